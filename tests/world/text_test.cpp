@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "world/text.h"
+
+TEST(Text, HashStrIsFnv1a) {
+    struct Case { const char* text; uint32_t hash; };
+    const Case cases[] = {
+        {"", 0x811C9DC5u},
+        {"a", 0xE40C292Cu},
+        {"foobar", 0xBF9CF968u},
+        {"France", hashStr(std::string("France"))},
+    };
+    for (const Case& c : cases) EXPECT_EQ(hashStr(c.text), c.hash) << c.text;
+}
+
+TEST(Text, SanitizeMapsCharacters) {
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {
+        {"Paris", "Paris"},
+        {"Saint_Étienne", "Saint Étienne"},             // '_' to space, Latin-1 kept
+        {"Łódź_Kraków", "Lódz Kraków"},                 // mapped letters, ó kept
+        {"Beşiktaş İstanbul", "Besiktas Istanbul"},
+        {"Žalgiris Vilnius", "Zalgiris Vilnius"},
+        {"Œuvre cœur", "OEuvre coeur"},
+        {"l’équipe – ‘A’", "l'équipe - 'A'"},
+        {"Steaua Bucureşti ț", "Steaua Bucuresti t"},
+        {"Şahin Ğ ə", "Sahin G e"},
+        {"\xE2\x82\xAC", "?"},                          // euro sign: not in the map
+        {"\xF0\x9F\x98\x80ok", "?ok"},                  // four-byte character
+        {"\x9F" "abc" "d", "?d"},                       // stray continuation byte takes 4 bytes
+        {"ab\xE2\x82", "ab?"},                          // NUL inside a sequence ends it
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sanitize(c.in), c.out) << c.in;
+    EXPECT_EQ(sanitize(nullptr), "");
+}
+
+TEST(Text, SanitizeTruncatedTwoByteDecodesWhatIsThere) {
+    // A two-byte lead followed by the end of the text decodes with a zero
+    // continuation: 0xC3 gives U+00C0, written back as Latin-1.
+    EXPECT_EQ(sanitize("x\xC3"), "x\xC3\x80");
+}
+
+TEST(Text, FmtFormatsAndCuts) {
+    EXPECT_EQ(fmt("%d k EUR", 42), "42 k EUR");
+    EXPECT_EQ(fmt("%s-%02d", "J", 7), "J-07");
+    std::string longText(2000, 'x');
+    EXPECT_EQ(fmt("%s", longText.c_str()).size(), 1023u);
+}
+
+TEST(Text, SplitOnKeepsEmptyFields) {
+    struct Case { const char* text; std::vector<std::string> fields; };
+    const Case cases[] = {
+        {"", {""}},
+        {"a", {"a"}},
+        {"a|b", {"a", "b"}},
+        {"a||b", {"a", "", "b"}},
+        {"a|", {"a", ""}},
+        {"|", {"", ""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(splitOn(c.text, '|'), c.fields) << c.text;
+}
+
+TEST(Text, SplitWordsDropsEmptyWords) {
+    struct Case { const char* text; std::vector<std::string> words; };
+    const Case cases[] = {
+        {"", {}},
+        {"   ", {}},
+        {"  Jean  Pierre Dupont ", {"Jean", "Pierre", "Dupont"}},
+        {"one", {"one"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(splitWords(c.text), c.words) << c.text;
+}
+
+TEST(Text, PosNameUsesLowTwoBits) {
+    EXPECT_STREQ(posName(0), "G");
+    EXPECT_STREQ(posName(1), "D");
+    EXPECT_STREQ(posName(2), "M");
+    EXPECT_STREQ(posName(3), "A");
+    EXPECT_STREQ(posName(5), "D");
+}

@@ -1,0 +1,24 @@
+// The program's random generator: a 64-bit SplitMix64.
+//
+// g_rng is the shared instance (competition draws, quick simulations, youth
+// intakes); per-team and per-player choices build their own Rng from a seed
+// derived from an identifier so that the world comes out the same every time.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct Rng {
+    uint64_t state = 0x9E3779B97F4A7C15ull;
+
+    Rng() = default;
+    explicit Rng(uint64_t seed) : state(seed ? seed : 0x9E3779B97F4A7C15ull) {}
+
+    uint64_t next();
+    float uniform();               // [0, 1), 24 bits of resolution
+    uint64_t below(uint64_t n);    // [0, n), n >= 1
+    void shuffle(std::vector<int>& v);  // Fisher-Yates from the back
+};
+
+// Shared generator; starts at 0xC0FFEE. Not saved with a career.
+extern Rng g_rng;

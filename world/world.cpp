@@ -1,0 +1,38 @@
+#include "world/world.h"
+
+#include <cstring>
+
+World g_world;
+
+int World::nationIndex(const char* code) {
+    if (!code) return -1;
+    for (int i = 0; i < NUM_NATIONS; ++i)
+        if (std::strcmp(NATIONS[i].code, code) == 0) return i;
+    return -1;
+}
+
+std::string World::clubBaseName(int team) const {
+    if (!validTeam(team)) return std::string();
+    int parent = teams[team].parent;
+    return validTeam(parent) ? teams[parent].name : teams[team].name;
+}
+
+int World::addCustomClub(const Team& team) {
+    teams.push_back(team);
+    teams.back().customClub = true;
+    return (int)teams.size() - 1;
+}
+
+int World::findPlayer(int id, int* squadIndex) const {
+    for (int t = 0; t < (int)teams.size(); ++t) {
+        const Team& team = teams[t];
+        if (!team.squadReady) continue;
+        for (int i = 0; i < (int)team.squad.size(); ++i) {
+            if (team.squad[i].id == id) {
+                if (squadIndex) *squadIndex = i;
+                return t;
+            }
+        }
+    }
+    return -1;
+}

@@ -1,0 +1,66 @@
+// The world database: every team of the game, built from the built-in tables
+// at start-up and whenever a career is loaded.
+//
+// Team indices are the identity of a team everywhere. The build makes the
+// teams in a fixed order (national teams first, so team m is nation m for
+// m < 211), which keeps indices the same at every start. Between builds teams
+// are only appended, never removed, so an index stays valid until the next
+// build. The team list must never move while anything holds a reference into
+// it: hold indices, not references, across anything that appends.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "world/positions.h"
+#include "world/team.h"
+#include "world/world_tables.h"
+
+struct Pyramid;
+
+struct World {
+    std::vector<Team> teams;                        // every team, national teams first
+    int32_t firstClub = 0;                          // first team that is not a national team
+    int32_t builtinCount = 0;                       // team count before the edit files' clubs
+    std::array<std::vector<int32_t>, 64> leagueClubs;     // clubs of each LEAGUES row
+    std::vector<std::vector<int32_t>> extLeagueClubs;     // clubs of each EXT_LEAGUES row
+    std::set<int32_t> womenSets[2];                 // kept by the women's football builder
+    std::vector<int32_t> euroPool;                  // clubs of EURO_POOL
+    std::vector<int32_t> worldPool;                 // clubs of WORLD_POOL
+    std::map<std::string, std::vector<int32_t>> countryClubs;  // nation code -> clubs no pyramid holds
+    int32_t overseas[3] = {-1, -1, -1};             // the three overseas clubs
+    int32_t nextPlayerId = 1;                       // next unique player id; grows over rebuilds
+
+    // Build ------------------------------------------------------------------
+    void build();                                   // (re)builds the whole world
+    static int nationIndex(const char* code);       // first NATIONS row with the code, -1 none
+    void rebuildCountryClubs(const std::vector<Pyramid>& pyramids);  // after a career load
+    std::string clubBaseName(int team) const;       // parent's name for a reserve/youth side
+    int addCustomClub(const Team& team);            // appends a user-made club
+    int findPlayer(int id, int* squadIndex) const;  // team holding the player id, -1 none
+
+    // Squads -----------------------------------------------------------------
+    void ensureSquad(int team);                     // generates the squad on first use
+    void generateSquad(Team& team);                 // (re)makes a team's squad
+    Player makeYouth(int team, int type, float strength);  // one young player for an intake
+
+    // Line-up ----------------------------------------------------------------
+    // Squad indices: 0 goalkeeper, 1..10 formation slots, then the bench; -1 for
+    // a slot nobody could fill.
+    std::vector<int> pickLineup(int team, int formation, RuleProfile rules);
+
+    bool validTeam(int team) const { return team >= 0 && team < (int)teams.size(); }
+};
+
+extern World g_world;
+
+// Appends one club made from a table definition and returns its index.
+int makeClubFromDef(World& world, const ClubDef& def, int nation, int culture);
+// DBCLUBS row with that name, -1 for a null, empty or unknown key.
+int dbClubIndex(const char* key);
+// Index of the free-agents team, made on first need.
+int freeAgentsTeam();
