@@ -1,0 +1,9 @@
+// Club cups of the other confederations.
+//
+// Placeholders until the continental competitions are built: isContinentalKind
+// is complete; nothing else of this concern exists yet.
+#pragma once
+
+// True for the kinds of the club cups of the other confederations (45 to 49):
+// their format-3 matches are played at the home side's ground.
+bool isContinentalKind(int kind);

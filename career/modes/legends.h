@@ -1,0 +1,10 @@
+// The legends mode: historic world cups replayed with their own calendar.
+//
+// Placeholders until the legends mode is built (no legends edition exists
+// before then, so the competition engine never reaches them in a running game):
+//   legendGroupTime - returns the matchday index as the date in weeks.
+#pragma once
+
+// Date in weeks of matchday `matchday` (from 0) of a group stage of a legends
+// edition (0..21); stageIndex is the number of stages the competition holds.
+double legendGroupTime(int edition, int stageIndex, int matchday, int matchdays);
