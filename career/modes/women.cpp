@@ -1,0 +1,4 @@
+#include "career/modes/women.h"
+
+void buildWomen(World&) {}
+void injectWomenStars(Team&, Rng&) {}

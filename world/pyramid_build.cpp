@@ -1,0 +1,3 @@
+#include "world/pyramid_build.h"
+
+void buildBasePyramids(World&) {}
