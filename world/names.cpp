@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "world/geography.h"
 #include "world/rng.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -126,4 +127,35 @@ std::string presidentPlace(int team) {
     if (!t.town.empty()) return t.town;
     if (t.nation >= 0 && t.nation < NUM_NATIONS) return sanitize(NATIONS[t.nation].name);
     return std::string();
+}
+
+std::string pickFrenchTown(Rng& rng, int department) {
+    if (department < 0 || department >= NUM_DEPTS || rng.uniform() < 0.35f) {
+        // A department chosen by population, in thousands.
+        static const int total = [] {
+            int s = 0;
+            for (const DeptDef& d : DEPTS) s += d.population / 1000;
+            return s;
+        }();
+        int64_t r = (int64_t)(rng.next() % (uint64_t)std::max(total, 1));
+        department = NUM_DEPTS - 1;
+        for (int j = 0; j < NUM_DEPTS; ++j) {
+            r -= DEPTS[j].population / 1000;
+            if (r < 0) {
+                department = j;
+                break;
+            }
+        }
+    }
+    const DeptDef& dept = DEPTS[department];
+    std::vector<std::string> towns;
+    for (const std::string& entry : splitOn(dept.towns, ';')) {
+        if (towns.size() == 6) break;
+        std::string town = entry.substr(0, entry.find('|'));
+        if (!town.empty()) towns.push_back(sanitize(town.c_str()));
+    }
+    if (towns.empty()) return sanitize(dept.name);
+    size_t range = (rng.uniform() < 0.6f && towns.size() > 2) ? 3 : towns.size();
+    const std::string& town = towns[rng.next() % range];
+    return town + " (" + dept.code + ")";
 }

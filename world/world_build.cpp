@@ -8,6 +8,8 @@
 #include <unordered_map>
 
 #include "editor/edit_files.h"
+#include "world/geography.h"
+#include "world/pyramid.h"
 #include "world/pyramid_build.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -263,7 +265,25 @@ void World::build() {
 
     loadCustomClubs();
     loadCompEdits();
+    assignDistricts(*this);
     applyPresidents();
+}
+
+void World::rebuildCountryClubs(const std::vector<Pyramid>& pyramids) {
+    std::vector<bool> inPool(teams.size(), false);
+    for (const Pyramid& p : pyramids)
+        for (const Pool& pool : p.pools)
+            for (int t : pool.teams)
+                if (validTeam(t)) inPool[t] = true;
+    countryClubs.clear();
+    for (int i = firstClub; i < (int)teams.size(); ++i) {
+        const Team& t = teams[i];
+        if (inPool[i] || t.kind != 1 || t.parent >= 0 || t.category != CAT_SENIOR || t.customClub) continue;
+        if (t.nation < 0 || t.nation >= NUM_NATIONS) continue;
+        if (i == overseas[0] || i == overseas[1] || i == overseas[2]) continue;
+        if (std::string(NATIONS[t.nation].code) == "FRA") continue;
+        countryClubs[NATIONS[t.nation].code].push_back(i);
+    }
 }
 
 int freeAgentsTeam() {
