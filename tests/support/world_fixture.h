@@ -1,0 +1,63 @@
+// A hand-made world for tests that need g_world and g_career: the globals are
+// saved on construction, replaced by empty ones, and restored on destruction,
+// so tests pass in any order.
+#pragma once
+
+#include <utility>
+
+#include "career/career.h"
+#include "world/positions.h"
+#include "world/world.h"
+
+struct WorldFixture {
+    World savedWorld;
+    Career savedCareer;
+
+    WorldFixture() : savedWorld(std::move(g_world)), savedCareer(std::move(g_career)) {
+        g_world = World();
+        g_career = Career();
+    }
+    ~WorldFixture() {
+        g_world = std::move(savedWorld);
+        g_career = std::move(savedCareer);
+    }
+    WorldFixture(const WorldFixture&) = delete;
+    WorldFixture& operator=(const WorldFixture&) = delete;
+
+    // Appends a team of that nation code ("" none) and returns its index.
+    int addTeam(const char* nation, int kind = 1) {
+        Team t;
+        t.name = "Équipe test";
+        t.kind = kind;
+        t.nation = World::nationIndex(nation);
+        t.squadReady = true;
+        g_world.teams.push_back(t);
+        return static_cast<int>(g_world.teams.size()) - 1;
+    }
+
+    // Sets a team's league level in the career's level cache.
+    void setLevel(int team, int level) {
+        if ((int)g_career.levelCache.size() <= team) g_career.levelCache.resize(team + 1, 99);
+        g_career.levelCache[team] = level;
+    }
+};
+
+// A player of general position `pos` whose six ratings are all `r`, so his
+// overall is r whatever the position.
+inline Player ratedPlayer(int id, int pos, int r, const char* nation = "") {
+    Player p;
+    p.id = id;
+    p.pos = static_cast<uint8_t>(pos);
+    p.pace = p.shooting = p.passing = p.tackling = p.goalkeeping = p.stamina = static_cast<uint8_t>(r);
+    p.nation = static_cast<int16_t>(World::nationIndex(nation));
+    return p;
+}
+
+// The first identifier from `from` whose player of general position `pos`
+// draws the natural position `natural`.
+inline int idWithNatural(int pos, int natural, int from) {
+    Player p;
+    p.pos = static_cast<uint8_t>(pos);
+    for (p.id = from;; ++p.id)
+        if (naturalPosition(p) == natural) return p.id;
+}

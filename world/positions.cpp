@@ -1,0 +1,243 @@
+#include "world/positions.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "career/career.h"
+#include "club/extensions/personality.h"
+#include "world/world.h"
+
+// Detailed positions ----------------------------------------------------------
+
+namespace {
+
+struct PositionDef {
+    const char* name;
+    int family;      // 0 goalkeeper, 1 defender, 2 midfielder, 3 forward
+    int depth2;      // depth in half steps: 0 goal line .. 8 striker
+    int side;        // -1 left, 0 centre, 1 right
+};
+
+const PositionDef POSITIONS[] = {
+    {"GB", 0, 0, 0},       // 0
+    {"DD", 1, 2, 1},       // 1
+    {"DC", 1, 2, 0},       // 2
+    {"DG", 1, 2, -1},      // 3
+    {"PIS D", 1, 3, 1},    // 4
+    {"PIS G", 1, 3, -1},   // 5
+    {"MDC", 2, 4, 0},      // 6
+    {"MC", 2, 5, 0},       // 7
+    {"MD", 2, 5, 1},       // 8
+    {"MG", 2, 5, -1},      // 9
+    {"MOC", 2, 6, 0},      // 10
+    {"AD", 3, 7, 1},       // 11
+    {"AG", 3, 7, -1},      // 12
+    {"SA", 3, 7, 0},       // 13
+    {"BU", 3, 8, 0},       // 14
+};
+static_assert(std::size(POSITIONS) == NUM_DETAILED_POS);
+
+const PositionDef& positionDef(int position) {
+    return POSITIONS[std::clamp(position, 0, NUM_DETAILED_POS - 1)];
+}
+
+}  // namespace
+
+int positionFamily(int position) { return positionDef(position).family; }
+const char* detailedPositionName(int position) { return positionDef(position).name; }
+float positionDepth(int position) { return positionDef(position).depth2 * 0.5f; }
+int positionSide(int position) { return positionDef(position).side; }
+bool isWidePosition(int position) { return positionDef(position).side != 0; }
+
+// Formations -----------------------------------------------------------------------
+//
+// The slots of every row run defence first, then midfield, then attack, each
+// line from left to right. The line-up choice relies on that order when it
+// falls back on a fixed family per slot.
+
+const FormationDef FORMATIONS[NUM_FORMATIONS] = {
+    {"4-4-2",     // DG DC DC DD | MG MC MC MD | BU BU
+     {{0.14f, 0.20f, 1}, {0.38f, 0.17f, 1}, {0.62f, 0.17f, 1}, {0.86f, 0.20f, 1},
+      {0.12f, 0.44f, 2}, {0.38f, 0.40f, 2}, {0.62f, 0.40f, 2}, {0.88f, 0.44f, 2},
+      {0.38f, 0.66f, 3}, {0.62f, 0.66f, 3}}},
+    {"4-3-3",     // DG DC DC DD | MC MDC MC | AG BU AD
+     {{0.14f, 0.20f, 1}, {0.38f, 0.17f, 1}, {0.62f, 0.17f, 1}, {0.86f, 0.20f, 1},
+      {0.28f, 0.42f, 2}, {0.50f, 0.34f, 2}, {0.72f, 0.42f, 2},
+      {0.18f, 0.62f, 3}, {0.50f, 0.68f, 3}, {0.82f, 0.62f, 3}}},
+    {"4-5-1",     // DG DC DC DD | MG MC MDC MC MD | BU
+     {{0.14f, 0.20f, 1}, {0.38f, 0.17f, 1}, {0.62f, 0.17f, 1}, {0.86f, 0.20f, 1},
+      {0.12f, 0.44f, 2}, {0.32f, 0.40f, 2}, {0.50f, 0.34f, 2}, {0.68f, 0.40f, 2},
+      {0.88f, 0.44f, 2}, {0.50f, 0.68f, 3}}},
+    {"5-3-2",     // PIS G DC DC DC PIS D | MC MDC MC | BU BU
+     {{0.10f, 0.26f, 1}, {0.30f, 0.17f, 1}, {0.50f, 0.15f, 1}, {0.70f, 0.17f, 1},
+      {0.90f, 0.26f, 1}, {0.30f, 0.42f, 2}, {0.50f, 0.36f, 2}, {0.70f, 0.42f, 2},
+      {0.38f, 0.66f, 3}, {0.62f, 0.66f, 3}}},
+    {"3-5-2",     // DC DC DC | PIS G MC MDC MC PIS D | BU BU
+     {{0.25f, 0.18f, 1}, {0.50f, 0.16f, 1}, {0.75f, 0.18f, 1},
+      {0.10f, 0.40f, 2}, {0.32f, 0.40f, 2}, {0.50f, 0.34f, 2}, {0.68f, 0.40f, 2},
+      {0.90f, 0.40f, 2}, {0.38f, 0.66f, 3}, {0.62f, 0.66f, 3}}},
+    {"4-2-3-1",   // DG DC DC DD | MDC MDC AG MOC AD | BU
+     {{0.14f, 0.20f, 1}, {0.38f, 0.17f, 1}, {0.62f, 0.17f, 1}, {0.86f, 0.20f, 1},
+      {0.38f, 0.34f, 2}, {0.62f, 0.34f, 2}, {0.18f, 0.52f, 2}, {0.50f, 0.52f, 2},
+      {0.82f, 0.52f, 3}, {0.50f, 0.68f, 3}}},
+    {"3-4-3",     // DC DC DC | PIS G MC MC PIS D | AG BU AD
+     {{0.25f, 0.18f, 1}, {0.50f, 0.16f, 1}, {0.75f, 0.18f, 1},
+      {0.10f, 0.42f, 2}, {0.38f, 0.38f, 2}, {0.62f, 0.38f, 2}, {0.90f, 0.42f, 2},
+      {0.18f, 0.62f, 3}, {0.50f, 0.68f, 3}, {0.82f, 0.62f, 3}}},
+};
+
+int slotPosition(int formation, int slot) {
+    if (slot == 0) return POS_GB;
+    const FormationDef& f = FORMATIONS[std::clamp(formation, 0, NUM_FORMATIONS - 1)];
+    const FormationSlot& s = f.slots[std::clamp(slot, 1, 10) - 1];
+    int defenders = 0;
+    for (const FormationSlot& o : f.slots) defenders += o.line == 1;
+    bool left = s.x < 0.5f;
+    bool wide = s.x < 0.22f || s.x > 0.78f;
+
+    if (s.line == 1) {
+        if (defenders > 3 && wide) {
+            if (defenders == 4) return left ? POS_DG : POS_DD;
+            if (defenders == 5) return left ? POS_PISG : POS_PISD;
+        }
+        return POS_DC;
+    }
+    if (s.y >= 0.5f && s.y < 0.6f && s.x > 0.3f && s.x < 0.7f) return POS_MOC;
+    if (s.y >= 0.5f && (s.x < 0.25f || s.x > 0.75f)) return left ? POS_AG : POS_AD;
+    if (s.line == 3) return POS_BU;
+    if (wide) {
+        if (defenders == 3) return left ? POS_PISG : POS_PISD;
+        return left ? POS_MG : POS_MD;
+    }
+    return s.y <= 0.36f ? POS_MDC : POS_MC;
+}
+
+int teamSlotPosition(const Team& team, int formation, int slot) {
+    int p = slotPosition(formation, slot);
+    if (!team.tacticsSet) return p;
+    int over = team.slotTactics[std::clamp(slot, 0, 10)].posOverride;
+    if (over < NUM_DETAILED_POS && positionFamily(over) == positionFamily(p)) return over;
+    return p;
+}
+
+int teamSlotPosition(int team, int formation, int slot) {
+    if (!g_world.validTeam(team)) return slotPosition(formation, slot);
+    return teamSlotPosition(g_world.teams[team], formation, slot);
+}
+
+// Position knowledge --------------------------------------------------------------------
+
+namespace {
+
+// Closeness of two positions in hundredths, kept exact so that values such as
+// 0.45 x 80 - 10 = 26 do not lose a point to rounding: 1 - 0.22 per step of
+// depth, - 0.18 when exactly one is wide, and - 0.18 when both are wide on
+// opposite sides (a left back at right back).
+int closeness100(int natural, int position) {
+    const PositionDef& n = positionDef(natural);
+    const PositionDef& p = positionDef(position);
+    int c = 100 - 11 * std::abs(n.depth2 - p.depth2);
+    bool nWide = n.side != 0, pWide = p.side != 0;
+    if (nWide != pWide) c -= 18;
+    if (nWide && pWide && n.side != p.side) c -= 18;
+    return c;
+}
+
+// Familiarity of a fresh player at `position` given his natural position.
+int initialFamiliarity(int natural, int position) {
+    if (position == natural) return 95;
+    if (natural == POS_GB || position == POS_GB) return 0;
+    int c = closeness100(natural, position);
+    if (c < 8) return 0;
+    int f = (std::min(c, 92) * 80 - 1000) / 100;   // truncation: the value is >= 0 here
+    return std::clamp(f, 0, 85);
+}
+
+uint32_t positionHash(const Player& player) {
+    return static_cast<uint32_t>(player.id) * 0x9E3779B1u;
+}
+
+int drawNaturalPosition(const Player& player) {
+    uint32_t h = positionHash(player);
+    static const int DEFENDERS[6] = {POS_DC, POS_DC, POS_DD, POS_DG, POS_PISD, POS_PISG};
+    static const int MIDFIELDERS[6] = {POS_MC, POS_MC, POS_MDC, POS_MD, POS_MG, POS_MOC};
+    static const int FORWARDS[5] = {POS_BU, POS_BU, POS_AD, POS_AG, POS_SA};
+    switch (player.pos) {
+        case 0: return POS_GB;
+        case 1: return DEFENDERS[h % 6];
+        case 2: return MIDFIELDERS[h % 6];
+        default: return FORWARDS[h % 5];
+    }
+}
+
+bool positionsCurrent(const Player& player) {
+    return player.positionsSet && positionFamily(player.naturalPos) == player.pos;
+}
+
+}  // namespace
+
+void initPositions(Player& player) {
+    if (positionsCurrent(player)) return;
+    player.learningPos = 255;
+    player.preferredRole = 255;
+    player.positionsSet = true;
+    uint32_t h = positionHash(player);
+    player.foot = h % 7 == 0 ? 2 : h % 3 == 0 ? 1 : 0;
+    int natural = drawNaturalPosition(player);
+    player.naturalPos = static_cast<uint8_t>(natural);
+    for (int p = 0; p < NUM_DETAILED_POS; ++p) {
+        player.familiarity[p] = static_cast<uint8_t>(initialFamiliarity(natural, p));
+        player.learnPoints[p] = 0;
+    }
+}
+
+int naturalPosition(const Player& player) {
+    return positionsCurrent(player) ? player.naturalPos : drawNaturalPosition(player);
+}
+
+int positionFamiliarity(const Player& player, int position) {
+    position = std::clamp(position, 0, NUM_DETAILED_POS - 1);
+    if (positionsCurrent(player)) return player.familiarity[position];
+    return initialFamiliarity(drawNaturalPosition(player), position);
+}
+
+void learnPosition(Player& player, int position, int minutes, int bonus) {
+    if (minutes <= 0 || position < 0 || position >= NUM_DETAILED_POS) return;
+    initPositions(player);
+    if (player.familiarity[position] >= 100) return;
+    int natural = player.naturalPos;
+    if ((natural == POS_GB) != (position == POS_GB)) return;
+
+    double c = position == natural ? 1.0 : std::clamp(closeness100(natural, position), 8, 92) / 100.0;
+    double ageFactor = player.age < 22 ? 1.5 : player.age <= 30 ? 1.0 : 0.55;
+    double m = personalityLearningMultiplier(g_career, player);
+    double gain = std::min(minutes, 10000) * m * (1.0 + 0.08 * std::clamp(bonus, 0, 10)) * c * ageFactor *
+                  (player.posi() / 100.0 + 0.5);
+    // The factors are short decimals whose exact product may be a whole number
+    // (300 x 0.82 x 1.5 = 369); the margin keeps binary rounding from losing it.
+    int points = player.learnPoints[position] + std::max(1, static_cast<int>(gain + 1e-6));
+    points = std::min(points, MAX_LEARN_POINTS);
+    int fam = player.familiarity[position];
+    while (fam < 100 && points >= LEARN_POINTS_PER_STEP) {
+        ++fam;
+        points -= LEARN_POINTS_PER_STEP;
+    }
+    player.familiarity[position] = static_cast<uint8_t>(fam);
+    player.learnPoints[position] = static_cast<uint16_t>(points);
+}
+
+const char* familiarityName(int value) {
+    if (value >= 90) return "Naturel";
+    if (value > 74) return "Très bon";
+    if (value >= 55) return "Correct";
+    if (value >= 30) return "Dépannage";
+    return "Inadapté";
+}
+
+// Rules -----------------------------------------------------------------------------------
+
+RuleProfile careerRules() {
+    if (g_career.coachMode) return CareerRules;
+    if (g_career.mode == MODE_CLUB && !g_career.euroCupsOnly && !g_career.careerRulesOff) return CareerRules;
+    return PlainRules;
+}
