@@ -51,6 +51,9 @@ struct Career {
 
     // Not saved: rebuilt at every season start and load.
     std::vector<int32_t> levelCache;         // league level per team, 99 none
+
+    // Club management ---------------------------------------------------------------
+    int staffLevel(int role) const;          // best level 1..5 of the staff holding the role, 0 vacant
 };
 
 extern Career g_career;

@@ -1,0 +1,7 @@
+#include "club/staff.h"
+
+#include "career/career.h"
+
+int Career::staffLevel(int) const {
+    return 0;
+}

@@ -1,0 +1,36 @@
+#include "competition/condition.h"
+
+#include <algorithm>
+
+#include "career/career.h"
+#include "club/staff.h"
+#include "competition/season_date.h"
+#include "world/world.h"
+
+// The two Olympic tournaments of the national-team career come thick and fast:
+// players recover more slowly there.
+static bool olympicTournament(const Career& career) {
+    return career.tournamentType == 7 || career.tournamentType == 11;
+}
+
+float recoveryRate(int team) {
+    const Career& c = g_career;
+    if (c.mode == MODE_NATIONAL) return olympicTournament(c) ? 9.0f : 12.0f;
+    if (c.mode == MODE_CLUB && team >= 0 && team == c.userClub) {
+        float training = c.trainingIntensity == 0 ? 4.0f : c.trainingIntensity == 2 ? -4.0f : 0.0f;
+        return 12.0f + 1.5f * c.staffLevel(STAFF_FITNESS) + training;
+    }
+    return 12.0f;
+}
+
+int playerCondAt(int team, const Player& player, double date) {
+    if (!g_world.validTeam(team)) return player.condition;
+    double last = g_world.teams[team].lastMatchDate;
+    if (last < 0) return player.condition;
+    double cond = player.condition + std::max(0.0, date - last) * recoveryRate(team);
+    return std::min(100, static_cast<int>(cond));
+}
+
+int playerCond(int team, const Player& player) {
+    return playerCondAt(team, player, currentSeasonDate());
+}

@@ -1,0 +1,5 @@
+#include "competition/season_date.h"
+
+double currentSeasonDate() {
+    return 0.0;
+}
