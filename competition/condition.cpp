@@ -4,7 +4,7 @@
 
 #include "career/career.h"
 #include "club/staff.h"
-#include "competition/season_date.h"
+#include "competition/season_access.h"
 #include "world/world.h"
 
 // The two Olympic tournaments of the national-team career come thick and fast:

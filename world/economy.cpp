@@ -1,6 +1,3 @@
-// Placeholders (the season schedule connects them to the career's season; until
-// then no season runs, so no competition index is valid):
-//   seasonCompetitionInfo   always false
 #include "world/economy.h"
 
 #include <algorithm>
@@ -10,6 +7,8 @@
 #include "career/career.h"
 #include "club/extensions/personality.h"
 #include "club/gate.h"
+#include "competition/competition.h"
+#include "competition/season_access.h"
 #include "world/world.h"
 
 LastGate g_lastGate;
@@ -37,12 +36,6 @@ static_assert(std::size(MIN_CAPACITY) == 13);
 // Competition kinds whose referees the organiser pays.
 bool organiserPaysReferee(int kind) {
     return kind == 3 || kind == 6 || kind == 7 || kind == 8 || kind == 11;
-}
-
-// Kind and name of competition `index` of the running season; false when the
-// index names none.
-bool seasonCompetitionInfo(int, int&, std::string&) {
-    return false;
 }
 
 int computeReputation(const Team& t, int team) {
@@ -92,10 +85,14 @@ int wageDemand(const Player& player, int club) {
     return personalitySalary(g_career, player, club, w);
 }
 
-int refereeFeeOfKind(int kind, const std::string& competitionName, int team) {
+int refereeFeeIn(const Competition* competition, int team) {
     int fee = REFEREE_FEES[std::clamp(teamLevel(team), 0, 12)];
-    if (kind == 2 && isFrench(team)) {
-        if (competitionName.find("tours régionaux") == std::string::npos) fee = 0;
+    if (!competition) return fee;
+    int kind = competition->kind;
+    if (kind == KIND_NATIONAL_CUP && isFrench(team)) {
+        // French cup rounds are refereed at the federation's cost, except the
+        // regional rounds.
+        if (competition->name.find("tours régionaux") == std::string::npos) fee = 0;
     } else if (organiserPaysReferee(kind)) {
         fee = 0;
     } else if (kind == 4 || kind == 5) {
@@ -105,10 +102,7 @@ int refereeFeeOfKind(int kind, const std::string& competitionName, int team) {
 }
 
 int refereeFee(int competition, int team) {
-    int kind = -1;
-    std::string name;
-    if (!seasonCompetitionInfo(competition, kind, name)) kind = -1;
-    return refereeFeeOfKind(kind, name, team);
+    return refereeFeeIn(seasonCompetition(competition), team);
 }
 
 int minCapacity(int level) {

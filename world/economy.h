@@ -5,8 +5,7 @@
 // (Team::reputation), so later changes by addReputation accumulate on top.
 #pragma once
 
-#include <string>
-
+struct Competition;
 struct Player;
 
 // Reputation -------------------------------------------------------------------
@@ -17,5 +16,5 @@ const char* reputationLabel(int reputation);  // "mondiale" .. "locale"
 // Wages and fees ---------------------------------------------------------------
 int wageDemand(const Player& player, int club);   // yearly wage asked, k EUR, at least 1
 int refereeFee(int competition, int team);        // euros per home match in that competition of the season
-int refereeFeeOfKind(int kind, const std::string& competitionName, int team);  // the same for a competition kind; -1 none
+int refereeFeeIn(const Competition* competition, int team);  // the same for a given competition; null: league fee
 int minCapacity(int level);                       // seats required at a league level; 0 outside 0..12

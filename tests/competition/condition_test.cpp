@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "competition/condition.h"
-#include "competition/season_date.h"
+#include "competition/season_access.h"
 #include "tests/support/world_fixture.h"
 
 TEST(Condition, RecoveryFromTheLastMatch) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "club/gate.h"
+#include "competition/competition.h"
 #include "tests/support/world_fixture.h"
 #include "world/economy.h"
 
@@ -110,7 +111,12 @@ TEST(Economy, RefereeFees) {
         {3, "", third, 0}, {6, "", third, 0}, {7, "", third, 0}, {8, "", third, 0}, {11, "", third, 0},
         {9, "", third, 1800},
     };
-    for (const Case& c : cases) EXPECT_EQ(refereeFeeOfKind(c.kind, c.name, c.team), c.fee) << c.kind << " " << c.name;
+    for (const Case& c : cases) {
+        Competition comp;
+        comp.kind = c.kind;
+        comp.name = c.name;
+        EXPECT_EQ(refereeFeeIn(c.kind < 0 ? nullptr : &comp, c.team), c.fee) << c.kind << " " << c.name;
+    }
     // No competition of the season under that index: the league fee.
     EXPECT_EQ(refereeFee(-1, deep), 100);
     EXPECT_EQ(refereeFee(3, third), 1800);

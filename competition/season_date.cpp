@@ -1,5 +1,0 @@
-#include "competition/season_date.h"
-
-double currentSeasonDate() {
-    return 0.0;
-}
