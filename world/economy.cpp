@@ -90,7 +90,7 @@ int refereeFeeIn(const Competition* competition, int team) {
     if (!competition) return fee;
     int kind = competition->kind;
     if (kind == KIND_NATIONAL_CUP && isFrench(team)) {
-        // French cup rounds are refereed at the federation's cost, except the
+        // A French club pays no referee in the national cup, except in its
         // regional rounds.
         if (competition->name.find("tours régionaux") == std::string::npos) fee = 0;
     } else if (organiserPaysReferee(kind)) {
