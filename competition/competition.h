@@ -197,6 +197,25 @@ struct Competition {
     void addGroupStage(const std::vector<std::vector<int32_t>>& groups, int legs,
                        const std::vector<double>& dates, const std::string& name);
 
+    // Swiss league phase --------------------------------------------------------
+    // Appends a league phase of `matchdays` Swiss-paired matchdays without a
+    // repeated pairing; matchday k is dated dates[min(k, count - 1)].
+    void setupSwiss(const std::vector<int32_t>& teams, int matchdays, const std::vector<double>& dates);
+
+    // Knock-out stages and cup rounds -----------------------------------------------
+    // Appends a knock-out stage of one or two legs from pairings (second < 0 a
+    // bye), with venue and shoot-out flags by format and kind; returns it (the
+    // reference is valid until the next stage is appended).
+    Stage& addKOStage(const std::vector<Pairing>& pairs, int legs, double date, const std::string& name,
+                      bool neutralFinal);
+    // Draws a knock-out round (open or seeded by the format) and appends it as
+    // the current stage.
+    void koRound(std::vector<int32_t> teams, int legs, double date, const std::string& name, bool neutralFinal);
+    // Draws round `round` of a single-match cup from its entrants (byes,
+    // established clubs, regional draw), or first a balancing match one day
+    // earlier when the field cannot be split.
+    void cupRound(int round, const std::vector<int32_t>& entrants);
+
     // Tables -----------------------------------------------------------------
     // Table of one group of one stage in rank order; empty for a bad index.
     std::vector<Standing> table(int stage, int group) const;
@@ -215,6 +234,28 @@ struct Competition {
 // Schedules one group by the circle method: legs meetings (at most four cycles);
 // the teams are shuffled on g_rng first. An odd count rests one team per round.
 Schedule roundRobin(std::vector<int32_t> teams, int legs);
+
+// Pairs consecutive teams: (t0, t1), (t2, t3)...; an odd last team gets a bye.
+std::vector<Pairing> bracketPairs(const std::vector<int32_t>& teams);
+// Round name by teams still in: "Finale", "Demi-finales"... "32es de finale",
+// otherwise "Tour à %d".
+std::string koName(int teamCount);
+// Seeding value of a club: its five seasons of coefficient points, 0.33 times
+// its country's, plus 0.001 times its strength.
+float clubSeed(int team);
+
+// Group draws ----------------------------------------------------------------------
+// Pot draw of teams into groupCount groups, at most one team of a nation per
+// group while 200 shuffles per pot allow it; the holder heads the first pot.
+// Teams past the last full pot join groups 0, 1, 2... A group count below 1 is
+// refused: no group is returned.
+std::vector<std::vector<int32_t>> drawGroups(const std::vector<int32_t>& teams, int groupCount, int holder);
+// The stricter draw of a 32-club group stage: nation rule, two clubs of a nation
+// in opposite halves, a bounded search; falls back to drawGroups.
+std::vector<std::vector<int32_t>> drawGroupsUCL(const std::vector<int32_t>& teams, int groupCount, int holder);
+// First knock-out round of a finished group stage by the official bracket
+// templates; false when no template fits or a group has fewer than three teams.
+bool officialBracket(const Competition& comp, int stage, std::vector<Pairing>& pairings);
 
 // Sorts rows from different groups: points, goal difference, goals scored,
 // then the team's strength, all higher first; stable.

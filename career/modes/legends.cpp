@@ -3,3 +3,7 @@
 double legendGroupTime(int, int, int matchday, int) {
     return matchday;
 }
+
+double legendRoundTime(int, int, const std::string&) {
+    return 0.0;
+}

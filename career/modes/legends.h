@@ -2,9 +2,15 @@
 //
 // Placeholders until the legends mode is built (no legends edition exists
 // before then, so the competition engine never reaches them in a running game):
-//   legendGroupTime - returns the matchday index as the date in weeks.
+//   legendGroupTime - returns the matchday index as the date in weeks;
+//   legendRoundTime - returns week 0.
 #pragma once
+
+#include <string>
 
 // Date in weeks of matchday `matchday` (from 0) of a group stage of a legends
 // edition (0..21); stageIndex is the number of stages the competition holds.
 double legendGroupTime(int edition, int stageIndex, int matchday, int matchdays);
+// Date in weeks of a knock-out round of a legends edition; teamCount is twice
+// the round's pairings, byes included.
+double legendRoundTime(int edition, int teamCount, const std::string& name);

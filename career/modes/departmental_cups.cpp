@@ -1,0 +1,5 @@
+#include "career/modes/departmental_cups.h"
+
+int marneCupPart(const Competition&) {
+    return -1;
+}

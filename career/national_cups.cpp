@@ -1,0 +1,5 @@
+#include "career/national_cups.h"
+
+bool isForeignNationalCup(const Competition&) {
+    return false;
+}

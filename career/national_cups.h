@@ -1,0 +1,13 @@
+// The career's national cups of its pyramids other than France.
+//
+// Placeholders until the season lives in the career:
+//   isForeignNationalCup - returns false (no competition is registered yet).
+#pragma once
+
+struct Competition;
+
+// True when the competition is one of the career's registered national cups of
+// its pyramids other than France (listed in Career::nationalCups); such a cup
+// carries its career pyramid's index in contextId and follows that nation's
+// cup rule for extra time.
+bool isForeignNationalCup(const Competition& comp);
