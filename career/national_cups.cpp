@@ -1,5 +1,10 @@
 #include "career/national_cups.h"
 
-bool isForeignNationalCup(const Competition&) {
+#include "career/career.h"
+#include "competition/season_access.h"
+
+bool isForeignNationalCup(const Competition& comp) {
+    for (int32_t index : g_career.nationalCups)
+        if (seasonCompetition(index) == &comp) return true;
     return false;
 }

@@ -1,7 +1,4 @@
 // The career's national cups of its pyramids other than France.
-//
-// Placeholders until the season lives in the career:
-//   isForeignNationalCup - returns false (no competition is registered yet).
 #pragma once
 
 struct Competition;

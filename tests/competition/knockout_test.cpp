@@ -2,8 +2,10 @@
 #include <set>
 
 #include "comp_test_util.h"
+#include "career/modes/departmental_cups.h"
 #include "editor/compedit.h"
 #include "platform/crashlog.h"
+#include "world/geography.h"
 
 class Knockout : public CompTest {
 protected:
@@ -109,6 +111,31 @@ TEST_F(Knockout, StageFlagsByFormatAndKind) {
         EXPECT_EQ(s.ties[0].teamA, m.home) << k.what;
         EXPECT_EQ(s.ties[0].firstLeg, 0) << k.what;
         EXPECT_EQ(s.ties[0].secondLeg, -1) << k.what;
+    }
+}
+
+TEST_F(Knockout, MarneCupsGoStraightToPenaltiesFinalsIncluded) {
+    std::vector<int32_t> t = addTeams(2);
+    const int marne = districtIndex("Marne");
+    ASSERT_GE(marne, 0);
+    struct Case {
+        int kind, contextId;
+        const char* shortName;
+        int part;
+    };
+    const Case cases[] = {
+        {5, marne, "Marne Vignes", 0}, {5, marne, "Marne D1/D2", 1}, {5, marne, "Marne D3/D4", 2},
+        {5, marne, "Coupe", -1},       {5, marne + 1, "Marne D1/D2", -1}, {6, marne, "Marne D1/D2", -1},
+    };
+    for (const Case& k : cases) {
+        Competition c;
+        c.kind = k.kind;
+        c.contextId = k.contextId;
+        c.shortName = k.shortName;
+        EXPECT_EQ(marneCupPart(c), k.part) << k.shortName;
+        c.addKOStage({{t[0], t[1]}}, 1, 30.0, "Finale", true);
+        // Kind 5 alone gives penalties outside a neutral final only.
+        EXPECT_EQ(c.matches[0].pensOnly, k.part >= 0 ? 1 : 0) << k.shortName;
     }
 }
 
