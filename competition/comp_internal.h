@@ -28,3 +28,35 @@ inline bool sameNation(int32_t a, int32_t b) {
     return na >= 0 && na == teamNation(b);
 }
 inline float teamStrength(int32_t team) { return g_world.validTeam(team) ? g_world.teams[team].strength : 0.0f; }
+
+// Stage ends ----------------------------------------------------------------
+// Finishes the competition with the given winner (-1 none).
+inline void finishCompetition(Competition& c, int32_t winner) {
+    c.finished = true;
+    c.winner = winner;
+}
+// The only winner when exactly one remains, else -1.
+inline int32_t singleSurvivor(const std::vector<int32_t>& winners) { return winners.size() == 1 ? winners[0] : -1; }
+// Date of a stage's last round; firstDate for a stage without rounds.
+inline double lastRoundDate(const Competition& c, int stage) {
+    if (stage < 0 || stage >= (int)c.stages.size() || c.stages[stage].rounds.empty()) return c.firstDate;
+    return c.stages[stage].rounds.back().date;
+}
+// Planned list entry i when the list is long enough, else the fallback.
+template <typename T>
+T plannedOr(const std::vector<T>& list, int i, T fallback) {
+    return i >= 0 && i < (int)list.size() ? list[i] : fallback;
+}
+// The teams of a list followed by the planned entrants of stage i, if any.
+inline std::vector<int32_t> withEntrants(const Competition& c, std::vector<int32_t> teams, int i) {
+    if (i >= 0 && i < (int)c.entrants.size()) teams.insert(teams.end(), c.entrants[i].begin(), c.entrants[i].end());
+    return teams;
+}
+
+// Next steps of the tournament formats, after the common stage end.
+void tournamentStageFinished(Competition& c, const std::vector<int32_t>& winners, const std::vector<int32_t>& losers);
+void championsCupStageFinished(Competition& c, const std::vector<int32_t>& winners, const std::vector<int32_t>& losers);
+void continentalCupStageFinished(Competition& c, const std::vector<int32_t>& winners);
+// Play order of h seeded pairings (best seed's pairing first, the two best
+// seeds in opposite halves); only entries below h, each once.
+std::vector<int> seedingOrder(int h);

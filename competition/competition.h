@@ -216,6 +216,14 @@ struct Competition {
     // earlier when the field cannot be split.
     void cupRound(int round, const std::vector<int32_t>& entrants);
 
+    // Stage transitions ----------------------------------------------------------
+    // Ends the current stage (tie winners written) and takes the next step of
+    // the format: appends the next stage, defers its draw, or finishes.
+    void onStageFinished();
+    // Runs the deferred draw once its outside entrants are known; nothing when
+    // no draw waits.
+    void resume();
+
     // Tables -----------------------------------------------------------------
     // Table of one group of one stage in rank order; empty for a bad index.
     std::vector<Standing> table(int stage, int group) const;

@@ -10,3 +10,7 @@ int marneCupPart(const Competition& comp) {
     if (comp.shortName == "Marne D3/D4") return 2;
     return -1;
 }
+
+bool marneStageFinished(Competition&, const std::vector<int32_t>&) {
+    return false;
+}

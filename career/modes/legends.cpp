@@ -7,3 +7,7 @@ double legendGroupTime(int, int, int matchday, int) {
 double legendRoundTime(int, int, const std::string&) {
     return 0.0;
 }
+
+bool legendStageFinished(Competition&, const std::vector<int32_t>&) {
+    return false;
+}

@@ -3,10 +3,15 @@
 // Placeholders until the legends mode is built (no legends edition exists
 // before then, so the competition engine never reaches them in a running game):
 //   legendGroupTime - returns the matchday index as the date in weeks;
-//   legendRoundTime - returns week 0.
+//   legendRoundTime - returns week 0;
+//   legendStageFinished - returns false: the generic tournament rules go on.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
+
+struct Competition;
 
 // Date in weeks of matchday `matchday` (from 0) of a group stage of a legends
 // edition (0..21); stageIndex is the number of stages the competition holds.
@@ -14,3 +19,7 @@ double legendGroupTime(int edition, int stageIndex, int matchday, int matchdays)
 // Date in weeks of a knock-out round of a legends edition; teamCount is twice
 // the round's pairings, byes included.
 double legendRoundTime(int edition, int teamCount, const std::string& name);
+// Stage hook of a legends edition (format 3, kind 50): true when it has built
+// the edition's next stage or finished it, false to leave the stage end to the
+// generic tournament rules. It does not read the winners.
+bool legendStageFinished(Competition& comp, const std::vector<int32_t>& winners);

@@ -2,3 +2,7 @@
 
 void buildWomen(World&) {}
 void injectWomenStars(Team&, Rng&) {}
+
+bool uwclStageFinished(Competition&, const std::vector<int32_t>&) {
+    return false;
+}

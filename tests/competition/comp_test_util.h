@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -90,4 +91,45 @@ inline std::vector<int32_t> order(const std::vector<Standing>& rows) {
     std::vector<int32_t> v;
     for (const Standing& s : rows) v.push_back(s.team);
     return v;
+}
+
+// Plays a competition the way the season schedule does, without dates: every
+// open round is played at once (the stronger side wins 1-0, the home side when
+// equal), closed rounds finish their stage, and the end of the current stage
+// calls onStageFinished. Stops when finished or when nothing is left to play
+// (a deferred draw). Returns the number of stage ends.
+inline int playOut(Competition& c) {
+    int stageEnds = 0;
+    for (int guard = 0; guard < 10000 && !c.finished; ++guard) {
+        bool changed = false;
+        for (size_t s = 0; s < c.stages.size() && !changed; ++s) {
+            Stage& st = c.stages[s];
+            if (st.finished) continue;
+            for (; st.openRound < (int)st.rounds.size(); ++st.openRound) {
+                for (int32_t idx : st.rounds[st.openRound].matches) {
+                    MatchRes& m = c.matches[idx];
+                    if (m.played) continue;
+                    bool homeWins = g_world.teams[m.home].strength >= g_world.teams[m.away].strength;
+                    setResult(m, homeWins ? 1 : 0, homeWins ? 0 : 1);
+                }
+                st.rounds[st.openRound].closed = true;
+            }
+            if ((int)s == c.currentStage) {
+                c.onStageFinished();
+                ++stageEnds;
+            } else {
+                st.finished = true;
+            }
+            changed = true;
+        }
+        if (!changed) break;
+    }
+    return stageEnds;
+}
+
+// The strongest of a list of teams.
+inline int32_t strongest(const std::vector<int32_t>& teams) {
+    return *std::max_element(teams.begin(), teams.end(), [](int32_t a, int32_t b) {
+        return g_world.teams[a].strength < g_world.teams[b].strength;
+    });
 }

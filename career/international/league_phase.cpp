@@ -1,0 +1,9 @@
+#include "career/international/league_phase.h"
+
+int newEuroStart(Competition&, int, std::vector<int32_t>) {
+    return 0;
+}
+
+int newEuroStageFinished(Competition&, const std::vector<int32_t>&) {
+    return 0;
+}
