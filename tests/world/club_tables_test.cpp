@@ -3,6 +3,7 @@
 // names that never collide once sanitized (the build merges equal names).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -245,8 +246,9 @@ TEST(ClubTables, SanitizedNamesNeverCollide) {
     }
     for (int k = 0; k < NUM_OVERSEAS; ++k) {
         const auto it = seen.find(sanitize(OVERSEAS_CLUBS[k].name));
-        if (it != seen.end())
+        if (it != seen.end()) {
             EXPECT_EQ(it->second.source, Ext) << OVERSEAS_CLUBS[k].name << ": only a foreign-league club may be reused";
+        }
     }
 }
 
