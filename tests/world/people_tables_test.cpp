@@ -89,3 +89,90 @@ TEST(PeopleTables, GeneratedSquadLists) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(POS_LIST[i], positions[i]) << i;
     for (int i = 0; i < 17; ++i) EXPECT_EQ(POP[i], cultures[i]) << i;
 }
+
+namespace {
+
+int overallOf(const PlayerRec& p) {
+    switch (p.pos) {
+    case 0: return p.goalkeeping;
+    case 1: return (p.pace + 2 * p.tackling + p.passing) / 4;
+    case 2: return (p.pace + p.shooting + 2 * p.passing + p.tackling) / 5;
+    default: return (2 * p.pace + 2 * p.shooting + p.passing) / 5;
+    }
+}
+
+}  // namespace
+
+TEST(PeopleTables, ClubsOwnConsecutiveRunsOfPlayers) {
+    int next = 0;
+    for (int c = 0; c < NUM_DBCLUBS; ++c) {
+        SCOPED_TRACE(DBCLUBS[c].name);
+        EXPECT_EQ(DBCLUBS[c].first, next);
+        EXPECT_GE(DBCLUBS[c].count, 12);
+        EXPECT_LE(DBCLUBS[c].count, 32);
+        EXPECT_GE(DBCLUBS[c].rating, 1);
+        EXPECT_LE(DBCLUBS[c].rating, 99);
+        next = DBCLUBS[c].first + DBCLUBS[c].count;
+    }
+    EXPECT_EQ(next, NUM_PLAYERS);
+    // Some thin squads exist, so that squad top-up is reached by real data.
+    int thin = 0;
+    for (const DbClubDef& c : DBCLUBS) thin += c.count <= 17;
+    EXPECT_GT(thin, 0);
+}
+
+TEST(PeopleTables, PlayerRowsInRange) {
+    int flagged = 0;
+    for (int i = 0; i < NUM_PLAYERS; ++i) {
+        const PlayerRec& p = PLAYERS[i];
+        SCOPED_TRACE(i);
+        ASSERT_NE(p.name, nullptr);
+        std::string name = sanitize(p.name);
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(name.find('?'), std::string::npos) << name;
+        EXPECT_LE(p.pos, 3);
+        EXPECT_GE(p.number, 1);
+        EXPECT_LE(p.number, 99);
+        for (int r : {p.pace, p.shooting, p.passing, p.tackling, p.goalkeeping, p.stamina}) EXPECT_LE(r, 99);
+        EXPECT_GE(p.nation, -1);
+        EXPECT_LT(p.nation, NUM_NATIONS);
+        EXPECT_LE(p.national, 1);
+        EXPECT_GE(p.reputation, 47);
+        EXPECT_LE(p.reputation, 91);
+        EXPECT_GE(p.age, 17);
+        EXPECT_LE(p.age, 36);
+        EXPECT_GE(p.potential, overallOf(p));
+        EXPECT_LE(p.potential, 99);
+        flagged += p.national;
+    }
+    EXPECT_EQ(flagged, 643);
+}
+
+TEST(PeopleTables, EveryDatabaseSquadHasKeepersAndUniqueNumbers) {
+    for (const DbClubDef& c : DBCLUBS) {
+        SCOPED_TRACE(c.name);
+        int keepers = 0;
+        std::set<int> numbers;
+        for (int i = c.first; i < c.first + c.count; ++i) {
+            keepers += PLAYERS[i].pos == 0;
+            EXPECT_TRUE(numbers.insert(PLAYERS[i].number).second) << PLAYERS[i].number;
+        }
+        EXPECT_GE(keepers, 2);
+    }
+}
+
+TEST(PeopleTables, NationDatabaseRatingsFollowTheFlaggedNations) {
+    std::set<int> flaggedNations;
+    for (const PlayerRec& p : PLAYERS)
+        if (p.national && p.nation >= 0) flaggedNations.insert(p.nation);
+    EXPECT_EQ(flaggedNations.size(), 97u);
+    int rated = 0;
+    for (int m = 0; m < NUM_NATIONS; ++m) {
+        SCOPED_TRACE(NATIONS[m].code);
+        bool hasRating = NATION_DB_RATING[m] > 0;
+        rated += hasRating;
+        EXPECT_EQ(hasRating, flaggedNations.count(m) == 1);
+        EXPECT_LE(NATION_DB_RATING[m], 99);
+    }
+    EXPECT_EQ(rated, 97);
+}
