@@ -122,9 +122,9 @@ void makeYouthAges(Team& team, Rng& rng) {
     }
 }
 
-// Numbers outside 1..99 or already worn are cleared, then handed out again
-// upward from the last number given; 99 when nothing below is free.
-void renumber(std::vector<Player>& squad) {
+}  // namespace
+
+void assignShirtNumbers(std::vector<Player>& squad) {
     bool worn[100] = {};
     for (Player& p : squad) {
         if (p.number == 0 || p.number > 99 || worn[p.number]) p.number = 0;
@@ -144,8 +144,6 @@ void renumber(std::vector<Player>& squad) {
         }
     }
 }
-
-}  // namespace
 
 Rng teamRng(const Team& team) {
     return Rng((uint64_t)team.id * 0x9E3779B1ull + 12345);
@@ -271,6 +269,16 @@ void generateFakeSquad(const Team& team, int n, std::vector<Player>& out) {
     generateFake(team, n, out, rng);
 }
 
+void fillSquad(Team& team, Rng& rng) {
+    if (!team.squad.empty() && (int)team.squad.size() >= MIN_DB_SQUAD && hasKeeper(team.squad)) return;
+    std::vector<Player> fake;
+    generateFake(team, FAKE_COUNT, fake, rng);
+    for (Player& p : fake) {
+        if (p.pos == 0 && !hasKeeper(team.squad)) team.squad.push_back(std::move(p));
+        else if ((int)team.squad.size() < FAKE_COUNT) team.squad.push_back(std::move(p));
+    }
+}
+
 void World::ensureSquad(int team) {
     if (!validTeam(team) || teams[team].squadReady) return;
     generateSquad(teams[team]);
@@ -297,20 +305,13 @@ void World::generateSquad(Team& team) {
         for (size_t i = 0; i < team.squad.size(); ++i) team.squad[i].number = (uint8_t)(i + 1);
     }
 
-    if (team.squad.empty() || (int)team.squad.size() < MIN_DB_SQUAD || !hasKeeper(team.squad)) {
-        std::vector<Player> fake;
-        generateFake(team, FAKE_COUNT, fake, rng);
-        for (Player& p : fake) {
-            if (p.pos == 0 && !hasKeeper(team.squad)) team.squad.push_back(std::move(p));
-            else if ((int)team.squad.size() < FAKE_COUNT) team.squad.push_back(std::move(p));
-        }
-    }
+    fillSquad(team, rng);
 
     if (team.category == CAT_WOMEN) makeWomen(team, rng);
     else if (team.category >= CAT_U19 && team.category <= CAT_OLYMPIC) makeYouthAges(team, rng);
 
     injectWomenStars(team, rng);
-    renumber(team.squad);
+    assignShirtNumbers(team.squad);
     for (Player& p : team.squad) p.id = nextPlayerId++;
     applyPlayerEdits(team);
     team.squadReady = true;

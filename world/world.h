@@ -64,3 +64,6 @@ int makeClubFromDef(World& world, const ClubDef& def, int nation, int culture);
 int dbClubIndex(const char* key);
 // Index of the free-agents team, made on first need.
 int freeAgentsTeam();
+// The clubs of foreign league texts into world.extLeagueClubs: a record naming a
+// club made earlier reuses it; records of fewer than five fields are ignored.
+void buildForeignLeagues(World& world, const ExtLeagueDef* leagues, int count);

@@ -96,13 +96,15 @@ void addExtRecord(World& w, const std::vector<std::string>& f, int nation, int c
     list.push_back(idx);
 }
 
-void buildForeignLeagues(World& w) {
+}  // namespace
+
+void buildForeignLeagues(World& w, const ExtLeagueDef* leagues, int count) {
     std::unordered_map<std::string, int> byName;
     for (int i = w.firstClub; i < (int)w.teams.size(); ++i) byName.emplace(w.teams[i].name, i);
 
-    w.extLeagueClubs.assign(NUM_EXT_LEAGUES, {});
-    for (int r = 0; r < NUM_EXT_LEAGUES; ++r) {
-        const ExtLeagueDef& lg = EXT_LEAGUES[r];
+    w.extLeagueClubs.assign(count, {});
+    for (int r = 0; r < count; ++r) {
+        const ExtLeagueDef& lg = leagues[r];
         int nation = World::nationIndex(lg.nation);
         int culture = nationCulture(nation, 1);
         for (const std::string& rec : splitOn(lg.clubs, ';')) {
@@ -112,6 +114,8 @@ void buildForeignLeagues(World& w) {
         }
     }
 }
+
+namespace {
 
 void buildOverseas(World& w) {
     int fra = World::nationIndex("FRA");
@@ -257,7 +261,7 @@ void World::build() {
     }
     buildPoolClubs(*this, EURO_POOL, NUM_EURO_POOL, 1, euroPool);
     buildPoolClubs(*this, WORLD_POOL, NUM_WORLD_POOL, 18, worldPool);
-    buildForeignLeagues(*this);
+    buildForeignLeagues(*this, EXT_LEAGUES, NUM_EXT_LEAGUES);
     buildOverseas(*this);
     buildBasePyramids(*this);
     buildSmallLeagues(*this);
