@@ -1,0 +1,401 @@
+// The audio device and its mixer, waves and sounds.
+//
+// Goals: the game thread only starts, stops and feeds voices; the mixer pulls
+// every playing voice on the device's thread (SDL's audio callback) or, with
+// the null device, when time advances (headless frames) or a test pulls
+// samples. Both sides touch voice state only under one lock. The device runs
+// at 44100 frames per second, stereo float; each voice is resampled to it by
+// linear interpolation (rate times pitch), so a voice at 44100 Hz and pitch 1
+// passes its samples through unchanged. A mono voice at the centre plays at
+// full level on both channels. The number of voices is not limited.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_set>
+
+#include "platform/raylib/audio_internal.h"
+#include "platform/raylib/headless.h"
+
+using namespace rlx;
+
+namespace {
+
+struct Device {
+    bool ready = false;
+    bool null = false;            // no sound card: mixing only when time advances or a test pulls
+    SDL_AudioDeviceID id = 0;
+    float master = 1.0f;
+    double nullCarry = 0;         // fraction of a frame not yet mixed by the null device
+};
+
+Device g_dev;
+std::mutex g_lock;
+std::unordered_set<rAudioBuffer*> g_voices;
+
+constexpr unsigned MAX_RATE = 384000;
+constexpr unsigned MAX_SOUND_SECONDS = 3600;  // longest wave turned into a sound
+constexpr unsigned MAX_WAVE_SECONDS = 600;    // longest file decoded whole by LoadWave
+
+inline bool live(const rAudioBuffer* v) { return v && g_voices.count(const_cast<rAudioBuffer*>(v)); }
+
+void panGains(const rAudioBuffer& v, float& left, float& right) {
+    float vol = v.volume * g_dev.master;
+    left = vol * std::min(1.0f, 2.0f * (1.0f - v.pan));
+    right = vol * std::min(1.0f, 2.0f * v.pan);
+}
+
+inline void frameAt(const float* s, unsigned ch, size_t k, float& l, float& r) {
+    if (ch == 1) l = r = s[k];
+    else {
+        l = s[k * 2];
+        r = s[k * 2 + 1];
+    }
+}
+
+void mixSound(rAudioBuffer& v, float* out, int frames) {
+    float gl, gr;
+    panGains(v, gl, gr);
+    double step = (double)v.sampleRate * v.pitch / DEVICE_RATE;
+    const float* s = v.samples->data();
+    for (int i = 0; i < frames; ++i) {
+        size_t k = (size_t)v.cursor;
+        if (k >= v.frames) {
+            v.playing = false;
+            v.cursor = 0;
+            return;
+        }
+        float f = (float)(v.cursor - (double)k), l0, r0, l1, r1;
+        frameAt(s, v.channels, k, l0, r0);
+        if (k + 1 < v.frames) frameAt(s, v.channels, k + 1, l1, r1);
+        else { l1 = l0; r1 = r0; }
+        out[2 * i] += (l0 + (l1 - l0) * f) * gl;
+        out[2 * i + 1] += (r0 + (r1 - r0) * f) * gr;
+        v.cursor += step;
+    }
+}
+
+void mixStream(rAudioBuffer& v, float* out, int frames) {
+    float gl, gr;
+    panGains(v, gl, gr);
+    double step = (double)v.sampleRate * v.pitch / DEVICE_RATE;
+    const float* s = v.ring.data();
+    for (int i = 0; i < frames; ++i) {
+        if (v.ringFill == 0) {
+            if (v.ended) {
+                v.playing = false;
+                v.cursor = 0;
+            }
+            return;  // not fed in time: silence until UpdateMusicStream refills
+        }
+        size_t k0 = v.ringRead, k1 = v.ringFill > 1 ? (v.ringRead + 1) % STREAM_RING : v.ringRead;
+        float f = (float)v.cursor, l0, r0, l1, r1;
+        frameAt(s, v.channels, k0, l0, r0);
+        frameAt(s, v.channels, k1, l1, r1);
+        out[2 * i] += (l0 + (l1 - l0) * f) * gl;
+        out[2 * i + 1] += (r0 + (r1 - r0) * f) * gr;
+        v.cursor += step;
+        while (v.cursor >= 1.0 && v.ringFill > 0) {
+            v.cursor -= 1.0;
+            v.ringRead = (v.ringRead + 1) % STREAM_RING;
+            --v.ringFill;
+            ++v.consumed;
+        }
+    }
+}
+
+void callback(void*, Uint8* stream, int len) {
+    std::lock_guard<std::mutex> guard(g_lock);
+    mixFrames((float*)stream, len / (int)(2 * sizeof(float)));
+}
+
+// Whole-file decode into 16-bit samples.
+Wave waveFromDecoder(Decoder& d) {
+    Wave w{};
+    uint64_t cap = (uint64_t)d.sampleRate * MAX_WAVE_SECONDS;
+    std::vector<float> all;
+    std::vector<float> chunk(4096 * d.channels);
+    for (;;) {
+        int n = decoderRead(d, chunk.data(), 4096);
+        if (n <= 0) break;
+        all.insert(all.end(), chunk.begin(), chunk.begin() + (size_t)n * d.channels);
+        if (all.size() / d.channels >= cap) {
+            TraceLog(LOG_WARNING, "WAVE: Audio longer than %u s: cut", MAX_WAVE_SECONDS);
+            all.resize(cap * d.channels);
+            break;
+        }
+    }
+    if (all.empty()) return w;
+    auto* data = (int16_t*)MemAlloc((unsigned)(all.size() * sizeof(int16_t)));
+    if (!data) return w;
+    for (size_t i = 0; i < all.size(); ++i) data[i] = (int16_t)std::lround(std::clamp(all[i], -1.0f, 1.0f) * 32767.0f);
+    w.frameCount = (unsigned)(all.size() / d.channels);
+    w.sampleRate = d.sampleRate;
+    w.sampleSize = 16;
+    w.channels = d.channels;
+    w.data = data;
+    return w;
+}
+
+} // namespace
+
+namespace rlx {
+
+std::mutex& audioLock() { return g_lock; }
+
+bool audioReady() { return g_dev.ready; }
+
+rAudioBuffer* voiceCreate(unsigned sampleRate, unsigned channels, bool isStream) {
+    auto* v = new rAudioBuffer();
+    v->sampleRate = sampleRate;
+    v->channels = channels;
+    v->isStream = isStream;
+    if (isStream) v->ring.assign((size_t)STREAM_RING * channels, 0.0f);
+    std::lock_guard<std::mutex> guard(g_lock);
+    g_voices.insert(v);
+    return v;
+}
+
+void voiceDestroy(rAudioBuffer* v) {
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        if (!g_voices.erase(v)) return;
+    }
+    delete v;
+}
+
+void mixFrames(float* out, int frames) {
+    std::fill(out, out + (size_t)frames * 2, 0.0f);
+    for (rAudioBuffer* v : g_voices) {
+        if (!v->playing || v->paused) continue;
+        if (v->isStream) mixStream(*v, out, frames);
+        else mixSound(*v, out, frames);
+    }
+    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void audioAdvanceNull(double seconds) {
+    if (!g_dev.ready || !g_dev.null || seconds <= 0) return;
+    g_dev.nullCarry += std::min(seconds, 10.0) * DEVICE_RATE;
+    int frames = (int)g_dev.nullCarry;
+    g_dev.nullCarry -= frames;
+    static float scratch[2 * 1024];
+    std::lock_guard<std::mutex> guard(g_lock);
+    while (frames > 0) {
+        int n = std::min(frames, 1024);
+        mixFrames(scratch, n);
+        frames -= n;
+    }
+}
+
+} // namespace rlx
+
+// ---------------------------------------------------------------------------
+// Device
+// ---------------------------------------------------------------------------
+
+void InitAudioDevice(void) {
+    if (g_dev.ready) {
+        TraceLog(LOG_WARNING, "AUDIO: Device already open");
+        return;
+    }
+    g_dev = Device{};
+    if (!headlessRequested()) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            SDL_AudioSpec want{}, have{};
+            want.freq = DEVICE_RATE;
+            want.format = AUDIO_F32SYS;
+            want.channels = 2;
+            want.samples = 1024;
+            want.callback = callback;
+            g_dev.id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+            if (!g_dev.id) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        if (!g_dev.id) TraceLog(LOG_WARNING, "AUDIO: No sound card could be opened (%s), running silent", SDL_GetError());
+    }
+    g_dev.null = g_dev.id == 0;
+    g_dev.ready = true;
+    if (g_dev.id) SDL_PauseAudioDevice(g_dev.id, 0);
+    TraceLog(LOG_INFO, "AUDIO: Device ready: %s, %d Hz, stereo", g_dev.null ? "null device" : "sound card", DEVICE_RATE);
+}
+
+void CloseAudioDevice(void) {
+    if (!g_dev.ready) return;
+    if (g_dev.id) {
+        SDL_CloseAudioDevice(g_dev.id);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    std::lock_guard<std::mutex> guard(g_lock);
+    for (rAudioBuffer* v : g_voices) v->playing = false;
+    g_dev = Device{};
+    TraceLog(LOG_INFO, "AUDIO: Device closed");
+}
+
+bool IsAudioDeviceReady(void) { return g_dev.ready; }
+
+void SetMasterVolume(float volume) {
+    std::lock_guard<std::mutex> guard(g_lock);
+    g_dev.master = std::clamp(volume, 0.0f, 1.0f);
+}
+
+int headlessAudioSampleRate(void) { return DEVICE_RATE; }
+
+int headlessAudioPull(float* out, int frameCount) {
+    if (!g_dev.ready || !g_dev.null || !out || frameCount <= 0) return 0;
+    std::lock_guard<std::mutex> guard(g_lock);
+    mixFrames(out, frameCount);
+    return frameCount;
+}
+
+// ---------------------------------------------------------------------------
+// Waves
+// ---------------------------------------------------------------------------
+
+Wave LoadWaveFromMemory(const char* fileType, const unsigned char* fileData, int dataSize) {
+    if (!fileData || dataSize <= 0) {
+        TraceLog(LOG_WARNING, "WAVE: No data to load");
+        return Wave{};
+    }
+    Decoder d;
+    d.bytes.assign(fileData, fileData + dataSize);
+    std::string why;
+    if (!decoderOpen(d, fileType, why)) {
+        TraceLog(LOG_WARNING, "WAVE: Failed to load audio data: %s", why.c_str());
+        return Wave{};
+    }
+    Wave w = waveFromDecoder(d);
+    decoderClose(d);
+    if (!w.data) TraceLog(LOG_WARNING, "WAVE: Audio data holds no samples");
+    return w;
+}
+
+Wave LoadWave(const char* fileName) {
+    std::vector<unsigned char> bytes;
+    if (!fileName || !fileReadAll(fileName, 512u << 20, bytes)) return Wave{};
+    Wave w = LoadWaveFromMemory(GetFileExtension(fileName), bytes.data(), (int)bytes.size());
+    if (!w.data) TraceLog(LOG_WARNING, "WAVE: [%s] Failed to load wave", fileName);
+    return w;
+}
+
+bool IsWaveValid(Wave wave) {
+    return wave.data && wave.frameCount > 0 && wave.sampleRate > 0 && wave.channels >= 1 && wave.channels <= 2 &&
+           (wave.sampleSize == 8 || wave.sampleSize == 16 || wave.sampleSize == 32);
+}
+
+void UnloadWave(Wave wave) { MemFree(wave.data); }
+
+// ---------------------------------------------------------------------------
+// Sounds
+// ---------------------------------------------------------------------------
+
+Sound LoadSoundFromWave(Wave wave) {
+    if (!IsWaveValid(wave) || wave.sampleRate > MAX_RATE || (uint64_t)wave.frameCount > (uint64_t)wave.sampleRate * MAX_SOUND_SECONDS) {
+        TraceLog(LOG_WARNING, "SOUND: Wave refused: empty, too long or of an unsupported format");
+        return Sound{};
+    }
+    size_t n = (size_t)wave.frameCount * wave.channels;
+    auto samples = std::make_shared<std::vector<float>>(n);
+    for (size_t i = 0; i < n; ++i) {
+        float v;
+        if (wave.sampleSize == 8) v = (((const unsigned char*)wave.data)[i] - 128) / 128.0f;
+        else if (wave.sampleSize == 16) v = ((const int16_t*)wave.data)[i] / 32768.0f;
+        else {
+            v = ((const float*)wave.data)[i];
+            if (!(v == v)) v = 0;
+        }
+        (*samples)[i] = std::clamp(v, -1.0f, 1.0f);
+    }
+    rAudioBuffer* voice = voiceCreate(wave.sampleRate, wave.channels, false);
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        voice->samples = samples;
+        voice->frames = wave.frameCount;
+    }
+    Sound s{};
+    s.stream = AudioStream{voice, nullptr, wave.sampleRate, 32, wave.channels};
+    s.frameCount = wave.frameCount;
+    return s;
+}
+
+Sound LoadSound(const char* fileName) {
+    Wave w = LoadWave(fileName);
+    if (!w.data) return Sound{};
+    Sound s = LoadSoundFromWave(w);
+    UnloadWave(w);
+    return s;
+}
+
+Sound LoadSoundAlias(Sound source) {
+    std::shared_ptr<const std::vector<float>> samples;
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        if (!live(source.stream.buffer) || source.stream.buffer->isStream) return Sound{};
+        samples = source.stream.buffer->samples;
+    }
+    rAudioBuffer* voice = voiceCreate(source.stream.sampleRate, source.stream.channels, false);
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        voice->samples = samples;
+        voice->frames = source.frameCount;
+    }
+    Sound s = source;
+    s.stream.buffer = voice;
+    return s;
+}
+
+bool IsSoundValid(Sound sound) {
+    std::lock_guard<std::mutex> guard(g_lock);
+    return sound.frameCount > 0 && live(sound.stream.buffer);
+}
+
+void UnloadSound(Sound sound) { voiceDestroy(sound.stream.buffer); }
+
+void UnloadSoundAlias(Sound alias) { voiceDestroy(alias.stream.buffer); }
+
+namespace {
+
+template <typename F> void withVoice(const Sound& s, F f) {
+    std::lock_guard<std::mutex> guard(g_lock);
+    if (live(s.stream.buffer) && !s.stream.buffer->isStream) f(*s.stream.buffer);
+}
+
+} // namespace
+
+void PlaySound(Sound sound) {
+    withVoice(sound, [](rAudioBuffer& v) {
+        v.cursor = 0;
+        v.playing = true;
+        v.paused = false;
+    });
+}
+
+void StopSound(Sound sound) {
+    withVoice(sound, [](rAudioBuffer& v) {
+        v.playing = false;
+        v.paused = false;
+        v.cursor = 0;
+    });
+}
+
+void PauseSound(Sound sound) { withVoice(sound, [](rAudioBuffer& v) { v.paused = true; }); }
+
+void ResumeSound(Sound sound) { withVoice(sound, [](rAudioBuffer& v) { v.paused = false; }); }
+
+bool IsSoundPlaying(Sound sound) {
+    bool playing = false;
+    withVoice(sound, [&](rAudioBuffer& v) { playing = v.playing && !v.paused; });
+    return playing;
+}
+
+void SetSoundVolume(Sound sound, float volume) {
+    withVoice(sound, [&](rAudioBuffer& v) { v.volume = std::max(volume, 0.0f); });
+}
+
+void SetSoundPitch(Sound sound, float pitch) {
+    withVoice(sound, [&](rAudioBuffer& v) { v.pitch = std::clamp(pitch, 0.01f, 100.0f); });
+}
+
+void SetSoundPan(Sound sound, float pan) {
+    withVoice(sound, [&](rAudioBuffer& v) { v.pan = std::clamp(pan, 0.0f, 1.0f); });
+}

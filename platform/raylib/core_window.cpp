@@ -1,0 +1,455 @@
+// The window and the frame: opening a real SDL window or an off-screen one,
+// the back buffer every frame is drawn into, presentation, time and frame
+// pacing, render-texture and scissor modes, screenshots, the log, opening a
+// URL and the random values of GetRandomValue.
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "platform/raylib/headless.h"
+#include "platform/raylib/internal.h"
+
+extern char** environ;
+
+using namespace rlx;
+
+namespace {
+
+struct WindowState {
+    // Mode
+    bool ready = false;
+    bool headless = false;
+    bool wantHeadless = false;        // asked for by headlessEnable
+    unsigned flags = 0;               // SetConfigFlags
+    bool borderless = false;
+    // SDL objects (real window only)
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* screen = nullptr;    // streaming copy of the back buffer
+    int screenW = 0, screenH = 0;     // size of `screen`
+    // Back buffer: what the window shows, rows from the top
+    int width = 0, height = 0;
+    std::vector<Color> back;
+    int minW = 1, minH = 1;
+    // Frame
+    unsigned activeTexture = 0;       // render texture drawn into, 0 = the back buffer
+    int exitKey = KEY_ESCAPE;
+    bool closeRequested = false;
+    double targetFrame = 0;           // seconds per frame, 0 = no pacing
+    // Time, seconds
+    double frameStart = 0;            // when the current frame began
+    double frameTime = 0;             // duration of the last frame
+    double headlessClock = 0;         // headless: stepped time since InitWindow
+    double headlessStep = 1.0 / 60.0; // headless: time one EndDrawing advances
+    std::chrono::steady_clock::time_point start;
+    std::string lastUrl;              // headless: last OpenURL argument
+};
+
+WindowState g_win;
+
+TraceLogCallback g_logCallback = nullptr;
+int g_logLevel = LOG_INFO;
+
+uint64_t g_randomState = 0;
+bool g_randomSeeded = false;
+
+double realNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_win.start).count();
+}
+
+void targetBackBuffer() {
+    g_win.activeTexture = 0;
+    drawSetTarget(g_win.back.data(), g_win.width, g_win.height, false);
+}
+
+void resizeBackBuffer(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width == g_win.width && height == g_win.height && !g_win.back.empty()) return;
+    g_win.width = width;
+    g_win.height = height;
+    g_win.back.assign((size_t)width * height, Color{0, 0, 0, 255});
+    if (g_win.activeTexture == 0) targetBackBuffer();
+}
+
+bool openRealWindow(int width, int height, const char* title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        TraceLog(LOG_WARNING, "SYSTEM: No display could be opened (%s), running headless", SDL_GetError());
+        return false;
+    }
+    Uint32 wflags = 0;
+    if (g_win.flags & FLAG_WINDOW_RESIZABLE) wflags |= SDL_WINDOW_RESIZABLE;
+    if (g_win.flags & FLAG_WINDOW_HIDDEN) wflags |= SDL_WINDOW_HIDDEN;
+    if (g_win.flags & FLAG_WINDOW_UNDECORATED) wflags |= SDL_WINDOW_BORDERLESS;
+    g_win.window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, wflags);
+    if (!g_win.window) {
+        TraceLog(LOG_WARNING, "SYSTEM: The window could not be created (%s), running headless", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    Uint32 rflags = (g_win.flags & FLAG_VSYNC_HINT) ? SDL_RENDERER_PRESENTVSYNC : 0;
+    g_win.renderer = SDL_CreateRenderer(g_win.window, -1, rflags);
+    if (!g_win.renderer) g_win.renderer = SDL_CreateRenderer(g_win.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!g_win.renderer) {
+        TraceLog(LOG_WARNING, "SYSTEM: No renderer for the window (%s), running headless", SDL_GetError());
+        SDL_DestroyWindow(g_win.window);
+        g_win.window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+    SDL_StartTextInput();
+    return true;
+}
+
+void closeRealWindow() {
+    if (g_win.screen) SDL_DestroyTexture(g_win.screen);
+    if (g_win.renderer) SDL_DestroyRenderer(g_win.renderer);
+    if (g_win.window) SDL_DestroyWindow(g_win.window);
+    g_win.screen = nullptr;
+    g_win.renderer = nullptr;
+    g_win.window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void present() {
+    if (!g_win.renderer) return;
+    if (!g_win.screen || g_win.screenW != g_win.width || g_win.screenH != g_win.height) {
+        if (g_win.screen) SDL_DestroyTexture(g_win.screen);
+        g_win.screen = SDL_CreateTexture(g_win.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                         g_win.width, g_win.height);
+        g_win.screenW = g_win.width;
+        g_win.screenH = g_win.height;
+        if (g_win.screen) SDL_SetTextureBlendMode(g_win.screen, SDL_BLENDMODE_NONE);
+    }
+    if (!g_win.screen) return;
+    SDL_UpdateTexture(g_win.screen, nullptr, g_win.back.data(), g_win.width * (int)sizeof(Color));
+    SDL_RenderClear(g_win.renderer);
+    SDL_RenderCopy(g_win.renderer, g_win.screen, nullptr, nullptr);
+    SDL_RenderPresent(g_win.renderer);
+}
+
+// Sleeps most of the remaining time, then spins the last millisecond.
+void waitUntil(double t) {
+    for (;;) {
+        double left = t - realNow();
+        if (left <= 0) return;
+        if (left > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.001));
+        else std::this_thread::yield();
+    }
+}
+
+} // namespace
+
+namespace rlx {
+
+bool headlessMode() { return g_win.headless; }
+
+bool headlessRequested() {
+    const char* env = std::getenv("ZV_HEADLESS");
+    return g_win.wantHeadless || (env && *env && std::strcmp(env, "0") != 0) || (g_win.ready && g_win.headless);
+}
+
+void windowResized(int width, int height) {
+    if (!g_win.ready) return;
+    resizeBackBuffer(width, height);
+}
+
+void windowRequestClose() { g_win.closeRequested = true; }
+
+void windowOnTextureDestroyed(unsigned id) {
+    if (id && id == g_win.activeTexture) targetBackBuffer();
+}
+
+} // namespace rlx
+
+// ---------------------------------------------------------------------------
+// Window
+// ---------------------------------------------------------------------------
+
+void SetConfigFlags(unsigned int flags) { g_win.flags |= flags; }
+
+void InitWindow(int width, int height, const char* title) {
+    if (g_win.ready) {
+        TraceLog(LOG_WARNING, "SYSTEM: The window is already open");
+        return;
+    }
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    bool headless = headlessRequested();
+    if (!headless && !openRealWindow(width, height, title)) headless = true;
+    g_win.headless = headless;
+    g_win.ready = true;
+    g_win.closeRequested = false;
+    g_win.borderless = false;
+    g_win.start = std::chrono::steady_clock::now();
+    g_win.headlessClock = 0;
+    g_win.frameStart = 0;
+    g_win.frameTime = 0;
+    g_win.back.clear();
+    g_win.width = g_win.height = 0;
+    resizeBackBuffer(width, height);
+    targetBackBuffer();
+    inputInit(!headless);
+    GetFontDefault();
+    TraceLog(LOG_INFO, "DISPLAY: %s window of %dx%d opened", headless ? "Headless" : "SDL", width, height);
+}
+
+void CloseWindow(void) {
+    if (!g_win.ready) return;
+    fontDefaultUnload();
+    inputShutdown();
+    if (!g_win.headless) closeRealWindow();
+    g_win.ready = false;
+    g_win.headless = false;
+    g_win.back.clear();
+    g_win.back.shrink_to_fit();
+    g_win.width = g_win.height = 0;
+    g_win.activeTexture = 0;
+    drawSetTarget(nullptr, 0, 0, false);
+    TraceLog(LOG_INFO, "DISPLAY: Window closed");
+}
+
+bool IsWindowReady(void) { return g_win.ready; }
+
+bool WindowShouldClose(void) {
+    if (!g_win.ready) return true;
+    if (g_win.closeRequested) return true;
+    return g_win.exitKey != KEY_NULL && IsKeyPressed(g_win.exitKey);
+}
+
+void SetWindowIcon(Image image) {
+    if (!g_win.window) return;
+    std::vector<Color> px;
+    if (!imageToRgba(image, px)) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), image.width, image.height, 32,
+                                                         image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return;
+    SDL_SetWindowIcon(g_win.window, s);
+    SDL_FreeSurface(s);
+}
+
+void SetWindowMinSize(int width, int height) {
+    g_win.minW = std::max(width, 1);
+    g_win.minH = std::max(height, 1);
+    if (g_win.window) SDL_SetWindowMinimumSize(g_win.window, g_win.minW, g_win.minH);
+}
+
+void SetWindowSize(int width, int height) {
+    if (!g_win.ready) return;
+    width = std::max(width, g_win.minW);
+    height = std::max(height, g_win.minH);
+    if (g_win.window) SDL_SetWindowSize(g_win.window, width, height);
+    resizeBackBuffer(width, height);
+}
+
+void SetWindowTitle(const char* title) {
+    if (g_win.window) SDL_SetWindowTitle(g_win.window, title ? title : "");
+}
+
+void SetExitKey(int key) { g_win.exitKey = key; }
+
+void SetTargetFPS(int fps) { g_win.targetFrame = fps > 0 ? 1.0 / fps : 0; }
+
+void ToggleBorderlessWindowed(void) {
+    if (!g_win.ready) return;
+    g_win.borderless = !g_win.borderless;
+    if (!g_win.window) return;
+    SDL_SetWindowFullscreen(g_win.window, g_win.borderless ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(g_win.window, &w, &h);
+    resizeBackBuffer(w, h);
+}
+
+bool IsWindowState(unsigned int flag) {
+    if (flag == FLAG_BORDERLESS_WINDOWED_MODE) return g_win.borderless;
+    return (g_win.flags & flag) != 0;
+}
+
+int GetScreenWidth(void) { return g_win.width; }
+int GetScreenHeight(void) { return g_win.height; }
+
+// ---------------------------------------------------------------------------
+// Frame
+// ---------------------------------------------------------------------------
+
+void BeginDrawing(void) {
+    if (!g_win.ready) return;
+    targetBackBuffer();
+}
+
+// Shows the frame, waits for the target frame time (real window only), then
+// starts the next input frame, as the frame's input comes after its drawing.
+void EndDrawing(void) {
+    if (!g_win.ready) return;
+    targetBackBuffer();
+    if (g_win.headless) {
+        g_win.headlessClock += g_win.headlessStep;
+        g_win.frameTime = g_win.headlessStep;
+        audioAdvanceNull(g_win.headlessStep);
+    } else {
+        present();
+        if (g_win.targetFrame > 0) waitUntil(g_win.frameStart + g_win.targetFrame);
+        double now = realNow();
+        g_win.frameTime = now - g_win.frameStart;
+        g_win.frameStart = now;
+        audioAdvanceNull(g_win.frameTime);
+    }
+    inputBeginFrame();
+    inputPollEvents();
+}
+
+void ClearBackground(Color color) {
+    if (!g_draw.pixels) return;
+    for (int y = g_draw.clipY0; y < g_draw.clipY1; ++y) {
+        Color* row = drawRow(y);
+        std::fill(row + g_draw.clipX0, row + g_draw.clipX1, color);
+    }
+}
+
+void BeginTextureMode(RenderTexture2D target) {
+    TexStore* t = textureFind(target.texture.id);
+    if (!t) {
+        TraceLog(LOG_WARNING, "FBO: Render texture %u is not loaded", target.texture.id);
+        return;
+    }
+    g_win.activeTexture = target.texture.id;
+    drawSetTarget(t->pixels.data(), t->width, t->height, t->bottomUp);
+}
+
+void EndTextureMode(void) { targetBackBuffer(); }
+
+void BeginScissorMode(int x, int y, int width, int height) { drawSetScissor(x, y, width, height); }
+
+void EndScissorMode(void) { drawClearScissor(); }
+
+Image LoadImageFromScreen(void) {
+    Image img = imageMake(g_win.width, g_win.height);
+    if (img.data) std::memcpy(img.data, g_win.back.data(), g_win.back.size() * sizeof(Color));
+    return img;
+}
+
+void TakeScreenshot(const char* fileName) {
+    if (!g_win.ready || !fileName) return;
+    Image img = LoadImageFromScreen();
+    std::string path = std::string(GetWorkingDirectory()) + "/" + GetFileName(fileName);
+    if (ExportImage(img, path.c_str())) TraceLog(LOG_INFO, "SYSTEM: [%s] Screenshot taken", path.c_str());
+    UnloadImage(img);
+}
+
+double GetTime(void) {
+    if (!g_win.ready) return 0;
+    return g_win.headless ? g_win.headlessClock : realNow();
+}
+
+float GetFrameTime(void) { return (float)g_win.frameTime; }
+
+int GetFPS(void) { return g_win.frameTime > 0 ? (int)std::lround(1.0 / g_win.frameTime) : 0; }
+
+// ---------------------------------------------------------------------------
+// Log, URL, random values
+// ---------------------------------------------------------------------------
+
+void SetTraceLogLevel(int logLevel) { g_logLevel = logLevel; }
+
+void SetTraceLogCallback(TraceLogCallback callback) { g_logCallback = callback; }
+
+void TraceLog(int logLevel, const char* text, ...) {
+    if (logLevel < g_logLevel || !text) return;
+    va_list args;
+    va_start(args, text);
+    if (g_logCallback) {
+        g_logCallback(logLevel, text, args);
+        va_end(args);
+        return;
+    }
+    static const char* const PREFIX[] = {"", "TRACE: ", "DEBUG: ", "INFO: ", "WARNING: ", "ERROR: ", "FATAL: ", ""};
+    char line[1024];
+    std::vsnprintf(line, sizeof(line), text, args);
+    va_end(args);
+    std::printf("%s%s\n", PREFIX[std::clamp(logLevel, 0, 7)], line);
+    std::fflush(stdout);
+}
+
+// The URL goes to xdg-open as one argument, never through a shell; a URL that
+// could read as an option or holds control characters is refused.
+void OpenURL(const char* url) {
+    if (!url || !*url || url[0] == '-') {
+        TraceLog(LOG_WARNING, "SYSTEM: Refused to open an empty or malformed URL");
+        return;
+    }
+    for (const char* p = url; *p; ++p)
+        if ((unsigned char)*p < 0x20 || *p == 0x7f) {
+            TraceLog(LOG_WARNING, "SYSTEM: Refused to open a URL holding control characters");
+            return;
+        }
+    if (!g_win.ready || g_win.headless) {
+        g_win.lastUrl = url;
+        TraceLog(LOG_INFO, "SYSTEM: [%s] URL not opened: no display", url);
+        return;
+    }
+    char* argv[] = {(char*)"xdg-open", (char*)url, nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        TraceLog(LOG_WARNING, "SYSTEM: [%s] Failed to open URL", url);
+        return;
+    }
+    // Reap it without blocking the frame: xdg-open returns at once.
+    std::thread([pid] { int status = 0; waitpid(pid, &status, 0); }).detach();
+}
+
+void SetRandomSeed(unsigned int seed) {
+    g_randomState = seed;
+    g_randomSeeded = true;
+}
+
+int GetRandomValue(int min, int max) {
+    if (!g_randomSeeded) {
+        g_randomState = (uint64_t)std::chrono::steady_clock::now().time_since_epoch().count();
+        g_randomSeeded = true;
+    }
+    if (min > max) std::swap(min, max);
+    // SplitMix64 step.
+    uint64_t z = (g_randomState += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    uint64_t range = (uint64_t)((int64_t)max - (int64_t)min) + 1;
+    return (int)((int64_t)min + (int64_t)(z % range));
+}
+
+// ---------------------------------------------------------------------------
+// Test support: mode, time, read-back
+// ---------------------------------------------------------------------------
+
+void headlessEnable(bool on) { g_win.wantHeadless = on; }
+
+bool headlessActive(void) { return g_win.ready && g_win.headless; }
+
+void headlessStepTime(double seconds) {
+    if (!g_win.headless || seconds <= 0) return;
+    g_win.headlessClock += seconds;
+    audioAdvanceNull(seconds);
+}
+
+void headlessSetFrameStep(double seconds) { g_win.headlessStep = seconds > 0 ? seconds : 0; }
+
+void headlessRequestClose(void) { g_win.closeRequested = true; }
+
+const Color* headlessBackBuffer(int* width, int* height) {
+    if (width) *width = g_win.width;
+    if (height) *height = g_win.height;
+    return g_win.back.empty() ? nullptr : g_win.back.data();
+}
+
+const char* headlessLastOpenedUrl(void) { return g_win.lastUrl.c_str(); }

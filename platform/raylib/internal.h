@@ -1,0 +1,179 @@
+// Shared state and helpers of the platform layer; nothing outside
+// platform/raylib includes this header.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/raylib/raylib.h"
+
+namespace rlx {
+
+// ---------------------------------------------------------------------------
+// Pixels and blending
+// ---------------------------------------------------------------------------
+
+// round(x / 255) for 0 <= x <= 255 * 255.
+inline uint32_t div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// The blending of the window and of render textures: source alpha over, the
+// same factors for colour and alpha (out = src * a + dst * (1 - a)).
+inline void blendDefault(Color& d, Color s) {
+    uint32_t a = s.a;
+    if (a == 255) { d = s; return; }
+    if (a == 0) return;
+    uint32_t ia = 255 - a;
+    d.r = (unsigned char)div255(s.r * a + d.r * ia);
+    d.g = (unsigned char)div255(s.g * a + d.g * ia);
+    d.b = (unsigned char)div255(s.b * a + d.b * ia);
+    d.a = (unsigned char)div255(a * a + d.a * ia);
+}
+
+// The blending of image drawing: the true "over" operator, so an opaque
+// picture stays opaque whatever is drawn on it.
+inline void blendOver(Color& d, Color s) {
+    uint32_t sa = s.a;
+    if (sa == 255) { d = s; return; }
+    if (sa == 0) return;
+    uint32_t t = d.a * (255 - sa);          // destination weight, scaled by 255
+    uint32_t outA = sa * 255 + t;           // output alpha, scaled by 255
+    d.r = (unsigned char)((s.r * sa * 255 + d.r * t + outA / 2) / outA);
+    d.g = (unsigned char)((s.g * sa * 255 + d.g * t + outA / 2) / outA);
+    d.b = (unsigned char)((s.b * sa * 255 + d.b * t + outA / 2) / outA);
+    d.a = (unsigned char)div255(outA);
+}
+
+// Texel times tint, per channel.
+inline Color modulate(Color t, Color tint) {
+    return Color{(unsigned char)div255(t.r * tint.r), (unsigned char)div255(t.g * tint.g),
+                 (unsigned char)div255(t.b * tint.b), (unsigned char)div255(t.a * tint.a)};
+}
+
+inline bool isWhite(Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
+
+// ---------------------------------------------------------------------------
+// Textures (textures.cpp)
+// ---------------------------------------------------------------------------
+
+// One texture's pixels. Row 0 of `pixels` is the top of the picture, except
+// for render textures, whose row 0 holds the bottom row of what was drawn.
+struct TexStore {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+    int filter = TEXTURE_FILTER_POINT;
+    bool bottomUp = false;
+};
+
+unsigned textureCreate(int width, int height, bool bottomUp); // new id; pixels transparent black
+TexStore* textureFind(unsigned id);                            // null when the id is not live
+void textureDestroy(unsigned id);
+int textureLiveCount();                                        // live textures (for leak checks)
+
+// Draws a source rectangle of a texture onto the current target; `corners`
+// are the destination's top-left, top-right, bottom-right and bottom-left in
+// drawing coordinates before the transform. Negative source sizes flip.
+void drawTextureQuad(const TexStore& tex, Rectangle source, const Vector2 corners[4], Color tint);
+
+// ---------------------------------------------------------------------------
+// Drawing state (shapes.cpp)
+// ---------------------------------------------------------------------------
+
+struct DrawState {
+    Color* pixels = nullptr;   // target buffer
+    int width = 0;             // target size in pixels
+    int height = 0;
+    bool bottomUp = false;     // drawing row y lives in buffer row height-1-y
+    bool overBlend = false;    // image drawing: true "over" blending
+    int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0; // drawable pixels [x0,x1) x [y0,y1)
+    float sx = 1, sy = 1, tx = 0, ty = 0;               // transform: device = s * local + t
+    float stack[32][4];                                  // saved transforms
+    int depth = 0;
+};
+
+extern DrawState g_draw;
+
+// Points the drawing at a buffer; resets the scissor and the transform.
+void drawSetTarget(Color* pixels, int width, int height, bool bottomUp);
+void drawSetScissor(int x, int y, int width, int height);  // intersected with the target
+void drawClearScissor();
+
+inline Color* drawRow(int y) {
+    int row = g_draw.bottomUp ? g_draw.height - 1 - y : y;
+    return g_draw.pixels + (size_t)row * g_draw.width;
+}
+
+inline void drawPut(Color* d, Color s) {
+    if (g_draw.overBlend) blendOver(*d, s);
+    else blendDefault(*d, s);
+}
+
+// Solid colour over device pixels [x0, x1) of row y; clipped here.
+void drawSpan(int y, int x0, int x1, Color c);
+
+// Runs `body` with the drawing pointed at an image (identity transform, no
+// scissor, "over" blending), then restores the previous drawing state.
+template <typename F> void drawIntoImage(Image* img, F body);
+
+// ---------------------------------------------------------------------------
+// Window (core_window.cpp) and input (core_input.cpp)
+// ---------------------------------------------------------------------------
+bool headlessMode();                 // the window is off-screen
+bool headlessRequested();            // headless asked for (API, ZV_HEADLESS) or the window is off-screen
+void windowResized(int width, int height);   // the system resized the window
+void windowRequestClose();           // the close button or the system asked to quit
+void windowOnTextureDestroyed(unsigned id);  // a render texture may be the current target
+void inputBeginFrame();              // new input frame: current state becomes previous, queues emptied
+void inputPollEvents();              // applies injected input, then pumps SDL events when a window is open
+void inputInit(bool withDevices);    // opens SDL game controllers when true
+void inputShutdown();
+
+// ---------------------------------------------------------------------------
+// Images (image.cpp)
+// ---------------------------------------------------------------------------
+Image imageMake(int width, int height);           // RGBA8, transparent black; empty when too big
+bool imageToRgba(const Image& src, std::vector<Color>& out); // any supported format; false otherwise
+constexpr int MAX_IMAGE_SIDE = 16384;             // larger pictures are refused
+
+// ---------------------------------------------------------------------------
+// Files (files.cpp)
+// ---------------------------------------------------------------------------
+// Reads a whole regular file of at most maxBytes; logs "FILEIO: [path] ..." and
+// returns false when it is missing, unreadable or larger.
+bool fileReadAll(const char* path, size_t maxBytes, std::vector<unsigned char>& out);
+// Writes bytes to a file; logs and returns false on failure.
+bool fileWriteAll(const char* path, const void* data, size_t size);
+
+// ---------------------------------------------------------------------------
+// Text (text.cpp)
+// ---------------------------------------------------------------------------
+void fontDefaultUnload();            // at CloseWindow
+// Built-in font glyphs (default_font.cpp): code points, ink grids of
+// defaultFontGridRows() rows, widths.
+void defaultFontGlyphs(std::vector<int>& codepoints, std::vector<std::vector<unsigned char>>& inks,
+                       std::vector<int>& widths);
+int defaultFontGridRows();
+// True when stb_truetype can read the font data safely (font_check.cpp).
+bool ttfCheck(const unsigned char* data, size_t size, std::string& why);
+
+// ---------------------------------------------------------------------------
+// Audio (audio_*.cpp)
+// ---------------------------------------------------------------------------
+void audioAdvanceNull(double seconds); // the null device consumes this much mixed time
+
+} // namespace rlx
+
+template <typename F> void rlx::drawIntoImage(Image* img, F body) {
+    if (!img || !img->data || img->format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8 || img->width <= 0 ||
+        img->height <= 0)
+        return;
+    DrawState saved = g_draw;
+    drawSetTarget((Color*)img->data, img->width, img->height, false);
+    g_draw.overBlend = true;
+    body();
+    g_draw = saved;
+}

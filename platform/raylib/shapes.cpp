@@ -1,0 +1,509 @@
+// Shape drawing in software: the drawing state (target, scissor, transform
+// stack) and every Draw* shape function.
+//
+// Coverage follows a GPU's rule: a pixel is drawn when its centre
+// (x + 0.5, y + 0.5) lies inside the shape after the transform, so
+// DrawRectangle(x, y, w, h) covers exactly columns x..x+w-1 and rows
+// y..y+h-1, and shapes drawn at fractional scales land where a GPU puts them.
+// One-pixel lines and outlines stay one device pixel wide at any scale.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/raylib/internal.h"
+
+namespace rlx {
+
+DrawState g_draw;
+
+void drawSetTarget(Color* pixels, int width, int height, bool bottomUp) {
+    g_draw.pixels = pixels;
+    g_draw.width = width;
+    g_draw.height = height;
+    g_draw.bottomUp = bottomUp;
+    g_draw.overBlend = false;
+    drawClearScissor();
+    g_draw.sx = g_draw.sy = 1;
+    g_draw.tx = g_draw.ty = 0;
+    g_draw.depth = 0;
+}
+
+void drawClearScissor() {
+    g_draw.clipX0 = 0;
+    g_draw.clipY0 = 0;
+    g_draw.clipX1 = g_draw.width;
+    g_draw.clipY1 = g_draw.height;
+}
+
+void drawSetScissor(int x, int y, int width, int height) {
+    g_draw.clipX0 = std::clamp(x, 0, g_draw.width);
+    g_draw.clipY0 = std::clamp(y, 0, g_draw.height);
+    long long x1 = (long long)x + std::max(width, 0);
+    long long y1 = (long long)y + std::max(height, 0);
+    g_draw.clipX1 = (int)std::clamp<long long>(x1, g_draw.clipX0, g_draw.width);
+    g_draw.clipY1 = (int)std::clamp<long long>(y1, g_draw.clipY0, g_draw.height);
+}
+
+void drawSpan(int y, int x0, int x1, Color c) {
+    if (y < g_draw.clipY0 || y >= g_draw.clipY1 || c.a == 0) return;
+    x0 = std::max(x0, g_draw.clipX0);
+    x1 = std::min(x1, g_draw.clipX1);
+    if (x0 >= x1) return;
+    Color* row = drawRow(y);
+    if (c.a == 255) {
+        std::fill(row + x0, row + x1, c);
+        return;
+    }
+    for (int x = x0; x < x1; ++x) drawPut(row + x, c);
+}
+
+} // namespace rlx
+
+using namespace rlx;
+
+namespace {
+
+// First pixel whose centre is at or after a; pixels [first(a), first(b)) have
+// their centres in [a, b).
+inline int first(float a) {
+    float v = std::ceil(a - 0.5f);
+    if (v < -1e9f) return -1000000000;
+    if (v > 1e9f) return 1000000000;
+    return (int)v;
+}
+
+inline Vector2 xf(float x, float y) { return {g_draw.sx * x + g_draw.tx, g_draw.sy * y + g_draw.ty}; }
+
+// Rows [y0, y1) clipped to the scissor.
+inline void clipRows(int& y0, int& y1) {
+    y0 = std::max(y0, g_draw.clipY0);
+    y1 = std::min(y1, g_draw.clipY1);
+}
+
+// Axis-aligned rectangle in device coordinates.
+void fillRectDevice(float x0, float y0, float x1, float y1, Color c) {
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    int px0 = first(x0), px1 = first(x1);
+    int py0 = first(y0), py1 = first(y1);
+    clipRows(py0, py1);
+    for (int y = py0; y < py1; ++y) drawSpan(y, px0, px1, c);
+}
+
+// Rectangle in local coordinates (the transform has no rotation, so it stays
+// axis-aligned).
+void fillRectLocal(float x, float y, float w, float h, Color c) {
+    if (w <= 0 || h <= 0) return;
+    Vector2 a = xf(x, y), b = xf(x + w, y + h);
+    fillRectDevice(a.x, a.y, b.x, b.y, c);
+}
+
+// Convex polygon in device coordinates, any winding.
+void fillConvexDevice(const Vector2* p, int n, Color c) {
+    if (n < 3) return;
+    float ymin = p[0].y, ymax = p[0].y;
+    for (int i = 1; i < n; ++i) {
+        ymin = std::min(ymin, p[i].y);
+        ymax = std::max(ymax, p[i].y);
+    }
+    int py0 = first(ymin), py1 = first(ymax);
+    clipRows(py0, py1);
+    for (int y = py0; y < py1; ++y) {
+        float yc = y + 0.5f;
+        float xl = 1e30f, xr = -1e30f;
+        for (int i = 0; i < n; ++i) {
+            Vector2 a = p[i], b = p[(i + 1) % n];
+            if (a.y == b.y) continue;
+            if ((yc < a.y && yc < b.y) || (yc > a.y && yc > b.y)) continue;
+            float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+            xl = std::min(xl, x);
+            xr = std::max(xr, x);
+        }
+        if (xl <= xr) drawSpan(y, first(xl), first(xr), c);
+    }
+}
+
+void fillConvexLocal(const Vector2* p, int n, Color c) {
+    Vector2 d[64];
+    n = std::min(n, 64);
+    for (int i = 0; i < n; ++i) d[i] = xf(p[i].x, p[i].y);
+    fillConvexDevice(d, n, c);
+}
+
+// Span of an ellipse (device centre and radii) on the row whose centre is yc;
+// false when the row misses it.
+bool ellipseSpan(float cx, float cy, float rx, float ry, float yc, float& xl, float& xr) {
+    if (rx <= 0 || ry <= 0) return false;
+    float t = (yc - cy) / ry;
+    if (t * t > 1.0f) return false;
+    float half = rx * std::sqrt(1.0f - t * t);
+    xl = cx - half;
+    xr = cx + half;
+    return true;
+}
+
+void fillEllipseLocal(float cx, float cy, float rx, float ry, Color c) {
+    Vector2 dc = xf(cx, cy);
+    float drx = std::fabs(rx * g_draw.sx), dry = std::fabs(ry * g_draw.sy);
+    int py0 = first(dc.y - dry), py1 = first(dc.y + dry) + 1;
+    clipRows(py0, py1);
+    for (int y = py0; y < py1; ++y) {
+        float xl, xr;
+        if (ellipseSpan(dc.x, dc.y, drx, dry, y + 0.5f, xl, xr)) drawSpan(y, first(xl), first(xr), c);
+    }
+}
+
+// Ring one device pixel wide centred on the ellipse's outline.
+void ringEllipseLocal(float cx, float cy, float rx, float ry, Color c) {
+    Vector2 dc = xf(cx, cy);
+    float drx = std::fabs(rx * g_draw.sx), dry = std::fabs(ry * g_draw.sy);
+    float orx = drx + 0.5f, ory = dry + 0.5f, irx = drx - 0.5f, iry = dry - 0.5f;
+    int py0 = first(dc.y - ory), py1 = first(dc.y + ory) + 1;
+    clipRows(py0, py1);
+    for (int y = py0; y < py1; ++y) {
+        float yc = y + 0.5f, ol, orr, il, ir;
+        if (!ellipseSpan(dc.x, dc.y, orx, ory, yc, ol, orr)) continue;
+        if (!ellipseSpan(dc.x, dc.y, irx, iry, yc, il, ir)) {
+            drawSpan(y, first(ol), first(orr), c);
+            continue;
+        }
+        drawSpan(y, first(ol), first(il), c);
+        drawSpan(y, first(ir), first(orr), c);
+    }
+}
+
+// Rounded rectangle in device coordinates: corner radii rx, ry.
+bool roundedSpan(float x0, float y0, float x1, float y1, float rx, float ry, float yc, float& xl,
+                 float& xr) {
+    if (yc < y0 || yc >= y1 || x1 <= x0) return false;
+    xl = x0;
+    xr = x1;
+    float dy = 0;
+    if (yc < y0 + ry) dy = y0 + ry - yc;
+    else if (yc > y1 - ry) dy = yc - (y1 - ry);
+    if (dy > 0 && rx > 0 && ry > 0) {
+        float t = dy / ry;
+        float inset = rx - rx * std::sqrt(std::max(0.0f, 1.0f - t * t));
+        xl += inset;
+        xr -= inset;
+    }
+    return xl < xr;
+}
+
+struct DeviceRounded {
+    float x0, y0, x1, y1, rx, ry;
+};
+
+DeviceRounded roundedDevice(Rectangle rec, float radius) {
+    Vector2 a = xf(rec.x, rec.y), b = xf(rec.x + rec.width, rec.y + rec.height);
+    DeviceRounded d{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y),
+                    std::fabs(radius * g_draw.sx), std::fabs(radius * g_draw.sy)};
+    return d;
+}
+
+float roundedRadius(Rectangle rec, float roundness) {
+    roundness = std::clamp(roundness, 0.0f, 1.0f);
+    return std::min(rec.width, rec.height) * roundness / 2.0f;
+}
+
+Color lerpColor(Color a, Color b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    auto ch = [t](unsigned char x, unsigned char y) {
+        return (unsigned char)std::lround(x + (y - x) * t);
+    };
+    return Color{ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
+}
+
+// One device pixel wide line from a to b (device coordinates); the end pixel
+// is left out, as a GPU leaves out the last pixel of a line.
+void lineDevice(Vector2 a, Vector2 b, Color c) {
+    float dx = b.x - a.x, dy = b.y - a.y;
+    if (std::fabs(dx) >= std::fabs(dy)) {
+        if (dx == 0) return;
+        // Centres in [a.x, b.x) going right, in (b.x, a.x] going left.
+        int p0, p1;
+        if (dx > 0) { p0 = first(a.x); p1 = first(b.x); }
+        else {
+            p0 = (int)std::floor(b.x - 0.5f) + 1;
+            p1 = (int)std::floor(a.x - 0.5f) + 1;
+        }
+        p0 = std::max(p0, g_draw.clipX0);
+        p1 = std::min(p1, g_draw.clipX1);
+        float slope = dy / dx;
+        for (int x = p0; x < p1; ++x) {
+            float y = a.y + (x + 0.5f - a.x) * slope;
+            int py = (int)std::floor(y);
+            drawSpan(py, x, x + 1, c);
+        }
+    } else {
+        int p0, p1;
+        if (dy > 0) { p0 = first(a.y); p1 = first(b.y); }
+        else {
+            p0 = (int)std::floor(b.y - 0.5f) + 1;
+            p1 = (int)std::floor(a.y - 0.5f) + 1;
+        }
+        clipRows(p0, p1);
+        float slope = dx / dy;
+        for (int y = p0; y < p1; ++y) {
+            float x = a.x + (y + 0.5f - a.y) * slope;
+            int px = (int)std::floor(x);
+            drawSpan(y, px, px + 1, c);
+        }
+    }
+}
+
+void thickLineLocal(Vector2 a, Vector2 b, float thick, Color c) {
+    float dx = b.x - a.x, dy = b.y - a.y;
+    float len = std::sqrt(dx * dx + dy * dy);
+    if (len <= 0 || thick <= 0) return;
+    float nx = -dy / len * thick / 2, ny = dx / len * thick / 2;
+    Vector2 q[4] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+    fillConvexLocal(q, 4, c);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Transform stack
+// ---------------------------------------------------------------------------
+
+void rlPushMatrix(void) {
+    if (g_draw.depth >= 32) {
+        TraceLog(LOG_ERROR, "RLGL: Matrix stack overflow (32 levels)");
+        return;
+    }
+    float* s = g_draw.stack[g_draw.depth++];
+    s[0] = g_draw.sx; s[1] = g_draw.sy; s[2] = g_draw.tx; s[3] = g_draw.ty;
+}
+
+void rlPopMatrix(void) {
+    if (g_draw.depth <= 0) {
+        rlLoadIdentity();
+        return;
+    }
+    float* s = g_draw.stack[--g_draw.depth];
+    g_draw.sx = s[0]; g_draw.sy = s[1]; g_draw.tx = s[2]; g_draw.ty = s[3];
+}
+
+void rlLoadIdentity(void) {
+    g_draw.sx = g_draw.sy = 1;
+    g_draw.tx = g_draw.ty = 0;
+}
+
+void rlTranslatef(float x, float y, float) {
+    g_draw.tx += g_draw.sx * x;
+    g_draw.ty += g_draw.sy * y;
+}
+
+void rlScalef(float x, float y, float) {
+    g_draw.sx *= x;
+    g_draw.sy *= y;
+}
+
+void rlDrawRenderBatchActive(void) {}
+
+// ---------------------------------------------------------------------------
+// Shapes
+// ---------------------------------------------------------------------------
+
+void DrawPixel(int posX, int posY, Color color) { fillRectLocal((float)posX, (float)posY, 1, 1, color); }
+
+void DrawPixelV(Vector2 position, Color color) { fillRectLocal(position.x, position.y, 1, 1, color); }
+
+void DrawLine(int startPosX, int startPosY, int endPosX, int endPosY, Color color) {
+    lineDevice(xf(startPosX + 0.5f, startPosY + 0.5f), xf(endPosX + 0.5f, endPosY + 0.5f), color);
+}
+
+void DrawLineV(Vector2 startPos, Vector2 endPos, Color color) {
+    lineDevice(xf(startPos.x, startPos.y), xf(endPos.x, endPos.y), color);
+}
+
+void DrawLineEx(Vector2 startPos, Vector2 endPos, float thick, Color color) {
+    thickLineLocal(startPos, endPos, thick, color);
+}
+
+void DrawRectangle(int posX, int posY, int width, int height, Color color) {
+    fillRectLocal((float)posX, (float)posY, (float)width, (float)height, color);
+}
+
+void DrawRectangleV(Vector2 position, Vector2 size, Color color) {
+    fillRectLocal(position.x, position.y, size.x, size.y, color);
+}
+
+void DrawRectangleRec(Rectangle rec, Color color) { fillRectLocal(rec.x, rec.y, rec.width, rec.height, color); }
+
+void DrawRectanglePro(Rectangle rec, Vector2 origin, float rotation, Color color) {
+    if (rotation == 0) {
+        fillRectLocal(rec.x - origin.x, rec.y - origin.y, rec.width, rec.height, color);
+        return;
+    }
+    float s = std::sin(rotation * DEG2RAD), c = std::cos(rotation * DEG2RAD);
+    float xs[4] = {-origin.x, rec.width - origin.x, rec.width - origin.x, -origin.x};
+    float ys[4] = {-origin.y, -origin.y, rec.height - origin.y, rec.height - origin.y};
+    Vector2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = {rec.x + xs[i] * c - ys[i] * s, rec.y + xs[i] * s + ys[i] * c};
+    fillConvexLocal(p, 4, color);
+}
+
+void DrawRectangleLines(int posX, int posY, int width, int height, Color color) {
+    DrawRectangleLinesEx(Rectangle{(float)posX, (float)posY, (float)width, (float)height}, 1.0f, color);
+}
+
+void DrawRectangleLinesEx(Rectangle rec, float lineThick, Color color) {
+    if (rec.width <= 0 || rec.height <= 0 || lineThick <= 0) return;
+    lineThick = std::min({lineThick, rec.width / 2, rec.height / 2});
+    float t = lineThick;
+    fillRectLocal(rec.x, rec.y, rec.width, t, color);
+    fillRectLocal(rec.x, rec.y + rec.height - t, rec.width, t, color);
+    fillRectLocal(rec.x, rec.y + t, t, rec.height - 2 * t, color);
+    fillRectLocal(rec.x + rec.width - t, rec.y + t, t, rec.height - 2 * t, color);
+}
+
+void DrawRectangleGradientV(int posX, int posY, int width, int height, Color top, Color bottom) {
+    if (width <= 0 || height <= 0) return;
+    Vector2 a = xf((float)posX, (float)posY), b = xf((float)(posX + width), (float)(posY + height));
+    bool flip = a.y > b.y;
+    float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    int px0 = first(std::min(a.x, b.x)), px1 = first(std::max(a.x, b.x));
+    int py0 = first(y0), py1 = first(y1);
+    clipRows(py0, py1);
+    for (int y = py0; y < py1; ++y) {
+        float t = (y + 0.5f - y0) / (y1 - y0);
+        drawSpan(y, px0, px1, lerpColor(top, bottom, flip ? 1 - t : t));
+    }
+}
+
+void DrawRectangleGradientH(int posX, int posY, int width, int height, Color left, Color right) {
+    if (width <= 0 || height <= 0) return;
+    Vector2 a = xf((float)posX, (float)posY), b = xf((float)(posX + width), (float)(posY + height));
+    bool flip = a.x > b.x;
+    float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+    int px0 = std::max(first(x0), g_draw.clipX0), px1 = std::min(first(x1), g_draw.clipX1);
+    int py0 = first(std::min(a.y, b.y)), py1 = first(std::max(a.y, b.y));
+    clipRows(py0, py1);
+    for (int y = py0; y < py1; ++y) {
+        Color* row = drawRow(y);
+        for (int x = px0; x < px1; ++x) {
+            float t = (x + 0.5f - x0) / (x1 - x0);
+            drawPut(row + x, lerpColor(left, right, flip ? 1 - t : t));
+        }
+    }
+}
+
+void DrawRectangleRounded(Rectangle rec, float roundness, int, Color color) {
+    if (rec.width <= 0 || rec.height <= 0) return;
+    float radius = roundedRadius(rec, roundness);
+    if (radius <= 0) {
+        DrawRectangleRec(rec, color);
+        return;
+    }
+    DeviceRounded d = roundedDevice(rec, radius);
+    int py0 = first(d.y0), py1 = first(d.y1);
+    clipRows(py0, py1);
+    for (int y = py0; y < py1; ++y) {
+        float xl, xr;
+        if (roundedSpan(d.x0, d.y0, d.x1, d.y1, d.rx, d.ry, y + 0.5f, xl, xr)) drawSpan(y, first(xl), first(xr), color);
+    }
+}
+
+void DrawRectangleRoundedLines(Rectangle rec, float roundness, int segments, Color color) {
+    DrawRectangleRoundedLinesEx(rec, roundness, segments, 1.0f, color);
+}
+
+// The outline lies outside the rectangle: between the rounded rectangle and
+// the same grown by lineThick on every side (its corner radius grown too).
+void DrawRectangleRoundedLinesEx(Rectangle rec, float roundness, int, float lineThick, Color color) {
+    if (rec.width <= 0 || rec.height <= 0) return;
+    if (lineThick < 1) lineThick = 1;
+    float radius = roundedRadius(rec, roundness);
+    DeviceRounded in = roundedDevice(rec, radius);
+    Rectangle outer{rec.x - lineThick, rec.y - lineThick, rec.width + 2 * lineThick, rec.height + 2 * lineThick};
+    DeviceRounded out = roundedDevice(outer, radius > 0 ? radius + lineThick : 0);
+    int py0 = first(out.y0), py1 = first(out.y1);
+    clipRows(py0, py1);
+    for (int y = py0; y < py1; ++y) {
+        float yc = y + 0.5f, ol, orr, il, ir;
+        if (!roundedSpan(out.x0, out.y0, out.x1, out.y1, out.rx, out.ry, yc, ol, orr)) continue;
+        if (!roundedSpan(in.x0, in.y0, in.x1, in.y1, in.rx, in.ry, yc, il, ir)) {
+            drawSpan(y, first(ol), first(orr), color);
+            continue;
+        }
+        drawSpan(y, first(ol), first(il), color);
+        drawSpan(y, first(ir), first(orr), color);
+    }
+}
+
+void DrawCircle(int centerX, int centerY, float radius, Color color) {
+    fillEllipseLocal((float)centerX, (float)centerY, radius, radius, color);
+}
+
+void DrawCircleV(Vector2 center, float radius, Color color) {
+    fillEllipseLocal(center.x, center.y, radius, radius, color);
+}
+
+void DrawCircleLines(int centerX, int centerY, float radius, Color color) {
+    ringEllipseLocal((float)centerX, (float)centerY, radius, radius, color);
+}
+
+void DrawCircleGradient(int centerX, int centerY, float radius, Color inner, Color outer) {
+    if (radius <= 0) return;
+    Vector2 dc = xf((float)centerX, (float)centerY);
+    float rx = std::fabs(radius * g_draw.sx), ry = std::fabs(radius * g_draw.sy);
+    int py0 = first(dc.y - ry), py1 = first(dc.y + ry) + 1;
+    clipRows(py0, py1);
+    for (int y = py0; y < py1; ++y) {
+        float xl, xr, yc = y + 0.5f;
+        if (!ellipseSpan(dc.x, dc.y, rx, ry, yc, xl, xr)) continue;
+        int x0 = std::max(first(xl), g_draw.clipX0), x1 = std::min(first(xr), g_draw.clipX1);
+        Color* row = drawRow(y);
+        float ny = (yc - dc.y) / ry;
+        for (int x = x0; x < x1; ++x) {
+            float nx = (x + 0.5f - dc.x) / rx;
+            drawPut(row + x, lerpColor(inner, outer, std::sqrt(nx * nx + ny * ny)));
+        }
+    }
+}
+
+void DrawEllipse(int centerX, int centerY, float radiusH, float radiusV, Color color) {
+    fillEllipseLocal((float)centerX, (float)centerY, radiusH, radiusV, color);
+}
+
+void DrawEllipseLines(int centerX, int centerY, float radiusH, float radiusV, Color color) {
+    ringEllipseLocal((float)centerX, (float)centerY, radiusH, radiusV, color);
+}
+
+// Counter-clockwise on screen (y down) is a negative cross product; the other
+// order is culled, as a GPU with back-face culling does.
+void DrawTriangle(Vector2 v1, Vector2 v2, Vector2 v3, Color color) {
+    Vector2 p[3] = {xf(v1.x, v1.y), xf(v2.x, v2.y), xf(v3.x, v3.y)};
+    float cross = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
+    if (!(cross < 0)) return;
+    fillConvexDevice(p, 3, color);
+}
+
+void DrawPoly(Vector2 center, int sides, float radius, float rotation, Color color) {
+    if (sides < 3) sides = 3;
+    if (sides > 64) sides = 64;
+    Vector2 p[64];
+    for (int i = 0; i < sides; ++i) {
+        float a = (rotation + 360.0f * i / sides) * DEG2RAD;
+        p[i] = {center.x + std::cos(a) * radius, center.y + std::sin(a) * radius};
+    }
+    fillConvexLocal(p, sides, color);
+}
+
+// ---------------------------------------------------------------------------
+// Colours and maths
+// ---------------------------------------------------------------------------
+
+Color Fade(Color color, float alpha) {
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    color.a = (unsigned char)(255.0f * alpha);
+    return color;
+}
+
+Color ColorAlpha(Color color, float alpha) { return Fade(color, alpha); }
+
+float Clamp(float value, float min, float max) {
+    float r = value < min ? min : value;
+    return r > max ? max : r;
+}

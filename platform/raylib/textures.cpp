@@ -1,0 +1,318 @@
+// Textures and render textures: the registry of pixel buffers behind texture
+// ids, and drawing textures onto the current target (scaled, flipped, tinted,
+// rotated, with point or bilinear sampling).
+//
+// Texture ids count up from 1 and are never given out twice in a run. Source
+// coordinates address stored rows, so a render texture (stored bottom-up)
+// drawn with a positive source height comes out upside down and a negative
+// source height turns it upright. Coordinates outside the texture repeat.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/raylib/internal.h"
+
+namespace rlx {
+
+namespace {
+std::unordered_map<unsigned, std::unique_ptr<TexStore>> g_textures;
+unsigned g_nextTextureId = 1;
+unsigned g_lastId = 0;          // one-entry lookup cache
+TexStore* g_lastStore = nullptr;
+} // namespace
+
+unsigned textureCreate(int width, int height, bool bottomUp) {
+    if (width <= 0 || height <= 0 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE) return 0;
+    auto store = std::make_unique<TexStore>();
+    store->width = width;
+    store->height = height;
+    store->bottomUp = bottomUp;
+    store->pixels.assign((size_t)width * height, Color{0, 0, 0, 0});
+    unsigned id = g_nextTextureId++;
+    g_textures.emplace(id, std::move(store));
+    return id;
+}
+
+TexStore* textureFind(unsigned id) {
+    if (id == 0) return nullptr;
+    if (id == g_lastId) return g_lastStore;
+    auto it = g_textures.find(id);
+    if (it == g_textures.end()) return nullptr;
+    g_lastId = id;
+    g_lastStore = it->second.get();
+    return g_lastStore;
+}
+
+void textureDestroy(unsigned id) {
+    auto it = g_textures.find(id);
+    if (it == g_textures.end()) return;
+    windowOnTextureDestroyed(id);
+    if (g_lastId == id) {
+        g_lastId = 0;
+        g_lastStore = nullptr;
+    }
+    g_textures.erase(it);
+}
+
+int textureLiveCount() { return (int)g_textures.size(); }
+
+namespace {
+
+inline int wrap(int i, int n) {
+    int r = i % n;
+    return r < 0 ? r + n : r;
+}
+
+inline Color texel(const TexStore& t, int x, int y) {
+    return t.pixels[(size_t)wrap(y, t.height) * t.width + wrap(x, t.width)];
+}
+
+Color sampleBilinear(const TexStore& t, float u, float v) {
+    u -= 0.5f;
+    v -= 0.5f;
+    float fu = std::floor(u), fv = std::floor(v);
+    int x = (int)fu, y = (int)fv;
+    float ax = u - fu, ay = v - fv;
+    Color c00 = texel(t, x, y), c10 = texel(t, x + 1, y), c01 = texel(t, x, y + 1), c11 = texel(t, x + 1, y + 1);
+    auto mix = [&](unsigned char a, unsigned char b, unsigned char c, unsigned char d) {
+        float top = a + (b - a) * ax, bottom = c + (d - c) * ax;
+        return (unsigned char)std::lround(top + (bottom - top) * ay);
+    };
+    return Color{mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g),
+                 mix(c00.b, c10.b, c01.b, c11.b), mix(c00.a, c10.a, c01.a, c11.a)};
+}
+
+inline Color sample(const TexStore& t, float u, float v) {
+    if (t.filter == TEXTURE_FILTER_POINT) return texel(t, (int)std::floor(u), (int)std::floor(v));
+    return sampleBilinear(t, u, v);
+}
+
+inline int firstPixel(float a) {
+    float v = std::ceil(a - 0.5f);
+    return (int)std::clamp(v, -1e9f, 1e9f);
+}
+
+inline void putTexel(Color* d, Color t, Color tint, bool plainTint) {
+    if (!plainTint) t = modulate(t, tint);
+    drawPut(d, t);
+}
+
+// Axis-aligned destination: one source column per device column, computed
+// once; rows that repeat an opaque source row are copied.
+void drawAxisAligned(const TexStore& tex, float dx0, float dy0, float dx1, float dy1, float uA, float uB,
+                     float vA, float vB, Color tint) {
+    if (dx0 == dx1 || dy0 == dy1) return;
+    float du = (uB - uA) / (dx1 - dx0), dv = (vB - vA) / (dy1 - dy0);
+    int px0 = firstPixel(std::min(dx0, dx1)), px1 = firstPixel(std::max(dx0, dx1));
+    int py0 = firstPixel(std::min(dy0, dy1)), py1 = firstPixel(std::max(dy0, dy1));
+    px0 = std::max(px0, g_draw.clipX0);
+    px1 = std::min(px1, g_draw.clipX1);
+    py0 = std::max(py0, g_draw.clipY0);
+    py1 = std::min(py1, g_draw.clipY1);
+    if (px0 >= px1 || py0 >= py1) return;
+    bool plainTint = isWhite(tint);
+    if (tint.a == 0) return;
+
+    if (tex.filter != TEXTURE_FILTER_POINT) {
+        for (int y = py0; y < py1; ++y) {
+            Color* row = drawRow(y);
+            float v = vA + (y + 0.5f - dy0) * dv;
+            for (int x = px0; x < px1; ++x) {
+                float u = uA + (x + 0.5f - dx0) * du;
+                putTexel(row + x, sampleBilinear(tex, u, v), tint, plainTint);
+            }
+        }
+        return;
+    }
+
+    int n = px1 - px0;
+    thread_local std::vector<int> cols;
+    cols.resize(n);
+    for (int i = 0; i < n; ++i) cols[i] = wrap((int)std::floor(uA + (px0 + i + 0.5f - dx0) * du), tex.width);
+    int prevSrc = -1;
+    bool prevOpaque = false;
+    Color* prevRow = nullptr;
+    for (int y = py0; y < py1; ++y) {
+        Color* row = drawRow(y);
+        int sy = wrap((int)std::floor(vA + (y + 0.5f - dy0) * dv), tex.height);
+        if (sy == prevSrc && prevOpaque) {
+            std::memcpy(row + px0, prevRow + px0, sizeof(Color) * n);
+            prevRow = row;
+            continue;
+        }
+        const Color* src = tex.pixels.data() + (size_t)sy * tex.width;
+        Color* d = row + px0;
+        bool opaque = tint.a == 255;
+        if (plainTint && !g_draw.overBlend) {
+            for (int i = 0; i < n; ++i) {
+                Color t = src[cols[i]];
+                if (t.a == 255) d[i] = t;
+                else {
+                    opaque = false;
+                    if (t.a) blendDefault(d[i], t);
+                }
+            }
+        } else {
+            for (int i = 0; i < n; ++i) {
+                Color t = src[cols[i]];
+                if (t.a != 255) opaque = false;
+                putTexel(d + i, t, tint, plainTint);
+            }
+        }
+        prevSrc = sy;
+        prevOpaque = opaque;
+        prevRow = row;
+    }
+}
+
+// Any parallelogram: each pixel centre is mapped back into the source.
+void drawGeneral(const TexStore& tex, const Vector2 d[4], float uA, float uB, float vA, float vB, Color tint) {
+    float ex = d[1].x - d[0].x, ey = d[1].y - d[0].y;   // along u
+    float fx = d[3].x - d[0].x, fy = d[3].y - d[0].y;   // along v
+    float det = ex * fy - ey * fx;
+    if (det == 0) return;
+    float xmin = d[0].x, xmax = d[0].x, ymin = d[0].y, ymax = d[0].y;
+    for (int i = 1; i < 4; ++i) {
+        xmin = std::min(xmin, d[i].x); xmax = std::max(xmax, d[i].x);
+        ymin = std::min(ymin, d[i].y); ymax = std::max(ymax, d[i].y);
+    }
+    int px0 = std::max(firstPixel(xmin), g_draw.clipX0), px1 = std::min(firstPixel(xmax), g_draw.clipX1);
+    int py0 = std::max(firstPixel(ymin), g_draw.clipY0), py1 = std::min(firstPixel(ymax), g_draw.clipY1);
+    bool plainTint = isWhite(tint);
+    for (int y = py0; y < py1; ++y) {
+        Color* row = drawRow(y);
+        for (int x = px0; x < px1; ++x) {
+            float qx = x + 0.5f - d[0].x, qy = y + 0.5f - d[0].y;
+            float s = (qx * fy - qy * fx) / det;
+            float t = (ex * qy - ey * qx) / det;
+            if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
+            putTexel(row + x, sample(tex, uA + s * (uB - uA), vA + t * (vB - vA)), tint, plainTint);
+        }
+    }
+}
+
+} // namespace
+
+void drawTextureQuad(const TexStore& tex, Rectangle source, const Vector2 corners[4], Color tint) {
+    if (source.width == 0 || source.height == 0) return;
+    // A negative size mirrors the same rectangle: [x, x + |w|) read backwards.
+    float w = std::fabs(source.width), h = std::fabs(source.height);
+    float uA = source.width > 0 ? source.x : source.x + w, uB = source.width > 0 ? source.x + w : source.x;
+    float vA = source.height > 0 ? source.y : source.y + h, vB = source.height > 0 ? source.y + h : source.y;
+    Vector2 d[4];
+    for (int i = 0; i < 4; ++i)
+        d[i] = {g_draw.sx * corners[i].x + g_draw.tx, g_draw.sy * corners[i].y + g_draw.ty};
+    if (d[0].y == d[1].y && d[0].x == d[3].x)
+        drawAxisAligned(tex, d[0].x, d[0].y, d[1].x, d[3].y, uA, uB, vA, vB, tint);
+    else
+        drawGeneral(tex, d, uA, uB, vA, vB, tint);
+}
+
+} // namespace rlx
+
+using namespace rlx;
+
+Texture2D LoadTextureFromImage(Image image) {
+    Texture2D tex{};
+    std::vector<Color> rgba;
+    if (!imageToRgba(image, rgba)) {
+        TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture: image is empty or of an unsupported format");
+        return tex;
+    }
+    unsigned id = textureCreate(image.width, image.height, false);
+    if (!id) {
+        TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture: %dx%d is too large", image.width, image.height);
+        return tex;
+    }
+    textureFind(id)->pixels = std::move(rgba);
+    tex.id = id;
+    tex.width = image.width;
+    tex.height = image.height;
+    tex.mipmaps = 1;
+    tex.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    return tex;
+}
+
+Texture2D LoadTexture(const char* fileName) {
+    Image img = LoadImage(fileName);
+    if (!img.data) return Texture2D{};
+    Texture2D tex = LoadTextureFromImage(img);
+    UnloadImage(img);
+    return tex;
+}
+
+void UnloadTexture(Texture2D texture) { textureDestroy(texture.id); }
+
+bool IsTextureValid(Texture2D texture) { return textureFind(texture.id) != nullptr; }
+
+RenderTexture2D LoadRenderTexture(int width, int height) {
+    RenderTexture2D rt{};
+    unsigned id = textureCreate(width, height, true);
+    if (!id) {
+        TraceLog(LOG_WARNING, "FBO: Failed to create render texture of %dx%d", width, height);
+        return rt;
+    }
+    rt.id = id;
+    rt.texture = Texture2D{id, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+    return rt;
+}
+
+void UnloadRenderTexture(RenderTexture2D target) { textureDestroy(target.texture.id); }
+
+void SetTextureFilter(Texture2D texture, int filter) {
+    if (TexStore* t = textureFind(texture.id)) t->filter = filter == TEXTURE_FILTER_POINT ? TEXTURE_FILTER_POINT : TEXTURE_FILTER_BILINEAR;
+}
+
+void UpdateTexture(Texture2D texture, const void* pixels) {
+    TexStore* t = textureFind(texture.id);
+    if (!t || !pixels) return;
+    std::memcpy(t->pixels.data(), pixels, t->pixels.size() * sizeof(Color));
+}
+
+void DrawTexture(Texture2D texture, int posX, int posY, Color tint) {
+    DrawTextureEx(texture, Vector2{(float)posX, (float)posY}, 0, 1, tint);
+}
+
+void DrawTextureV(Texture2D texture, Vector2 position, Color tint) { DrawTextureEx(texture, position, 0, 1, tint); }
+
+void DrawTextureEx(Texture2D texture, Vector2 position, float rotation, float scale, Color tint) {
+    Rectangle src{0, 0, (float)texture.width, (float)texture.height};
+    Rectangle dst{position.x, position.y, texture.width * scale, texture.height * scale};
+    DrawTexturePro(texture, src, dst, Vector2{0, 0}, rotation, tint);
+}
+
+void DrawTextureRec(Texture2D texture, Rectangle source, Vector2 position, Color tint) {
+    Rectangle dst{position.x, position.y, std::fabs(source.width), std::fabs(source.height)};
+    DrawTexturePro(texture, source, dst, Vector2{0, 0}, 0, tint);
+}
+
+// The destination rectangle is placed so that `origin` (in destination
+// pixels) sits at (dest.x, dest.y), and turned by `rotation` degrees around it.
+void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint) {
+    TexStore* t = textureFind(texture.id);
+    if (!t) return;
+    Vector2 c[4];
+    if (rotation == 0) {
+        float x = dest.x - origin.x, y = dest.y - origin.y;
+        c[0] = {x, y};
+        c[1] = {x + dest.width, y};
+        c[2] = {x + dest.width, y + dest.height};
+        c[3] = {x, y + dest.height};
+    } else {
+        float s = std::sin(rotation * DEG2RAD), k = std::cos(rotation * DEG2RAD);
+        float xs[4] = {-origin.x, dest.width - origin.x, dest.width - origin.x, -origin.x};
+        float ys[4] = {-origin.y, -origin.y, dest.height - origin.y, dest.height - origin.y};
+        for (int i = 0; i < 4; ++i) c[i] = {dest.x + xs[i] * k - ys[i] * s, dest.y + xs[i] * s + ys[i] * k};
+    }
+    drawTextureQuad(*t, source, c, tint);
+}
+
+Image LoadImageFromTexture(Texture2D texture) {
+    TexStore* t = textureFind(texture.id);
+    if (!t) return Image{};
+    Image img = imageMake(t->width, t->height);
+    if (img.data) std::memcpy(img.data, t->pixels.data(), t->pixels.size() * sizeof(Color));
+    return img;
+}
