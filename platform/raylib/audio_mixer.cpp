@@ -129,7 +129,9 @@ Wave waveFromDecoder(Decoder& d) {
     if (all.empty()) return w;
     auto* data = (int16_t*)MemAlloc((unsigned)(all.size() * sizeof(int16_t)));
     if (!data) return w;
-    for (size_t i = 0; i < all.size(); ++i) data[i] = (int16_t)std::lround(std::clamp(all[i], -1.0f, 1.0f) * 32767.0f);
+    // The inverse of reading 16-bit samples (s / 32768), so 16-bit sources come back exact.
+    for (size_t i = 0; i < all.size(); ++i)
+        data[i] = (int16_t)std::clamp(std::lround(all[i] * 32768.0f), -32768L, 32767L);
     w.frameCount = (unsigned)(all.size() / d.channels);
     w.sampleRate = d.sampleRate;
     w.sampleSize = 16;

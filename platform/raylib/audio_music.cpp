@@ -7,6 +7,7 @@
 // decoder has ended (and does not loop) stops once its ring is empty; playing
 // it again starts from the beginning.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <unordered_set>
 
@@ -210,7 +211,7 @@ void ResumeMusicStream(Music music) { withStream(music, [](rAudioBuffer& v) { v.
 void SeekMusicStream(Music music, float position) {
     MusicCtx* c = ctxOf(music);
     if (!c || !(position >= 0)) return;
-    uint64_t frame = std::min<uint64_t>((uint64_t)((double)position * c->dec.sampleRate), music.frameCount);
+    uint64_t frame = std::min<uint64_t>((uint64_t)std::llround((double)position * c->dec.sampleRate), music.frameCount);
     if (!decoderSeek(c->dec, frame)) {
         TraceLog(LOG_WARNING, "STREAM: Seek to %.2f s failed", position);
         return;

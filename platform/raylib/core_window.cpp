@@ -437,8 +437,8 @@ void headlessEnable(bool on) { g_win.wantHeadless = on; }
 bool headlessActive(void) { return g_win.ready && g_win.headless; }
 
 void headlessStepTime(double seconds) {
-    if (!g_win.headless || seconds <= 0) return;
-    g_win.headlessClock += seconds;
+    if (!(seconds > 0)) return;
+    if (g_win.ready && g_win.headless) g_win.headlessClock += seconds;
     audioAdvanceNull(seconds);
 }
 

@@ -163,17 +163,14 @@ bool ttfCheck(const unsigned char* data, size_t size, std::string& why) {
     for (uint16_t i = 0; i < numTables; ++i) {
         size_t rec = 12 + 16 * (size_t)i;
         size_t off = r.u32(rec + 8), len = r.u32(rec + 12);
+        // Every table must lie inside the file, not only those read here.
+        if (!r.has(off, len)) return fail(why, "table outside the file");
         for (Want& w : wants)
             if (!std::memcmp(data + rec, w.tag, 4)) {
-                if (!r.has(off, len)) return fail(why, "table outside the file");
                 w.t->off = off;
                 w.t->len = len;
                 w.t->found = true;
             }
-        // Tables the reader looks at on its own (kerning) must lie inside too.
-        if (!std::memcmp(data + rec, "kern", 4) || !std::memcmp(data + rec, "GPOS", 4)) {
-            if (!r.has(off, len)) return fail(why, "table outside the file");
-        }
     }
     for (Want& w : wants)
         if (!w.t->found) return fail(why, "a required table is missing");

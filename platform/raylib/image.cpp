@@ -120,9 +120,10 @@ Image LoadImageFromMemory(const char* fileType, const unsigned char* fileData, i
 
 Image LoadImage(const char* fileName) {
     std::vector<unsigned char> bytes;
-    if (!fileName || !fileReadAll(fileName, 256u << 20, bytes)) return Image{};
-    Image img = LoadImageFromMemory(GetFileExtension(fileName), bytes.data(), (int)bytes.size());
-    if (!img.data) TraceLog(LOG_WARNING, "IMAGE: [%s] Failed to load image", fileName);
+    Image img{};
+    if (fileName && fileReadAll(fileName, 256u << 20, bytes))
+        img = LoadImageFromMemory(GetFileExtension(fileName), bytes.data(), (int)bytes.size());
+    if (!img.data) TraceLog(LOG_WARNING, "IMAGE: [%s] Failed to load image", fileName ? fileName : "(null)");
     return img;
 }
 

@@ -66,8 +66,16 @@ namespace {
 // their centres in [a, b).
 inline int first(float a) {
     float v = std::ceil(a - 0.5f);
-    if (v < -1e9f) return -1000000000;
-    if (v > 1e9f) return 1000000000;
+    if (!(v > -1e9f)) return -1000000000;  // also NaN: an empty range
+    if (!(v < 1e9f)) return 1000000000;
+    return (int)v;
+}
+
+// floor as an int, held to +-1e9 (NaN gives -1e9).
+inline int floorInt(float a) {
+    float v = std::floor(a);
+    if (!(v > -1e9f)) return -1000000000;
+    if (!(v < 1e9f)) return 1000000000;
     return (int)v;
 }
 
@@ -223,29 +231,29 @@ void lineDevice(Vector2 a, Vector2 b, Color c) {
         int p0, p1;
         if (dx > 0) { p0 = first(a.x); p1 = first(b.x); }
         else {
-            p0 = (int)std::floor(b.x - 0.5f) + 1;
-            p1 = (int)std::floor(a.x - 0.5f) + 1;
+            p0 = floorInt(b.x - 0.5f) + 1;
+            p1 = floorInt(a.x - 0.5f) + 1;
         }
         p0 = std::max(p0, g_draw.clipX0);
         p1 = std::min(p1, g_draw.clipX1);
         float slope = dy / dx;
         for (int x = p0; x < p1; ++x) {
             float y = a.y + (x + 0.5f - a.x) * slope;
-            int py = (int)std::floor(y);
+            int py = floorInt(y);
             drawSpan(py, x, x + 1, c);
         }
     } else {
         int p0, p1;
         if (dy > 0) { p0 = first(a.y); p1 = first(b.y); }
         else {
-            p0 = (int)std::floor(b.y - 0.5f) + 1;
-            p1 = (int)std::floor(a.y - 0.5f) + 1;
+            p0 = floorInt(b.y - 0.5f) + 1;
+            p1 = floorInt(a.y - 0.5f) + 1;
         }
         clipRows(p0, p1);
         float slope = dx / dy;
         for (int y = p0; y < p1; ++y) {
             float x = a.x + (y + 0.5f - a.y) * slope;
-            int px = (int)std::floor(x);
+            int px = floorInt(x);
             drawSpan(y, px, px + 1, c);
         }
     }

@@ -60,6 +60,14 @@ int textureLiveCount() { return (int)g_textures.size(); }
 
 namespace {
 
+// floor(f) as an int, NaN and huge values held to a safe range.
+inline int floorIndex(float f) {
+    float v = std::floor(f);
+    if (!(v > -1e9f)) return 0;
+    if (!(v < 1e9f)) return 0;
+    return (int)v;
+}
+
 inline int wrap(int i, int n) {
     int r = i % n;
     return r < 0 ? r + n : r;
@@ -72,8 +80,8 @@ inline Color texel(const TexStore& t, int x, int y) {
 Color sampleBilinear(const TexStore& t, float u, float v) {
     u -= 0.5f;
     v -= 0.5f;
-    float fu = std::floor(u), fv = std::floor(v);
-    int x = (int)fu, y = (int)fv;
+    int x = floorIndex(u), y = floorIndex(v);
+    float fu = (float)x, fv = (float)y;
     float ax = u - fu, ay = v - fv;
     Color c00 = texel(t, x, y), c10 = texel(t, x + 1, y), c01 = texel(t, x, y + 1), c11 = texel(t, x + 1, y + 1);
     auto mix = [&](unsigned char a, unsigned char b, unsigned char c, unsigned char d) {
@@ -85,13 +93,15 @@ Color sampleBilinear(const TexStore& t, float u, float v) {
 }
 
 inline Color sample(const TexStore& t, float u, float v) {
-    if (t.filter == TEXTURE_FILTER_POINT) return texel(t, (int)std::floor(u), (int)std::floor(v));
+    if (t.filter == TEXTURE_FILTER_POINT) return texel(t, floorIndex(u), floorIndex(v));
     return sampleBilinear(t, u, v);
 }
 
 inline int firstPixel(float a) {
     float v = std::ceil(a - 0.5f);
-    return (int)std::clamp(v, -1e9f, 1e9f);
+    if (!(v > -1e9f)) return -1000000000;  // also NaN: an empty range
+    if (!(v < 1e9f)) return 1000000000;
+    return (int)v;
 }
 
 inline void putTexel(Color* d, Color t, Color tint, bool plainTint) {
@@ -130,13 +140,13 @@ void drawAxisAligned(const TexStore& tex, float dx0, float dy0, float dx1, float
     int n = px1 - px0;
     thread_local std::vector<int> cols;
     cols.resize(n);
-    for (int i = 0; i < n; ++i) cols[i] = wrap((int)std::floor(uA + (px0 + i + 0.5f - dx0) * du), tex.width);
+    for (int i = 0; i < n; ++i) cols[i] = wrap(floorIndex(uA + (px0 + i + 0.5f - dx0) * du), tex.width);
     int prevSrc = -1;
     bool prevOpaque = false;
     Color* prevRow = nullptr;
     for (int y = py0; y < py1; ++y) {
         Color* row = drawRow(y);
-        int sy = wrap((int)std::floor(vA + (y + 0.5f - dy0) * dv), tex.height);
+        int sy = wrap(floorIndex(vA + (y + 0.5f - dy0) * dv), tex.height);
         if (sy == prevSrc && prevOpaque) {
             std::memcpy(row + px0, prevRow + px0, sizeof(Color) * n);
             prevRow = row;

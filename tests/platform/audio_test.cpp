@@ -1,0 +1,288 @@
+#include <FLAC/stream_encoder.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/raylib/headless.h"
+#include "platform/raylib/raylib.h"
+
+namespace {
+
+std::string outPath(const char* name) {
+    std::string dir = std::string(ZV_BUILD_DIR) + "/test-output";
+    MakeDirectory(dir.c_str());
+    return dir + "/" + name;
+}
+
+void put16(std::vector<unsigned char>& b, unsigned v) {
+    b.push_back((unsigned char)v);
+    b.push_back((unsigned char)(v >> 8));
+}
+void put32(std::vector<unsigned char>& b, unsigned v) {
+    put16(b, v & 0xFFFF);
+    put16(b, v >> 16);
+}
+
+// A 16-bit PCM WAV file; dataSizeOverride != 0 writes that size into the header.
+std::vector<unsigned char> makeWav(const std::vector<int16_t>& samples, unsigned rate, unsigned channels,
+                                   unsigned dataSizeOverride = 0) {
+    std::vector<unsigned char> b;
+    unsigned dataSize = (unsigned)samples.size() * 2;
+    b.insert(b.end(), {'R', 'I', 'F', 'F'});
+    put32(b, 36 + dataSize);
+    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    put32(b, 16);
+    put16(b, 1);
+    put16(b, channels);
+    put32(b, rate);
+    put32(b, rate * channels * 2);
+    put16(b, channels * 2);
+    put16(b, 16);
+    b.insert(b.end(), {'d', 'a', 't', 'a'});
+    put32(b, dataSizeOverride ? dataSizeOverride : dataSize);
+    for (int16_t s : samples) put16(b, (uint16_t)s);
+    return b;
+}
+
+std::vector<int16_t> ramp(int n, int start, int step) {
+    std::vector<int16_t> v(n);
+    for (int i = 0; i < n; ++i) v[i] = (int16_t)(start + i * step);
+    return v;
+}
+
+// A sound from 16-bit mono samples at the device rate.
+Sound soundOf(std::vector<int16_t> samples) {
+    Wave w{};
+    w.frameCount = (unsigned)samples.size();
+    w.sampleRate = 44100;
+    w.sampleSize = 16;
+    w.channels = 1;
+    w.data = MemAlloc((unsigned)(samples.size() * 2));
+    std::memcpy(w.data, samples.data(), samples.size() * 2);
+    Sound s = LoadSoundFromWave(w);
+    UnloadWave(w);
+    return s;
+}
+
+class Audio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetTraceLogLevel(LOG_WARNING);
+        headlessEnable(true);
+        InitAudioDevice();
+        ASSERT_TRUE(IsAudioDeviceReady());
+        ASSERT_EQ(headlessAudioSampleRate(), 44100);
+    }
+    void TearDown() override { CloseAudioDevice(); }
+    std::vector<float> pull(int frames) {
+        std::vector<float> out(frames * 2);
+        EXPECT_EQ(headlessAudioPull(out.data(), frames), frames);
+        return out;
+    }
+};
+
+TEST_F(Audio, TwoSoundsAndAMusicStreamMixToTheirWeightedSum) {
+    std::vector<int16_t> a = ramp(300, 100, 7), b = ramp(500, -2000, 3), m = ramp(2000, 50, 1);
+    Sound sa = soundOf(a), sb = soundOf(b);
+    ASSERT_EQ(sa.frameCount, 300u);
+    std::vector<unsigned char> wav = makeWav(m, 44100, 1);
+    Music music = LoadMusicStreamFromMemory(".wav", wav.data(), (int)wav.size());
+    ASSERT_EQ(music.frameCount, 2000u);
+    wav.assign(wav.size(), 0);  // the stream keeps its own copy
+
+    SetSoundVolume(sb, 0.5f);
+    SetMusicVolume(music, 0.25f);
+    PlaySound(sa);
+    PlaySound(sb);
+    PlayMusicStream(music);
+    UpdateMusicStream(music);
+    EXPECT_TRUE(IsSoundPlaying(sa));
+
+    std::vector<float> out = pull(600);
+    for (int i = 0; i < 600; ++i) {
+        float expected = 0.25f * m[i] / 32768.0f;
+        if (i < 300) expected += a[i] / 32768.0f;
+        if (i < 500) expected += 0.5f * b[i] / 32768.0f;
+        ASSERT_NEAR(out[2 * i], expected, 1e-6f) << i;
+        ASSERT_EQ(out[2 * i], out[2 * i + 1]) << i;  // mono at the centre: both channels
+    }
+    EXPECT_FALSE(IsSoundPlaying(sa));
+    EXPECT_FALSE(IsSoundPlaying(sb));
+    EXPECT_TRUE(IsMusicStreamPlaying(music));
+    EXPECT_NEAR(GetMusicTimePlayed(music), 600.0f / 44100.0f, 1e-6f);
+    EXPECT_NEAR(GetMusicTimeLength(music), 2000.0f / 44100.0f, 1e-6f);
+
+    // A copy of a handle shares the voice: stopping the copy stops the sound.
+    Sound copy = sa;
+    PlaySound(sa);
+    StopSound(copy);
+    EXPECT_FALSE(IsSoundPlaying(sa));
+
+    UnloadSound(sa);
+    UnloadSound(sb);
+    UnloadMusicStream(music);
+    UnloadSound(copy);  // already unloaded through sa: ignored
+    EXPECT_FALSE(IsSoundPlaying(copy));
+}
+
+TEST_F(Audio, PitchAliasesAndManyVoicesAtOnce) {
+    Sound s = soundOf(ramp(100, 0, 10));
+    SetSoundPitch(s, 2.0f);
+    PlaySound(s);
+    std::vector<float> out = pull(60);
+    for (int i = 0; i < 50; ++i) ASSERT_NEAR(out[2 * i], (20 * i) / 32768.0f, 1e-6f);
+    EXPECT_EQ(out[2 * 55], 0.0f);
+    UnloadSound(s);
+
+    // 40 sounds and 4 music streams sounding together.
+    std::vector<Sound> sounds;
+    Sound base = soundOf(std::vector<int16_t>(1000, 100));
+    for (int i = 0; i < 40; ++i) sounds.push_back(LoadSoundAlias(base));
+    std::vector<Music> streams;
+    std::vector<unsigned char> wav = makeWav(std::vector<int16_t>(1000, 200), 44100, 1);
+    for (int i = 0; i < 4; ++i) streams.push_back(LoadMusicStreamFromMemory(".wav", wav.data(), (int)wav.size()));
+    for (Sound& v : sounds) PlaySound(v);
+    for (Music& m : streams) PlayMusicStream(m);
+    out = pull(10);
+    EXPECT_NEAR(out[0], (40 * 100 + 4 * 200) / 32768.0f, 1e-5f);
+    for (Sound& v : sounds) UnloadSoundAlias(v);
+    for (Music& m : streams) UnloadMusicStream(m);
+    UnloadSound(base);
+}
+
+TEST_F(Audio, MusicEndsOrLoopsAndRewindsWhenStopped) {
+    std::vector<int16_t> m = ramp(1000, 1, 1);
+    std::vector<unsigned char> wav = makeWav(m, 44100, 1);
+    Music once = LoadMusicStreamFromMemory(".wav", wav.data(), (int)wav.size());
+    once.looping = false;
+    PlayMusicStream(once);
+    UpdateMusicStream(once);
+    pull(1200);
+    EXPECT_FALSE(IsMusicStreamPlaying(once));
+    PlayMusicStream(once);  // starts again from the beginning
+    std::vector<float> out = pull(4);
+    EXPECT_NEAR(out[0], 1 / 32768.0f, 1e-7f);
+
+    StopMusicStream(once);
+    EXPECT_FALSE(IsMusicStreamPlaying(once));
+    PlayMusicStream(once);
+    out = pull(2);
+    EXPECT_NEAR(out[0], 1 / 32768.0f, 1e-7f);
+    UnloadMusicStream(once);
+
+    Music loop = LoadMusicStreamFromMemory(".wav", wav.data(), (int)wav.size());
+    EXPECT_TRUE(loop.looping);
+    PlayMusicStream(loop);
+    for (int i = 0; i < 10; ++i) {
+        UpdateMusicStream(loop);
+        pull(300);
+    }
+    EXPECT_TRUE(IsMusicStreamPlaying(loop));
+    EXPECT_NEAR(GetMusicTimePlayed(loop), (3000 % 1000) / 44100.0f, 1e-6f);
+    SeekMusicStream(loop, 500.0f / 44100.0f);
+    out = pull(1);
+    EXPECT_NEAR(out[0], 501 / 32768.0f, 1e-7f);
+    PauseMusicStream(loop);
+    EXPECT_FALSE(IsMusicStreamPlaying(loop));
+    out = pull(1);
+    EXPECT_EQ(out[0], 0.0f);
+    ResumeMusicStream(loop);
+    EXPECT_TRUE(IsMusicStreamPlaying(loop));
+    UnloadMusicStream(loop);
+}
+
+TEST_F(Audio, SteppedTimeConsumesTheNullDevice) {
+    InitAudioDevice();  // already open: a warning, nothing else
+    Sound s = soundOf(std::vector<int16_t>(4410, 1000));  // 0.1 s
+    PlaySound(s);
+    headlessStepTime(0.05);
+    EXPECT_TRUE(IsSoundPlaying(s));
+    headlessStepTime(0.06);
+    EXPECT_FALSE(IsSoundPlaying(s));
+    UnloadSound(s);
+}
+
+TEST_F(Audio, FilesInEachFormatAreReadOrRefused) {
+    // WAV file, stereo, at another rate.
+    std::vector<int16_t> st = ramp(200, -100, 1);
+    std::vector<unsigned char> wav = makeWav(st, 22050, 2);
+    std::string wavPath = outPath("stereo.wav");
+    SaveFileData(wavPath.c_str(), wav.data(), (int)wav.size());
+    Wave w = LoadWave(wavPath.c_str());
+    ASSERT_EQ(w.frameCount, 100u);
+    EXPECT_EQ(w.channels, 2u);
+    EXPECT_EQ(w.sampleRate, 22050u);
+    EXPECT_EQ(((int16_t*)w.data)[3], st[3]);
+    UnloadWave(w);
+    Music mw = LoadMusicStream(wavPath.c_str());
+    EXPECT_EQ(mw.frameCount, 100u);
+    EXPECT_EQ(mw.ctxType, MUSIC_AUDIO_WAV);
+    UnloadMusicStream(mw);
+
+    // A WAV header that claims more samples than the file holds keeps those present.
+    std::vector<unsigned char> cut = makeWav(ramp(50, 0, 1), 44100, 1, 1000000);
+    Wave wc = LoadWaveFromMemory(".wav", cut.data(), (int)cut.size());
+    EXPECT_EQ(wc.frameCount, 50u);
+    UnloadWave(wc);
+
+    // FLAC, encoded here with libFLAC: decoded back exactly.
+    std::vector<int16_t> tone(3000);
+    for (int i = 0; i < 3000; ++i) tone[i] = (int16_t)(8000 * std::sin(i * 0.05));
+    std::string flacPath = outPath("tone.flac");
+    FLAC__StreamEncoder* enc = FLAC__stream_encoder_new();
+    FLAC__stream_encoder_set_channels(enc, 1);
+    FLAC__stream_encoder_set_bits_per_sample(enc, 16);
+    FLAC__stream_encoder_set_sample_rate(enc, 44100);
+    FLAC__stream_encoder_set_total_samples_estimate(enc, tone.size());
+    ASSERT_EQ(FLAC__stream_encoder_init_file(enc, flacPath.c_str(), nullptr, nullptr), FLAC__STREAM_ENCODER_INIT_STATUS_OK);
+    std::vector<FLAC__int32> wide(tone.begin(), tone.end());
+    const FLAC__int32* chans[] = {wide.data()};
+    ASSERT_TRUE(FLAC__stream_encoder_process(enc, chans, (unsigned)wide.size()));
+    FLAC__stream_encoder_finish(enc);
+    FLAC__stream_encoder_delete(enc);
+
+    Wave wf = LoadWave(flacPath.c_str());
+    ASSERT_EQ(wf.frameCount, 3000u);
+    EXPECT_EQ(0, std::memcmp(wf.data, tone.data(), tone.size() * 2));
+    UnloadWave(wf);
+    Music mf = LoadMusicStream(flacPath.c_str());
+    ASSERT_EQ(mf.frameCount, 3000u);
+    EXPECT_EQ(mf.ctxType, MUSIC_AUDIO_FLAC);
+    PlayMusicStream(mf);
+    std::vector<float> out = pull(100);
+    for (int i = 0; i < 100; ++i) ASSERT_NEAR(out[2 * i], tone[i] / 32768.0f, 1e-6f);
+    UnloadMusicStream(mf);
+
+    // Corrupt or unknown files are refused, and the empty handles are harmless.
+    std::vector<unsigned char> ogg = {'O', 'g', 'g', 'S', 0, 2};
+    for (int i = 0; i < 500; ++i) ogg.push_back((unsigned char)(i * 37));
+    std::vector<unsigned char> flacBad = {'f', 'L', 'a', 'C', 0, 0, 0, 34, 1, 2, 3};
+    std::vector<unsigned char> wavBad = makeWav(ramp(10, 0, 1), 44100, 7);
+    std::vector<unsigned char> text = {'h', 'e', 'l', 'l', 'o'};
+    struct Case { const char* name; std::vector<unsigned char> bytes; } cases[] = {
+        {"corrupt.ogg", ogg}, {"corrupt.flac", flacBad}, {"seven_channels.wav", wavBad}, {"notes.txt", text},
+        {"empty.ogg", {}}};
+    for (const Case& c : cases) {
+        std::string path = outPath(c.name);
+        SaveFileData(path.c_str(), (void*)c.bytes.data(), (int)c.bytes.size());
+        Music m = LoadMusicStream(path.c_str());
+        EXPECT_EQ(m.frameCount, 0u) << c.name;
+        PlayMusicStream(m);
+        UpdateMusicStream(m);
+        EXPECT_FALSE(IsMusicStreamPlaying(m));
+        UnloadMusicStream(m);
+        Sound s = LoadSound(path.c_str());
+        EXPECT_EQ(s.frameCount, 0u) << c.name;
+        PlaySound(s);
+        UnloadSound(s);
+    }
+    EXPECT_EQ(LoadMusicStream("/nonexistent/anthem.ogg").frameCount, 0u);
+    Wave bad{};
+    EXPECT_EQ(LoadSoundFromWave(bad).frameCount, 0u);
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include <cmath>
+
+#include "platform_fixture.h"
+
+namespace {
+
+const Color INK{255, 255, 255, 255};
+
+class Shapes : public HeadlessWindow {};
+
+TEST_F(Shapes, RectanglesCoverTheirPixelsExactly) {
+    DrawRectangle(10, 5, 7, 4, INK);
+    EXPECT_EQ(count(0, 0, width, height, INK), 28);
+    EXPECT_COLOR(at(10, 5), INK);
+    EXPECT_COLOR(at(16, 8), INK);
+    EXPECT_COLOR(at(17, 8), BLACK);
+    EXPECT_COLOR(at(16, 9), BLACK);
+    EXPECT_COLOR(at(9, 5), BLACK);
+
+    ClearBackground(BLACK);
+    DrawRectangleRec(Rectangle{2.25f, 2.75f, 3.0f, 2.0f}, INK);  // centres 2.5..4.5 x 3.5..4.5
+    EXPECT_EQ(count(0, 0, width, height, INK), 6);
+    EXPECT_COLOR(at(2, 3), INK);
+    EXPECT_COLOR(at(4, 4), INK);
+
+    ClearBackground(BLACK);
+    DrawRectangleLines(20, 10, 6, 5, INK);
+    EXPECT_EQ(count(0, 0, width, height, INK), 2 * 6 + 2 * 3);
+    EXPECT_EQ(count(21, 11, 25, 14, INK), 0);
+    EXPECT_COLOR(at(25, 14), INK);
+
+    ClearBackground(BLACK);
+    DrawRectangleLinesEx(Rectangle{10, 10, 10, 10}, 2, INK);
+    EXPECT_EQ(count(0, 0, width, height, INK), 100 - 36);
+    save("shapes_rectangles");
+}
+
+TEST_F(Shapes, LinesLeaveOutTheirLastPixel) {
+    DrawLine(0, 30, 10, 30, INK);
+    EXPECT_EQ(count(0, 30, width, 31, INK), 10);
+    EXPECT_COLOR(at(9, 30), INK);
+    EXPECT_COLOR(at(10, 30), BLACK);
+
+    DrawLine(40, 0, 40, 5, INK);
+    EXPECT_EQ(count(40, 0, 41, height, INK), 5);
+
+    ClearBackground(BLACK);
+    DrawLine(0, 0, 4, 4, INK);
+    for (int i = 0; i < 4; ++i) EXPECT_COLOR(at(i, i), INK);
+    EXPECT_EQ(count(0, 0, width, height, INK), 4);
+
+    ClearBackground(BLACK);
+    DrawLineEx(Vector2{10, 20}, Vector2{30, 20}, 4, INK);
+    EXPECT_EQ(count(0, 0, width, height, INK), 20 * 4);
+    EXPECT_COLOR(at(10, 18), INK);
+    EXPECT_COLOR(at(29, 21), INK);
+    EXPECT_COLOR(at(10, 22), BLACK);
+}
+
+TEST_F(Shapes, CirclesAndEllipsesCoverPixelCentresInside) {
+    DrawCircle(32, 24, 10, INK);
+    EXPECT_COLOR(at(32, 24), INK);
+    EXPECT_COLOR(at(41, 24), INK);   // centre 9.5 away
+    EXPECT_COLOR(at(42, 24), BLACK); // centre 10.5 away
+    EXPECT_COLOR(at(22, 24), INK);
+    EXPECT_COLOR(at(21, 24), BLACK);
+    int n = count(0, 0, width, height, INK);
+    EXPECT_NEAR(n, 314, 14);
+    save("shapes_circle");
+
+    ClearBackground(BLACK);
+    DrawEllipse(32, 24, 20, 8, INK);
+    EXPECT_COLOR(at(51, 24), INK);
+    EXPECT_COLOR(at(52, 24), BLACK);
+    EXPECT_COLOR(at(32, 31), INK);
+    EXPECT_COLOR(at(32, 32), BLACK);
+    EXPECT_NEAR(count(0, 0, width, height, INK), 3.14159 * 20 * 8, 16);
+
+    ClearBackground(BLACK);
+    DrawCircleLines(32, 24, 10, INK);
+    EXPECT_EQ(count(0, 24, width, 25, INK), 2);
+    EXPECT_EQ(count(32, 0, 33, height, INK), 2);
+    EXPECT_COLOR(at(32, 24), BLACK);
+    save("shapes_circle_lines");
+
+    ClearBackground(BLACK);
+    DrawEllipseLines(32, 24, 20, 8, INK);
+    EXPECT_EQ(count(0, 24, width, 25, INK), 2);
+    EXPECT_COLOR(at(32, 24), BLACK);
+}
+
+TEST_F(Shapes, GradientsInterpolateAtPixelCentres) {
+    DrawRectangleGradientV(0, 0, 10, 10, Color{0, 0, 0, 255}, Color{200, 100, 0, 255});
+    EXPECT_COLOR(at(0, 0), (Color{10, 5, 0, 255}));
+    EXPECT_COLOR(at(9, 9), (Color{190, 95, 0, 255}));
+    for (int y = 1; y < 10; ++y) EXPECT_GT(at(5, y).r, at(5, y - 1).r);
+
+    DrawRectangleGradientH(20, 0, 10, 4, Color{0, 0, 0, 255}, Color{0, 0, 200, 255});
+    EXPECT_COLOR(at(20, 2), (Color{0, 0, 10, 255}));
+    EXPECT_COLOR(at(29, 2), (Color{0, 0, 190, 255}));
+
+    ClearBackground(BLACK);
+    DrawCircleGradient(32, 24, 10, Color{255, 255, 255, 255}, Color{0, 0, 0, 255});
+    EXPECT_GT(at(32, 24).r, 230);
+    EXPECT_LT(at(41, 24).r, 40);
+    EXPECT_GT(at(36, 24).r, at(39, 24).r);
+    save("shapes_gradients");
+}
+
+TEST_F(Shapes, RoundedRectanglesCutTheirCorners) {
+    DrawRectangleRounded(Rectangle{10, 10, 40, 20}, 0.5f, 8, INK);  // corner radius 5
+    EXPECT_COLOR(at(10, 10), BLACK);
+    EXPECT_COLOR(at(12, 10), BLACK);
+    EXPECT_COLOR(at(15, 10), INK);
+    EXPECT_COLOR(at(10, 15), INK);
+    EXPECT_COLOR(at(30, 20), INK);
+    EXPECT_COLOR(at(49, 20), INK);
+    EXPECT_COLOR(at(50, 20), BLACK);
+    EXPECT_COLOR(at(49, 29), BLACK);
+    int n = count(0, 0, width, height, INK);
+    EXPECT_NEAR(n, 800 - (100 - 3.14159 * 25), 8);
+    save("shapes_rounded");
+
+    ClearBackground(BLACK);
+    DrawRectangleRoundedLines(Rectangle{10, 10, 40, 20}, 0.5f, 8, INK);  // outside the rectangle
+    EXPECT_COLOR(at(30, 9), INK);
+    EXPECT_COLOR(at(30, 10), BLACK);
+    EXPECT_COLOR(at(9, 20), INK);
+    EXPECT_COLOR(at(50, 20), INK);
+    EXPECT_COLOR(at(30, 20), BLACK);
+}
+
+TEST_F(Shapes, TrianglesFillOnlyCounterClockwise) {
+    Vector2 top{10, 5}, left{5, 20}, right{20, 20};
+    DrawTriangle(top, right, left, INK);  // clockwise on screen
+    EXPECT_EQ(count(0, 0, width, height, INK), 0);
+    DrawTriangle(top, left, right, INK);  // counter-clockwise on screen
+    EXPECT_COLOR(at(12, 15), INK);
+    EXPECT_NEAR(count(0, 0, width, height, INK), 15 * 15 / 2, 12);
+    save("shapes_triangle");
+
+    ClearBackground(BLACK);
+    DrawPoly(Vector2{32, 24}, 6, 10, 0, INK);
+    EXPECT_COLOR(at(32, 24), INK);
+    EXPECT_COLOR(at(41, 24), INK);
+    EXPECT_COLOR(at(32, 15), INK);
+    EXPECT_COLOR(at(32, 14), BLACK);  // flat top of the hexagon at 24 - 8.66
+}
+
+TEST_F(Shapes, HalfTransparentColourBlendsOverTheBackground) {
+    ClearBackground(Color{0, 0, 255, 255});
+    DrawRectangle(0, 0, 4, 4, Color{255, 0, 0, 128});
+    // colour: src * a + dst * (1 - a); alpha the same way: 128*128/255 + 255*127/255.
+    EXPECT_COLOR(at(1, 1), (Color{128, 0, 127, 191}));
+    EXPECT_COLOR(at(5, 5), (Color{0, 0, 255, 255}));
+
+    DrawRectangle(8, 0, 4, 4, Color{255, 255, 255, 0});
+    EXPECT_COLOR(at(9, 1), (Color{0, 0, 255, 255}));
+
+    DrawRectangle(16, 0, 4, 4, Fade(Color{0, 255, 0, 255}, 0.25f));  // alpha 63
+    EXPECT_COLOR(at(17, 1), (Color{0, 63, 192, 208}));
+}
+
+TEST_F(Shapes, TransformStackScalesAndRestores) {
+    rlPushMatrix();
+    rlScalef(2, 2, 1);
+    rlTranslatef(5, 5, 0);
+    DrawRectangle(0, 0, 3, 2, INK);
+    rlPopMatrix();
+    EXPECT_EQ(count(0, 0, width, height, INK), 6 * 4);
+    EXPECT_COLOR(at(10, 10), INK);
+    EXPECT_COLOR(at(15, 13), INK);
+    EXPECT_COLOR(at(16, 13), BLACK);
+
+    DrawPixel(0, 0, INK);
+    EXPECT_COLOR(at(0, 0), INK);
+    EXPECT_COLOR(at(1, 1), BLACK);
+
+    ClearBackground(BLACK);
+    rlPushMatrix();
+    rlScalef(1.5f, 1.5f, 1);
+    DrawRectangle(2, 2, 2, 2, INK);  // device 3..6: pixel centres 3.5, 4.5, 5.5
+    rlPushMatrix();
+    rlScalef(2, 2, 1);
+    DrawPixel(10, 10, INK);  // device 30..33
+    rlPopMatrix();
+    DrawPixel(30, 20, INK);  // device 45..46.5 x 30..31.5: only the centre (45.5, 30.5) is inside
+    rlPopMatrix();
+    EXPECT_EQ(count(0, 0, 20, 20, INK), 9);
+    EXPECT_EQ(count(30, 30, 33, 33, INK), 9);
+    EXPECT_COLOR(at(45, 30), INK);
+    EXPECT_EQ(count(40, 28, 50, 34, INK), 1);
+    save("shapes_transform");
+
+    // Popping more than was pushed leaves the identity.
+    rlPopMatrix();
+    ClearBackground(BLACK);
+    DrawPixel(1, 1, INK);
+    EXPECT_EQ(count(0, 0, width, height, INK), 1);
+}
+
+TEST_F(Shapes, ScissorClipsEveryDraw) {
+    BeginScissorMode(5, 5, 10, 10);
+    DrawRectangle(0, 0, width, height, INK);
+    DrawCircle(0, 0, 100, INK);
+    EndScissorMode();
+    EXPECT_EQ(count(0, 0, width, height, INK), 100);
+    EXPECT_COLOR(at(5, 5), INK);
+    EXPECT_COLOR(at(15, 15), BLACK);
+}
+
+TEST_F(Shapes, HugeAndInvalidCoordinatesDrawSafely) {
+    DrawRectangle(-1000000, -1000000, 2000000, 2000000, INK);
+    EXPECT_EQ(count(0, 0, width, height, INK), width * height);
+    ClearBackground(BLACK);
+    DrawCircle(1 << 30, 0, 1e20f, INK);
+    DrawLineV(Vector2{NAN, 0}, Vector2{10, NAN}, INK);
+    DrawTriangle(Vector2{-1e30f, 0}, Vector2{0, 1e30f}, Vector2{1e30f, 0}, INK);
+    DrawPoly(Vector2{0, 0}, 1000, 5, 0, INK);
+    DrawRectangleRounded(Rectangle{0, 0, NAN, 10}, 0.5f, 4, INK);
+    DrawLine(0, 0, 1 << 30, 1, INK);
+    SUCCEED();
+}
+
+} // namespace

@@ -1,0 +1,271 @@
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform_fixture.h"
+
+namespace {
+
+const Color RED_{255, 0, 0, 255};
+const Color GREEN_{0, 255, 0, 255};
+const Color BLUE_{0, 0, 255, 255};
+const Color WHITE_{255, 255, 255, 255};
+
+std::string outPath(const char* name) {
+    std::string dir = std::string(ZV_BUILD_DIR) + "/test-output";
+    MakeDirectory(dir.c_str());
+    return dir + "/" + name;
+}
+
+void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+    SaveFileData(path.c_str(), (void*)bytes.data(), (int)bytes.size());
+}
+
+// A 2x2 texture: red, green / blue, white.
+Texture2D quadTexture() {
+    Image img = GenImageColor(2, 2, BLANK);
+    ImageDrawPixel(&img, 0, 0, RED_);
+    ImageDrawPixel(&img, 1, 0, GREEN_);
+    ImageDrawPixel(&img, 0, 1, BLUE_);
+    ImageDrawPixel(&img, 1, 1, WHITE_);
+    Texture2D t = LoadTextureFromImage(img);
+    UnloadImage(img);
+    return t;
+}
+
+class Textures : public HeadlessWindow {};
+
+TEST_F(Textures, RenderTextureIsStoredBottomUp) {
+    RenderTexture2D rt = LoadRenderTexture(16, 8);
+    ASSERT_NE(rt.texture.id, 0u);
+    BeginTextureMode(rt);
+    ClearBackground(BLACK);
+    DrawRectangle(0, 0, 16, 2, RED_);  // the top two rows as drawn
+    EndTextureMode();
+
+    DrawTexturePro(rt.texture, Rectangle{0, 0, 16, -8}, Rectangle{0, 0, 16, 8}, Vector2{0, 0}, 0, WHITE);
+    EXPECT_COLOR(at(3, 0), RED_);
+    EXPECT_COLOR(at(3, 1), RED_);
+    EXPECT_COLOR(at(3, 2), BLACK);
+    EXPECT_COLOR(at(3, 7), BLACK);
+
+    DrawTextureRec(rt.texture, Rectangle{0, 0, 16, 8}, Vector2{20, 0}, WHITE);  // positive height: upside down
+    EXPECT_COLOR(at(23, 0), BLACK);
+    EXPECT_COLOR(at(23, 6), RED_);
+    EXPECT_COLOR(at(23, 7), RED_);
+
+    Image img = LoadImageFromTexture(rt.texture);
+    ASSERT_NE(img.data, nullptr);
+    EXPECT_COLOR(GetImageColor(img, 3, 0), BLACK);
+    EXPECT_COLOR(GetImageColor(img, 3, 7), RED_);
+    ImageFlipVertical(&img);
+    EXPECT_COLOR(GetImageColor(img, 3, 0), RED_);
+    EXPECT_COLOR(GetImageColor(img, 3, 7), BLACK);
+    UnloadImage(img);
+
+    // Scaled into the window as the frame loop does: upright, nearest pixel.
+    DrawTexturePro(rt.texture, Rectangle{0, 0, 16, -8}, Rectangle{0, 16, 48, 24}, Vector2{0, 0}, 0, WHITE);
+    EXPECT_COLOR(at(0, 16), RED_);
+    EXPECT_COLOR(at(47, 21), RED_);
+    EXPECT_COLOR(at(47, 22), BLACK);
+    save("textures_render_texture");
+    UnloadRenderTexture(rt);
+}
+
+TEST_F(Textures, UnloadingTheCurrentTargetFallsBackToTheWindow) {
+    RenderTexture2D rt = LoadRenderTexture(8, 8);
+    BeginTextureMode(rt);
+    UnloadRenderTexture(rt);
+    DrawRectangle(0, 0, 2, 2, RED_);
+    EndTextureMode();
+    EXPECT_COLOR(at(0, 0), RED_);
+}
+
+TEST_F(Textures, ScaledFlippedTintedAndRotatedDraws) {
+    Texture2D t = quadTexture();
+    DrawTextureEx(t, Vector2{30, 10}, 0, 3, WHITE);
+    EXPECT_COLOR(at(30, 10), RED_);
+    EXPECT_COLOR(at(35, 10), GREEN_);
+    EXPECT_COLOR(at(32, 15), BLUE_);
+    EXPECT_COLOR(at(35, 15), WHITE_);
+    EXPECT_COLOR(at(36, 10), BLACK);
+
+    DrawTexturePro(t, Rectangle{0, 0, -2, 2}, Rectangle{0, 0, 2, 2}, Vector2{0, 0}, 0, WHITE);  // mirrored
+    EXPECT_COLOR(at(0, 0), GREEN_);
+    EXPECT_COLOR(at(1, 0), RED_);
+
+    DrawTexture(t, 10, 30, Color{255, 255, 255, 128});
+    EXPECT_COLOR(at(10, 30), (Color{128, 0, 0, 191}));
+
+    DrawTexture(t, 14, 30, Color{128, 128, 128, 255});
+    EXPECT_COLOR(at(15, 31), (Color{128, 128, 128, 255}));
+
+    // A quarter turn clockwise around the top-left corner.
+    DrawTexturePro(t, Rectangle{0, 0, 2, 2}, Rectangle{50, 30, 4, 4}, Vector2{0, 0}, 90, WHITE);
+    EXPECT_COLOR(at(48, 30), RED_);
+    EXPECT_COLOR(at(48, 33), GREEN_);
+    EXPECT_COLOR(at(46, 30), BLUE_);
+    save("textures_draws");
+    UnloadTexture(t);
+}
+
+TEST_F(Textures, FiltersChooseNearestOrBlend) {
+    Image img = GenImageColor(2, 1, BLACK);
+    ImageDrawPixel(&img, 1, 0, WHITE_);
+    Texture2D t = LoadTextureFromImage(img);
+    UnloadImage(img);
+    DrawTexturePro(t, Rectangle{0, 0, 2, 1}, Rectangle{0, 0, 8, 1}, Vector2{0, 0}, 0, WHITE);
+    for (int x = 0; x < 8; ++x) EXPECT_TRUE(at(x, 0).r == 0 || at(x, 0).r == 255);
+    SetTextureFilter(t, TEXTURE_FILTER_BILINEAR);
+    DrawTexturePro(t, Rectangle{0, 0, 2, 1}, Rectangle{0, 2, 8, 1}, Vector2{0, 0}, 0, WHITE);
+    EXPECT_GT(at(3, 2).r, 60);
+    EXPECT_LT(at(3, 2).r, 200);
+    UnloadTexture(t);
+}
+
+TEST_F(Textures, IdsAreUniqueAndNeverReused) {
+    std::vector<unsigned> ids;
+    for (int i = 0; i < 5; ++i) {
+        Texture2D t = quadTexture();
+        ASSERT_NE(t.id, 0u);
+        for (unsigned old : ids) EXPECT_NE(t.id, old);
+        ids.push_back(t.id);
+        if (i % 2 == 0) UnloadTexture(t);
+    }
+    Texture2D gone{ids[0], 2, 2, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+    EXPECT_FALSE(IsTextureValid(gone));
+    DrawTexture(gone, 0, 0, WHITE);  // a stale handle draws nothing
+    EXPECT_COLOR(at(0, 0), BLACK);
+    EXPECT_NE(GetFontDefault().texture.id, 0u);
+    for (size_t i = 1; i < ids.size(); i += 2) UnloadTexture(Texture2D{ids[i], 2, 2, 1, 7});
+}
+
+TEST_F(Textures, PngExportAndLoadRoundTripByteForByte) {
+    Image img = GenImageColor(17, 9, BLANK);
+    Color* px = (Color*)img.data;
+    for (int i = 0; i < 17 * 9; ++i)
+        px[i] = Color{(unsigned char)(i * 7), (unsigned char)(i * 13), (unsigned char)(255 - i), (unsigned char)(i * 29)};
+    std::string path = outPath("roundtrip.png");
+    ASSERT_TRUE(ExportImage(img, path.c_str()));
+    Image back = LoadImage(path.c_str());
+    ASSERT_NE(back.data, nullptr);
+    ASSERT_EQ(back.width, 17);
+    ASSERT_EQ(back.height, 9);
+    EXPECT_EQ(back.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    EXPECT_EQ(0, memcmp(back.data, img.data, 17 * 9 * 4));
+    UnloadImage(back);
+    UnloadImage(img);
+}
+
+TEST_F(Textures, CorruptOrHostileImagesAreRefused) {
+    Image good = GenImageColor(32, 32, RED_);
+    std::string goodPath = outPath("good.png");
+    ASSERT_TRUE(ExportImage(good, goodPath.c_str()));
+    UnloadImage(good);
+    int size = 0;
+    unsigned char* bytes = LoadFileData(goodPath.c_str(), &size);
+    ASSERT_NE(bytes, nullptr);
+    std::vector<unsigned char> truncated(bytes, bytes + size / 2);
+    UnloadFileData(bytes);
+
+    // A PNG whose header claims 100000 x 100000 pixels.
+    std::vector<unsigned char> huge = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                       0, 1, 0x86, 0xA0, 0, 1, 0x86, 0xA0, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<unsigned char> noise(300);
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = (unsigned char)(i * 131 + 7);
+    noise[0] = 0x89;
+
+    struct Case { const char* name; std::vector<unsigned char> bytes; } cases[] = {
+        {"truncated.png", truncated}, {"huge.png", huge}, {"noise.png", noise}, {"empty.png", {}}};
+    for (const Case& c : cases) {
+        std::string path = outPath(c.name);
+        writeBytes(path, c.bytes);
+        Image img = LoadImage(path.c_str());
+        EXPECT_EQ(img.data, nullptr) << c.name;
+        Texture2D t = LoadTexture(path.c_str());
+        EXPECT_EQ(t.id, 0u) << c.name;
+    }
+    EXPECT_EQ(LoadImage("/nonexistent/picture.png").data, nullptr);
+}
+
+TEST(Images, DrawingWritesColoursAndTextBlends) {
+    Image img = GenImageColor(20, 20, Color{10, 20, 30, 255});
+    ImageDrawRectangle(&img, 2, 2, 3, 3, Color{200, 0, 0, 100});  // written as it is
+    EXPECT_COLOR(GetImageColor(img, 3, 3), (Color{200, 0, 0, 100}));
+    ImageDrawRectangle(&img, -5, -5, 6, 6, Color{1, 2, 3, 255});  // clipped
+    EXPECT_COLOR(GetImageColor(img, 0, 0), (Color{1, 2, 3, 255}));
+    EXPECT_COLOR(GetImageColor(img, 1, 1), (Color{10, 20, 30, 255}));
+
+    ImageDrawLine(&img, 0, 19, 19, 19, Color{0, 255, 0, 255});
+    EXPECT_COLOR(GetImageColor(img, 0, 19), (Color{0, 255, 0, 255}));
+    EXPECT_COLOR(GetImageColor(img, 19, 19), (Color{0, 255, 0, 255}));
+
+    ImageDrawCircle(&img, 10, 10, 3, Color{0, 0, 255, 255});
+    EXPECT_COLOR(GetImageColor(img, 10, 10), (Color{0, 0, 255, 255}));
+    EXPECT_COLOR(GetImageColor(img, 13, 10), (Color{0, 0, 255, 255}));
+    EXPECT_COLOR(GetImageColor(img, 10, 7), (Color{0, 0, 255, 255}));
+    EXPECT_COLOR(GetImageColor(img, 14, 10), (Color{10, 20, 30, 255}));
+    EXPECT_COLOR(GetImageColor(img, 13, 13), (Color{10, 20, 30, 255}));
+
+    // Text blends over the picture and keeps it opaque.
+    Image text = GenImageColor(60, 14, Color{40, 40, 40, 255});
+    ImageDrawText(&text, "AB", 1, 1, 10, Color{0, 0, 0, 150});
+    int dark = 0;
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 60; ++x) {
+            Color c = GetImageColor(text, x, y);
+            EXPECT_EQ(c.a, 255);
+            dark += c.r < 40;
+        }
+    EXPECT_GT(dark, 10);
+    UnloadImage(text);
+
+    ImageDrawRectangleLines(&img, Rectangle{0, 0, 20, 20}, 1, Color{9, 9, 9, 255});
+    EXPECT_COLOR(GetImageColor(img, 19, 5), (Color{9, 9, 9, 255}));
+    UnloadImage(img);
+}
+
+TEST(Images, ResizeRotateFlipAndCompose) {
+    Image img = GenImageColor(2, 1, RED_);
+    ImageDrawPixel(&img, 1, 0, BLUE_);
+    ImageResizeNN(&img, 4, 2);
+    ASSERT_EQ(img.width, 4);
+    EXPECT_COLOR(GetImageColor(img, 1, 1), RED_);
+    EXPECT_COLOR(GetImageColor(img, 2, 0), BLUE_);
+    ImageRotateCW(&img);  // 2 x 4: red on top, blue below
+    ASSERT_EQ(img.width, 2);
+    ASSERT_EQ(img.height, 4);
+    EXPECT_COLOR(GetImageColor(img, 0, 0), RED_);
+    EXPECT_COLOR(GetImageColor(img, 1, 3), BLUE_);
+    ImageRotateCCW(&img);
+    EXPECT_COLOR(GetImageColor(img, 0, 0), RED_);
+    ImageFlipHorizontal(&img);
+    EXPECT_COLOR(GetImageColor(img, 0, 0), BLUE_);
+
+    Image copy = ImageCopy(img);
+    ImageResize(&copy, 8, 2);
+    EXPECT_EQ(copy.width, 8);
+    Color mid = GetImageColor(copy, 4, 0);
+    EXPECT_GT(mid.r, 0);
+    EXPECT_GT(mid.b, 0);
+
+    Image dst = GenImageColor(10, 10, Color{0, 0, 0, 255});
+    Image half = GenImageColor(2, 2, Color{255, 255, 255, 128});
+    ImageDraw(&dst, half, Rectangle{0, 0, 2, 2}, Rectangle{1, 1, 4, 4}, WHITE);
+    EXPECT_COLOR(GetImageColor(dst, 2, 2), (Color{128, 128, 128, 255}));
+    EXPECT_COLOR(GetImageColor(dst, 5, 5), (Color{0, 0, 0, 255}));
+    ImageDraw(&dst, half, Rectangle{-5, -5, 100, 100}, Rectangle{8, 8, 10, 10}, WHITE);  // cropped and clipped
+    UnloadImage(half);
+    UnloadImage(dst);
+    UnloadImage(copy);
+    UnloadImage(img);
+
+    Image none{};
+    ImageFlipVertical(&none);
+    ImageResize(&none, 4, 4);
+    EXPECT_EQ(none.data, nullptr);
+    EXPECT_EQ(GenImageColor(-1, 5, RED_).data, nullptr);
+}
+
+} // namespace
