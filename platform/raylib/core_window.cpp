@@ -310,11 +310,12 @@ void EndDrawing(void) {
 }
 
 void ClearBackground(Color color) {
-    if (!g_draw.pixels) return;
-    for (int y = g_draw.clipY0; y < g_draw.clipY1; ++y) {
-        Color* row = drawRow(y);
-        std::fill(row + g_draw.clipX0, row + g_draw.clipX1, color);
-    }
+    if (!g_draw.pixels || g_draw.clipY0 >= g_draw.clipY1 || g_draw.clipX0 >= g_draw.clipX1) return;
+    // One row filled, the others copied from it.
+    Color* first = drawRow(g_draw.clipY0) + g_draw.clipX0;
+    size_t n = (size_t)(g_draw.clipX1 - g_draw.clipX0);
+    std::fill(first, first + n, color);
+    for (int y = g_draw.clipY0 + 1; y < g_draw.clipY1; ++y) std::memcpy(drawRow(y) + g_draw.clipX0, first, n * sizeof(Color));
 }
 
 void BeginTextureMode(RenderTexture2D target) {

@@ -2,13 +2,18 @@
 // platform/raylib includes this header.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/raylib/raylib.h"
 
 namespace rlx {
+
+// Colours are also handled as 32-bit words with red in the low byte.
+static_assert(std::endian::native == std::endian::little, "the pixel code expects a little-endian machine");
 
 // ---------------------------------------------------------------------------
 // Pixels and blending
@@ -21,16 +26,24 @@ inline uint32_t div255(uint32_t x) {
 }
 
 // The blending of the window and of render textures: source alpha over, the
-// same factors for colour and alpha (out = src * a + dst * (1 - a)).
+// same factors for colour and alpha (out = src * a + dst * (1 - a)), each
+// channel rounded as div255 does. Two channels are worked at once in 16-bit
+// lanes of a 32-bit word (red and blue, green and alpha); no lane overflows.
 inline void blendDefault(Color& d, Color s) {
     uint32_t a = s.a;
     if (a == 255) { d = s; return; }
     if (a == 0) return;
-    uint32_t ia = 255 - a;
-    d.r = (unsigned char)div255(s.r * a + d.r * ia);
-    d.g = (unsigned char)div255(s.g * a + d.g * ia);
-    d.b = (unsigned char)div255(s.b * a + d.b * ia);
-    d.a = (unsigned char)div255(a * a + d.a * ia);
+    uint32_t ia = 255 - a, sv, dv;
+    std::memcpy(&sv, &s, 4);
+    std::memcpy(&dv, &d, 4);
+    uint32_t rb = (sv & 0x00FF00FFu) * a + (dv & 0x00FF00FFu) * ia;
+    uint32_t ga = ((sv >> 8) & 0x00FF00FFu) * a + ((dv >> 8) & 0x00FF00FFu) * ia;
+    rb += 0x00800080u;
+    ga += 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    ga = ((ga + ((ga >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t out = rb | (ga << 8);
+    std::memcpy(&d, &out, 4);
 }
 
 // The blending of image drawing: the true "over" operator, so an opaque

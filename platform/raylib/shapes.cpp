@@ -8,6 +8,7 @@
 // One-pixel lines and outlines stay one device pixel wide at any scale.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/raylib/internal.h"
 
@@ -50,10 +51,25 @@ void drawSpan(int y, int x0, int x1, Color c) {
     if (x0 >= x1) return;
     Color* row = drawRow(y);
     if (c.a == 255) {
-        std::fill(row + x0, row + x1, c);
+        uint32_t v;
+        std::memcpy(&v, &c, 4);
+        for (int x = x0; x < x1; ++x) std::memcpy(row + x, &v, 4);
         return;
     }
-    for (int x = x0; x < x1; ++x) drawPut(row + x, c);
+    if (g_draw.overBlend) {
+        for (int x = x0; x < x1; ++x) blendOver(row[x], c);
+        return;
+    }
+    // The default blending with the source terms worked out once.
+    uint32_t a = c.a, ia = 255 - a;
+    uint32_t sr = c.r * a, sg = c.g * a, sb = c.b * a, sa = a * a;
+    for (int x = x0; x < x1; ++x) {
+        Color& d = row[x];
+        d.r = (unsigned char)div255(sr + d.r * ia);
+        d.g = (unsigned char)div255(sg + d.g * ia);
+        d.b = (unsigned char)div255(sb + d.b * ia);
+        d.a = (unsigned char)div255(sa + d.a * ia);
+    }
 }
 
 } // namespace rlx

@@ -34,6 +34,8 @@ struct GlyphTable {
     std::array<int, 256> index{};
 };
 std::unordered_map<const GlyphInfo*, GlyphTable> g_indexCache;
+const GlyphInfo* g_lastGlyphs = nullptr;  // the font looked up last, and its table
+GlyphTable* g_lastTable = nullptr;
 
 // The glyph shown for a missing code point: '?' when the font has it, else the first.
 int fallbackIndex(const Font& font) {
@@ -98,6 +100,8 @@ unsigned packAtlas(Font& font, int padding) {
 void freeFontArrays(Font& font) {
     if (font.glyphs) {
         g_indexCache.erase(font.glyphs);
+        g_lastGlyphs = nullptr;
+        g_lastTable = nullptr;
         for (int i = 0; i < font.glyphCount; ++i) UnloadImage(font.glyphs[i].image);
     }
     MemFree(font.glyphs);
@@ -251,7 +255,11 @@ void UnloadFont(Font font) {
 int GetGlyphIndex(Font font, int codepoint) {
     if (!font.glyphs || font.glyphCount <= 0) return 0;
     if (codepoint >= 0 && codepoint < 256) {
-        GlyphTable& t = g_indexCache[font.glyphs];
+        if (font.glyphs != g_lastGlyphs) {
+            g_lastGlyphs = font.glyphs;
+            g_lastTable = &g_indexCache[font.glyphs];
+        }
+        GlyphTable& t = *g_lastTable;
         if (t.count != font.glyphCount) {
             t.count = font.glyphCount;
             t.index.fill(fallbackIndex(font));

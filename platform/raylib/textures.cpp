@@ -69,6 +69,7 @@ inline int floorIndex(float f) {
 }
 
 inline int wrap(int i, int n) {
+    if ((unsigned)i < (unsigned)n) return i;  // the usual case, without a division
     int r = i % n;
     return r < 0 ? r + n : r;
 }
@@ -104,10 +105,42 @@ inline int firstPixel(float a) {
     return (int)v;
 }
 
+// A colour as one 32-bit value (alpha in the top byte on this little-endian build).
+inline uint32_t bitsOf(Color c) {
+    uint32_t v;
+    std::memcpy(&v, &c, 4);
+    return v;
+}
+
+inline void storeBits(Color* p, uint32_t v) { std::memcpy(p, &v, 4); }
+
 inline void putTexel(Color* d, Color t, Color tint, bool plainTint) {
     if (!plainTint) t = modulate(t, tint);
     drawPut(d, t);
 }
+
+// Tints a texel (remembering the last one: fonts and flat sprites repeat
+// theirs) and blends it onto a pixel of the target.
+struct Painter {
+    Color tint;
+    bool plain, over;
+    uint32_t lastIn = 0;
+    Color lastOut{0, 0, 0, 0};
+    explicit Painter(Color t) : tint(t), plain(isWhite(t)), over(g_draw.overBlend) {}
+    __attribute__((always_inline)) inline void put(Color* d, Color t) {
+        if (t.a == 0) return;
+        if (!plain) {
+            uint32_t b = bitsOf(t);
+            if (b != lastIn) {
+                lastIn = b;
+                lastOut = modulate(t, tint);
+            }
+            t = lastOut;
+        }
+        if (over) blendOver(*d, t);
+        else blendDefault(*d, t);
+    }
+};
 
 // Axis-aligned destination: one source column per device column, computed
 // once; rows that repeat an opaque source row are copied.
@@ -137,42 +170,74 @@ void drawAxisAligned(const TexStore& tex, float dx0, float dy0, float dx1, float
         return;
     }
 
+    // Magnified draws repeat work: a pixel whose source texel and original
+    // colour equal its left neighbour's gets that neighbour's result, and a row
+    // whose source row and original colours equal the previous row's gets
+    // that row's result. The output is the same as drawing every pixel.
     int n = px1 - px0;
-    thread_local std::vector<int> cols;
-    cols.resize(n);
+    static std::vector<int> colBuf;  // drawing is main-thread only
+    static std::vector<Color> beforeBuf;  // the previous computed row as it was before drawing
+    colBuf.resize(n);
+    beforeBuf.resize(n);
+    int* cols = colBuf.data();
+    Color* before = beforeBuf.data();
     for (int i = 0; i < n; ++i) cols[i] = wrap(floorIndex(uA + (px0 + i + 0.5f - dx0) * du), tex.width);
+    bool magnifiedX = std::fabs(du) < 1.0f, magnifiedY = std::fabs(dv) < 1.0f;
+    static std::vector<int> runBuf;  // runEnd[i]: end of the run of equal columns starting at i
+    int* runEnd = nullptr;
+    if (magnifiedX) {
+        runBuf.resize(n);
+        runEnd = runBuf.data();
+        for (int i = n - 1; i >= 0; --i) runEnd[i] = (i + 1 < n && cols[i + 1] == cols[i]) ? runEnd[i + 1] : i + 1;
+    }
+    bool fast = plainTint && !g_draw.overBlend;
+    Painter paint(tint);
+    const Color* pixels = tex.pixels.data();
     int prevSrc = -1;
     bool prevOpaque = false;
     Color* prevRow = nullptr;
     for (int y = py0; y < py1; ++y) {
         Color* row = drawRow(y);
+        Color* d = row + px0;
         int sy = wrap(floorIndex(vA + (y + 0.5f - dy0) * dv), tex.height);
-        if (sy == prevSrc && prevOpaque) {
-            std::memcpy(row + px0, prevRow + px0, sizeof(Color) * n);
+        if (sy == prevSrc && (prevOpaque || !std::memcmp(d, before, sizeof(Color) * n))) {
+            std::memcpy(d, prevRow + px0, sizeof(Color) * n);
             prevRow = row;
             continue;
         }
-        const Color* src = tex.pixels.data() + (size_t)sy * tex.width;
-        Color* d = row + px0;
-        bool opaque = tint.a == 255;
-        if (plainTint && !g_draw.overBlend) {
+        if (magnifiedY) std::memcpy(before, d, sizeof(Color) * n);
+        const Color* src = pixels + (size_t)sy * tex.width;
+        uint32_t opaque = tint.a == 255 ? 0xFF000000u : 0;
+        if (!magnifiedX) {
             for (int i = 0; i < n; ++i) {
                 Color t = src[cols[i]];
-                if (t.a == 255) d[i] = t;
-                else {
-                    opaque = false;
-                    if (t.a) blendDefault(d[i], t);
-                }
+                uint32_t tb = bitsOf(t);
+                opaque &= tb;
+                if (tb < 0x01000000u) continue;  // transparent texel
+                if (fast && tb >= 0xFF000000u) storeBits(d + i, tb);
+                else paint.put(d + i, t);
             }
         } else {
-            for (int i = 0; i < n; ++i) {
-                Color t = src[cols[i]];
-                if (t.a != 255) opaque = false;
-                putTexel(d + i, t, tint, plainTint);
+            // Runs of pixels that read the same texel: the first is drawn, the
+            // others take its result when their original colour matches.
+            for (int i = 0; i < n;) {
+                int c = cols[i], end = runEnd[i];
+                Color t = src[c];
+                uint32_t tb = bitsOf(t);
+                opaque &= tb;
+                uint32_t orig = bitsOf(d[i]);
+                if (fast && tb >= 0xFF000000u) storeBits(d + i, tb);
+                else paint.put(d + i, t);
+                uint32_t result = bitsOf(d[i]);
+                for (int k = i + 1; k < end; ++k) {
+                    if (bitsOf(d[k]) == orig) storeBits(d + k, result);
+                    else paint.put(d + k, t);
+                }
+                i = end;
             }
         }
-        prevSrc = sy;
-        prevOpaque = opaque;
+        prevSrc = magnifiedY ? sy : -1;
+        prevOpaque = opaque == 0xFF000000u;
         prevRow = row;
     }
 }

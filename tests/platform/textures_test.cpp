@@ -110,6 +110,49 @@ TEST_F(Textures, ScaledFlippedTintedAndRotatedDraws) {
     UnloadTexture(t);
 }
 
+// The reference of one pixel: texel times tint, then source-alpha-over.
+Color expectedBlend(Color dst, Color texel, Color tint) {
+    auto mul = [](int a, int b) { return (a * b + 127) / 255; };
+    Color s{(unsigned char)mul(texel.r, tint.r), (unsigned char)mul(texel.g, tint.g),
+            (unsigned char)mul(texel.b, tint.b), (unsigned char)mul(texel.a, tint.a)};
+    auto mix = [&](int sc, int dc) { return (unsigned char)((sc * s.a + dc * (255 - s.a) + 127) / 255); };
+    return Color{mix(s.r, dst.r), mix(s.g, dst.g), mix(s.b, dst.b), mix(s.a, dst.a)};
+}
+
+TEST_F(Textures, MagnifiedDrawsMatchPixelByPixelBlending) {
+    Image img = GenImageColor(5, 4, BLANK);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            ImageDrawPixel(&img, x, y, Color{(unsigned char)(x * 60), (unsigned char)(y * 80), 200, (unsigned char)((x + y) * 40)});
+    ImageDrawPixel(&img, 0, 0, Color{9, 9, 9, 255});
+    Texture2D t = LoadTextureFromImage(img);
+    const Color tints[] = {WHITE, Color{200, 150, 255, 180}};
+    for (Color tint : tints) {
+        // A background whose rows and columns partly repeat, so that the
+        // draw's reuse of results within runs and rows is put to the test.
+        ClearBackground(BLACK);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if ((x / 2 + y / 3) % 3)
+                    DrawPixel(x, y, Color{(unsigned char)(x * 4), (unsigned char)(y * 5), 90, (unsigned char)(200 + x % 50)});
+        std::vector<Color> background(width * height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) background[y * width + x] = at(x, y);
+        DrawTexturePro(t, Rectangle{0, 0, 5, 4}, Rectangle{3, 2, 15, 12}, Vector2{0, 0}, 0, tint);   // 3x
+        DrawTexturePro(t, Rectangle{0, 0, 5, -4}, Rectangle{30, 20, 10, 16}, Vector2{0, 0}, 0, tint); // 2x by 4x, flipped
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                Color want = background[y * width + x];
+                if (x >= 3 && x < 18 && y >= 2 && y < 14) want = expectedBlend(want, GetImageColor(img, (x - 3) / 3, (y - 2) / 3), tint);
+                if (x >= 30 && x < 40 && y >= 20 && y < 36)
+                    want = expectedBlend(want, GetImageColor(img, (x - 30) / 2, 3 - (y - 20) / 4), tint);
+                ASSERT_TRUE(colorsMatch(at(x, y), want)) << x << "," << y << " tint " << colorText(tint);
+            }
+    }
+    UnloadImage(img);
+    UnloadTexture(t);
+}
+
 TEST_F(Textures, FiltersChooseNearestOrBlend) {
     Image img = GenImageColor(2, 1, BLACK);
     ImageDrawPixel(&img, 1, 0, WHITE_);
