@@ -48,10 +48,10 @@ struct Place {
     uint32_t townHash;
 };
 
-Place placeOf(int team, int scope) {
+Place placeOf(const World& world, int team, int scope) {
     Place p{team, nationalPosition(-1), -1, 0};
-    if (!g_world.validTeam(team)) return p;
-    const Team& t = g_world.teams[team];
+    if (!world.validTeam(team)) return p;
+    const Team& t = world.teams[team];
     p.position = nationalPosition(t.region);
     p.department = t.department;
     if (scope == SCOPE_DISTRICT) p.townHash = hashStr(t.town + "g");
@@ -60,10 +60,10 @@ Place placeOf(int team, int scope) {
 
 // The pool's teams in geographic order for its division's scope; clubs equal
 // under the order keep their order in `teams`.
-std::vector<int> geographicOrder(const Pool& pool, int scope) {
+std::vector<int> geographicOrder(const World& world, const Pool& pool, int scope) {
     std::vector<Place> places;
     places.reserve(pool.teams.size());
-    for (int t : pool.teams) places.push_back(placeOf(t, scope));
+    for (int t : pool.teams) places.push_back(placeOf(world, t, scope));
     auto less = [scope](const Place& a, const Place& b) {
         switch (scope) {
             case SCOPE_NATIONAL:
@@ -112,36 +112,36 @@ void deal(Pool& pool, const std::vector<int>& order) {
 }
 
 // A side's club: its first team's index, or its own when it is a first team.
-int rootOf(int team) {
-    if (!g_world.validTeam(team)) return team;
-    int parent = g_world.teams[team].parent;
+int rootOf(const World& world, int team) {
+    if (!world.validTeam(team)) return team;
+    int parent = world.teams[team].parent;
     return parent >= 0 ? parent : team;
 }
 
-bool holdsRoot(const std::vector<int32_t>& group, int root, int skipPosition) {
+bool holdsRoot(const World& world, const std::vector<int32_t>& group, int root, int skipPosition) {
     for (int i = 0; i < (int)group.size(); ++i)
-        if (i != skipPosition && group[i] != -1 && rootOf(group[i]) == root) return true;
+        if (i != skipPosition && group[i] != -1 && rootOf(world, group[i]) == root) return true;
     return false;
 }
 
 // Moves a side that shares its group with another side of its club into the
 // first group holding no side of that club, in exchange for a member whose
 // club the first group does not hold yet.
-void separateSidesOfOneClub(Pool& pool) {
+void separateSidesOfOneClub(const World& world, Pool& pool) {
     std::vector<std::vector<int32_t>>& groups = pool.groups;
     for (size_t e = 0; e < groups.size(); ++e) {
         for (size_t j = 0; j < groups[e].size(); ++j) {
             int item = groups[e][j];
-            int root = rootOf(item);
+            int root = rootOf(world, item);
             bool shared = false;
-            for (size_t i = 0; i < groups[e].size(); ++i)
-                if (i != j && groups[e][i] != item && rootOf(groups[e][i]) == root) shared = true;
+            for (int other : groups[e])
+                if (other != item && rootOf(world, other) == root) shared = true;
             if (!shared) continue;
             for (size_t k = 0; k < groups.size(); ++k) {
-                if (k == e || holdsRoot(groups[k], root, -1)) continue;
+                if (k == e || holdsRoot(world, groups[k], root, -1)) continue;
                 bool swapped = false;
                 for (int32_t& y : groups[k]) {
-                    if (holdsRoot(groups[e], rootOf(y), (int)j)) continue;
+                    if (holdsRoot(world, groups[e], rootOf(world, y), (int)j)) continue;
                     std::swap(groups[e][j], y);
                     swapped = true;
                     break;
@@ -152,21 +152,23 @@ void separateSidesOfOneClub(Pool& pool) {
     }
 }
 
-void formPool(const Pyramid& pyramid, Pool& pool) {
+void formPool(const World& world, const Pyramid& pyramid, Pool& pool) {
     if (pool.fixedGroups) {
         if (keepsFixedGroups(pyramid, pool)) return;
         pool.fixedGroups = false;
     }
     int groupCount = poolGroupCount(pyramid, pool);
     int scope = pyramid.validTier(pool.tier) ? pyramid.tiers[pool.tier].scope : SCOPE_NATIONAL;
-    std::vector<int> order = geographicOrder(pool, scope);
+    std::vector<int> order = geographicOrder(world, pool, scope);
     pool.groups.assign(groupCount, {});
     deal(pool, order);
-    if (groupCount >= 2) separateSidesOfOneClub(pool);
+    if (groupCount >= 2) separateSidesOfOneClub(world, pool);
 }
 
 }  // namespace
 
-void formGroups(Pyramid& pyramid) {
-    for (Pool& pool : pyramid.pools) formPool(pyramid, pool);
+void formGroups(Pyramid& pyramid) { formGroups(pyramid, g_world); }
+
+void formGroups(Pyramid& pyramid, const World& world) {
+    for (Pool& pool : pyramid.pools) formPool(world, pyramid, pool);
 }

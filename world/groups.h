@@ -10,7 +10,11 @@
 #pragma once
 
 struct Pyramid;
+struct World;
 
 // Forms the groups of every pool, in pool order; changes only `groups` and
-// `fixedGroups`. Reads region, department, town and parent of the teams of g_world.
+// `fixedGroups`. Reads region, department, town and parent of the pools' teams
+// in `world` (g_world when not given); an index outside it counts as a club of
+// nowhere.
 void formGroups(Pyramid& pyramid);
+void formGroups(Pyramid& pyramid, const World& world);
