@@ -3,9 +3,10 @@
 //
 // An input frame starts at the end of EndDrawing: the current state becomes
 // the previous one, the queues of keys and characters empty, and the events
-// that arrived since are applied. "Pressed" means down now and not in the
-// previous frame. Key codes follow GLFW's numbering and gamepad buttons and
-// axes raylib's; a code out of range answers false or 0.
+// that arrived since are applied. A key or mouse button is "pressed" in the
+// frame whose events took it down, even when they also let it up again (a
+// quick tap). Key codes follow GLFW's numbering and gamepad buttons and axes
+// raylib's; a code out of range answers false or 0.
 #include <SDL.h>
 
 #include <algorithm>
@@ -40,6 +41,7 @@ struct InputState {
     unsigned char keyCur[MAX_KEYBOARD_KEYS] = {};
     unsigned char keyPrev[MAX_KEYBOARD_KEYS] = {};
     unsigned char keyRepeat[MAX_KEYBOARD_KEYS] = {};
+    unsigned char keyHit[MAX_KEYBOARD_KEYS] = {};  // went down during this frame's events
     int keyQueue[QUEUE] = {};
     int keyCount = 0, keyRead = 0;
     int charQueue[QUEUE] = {};
@@ -49,6 +51,7 @@ struct InputState {
     float wheel = 0;
     unsigned char btnCur[MAX_MOUSE_BUTTONS] = {};
     unsigned char btnPrev[MAX_MOUSE_BUTTONS] = {};
+    unsigned char btnHit[MAX_MOUSE_BUTTONS] = {};  // went down during this frame's events
     // Gamepads
     Pad pads[MAX_GAMEPADS];
     bool devices = false;                // SDL game controllers are open
@@ -82,8 +85,17 @@ void keyDown(int key, bool repeat) {
         if (g_in.keyCur[key]) g_in.keyRepeat[key] = 1;
         return;
     }
-    if (!g_in.keyCur[key] && g_in.keyCount < QUEUE) g_in.keyQueue[g_in.keyCount++] = key;
+    if (!g_in.keyCur[key]) {
+        g_in.keyHit[key] = 1;
+        if (g_in.keyCount < QUEUE) g_in.keyQueue[g_in.keyCount++] = key;
+    }
     g_in.keyCur[key] = 1;
+}
+
+void mouseButton(int b, bool down) {
+    if (!validButton(b)) return;
+    if (down && !g_in.btnCur[b]) g_in.btnHit[b] = 1;
+    g_in.btnCur[b] = down ? 1 : 0;
 }
 
 void pushChar(int cp) {
@@ -242,7 +254,7 @@ void applyInjected() {
         case Inject::KeyRepeat: keyDown(e.a, true); break;
         case Inject::Char: pushChar(e.a); break;
         case Inject::MouseMove: g_in.mouse = Vector2{e.x, e.y}; break;
-        case Inject::MouseButton: if (validButton(e.a)) g_in.btnCur[e.a] = e.b ? 1 : 0; break;
+        case Inject::MouseButton: mouseButton(e.a, e.b != 0); break;
         case Inject::Wheel: g_in.wheel += e.x; break;
         case Inject::PadConnect:
             if (validPad(e.a) && !g_in.pads[e.a].ctrl) {
@@ -293,8 +305,7 @@ void pumpSdl() {
         case SDL_MOUSEMOTION: g_in.mouse = Vector2{(float)ev.motion.x, (float)ev.motion.y}; break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            int b = mouseButtonFromSdl(ev.button.button);
-            if (validButton(b)) g_in.btnCur[b] = ev.type == SDL_MOUSEBUTTONDOWN;
+            mouseButton(mouseButtonFromSdl(ev.button.button), ev.type == SDL_MOUSEBUTTONDOWN);
             break;
         }
         case SDL_MOUSEWHEEL: g_in.wheel += ev.wheel.preciseY * (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1); break;
@@ -352,6 +363,8 @@ void inputShutdown() {
 void inputBeginFrame() {
     std::memcpy(g_in.keyPrev, g_in.keyCur, sizeof(g_in.keyCur));
     std::memset(g_in.keyRepeat, 0, sizeof(g_in.keyRepeat));
+    std::memset(g_in.keyHit, 0, sizeof(g_in.keyHit));
+    std::memset(g_in.btnHit, 0, sizeof(g_in.btnHit));
     std::memcpy(g_in.btnPrev, g_in.btnCur, sizeof(g_in.btnCur));
     for (Pad& p : g_in.pads) std::memcpy(p.prev, p.cur, sizeof(p.cur));
     g_in.keyCount = g_in.keyRead = 0;
@@ -371,7 +384,9 @@ void inputPollEvents() {
 // Keyboard
 // ---------------------------------------------------------------------------
 
-bool IsKeyPressed(int key) { return validKey(key) && g_in.keyCur[key] && !g_in.keyPrev[key]; }
+// A key pressed and released between two frames (a quick tap) still counts
+// as pressed for the frame; so does a mouse click.
+bool IsKeyPressed(int key) { return validKey(key) && g_in.keyHit[key]; }
 bool IsKeyPressedRepeat(int key) { return validKey(key) && g_in.keyRepeat[key]; }
 bool IsKeyDown(int key) { return validKey(key) && g_in.keyCur[key]; }
 bool IsKeyReleased(int key) { return validKey(key) && !g_in.keyCur[key] && g_in.keyPrev[key]; }
@@ -388,7 +403,7 @@ Vector2 GetMousePosition(void) { return g_in.mouse; }
 Vector2 GetMouseDelta(void) { return Vector2{g_in.mouse.x - g_in.mousePrev.x, g_in.mouse.y - g_in.mousePrev.y}; }
 int GetMouseX(void) { return (int)g_in.mouse.x; }
 int GetMouseY(void) { return (int)g_in.mouse.y; }
-bool IsMouseButtonPressed(int button) { return validButton(button) && g_in.btnCur[button] && !g_in.btnPrev[button]; }
+bool IsMouseButtonPressed(int button) { return validButton(button) && g_in.btnHit[button]; }
 bool IsMouseButtonDown(int button) { return validButton(button) && g_in.btnCur[button]; }
 bool IsMouseButtonReleased(int button) { return validButton(button) && !g_in.btnCur[button] && g_in.btnPrev[button]; }
 float GetMouseWheelMove(void) { return g_in.wheel; }

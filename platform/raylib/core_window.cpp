@@ -86,6 +86,13 @@ bool openRealWindow(int width, int height, const char* title) {
         TraceLog(LOG_WARNING, "SYSTEM: No display could be opened (%s), running headless", SDL_GetError());
         return false;
     }
+    // SDL's stand-in drivers draw nowhere: without a display, headless is the honest mode.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || !std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy") || !std::strcmp(driver, "evdev")) {
+        TraceLog(LOG_WARNING, "SYSTEM: No display could be opened (video driver %s), running headless", driver ? driver : "none");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
     Uint32 wflags = 0;
     if (g_win.flags & FLAG_WINDOW_RESIZABLE) wflags |= SDL_WINDOW_RESIZABLE;
     if (g_win.flags & FLAG_WINDOW_HIDDEN) wflags |= SDL_WINDOW_HIDDEN;
@@ -202,7 +209,8 @@ void InitWindow(int width, int height, const char* title) {
     targetBackBuffer();
     inputInit(!headless);
     GetFontDefault();
-    TraceLog(LOG_INFO, "DISPLAY: %s window of %dx%d opened", headless ? "Headless" : "SDL", width, height);
+    if (headless) TraceLog(LOG_INFO, "DISPLAY: Headless window of %dx%d opened", width, height);
+    else TraceLog(LOG_INFO, "DISPLAY: Window of %dx%d opened (video driver %s)", width, height, SDL_GetCurrentVideoDriver());
 }
 
 void CloseWindow(void) {

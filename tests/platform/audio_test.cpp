@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -66,6 +68,13 @@ Sound soundOf(std::vector<int16_t> samples) {
     Sound s = LoadSoundFromWave(w);
     UnloadWave(w);
     return s;
+}
+
+std::string g_lastLog;
+void captureLog(int, const char* text, va_list args) {
+    char buf[1024];
+    vsnprintf(buf, sizeof(buf), text, args);
+    g_lastLog = buf;
 }
 
 class Audio : public ::testing::Test {
@@ -281,6 +290,13 @@ TEST_F(Audio, FilesInEachFormatAreReadOrRefused) {
         UnloadSound(s);
     }
     EXPECT_EQ(LoadMusicStream("/nonexistent/anthem.ogg").frameCount, 0u);
+
+    // The refusal says which file and why.
+    SetTraceLogCallback(captureLog);
+    std::string notes = outPath("notes.txt");
+    LoadMusicStream(notes.c_str());
+    SetTraceLogCallback(nullptr);
+    EXPECT_EQ(g_lastLog, "STREAM: [" + notes + "] Failed to load music: not a WAV, OGG, MP3 or FLAC file");
     Wave bad{};
     EXPECT_EQ(LoadSoundFromWave(bad).frameCount, 0u);
 }

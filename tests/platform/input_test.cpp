@@ -79,6 +79,19 @@ TEST_F(Input, InjectedKeysFollowThePressDownReleaseCycle) {
     EXPECT_TRUE(IsKeyReleased(KEY_ENTER));
     EXPECT_FALSE(IsKeyDown(KEY_ENTER));
     EXPECT_TRUE(IsKeyUp(KEY_ENTER));
+
+    // A tap shorter than a frame: down and up between two polls.
+    headlessKeyDown(KEY_SPACE);
+    headlessKeyUp(KEY_SPACE);
+    headlessMouseButton(MOUSE_BUTTON_LEFT, true);
+    headlessMouseButton(MOUSE_BUTTON_LEFT, false);
+    nextFrame();
+    EXPECT_TRUE(IsKeyPressed(KEY_SPACE));
+    EXPECT_FALSE(IsKeyDown(KEY_SPACE));
+    EXPECT_TRUE(IsMouseButtonPressed(MOUSE_BUTTON_LEFT));
+    nextFrame();
+    EXPECT_FALSE(IsKeyPressed(KEY_SPACE));
+    EXPECT_FALSE(IsMouseButtonPressed(MOUSE_BUTTON_LEFT));
 }
 
 TEST_F(Input, CharactersMouseAndWheelReachTheQueries) {
