@@ -7,6 +7,7 @@
 // the colour as it is, alpha included; ImageDraw and image text blend with the
 // "over" operator, so an opaque picture stays opaque.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -326,8 +327,8 @@ void ImageDrawCircle(Image* dst, int centerX, int centerY, int radius, Color col
     int x = 0, y = radius, d = 1 - radius;
     auto row = [&](int cy, int half) { ImageDrawRectangle(dst, centerX - half, cy, half * 2 + 1, 1, color); };
     while (x <= y) {
-        // Rows at +-x span +-y, rows at +-y span +-x; a row drawn twice is drawn
-        // the same or wider the second time (no blending, so no harm).
+        // Rows at +-x span +-y, rows at +-y span +-x. A row met twice gets the
+        // union of its spans: without blending, drawing over is harmless.
         row(centerY + x, y);
         row(centerY - x, y);
         row(centerY + y, x);

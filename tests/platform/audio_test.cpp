@@ -1,7 +1,9 @@
 #include <FLAC/stream_encoder.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdint>
@@ -213,6 +215,50 @@ TEST_F(Audio, SteppedTimeConsumesTheNullDevice) {
     headlessStepTime(0.06);
     EXPECT_FALSE(IsSoundPlaying(s));
     UnloadSound(s);
+}
+
+// tests/platform/data holds half a second of a 440 Hz tone at half scale,
+// 22050 Hz mono, encoded by oggenc -q 0 (tone.ogg) and lame -b 32 (tone.mp3).
+TEST_F(Audio, OggAndMp3FilesDecodeToTheirTone) {
+    // MP3 frames carry the encoder's padding: up to two frames of 1152 more.
+    struct Case { const char* file; int type; unsigned slack; } cases[] = {
+        {"tone.ogg", MUSIC_AUDIO_OGG, 0}, {"tone.mp3", MUSIC_AUDIO_MP3, 2304}};
+    for (const Case& c : cases) {
+        std::string path = std::string(ZV_SOURCE_DIR) + "/tests/platform/data/" + c.file;
+        Wave w = LoadWave(path.c_str());
+        ASSERT_NE(w.data, nullptr) << c.file;
+        EXPECT_EQ(w.sampleRate, 22050u) << c.file;
+        EXPECT_EQ(w.channels, 1u) << c.file;
+        EXPECT_GE(w.frameCount, 11025u) << c.file;
+        EXPECT_LE(w.frameCount, 11025u + c.slack) << c.file;
+        const int16_t* px = (const int16_t*)w.data;
+        int crossings = 0, peak = 0;
+        for (unsigned i = 2000; i + 1 < 9000; ++i) {
+            crossings += (px[i] < 0) != (px[i + 1] < 0);
+            peak = std::max(peak, std::abs((int)px[i]));
+        }
+        double seconds = 7000.0 / 22050.0;
+        EXPECT_NEAR(crossings, 2 * 440 * seconds, 12) << c.file;
+        EXPECT_NEAR(peak, 16384, 2500) << c.file;
+        unsigned frames = w.frameCount;
+        UnloadWave(w);
+
+        Music m = LoadMusicStream(path.c_str());
+        ASSERT_GT(m.frameCount, 0u) << c.file;
+        EXPECT_EQ(m.ctxType, c.type);
+        EXPECT_NEAR(GetMusicTimeLength(m), (float)frames / 22050.0f, 1e-4f) << c.file;
+        PlayMusicStream(m);
+        float energy = 0;
+        for (int k = 0; k < 5; ++k) {
+            UpdateMusicStream(m);
+            std::vector<float> out = pull(2048);
+            for (float v : out) energy += v * v;
+        }
+        EXPECT_GT(energy, 100.0f) << c.file;
+        SeekMusicStream(m, 0.25f);
+        EXPECT_NEAR(GetMusicTimePlayed(m), 0.25f, 0.01f) << c.file;
+        UnloadMusicStream(m);
+    }
 }
 
 TEST_F(Audio, FilesInEachFormatAreReadOrRefused) {
