@@ -1,7 +1,10 @@
-// Placeholders in this file (replaced when the official amateur club table is built in):
-// - officialTeamDistricts(): gives an empty map until the official club table exists;
-//   it then maps the sanitized name of every row naming a district to
-//   districtIndex(sanitize(row district)).
+#include "world/france_tables.h"
 #include "world/geography.h"
+#include "world/text.h"
 
-std::map<std::string, int> officialTeamDistricts() { return {}; }
+std::map<std::string, int> officialTeamDistricts() {
+    std::map<std::string, int> districts;
+    for (const OfficialClubRow& row : FR_OFFICIAL_2627)
+        if (row.district[0]) districts[sanitize(row.name)] = districtIndex(sanitize(row.district));
+    return districts;
+}

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "world/france_pyramid.h"
 #include "world/france_tables.h"
 #include "world/geography.h"
 #include "world/text.h"
@@ -95,6 +96,7 @@ TEST(FranceTables, NamesAreUniqueIgnoringAsciiCase) {
     };
     for (const NamedTable& table : NAMED)
         for (int i = 0; i < table.count; ++i) add(table.rows[i].name, table.what);
+    for (const OfficialClubRow& row : FR_OFFICIAL_2627) add(row.name, "the official table");
 }
 
 TEST(FranceTables, NationalGroupsFollowTableOrder) {
@@ -123,4 +125,81 @@ TEST(FranceTables, NationalGroupsFollowTableOrder) {
         }
         EXPECT_EQ(sizes, c.sizes) << c.file;
     }
+}
+
+TEST(FranceTables, OfficialTableTeams) {
+    int first = 0, further = 0;
+    std::map<std::string, const OfficialClubRow*> firstRows;
+    for (const OfficialClubRow& row : FR_OFFICIAL_2627)
+        if (row.teamNumber == 1) firstRows[row.name] = &row;
+    std::map<std::string, std::vector<const OfficialClubRow*>> sides;
+    for (const OfficialClubRow& row : FR_OFFICIAL_2627) {
+        EXPECT_TRUE(knownDept(row.deptCode)) << row.name;
+        EXPECT_GE(row.tier, 5);
+        EXPECT_LE(row.tier, 15);
+        EXPECT_GE(row.teamNumber, 1);
+        EXPECT_LE(row.teamNumber, 5);
+        EXPECT_EQ(row.teamNumber > 1, row.parentName[0] != 0) << row.name;
+        EXPECT_EQ(row.tier >= 8, row.district[0] != 0) << row.name;
+        if (row.district[0]) {
+            int d = districtIndex(sanitize(row.district));
+            ASSERT_GE(d, 0) << row.district;
+            EXPECT_EQ(districtRegion(d), row.region);
+        }
+        if (row.teamNumber == 1) {
+            ++first;
+            continue;
+        }
+        ++further;
+        auto parent = firstRows.find(row.parentName);
+        ASSERT_NE(parent, firstRows.end()) << row.name;
+        EXPECT_STREQ(parent->second->deptCode, row.deptCode);
+        sides[row.parentName].push_back(&row);
+    }
+    EXPECT_EQ(first, 1924);
+    EXPECT_EQ(further, 1837);
+    // A club's teams are numbered 2, 3, ... without gaps, each below the one before.
+    for (auto& [parent, list] : sides) {
+        std::map<int, int> tierOf{{1, firstRows[parent]->tier}};
+        for (const OfficialClubRow* r : list) tierOf[r->teamNumber] = r->tier;
+        EXPECT_EQ((int)tierOf.size(), (int)list.size() + 1) << parent;
+        for (int n = 2; n <= (int)tierOf.size(); ++n) {
+            ASSERT_TRUE(tierOf.count(n)) << parent << " has no team " << n;
+            EXPECT_GT(tierOf[n], tierOf[n - 1]) << parent;
+        }
+    }
+}
+
+TEST(FranceTables, OfficialTableGroupStructure) {
+    // (tier, key) -> group count seen.
+    std::map<std::pair<int, int>, int> groups;
+    std::map<std::pair<int, int>, std::map<int, int>> members;
+    for (const OfficialClubRow& row : FR_OFFICIAL_2627) {
+        int key = row.tier < 8 ? row.region : districtIndex(sanitize(row.district));
+        int& g = groups[{row.tier, key}];
+        g = std::max(g, row.group + 1);
+        ++members[{row.tier, key}][row.group];
+    }
+    std::map<std::pair<int, int>, int> expected;
+    const int regionalGroups[][3] = {{2, 4, 8}, {3, 7, 14}};   // Normandie, Grand Est
+    const int regions[] = {3, 5};
+    for (int i = 0; i < 2; ++i)
+        for (int level = 0; level < 3; ++level) expected[{5 + level, regions[i]}] = regionalGroups[i][level];
+    const char* districts[] = {"Marne", "Alsace", "Moselle", "Haute-Marne", "Ardennes", "Aube",
+                               "Meurthe-et-Moselle", "Meuse", "Vosges", "Loire-Atlantique",
+                               "Finistère", "Maine-et-Loire"};
+    for (const char* name : districts) {
+        int d = districtIndex(sanitize(name));
+        std::vector<int32_t> levels = districtLevels(d);
+        for (int level = 0; level < (int)levels.size(); ++level) expected[{8 + level, d}] = levels[level];
+    }
+    EXPECT_EQ(groups, expected);
+    int total = 0;
+    for (const auto& [pool, byGroup] : members)
+        for (const auto& [g, n] : byGroup) {
+            EXPECT_GE(n, pool.first == 5 && pool.second == 5 ? 14 : 11) << pool.first << "/" << pool.second;
+            EXPECT_LE(n, 14);
+            total += n;
+        }
+    EXPECT_EQ(total, NUM_FR_OFFICIAL_2627);
 }

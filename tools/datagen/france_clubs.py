@@ -34,6 +34,7 @@ def none_if_dash(text):
 data_dir, out = args()
 folder = os.path.join(data_dir, "france")
 dept_codes = {d["code"] for d in read_tsv(os.path.join(folder, "departments.tsv"))}
+db_names = {d["name"] for d in read_tsv(os.path.join(data_dir, "world", "dbclubs.tsv"))}
 
 seen = {}            # lowered name -> file that holds it
 first_teams = set()  # names a reserve side may name as its parent
@@ -63,6 +64,8 @@ for fname, array, count, sizes in TABLES:
         if not 0 <= int(r["pattern"]) <= 13:
             fail(f"{where}: pattern {r['pattern']}")
         rating = int(r["rating"])
+        if none_if_dash(r["db"]) and r["db"] not in db_names:
+            fail(f"{where}: no database squad named {r['db']!r}")
         parent = none_if_dash(r["parent"])
         if parent and parent not in first_teams:
             fail(f"{where}: parent {parent!r} is not a first team of an earlier row")
