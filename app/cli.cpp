@@ -4,6 +4,10 @@
 #include <cstring>
 
 #include "platform/env.h"
+#include "world/france_tables.h"
+#include "world/france_validate.h"
+#include "world/pyramid.h"
+#include "world/world.h"
 
 CommandLine parseCommandLine(int argc, char** argv) {
     CommandLine cl;
@@ -20,6 +24,20 @@ void applySaveProfile() {
 }
 
 int runValidateFrance() {
-    // The French senior pyramid is not part of the world yet.
-    return 2;
+    g_world.build();
+    return reportFrenchPyramid(g_basePyramids, stdout);
+}
+
+int reportFrenchPyramid(const std::vector<Pyramid>& pyramids, std::FILE* out) {
+    const Pyramid* france = nullptr;
+    for (const Pyramid& p : pyramids)
+        if (p.key == "FRA" && p.region < 0) {
+            france = &p;
+            break;
+        }
+    if (!france) return 2;
+    std::vector<std::string> problems = validateFrancePyramid(*france, true, false);
+    for (const std::string& problem : problems) std::fprintf(out, "ERROR %s\n", problem.c_str());
+    std::fprintf(out, "%s: %d imported senior teams\n", problems.empty() ? "PASS" : "FAIL", NUM_FR_OFFICIAL_2627);
+    return problems.empty() ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include "world/pyramid.h"
 #include "world/world.h"
 
-// The world is rebuilt at every start-up and every career load.
+// The world is rebuilt at every start-up and every career load; the French
+// pyramid is most of it.
 static void BM_WorldBuild(benchmark::State& state) {
     World w;
     for (auto _ : state) {
@@ -10,6 +12,11 @@ static void BM_WorldBuild(benchmark::State& state) {
         benchmark::DoNotOptimize(w.teams.data());
     }
     state.counters["teams"] = (double)w.teams.size();
+    size_t french = 0;
+    for (const Pyramid& p : g_basePyramids)
+        if (p.key == "FRA")
+            for (const Pool& pool : p.pools) french += pool.teams.size();
+    state.counters["french_teams"] = (double)french;
 }
 BENCHMARK(BM_WorldBuild)->Unit(benchmark::kMillisecond);
 
