@@ -127,6 +127,17 @@ TEST_F(FrenchClubsTest, DepartmentNameListsUseEveryPrefixThenNumbers) {
         EXPECT_EQ(g_usedNames.count(c.name), 1u) << c.name;
     }
 
+    // The prefix "Football Club" follows the town as "FC"; the others precede it.
+    std::string fcTown;
+    for (int i = 0; fcTown.empty(); ++i) {
+        std::string town = "Ville" + std::to_string(i);
+        if (hashStr(town) % 36 == 29) fcTown = town;
+    }
+    ASSERT_STREQ(PREFIXES[29], "Football Club");
+    std::vector<GenClub> fc = nameDeptClubs((fcTown + "|500").c_str());
+    ASSERT_EQ(fc.size(), 1u);
+    EXPECT_EQ(fc[0].name, fcTown + " FC");
+
     // Once every prefixed name of a town is taken, names are numbered.
     for (const char* prefix : PREFIXES) g_usedNames.insert(std::string(prefix) + " Morlaix");
     g_usedNames.insert("Morlaix FC");
