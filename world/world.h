@@ -28,7 +28,10 @@ struct World {
     int32_t builtinCount = 0;                       // team count before the edit files' clubs
     std::array<std::vector<int32_t>, 64> leagueClubs;     // clubs of each LEAGUES row
     std::vector<std::vector<int32_t>> extLeagueClubs;     // clubs of each EXT_LEAGUES row
-    std::set<int32_t> womenSets[2];                 // kept by the women's football builder
+    std::set<int32_t> womenSets[2];                 // women's builder: [0] its women's clubs,
+                                                    // [1] the men's clubs that have a women's section
+    std::map<int32_t, int32_t> womenParent;         // women's club -> men's club it is the section of
+    std::map<int32_t, int32_t> clubWomen;           // men's club -> its women's club
     std::vector<int32_t> euroPool;                  // clubs of EURO_POOL
     std::vector<int32_t> worldPool;                 // clubs of WORLD_POOL
     std::map<std::string, std::vector<int32_t>> countryClubs;  // nation code -> clubs no pyramid holds

@@ -1,22 +1,49 @@
-// Women's football: pyramids, clubs and star players.
+// Women's football: the women's pyramids and clubs of the world, and the star
+// players of the women's sides.
 //
-// Placeholders until the women's pyramids are built (they add nothing yet):
-//   buildWomen, injectWomenStars;
+// A women's club is an ordinary Team of category CAT_WOMEN; it plays in a
+// women's pyramid, an ordinary Pyramid whose key is "F:" and a nation code.
+// The women's pyramids are built once per world build, last of the default
+// pyramids, and a club career copies them with the others.
+//
+// Placeholder until the women's season competitions exist:
 //   uwclStageFinished - returns false: no women's continental cup exists yet.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+struct Career;
 struct Competition;
-struct World;
-struct Team;
+struct Pyramid;
 struct Rng;
+struct Team;
+struct World;
 
-// Last step of the base pyramids: the women's pyramids and their clubs.
+// Queries ---------------------------------------------------------------------
+bool isWomenPyramid(const Pyramid& pyramid);        // key of 3+ characters starting "F:"
+bool isWomenTeam(int team);                         // g_world team of category women; false when out of range
+int womenPyramid(const Career& career, const std::string& code);  // first pyramid "F:"+code, -1 none
+
+// Building --------------------------------------------------------------------
+// Every field between separators: "a;;b;" gives a, "", b, ""; "" gives one "".
+std::vector<std::string> splitW(const std::string& text, char sep);
+// Appends one women's club (colours 0xRRGGBB; nation -1 allowed; parent -1 for
+// none, else the men's club whose women's section it is) and returns its index.
+int makeWomenTeam(World& world, const std::string& name, const std::string& shortName, float rating,
+                  uint32_t colour1, uint32_t colour2, const std::string& stadium, int nation, int parent);
+// The women's pyramids and their clubs, appended to g_basePyramids after every
+// other default pyramid; refills world.womenParent, clubWomen and womenSets.
 void buildWomen(World& world);
-// End of every squad generation: the listed star players of women's sides.
+
+// Squads ----------------------------------------------------------------------
+// Last step of every squad generation: a women's club or women's national team
+// listed in the star tables gets its star players, drawing from the squad's
+// own generator `rng`. Any other team is left untouched.
 void injectWomenStars(Team& team, Rng& rng);
+
+// Competitions ----------------------------------------------------------------
 // Stage hook of the women's continental cup (format 2): true for its own cup
 // (kind 43), after building the next stage or finishing it; false otherwise.
 bool uwclStageFinished(Competition& comp, const std::vector<int32_t>& winners);
