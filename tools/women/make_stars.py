@@ -11,6 +11,7 @@ Run from anywhere: python3 tools/women/make_stars.py [DATA_DIR]
 The same pools give the same files.
 """
 
+import hashlib
 import os
 import sys
 
@@ -51,6 +52,18 @@ NATION_PLANS = [
     ("MAR", 2, 74), ("POL", 1, 80), ("DEN", 2, 80), ("SCO", 2, 76), ("ISL", 1, 76),
     ("IRL", 1, 76), ("POR", 2, 77), ("MEX", 3, 78),
 ]
+
+# A drawn name that happens to be a well-known person's is drawn again. The
+# names are kept only as the first 16 hex digits of the SHA-256 of their UTF-8
+# text, so that no real person is named here either.
+TAKEN_NAMES = {
+    "fe15079515296d60", "f984867386455005", "b4a5d3d34542b8b9", "19f44243d3253af8",
+    "fc3b5f37ce5fc624", "3624cca988e1a6c7", "65633b83665c4852", "8bc3014746f75712",
+    "afa492051a7f50fc", "50e13c31cb66d0ae", "ef0c2fd53c58c90f", "6b88d6a442e4778c",
+    "e4e1293e27ac4d81", "1bbaf36ab3557289", "a07775e4ec16d704", "a33a62d5c5ab9d06",
+    "f847422b051eb218", "6c017374a9b04ede", "d7020792ffdf8125", "ba68bca91c960578",
+    "fa380ca47c7c4e62", "a1d76f0255e91a8b", "0dc84fe707eddcf0", "5ca66495322482f2",
+}
 
 NEW_STAR_POSITIONS = "GDMADMADMADMADMADM"
 MAX_NATIONAL_KEEPERS = 2
@@ -108,7 +121,8 @@ class Names:
         firsts, lasts = self.first[c], self.last[c]
         while True:
             name = firsts[self.rng.below(len(firsts))] + " " + lasts[self.rng.below(len(lasts))]
-            if name not in self.used:
+            taken = hashlib.sha256(name.encode("utf-8")).hexdigest()[:16] in TAKEN_NAMES
+            if name not in self.used and not taken:
                 self.used.add(name)
                 return name
 
