@@ -249,6 +249,11 @@ void World::build() {
     countryClubs.clear();
     for (auto& list : leagueClubs) list.clear();
     extLeagueClubs.clear();
+    // They name teams of the old list; the women's builder fills them again.
+    womenSets[0].clear();
+    womenSets[1].clear();
+    womenParent.clear();
+    clubWomen.clear();
 
     buildNationalTeams(*this);
     firstClub = (int)teams.size();
