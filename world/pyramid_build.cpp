@@ -1,7 +1,8 @@
-// Placeholders in this file (see pyramid_build.h): buildYouthPyr,
-// buildForeign, buildWomen add nothing until their builders exist.
+// Placeholders in this file (see pyramid_build.h): buildYouthPyr and
+// buildForeign add nothing until their builders exist.
 #include "world/pyramid_build.h"
 
+#include "career/modes/women.h"
 #include "world/france_pyramid.h"
 #include "world/french_clubs.h"
 #include "world/pyramid.h"
@@ -11,7 +12,6 @@ namespace {
 
 void buildYouthPyr(World&, int) {}
 void buildForeign(World&) {}
-void buildWomen(World&) {}
 
 }  // namespace
 

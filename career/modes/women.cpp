@@ -14,6 +14,7 @@
 #include "career/career.h"
 #include "career/modes/women_tables.h"
 #include "world/geography.h"
+#include "world/groups.h"
 #include "world/positions.h"
 #include "world/pyramid.h"
 #include "world/rng.h"
@@ -89,19 +90,6 @@ size_t utf8Length(const std::string& text) {
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++n;
     return n;
-}
-
-// Until the shared group formation is available every pool is dealt in its
-// team order into its group count, in contiguous slices whose sizes differ by
-// at most one.
-void formWomenGroups(Pyramid& pyramid) {
-    for (Pool& pool : pyramid.pools) {
-        int g = poolGroupCount(pyramid, pool);
-        int n = (int)pool.teams.size();
-        pool.groups.assign(g, {});
-        pool.fixedGroups = false;
-        for (int i = 0; i < n; ++i) pool.groups[(size_t)i * g / n].push_back(pool.teams[i]);
-    }
 }
 
 // One league row of WOMEN_LEAGUES: a division and its pool of new clubs.
@@ -351,7 +339,7 @@ void buildWomen(World& world) {
                 world.teams[t].baseTier = pool.tier;
                 world.womenSets[0].insert(t);
             }
-        formWomenGroups(p);
+        formGroups(p);
         g_basePyramids.push_back(p);
     }
     for (const auto& entry : world.clubWomen) world.womenSets[1].insert(entry.first);

@@ -22,18 +22,9 @@ struct WomenBuiltWorld : WorldFixture {
 
     WomenBuiltWorld() : savedBase(std::move(g_basePyramids)) {
         g_basePyramids.clear();
-        build();
+        g_world.build();
     }
     ~WomenBuiltWorld() { g_basePyramids = std::move(savedBase); }
-
-    void build() {
-        g_world.build();
-        for (const Pyramid& p : g_basePyramids)
-            if (isWomenPyramid(p)) return;
-        buildWomen(g_world);  // the base pyramids do not build them yet
-    }
-
-    bool frenchPyramidBuilt() const { return !g_basePyramids.empty() && g_basePyramids[0].key == "FRA"; }
 };
 
 int teamNamed(const std::string& name) {
@@ -60,8 +51,6 @@ TEST(WomenWorld, EverySectionFindsTheClubItNames) {
     WomenBuiltWorld w;
     int checked = 0;
     for (const WomenLeagueDef& row : WOMEN_LEAGUES) {
-        // French sections name clubs of the French pyramid.
-        if (std::string(row.nation) == "FRA" && !w.frenchPyramidBuilt()) continue;
         for (const std::string& record : splitW(row.clubs, ';')) {
             std::vector<std::string> f = splitW(record, '|');
             if (f.size() < 7 || f[6].empty()) continue;
@@ -77,7 +66,38 @@ TEST(WomenWorld, EverySectionFindsTheClubItNames) {
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 75 + (w.frenchPyramidBuilt() ? 24 : 0));
+    EXPECT_EQ(checked, 99);
+}
+
+TEST(WomenWorld, WomensPyramidsComeLastWithTheFrenchLowerDivisions) {
+    WomenBuiltWorld w;
+    const char* keys[] = {"F:FRA", "F:ENG", "F:ESP", "F:GER", "F:ITA", "F:USA", "F:MEX", "F:AUS"};
+    ASSERT_GT(g_basePyramids.size(), std::size(keys));
+    ASSERT_EQ(g_basePyramids[0].key, "FRA");
+    size_t first = g_basePyramids.size() - std::size(keys);
+    for (size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(g_basePyramids[first + i].key, keys[i]);
+    for (size_t i = 0; i < first; ++i) EXPECT_FALSE(isWomenPyramid(g_basePyramids[i])) << g_basePyramids[i].key;
+
+    const Pyramid& fra = g_basePyramids[first];
+    ASSERT_EQ(fra.tiers.size(), 4u);
+    EXPECT_EQ(fra.pools[fra.poolIndex(2, 0)].teams.size(), 48u);
+    std::set<int> frenchMen;
+    for (const Pool& pool : g_basePyramids[0].pools) frenchMen.insert(pool.teams.begin(), pool.teams.end());
+    int sections = 0;
+    for (const Pool& pool : fra.pools) {
+        if (pool.tier == 3) {
+            EXPECT_EQ(pool.teams.size(), 8u) << "region " << pool.key;
+        }
+        for (int t : pool.teams) {
+            EXPECT_TRUE(isWomenTeam(t));
+            EXPECT_EQ(g_world.teams[t].baseTier, pool.tier);
+            auto parent = g_world.womenParent.find(t);
+            ASSERT_NE(parent, g_world.womenParent.end()) << g_world.teams[t].name;
+            EXPECT_TRUE(frenchMen.count(parent->second)) << g_world.teams[t].name;
+            ++sections;
+        }
+    }
+    EXPECT_EQ(sections, 24 + 48 + 13 * 8);
 }
 
 TEST(WomenWorld, GeneratedSquadsCarryTheirStars) {
