@@ -217,7 +217,8 @@ Font LoadFontEx(const char* fileName, int fontSize, int* codepoints, int codepoi
     for (int i = 0; i < f.glyphCount; ++i) {
         GlyphInfo& g = f.glyphs[i];
         g.value = cps[i];
-        int index = stbtt_FindGlyphIndex(&info, cps[i]);
+        bool valid = cps[i] >= 0 && cps[i] <= 0x10FFFF;
+        int index = valid ? stbtt_FindGlyphIndex(&info, cps[i]) : 0;  // 0: the font's missing-glyph shape
         int adv = 0, lsb = 0;
         stbtt_GetGlyphHMetrics(&info, index, &adv, &lsb);
         g.advanceX = (int)(adv * scale);

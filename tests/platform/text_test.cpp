@@ -143,6 +143,11 @@ TEST_F(Text, UnusableFontFilesGiveTheDefaultFont) {
         UnloadFont(f);  // the default font is never unloaded
     }
     EXPECT_EQ(LoadFontEx("/nonexistent/font.ttf", 20, nullptr, 0).texture.id, defaultId);
+    int odd[] = {-5, 'A', 0x7FFFFFFF, 0x110000};
+    Font f = LoadFontEx(DEJAVU, 12, odd, 4);
+    EXPECT_NE(f.texture.id, defaultId);
+    EXPECT_EQ(f.glyphCount, 4);
+    UnloadFont(f);
     EXPECT_TRUE(IsFontValid(GetFontDefault()));
     EXPECT_EQ(GetFontDefault().texture.id, defaultId);
     DrawText("ok", 0, 0, 10, WHITE);
