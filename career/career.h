@@ -1,8 +1,8 @@
 // The running career: g_career.
 //
 // Only the fields the world, the competitions and the schedule read are here
-// so far; the career's season cycle adds the rest (its Season becomes the first
-// member, the schedule tells the career's season apart by that identity).
+// so far; the career's season cycle adds the rest. The Season is the first
+// member: the schedule tells the career's season apart by that identity.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "competition/season.h"
 #include "world/pyramid.h"
 
 // A country's coefficient record: five seasons of points, oldest first.
@@ -26,6 +27,8 @@ struct BallonEdition {
 enum CareerMode : int32_t { MODE_CLUB = 0, MODE_NATIONAL = 1, MODE_CUSTOM = 2 };
 
 struct Career {
+    Season season;                   // the season schedule; must stay the first member
+
     // Mode ---------------------------------------------------------------------
     int32_t mode = MODE_CLUB;        // 0 club, 1 national team, 2 custom competition
     bool coachMode = false;          // national-team coach career
@@ -52,8 +55,18 @@ struct Career {
     // Not saved: rebuilt at every season start and load.
     std::vector<int32_t> levelCache;         // league level per team, 99 none
 
-    // Club management ---------------------------------------------------------------
+    // Club management (club/) ------------------------------------------------------------
     int staffLevel(int role) const;          // best level 1..5 of the staff holding the role, 0 vacant
+
+    // Career extensions (club/extensions/): per-fixture hooks, each a no-op for a
+    // fixture it has already seen and outside a plain club career.
+    void museumMatch(int competition, int match);             // both clubs' museums record the fixture
+    void museumEvents(int competition, int match);            // museum player entries from its events
+    void supportersPrepareMatch(int competition, int match, int side);  // home atmosphere, once
+    void supportersOnMatchEnd(int competition, int match);    // supporters' mood after the result
+    void personalityMatchEnd(int competition, int match);     // players' relations after the result
+    void sportingMatch(int competition, int match);           // sporting-director career's result hook
+    void sportingPrepare(int team);                           // computer coach's line-up before a simulation
 };
 
 extern Career g_career;

@@ -237,6 +237,9 @@ struct Competition {
     // Queries ----------------------------------------------------------------
     // Name of a round as stored; both indices must be valid.
     const std::string& roundName(int stage, int round) const;
+    // The stage whose rounds list the fixture, searched from the last stage
+    // back; -1 when no stage lists it.
+    int stageOfMatch(int match) const;
 };
 
 // Schedules one group by the circle method: legs meetings (at most four cycles);

@@ -10,3 +10,15 @@ bool clubFirstSeason(int team) {
         if (year == g_career.year && (club == team || (parent >= 0 && club == parent))) return true;
     return false;
 }
+
+bool Season::isCareerSeason() const {
+    return this == &g_career.season;
+}
+
+int Competition::stageOfMatch(int match) const {
+    for (int s = (int)stages.size() - 1; s >= 0; --s)
+        for (const Round& r : stages[s].rounds)
+            for (int32_t m : r.matches)
+                if (m == match) return s;
+    return -1;
+}

@@ -1,5 +1,7 @@
 #include "club/extensions/personality.h"
 
+#include "career/career.h"
+
 float personalityLearningMultiplier(const Career&, const Player&) {
     return 1.0f;
 }
@@ -7,3 +9,9 @@ float personalityLearningMultiplier(const Career&, const Player&) {
 int personalitySalary(const Career&, const Player&, int, int wage) {
     return wage;
 }
+
+float personalityTeamMultiplier(Career&, int, const MatchRes&, const Competition*) {
+    return 1.0f;
+}
+
+void Career::personalityMatchEnd(int, int) {}

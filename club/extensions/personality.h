@@ -5,10 +5,17 @@
 // neutral in every career, as they must be outside a plain club career):
 //   personalityLearningMultiplier  always 1
 //   personalitySalary              the wage unchanged
+//   personalityTeamMultiplier      always 1
+//   Career::personalityMatchEnd    does nothing
 #pragma once
 
 struct Career;
+struct Competition;
+struct MatchRes;
 struct Player;
 
 float personalityLearningMultiplier(const Career& career, const Player& player);   // factor on position learning
 int personalitySalary(const Career& career, const Player& player, int club, int wage);  // wage demand, k EUR a year
+// Factor on a team's strength in a simulated match from its first eleven's
+// personalities; 1 when not applicable.
+float personalityTeamMultiplier(Career& career, int team, const MatchRes& match, const Competition* competition);

@@ -1,0 +1,7 @@
+#include "club/extensions/museum.h"
+
+#include "career/career.h"
+
+void Career::museumMatch(int, int) {}
+
+void Career::museumEvents(int, int) {}

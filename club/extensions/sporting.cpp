@@ -1,0 +1,7 @@
+#include "club/extensions/sporting.h"
+
+#include "career/career.h"
+
+void Career::sportingPrepare(int) {}
+
+void Career::sportingMatch(int, int) {}
