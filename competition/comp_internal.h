@@ -2,6 +2,7 @@
 #pragma once
 
 #include "competition/competition.h"
+#include "world/positions.h"
 #include "world/world.h"
 
 // A new, unplayed fixture between two teams: no goals, no penalties, no flags.
@@ -60,3 +61,24 @@ void continentalCupStageFinished(Competition& c, const std::vector<int32_t>& win
 // Play order of h seeded pairings (best seed's pairing first, the two best
 // seeds in opposite halves); only entries below h, each once.
 std::vector<int> seedingOrder(int h);
+
+// Quick simulation, in steps (the tests drive them one by one) ------------------
+
+// Expected goals of both sides of a fixture.
+struct GoalRates {
+    double home = 0;
+    double away = 0;
+};
+// Expected goals from the strengths, venue, bribe and, under career rules, the
+// role effects; clamped, and scaled for the short youth-centre matches.
+GoalRates simulationRates(const MatchRes& match, const Competition* competition, RuleProfile rules);
+// Goals of one side by Knuth's method on g_rng, at most 14.
+int poissonGoals(double rate);
+// A big score kept believable: above 6, 6 + (score - 6) / 3.
+int compressScore(int goals);
+// Extra time, away goals and penalties of a decisive fixture whose regular
+// time is already in `match`.
+void settleDecisive(MatchRes& match, const Competition* competition, const GoalRates& rates);
+// Forgets the kick-off calendar's tier cache (it is otherwise rebuilt only when
+// the season's competition count, year or storage changes).
+void resetTierCache();

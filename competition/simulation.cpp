@@ -1,0 +1,259 @@
+// Quick match simulation: simulateMatch, the strength terms and the match load.
+//
+// Goals: one cheap, deterministic-given-g_rng result per fixture whose odds
+// follow the strength gap (tanh keeps huge gaps from exploding), with the
+// extra time, away goals and shoot-out a decisive fixture needs; the same
+// strength terms for everyone who asks how strong a side is today.
+
+#include "competition/simulation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "career/career.h"
+#include "club/extensions/personality.h"
+#include "club/extensions/sporting.h"
+#include "club/life.h"
+#include "club/staff.h"
+#include "competition/comp_internal.h"
+#include "competition/condition.h"
+#include "competition/season_access.h"
+#include "world/rng.h"
+#include "world/roles.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr double HOME_ADVANTAGE = 4.0;   // strength points
+constexpr int MAX_DRAWN_GOALS = 14;
+constexpr double PENALTY_SCORED = 0.76;
+constexpr double SUDDEN_DEATH_SCORED = 0.75;
+
+// The instructions a slot plays by: the team's own when it set them, else the
+// default of the slot's position.
+SlotTactic slotTactic(const Team& team, int position, int slot) {
+    if (team.tacticsSet) return team.slotTactics[slot];
+    return defaultSlotTactic(position, (int)(team.id & 1u), slot);
+}
+
+// Mean over the outfield slots 1..10 of what a slot's role does to the
+// attack, clamped to -0.12 .. 0.18.
+double roleEffectOf(int team) {
+    if (!g_world.validTeam(team)) return 0.0;
+    const Team& t = g_world.teams[team];
+    double sum = 0;
+    for (int slot = 1; slot <= 10; ++slot) {
+        int position = teamSlotPosition(t, t.formation, slot);
+        RoleEffects e = roleEffects(position, slotTactic(t, position, slot));
+        sum += e.depthShift + 0.15 * (e.shootingMul - 1.0) + 0.05 * (e.riskMul - 1.0);
+    }
+    return std::clamp(sum / 10.0, -0.12, 0.18);
+}
+
+double sideStrength(int team, const MatchRes& match, const Competition* competition, RuleProfile rules) {
+    if (!g_world.validTeam(team)) return 0.0;
+    double s = g_world.teams[team].strength + teamBonus(team) + formFactor(team, rules);
+    if (rules == CareerRules) s *= personalityTeamMultiplier(g_career, team, match, competition);
+    return s;
+}
+
+// One shoot-out: five kicks each, home first, all ten taken; then pairs of
+// sudden-death kicks until exactly one of a pair scores.
+void shootOut(MatchRes& match) {
+    int home = 0, away = 0;
+    for (int k = 0; k < 5; ++k) {
+        if (g_rng.uniform() < PENALTY_SCORED) ++home;
+        if (g_rng.uniform() < PENALTY_SCORED) ++away;
+    }
+    while (home == away) {
+        bool h = g_rng.uniform() < SUDDEN_DEATH_SCORED;
+        bool a = g_rng.uniform() < SUDDEN_DEATH_SCORED;
+        home += h;
+        away += a;
+    }
+    match.homePens = (int16_t)home;
+    match.awayPens = (int16_t)away;
+}
+
+// The first leg of a second leg, when it is played; null otherwise (a copy of
+// a fixture outside the competition reads as a single match).
+const MatchRes* playedFirstLeg(const MatchRes& match, const Competition& comp) {
+    if (match.leg != 1 || match.tie < 0 || comp.matches.empty()) return nullptr;
+    const MatchRes* base = comp.matches.data();
+    std::less<const MatchRes*> before;
+    if (before(&match, base) || !before(&match, base + comp.matches.size())) return nullptr;
+    int index = (int)(&match - base);
+    int stage = comp.stageOfMatch(index);
+    if (stage < 0) return nullptr;
+    const std::vector<Tie>& ties = comp.stages[stage].ties;
+    if (match.tie >= (int)ties.size()) return nullptr;
+    int first = ties[match.tie].firstLeg;
+    if (first < 0 || first >= (int)comp.matches.size() || first == index) return nullptr;
+    const MatchRes& f = comp.matches[first];
+    return f.played ? &f : nullptr;
+}
+
+}  // namespace
+
+// Strength terms ------------------------------------------------------------------
+
+float formFactor(int team, RuleProfile rules) {
+    if (!g_world.validTeam(team)) return 0.0f;
+    const Team& t = g_world.teams[team];
+    if (!t.squadReady || t.squad.empty()) return 0.0f;
+
+    std::vector<int> lineup = g_world.pickLineup(team, t.formation, PlainRules);
+    double condSum = 0, moraleSum = 0;
+    int n = 0;
+    for (int k = 0; k < 11 && k < (int)lineup.size(); ++k) {
+        if (lineup[k] < 0) continue;
+        const Player& p = t.squad[lineup[k]];
+        condSum += playerCond(team, p);
+        moraleSum += p.morale;
+        ++n;
+    }
+    if (n == 0) return 0.0f;
+    double correction = (condSum / n - 88.0) * 0.06;
+    if (rules != CareerRules) return (float)correction;
+
+    correction += (moraleSum / n - 60.0) * 0.03;
+    std::vector<int> careerLineup = g_world.pickLineup(team, t.formation, CareerRules);
+    double fit = 0;
+    for (int k = 0; k < 11 && k < (int)careerLineup.size(); ++k) {
+        if (careerLineup[k] < 0) continue;
+        const Player& p = t.squad[careerLineup[k]];
+        int position = teamSlotPosition(t, t.formation, k);
+        SlotTactic tactic = slotTactic(t, position, k);
+        fit += (positionFamiliarity(p, position) - 75) * 0.025 +
+               (roleAptitude(p, position, tactic.role) - p.overall()) * 0.025;
+    }
+    return (float)(correction + fit / 11.0);   // always over eleven slots
+}
+
+float teamStrength(int team, RuleProfile rules) {
+    if (!g_world.validTeam(team)) return 0.0f;
+    return g_world.teams[team].strength + teamBonus(team) + formFactor(team, rules);
+}
+
+// The match load ----------------------------------------------------------------
+
+void applyMatchLoad(int team, int result) {
+    if (!g_world.validTeam(team)) return;
+    Team& t = g_world.teams[team];
+    if (!t.squadReady || t.squad.empty()) return;
+
+    for (Player& p : t.squad) p.condition = (uint8_t)playerCond(team, p);
+    t.lastMatchDate = (float)currentSeasonDate();
+
+    std::vector<bool> starter(t.squad.size(), false);
+    std::vector<int> lineup = g_world.pickLineup(team, t.formation, PlainRules);
+    for (int k = 0; k < 11 && k < (int)lineup.size(); ++k)
+        if (lineup[k] >= 0) starter[lineup[k]] = true;
+
+    const Career& c = g_career;
+    double adjust = 0;
+    if (careerRules() == CareerRules && c.mode == MODE_CLUB && team == c.userClub)
+        adjust = c.trainingIntensity == 2 ? 2.0 : c.trainingIntensity == 0 ? -2.0 : 0.0;
+    const bool olympic = c.mode == MODE_NATIONAL && (c.tournamentType == 7 || c.tournamentType == 11);
+
+    for (size_t i = 0; i < t.squad.size(); ++i) {
+        Player& p = t.squad[i];
+        const bool keeper = p.pos == 0;
+        int morale = p.morale;
+        if (starter[i]) {
+            double load = (double)(g_rng.next() % 5) + (100 - p.stamina) * 0.1 + 11.0 + adjust;
+            if (olympic) load *= 1.3;
+            if (keeper) load *= 0.45;
+            p.condition = (uint8_t)std::max(25, (int)(p.condition - load));
+            morale += result > 0 ? 6 : result == 0 ? 1 : -5;
+        } else if (keeper) {
+            morale += result > 0 ? 1 : 0;
+        } else {
+            morale += result > 0 ? 0 : -1;
+        }
+        morale += (60 - morale) / 10;   // truncated toward zero
+        p.morale = (uint8_t)std::clamp(morale, 10, 100);
+    }
+}
+
+// The result -------------------------------------------------------------------------
+
+GoalRates simulationRates(const MatchRes& match, const Competition* competition, RuleProfile rules) {
+    double sh = sideStrength(match.home, match, competition, rules);
+    double sa = sideStrength(match.away, match, competition, rules);
+    double d = sh - sa + (match.neutral ? 0.0 : HOME_ADVANTAGE) + lifeBribeDelta(match);
+    double x = std::tanh(d / 30.0);
+    GoalRates r{1.38 * std::exp(30.0 * x / 22.0), 1.13 * std::exp(-30.0 * x / 22.0)};
+    if (rules == CareerRules) {
+        double eh = roleEffectOf(match.home), ea = roleEffectOf(match.away);
+        r.home *= 1.0 + eh + 0.45 * ea;
+        r.away *= 1.0 + ea + 0.45 * eh;
+    }
+    r.home = std::clamp(r.home, 0.12, 4.2);
+    r.away = std::clamp(r.away, 0.12, 4.2);
+    if (competition && competition->kind == KIND_YOUTH_CENTRE) {   // 40-minute matches
+        r.home *= 4.0 / 9.0;
+        r.away *= 4.0 / 9.0;
+    }
+    return r;
+}
+
+int poissonGoals(double rate) {
+    const double limit = std::exp(-rate);
+    double product = 1.0;
+    int draws = 0;
+    do {
+        product *= g_rng.uniform();
+        ++draws;
+    } while (product > limit && draws <= MAX_DRAWN_GOALS);
+    return std::min(draws - 1, MAX_DRAWN_GOALS);
+}
+
+int compressScore(int goals) {
+    return goals > 6 ? 6 + (goals - 6) / 3 : goals;
+}
+
+void settleDecisive(MatchRes& match, const Competition* competition, const GoalRates& rates) {
+    // Scores of the first leg as this fixture's sides see them: F1a is what
+    // this home side scored away in the first leg.
+    int f1h = 0, f1a = 0;
+    bool awayGoals = false;
+    if (competition) {
+        if (const MatchRes* first = playedFirstLeg(match, *competition)) {
+            f1h = first->homeGoals;
+            f1a = first->awayGoals;
+            awayGoals = competition->awayGoalsRule;
+        }
+    }
+    auto decided = [&] {
+        if (f1a + match.homeGoals != f1h + match.awayGoals) return true;
+        return awayGoals && f1a != match.awayGoals;
+    };
+    if (decided()) return;
+    if (!match.pensOnly) {
+        match.homeGoals = (int16_t)(match.homeGoals + poissonGoals(rates.home / 3.0));
+        match.awayGoals = (int16_t)(match.awayGoals + poissonGoals(rates.away / 3.0));
+        match.extraTime = 1;
+        if (decided()) return;
+    }
+    shootOut(match);
+}
+
+void simulateMatch(MatchRes& match, const Competition* competition) {
+    if (g_career.sportingCareer) {
+        g_career.sportingPrepare(match.home);
+        g_career.sportingPrepare(match.away);
+    }
+    RuleProfile rules = competition && careerRules() == CareerRules ? CareerRules : PlainRules;
+    GoalRates rates = simulationRates(match, competition, rules);
+    int home = poissonGoals(rates.home);
+    int away = poissonGoals(rates.away);
+    match.homeGoals = (int16_t)compressScore(home);
+    match.awayGoals = (int16_t)compressScore(away);
+    match.extraTime = 0;
+    match.homePens = -1;
+    match.awayPens = -1;
+    if (match.decisive) settleDecisive(match, competition, rates);
+    match.played = 1;
+}
