@@ -1,0 +1,227 @@
+// genMatchEvents: the statistics of a match that only has a score.
+//
+// Goals: scorers, assisters and bookings that look like football (forwards
+// score, defenders get booked, a strict referee books more, the home crowd
+// sways him a little) and move the same player counters a played match does,
+// bans and injuries included. Every draw is a step of g_rng, in a fixed order.
+
+#include "competition/events.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "career/career.h"
+#include "club/referees.h"
+#include "club/staff.h"
+#include "competition/competition.h"
+#include "competition/season_access.h"
+#include "world/rng.h"
+#include "world/world.h"
+
+const float WEIGHTS_SCORER[4] = {0.02f, 0.5f, 1.6f, 4.0f};
+const float WEIGHTS_ASSIST[4] = {0.05f, 0.9f, 3.0f, 2.2f};
+const float WEIGHTS_CAUTION[4] = {0.1f, 2.2f, 1.6f, 0.9f};
+const float WEIGHTS_SENDING_OFF[4] = {0.1f, 2.4f, 1.4f, 0.8f};
+const float WEIGHTS_INJURY[4] = {0.2f, 1.0f, 1.0f, 1.0f};
+
+namespace {
+
+constexpr int PICK_LIMIT = 30;        // only the first 30 of a squad take part
+constexpr int BENCH_FROM = 18;        // from here on a player is rarely on the pitch
+constexpr double OWN_GOAL_CHANCE = 0.035;
+constexpr double PENALTY_CHANCE = 0.09;
+constexpr double ASSIST_CHANCE = 0.72;
+constexpr double RED_CHANCE = 0.035;  // times the referee's strictness
+constexpr double INJURY_CHANCE = 0.04;
+
+bool available(const Player& p) {
+    return p.suspension == 0 && p.injury == 0;
+}
+
+int raw(uint64_t n) {
+    return (int)(g_rng.next() % n);
+}
+
+// One side of the fixture as genMatchEvents walks it.
+struct SideCtx {
+    int side;         // 0 home, 1 away
+    int team;         // T
+    int opponent;     // O
+    int goals;        // G
+};
+
+struct EventCtx {
+    Competition& comp;
+    int match;
+    bool shortMatch;  // the youth-centre cup's 40-minute matches
+    bool extraTime;
+};
+
+MEv makeEvent(int match, const Player& p, int team, int kind, int minute, int side) {
+    MEv e{};
+    e.match = match;
+    e.playerId = p.id;
+    e.team = team;
+    e.kind = (uint8_t)kind;
+    e.minute = (uint8_t)minute;
+    e.side = (uint8_t)side;
+    return e;
+}
+
+// Appearances: the best available goalkeeper, ten outfield players chosen
+// mostly by rating with some luck, and up to three substitutes.
+void giveAppearances(Team& t) {
+    int keeper = -1;
+    std::vector<std::pair<int, int>> outfield;   // (score, squad index)
+    for (int i = 0; i < (int)t.squad.size(); ++i) {
+        const Player& p = t.squad[i];
+        if (!available(p)) continue;
+        if (p.pos == 0) {
+            if (keeper < 0 || p.goalkeeping > t.squad[keeper].goalkeeping) keeper = i;
+        } else {
+            outfield.emplace_back(4 - p.overall() - raw(9), i);
+        }
+    }
+    if (keeper >= 0) ++t.squad[keeper].apps;
+    std::sort(outfield.begin(), outfield.end());
+    for (int k = 0; k < (int)outfield.size() && k < 13; ++k) {
+        if (k < 10 || g_rng.uniform() < 0.7f) ++t.squad[outfield[k].second].apps;
+    }
+}
+
+void scoreGoals(EventCtx& ctx, const SideCtx& s) {
+    Team& t = g_world.teams[s.team];
+    Team* o = g_world.validTeam(s.opponent) ? &g_world.teams[s.opponent] : nullptr;
+    for (int g = 0; g < s.goals; ++g) {
+        int minute;
+        if (ctx.extraTime && g_rng.uniform() < 0.25f) minute = 91 + raw(30);
+        else minute = 1 + raw(ctx.shortMatch ? 40 : 90);
+
+        if (g_rng.uniform() < OWN_GOAL_CHANCE && o && !o->squad.empty()) {
+            int scorer = pickPlayer(*o, g_rng, WEIGHTS_ASSIST, false, NO_EXCLUDED_PLAYER);
+            if (scorer >= 0)
+                ctx.comp.events.push_back(makeEvent(ctx.match, o->squad[scorer], s.opponent, 1, minute, s.side));
+            continue;
+        }
+        int scorer = pickPlayer(t, g_rng, WEIGHTS_SCORER, true, NO_EXCLUDED_PLAYER);
+        if (scorer < 0) continue;
+        Player& p = t.squad[scorer];
+        ++p.goals;
+        MEv e = makeEvent(ctx.match, p, s.team, 0, minute, s.side);
+        e.penalty = g_rng.uniform() < PENALTY_CHANCE ? 1 : 0;
+        if (!e.penalty && g_rng.uniform() < ASSIST_CHANCE) {
+            int giver = pickPlayer(t, g_rng, WEIGHTS_ASSIST, false, p.id);
+            if (giver >= 0) {
+                ++t.squad[giver].assists;
+                e.assistId = t.squad[giver].id;
+            }
+        }
+        ctx.comp.events.push_back(e);
+    }
+}
+
+void giveCards(EventCtx& ctx, const SideCtx& s, double strictness) {
+    Team& t = g_world.teams[s.team];
+    std::vector<int32_t> cautioned;   // player ids booked for this side in this match
+    int cautions = (int)(g_rng.uniform() * 3.2 * strictness);
+    for (int k = 0; k < cautions; ++k) {
+        int i = pickPlayer(t, g_rng, WEIGHTS_CAUTION, false, NO_EXCLUDED_PLAYER);
+        if (i < 0) continue;
+        Player& p = t.squad[i];
+        int minute = 5 + raw(ctx.shortMatch ? 36 : 86);
+        if (std::find(cautioned.begin(), cautioned.end(), p.id) == cautioned.end()) {
+            cautioned.push_back(p.id);
+            ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, 2, minute, s.side));
+            ++p.yellows;
+            ++p.yellowsOfSeason;
+            // At the limit or past it (a limit lowered since): banned for a match.
+            if (p.yellows >= ctx.comp.cardsPerBan) {
+                p.suspension = 1;
+                p.yellows = 0;
+            }
+        } else {
+            ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, 3, minute, s.side));
+            p.suspension = 1;
+            ++p.redsOfSeason;
+        }
+    }
+
+    if (g_rng.uniform() < RED_CHANCE * strictness) {
+        int i = pickPlayer(t, g_rng, WEIGHTS_SENDING_OFF, false, NO_EXCLUDED_PLAYER);
+        if (i >= 0) {
+            Player& p = t.squad[i];
+            int minute = 20 + raw(ctx.shortMatch ? 21 : 71);
+            ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, 3, minute, s.side));
+            p.suspension = (uint8_t)(1 + raw(3));
+            ++p.redsOfSeason;
+        }
+    }
+}
+
+void injure(EventCtx& ctx, const SideCtx& s) {
+    if (g_rng.uniform() >= INJURY_CHANCE) return;
+    Team& t = g_world.teams[s.team];
+    int i = pickPlayer(t, g_rng, WEIGHTS_INJURY, false, NO_EXCLUDED_PLAYER);
+    if (i < 0) return;
+    Player& p = t.squad[i];
+    int minute = 1 + raw(ctx.shortMatch ? 40 : 90);
+    ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, 4, minute, s.side));
+    p.injury = (uint8_t)std::max(1, raw(5) + 1 - injuryReduction(s.team));
+}
+
+}  // namespace
+
+int pickPlayer(const Team& team, Rng& rng, const float* weights, bool useShooting, int excludedId) {
+    const int n = std::min((int)team.squad.size(), PICK_LIMIT);
+    float w[PICK_LIMIT];
+    float total = 0;
+    for (int i = 0; i < n; ++i) {
+        const Player& p = team.squad[i];
+        w[i] = 0;
+        if (p.id == excludedId || !available(p)) continue;
+        float ovr = (float)p.overall();
+        float rating = useShooting ? p.shooting : p.passing;
+        w[i] = ovr * ovr * rating * weights[std::min<int>(p.pos, 3)] / 4000.0f;
+        if (i >= BENCH_FROM) w[i] *= 0.3f;
+        total += w[i];
+    }
+    if (total <= 0) return -1;
+    float r = rng.uniform() * total;
+    int last = -1;
+    for (int i = 0; i < n; ++i) {
+        if (w[i] <= 0) continue;   // never a player who cannot be chosen
+        last = i;
+        r -= w[i];
+        if (r <= 0) return i;
+    }
+    return last;
+}
+
+void genMatchEvents(Competition& comp, int match) {
+    if (match < 0 || match >= (int)comp.matches.size()) return;
+    const MatchRes m = comp.matches[match];
+    if (!m.played) return;
+
+    const int careerIndex = seasonCompetitionIndex(comp);
+    const int refereeIndex = refereeFor(careerIndex >= 0 ? careerIndex : 0, match);
+    const Referee& ref = REFEREES[std::clamp(refereeIndex, 0, NUM_REFEREES - 1)];
+    const double sway = (ref.crowdInfluence - 50) / 250.0;
+
+    EventCtx ctx{comp, match, comp.kind == KIND_YOUTH_CENTRE, m.extraTime != 0};
+    const size_t first = comp.events.size();
+    for (int side = 0; side < 2; ++side) {
+        SideCtx s{side, side == 0 ? m.home : m.away, side == 0 ? m.away : m.home,
+                  std::max(0, (int)(side == 0 ? m.homeGoals : m.awayGoals))};
+        if (!g_world.validTeam(s.team)) continue;
+        g_world.ensureSquad(s.team);
+        giveAppearances(g_world.teams[s.team]);
+        scoreGoals(ctx, s);
+        double strictness = ref.severity / 60.0 * (side == 0 ? 1.0 - sway : 1.0 + sway);
+        giveCards(ctx, s, strictness);
+        injure(ctx, s);
+    }
+    std::stable_sort(comp.events.begin() + (std::ptrdiff_t)first, comp.events.end(),
+                     [](const MEv& a, const MEv& b) { return a.minute < b.minute; });
+    if (careerIndex >= 0) g_career.museumEvents(careerIndex, match);
+}

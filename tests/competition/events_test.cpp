@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+#include "competition/events.h"
+#include "tests/competition/comp_test_util.h"
+#include "tests/support/world_fixture.h"
+
+static_assert(offsetof(MEv, playerId) == 4 && offsetof(MEv, assistId) == 8 && offsetof(MEv, team) == 12 &&
+              offsetof(MEv, kind) == 16 && offsetof(MEv, minute) == 17 && offsetof(MEv, side) == 18 &&
+              offsetof(MEv, penalty) == 19);
+
+namespace {
+
+class Events : public CompTest {
+protected:
+    // A team whose squad is the given players, ready (never generated).
+    int teamWith(const std::vector<Player>& squad) {
+        int t = addTeam("Club");
+        g_world.teams[t].squad = squad;
+        g_world.teams[t].squadReady = true;
+        return t;
+    }
+    // A full squad: a goalkeeper, defenders, midfielders and forwards.
+    int fullTeam(int firstId, int rating = 60) {
+        std::vector<Player> squad;
+        for (int i = 0; i < 18; ++i) {
+            int pos = i == 0 || i == 11 ? 0 : i < 5 ? 1 : i < 9 || i >= 12 ? 2 : 3;
+            squad.push_back(ratedPlayer(firstId + i, pos, rating - i % 3));
+        }
+        return teamWith(squad);
+    }
+    // A competition holding one played fixture.
+    Competition played(int home, int away, int hg, int ag, int kind = 0, bool extraTime = false) {
+        Competition c;
+        c.kind = kind;
+        MatchRes m{};
+        m.home = home;
+        m.away = away;
+        setResult(m, hg, ag);
+        m.extraTime = extraTime ? 1 : 0;
+        c.matches.push_back(m);
+        return c;
+    }
+};
+
+// Bans and injuries are served by the schedule, not here: clear them between
+// the matches of a loop.
+void healAll(int team) {
+    for (Player& p : g_world.teams[team].squad) p.suspension = p.injury = 0;
+}
+
+int countKind(const Competition& c, int kind) {
+    int n = 0;
+    for (const MEv& e : c.events) n += e.kind == kind;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(Events, GoalsAreSortedAndCounted) {
+    int home = fullTeam(1), away = fullTeam(100);
+    for (int i = 0; i < 50; ++i) {
+        Competition c = played(home, away, 2, 1);
+        genMatchEvents(c, 0);
+        int goals = countKind(c, 0) + countKind(c, 1);
+        EXPECT_EQ(goals, 3);
+        int homeSide = 0;
+        for (size_t k = 0; k < c.events.size(); ++k) {
+            const MEv& e = c.events[k];
+            EXPECT_EQ(e.match, 0);
+            EXPECT_GE(e.minute, 1);
+            EXPECT_LE(e.minute, 90);   // no extra time played
+            if (k > 0) EXPECT_LE(c.events[k - 1].minute, e.minute);
+            if (e.kind <= 1 && e.side == 0) ++homeSide;
+            if (e.kind == 1) EXPECT_NE(e.team, e.side == 0 ? home : away);   // the other side's player
+        }
+        EXPECT_EQ(homeSide, 2);
+        healAll(home);
+        healAll(away);
+    }
+    int scored = 0;
+    for (const Player& p : g_world.teams[home].squad) scored += p.goals;
+    EXPECT_GT(scored, 80);   // 100 home goals, a few of them own goals of the visitors
+    EXPECT_LE(scored, 100);
+}
+
+TEST_F(Events, UnplayedMatchesAndBadIndicesAreLeftAlone) {
+    int home = fullTeam(1), away = fullTeam(100);
+    Competition c = played(home, away, 1, 0);
+    c.matches[0].played = 0;
+    uint64_t before = g_rng.state;
+    genMatchEvents(c, 0);
+    genMatchEvents(c, 5);
+    genMatchEvents(c, -1);
+    EXPECT_TRUE(c.events.empty());
+    EXPECT_EQ(g_rng.state, before);
+}
+
+TEST_F(Events, MinutesFollowTheMatchLength) {
+    int home = fullTeam(1), away = fullTeam(100);
+    bool lateGoal = false;
+    for (int i = 0; i < 200; ++i) {
+        Competition youth = played(home, away, 3, 3, KIND_YOUTH_CENTRE);
+        genMatchEvents(youth, 0);
+        for (const MEv& e : youth.events) ASSERT_LE(e.minute, 40);
+
+        Competition extra = played(home, away, 2, 2, 0, true);
+        genMatchEvents(extra, 0);
+        for (const MEv& e : extra.events) {
+            ASSERT_LE(e.minute, 120);
+            if (e.kind <= 1 && e.minute > 90) lateGoal = true;
+        }
+        healAll(home);
+        healAll(away);
+    }
+    EXPECT_TRUE(lateGoal);
+}
+
+TEST_F(Events, PenaltiesHaveNoAssist) {
+    int home = fullTeam(1), away = fullTeam(100);
+    int penalties = 0, assists = 0;
+    for (int i = 0; i < 100; ++i) {
+        Competition c = played(home, away, 6, 5);
+        genMatchEvents(c, 0);
+        for (const MEv& e : c.events) {
+            if (e.kind != 0) continue;
+            if (e.penalty) {
+                ++penalties;
+                EXPECT_EQ(e.assistId, 0);
+            }
+            if (e.assistId != 0) {
+                ++assists;
+                EXPECT_NE(e.assistId, e.playerId);
+            }
+        }
+        healAll(home);
+        healAll(away);
+    }
+    EXPECT_GT(penalties, 20);
+    EXPECT_GT(assists, 500);
+}
+
+// One player alone on his side is the only one who can be booked: the seeds
+// are searched for the bookings each case needs.
+TEST_F(Events, SecondYellowGivesARedAndABan) {
+    int lone = teamWith({ratedPlayer(7, 1, 60)});
+    int other = fullTeam(100);
+    bool seen = false;
+    for (uint64_t seed = 1; seed < 5000 && !seen; ++seed) {
+        Player& p = g_world.teams[lone].squad[0];
+        p = ratedPlayer(7, 1, 60);
+        g_rng = Rng(seed);
+        Competition c = played(lone, other, 0, 0);
+        genMatchEvents(c, 0);
+        std::vector<int> kinds;
+        for (const MEv& e : c.events)
+            if (e.side == 0 && (e.kind == 2 || e.kind == 3)) kinds.push_back(e.kind);
+        if (kinds != std::vector<int>{2, 3}) continue;
+        seen = true;
+        EXPECT_EQ(p.suspension, 1);
+        EXPECT_EQ(p.redsOfSeason, 1);
+        EXPECT_EQ(p.yellowsOfSeason, 1);
+        EXPECT_EQ(p.yellows, 1);
+    }
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(Events, BanAtTheYellowCardLimit) {
+    int lone = teamWith({ratedPlayer(7, 1, 60)});
+    int other = fullTeam(100);
+    struct Case { int before, limit, suspension, after; };
+    const Case cases[] = {
+        {2, 3, 1, 0},   // the third caution bans him
+        {1, 3, 0, 2},
+        {4, 3, 1, 0},   // already past a limit lowered since: banned all the same
+        {0, 1, 1, 0},
+    };
+    for (const Case& k : cases) {
+        bool seen = false;
+        for (uint64_t seed = 1; seed < 5000 && !seen; ++seed) {
+            Player& p = g_world.teams[lone].squad[0];
+            p = ratedPlayer(7, 1, 60);
+            p.yellows = (uint8_t)k.before;
+            g_rng = Rng(seed);
+            Competition c = played(lone, other, 0, 0);
+            c.cardsPerBan = k.limit;
+            genMatchEvents(c, 0);
+            int yellows = 0, reds = 0;
+            for (const MEv& e : c.events)
+                if (e.side == 0) yellows += e.kind == 2, reds += e.kind == 3;
+            if (yellows != 1 || reds != 0) continue;
+            seen = true;
+            EXPECT_EQ(p.suspension, k.suspension) << k.before << "/" << k.limit;
+            EXPECT_EQ(p.yellows, k.after);
+        }
+        EXPECT_TRUE(seen);
+    }
+}
+
+TEST_F(Events, PickPlayerSkipsWhoCannotPlay) {
+    std::vector<Player> squad;
+    for (int i = 0; i < 35; ++i) squad.push_back(ratedPlayer(i + 1, 3, 70));
+    squad[0].injury = 2;
+    squad[1].suspension = 1;
+    int t = teamWith(squad);
+    Team& team = g_world.teams[t];
+    for (int i = 0; i < 3000; ++i) {
+        int k = pickPlayer(team, g_rng, WEIGHTS_SCORER, true, 3);
+        ASSERT_GE(k, 3);     // not the injured, the suspended or the excluded (id 3 at index 2)
+        ASSERT_LT(k, 30);    // nobody past the 30th
+    }
+    for (Player& p : team.squad) p.injury = 1;
+    uint64_t before = g_rng.state;
+    EXPECT_EQ(pickPlayer(team, g_rng, WEIGHTS_SCORER, true, NO_EXCLUDED_PLAYER), -1);
+    EXPECT_EQ(g_rng.state, before);   // no draw when nobody can be chosen
+    Team empty;
+    EXPECT_EQ(pickPlayer(empty, g_rng, WEIGHTS_SCORER, true, NO_EXCLUDED_PLAYER), -1);
+}
+
+TEST_F(Events, AppearancesAndSideWithoutPlayers) {
+    int home = fullTeam(1);
+    std::vector<Player> hurt = {ratedPlayer(200, 0, 60), ratedPlayer(201, 2, 60)};
+    for (Player& p : hurt) p.injury = 3;
+    int away = teamWith(hurt);
+    Competition c = played(home, away, 0, 2);
+    genMatchEvents(c, 0);
+    for (const MEv& e : c.events)
+        if (e.side == 1) EXPECT_EQ(e.kind, 1);   // only own goals of the home side: nobody else to credit
+    const Team& h = g_world.teams[home];
+    int apps = 0;
+    for (const Player& p : h.squad) apps += p.apps;
+    EXPECT_GE(apps, 11);
+    EXPECT_LE(apps, 14);
+    EXPECT_EQ(h.squad[0].apps, 1);    // the better goalkeeper
+    EXPECT_EQ(h.squad[11].apps, 0);
+    for (const Player& p : g_world.teams[away].squad) EXPECT_EQ(p.apps, 0);
+}
