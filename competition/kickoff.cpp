@@ -1,0 +1,271 @@
+// Kick-off days and times of the season's matches, and their French text.
+//
+// Goals: a top division spread from Friday evening to Sunday evening, lower
+// divisions on their usual Friday, Saturday and Sunday slots, European nights
+// midweek, tournament group stages over four days, finals on their own slot;
+// stable for a fixture within a season, different from one season to the next.
+
+#include "competition/kickoff.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+#include "career/career.h"
+#include "career/modes/departmental_cups.h"
+#include "competition/comp_internal.h"
+#include "competition/season.h"
+#include "world/text.h"
+
+namespace {
+
+constexpr int DAY = 1440;
+
+constexpr int SL_MIDWEEK[] = {2520, 2700, 3990, 4140, 5400, 5590};   // Tue 18:00 .. Thu 21:10
+constexpr int SC[] = {8100, 8280, 8400, 9510, 9540};                  // Sat 15:00 .. Sun 15:00
+constexpr int SY[] = {8070, 8100, 9300};                              // Sat 14:30, Sat 15:00, Sun 11:00
+constexpr int SL_TOP[] = {7020, 8220, 8460, 9540, 9675, 9675, 9885, 8340, 9675};   // top tier by rank
+constexpr int LAST_MATCHDAY[] = {9900, 6960, 6930};                   // levels 0, 1, 2
+constexpr int HR[] = {15, 18, 21};
+constexpr int HR2[] = {17, 21};
+static_assert(std::size(SL_MIDWEEK) == 6 && std::size(SC) == 5 && std::size(SY) == 3 &&
+              std::size(SL_TOP) == 9 && std::size(LAST_MATCHDAY) == 3);
+
+const char* const DAYS[7] = {"lun.", "mar.", "mer.", "jeu.", "ven.", "sam.", "dim."};
+const char* const MONTHS[12] = {"janv.", "févr.", "mars", "avr.", "mai", "juin",
+                                "juil.", "août", "sept.", "oct.", "nov.", "déc."};
+
+constexpr int SAT = 5 * DAY;
+constexpr int WED_2045 = 2 * DAY + 20 * 60 + 45;   // 4125
+constexpr int TUE_2045 = DAY + 20 * 60 + 45;       // 2685
+
+// What the rules need to know of a fixture's place.
+struct Placement {
+    RoundPos pos;
+    const Stage* stage = nullptr;
+    const Round* round = nullptr;
+    bool lastMatchday = false;   // last round of a league or group stage
+    bool final = false;          // alone in its round, in the last stage, a knock-out one
+};
+
+Placement placementOf(const Competition& comp, int match) {
+    Placement p;
+    p.pos = roundPosOf(comp, match);
+    if (p.pos.stage < 0) return p;
+    p.stage = &comp.stages[p.pos.stage];
+    p.round = &p.stage->rounds[p.pos.round];
+    p.lastMatchday = p.pos.round == (int)p.stage->rounds.size() - 1 && p.stage->type == STAGE_LEAGUE;
+    p.final = p.round->matches.size() == 1 && p.pos.stage == (int)comp.stages.size() - 1 &&
+              p.stage->type == STAGE_KNOCKOUT;
+    return p;
+}
+
+int rankInRound(const Competition& comp, const RoundPos& pos, int match, int year) {
+    if (pos.stage < 0) return 0;
+    const Round& r = comp.stages[pos.stage].rounds[pos.round];
+    if (r.matches.empty()) return 0;
+    const uint32_t c = (uint32_t)year + 97u * (uint32_t)pos.round + 13u * (uint32_t)pos.stage;
+    auto key = [&](int m) {
+        int home = m >= 0 && m < (int)comp.matches.size() ? comp.matches[m].home : -1;
+        return lowbias32(((uint32_t)home * 0x9E3779B1u) ^ c);
+    };
+    const uint32_t own = key(match);
+    int rank = 0;
+    for (int32_t m : r.matches) {
+        if (m == match) continue;
+        uint32_t k = key(m);
+        if (k < own || (k == own && m < match)) ++rank;
+    }
+    return rank;
+}
+
+// Marne departmental cups and legends editions: the round's own day, a time
+// by the stage.
+int dayOfRoundTime(const Placement& p, int marnePart) {
+    double date = p.round ? p.round->date : 0.0;
+    int day = (int)(std::lround((date - std::floor(date)) * 7.0) % 7);
+    int time = 900;
+    if (p.stage && p.stage->name == "Finale") {
+        time = marnePart == 2 ? 780 : marnePart == 1 ? 960 : 1140;
+    } else if (marnePart >= 0 && p.pos.stage >= 0) {
+        int s = p.pos.stage;
+        bool lateRound = marnePart == 0 ? (s >= 3 && s <= 5) : (s >= 2 && s <= 4);
+        if (lateRound) time = 870;
+    }
+    return day * DAY + time;
+}
+
+int hashRule(const Competition& comp, const MatchRes& m, const Placement& p, uint32_t h) {
+    if (p.final) return comp.kind == KIND_NATIONAL_CUP ? 8460 : 9540;
+    int best = std::min(teamLevel(m.home), teamLevel(m.away));
+    if (comp.kind == KIND_LEAGUE_CUP || (comp.kind == KIND_NATIONAL_CUP && best <= 2)) return SL_MIDWEEK[h % 6];
+    if (comp.kind < 15) return SC[h % 5];
+    return SY[h % 3];
+}
+
+int tournamentRule(const MatchRes& m, const Placement& p, int rank) {
+    if (p.stage && p.stage->type == STAGE_LEAGUE) {
+        int g = m.group < 0 ? 0 : m.group;
+        if (p.lastMatchday) return (g % 4) * DAY + (g % 2 == 0 ? 18 : 21) * 60;
+        return ((p.pos.round + g) % 4) * DAY + HR[(rank + g) % 3] * 60;
+    }
+    if (p.final) return 9840;   // Sunday 20:00
+    return SAT + ((rank / 2) % 2) * DAY + HR2[rank % 2] * 60;
+}
+
+int leagueRule(const MatchRes& m, const Placement& p, int rank, int tier) {
+    int level = tier >= 0 ? tier : teamLevel(m.home);
+    if (p.lastMatchday) return level >= 0 && level <= 2 ? LAST_MATCHDAY[level] : 8280;
+    int r = rank;
+    if (level <= 0) return r <= 8 ? SL_TOP[r] : 8340;
+    if (level == 1) return r == 0 ? 8100 : r == 1 ? 11325 : 6960;
+    if (level == 2) return r == 0 ? 8280 : 6930;
+    if (level <= 4) return r == 0 ? 8220 : r == 1 ? 9540 : 8280;
+    return r == 0 ? 8400 : r == 1 ? 8280 : 9540;
+}
+
+// The tier cache: competition index -> tier of the pool whose league it is.
+struct TierCache {
+    size_t count = (size_t)-1;
+    int year = 0;
+    const Competition* storage = nullptr;
+    std::vector<int> tiers;
+};
+TierCache g_tierCache;
+
+int daysInMonth(int month, int year) {   // month 0..11
+    static const int DAYS_IN[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month == 1) {
+        bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        return leap ? 29 : 28;
+    }
+    return DAYS_IN[month];
+}
+
+// Day of the week of a date, Monday 0.
+int weekday(int year, int month, int day) {   // month 1..12
+    static const int T[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+    if (month < 3) year -= 1;
+    int sunday0 = (year + year / 4 - year / 100 + year / 400 + T[month - 1] + day) % 7;
+    return (sunday0 + 6) % 7;
+}
+
+}  // namespace
+
+void resetTierCache() {
+    g_tierCache = TierCache();
+}
+
+uint32_t lowbias32(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7FEB352Du;
+    x ^= x >> 15;
+    x *= 0x846CA68Bu;
+    x ^= x >> 16;
+    return x;
+}
+
+RoundPos roundPosOf(const Competition& comp, int match) {
+    for (int s = 0; s < (int)comp.stages.size(); ++s) {
+        const std::vector<Round>& rounds = comp.stages[s].rounds;
+        for (int r = 0; r < (int)rounds.size(); ++r)
+            for (int32_t m : rounds[r].matches)
+                if (m == match) return {s, r};
+    }
+    return {};
+}
+
+int roundIdx(const Competition& comp, const RoundPos& pos, int match) {
+    return rankInRound(comp, pos, match, g_career.season.year);
+}
+
+int compTier(int competition) {
+    const Season& season = g_career.season;
+    TierCache& cache = g_tierCache;
+    const size_t count = season.competitions.size();
+    if (cache.count != count || cache.year != season.year || cache.storage != season.competitions.data()) {
+        cache.count = count;
+        cache.year = season.year;
+        cache.storage = season.competitions.data();
+        cache.tiers.assign(count, -1);
+        for (const Pyramid& pyr : g_career.pyramids)
+            for (const Pool& pool : pyr.pools)
+                for (int32_t c : pool.leagueComps)
+                    if (c >= 0 && c < (int)count && cache.tiers[c] < 0) cache.tiers[c] = pool.tier;
+    }
+    if (competition < 0 || competition >= (int)cache.tiers.size()) return -1;
+    return cache.tiers[competition];
+}
+
+int kickoffMinutesIn(const Season& season, int competition, int match) {
+    if (competition < 0 || competition >= (int)season.competitions.size()) return KICKOFF_FALLBACK;
+    const Competition& comp = season.competitions[competition];
+    if (match < 0 || match >= (int)comp.matches.size()) return KICKOFF_FALLBACK;
+    const MatchRes& m = comp.matches[match];
+    const Placement p = placementOf(comp, match);
+
+    const int marnePart = marneCupPart(comp);
+    if (marnePart >= 0 || (comp.kind == KIND_LEGENDS && comp.contextId >= 0 && comp.contextId <= 21))
+        return dayOfRoundTime(p, marnePart);
+
+    const int rank = rankInRound(comp, p.pos, match, season.year);
+    const uint32_t h = lowbias32((uint32_t)season.year + 7919u * (uint32_t)competition + 31u * (uint32_t)match);
+    const bool tournament = comp.format == FMT_TOURNAMENT || comp.format == FMT_GROUPS_ONLY;
+    switch (comp.kind) {
+        case 3:
+            if (p.final) return WED_2045;
+            if (p.stage && p.stage->type == STAGE_LEAGUE) {
+                bool odd = p.pos.round % 2 != 0;
+                return (odd && m.group < 4) || (!odd && m.group >= 4) ? WED_2045 : TUE_2045;
+            }
+            return rank % 2 != 0 ? WED_2045 : TUE_2045;
+        case 6: return 8445;
+        case 7: return 7005;
+        case 8:
+            if (p.final) return WED_2045;
+            return rank % 2 != 0 ? 5580 : 5445;
+        case 12: return 8220;
+        case 20:
+        case 21: return rank % 2 != 0 ? 3720 : 2280;
+        case 1:
+            if (tournament) return tournamentRule(m, p, rank);
+            return leagueRule(m, p, rank, season.isCareerSeason() ? compTier(competition) : -1);
+        default:
+            if (tournament) return tournamentRule(m, p, rank);
+            return hashRule(comp, m, p, h);
+    }
+}
+
+int kickoffMinutes(int competition, int match) {
+    return kickoffMinutesIn(g_career.season, competition, match);
+}
+
+std::string kickoffText(int competition, int match, bool withDate) {
+    const Season& season = g_career.season;
+    if (competition < 0 || competition >= (int)season.competitions.size()) return "";
+    const int t = kickoffMinutes(competition, match);
+    const int dayIndex = t / DAY;
+    const char* dayName = DAYS[dayIndex % 7];
+    const int hour = (t % DAY) / 60, minutes = t % 60;
+    if (!withDate) return fmt("%s %dh%02d", dayName, hour, minutes);
+
+    const Competition& comp = season.competitions[competition];
+    RoundPos pos = roundPosOf(comp, match);
+    double date = pos.stage >= 0 ? comp.stages[pos.stage].rounds[pos.round].date : 0.0;
+    const int year = season.year;
+    const int firstMonday = (7 - weekday(year, 8, 1)) % 7;   // days from 1 August
+    int dayNumber = std::max(1, (int)std::floor(date) * 7 + dayIndex + 1 + firstMonday);
+    int month = 7, monthYear = year;   // August
+    while (dayNumber > daysInMonth(month, monthYear)) {
+        dayNumber -= daysInMonth(month, monthYear);
+        if (++month == 12) month = 0, ++monthYear;
+    }
+    return fmt("%s %d %s %dh%02d", dayName, dayNumber, MONTHS[month], hour, minutes);
+}
+
+std::string kickoffHour(int competition, int match) {
+    const int t = kickoffMinutes(competition, match);
+    return fmt("%dh%02d", (t % DAY) / 60, t % 60);
+}

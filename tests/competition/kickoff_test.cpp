@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "competition/comp_internal.h"
+#include "competition/kickoff.h"
+#include "tests/competition/comp_test_util.h"
+
+namespace {
+
+class Kickoff : public CompTest {
+protected:
+    void SetUp() override {
+        CompTest::SetUp();
+        resetTierCache();
+    }
+    void TearDown() override {
+        resetTierCache();
+        CompTest::TearDown();
+    }
+
+    // A competition with one stage of the given type: rounds at the given
+    // dates, each with `perRound` matches between fresh teams (group k for
+    // the k-th match of a round), added to the career's season.
+    int addComp(int kind, int format, int stageType, const std::vector<double>& dates, int perRound,
+                const std::string& stageName = "Championnat") {
+        Competition c;
+        c.kind = kind;
+        c.format = format;
+        Stage s;
+        s.type = stageType;
+        s.name = stageName;
+        for (double d : dates) {
+            Round r;
+            r.date = d;
+            for (int k = 0; k < perRound; ++k) {
+                MatchRes m = newFixture(addTeam("H"), addTeam("A"), (int16_t)k, -1);
+                r.matches.push_back(appendFixture(c, m));
+            }
+            s.rounds.push_back(r);
+        }
+        c.stages.push_back(s);
+        g_career.season.competitions.push_back(c);
+        return (int)g_career.season.competitions.size() - 1;
+    }
+
+    // Puts a competition in a pool of the given tier of a career pyramid.
+    void inPool(int comp, int tier, const char* key = "FRA", int region = -1) {
+        Pyramid p;
+        p.key = key;
+        p.region = region;
+        p.tiers.resize(tier + 1);
+        Pool pool;
+        pool.tier = tier;
+        pool.leagueComps = {comp};
+        p.pools.push_back(pool);
+        g_career.pyramids.push_back(p);
+    }
+
+    const Competition& comp(int c) { return g_career.season.competitions[c]; }
+    int rankOf(int c, int m) { return roundIdx(comp(c), roundPosOf(comp(c), m), m); }
+};
+
+}  // namespace
+
+TEST_F(Kickoff, RanksSpreadARoundsMatches) {
+    int c = addComp(1, FMT_LEAGUE, STAGE_LEAGUE, {1, 2}, 6);
+    std::set<int> ranks;
+    for (int32_t m : comp(c).stages[0].rounds[0].matches) ranks.insert(rankOf(c, m));
+    EXPECT_EQ(ranks, (std::set<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(roundIdx(comp(c), RoundPos{}, 0), 0);
+}
+
+TEST_F(Kickoff, SecondTierLeagueSlots) {
+    int c = addComp(1, FMT_LEAGUE, STAGE_LEAGUE, {1, 2}, 5);
+    inPool(c, 1);
+    for (int32_t m : comp(c).stages[0].rounds[0].matches) {
+        int r = rankOf(c, m);
+        int expected = r == 0 ? 8100 : r == 1 ? 11325 : 6960;   // Sat 15:00, next Monday 20:45, Fri 20:00
+        EXPECT_EQ(kickoffMinutes(c, m), expected) << r;
+        if (r == 1) EXPECT_EQ(kickoffText(c, m, false), "lun. 20h45");
+        if (r == 0) EXPECT_EQ(kickoffText(c, m, false), "sam. 15h00");
+    }
+    for (int32_t m : comp(c).stages[0].rounds[1].matches) EXPECT_EQ(kickoffMinutes(c, m), 6960);   // last matchday
+}
+
+TEST_F(Kickoff, LeagueSlotsByLevel) {
+    struct Case { int tier; int slots[3]; int last; };
+    const Case cases[] = {
+        {2, {8280, 6930, 6930}, 6930},
+        {3, {8220, 9540, 8280}, 8280},
+        {4, {8220, 9540, 8280}, 8280},
+        {6, {8400, 8280, 9540}, 8280},
+    };
+    for (const Case& k : cases) {
+        g_career = Career();
+        resetTierCache();
+        int c = addComp(1, FMT_LEAGUE, STAGE_LEAGUE, {1, 2}, 4);
+        inPool(c, k.tier);
+        for (int32_t m : comp(c).stages[0].rounds[0].matches)
+            EXPECT_EQ(kickoffMinutes(c, m), k.slots[std::min(rankOf(c, m), 2)]) << k.tier;
+        EXPECT_EQ(kickoffMinutes(c, comp(c).stages[0].rounds[1].matches[0]), k.last);
+    }
+}
+
+TEST_F(Kickoff, TopTierIncludingOverseasFirstDivisions) {
+    const int SL_TOP[] = {7020, 8220, 8460, 9540, 9675, 9675, 9885, 8340, 9675};
+    int c = addComp(1, FMT_LEAGUE, STAGE_LEAGUE, {1, 2}, 10);
+    inPool(c, 0, "FRA", 13);   // an overseas pyramid's first division
+    for (int32_t m : comp(c).stages[0].rounds[0].matches) {
+        int r = rankOf(c, m);
+        EXPECT_EQ(kickoffMinutes(c, m), r <= 8 ? SL_TOP[r] : 8340) << r;
+    }
+    EXPECT_EQ(kickoffMinutes(c, comp(c).stages[0].rounds[1].matches[0]), 9900);   // Sun 21:00
+
+    // Outside any pool, the home team's level decides.
+    int free = addComp(1, FMT_LEAGUE, STAGE_LEAGUE, {1, 2}, 1);
+    EXPECT_EQ(compTier(free), -1);
+    EXPECT_EQ(kickoffMinutes(free, comp(free).stages[0].rounds[0].matches[0]), 8400);   // level 99
+}
+
+TEST_F(Kickoff, DatesInTheText) {
+    // 1 August 2026 is a Saturday: week 0 starts on Monday 3 August.
+    int c = addComp(1, FMT_LEAGUE, STAGE_LEAGUE, {0.7, 22.0}, 1);
+    inPool(c, 1);
+    EXPECT_EQ(kickoffText(c, 0, true), "sam. 8 août 15h00");
+    EXPECT_EQ(kickoffHour(c, 0), "15h00");
+    // Week 22 is in January of the next year; the last matchday is a Friday 20:00.
+    EXPECT_EQ(kickoffText(c, 1, true), "ven. 8 janv. 20h00");
+
+    g_career.season.year = 2027;   // 1 August 2027 is a Sunday: week 0 starts on 2 August
+    EXPECT_EQ(kickoffText(c, 0, true), "sam. 7 août 15h00");
+}
+
+TEST_F(Kickoff, OutOfRange) {
+    int c = addComp(1, FMT_LEAGUE, STAGE_LEAGUE, {1}, 1);
+    EXPECT_EQ(kickoffMinutes(-1, 0), 8100);
+    EXPECT_EQ(kickoffMinutes(c + 1, 0), 8100);
+    EXPECT_EQ(kickoffMinutes(c, 99), 8100);
+    EXPECT_EQ(kickoffText(c, 99, false), "sam. 15h00");
+    EXPECT_EQ(kickoffText(c + 1, 0, false), "");
+}
+
+TEST_F(Kickoff, ContinentalGroupEveningsAlternate) {
+    int c = addComp(3, FMT_TOURNAMENT, STAGE_LEAGUE, {1, 2, 3}, 8);
+    for (int round = 0; round < 3; ++round) {
+        for (int32_t m : comp(c).stages[0].rounds[round].matches) {
+            int g = comp(c).matches[m].group;
+            bool wednesday = (round % 2 == 1) == (g < 4);
+            EXPECT_EQ(kickoffMinutes(c, m), wednesday ? 4125 : 2685) << round << "/" << g;
+        }
+    }
+}
+
+TEST_F(Kickoff, FixedKindsAndFinals) {
+    int six = addComp(6, FMT_CUP, STAGE_KNOCKOUT, {1}, 1);
+    int seven = addComp(7, FMT_CUP, STAGE_KNOCKOUT, {1}, 3);
+    int eight = addComp(8, FMT_CUP, STAGE_KNOCKOUT, {1}, 1);   // a final
+    int twelve = addComp(12, FMT_CUP, STAGE_KNOCKOUT, {1}, 2);
+    int cup = addComp(2, FMT_CUP, STAGE_KNOCKOUT, {1}, 1);     // national cup final
+    int other = addComp(30, FMT_CUP, STAGE_KNOCKOUT, {1}, 1);
+    EXPECT_EQ(kickoffMinutes(six, 0), 8445);
+    EXPECT_EQ(kickoffMinutes(seven, 2), 7005);
+    EXPECT_EQ(kickoffMinutes(eight, 0), 4125);
+    EXPECT_EQ(kickoffMinutes(twelve, 1), 8220);
+    EXPECT_EQ(kickoffMinutes(cup, 0), 8460);
+    EXPECT_EQ(kickoffMinutes(other, 0), 9540);
+}
+
+TEST_F(Kickoff, TournamentKnockoutWeekend) {
+    int c = addComp(0, FMT_TOURNAMENT, STAGE_KNOCKOUT, {5}, 4);
+    // A later stage holds the final, so the first is not the last stage.
+    Competition& k = g_career.season.competitions[c];
+    Stage final;
+    final.type = STAGE_KNOCKOUT;
+    final.name = "Finale";
+    final.rounds.resize(1);
+    final.rounds[0].date = 6;
+    final.rounds[0].matches.push_back(appendFixture(k, newFixture(addTeam("X"), addTeam("Y"), -1, 0)));
+    k.stages.push_back(final);
+    const int byRank[] = {8220, 8460, 9660, 9900};   // Sat 17:00, Sat 21:00, Sun 17:00, Sun 21:00
+    for (int32_t m : comp(c).stages[0].rounds[0].matches) EXPECT_EQ(kickoffMinutes(c, m), byRank[rankOf(c, m)]);
+    EXPECT_EQ(kickoffMinutes(c, 4), 9840);   // the final, Sunday 20:00
+}
+
+TEST_F(Kickoff, TournamentGroupDays) {
+    int c = addComp(0, FMT_GROUPS_ONLY, STAGE_LEAGUE, {1, 2}, 4);
+    const int HR[] = {15, 18, 21};
+    for (int32_t m : comp(c).stages[0].rounds[0].matches) {
+        int g = comp(c).matches[m].group;
+        EXPECT_EQ(kickoffMinutes(c, m), (g % 4) * 1440 + HR[(rankOf(c, m) + g) % 3] * 60);
+    }
+    for (int32_t m : comp(c).stages[0].rounds[1].matches) {   // last matchday: a group's matches together
+        int g = comp(c).matches[m].group;
+        EXPECT_EQ(kickoffMinutes(c, m), (g % 4) * 1440 + (g % 2 == 0 ? 18 : 21) * 60);
+    }
+}
+
+TEST_F(Kickoff, LegendsEditionsUseTheRoundsDay) {
+    int c = addComp(KIND_LEGENDS, FMT_TOURNAMENT, STAGE_LEAGUE, {2 + 3.0 / 7}, 1);
+    g_career.season.competitions[c].contextId = 3;
+    EXPECT_EQ(kickoffMinutes(c, 0), 3 * 1440 + 900);   // Thursday 15:00
+    int f = addComp(KIND_LEGENDS, FMT_TOURNAMENT, STAGE_KNOCKOUT, {4 + 6.0 / 7}, 1, "Finale");
+    g_career.season.competitions[f].contextId = 3;
+    EXPECT_EQ(kickoffMinutes(f, 0), 6 * 1440 + 1140);   // Sunday 19:00
+}
+
+TEST_F(Kickoff, StableWithinASeasonAndChangingAcrossSeasons) {
+    int c = addComp(0, FMT_CUP, STAGE_KNOCKOUT, {1, 2}, 6);
+    std::set<int> seen;
+    for (int year = 2026; year < 2036; ++year) {
+        g_career.season.year = year;
+        int t = kickoffMinutes(c, 3);
+        EXPECT_EQ(kickoffMinutes(c, 3), t);
+        seen.insert(t);
+    }
+    EXPECT_GT(seen.size(), 1u);
+}
