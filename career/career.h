@@ -67,6 +67,13 @@ struct Career {
     void personalityMatchEnd(int competition, int match);     // players' relations after the result
     void sportingMatch(int competition, int match);           // sporting-director career's result hook
     void sportingPrepare(int team);                           // computer coach's line-up before a simulation
+
+    // Best-player award (career/save/ballon) ---------------------------------------------
+    bool ballonEnabled() const;              // the award runs in this career
+    bool ballonTick();                       // holds this year's edition when due; true when just held
+
+    // Club debuts (competition/season) ------------------------------------------------------
+    void markClubDebut(int club, int year);  // records a club's first season once
 };
 
 extern Career g_career;

@@ -1,18 +1,312 @@
+// The season schedule: the calendar that plays every competition of a season
+// round by round, and the small career functions that share its unit.
+//
+// Goals: every round in date order (competition order, then stage order on
+// equal dates); the computer matches of the player's round that kick off
+// before his own are played first, the rest after it; a finished round
+// closes, a finished stage leads to the next by the competition's format, and
+// the career hears of both. A season that can never close a round stops with
+// a logged ADVANCE_STUCK instead of spinning.
+
 #include "competition/season.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "career/career.h"
+#include "career/save/ballon.h"
+#include "career/stage_end.h"
+#include "competition/events.h"
+#include "competition/kickoff.h"
+#include "competition/simulation.h"
+#include "platform/crashlog.h"
+#include "world/positions.h"
+#include "world/pyramid.h"
+#include "world/text.h"
 #include "world/world.h"
 
-bool clubFirstSeason(int team) {
-    if (!g_world.validTeam(team) || g_career.clubDebuts.empty()) return false;
-    const int parent = g_world.teams[team].parent;
-    for (const auto& [club, year] : g_career.clubDebuts)
-        if (year == g_career.year && (club == team || (parent >= 0 && club == parent))) return true;
-    return false;
+namespace {
+
+// The open round that comes first in the calendar.
+struct OpenRound {
+    int competition = -1;
+    int stage = -1;
+    int round = -1;
+    double date = 0;
+};
+
+OpenRound earliestOpenRound(const std::vector<Competition>& comps) {
+    OpenRound best;
+    for (int c = 0; c < (int)comps.size(); ++c) {
+        const std::vector<Stage>& stages = comps[c].stages;
+        for (int s = 0; s < (int)stages.size(); ++s) {
+            const Stage& st = stages[s];
+            if (st.finished || st.openRound < 0 || st.openRound >= (int)st.rounds.size()) continue;
+            double d = st.rounds[st.openRound].date;
+            if (best.competition < 0 || d < best.date) best = {c, s, st.openRound, d};
+        }
+    }
+    return best;
 }
+
+bool validMatch(const Competition& comp, int m) {
+    return m >= 0 && m < (int)comp.matches.size();
+}
+
+// What checkRound can change, to tell a pass that moved nothing.
+struct Progress {
+    size_t stages = 0;
+    int currentStage = 0;
+    bool finished = false;
+    long openRounds = 0;
+    int finishedStages = 0;
+
+    bool operator==(const Progress&) const = default;
+};
+
+Progress progressOf(const Competition& comp) {
+    Progress p{comp.stages.size(), comp.currentStage, comp.finished, 0, 0};
+    for (const Stage& s : comp.stages) {
+        p.openRounds += s.openRound;
+        p.finishedStages += s.finished;
+    }
+    return p;
+}
+
+// The outcome of a fixture for one side: +1 win, -1 defeat, 0 draw; a shoot-out
+// counts as a win or a defeat.
+int sideResult(const MatchRes& m, bool home) {
+    int own = home ? m.homeGoals : m.awayGoals, other = home ? m.awayGoals : m.homeGoals;
+    if (own != other) return own > other ? 1 : -1;
+    if (m.homePens < 0) return 0;
+    int ownPens = home ? m.homePens : m.awayPens, otherPens = home ? m.awayPens : m.homePens;
+    return ownPens > otherPens ? 1 : -1;
+}
+
+const char* reserveLabel(int category) {
+    switch (category) {
+        case CAT_U19: return "U19";
+        case CAT_U17: return "U17";
+        case CAT_U15: return "U15";
+        default: return "Réserve";
+    }
+}
+
+}  // namespace
 
 bool Season::isCareerSeason() const {
     return this == &g_career.season;
+}
+
+// One computer match: prepared, simulated, recorded, given its events.
+static void playComputerMatch(Season& season, int c, int m) {
+    if (season.isCareerSeason()) g_career.supportersPrepareMatch(c, m, -1);
+    Competition& comp = season.competitions[c];
+    simulateMatch(comp.matches[m], &comp);
+    season.recordResult(c, m, false);
+    genMatchEvents(season.competitions[c], m);
+}
+
+static bool controlled(const Season& season, int team) {
+    return team >= 0 &&
+           std::find(season.controlledTeams.begin(), season.controlledTeams.end(), team) !=
+               season.controlledTeams.end();
+}
+
+static bool controlledMatch(const Season& season, const MatchRes& m) {
+    return controlled(season, m.home) || controlled(season, m.away);
+}
+
+FixtureRef Season::advance(bool simulateAll) {
+    const bool career = isCareerSeason();
+    for (int pass = 0; pass < ADVANCE_PASS_LIMIT; ++pass) {
+        const OpenRound open = earliestOpenRound(competitions);
+        if (open.competition < 0) {
+            finished = 1;
+            return ADVANCE_FINISHED;
+        }
+        const int c = open.competition;
+
+        // The date, and the annual award when the round lies past its date.
+        if (career) {
+            const double award = ballonDate(year);
+            const bool awardHeld = std::any_of(g_career.ballonEditions.begin(), g_career.ballonEditions.end(),
+                                               [this](const BallonEdition& e) { return e.year == year; });
+            if (!simulateAll && g_career.ballonEnabled() && date < award && open.date >= award && !awardHeld) {
+                date = award;
+                if (g_career.ballonTick()) return ADVANCE_AWARD;
+            }
+            date = std::max(date, open.date);
+            g_career.ballonTick();
+        } else {
+            date = std::max(date, open.date);
+        }
+
+        // The player's match and its kick-off.
+        const std::vector<int32_t> roundMatches = competitions[c].stages[open.stage].rounds[open.round].matches;
+        int playerKickoff = -1;
+        if (!simulateAll) {
+            for (int32_t m : roundMatches) {
+                const Competition& comp = competitions[c];
+                if (!validMatch(comp, m) || comp.matches[m].played || !controlledMatch(*this, comp.matches[m]))
+                    continue;
+                playerKickoff = kickoffMinutesIn(*this, c, m);
+                break;
+            }
+        }
+
+        FixtureRef playerMatch = NO_FIXTURE;
+        int simulated = 0;
+        for (int32_t m : roundMatches) {
+            const Competition& comp = competitions[c];
+            if (!validMatch(comp, m) || comp.matches[m].played) continue;
+            if (!simulateAll && controlledMatch(*this, comp.matches[m])) {
+                if (playerMatch == NO_FIXTURE) playerMatch = makeFixtureRef(c, m);
+                continue;
+            }
+            if (playerKickoff >= 0 && kickoffMinutesIn(*this, c, m) >= playerKickoff) continue;
+            playComputerMatch(*this, c, m);
+            ++simulated;
+        }
+        if (playerMatch != NO_FIXTURE) return playerMatch;
+
+        const Progress before = progressOf(competitions[c]);
+        checkRound(c);
+        // Nothing played and nothing closed: the next pass would be this one
+        // again, forever.
+        if (simulated == 0 && c < (int)competitions.size() && progressOf(competitions[c]) == before) {
+            std::fprintf(stderr, "SEASON: round \"%s\" of \"%s\" can never close\n",
+                         competitions[c].stages[open.stage].rounds[open.round].name.c_str(),
+                         competitions[c].name.c_str());
+            crashMark("saison bloquée : %s", competitions[c].name.c_str());
+            return ADVANCE_STUCK;
+        }
+    }
+    std::fprintf(stderr, "SEASON: %d passes without reaching the end of the season\n", ADVANCE_PASS_LIMIT);
+    crashMark("saison : limite de %d passages atteinte", ADVANCE_PASS_LIMIT);
+    return ADVANCE_STUCK;
+}
+
+FixtureRef Season::peekNext() const {
+    const OpenRound open = earliestOpenRound(competitions);
+    if (open.competition < 0) return NO_FIXTURE;
+    const Competition& comp = competitions[open.competition];
+    for (int32_t m : comp.stages[open.stage].rounds[open.round].matches) {
+        if (!validMatch(comp, m) || comp.matches[m].played) continue;
+        if (controlledMatch(*this, comp.matches[m])) return makeFixtureRef(open.competition, m);
+    }
+    return NO_FIXTURE;
+}
+
+void Season::recordResult(int c, int match, bool playedLive) {
+    if (c < 0 || c >= (int)competitions.size() || !validMatch(competitions[c], match)) return;
+    if (isCareerSeason()) {
+        g_career.museumMatch(c, match);
+        g_career.supportersOnMatchEnd(c, match);
+        g_career.personalityMatchEnd(c, match);
+        if (g_career.sportingCareer) g_career.sportingMatch(c, match);
+    }
+    const Competition& comp = competitions[c];
+    const MatchRes m = comp.matches[match];
+
+    // A reserve or youth side of the career's club: one news line.
+    const int club = g_career.userClub;
+    if (g_career.mode == MODE_CLUB && m.played && g_world.validTeam(m.home) && g_world.validTeam(m.away) &&
+        club >= 0) {
+        int side = g_world.teams[m.home].parent == club ? 0 : g_world.teams[m.away].parent == club ? 1 : -1;
+        if (side >= 0) {
+            const Team& reserve = g_world.teams[side == 0 ? m.home : m.away];
+            const int own = side == 0 ? m.homeGoals : m.awayGoals, other = side == 0 ? m.awayGoals : m.homeGoals;
+            const char* outcome = own > other ? "victoire" : own < other ? "défaite" : "nul";
+            if (m.homePens >= 0) {
+                const int ownPens = side == 0 ? m.homePens : m.awayPens;
+                const int otherPens = side == 0 ? m.awayPens : m.homePens;
+                outcome = ownPens > otherPens ? "qualifié aux tirs au but" : "éliminé aux tirs au but";
+            }
+            const std::string& compName = comp.shortName.empty() ? comp.name : comp.shortName;
+            news.push_back(fmt("[%s] %s : %s %d - %d %s (%s)", reserveLabel(reserve.category), compName.c_str(),
+                               g_world.teams[m.home].name.c_str(), m.homeGoals, m.awayGoals,
+                               g_world.teams[m.away].name.c_str(), outcome));
+        }
+    }
+
+    const int minutes = comp.kind == KIND_YOUTH_CENTRE ? 40 : m.extraTime ? 120 : 90;
+    const bool learn = !playedLive && careerRules() == CareerRules;
+    for (int side = 0; side < 2; ++side) {
+        const int team = side == 0 ? m.home : m.away;
+        if (!g_world.validTeam(team) || !g_world.teams[team].squadReady) continue;
+        for (Player& p : g_world.teams[team].squad) {
+            if (p.suspension > 0) --p.suspension;
+            if (p.injury > 0) --p.injury;
+        }
+        applyMatchLoad(team, sideResult(m, side == 0));
+        if (!learn) continue;
+        Team& t = g_world.teams[team];
+        std::vector<int> lineup = g_world.pickLineup(team, t.formation, CareerRules);
+        for (int slot = 0; slot < 11 && slot < (int)lineup.size(); ++slot) {
+            if (lineup[slot] < 0) continue;
+            learnPosition(t.squad[lineup[slot]], teamSlotPosition(team, t.formation, slot), minutes, 0);
+        }
+    }
+}
+
+void Season::finishRoundOthers(int c, int match) {
+    if (c < 0 || c >= (int)competitions.size()) return;
+    const int stage = competitions[c].stageOfMatch(match);
+    if (stage < 0) return;
+    const std::vector<Round> rounds = competitions[c].stages[stage].rounds;
+    for (const Round& r : rounds) {
+        if (std::find(r.matches.begin(), r.matches.end(), match) == r.matches.end()) continue;
+        for (int32_t m : r.matches) {
+            const Competition& comp = competitions[c];
+            if (m == match || !validMatch(comp, m) || comp.matches[m].played) continue;
+            if (controlledMatch(*this, comp.matches[m])) continue;
+            playComputerMatch(*this, c, m);
+        }
+    }
+}
+
+void Season::checkRound(int c) {
+    if (c < 0 || c >= (int)competitions.size()) return;
+    const bool career = isCareerSeason();
+    for (;;) {
+        Competition& comp = competitions[c];
+        bool restart = false;
+        for (int s = 0; !restart && s < (int)comp.stages.size(); ++s) {
+            Stage& stage = comp.stages[s];
+            if (stage.finished) continue;
+            while (stage.openRound < (int)stage.rounds.size()) {
+                Round& round = stage.rounds[stage.openRound];
+                bool complete = std::all_of(round.matches.begin(), round.matches.end(), [&](int32_t m) {
+                    return validMatch(comp, m) && comp.matches[m].played;
+                });
+                if (!complete) break;
+                round.closed = true;
+                ++stage.openRound;
+            }
+            if (stage.openRound < (int)stage.rounds.size()) continue;
+
+            if (s == comp.currentStage) {
+                const bool wasFinished = comp.finished;
+                comp.onStageFinished();
+                if (career) onStageDoneHook(c, s);
+                // The hook may have grown the list: look the competition up again.
+                if (competitions[c].finished && !wasFinished) {
+                    if (career) onCompetitionDoneHook(c);
+                    return;
+                }
+                const Competition& after = competitions[c];
+                if (after.currentStage == s && !after.stages[s].finished) {
+                    std::fprintf(stderr, "SEASON: stage %d of \"%s\" did not end\n", s, after.name.c_str());
+                    return;
+                }
+            } else {
+                stage.finished = true;
+            }
+            restart = true;
+        }
+        if (!restart) return;
+    }
 }
 
 int Competition::stageOfMatch(int match) const {
@@ -21,4 +315,27 @@ int Competition::stageOfMatch(int match) const {
             for (int32_t m : r.matches)
                 if (m == match) return s;
     return -1;
+}
+
+int lowestLocalTier(const Pyramid& pyramid, int team) {
+    int lowest = -1;
+    for (const Pool& pool : pyramid.pools) {
+        if (!pyramid.validTier(pool.tier)) continue;
+        if (pool.key == pyramid.keyFor(pool.tier, team)) lowest = std::max(lowest, pool.tier);
+    }
+    return lowest;
+}
+
+void Career::markClubDebut(int club, int year) {
+    for (const auto& debut : clubDebuts)
+        if (debut.first == club) return;
+    clubDebuts.emplace_back(club, year);
+}
+
+bool clubFirstSeason(int team) {
+    if (!g_world.validTeam(team) || g_career.clubDebuts.empty()) return false;
+    const int parent = g_world.teams[team].parent;
+    for (const auto& [club, year] : g_career.clubDebuts)
+        if (year == g_career.year && (club == team || (parent >= 0 && club == parent))) return true;
+    return false;
 }

@@ -25,6 +25,13 @@ inline FixtureRef makeFixtureRef(int competition, int match) {
 inline int fixtureCompetition(FixtureRef ref) { return (int32_t)(uint32_t)((uint64_t)ref & 0xFFFFFFFFu); }
 inline int fixtureMatch(FixtureRef ref) { return (int32_t)(uint32_t)((uint64_t)ref >> 32); }
 
+// What Season::advance returns when it names no fixture (all negative).
+constexpr FixtureRef ADVANCE_FINISHED = NO_FIXTURE;   // no open round left; `finished` is set
+constexpr FixtureRef ADVANCE_AWARD = -2;              // the year's best-player award was just held
+constexpr FixtureRef ADVANCE_STUCK = -3;              // a round can never close; logged, season left as is
+
+constexpr int ADVANCE_PASS_LIMIT = 2000000;           // guard of Season::advance
+
 struct Season {
     std::vector<Competition> competitions;   // creation order: the tie-break of equal dates
     std::vector<int32_t> controlledTeams;    // sides whose matches the player plays himself
@@ -35,7 +42,30 @@ struct Season {
     int32_t spare = 0;                       // saved with the season; nothing reads it
 
     bool isCareerSeason() const;             // this is g_career.season
+
+    // Plays the calendar forward. simulateAll false: up to the player's next
+    // match, returned as a fixture (the computer matches of its round that
+    // kick off earlier are already played); true: every remaining match, the
+    // player's included. Otherwise ADVANCE_FINISHED, ADVANCE_AWARD (call again
+    // after the ceremony) or ADVANCE_STUCK. The date never moves backwards.
+    FixtureRef advance(bool simulateAll);
+    // The player's match in the earliest open round, or NO_FIXTURE; changes nothing.
+    FixtureRef peekNext() const;
+    // Book-keeping once a fixture has its result (played on the pitch or
+    // simulated): career hooks, reserve news, bans and injuries served, match
+    // load and, after a simulation under career rules, position learning.
+    void recordResult(int competition, int match, bool playedLive);
+    // Simulates the other matches of the fixture's round, except those of
+    // controlled teams. Bad indices are ignored.
+    void finishRoundOthers(int competition, int match);
+    // Closes the competition's finished rounds and ends its finished stages
+    // (and the competition), calling the career's hooks for its own season.
+    void checkRound(int competition);
 };
+
+// The lowest level (largest tier index) at which the team's area has a pool
+// of the pyramid; -1 when none.
+int lowestLocalTier(const Pyramid& pyramid, int team);
 
 // True when the team, or its parent club, plays its first season this year:
 // an entry of the career's club-debut list has the running year and names it.

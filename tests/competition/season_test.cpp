@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "career/save/ballon.h"
+#include "competition/comp_internal.h"
+#include "competition/kickoff.h"
+#include "competition/season.h"
+#include "competition/simulation.h"
+#include "tests/competition/comp_test_util.h"
+#include "tests/support/world_fixture.h"
+
+namespace {
+
+class SeasonTest : public CompTest {
+protected:
+    void SetUp() override {
+        CompTest::SetUp();
+        resetTierCache();
+    }
+    void TearDown() override {
+        resetTierCache();
+        CompTest::TearDown();
+    }
+
+    // A competition of one league stage whose rounds hold the given pairs.
+    static Competition roundsOf(const std::vector<std::pair<double, std::vector<Pairing>>>& rounds, int kind = 0) {
+        Competition c;
+        c.kind = kind;
+        c.name = "Test";
+        Stage s;
+        s.name = "Championnat";
+        for (const auto& [date, pairs] : rounds) {
+            Round r;
+            r.date = date;
+            r.name = "Journée";
+            for (auto [h, a] : pairs) r.matches.push_back(appendFixture(c, newFixture(h, a, 0, -1)));
+            s.rounds.push_back(r);
+        }
+        s.groups.push_back({});
+        c.stages.push_back(s);
+        return c;
+    }
+
+    // A team with a ready squad of eleven players rated 60.
+    int squadTeam(const std::string& name, int firstId) {
+        int t = addTeam(name, 60);
+        Team& team = g_world.teams[t];
+        for (int i = 0; i < 11; ++i) team.squad.push_back(ratedPlayer(firstId + i, i == 0 ? 0 : 1 + i % 3, 60));
+        team.squadReady = true;
+        return t;
+    }
+
+    // Plays the player's fixture as the match-day screens do for a simulated match.
+    static void playUserMatch(Season& season, FixtureRef ref) {
+        int c = fixtureCompetition(ref), m = fixtureMatch(ref);
+        simulateMatch(season.competitions[c].matches[m], &season.competitions[c]);
+        season.recordResult(c, m, false);
+        season.finishRoundOthers(c, m);
+        season.checkRound(c);
+    }
+};
+
+bool played(const Season& s, int c, int m) {
+    return s.competitions[c].matches[m].played != 0;
+}
+
+}  // namespace
+
+TEST_F(SeasonTest, EmptySeasonFinishes) {
+    Season local;
+    EXPECT_EQ(local.advance(false), ADVANCE_FINISHED);
+    EXPECT_TRUE(local.finished);
+    EXPECT_EQ(g_career.season.advance(false), ADVANCE_FINISHED);
+    EXPECT_TRUE(g_career.season.finished);
+    EXPECT_EQ(local.peekNext(), NO_FIXTURE);
+}
+
+TEST_F(SeasonTest, FixtureReferences) {
+    FixtureRef ref = makeFixtureRef(7, 123456);
+    EXPECT_EQ(fixtureCompetition(ref), 7);
+    EXPECT_EQ(fixtureMatch(ref), 123456);
+    EXPECT_EQ(ref, ((int64_t)123456 << 32) | 7);
+}
+
+TEST_F(SeasonTest, EqualDatesFollowCompetitionThenStageOrder) {
+    auto t = addTeams(6);
+    Season s;
+    s.controlledTeams = {t[0]};
+    s.competitions.push_back(roundsOf({{3, {{t[2], t[3]}}}}));
+    s.competitions.push_back(roundsOf({{2, {{t[0], t[1]}}}}));
+    // Competition 2: two stages open on the same date, the player in both.
+    Competition two = roundsOf({{2, {{t[0], t[4]}}}});
+    Stage later = two.stages[0];
+    later.rounds[0].matches = {appendFixture(two, newFixture(t[5], t[0], 0, -1))};
+    two.stages.push_back(later);
+    s.competitions.push_back(two);
+
+    FixtureRef first = s.advance(false);
+    EXPECT_EQ(fixtureCompetition(first), 1);
+    EXPECT_EQ(s.date, 2);
+    playUserMatch(s, first);
+    FixtureRef second = s.advance(false);
+    EXPECT_EQ(fixtureCompetition(second), 2);
+    EXPECT_EQ(fixtureMatch(second), 0);   // stage 0 before stage 1
+    playUserMatch(s, second);
+    FixtureRef third = s.advance(false);
+    EXPECT_EQ(fixtureCompetition(third), 2);
+    EXPECT_EQ(fixtureMatch(third), 1);
+    playUserMatch(s, third);
+    EXPECT_EQ(s.advance(false), ADVANCE_FINISHED);   // competition 0 had no controlled match
+    EXPECT_TRUE(played(s, 0, 0));
+    EXPECT_EQ(s.date, 3);
+}
+
+TEST_F(SeasonTest, EarlierKickoffsArePlayedBeforeThePlayersMatch) {
+    // A second-tier league: rank 0 plays Saturday 15:00, rank 1 Monday 20:45
+    // of the next week, the others Friday 20:00.
+    std::vector<Pairing> pairs;
+    for (int k = 0; k < 5; ++k) pairs.push_back({addTeam("H"), addTeam("A")});
+    Season& s = g_career.season;
+    s.competitions.push_back(roundsOf({{1, pairs}, {2, {}}}, 1));
+    Pyramid p;
+    p.key = "FRA";
+    p.tiers.resize(2);
+    Pool pool;
+    pool.tier = 1;
+    pool.leagueComps = {0};
+    p.pools.push_back(pool);
+    g_career.pyramids.push_back(p);
+
+    int saturday = -1;
+    for (int m = 0; m < 5; ++m)
+        if (kickoffMinutes(0, m) == 8100) saturday = m;
+    ASSERT_GE(saturday, 0);
+    s.controlledTeams = {s.competitions[0].matches[saturday].home};
+
+    FixtureRef ref = s.advance(false);
+    ASSERT_EQ(fixtureMatch(ref), saturday);
+    for (int m = 0; m < 5; ++m) {
+        if (m == saturday) continue;
+        EXPECT_EQ(played(s, 0, m), kickoffMinutes(0, m) == 6960) << kickoffMinutes(0, m);
+    }
+    playUserMatch(s, ref);
+    for (int m = 0; m < 5; ++m) EXPECT_TRUE(played(s, 0, m));
+    EXPECT_TRUE(s.competitions[0].stages[0].rounds[0].closed);
+}
+
+TEST_F(SeasonTest, SameKickoffWaitsForThePlayersMatch) {
+    auto t = addTeams(6);
+    Season& s = g_career.season;
+    s.competitions.push_back(roundsOf({{1, {{t[0], t[1]}, {t[2], t[3]}, {t[4], t[5]}}}}, 12));   // all Sat 17:00
+    s.controlledTeams = {t[3]};
+    FixtureRef ref = s.advance(false);
+    EXPECT_EQ(fixtureMatch(ref), 1);
+    EXPECT_FALSE(played(s, 0, 0));
+    EXPECT_FALSE(played(s, 0, 2));
+    EXPECT_EQ(s.peekNext(), ref);
+}
+
+TEST_F(SeasonTest, AwardInterruptsTheAdvance) {
+    auto t = addTeams(2);
+    Season& s = g_career.season;
+    s.competitions.push_back(roundsOf({{5, {{t[0], t[1]}}}, {14, {{t[1], t[0]}}}}));
+    const double award = ballonDate(s.year);
+    ASSERT_GT(award, 5);
+    ASSERT_LT(award, 14);
+
+    EXPECT_EQ(s.advance(false), ADVANCE_AWARD);
+    EXPECT_DOUBLE_EQ(s.date, award);
+    EXPECT_TRUE(played(s, 0, 0));
+    EXPECT_FALSE(played(s, 0, 1));
+    ASSERT_EQ(g_career.ballonEditions.size(), 1u);
+    EXPECT_EQ(g_career.ballonEditions[0].year, s.year);
+
+    EXPECT_EQ(s.advance(false), ADVANCE_FINISHED);   // goes on from the award date
+    EXPECT_TRUE(played(s, 0, 1));
+    EXPECT_DOUBLE_EQ(s.date, 14);
+    EXPECT_EQ(g_career.ballonEditions.size(), 1u);
+}
+
+TEST_F(SeasonTest, NoAwardInterruptWhenSimulatingEverythingOrOutsideTheCareer) {
+    auto t = addTeams(2);
+    Season local;
+    local.competitions.push_back(roundsOf({{14, {{t[0], t[1]}}}}));
+    EXPECT_EQ(local.advance(false), ADVANCE_FINISHED);
+    EXPECT_TRUE(g_career.ballonEditions.empty());
+
+    g_career.season.competitions.push_back(roundsOf({{14, {{t[0], t[1]}}}}));
+    EXPECT_EQ(g_career.season.advance(true), ADVANCE_FINISHED);
+    EXPECT_EQ(g_career.ballonEditions.size(), 1u);   // held on the way, without stopping
+
+    g_career = Career();
+    g_career.mode = MODE_NATIONAL;   // the award does not run in this career
+    g_career.season.competitions.push_back(roundsOf({{14, {{t[0], t[1]}}}}));
+    EXPECT_EQ(g_career.season.advance(false), ADVANCE_FINISHED);
+    EXPECT_TRUE(g_career.ballonEditions.empty());
+}
+
+TEST_F(SeasonTest, TwoControlledTeamsInOneRound) {
+    auto t = addTeams(4);
+    Season s;
+    s.controlledTeams = {t[2], t[0]};
+    s.competitions.push_back(roundsOf({{1, {{t[0], t[1]}, {t[2], t[3]}}}}));
+    FixtureRef first = s.advance(false);
+    EXPECT_EQ(fixtureMatch(first), 0);   // the round's order, not the list of controlled teams
+    playUserMatch(s, first);
+    EXPECT_FALSE(played(s, 0, 1));
+    FixtureRef second = s.advance(false);
+    EXPECT_EQ(fixtureMatch(second), 1);
+    playUserMatch(s, second);
+    EXPECT_EQ(s.advance(false), ADVANCE_FINISHED);
+}
+
+TEST_F(SeasonTest, SimulateAllPlaysEveryMatch) {
+    auto t = addTeams(4);
+    Season s;
+    s.controlledTeams = {t[0]};
+    Competition c;
+    c.setupLeague(t, 2, 1, 10, 1);
+    s.competitions.push_back(c);
+    EXPECT_EQ(s.advance(true), ADVANCE_FINISHED);
+    EXPECT_TRUE(s.finished);
+    const Competition& done = s.competitions[0];
+    EXPECT_TRUE(done.finished);
+    EXPECT_GE(done.winner, 0);
+    for (const MatchRes& m : done.matches) EXPECT_TRUE(m.played);
+    for (const Round& r : done.stages[0].rounds) EXPECT_TRUE(r.closed);
+    EXPECT_EQ(s.date, 10);
+}
+
+TEST_F(SeasonTest, RoundsCloseWhenEverythingIsPlayed) {
+    auto t = addTeams(2);
+    Season s;
+    s.competitions.push_back(roundsOf({{1, {}}, {2, {{t[0], t[1]}}}, {3, {{t[1], t[0]}}}}));
+    setResult(s.competitions[0].matches[0], 1, 0);
+    s.checkRound(0);
+    const Stage& st = s.competitions[0].stages[0];
+    EXPECT_TRUE(st.rounds[0].closed);   // no match: closed at once
+    EXPECT_TRUE(st.rounds[1].closed);
+    EXPECT_FALSE(st.rounds[2].closed);
+    EXPECT_EQ(st.openRound, 2);
+    s.checkRound(-1);
+    s.checkRound(5);
+}
+
+TEST_F(SeasonTest, StuckRoundStopsTheAdvance) {
+    auto t = addTeams(2);
+    Season s;
+    s.competitions.push_back(roundsOf({{1, {{t[0], t[1]}}}}));
+    s.competitions[0].stages[0].rounds[0].matches.push_back(99);   // a fixture that does not exist
+    EXPECT_EQ(s.advance(false), ADVANCE_STUCK);
+    EXPECT_FALSE(s.finished);
+    EXPECT_TRUE(played(s, 0, 0));
+    EXPECT_EQ(s.advance(true), ADVANCE_STUCK);
+}
+
+TEST_F(SeasonTest, DateNeverMovesBackwards) {
+    auto t = addTeams(2);
+    Season s;
+    s.date = 5;
+    s.competitions.push_back(roundsOf({{3, {{t[0], t[1]}}}, {7, {{t[1], t[0]}}}}));
+    s.controlledTeams = {t[0]};
+    FixtureRef ref = s.advance(false);
+    EXPECT_EQ(fixtureMatch(ref), 0);
+    EXPECT_EQ(s.date, 5);
+    playUserMatch(s, ref);
+    s.advance(false);
+    EXPECT_EQ(s.date, 7);
+}
+
+TEST_F(SeasonTest, ReserveNewsAndLoad) {
+    int club = squadTeam("Club", 1);
+    int reserve = squadTeam("Club B", 100);
+    int opponent = squadTeam("Rival", 200);
+    g_world.teams[reserve].parent = club;
+    g_career.userClub = club;
+    Season s;
+    Competition cup = roundsOf({{1, {{reserve, opponent}, {opponent, reserve}}}});
+    cup.shortName = "Coupe";
+    s.competitions.push_back(cup);
+    setResult(s.competitions[0].matches[0], 1, 1, 4, 3);
+    s.recordResult(0, 0, false);
+    ASSERT_EQ(s.news.size(), 1u);
+    EXPECT_EQ(s.news[0], "[Réserve] Coupe : Club B 1 - 1 Rival (qualifié aux tirs au but)");
+    EXPECT_EQ(g_world.teams[reserve].squad[1].morale, 66);    // a win for the load
+    EXPECT_EQ(g_world.teams[opponent].squad[1].morale, 55);   // a defeat
+
+    g_world.teams[reserve].category = CAT_U17;
+    s.competitions[0].shortName = "";
+    setResult(s.competitions[0].matches[1], 2, 0);
+    s.recordResult(0, 1, false);
+    EXPECT_EQ(s.news.back(), "[U17] Test : Rival 2 - 0 Club B (défaite)");
+
+    g_career.mode = MODE_CUSTOM;
+    s.recordResult(0, 1, false);
+    EXPECT_EQ(s.news.size(), 2u);
+}
+
+TEST_F(SeasonTest, BansAndInjuriesCountDown) {
+    int a = squadTeam("A", 1), b = squadTeam("B", 100);
+    int idle = squadTeam("C", 200);
+    Team& team = g_world.teams[a];
+    team.squad.push_back(ratedPlayer(50, 2, 40));   // never in the eleven
+    team.squad[3].suspension = 2;
+    team.squad[3].injury = 1;
+    team.squad[11].suspension = 2;
+    team.squad[11].injury = 1;
+    g_world.teams[idle].squad[0].suspension = 1;
+    Season s;
+    s.competitions.push_back(roundsOf({{1, {{a, b}}}}));
+    setResult(s.competitions[0].matches[0], 0, 0);
+    s.recordResult(0, 0, true);
+    for (int i : {3, 11}) {
+        EXPECT_EQ(team.squad[i].suspension, 1);
+        EXPECT_EQ(team.squad[i].injury, 0);
+    }
+    EXPECT_EQ(g_world.teams[idle].squad[0].suspension, 1);   // its club did not play
+    s.recordResult(0, 99, true);                              // ignored
+    s.recordResult(3, 0, true);
+    EXPECT_EQ(team.squad[3].suspension, 1);
+}
+
+TEST_F(SeasonTest, FinishRoundOthersIgnoresBadIndices) {
+    auto t = addTeams(2);
+    Season s;
+    s.competitions.push_back(roundsOf({{1, {{t[0], t[1]}}}}));
+    s.finishRoundOthers(-1, 0);
+    s.finishRoundOthers(1, 0);
+    s.finishRoundOthers(0, 42);
+    EXPECT_FALSE(played(s, 0, 0));
+    EXPECT_EQ(s.competitions[0].stageOfMatch(0), 0);
+    EXPECT_EQ(s.competitions[0].stageOfMatch(42), -1);
+}
+
+TEST_F(SeasonTest, ClubDebuts) {
+    int club = addTeam("Club"), reserve = addTeam("Club B"), other = addTeam("Autre");
+    g_world.teams[reserve].parent = club;
+    g_career.year = 2027;
+    EXPECT_FALSE(clubFirstSeason(club));
+    g_career.markClubDebut(club, 2027);
+    g_career.markClubDebut(club, 2028);
+    ASSERT_EQ(g_career.clubDebuts.size(), 1u);
+    EXPECT_EQ(g_career.clubDebuts[0].second, 2027);
+    EXPECT_TRUE(clubFirstSeason(club));
+    EXPECT_TRUE(clubFirstSeason(reserve));
+    EXPECT_FALSE(clubFirstSeason(other));
+    EXPECT_FALSE(clubFirstSeason(-1));
+    g_career.year = 2028;
+    EXPECT_FALSE(clubFirstSeason(club));
+}
+
+TEST_F(SeasonTest, LowestLocalTier) {
+    int local = addTeam("Local"), away = addTeam("Ailleurs");
+    g_world.teams[local].region = 3;
+    g_world.teams[local].district = 10;
+    g_world.teams[away].region = 4;
+    g_world.teams[away].district = 20;
+    Pyramid p;
+    p.tiers.resize(3);
+    p.tiers[1].scope = SCOPE_REGIONAL;
+    p.tiers[2].scope = SCOPE_DISTRICT;
+    Pool national, regional, district, broken;
+    regional.tier = 1;
+    regional.key = 3;
+    district.tier = 2;
+    district.key = 10;
+    broken.tier = 7;   // not a division of the pyramid
+    broken.key = 0;
+    p.pools = {national, regional, district, broken};
+    EXPECT_EQ(lowestLocalTier(p, local), 2);
+    EXPECT_EQ(lowestLocalTier(p, away), 0);
+    p.pools = {regional};
+    EXPECT_EQ(lowestLocalTier(p, away), -1);
+}
