@@ -71,9 +71,9 @@ TEST_F(Events, GoalsAreSortedAndCounted) {
             EXPECT_EQ(e.match, 0);
             EXPECT_GE(e.minute, 1);
             EXPECT_LE(e.minute, 90);   // no extra time played
-            if (k > 0) EXPECT_LE(c.events[k - 1].minute, e.minute);
+            if (k > 0) { EXPECT_LE(c.events[k - 1].minute, e.minute); }
             if (e.kind <= 1 && e.side == 0) ++homeSide;
-            if (e.kind == 1) EXPECT_NE(e.team, e.side == 0 ? home : away);   // the other side's player
+            if (e.kind == 1) { EXPECT_NE(e.team, e.side == 0 ? home : away); }   // the other side's player
         }
         EXPECT_EQ(homeSide, 2);
         healAll(home);
@@ -226,7 +226,7 @@ TEST_F(Events, AppearancesAndSideWithoutPlayers) {
     Competition c = played(home, away, 0, 2);
     genMatchEvents(c, 0);
     for (const MEv& e : c.events)
-        if (e.side == 1) EXPECT_EQ(e.kind, 1);   // only own goals of the home side: nobody else to credit
+        if (e.side == 1) { EXPECT_EQ(e.kind, 1); }   // only own goals of the home side: nobody else to credit
     const Team& h = g_world.teams[home];
     int apps = 0;
     for (const Player& p : h.squad) apps += p.apps;

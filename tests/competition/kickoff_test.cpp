@@ -79,8 +79,8 @@ TEST_F(Kickoff, SecondTierLeagueSlots) {
         int r = rankOf(c, m);
         int expected = r == 0 ? 8100 : r == 1 ? 11325 : 6960;   // Sat 15:00, next Monday 20:45, Fri 20:00
         EXPECT_EQ(kickoffMinutes(c, m), expected) << r;
-        if (r == 1) EXPECT_EQ(kickoffText(c, m, false), "lun. 20h45");
-        if (r == 0) EXPECT_EQ(kickoffText(c, m, false), "sam. 15h00");
+        if (r == 1) { EXPECT_EQ(kickoffText(c, m, false), "lun. 20h45"); }
+        if (r == 0) { EXPECT_EQ(kickoffText(c, m, false), "sam. 15h00"); }
     }
     for (int32_t m : comp(c).stages[0].rounds[1].matches) EXPECT_EQ(kickoffMinutes(c, m), 6960);   // last matchday
 }

@@ -134,7 +134,7 @@ TEST_F(Simulation, DecisiveMatchesAlwaysHaveAWinner) {
             m.pensOnly = (uint8_t)pensOnly;
             simulateMatch(m, nullptr);
             ASSERT_EQ(m.played, 1);
-            if (pensOnly) EXPECT_EQ(m.extraTime, 0);
+            if (pensOnly) { EXPECT_EQ(m.extraTime, 0); }
             if (m.homeGoals == m.awayGoals) {
                 ++shootOuts;
                 ASSERT_GE(m.homePens, 0);
