@@ -7,3 +7,6 @@ struct Player;
 float recoveryRate(int team);                                       // condition points per week
 int playerCondAt(int team, const Player& player, double date);      // condition 0..100 at a season date (weeks)
 int playerCond(int team, const Player& player);                     // the same at the current season date
+// The same from the team's last-match date (weeks, negative never) and its
+// recovery rate, for callers that read many players of one team.
+int conditionAt(const Player& player, double lastMatch, double date, float rate);

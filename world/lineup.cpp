@@ -11,6 +11,7 @@
 
 #include "club/quota.h"
 #include "competition/condition.h"
+#include "competition/season_access.h"
 #include "world/positions.h"
 #include "world/world.h"
 
@@ -34,39 +35,60 @@ int fallbackFamily(int formation, int slot) {
 }
 
 // The state of one choice: who is chosen and how many quota players are.
+// Ratings and familiarities are read once per player (a line-up is picked for
+// every simulated match, so this is a hot path).
 struct Chooser {
     int team;
     const std::vector<Player>& squad;
     RuleProfile rules;
     int limit;                       // non-EU limit, NO_NON_EU_LIMIT none
-    std::vector<bool> chosen;
-    std::vector<bool> quota;         // counts against the non-EU quota
+    std::vector<uint8_t> chosen;
+    std::vector<uint8_t> quota;      // counts against the non-EU quota
+    std::vector<uint8_t> fitToPlay;  // neither suspended nor injured
+    std::vector<uint8_t> family;     // general position
     std::vector<int> cond;           // condition at the current date
+    std::vector<int> ovr;            // overall rating
+    mutable std::vector<int8_t> fam; // familiarity per player and position, -1 not read yet
     int quotaCount = 0;
 
-    Chooser(int t, const std::vector<Player>& s, RuleProfile r)
-        : team(t), squad(s), rules(r), limit(nonEuLimit(t)), chosen(s.size(), false), quota(s.size(), false),
-          cond(s.size(), 0) {
+    Chooser(int t, const Team& owner, RuleProfile r)
+        : team(t), squad(owner.squad), rules(r), limit(nonEuLimit(t)), chosen(squad.size(), 0),
+          quota(squad.size(), 0), fitToPlay(squad.size(), 0), family(squad.size(), 0), cond(squad.size(), 0),
+          ovr(squad.size(), 0) {
+        const std::vector<Player>& s = squad;
+        const double last = owner.lastMatchDate, date = currentSeasonDate();
+        const float rate = last >= 0 ? recoveryRate(t) : 0.0f;
         for (size_t i = 0; i < s.size(); ++i) {
             quota[i] = limit < NO_NON_EU_LIMIT && isNonEU(s[i], t);
-            cond[i] = playerCond(t, s[i]);
+            cond[i] = conditionAt(s[i], last, date, rate);
+            ovr[i] = s[i].overall();
+            fitToPlay[i] = s[i].suspension == 0 && s[i].injury == 0;
+            family[i] = s[i].pos;
         }
+        if (r == CareerRules) fam.assign(squad.size() * NUM_DETAILED_POS, -1);
+    }
+
+    int familiarity(int i, int position) const {
+        int p = std::clamp(position, 0, NUM_DETAILED_POS - 1);
+        int8_t& f = fam[(size_t)i * NUM_DETAILED_POS + p];
+        if (f < 0) f = (int8_t)positionFamiliarity(squad[i], p);
+        return f;
     }
 
     int size() const { return static_cast<int>(squad.size()); }
-    bool fit(int i) const { return squad[i].suspension == 0 && squad[i].injury == 0; }
+    bool fit(int i) const { return fitToPlay[i] != 0; }
     bool available(int i) const { return !chosen[i] && fit(i) && (!quota[i] || quotaCount < limit); }
 
     void choose(int i) {
-        chosen[i] = true;
+        chosen[i] = 1;
         if (quota[i]) ++quotaCount;
     }
 
     // F + 4 x overall - the condition missing below 72; F, the familiarity with
     // the slot's position, counts under career rules only.
     int score(int i, int position) const {
-        int f = rules == CareerRules ? positionFamiliarity(squad[i], position) : 0;
-        return f + 4 * squad[i].overall() - std::max(0, 72 - cond[i]);
+        int f = rules == CareerRules ? familiarity(i, position) : 0;
+        return f + 4 * ovr[i] - std::max(0, 72 - cond[i]);
     }
 
     // Best available player by score among those the filter accepts; the lower
@@ -75,20 +97,20 @@ struct Chooser {
     int best(int position, Filter accept) const {
         int found = -1, top = 0;
         for (int i = 0; i < size(); ++i) {
-            if (!available(i) || !accept(squad[i])) continue;
+            if (!available(i) || !accept(family[i])) continue;
             int s = score(i, position);
             if (found < 0 || s > top) found = i, top = s;
         }
         return found;
     }
 
-    // One player for a slot of general position `family` whose detailed
+    // One player for a slot of general position `wanted` whose detailed
     // position is `position`: of that family, else any outfield player, else
     // anyone not chosen yet (even unavailable); marked chosen. -1 when the
     // squad is exhausted.
-    int pick(int family, int position) {
-        int i = best(position, [family](const Player& p) { return p.pos == family; });
-        if (i < 0) i = best(position, [](const Player& p) { return p.pos != 0; });
+    int pick(int wanted, int position) {
+        int i = best(position, [wanted](int f) { return f == wanted; });
+        if (i < 0) i = best(position, [](int f) { return f != 0; });
         if (i < 0) {
             for (int k = 0; k < size() && i < 0; ++k)
                 if (!chosen[k]) i = k;
@@ -182,8 +204,7 @@ void fillBench(std::vector<int>& lineup, Chooser& c) {
     std::vector<int> rest;
     for (int i = 0; i < c.size(); ++i)
         if (c.available(i)) rest.push_back(i);
-    std::stable_sort(rest.begin(), rest.end(),
-                     [&](int a, int b) { return c.squad[a].overall() > c.squad[b].overall(); });
+    std::stable_sort(rest.begin(), rest.end(), [&](int a, int b) { return c.ovr[a] > c.ovr[b]; });
     int added = 0;
     for (int i : rest) {
         if (added == BENCH_OUTFIELD) break;
@@ -215,7 +236,7 @@ void ensureLocalPlayers(std::vector<int>& lineup, Chooser& c, int team, int form
             if (found < 0 || sc > top) found = i, top = sc;
         }
         if (found < 0) return;
-        c.chosen[cur] = false;
+        c.chosen[cur] = 0;
         if (c.quota[cur]) --c.quotaCount;
         c.choose(found);
         lineup[k] = found;
@@ -225,12 +246,15 @@ void ensureLocalPlayers(std::vector<int>& lineup, Chooser& c, int team, int form
 
 }  // namespace
 
-std::vector<int> World::pickLineup(int team, int formation, RuleProfile rules) {
+// The whole choice; without the bench only when the bench cannot change the
+// eleven (no minimum of locally trained players to reach).
+static std::vector<int> chooseLineup(const World& world, int team, int formation, RuleProfile rules,
+                                     bool withBench) {
     std::vector<int> lineup(11, -1);
-    if (!validTeam(team)) return lineup;
+    if (!world.validTeam(team)) return lineup;
     formation = std::clamp(formation, 0, NUM_FORMATIONS - 1);
-    const Team& t = teams[team];
-    Chooser c(team, t.squad, rules);
+    const Team& t = world.teams[team];
+    Chooser c(team, t, rules);
 
     std::vector<int> cand = savedCandidates(t, c);
     if (!cand.empty()) {
@@ -242,9 +266,18 @@ std::vector<int> World::pickLineup(int team, int formation, RuleProfile rules) {
             lineup[s] = c.pick(si.family, si.position);
         }
     }
-    fillBench(lineup, c);
-
     int needed = jflMin(team);
+    if (!withBench && needed <= 0) return lineup;
+    fillBench(lineup, c);
     if (needed > 0 && lineup.size() > 1) ensureLocalPlayers(lineup, c, team, formation, rules, needed);
+    if (!withBench) lineup.resize(11);
     return lineup;
+}
+
+std::vector<int> World::pickLineup(int team, int formation, RuleProfile rules) {
+    return chooseLineup(*this, team, formation, rules, true);
+}
+
+std::vector<int> World::pickEleven(int team, int formation, RuleProfile rules) {
+    return chooseLineup(*this, team, formation, rules, false);
 }

@@ -1,6 +1,7 @@
 #include "world/positions.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "career/career.h"
@@ -86,9 +87,11 @@ const FormationDef FORMATIONS[NUM_FORMATIONS] = {
       {0.18f, 0.62f, 3}, {0.50f, 0.68f, 3}, {0.82f, 0.62f, 3}}},
 };
 
-int slotPosition(int formation, int slot) {
+namespace {
+
+int computeSlotPosition(int formation, int slot) {
     if (slot == 0) return POS_GB;
-    const FormationDef& f = FORMATIONS[std::clamp(formation, 0, NUM_FORMATIONS - 1)];
+    const FormationDef& f = FORMATIONS[formation];
     const FormationSlot& s = f.slots[std::clamp(slot, 1, 10) - 1];
     int defenders = 0;
     for (const FormationSlot& o : f.slots) defenders += o.line == 1;
@@ -110,6 +113,20 @@ int slotPosition(int formation, int slot) {
         return left ? POS_MG : POS_MD;
     }
     return s.y <= 0.36f ? POS_MDC : POS_MC;
+}
+
+}  // namespace
+
+// Worked out once per formation: line-ups and simulations ask for it constantly.
+int slotPosition(int formation, int slot) {
+    static const auto table = [] {
+        std::array<std::array<int8_t, 11>, NUM_FORMATIONS> t{};
+        for (int f = 0; f < NUM_FORMATIONS; ++f)
+            for (int k = 0; k < 11; ++k) t[f][k] = (int8_t)computeSlotPosition(f, k);
+        return t;
+    }();
+    if (slot == 0) return POS_GB;
+    return table[std::clamp(formation, 0, NUM_FORMATIONS - 1)][std::clamp(slot, 1, 10)];
 }
 
 int teamSlotPosition(const Team& team, int formation, int slot) {

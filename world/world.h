@@ -55,6 +55,9 @@ struct World {
     // Squad indices: 0 goalkeeper, 1..10 formation slots, then the bench; -1 for
     // a slot nobody could fill.
     std::vector<int> pickLineup(int team, int formation, RuleProfile rules);
+    // The first eleven entries of pickLineup, without the bench's cost when
+    // it cannot change them.
+    std::vector<int> pickEleven(int team, int formation, RuleProfile rules);
 
     bool validTeam(int team) const { return team >= 0 && team < (int)teams.size(); }
 };
