@@ -242,7 +242,7 @@ void Season::recordResult(int c, int match, bool playedLive) {
         applyMatchLoad(team, sideResult(m, side == 0));
         if (!learn) continue;
         Team& t = g_world.teams[team];
-        std::vector<int> lineup = g_world.pickLineup(team, t.formation, CareerRules);
+        std::vector<int> lineup = g_world.pickEleven(team, t.formation, CareerRules);
         for (int slot = 0; slot < 11 && slot < (int)lineup.size(); ++slot) {
             if (lineup[slot] < 0) continue;
             learnPosition(t.squad[lineup[slot]], teamSlotPosition(team, t.formation, slot), minutes, 0);

@@ -103,13 +103,15 @@ float formFactor(int team, RuleProfile rules) {
     const Team& t = g_world.teams[team];
     if (!t.squadReady || t.squad.empty()) return 0.0f;
 
-    std::vector<int> lineup = g_world.pickLineup(team, t.formation, PlainRules);
+    std::vector<int> lineup = g_world.pickEleven(team, t.formation, PlainRules);
+    const double date = currentSeasonDate();
+    const float rate = t.lastMatchDate >= 0 ? recoveryRate(team) : 0.0f;
     double condSum = 0, moraleSum = 0;
     int n = 0;
     for (int k = 0; k < 11 && k < (int)lineup.size(); ++k) {
         if (lineup[k] < 0) continue;
         const Player& p = t.squad[lineup[k]];
-        condSum += playerCond(team, p);
+        condSum += conditionAt(p, t.lastMatchDate, date, rate);
         moraleSum += p.morale;
         ++n;
     }
@@ -118,7 +120,7 @@ float formFactor(int team, RuleProfile rules) {
     if (rules != CareerRules) return (float)correction;
 
     correction += (moraleSum / n - 60.0) * 0.03;
-    std::vector<int> careerLineup = g_world.pickLineup(team, t.formation, CareerRules);
+    std::vector<int> careerLineup = g_world.pickEleven(team, t.formation, CareerRules);
     double fit = 0;
     for (int k = 0; k < 11 && k < (int)careerLineup.size(); ++k) {
         if (careerLineup[k] < 0) continue;
@@ -143,11 +145,13 @@ void applyMatchLoad(int team, int result) {
     Team& t = g_world.teams[team];
     if (!t.squadReady || t.squad.empty()) return;
 
-    for (Player& p : t.squad) p.condition = (uint8_t)playerCond(team, p);
-    t.lastMatchDate = (float)currentSeasonDate();
+    const double date = currentSeasonDate();
+    const float rate = t.lastMatchDate >= 0 ? recoveryRate(team) : 0.0f;
+    for (Player& p : t.squad) p.condition = (uint8_t)conditionAt(p, t.lastMatchDate, date, rate);
+    t.lastMatchDate = (float)date;
 
     std::vector<bool> starter(t.squad.size(), false);
-    std::vector<int> lineup = g_world.pickLineup(team, t.formation, PlainRules);
+    std::vector<int> lineup = g_world.pickEleven(team, t.formation, PlainRules);
     for (int k = 0; k < 11 && k < (int)lineup.size(); ++k)
         if (lineup[k] >= 0) starter[lineup[k]] = true;
 
