@@ -82,3 +82,7 @@ void settleDecisive(MatchRes& match, const Competition* competition, const GoalR
 // Forgets the kick-off calendar's tier cache (it is otherwise rebuilt only when
 // the season's competition count, year or storage changes).
 void resetTierCache();
+
+// Forgets the historic names already resolved (they are otherwise kept for the
+// program's run).
+void resetWinnerCache();
