@@ -1,5 +1,3 @@
-// Placeholders in this file (see pyramid_build.h): buildYouthPyr and
-// buildForeign add nothing until their builders exist.
 #include "world/pyramid_build.h"
 
 #include "career/modes/women.h"
@@ -7,20 +5,14 @@
 #include "world/french_clubs.h"
 #include "world/pyramid.h"
 #include "world/world.h"
-
-namespace {
-
-void buildYouthPyr(World&, int) {}
-void buildForeign(World&) {}
-
-}  // namespace
+#include "world/youth_pyramids.h"
 
 void buildBasePyramids(World& world) {
     g_basePyramids.clear();
     g_usedNames.clear();
     for (const Team& team : world.teams) g_usedNames.insert(team.name);
     buildFrance(world);
-    for (int type = 1; type <= 3; ++type) buildYouthPyr(world, type);
+    for (int type = YOUTH_U19; type <= YOUTH_U15; ++type) buildYouthPyr(world, type);
     buildForeign(world);
     buildWomen(world);
 }
