@@ -100,35 +100,6 @@ void buildHandMade(World& w) {
     }
 }
 
-void buildFromExtLeagues(World& w) {
-    for (int level = 1; level <= 4; ++level) {
-        for (int r = 0; r < NUM_EXT_LEAGUES; ++r) {
-            const ExtLeagueDef& lg = EXT_LEAGUES[r];
-            const std::vector<int32_t>& clubs = w.extLeagueClubs[r];
-            if (lg.level != level || clubs.size() < 4) continue;
-            Pyramid* target = nullptr;
-            for (Pyramid& p : g_basePyramids)
-                if (p.key == lg.nation && p.region < 0) target = &p;
-            if (!target) {
-                if (level >= 2) continue;
-                Pyramid p;
-                p.key = lg.nation;
-                p.name = nationalName(w, lg.nation);
-                g_basePyramids.push_back(std::move(p));
-                target = &g_basePyramids.back();
-            }
-            if ((int)target->tiers.size() != level - 1) continue;  // levels follow one another
-            TierConf tier;
-            tier.name = sanitize(lg.name);
-            tier.groupSize = (int)clubs.size();
-            tier.promoted = 0;
-            tier.relegated = lg.relegated;
-            tier.tieBreak = 0;
-            addDivision(w, *target, std::move(tier), clubs);
-        }
-    }
-}
-
 bool isDomestic(const Pyramid& p) {
     return p.key == "FRA" || p.region >= 0 || p.key == "U19" || p.key == "U17" || p.key == "U15";
 }
@@ -154,9 +125,39 @@ void fixPromotions(World& w, Pyramid& p) {
 
 }  // namespace
 
+void buildExtPyramids(World& w, const ExtLeagueDef* leagues, int count) {
+    for (int level = 1; level <= 4; ++level) {
+        for (int r = 0; r < count && r < (int)w.extLeagueClubs.size(); ++r) {
+            const ExtLeagueDef& lg = leagues[r];
+            const std::vector<int32_t>& clubs = w.extLeagueClubs[r];
+            if (lg.level != level || clubs.size() < 4) continue;
+            Pyramid* target = nullptr;
+            for (Pyramid& p : g_basePyramids)
+                if (p.key == lg.nation && p.region < 0) target = &p;
+            if (!target) {
+                if (level >= 2) continue;
+                Pyramid p;
+                p.key = lg.nation;
+                p.name = nationalName(w, lg.nation);
+                g_basePyramids.push_back(std::move(p));
+                target = &g_basePyramids.back();
+            }
+            if ((int)target->tiers.size() != level - 1) continue;  // levels follow one another
+            TierConf tier;
+            tier.name = sanitize(lg.name);
+            tier.groupSize = (int)clubs.size();
+            tier.promoted = 0;
+            tier.relegated = lg.relegated;
+            tier.tieBreak = 0;
+            addDivision(w, *target, std::move(tier), clubs);
+        }
+    }
+}
+
+
 void buildForeign(World& world) {
     buildHandMade(world);
-    buildFromExtLeagues(world);
+    buildExtPyramids(world, EXT_LEAGUES, NUM_EXT_LEAGUES);
     for (Pyramid& p : g_basePyramids)
         if (!isDomestic(p)) fixPromotions(world, p);
 }

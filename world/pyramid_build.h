@@ -14,3 +14,8 @@ void buildBasePyramids(World& world);
 // The foreign pyramids: hand-made ones, then one per nation of the foreign
 // leagues, with consistent promotion and relegation.
 void buildForeign(World& world);
+// One division per foreign league of at least four clubs (their clubs in
+// world.extLeagueClubs, by row), level after level; a level-2 row whose nation
+// has no pyramid yet is skipped.
+struct ExtLeagueDef;
+void buildExtPyramids(World& world, const ExtLeagueDef* leagues, int count);
