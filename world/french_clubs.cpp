@@ -13,11 +13,16 @@
 
 std::set<std::string, ClubNameLess> g_usedNames;
 
+// Only ASCII letters fold: accented letters are compared as they are written.
+static inline int asciiLower(int c) {
+    return c >= 'A' && c <= 'Z' ? c + 32 : c;
+}
+
 bool ClubNameLess::operator()(const std::string& a, const std::string& b) const {
     size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        int ca = std::tolower((unsigned char)a[i]);
-        int cb = std::tolower((unsigned char)b[i]);
+        int ca = asciiLower((unsigned char)a[i]);
+        int cb = asciiLower((unsigned char)b[i]);
         if (ca != cb) return ca < cb;
     }
     return a.size() < b.size();

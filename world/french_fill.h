@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,9 @@ struct FrenchFill {
     Rng& rng;
     std::vector<DeptGen> deptGen;                 // one per department
     std::vector<std::vector<Sub>> subs;           // per district, one per department it covers
-    std::map<int, int> sides;                     // first team -> its sides in the pyramid
-    std::map<int, int> deepest;                   // first team -> largest division of its sides
+    std::unordered_map<int, int> sides;                     // first team -> its sides in the pyramid
+    std::unordered_map<int, int> deepest;                   // first team -> largest division of its sides
     std::vector<std::vector<int>> firstTeams;     // per district, in the order met
     std::vector<int> fallbackCount;               // per district, "FC <district> n" names given
-    std::map<int, int> highestRank;               // first team -> largest reserveRank of its senior sides
+    std::unordered_map<int, int> highestRank;               // first team -> largest reserveRank of its senior sides
 };

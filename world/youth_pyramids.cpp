@@ -1,7 +1,6 @@
 #include "world/youth_pyramids.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,11 +162,18 @@ void buildYouthPyr(World& world, int type) {
     }
     std::sort(ranked.begin(), ranked.end());
 
-    std::set<int> placed;
+    // The candidates of each region and district, in rank order.
+    std::vector<std::vector<int>> byRegion(NUM_METRO_REGIONS), byDistrict(numDistricts());
+    for (const auto& [score, club] : ranked) {
+        const Team& t = world.teams[club];
+        byRegion[t.region].push_back(club);
+        if (t.district >= 0 && t.district < numDistricts()) byDistrict[t.district].push_back(club);
+    }
+    std::vector<char> placed(world.teams.size(), 0);
     auto place = [&](int poolIndex, int club) {
         int youth = makeYouthTeam(world, club, type);
         p.pools[poolIndex].teams.push_back(youth);
-        placed.insert(club);
+        placed[club] = 1;
     };
 
     if (hasNational) {
@@ -183,11 +189,10 @@ void buildYouthPyr(World& world, int type) {
         for (int region = 0; region < NUM_METRO_REGIONS; ++region) {
             int pi = p.poolIndex(tier, region);
             if (pi < 0) continue;
-            for (const auto& [score, club] : ranked) {
+            for (int club : byRegion[region]) {
                 const Pool& pool = p.pools[pi];
                 if ((int)pool.teams.size() >= pool.groupCount * pool.groupSize) break;
-                if (placed.count(club) || world.teams[club].region != region) continue;
-                place(pi, club);
+                if (!placed[club]) place(pi, club);
             }
         }
     }
@@ -196,8 +201,8 @@ void buildYouthPyr(World& world, int type) {
         int region = districtRegion(d);
         if (region < 0 || region >= NUM_METRO_REGIONS) continue;
         std::vector<int> collected;
-        for (const auto& [score, club] : ranked)
-            if (!placed.count(club) && world.teams[club].district == d) collected.push_back(club);
+        for (int club : byDistrict[d])
+            if (!placed[club]) collected.push_back(club);
 
         int first = p.poolIndex(d1, d), second = p.poolIndex(d2, d);
         int target = first, counted = 0;
