@@ -11,16 +11,16 @@ namespace {
 
 constexpr int F442 = 0, F433 = 1;
 
-struct Spec {
+struct SquadEntry {
     int pos, rating;
     const char* nation;
 };
 
 // A team of that nation whose squad is made of the given players, ids 1, 2, ...
-int makeTeam(WorldFixture& w, const char* nation, const std::vector<Spec>& specs) {
+int makeTeam(WorldFixture& w, const char* nation, const std::vector<SquadEntry>& specs) {
     int t = w.addTeam(nation);
     int id = 1;
-    for (const Spec& s : specs) g_world.teams[t].squad.push_back(ratedPlayer(id++, s.pos, s.rating, s.nation));
+    for (const SquadEntry& s : specs) g_world.teams[t].squad.push_back(ratedPlayer(id++, s.pos, s.rating, s.nation));
     return t;
 }
 
@@ -50,7 +50,7 @@ void saveEleven(int team, const std::vector<int>& squadIndices) {
 
 // Two keepers, five defenders, five midfielders and three forwards rated in
 // steps of five, an injured midfielder and a suspended forward.
-std::vector<Spec> standardSquad() {
+std::vector<SquadEntry> standardSquad() {
     return {
         {0, 60, "FRA"}, {0, 70, "FRA"},                                                        // 0, 1
         {1, 50, "FRA"}, {1, 55, "FRA"}, {1, 60, "FRA"}, {1, 65, "FRA"}, {1, 70, "FRA"},        // 2..6
@@ -135,7 +135,7 @@ TEST(Lineup, CareerRulesWeighFamiliarityAndConditionCountsAlways) {
 
 TEST(Lineup, NonEuQuotaOfAFrenchTopClub) {
     WorldFixture w;
-    std::vector<Spec> specs = {{0, 60, "FRA"}, {0, 55, "FRA"}};
+    std::vector<SquadEntry> specs = {{0, 60, "FRA"}, {0, 55, "FRA"}};
     for (int i = 0; i < 10; ++i) specs.push_back({1 + i % 3, 80, "BRA"});   // 2..11
     for (int i = 0; i < 10; ++i) specs.push_back({1 + i % 3, 60, "FRA"});   // 12..21
     int t = makeTeam(w, "FRA", specs);
@@ -161,7 +161,7 @@ TEST(Lineup, NonEuQuotaOfAFrenchTopClub) {
 
 TEST(Lineup, QuotaGivesWayWhenTheSquadLeavesNoChoiceForAStartingSlot) {
     WorldFixture w;
-    std::vector<Spec> specs = {{0, 60, "FRA"}};
+    std::vector<SquadEntry> specs = {{0, 60, "FRA"}};
     for (int i = 0; i < 10; ++i) specs.push_back({1 + i % 3, 70, "BRA"});
     int t = makeTeam(w, "FRA", specs);
     w.setLevel(t, 1);   // limit 2
@@ -190,7 +190,7 @@ TEST(Lineup, SquadOfNineLeavesTheLastSlotsEmpty) {
 
 TEST(Lineup, UnavailablePlayersOnlyAsALastResort) {
     WorldFixture w;
-    std::vector<Spec> specs;
+    std::vector<SquadEntry> specs;
     for (int i = 0; i < 11; ++i) specs.push_back({i == 0 ? 0 : 1 + i % 3, 60, "FRA"});
     int t = makeTeam(w, "FRA", specs);
     g_world.teams[t].squad[4].injury = 3;
@@ -201,7 +201,7 @@ TEST(Lineup, UnavailablePlayersOnlyAsALastResort) {
 
 TEST(Lineup, SquadWithoutKeeperPutsTheBestOutfieldPlayerInGoal) {
     WorldFixture w;
-    std::vector<Spec> specs;
+    std::vector<SquadEntry> specs;
     for (int i = 0; i < 14; ++i) specs.push_back({1 + i % 3, 50 + i, "FRA"});
     int t = makeTeam(w, "FRA", specs);
     g_world.teams[t].squad[13].suspension = 1;   // the very best cannot play
@@ -212,7 +212,7 @@ TEST(Lineup, SquadWithoutKeeperPutsTheBestOutfieldPlayerInGoal) {
 
 TEST(Lineup, LocallyTrainedPlayersReplaceTheEndOfTheBenchFirst) {
     WorldFixture w;
-    std::vector<Spec> specs = {{0, 60, "FRA"}, {0, 50, "FRA"}};
+    std::vector<SquadEntry> specs = {{0, 60, "FRA"}, {0, 50, "FRA"}};
     for (int i = 0; i < 5; ++i) specs.push_back({1, 80, "GER"});   // 2..6
     for (int i = 0; i < 5; ++i) specs.push_back({2, 80, "GER"});   // 7..11
     for (int i = 0; i < 2; ++i) specs.push_back({3, 80, "GER"});   // 12, 13
@@ -236,7 +236,7 @@ TEST(Lineup, LocallyTrainedPlayersReplaceTheEndOfTheBenchFirst) {
 
 TEST(Lineup, LocallyTrainedPlayersReachTheStartersButNeverTheKeeper) {
     WorldFixture w;
-    std::vector<Spec> specs = {{0, 60, "GER"}};
+    std::vector<SquadEntry> specs = {{0, 60, "GER"}};
     for (int i = 0; i < 20; ++i) specs.push_back({1 + i % 3, 80, "GER"});   // 1..20
     for (int i = 0; i < 9; ++i) specs.push_back({3, 40, "FRA"});            // 21..29
     int t = makeTeam(w, "FRA", specs);
