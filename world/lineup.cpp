@@ -34,49 +34,62 @@ int fallbackFamily(int formation, int slot) {
     }
 }
 
-// The state of one choice: who is chosen and how many quota players are.
-// Ratings and familiarities are read once per player (a line-up is picked for
-// every simulated match, so this is a hot path).
-struct Chooser {
-    int team;
-    const std::vector<Player>& squad;
-    RuleProfile rules;
-    int limit;                       // non-EU limit, NO_NON_EU_LIMIT none
+// Per-player arrays of one choice. Line-ups are picked for every simulated
+// match, so one set is kept per thread and refilled rather than reallocated.
+struct ChoiceBuffers {
     std::vector<uint8_t> chosen;
     std::vector<uint8_t> quota;      // counts against the non-EU quota
     std::vector<uint8_t> fitToPlay;  // neither suspended nor injured
     std::vector<uint8_t> family;     // general position
     std::vector<int> cond;           // condition at the current date
     std::vector<int> ovr;            // overall rating
-    mutable std::vector<int8_t> fam; // familiarity per player and position, -1 not read yet
+    std::vector<int8_t> fam;         // familiarity per player and position, -1 not read yet
+};
+
+// The state of one choice: who is chosen and how many quota players are.
+// Ratings and familiarities are read once per player.
+struct Chooser {
+    int team;
+    const std::vector<Player>& squad;
+    RuleProfile rules;
+    int limit;                       // non-EU limit, NO_NON_EU_LIMIT none
+    ChoiceBuffers& b;
+    std::vector<uint8_t>& chosen;
+    std::vector<uint8_t>& quota;
     int quotaCount = 0;
 
-    Chooser(int t, const Team& owner, RuleProfile r)
-        : team(t), squad(owner.squad), rules(r), limit(nonEuLimit(t)), chosen(squad.size(), 0),
-          quota(squad.size(), 0), fitToPlay(squad.size(), 0), family(squad.size(), 0), cond(squad.size(), 0),
-          ovr(squad.size(), 0) {
+    Chooser(int t, const Team& owner, RuleProfile r, ChoiceBuffers& buffers)
+        : team(t), squad(owner.squad), rules(r), limit(nonEuLimit(t)), b(buffers), chosen(buffers.chosen),
+          quota(buffers.quota) {
         const std::vector<Player>& s = squad;
+        const size_t n = s.size();
+        b.chosen.assign(n, 0);
+        b.quota.assign(n, 0);
+        b.fitToPlay.assign(n, 0);
+        b.family.assign(n, 0);
+        b.cond.assign(n, 0);
+        b.ovr.assign(n, 0);
         const double last = owner.lastMatchDate, date = currentSeasonDate();
         const float rate = last >= 0 ? recoveryRate(t) : 0.0f;
-        for (size_t i = 0; i < s.size(); ++i) {
-            quota[i] = limit < NO_NON_EU_LIMIT && isNonEU(s[i], t);
-            cond[i] = conditionAt(s[i], last, date, rate);
-            ovr[i] = s[i].overall();
-            fitToPlay[i] = s[i].suspension == 0 && s[i].injury == 0;
-            family[i] = s[i].pos;
+        for (size_t i = 0; i < n; ++i) {
+            b.quota[i] = limit < NO_NON_EU_LIMIT && isNonEU(s[i], t);
+            b.cond[i] = conditionAt(s[i], last, date, rate);
+            b.ovr[i] = s[i].overall();
+            b.fitToPlay[i] = s[i].suspension == 0 && s[i].injury == 0;
+            b.family[i] = s[i].pos;
         }
-        if (r == CareerRules) fam.assign(squad.size() * NUM_DETAILED_POS, -1);
+        if (r == CareerRules) b.fam.assign(n * NUM_DETAILED_POS, -1);
     }
 
     int familiarity(int i, int position) const {
         int p = std::clamp(position, 0, NUM_DETAILED_POS - 1);
-        int8_t& f = fam[(size_t)i * NUM_DETAILED_POS + p];
+        int8_t& f = b.fam[(size_t)i * NUM_DETAILED_POS + p];
         if (f < 0) f = (int8_t)positionFamiliarity(squad[i], p);
         return f;
     }
 
     int size() const { return static_cast<int>(squad.size()); }
-    bool fit(int i) const { return fitToPlay[i] != 0; }
+    bool fit(int i) const { return b.fitToPlay[i] != 0; }
     bool available(int i) const { return !chosen[i] && fit(i) && (!quota[i] || quotaCount < limit); }
 
     void choose(int i) {
@@ -88,7 +101,7 @@ struct Chooser {
     // the slot's position, counts under career rules only.
     int score(int i, int position) const {
         int f = rules == CareerRules ? familiarity(i, position) : 0;
-        return f + 4 * ovr[i] - std::max(0, 72 - cond[i]);
+        return f + 4 * b.ovr[i] - std::max(0, 72 - b.cond[i]);
     }
 
     // Best available player by score among those the filter accepts; the lower
@@ -97,7 +110,7 @@ struct Chooser {
     int best(int position, Filter accept) const {
         int found = -1, top = 0;
         for (int i = 0; i < size(); ++i) {
-            if (!available(i) || !accept(family[i])) continue;
+            if (!available(i) || !accept(b.family[i])) continue;
             int s = score(i, position);
             if (found < 0 || s > top) found = i, top = s;
         }
@@ -204,7 +217,7 @@ void fillBench(std::vector<int>& lineup, Chooser& c) {
     std::vector<int> rest;
     for (int i = 0; i < c.size(); ++i)
         if (c.available(i)) rest.push_back(i);
-    std::stable_sort(rest.begin(), rest.end(), [&](int a, int b) { return c.ovr[a] > c.ovr[b]; });
+    std::stable_sort(rest.begin(), rest.end(), [&](int a, int b) { return c.b.ovr[a] > c.b.ovr[b]; });
     int added = 0;
     for (int i : rest) {
         if (added == BENCH_OUTFIELD) break;
@@ -254,7 +267,8 @@ static std::vector<int> chooseLineup(const World& world, int team, int formation
     if (!world.validTeam(team)) return lineup;
     formation = std::clamp(formation, 0, NUM_FORMATIONS - 1);
     const Team& t = world.teams[team];
-    Chooser c(team, t, rules);
+    thread_local ChoiceBuffers buffers;
+    Chooser c(team, t, rules, buffers);
 
     std::vector<int> cand = savedCandidates(t, c);
     if (!cand.empty()) {

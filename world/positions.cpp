@@ -161,13 +161,25 @@ int closeness100(int natural, int position) {
 }
 
 // Familiarity of a fresh player at `position` given his natural position.
-int initialFamiliarity(int natural, int position) {
+int computeInitialFamiliarity(int natural, int position) {
     if (position == natural) return 95;
     if (natural == POS_GB || position == POS_GB) return 0;
     int c = closeness100(natural, position);
     if (c < 8) return 0;
     int f = (std::min(c, 92) * 80 - 1000) / 100;   // truncation: the value is >= 0 here
     return std::clamp(f, 0, 85);
+}
+
+// The same from a table worked out once: line-ups read it for every player
+// whose knowledge is not stored yet.
+int initialFamiliarity(int natural, int position) {
+    static const auto table = [] {
+        std::array<std::array<uint8_t, NUM_DETAILED_POS>, NUM_DETAILED_POS> t{};
+        for (int n = 0; n < NUM_DETAILED_POS; ++n)
+            for (int q = 0; q < NUM_DETAILED_POS; ++q) t[n][q] = (uint8_t)computeInitialFamiliarity(n, q);
+        return t;
+    }();
+    return table[natural][position];
 }
 
 uint32_t positionHash(const Player& player) {
