@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "career/career.h"
 #include "career/save/ballon.h"
@@ -35,19 +36,53 @@ struct OpenRound {
     double date = 0;
 };
 
-OpenRound earliestOpenRound(const std::vector<Competition>& comps) {
+// The earliest open round of one competition: its stages in order, the
+// earlier stage winning equal dates.
+OpenRound earliestOf(const Competition& comp, int c) {
     OpenRound best;
-    for (int c = 0; c < (int)comps.size(); ++c) {
-        const std::vector<Stage>& stages = comps[c].stages;
-        for (int s = 0; s < (int)stages.size(); ++s) {
-            const Stage& st = stages[s];
-            if (st.finished || st.openRound < 0 || st.openRound >= (int)st.rounds.size()) continue;
-            double d = st.rounds[st.openRound].date;
-            if (best.competition < 0 || d < best.date) best = {c, s, st.openRound, d};
-        }
+    const std::vector<Stage>& stages = comp.stages;
+    for (int s = 0; s < (int)stages.size(); ++s) {
+        const Stage& st = stages[s];
+        if (st.finished || st.openRound < 0 || st.openRound >= (int)st.rounds.size()) continue;
+        double d = st.rounds[st.openRound].date;
+        if (best.competition < 0 || d < best.date) best = {c, s, st.openRound, d};
     }
     return best;
 }
+
+OpenRound earliestOpenRound(const std::vector<Competition>& comps) {
+    OpenRound best;
+    for (int c = 0; c < (int)comps.size(); ++c) {
+        OpenRound own = earliestOf(comps[c], c);
+        if (own.competition >= 0 && (best.competition < 0 || own.date < best.date)) best = own;
+    }
+    return best;
+}
+
+// The open rounds of every competition kept in calendar order while one
+// advance runs, so that a pass looks again only at the competition it played.
+// Whoever may have changed other competitions (the career's stage and
+// competition hooks) makes it start over.
+class Calendar {
+public:
+    void rebuild(const std::vector<Competition>& comps) {
+        own_.assign(comps.size(), OpenRound{});
+        order_.clear();
+        for (int c = 0; c < (int)comps.size(); ++c) refresh(comps, c);
+    }
+    void refresh(const std::vector<Competition>& comps, int c) {
+        if (own_[c].competition >= 0) order_.erase({own_[c].date, c});
+        own_[c] = earliestOf(comps[c], c);
+        if (own_[c].competition >= 0) order_.insert({own_[c].date, c});
+    }
+    // The earliest open round; on equal dates the earlier competition.
+    OpenRound first() const { return order_.empty() ? OpenRound{} : own_[order_.begin()->second]; }
+    size_t size() const { return own_.size(); }
+
+private:
+    std::vector<OpenRound> own_;             // per competition
+    std::set<std::pair<double, int>> order_; // (date, competition)
+};
 
 bool validMatch(const Competition& comp, int m) {
     return m >= 0 && m < (int)comp.matches.size();
@@ -117,10 +152,14 @@ static bool controlledMatch(const Season& season, const MatchRes& m) {
     return controlled(season, m.home) || controlled(season, m.away);
 }
 
+static bool closeRounds(Season& season, int c);
+
 FixtureRef Season::advance(bool simulateAll) {
     const bool career = isCareerSeason();
+    Calendar calendar;
+    calendar.rebuild(competitions);
     for (int pass = 0; pass < ADVANCE_PASS_LIMIT; ++pass) {
-        const OpenRound open = earliestOpenRound(competitions);
+        const OpenRound open = calendar.first();
         if (open.competition < 0) {
             finished = 1;
             return ADVANCE_FINISHED;
@@ -171,7 +210,9 @@ FixtureRef Season::advance(bool simulateAll) {
         if (playerMatch != NO_FIXTURE) return playerMatch;
 
         const Progress before = progressOf(competitions[c]);
-        checkRound(c);
+        const bool stageEnded = closeRounds(*this, c);
+        if ((career && stageEnded) || calendar.size() != competitions.size()) calendar.rebuild(competitions);
+        else calendar.refresh(competitions, c);
         // Nothing played and nothing closed: the next pass would be this one
         // again, forever.
         if (simulated == 0 && c < (int)competitions.size() && progressOf(competitions[c]) == before) {
@@ -266,9 +307,13 @@ void Season::finishRoundOthers(int c, int match) {
     }
 }
 
-void Season::checkRound(int c) {
-    if (c < 0 || c >= (int)competitions.size()) return;
-    const bool career = isCareerSeason();
+// Season::checkRound; true when a stage ended (the career's hooks may then
+// have changed any competition).
+static bool closeRounds(Season& season, int c) {
+    std::vector<Competition>& competitions = season.competitions;
+    if (c < 0 || c >= (int)competitions.size()) return false;
+    const bool career = season.isCareerSeason();
+    bool stageEnded = false;
     for (;;) {
         Competition& comp = competitions[c];
         bool restart = false;
@@ -286,6 +331,7 @@ void Season::checkRound(int c) {
             }
             if (stage.openRound < (int)stage.rounds.size()) continue;
 
+            stageEnded = true;
             if (s == comp.currentStage) {
                 const bool wasFinished = comp.finished;
                 comp.onStageFinished();
@@ -293,20 +339,24 @@ void Season::checkRound(int c) {
                 // The hook may have grown the list: look the competition up again.
                 if (competitions[c].finished && !wasFinished) {
                     if (career) onCompetitionDoneHook(c);
-                    return;
+                    return true;
                 }
                 const Competition& after = competitions[c];
                 if (after.currentStage == s && !after.stages[s].finished) {
                     std::fprintf(stderr, "SEASON: stage %d of \"%s\" did not end\n", s, after.name.c_str());
-                    return;
+                    return true;
                 }
             } else {
                 stage.finished = true;
             }
             restart = true;
         }
-        if (!restart) return;
+        if (!restart) return stageEnded;
     }
+}
+
+void Season::checkRound(int c) {
+    closeRounds(*this, c);
 }
 
 int Competition::stageOfMatch(int match) const {
