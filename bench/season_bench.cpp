@@ -1,0 +1,52 @@
+#include <benchmark/benchmark.h>
+
+#include <utility>
+
+#include "career/career.h"
+#include "competition/season.h"
+#include "tests/support/world_season.h"
+#include "world/rng.h"
+#include "world/world.h"
+
+// A whole season of the world: a league for every group of every pool of
+// every base pyramid, every match simulated with its events and book-keeping.
+// The world is built (and, with squads, every squad generated) outside the
+// timed part; each run starts from the same freshly built world.
+static void runWorldSeason(benchmark::State& state, bool squadsReady) {
+    World savedWorld = std::move(g_world);
+    Career savedCareer = std::move(g_career);
+    long matches = 0;
+    int leagues = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_world = World();
+        g_world.build();
+        if (squadsReady)
+            for (int t = 0; t < (int)g_world.teams.size(); ++t) g_world.ensureSquad(t);
+        g_career = Career();
+        g_rng = Rng(0xC0FFEE);
+        leagues = addBaseLeagues();
+        matches = 0;
+        for (const Competition& c : g_career.season.competitions) matches += (long)c.matches.size();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(g_career.season.advance(true));
+    }
+    state.counters["leagues"] = leagues;
+    state.counters["matches"] = (double)matches;
+    state.counters["us_per_match"] = benchmark::Counter(
+        (double)matches * (double)state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    g_world = std::move(savedWorld);
+    g_career = std::move(savedCareer);
+}
+
+static void BM_WorldSeason(benchmark::State& state) {
+    runWorldSeason(state, true);
+}
+BENCHMARK(BM_WorldSeason)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same, squads generated as the season first needs them (a new career's
+// first season).
+static void BM_WorldSeasonWithSquadGeneration(benchmark::State& state) {
+    runWorldSeason(state, false);
+}
+BENCHMARK(BM_WorldSeasonWithSquadGeneration)->Unit(benchmark::kMillisecond)->Iterations(1);
