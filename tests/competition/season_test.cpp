@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "career/save/ballon.h"
 #include "competition/comp_internal.h"
@@ -114,36 +115,48 @@ TEST_F(SeasonTest, EqualDatesFollowCompetitionThenStageOrder) {
 }
 
 TEST_F(SeasonTest, EarlierKickoffsArePlayedBeforeThePlayersMatch) {
-    // A second-tier league: rank 0 plays Saturday 15:00, rank 1 Monday 20:45
-    // of the next week, the others Friday 20:00.
-    std::vector<Pairing> pairs;
-    for (int k = 0; k < 5; ++k) pairs.push_back({addTeam("H"), addTeam("A")});
-    Season& s = g_career.season;
-    s.competitions.push_back(roundsOf({{1, pairs}, {2, {}}}, 1));
-    Pyramid p;
-    p.key = "FRA";
-    p.tiers.resize(2);
-    Pool pool;
-    pool.tier = 1;
-    pool.leagueComps = {0};
-    p.pools.push_back(pool);
-    g_career.pyramids.push_back(p);
+    // The player plays rank 0 of a league round. Second tier: his match is on
+    // Saturday 15:00, rank 1 on Monday 20:45 of the next week, the others on
+    // Friday 20:00. Fourth tier: Saturday 17:00, Sunday 15:00, Saturday 18:00.
+    struct Case { int tier, playerKickoff; std::set<int> earlier, later; };
+    const Case cases[] = {
+        {1, 8100, {6960}, {11325}},
+        {3, 8220, {}, {9540, 8280}},
+    };
+    for (const Case& k : cases) {
+        g_career = Career();
+        resetTierCache();
+        std::vector<Pairing> pairs;
+        for (int i = 0; i < 5; ++i) pairs.push_back({addTeam("H"), addTeam("A")});
+        Season& s = g_career.season;
+        s.competitions.push_back(roundsOf({{1, pairs}, {2, {}}}, 1));
+        Pyramid p;
+        p.key = "FRA";
+        p.tiers.resize(k.tier + 1);
+        Pool pool;
+        pool.tier = k.tier;
+        pool.leagueComps = {0};
+        p.pools.push_back(pool);
+        g_career.pyramids.push_back(p);
 
-    int saturday = -1;
-    for (int m = 0; m < 5; ++m)
-        if (kickoffMinutes(0, m) == 8100) saturday = m;
-    ASSERT_GE(saturday, 0);
-    s.controlledTeams = {s.competitions[0].matches[saturday].home};
+        int player = -1;
+        for (int m = 0; m < 5; ++m)
+            if (kickoffMinutes(0, m) == k.playerKickoff) player = m;
+        ASSERT_GE(player, 0);
+        s.controlledTeams = {s.competitions[0].matches[player].home};
 
-    FixtureRef ref = s.advance(false);
-    ASSERT_EQ(fixtureMatch(ref), saturday);
-    for (int m = 0; m < 5; ++m) {
-        if (m == saturday) continue;
-        EXPECT_EQ(played(s, 0, m), kickoffMinutes(0, m) == 6960) << kickoffMinutes(0, m);
+        FixtureRef ref = s.advance(false);
+        ASSERT_EQ(fixtureMatch(ref), player);
+        for (int m = 0; m < 5; ++m) {
+            if (m == player) continue;
+            int t = kickoffMinutes(0, m);
+            ASSERT_TRUE(k.earlier.count(t) || k.later.count(t)) << t;
+            EXPECT_EQ(played(s, 0, m), k.earlier.count(t) == 1) << k.tier << ": " << t;
+        }
+        playUserMatch(s, ref);
+        for (int m = 0; m < 5; ++m) EXPECT_TRUE(played(s, 0, m));
+        EXPECT_TRUE(s.competitions[0].stages[0].rounds[0].closed);
     }
-    playUserMatch(s, ref);
-    for (int m = 0; m < 5; ++m) EXPECT_TRUE(played(s, 0, m));
-    EXPECT_TRUE(s.competitions[0].stages[0].rounds[0].closed);
 }
 
 TEST_F(SeasonTest, SameKickoffWaitsForThePlayersMatch) {
@@ -372,4 +385,34 @@ TEST_F(SeasonTest, LowestLocalTier) {
     EXPECT_EQ(lowestLocalTier(p, away), 0);
     p.pools = {regional};
     EXPECT_EQ(lowestLocalTier(p, away), -1);
+}
+
+TEST_F(SeasonTest, CupRoundsDrawnDuringTheSeasonTakeTheirPlace) {
+    auto t = addTeams(8);
+    Season s;
+    s.controlledTeams = {t[0], t[1]};
+    Competition league;
+    league.setupLeague({t[0], t[2], t[4], t[6]}, 2, 1, 40, 1);
+    s.competitions.push_back(league);
+    Competition cup;
+    cup.format = FMT_CUP;
+    cup.stageDates = {10.5, 20.5, 30.5};
+    cup.cupRound(0, t);
+    s.competitions.push_back(cup);
+
+    double last = 0;
+    int returned = 0;
+    for (FixtureRef ref = s.advance(false); ref >= 0; ref = s.advance(false)) {
+        EXPECT_EQ(s.peekNext(), ref);   // the player's match is in the earliest open round
+        EXPECT_GE(s.date, last);
+        last = s.date;
+        ++returned;
+        playUserMatch(s, ref);
+        ASSERT_LT(returned, 100);
+    }
+    EXPECT_TRUE(s.finished);
+    EXPECT_TRUE(s.competitions[0].finished);
+    EXPECT_TRUE(s.competitions[1].finished);
+    EXPECT_GE(s.competitions[1].stages.size(), 3u);
+    EXPECT_GE(returned, 7);   // six league matchdays and the first cup round at least
 }
