@@ -69,6 +69,8 @@ struct MEv {
     uint8_t penalty = 0;      // 1 goal from a penalty
 };
 static_assert(sizeof(MEv) == 20 && std::is_trivially_copyable_v<MEv>, "MEv is saved raw");
+static_assert(offsetof(MEv, assistId) == 8 && offsetof(MEv, team) == 12 && offsetof(MEv, kind) == 16 &&
+              offsetof(MEv, penalty) == 19, "MEv layout");
 
 // One dated matchday or leg.
 struct Round {
