@@ -89,25 +89,44 @@ size_t utf8Length(const std::string& text) {
     return n;
 }
 
+// How a historic name is looked for among today's clubs.
+struct SearchKey {
+    std::string text;
+    bool atEnd;   // from the name's last word: today's name must end with it
+};
+
 // The key that finds today's club: the alias, else the last word (the whole
 // name when that word has three letters or fewer).
-std::string searchKey(const std::string& name) {
+SearchKey searchKey(const std::string& name) {
     for (const auto& alias : K)
-        if (name == alias.name) return alias.key;
+        if (name == alias.name) return {alias.key, false};
     size_t space = name.rfind(' ');
     std::string last = space == std::string::npos ? name : name.substr(space + 1);
-    return utf8Length(last) <= 3 ? name : last;
+    if (utf8Length(last) <= 3) return {name, false};
+    return {last, true};
+}
+
+bool holds(const std::string& clubName, const SearchKey& key) {
+    if (!key.atEnd) return clubName.find(key.text) != std::string::npos;
+    return clubName.size() >= key.text.size() &&
+           clubName.compare(clubName.size() - key.text.size(), key.text.size(), key.text) == 0;
+}
+
+// The historic competitions are men's senior ones: only a senior club's first
+// team stands for a winner.
+bool seniorFirstTeam(const Team& t) {
+    return t.kind == 1 && t.parent < 0 && t.category == CAT_SENIOR;
 }
 
 int findWinner(const std::string& name) {
     const std::vector<Team>& teams = g_world.teams;
     for (int i = 0; i < (int)teams.size(); ++i)
-        if (teams[i].kind == 1 && teams[i].parent < 0 && teams[i].name == name) return i;
-    const std::string key = searchKey(name);
+        if (seniorFirstTeam(teams[i]) && teams[i].name == name) return i;
+    const SearchKey key = searchKey(name);
     int best = -1;
     for (int i = 0; i < (int)teams.size(); ++i) {
         const Team& t = teams[i];
-        if (t.kind != 1 || t.parent >= 0 || t.customClub || t.name.find(key) == std::string::npos) continue;
+        if (!seniorFirstTeam(t) || t.customClub || !holds(t.name, key)) continue;
         if (best < 0 || t.strength > teams[best].strength) best = i;
     }
     return best >= 0 && teams[best].strength >= MIN_HISTORIC_STRENGTH ? best : -1;

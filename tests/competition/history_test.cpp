@@ -71,6 +71,17 @@ TEST_F(History, ResolvingHistoricNames) {
     EXPECT_EQ(resolveWinner("Olympique Limite"), edge);             // 55 is enough
     EXPECT_EQ(resolveWinner("Club inconnu"), -1);
     EXPECT_EQ(resolveHistWinner(nullptr), -1);
+
+    // A name found by its last word stands for a club whose name ends with it:
+    // the Paris clubs of the 1920s to 1940s are not today's Paris club.
+    addTeam("Paris Saint-Germain", 86);
+    EXPECT_EQ(resolveWinner("RC Paris"), -1);
+    // Historic titles are men's senior titles: never a women's side.
+    int women = addTeam("Girondins de Bordeaux Féminines", 70);
+    g_world.teams[women].category = CAT_WOMEN;
+    EXPECT_EQ(resolveWinner("Girondins de Bordeaux Féminines"), -1);
+    int men = addTeam("FC Girondins de Bordeaux", 60);
+    EXPECT_EQ(resolveWinner("Girondins de Bordeaux"), men);
     EXPECT_EQ(resolveHistWinner("Olympique lillois"), lille);
 }
 
