@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/world_fixture.h"
 #include "app/cli.h"
 #include "world/pyramid.h"
 #include "world/world.h"
@@ -43,17 +44,7 @@ std::pair<int, std::string> report(const std::vector<Pyramid>& pyramids) {
 }
 
 struct ValidateFranceTest : ::testing::Test {
-    World savedWorld;
-    std::vector<Pyramid> savedPyramids;
-    void SetUp() override {
-        savedWorld = std::move(g_world);
-        savedPyramids = std::move(g_basePyramids);
-        g_world = World();
-    }
-    void TearDown() override {
-        g_world = std::move(savedWorld);
-        g_basePyramids = std::move(savedPyramids);
-    }
+    WorldFixture guard;
 };
 
 }  // namespace

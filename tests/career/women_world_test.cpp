@@ -15,17 +15,8 @@
 
 namespace {
 
-// The real world with its women's pyramids; g_world, g_career and
-// g_basePyramids are restored afterwards.
-struct WomenBuiltWorld : WorldFixture {
-    std::vector<Pyramid> savedBase;
-
-    WomenBuiltWorld() : savedBase(std::move(g_basePyramids)) {
-        g_basePyramids.clear();
-        g_world.build();
-    }
-    ~WomenBuiltWorld() { g_basePyramids = std::move(savedBase); }
-};
+// The real world with its women's pyramids.
+using WomenBuiltWorld = BuiltWorldFixture;
 
 int teamNamed(const std::string& name) {
     for (int i = 0; i < (int)g_world.teams.size(); ++i)

@@ -8,8 +8,7 @@
 // with simulated matches: the schedule must close every round and every
 // league, whatever the pyramids hold.
 TEST(WorldSeason, EveryLeagueOfTheWorldFinishes) {
-    WorldFixture fixture;
-    g_world.build();
+    BuiltWorldFixture fixture;
     const int leagues = addBaseLeagues();
     ASSERT_GT(leagues, 0);
 

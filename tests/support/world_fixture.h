@@ -1,25 +1,41 @@
-// A hand-made world for tests that need g_world and g_career: the globals are
-// saved on construction, replaced by empty ones, and restored on destruction,
-// so tests pass in any order.
+// A hand-made world for tests that need g_world and g_career: the globals a
+// world build writes (the world, the career, the base pyramids and the register
+// of club names) are saved on construction, replaced by empty ones, and
+// restored on destruction, so tests pass in any order.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "career/career.h"
+#include "world/french_clubs.h"
 #include "world/positions.h"
+#include "world/pyramid.h"
 #include "world/world.h"
 
 struct WorldFixture {
     World savedWorld;
     Career savedCareer;
+    std::vector<Pyramid> savedPyramids;
+    std::set<std::string, ClubNameLess> savedNames;
 
-    WorldFixture() : savedWorld(std::move(g_world)), savedCareer(std::move(g_career)) {
+    WorldFixture()
+        : savedWorld(std::move(g_world)), savedCareer(std::move(g_career)),
+          savedPyramids(std::move(g_basePyramids)), savedNames(std::move(g_usedNames)) {
         g_world = World();
         g_career = Career();
+        g_basePyramids.clear();
+        g_usedNames.clear();
     }
     ~WorldFixture() {
         g_world = std::move(savedWorld);
         g_career = std::move(savedCareer);
+        g_basePyramids = std::move(savedPyramids);
+        g_usedNames = std::move(savedNames);
     }
     WorldFixture(const WorldFixture&) = delete;
     WorldFixture& operator=(const WorldFixture&) = delete;
@@ -40,6 +56,17 @@ struct WorldFixture {
         if ((int)g_career.levelCache.size() <= team) g_career.levelCache.resize(team + 1, 99);
         g_career.levelCache[team] = level;
     }
+};
+
+// The real world, built from the built-in tables for one test.
+struct BuiltWorldFixture : WorldFixture {
+    BuiltWorldFixture() { g_world.build(); }
+};
+
+// The same as a GoogleTest fixture, for TEST_F.
+struct BuiltWorldTest : ::testing::Test {
+    WorldFixture guard;
+    void SetUp() override { g_world.build(); }
 };
 
 // A player of general position `pos` whose six ratings are all `r`, so his

@@ -12,14 +12,6 @@
 
 namespace {
 
-// A built world, with g_world, g_career and g_basePyramids restored afterwards.
-struct PyramidWorld : WorldFixture {
-    std::vector<Pyramid> savedPyramids = g_basePyramids;
-    explicit PyramidWorld(bool build = true) {
-        if (build) g_world.build();
-    }
-    ~PyramidWorld() { g_basePyramids = std::move(savedPyramids); }
-};
 
 const Pyramid* find(const std::string& key) {
     for (const Pyramid& p : g_basePyramids)
@@ -30,7 +22,7 @@ const Pyramid* find(const std::string& key) {
 }  // namespace
 
 TEST(BasePyramids, Order) {
-    PyramidWorld f;
+    BuiltWorldFixture f;
     const std::vector<std::string> head = {"FRA", "FRA", "FRA", "FRA", "FRA", "FRA", "U19", "U17", "U15", "ENG", "ESP"};
     ASSERT_GT(g_basePyramids.size(), head.size());
     for (size_t i = 0; i < head.size(); ++i) EXPECT_EQ(g_basePyramids[i].key, head[i]) << i;
@@ -42,7 +34,7 @@ TEST(BasePyramids, Order) {
 }
 
 TEST(BasePyramids, ForeignDivisionsAndPromotions) {
-    PyramidWorld f;
+    BuiltWorldFixture f;
     const Pyramid* eng = find("ENG");
     ASSERT_NE(eng, nullptr);
     ASSERT_EQ(eng->tiers.size(), 4u);
@@ -76,7 +68,7 @@ TEST(BasePyramids, ForeignDivisionsAndPromotions) {
 }
 
 TEST(BasePyramids, ExtRowsFollowLevelsAndSizes) {
-    PyramidWorld f(false);
+    WorldFixture f;
     g_basePyramids.clear();
     g_world.teams.resize(40);
     const ExtLeagueDef rows[] = {
@@ -101,7 +93,7 @@ TEST(BasePyramids, ExtRowsFollowLevelsAndSizes) {
 }
 
 TEST(YouthPyramids, StructureAndPlacement) {
-    PyramidWorld f;
+    BuiltWorldFixture f;
     const Pyramid* u19 = find("U19");
     const Pyramid* u17 = find("U17");
     const Pyramid* u15 = find("U15");
@@ -194,7 +186,7 @@ TEST(YouthPyramids, YouthTeamsOfAClub) {
 }
 
 TEST(YouthPyramids, NothingWithoutTheFrenchPyramid) {
-    PyramidWorld f(false);
+    WorldFixture f;
     g_basePyramids.clear();
     buildYouthPyr(g_world, YOUTH_U19);
     EXPECT_TRUE(g_basePyramids.empty());

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/world_fixture.h"
 #include "world/france_pyramid.h"
 #include "world/france_tables.h"
 #include "world/france_validate.h"
@@ -17,24 +18,11 @@
 
 namespace {
 
-// Builds the whole world for one test and puts the previous one back afterwards.
-struct FranceTest : ::testing::Test {
-    World savedWorld;
-    std::vector<Pyramid> savedPyramids;
-    std::set<std::string, ClubNameLess> savedNames;
-
+// The whole world, built for one test.
+struct FranceTest : BuiltWorldTest {
     void SetUp() override {
-        savedWorld = std::move(g_world);
-        savedPyramids = std::move(g_basePyramids);
-        savedNames = std::move(g_usedNames);
-        g_world = World();
-        g_world.build();
+        BuiltWorldTest::SetUp();
         ASSERT_GE(g_basePyramids.size(), 6u);
-    }
-    void TearDown() override {
-        g_world = std::move(savedWorld);
-        g_basePyramids = std::move(savedPyramids);
-        g_usedNames = std::move(savedNames);
     }
 
     const Pyramid& france() const { return g_basePyramids[0]; }

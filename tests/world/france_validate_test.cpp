@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/world_fixture.h"
 #include "world/france_tables.h"
 #include "world/france_validate.h"
 #include "world/french_clubs.h"
@@ -20,24 +21,7 @@ namespace {
 
 // Builds the world once per test; each mutation works on a copy of the French
 // pyramid and on the world's teams, which are put back after it.
-struct ValidateTest : ::testing::Test {
-    World savedWorld;
-    std::vector<Pyramid> savedPyramids;
-    std::set<std::string, ClubNameLess> savedNames;
-
-    void SetUp() override {
-        savedWorld = std::move(g_world);
-        savedPyramids = std::move(g_basePyramids);
-        savedNames = std::move(g_usedNames);
-        g_world = World();
-        g_world.build();
-    }
-    void TearDown() override {
-        g_world = std::move(savedWorld);
-        g_basePyramids = std::move(savedPyramids);
-        g_usedNames = std::move(savedNames);
-    }
-};
+struct ValidateTest : BuiltWorldTest {};
 
 int district(const char* name) { return districtIndex(sanitize(name)); }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../support/world_fixture.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -13,12 +15,7 @@ namespace {
 
 // Replaces g_world with hand-made teams for one test and puts it back afterwards.
 struct GroupsTest : ::testing::Test {
-    World saved;
-    void SetUp() override {
-        saved = std::move(g_world);
-        g_world = World();
-    }
-    void TearDown() override { g_world = std::move(saved); }
+    WorldFixture guard;
 
     int addTeam(int region, int department, const std::string& town = "", int parent = -1) {
         Team t;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../support/world_fixture.h"
 #include "world/player.h"
 
 namespace {
@@ -180,11 +181,8 @@ TEST(Player, HistoryKeepsTheLast40Seasons) {
     EXPECT_EQ(p.history.back().year, 2030);
 }
 
-#include "world/world.h"
-
 TEST(Player, LocallyTrainedRule) {
-    World saved = std::move(g_world);
-    g_world = World();
+    WorldFixture f;
     const int FRA = 17, ENG = 13;
     auto club = [](int nation, int category, int kind, int status) {
         Team t;
@@ -210,5 +208,4 @@ TEST(Player, LocallyTrainedRule) {
     EXPECT_TRUE(isJfl(french, 0));
     EXPECT_FALSE(isJfl(french, 3));
     EXPECT_FALSE(isJfl(french, 99));
-    g_world = std::move(saved);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../support/world_fixture.h"
+
 #include <string>
 #include <utility>
 
@@ -26,11 +28,9 @@ Pool pool(int tierIndex, int key, int teams, int groupSize) {
     return p;
 }
 
-// Replaces g_world for one test and puts it back afterwards.
-struct WorldFixture : ::testing::Test {
-    World saved;
-    void SetUp() override { saved = std::move(g_world); g_world = World(); }
-    void TearDown() override { g_world = std::move(saved); }
+// An empty world for one test.
+struct PyramidKeys : ::testing::Test {
+    WorldFixture guard;
 };
 
 }  // namespace
@@ -71,7 +71,7 @@ TEST(Pyramid, PoolIndex) {
     EXPECT_EQ(p.poolIndex(2, 0), -1);
 }
 
-TEST_F(WorldFixture, KeyForFollowsTheDivisionScope) {
+TEST_F(PyramidKeys, KeyForFollowsTheDivisionScope) {
     Team corsica;
     corsica.region = 12;
     corsica.district = districtIndex("Corse");

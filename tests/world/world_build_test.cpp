@@ -13,11 +13,6 @@
 
 namespace {
 
-// Builds the real world once per test, inside a fixture that restores g_world.
-struct BuiltWorld : WorldFixture {
-    BuiltWorld() { g_world.build(); }
-};
-
 std::vector<std::string> layout(const World& w) {
     std::vector<std::string> names;
     for (const Team& t : w.teams) names.push_back(t.name + "|" + std::to_string(t.id));
@@ -27,7 +22,7 @@ std::vector<std::string> layout(const World& w) {
 }  // namespace
 
 TEST(WorldBuild, FixedLayout) {
-    BuiltWorld f;
+    BuiltWorldFixture f;
     const World& w = g_world;
     ASSERT_GE((int)w.teams.size(), 211 + 571);
     EXPECT_EQ(w.firstClub, 211);
@@ -51,7 +46,7 @@ TEST(WorldBuild, FixedLayout) {
 }
 
 TEST(WorldBuild, NationalStrengthStaysNearTheTableRating) {
-    BuiltWorld f;
+    BuiltWorldFixture f;
     for (int m = 0; m < NUM_NATIONS; ++m) {
         float r = (float)NATIONS[m].rating;
         float s = g_world.teams[m].strength;
@@ -87,7 +82,7 @@ TEST(WorldBuild, ForeignRecordsReuseEarlierClubsAndSkipShortOnes) {
 }
 
 TEST(WorldBuild, FreeAgentsTeamMadeOnce) {
-    BuiltWorld f;
+    BuiltWorldFixture f;
     int before = (int)g_world.teams.size();
     int a = freeAgentsTeam();
     EXPECT_EQ(a, before);
@@ -108,7 +103,7 @@ TEST(WorldBuild, FreeAgentsTeamMadeOnce) {
 }
 
 TEST(Squads, SameSquadInTwoBuilds) {
-    BuiltWorld f;
+    BuiltWorldFixture f;
     int club = g_world.leagueClubs[0][3];
     int generated = -1;  // a club without a database squad
     for (int i = g_world.firstClub; i < (int)g_world.teams.size(); ++i)
@@ -128,7 +123,7 @@ TEST(Squads, SameSquadInTwoBuilds) {
 }
 
 TEST(Squads, DatabaseSquadsKeptAndToppedUp) {
-    BuiltWorld f;
+    BuiltWorldFixture f;
     int small = -1, big = -1;
     for (int i = g_world.firstClub; i < (int)g_world.teams.size(); ++i) {
         int db = g_world.teams[i].dbIndex;
@@ -182,7 +177,7 @@ TEST(Squads, FillRules) {
 }
 
 TEST(Squads, NationalSquadsWithinTheirCaps) {
-    BuiltWorld f;
+    BuiltWorldFixture f;
     for (int m = 0; m < NUM_NATIONS; ++m) {
         g_world.ensureSquad(m);
         const Team& t = g_world.teams[m];
@@ -265,7 +260,7 @@ TEST(Squads, YouthAndOlympicAges) {
 }
 
 TEST(Squads, IdentifiersAreUnique) {
-    BuiltWorld f;
+    BuiltWorldFixture f;
     std::set<int> ids;
     size_t n = 0;
     for (int t = 0; t < 400; ++t) {
