@@ -29,20 +29,31 @@ inline uint32_t div255(uint32_t x) {
 // same factors for colour and alpha (out = src * a + dst * (1 - a)), each
 // channel rounded as div255 does. Two channels are worked at once in 16-bit
 // lanes of a 32-bit word (red and blue, green and alpha); no lane overflows.
+// The source's terms are worked out once, for spans of one colour.
+struct DefaultBlend {
+    uint32_t srb, sga, ia;  // source red/blue and green/alpha times alpha, plus rounding; 255 - alpha
+    explicit DefaultBlend(Color s) {
+        uint32_t sv, a = s.a;
+        std::memcpy(&sv, &s, 4);
+        srb = (sv & 0x00FF00FFu) * a + 0x00800080u;
+        sga = ((sv >> 8) & 0x00FF00FFu) * a + 0x00800080u;
+        ia = 255 - a;
+    }
+    uint32_t apply(uint32_t dv) const {  // destination pixel as a word, result as a word
+        uint32_t rb = srb + (dv & 0x00FF00FFu) * ia;
+        uint32_t ga = sga + ((dv >> 8) & 0x00FF00FFu) * ia;
+        rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        ga = ((ga + ((ga >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        return rb | (ga << 8);
+    }
+};
+
 inline void blendDefault(Color& d, Color s) {
-    uint32_t a = s.a;
-    if (a == 255) { d = s; return; }
-    if (a == 0) return;
-    uint32_t ia = 255 - a, sv, dv;
-    std::memcpy(&sv, &s, 4);
+    if (s.a == 255) { d = s; return; }
+    if (s.a == 0) return;
+    uint32_t dv;
     std::memcpy(&dv, &d, 4);
-    uint32_t rb = (sv & 0x00FF00FFu) * a + (dv & 0x00FF00FFu) * ia;
-    uint32_t ga = ((sv >> 8) & 0x00FF00FFu) * a + ((dv >> 8) & 0x00FF00FFu) * ia;
-    rb += 0x00800080u;
-    ga += 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    ga = ((ga + ((ga >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    uint32_t out = rb | (ga << 8);
+    uint32_t out = DefaultBlend(s).apply(dv);
     std::memcpy(&d, &out, 4);
 }
 

@@ -60,15 +60,12 @@ void drawSpan(int y, int x0, int x1, Color c) {
         for (int x = x0; x < x1; ++x) blendOver(row[x], c);
         return;
     }
-    // The default blending with the source terms worked out once.
-    uint32_t a = c.a, ia = 255 - a;
-    uint32_t sr = c.r * a, sg = c.g * a, sb = c.b * a, sa = a * a;
+    DefaultBlend blend(c);
     for (int x = x0; x < x1; ++x) {
-        Color& d = row[x];
-        d.r = (unsigned char)div255(sr + d.r * ia);
-        d.g = (unsigned char)div255(sg + d.g * ia);
-        d.b = (unsigned char)div255(sb + d.b * ia);
-        d.a = (unsigned char)div255(sa + d.a * ia);
+        uint32_t v;
+        std::memcpy(&v, row + x, 4);
+        v = blend.apply(v);
+        std::memcpy(row + x, &v, 4);
     }
 }
 
