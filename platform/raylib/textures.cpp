@@ -119,31 +119,132 @@ inline void putTexel(Color* d, Color t, Color tint, bool plainTint) {
     drawPut(d, t);
 }
 
-// Tints a texel (remembering the last one: fonts and flat sprites repeat
-// theirs) and blends it onto a pixel of the target.
-struct Painter {
+// Tints texels, remembering the last one: fonts and flat sprites repeat theirs.
+template <bool PLAIN> struct Tinter {
     Color tint;
-    bool plain, over;
-    uint32_t lastIn = 0;
-    Color lastOut{0, 0, 0, 0};
-    explicit Painter(Color t) : tint(t), plain(isWhite(t)), over(g_draw.overBlend) {}
-    __attribute__((always_inline)) inline void put(Color* d, Color t) {
-        if (t.a == 0) return;
-        if (!plain) {
-            uint32_t b = bitsOf(t);
-            if (b != lastIn) {
-                lastIn = b;
-                lastOut = modulate(t, tint);
-            }
-            t = lastOut;
+    uint32_t lastIn = 0, lastOut = 0;
+    explicit Tinter(Color t) : tint(t) {}
+    uint32_t get(Color t) {  // the tinted texel as a word
+        uint32_t b = bitsOf(t);
+        if (PLAIN) return b;
+        if (b != lastIn) {
+            lastIn = b;
+            lastOut = bitsOf(modulate(t, tint));
         }
-        if (over) blendOver(*d, t);
-        else blendDefault(*d, t);
+        return lastOut;
     }
 };
 
-// Axis-aligned destination: one source column per device column, computed
-// once; rows that repeat an opaque source row are copied.
+inline Color colorOf(uint32_t v) {
+    Color c;
+    std::memcpy(&c, &v, 4);
+    return c;
+}
+
+// Blends colours of alpha 1 to 254 by the target's rule. Magnified draws
+// blend the same texel onto the same background again and again, so the last
+// result is kept.
+struct PixelBlender {
+    bool over;
+    uint32_t lastSrc = 0, lastDst = 0, lastOut = 0;  // lastSrc 0: nothing kept yet
+    explicit PixelBlender(bool overBlend) : over(overBlend) {}
+    uint32_t blend(uint32_t src, uint32_t dst) {
+        if (src != lastSrc || dst != lastDst) {
+            lastSrc = src;
+            lastDst = dst;
+            if (over) {
+                Color d = colorOf(dst);
+                blendOver(d, colorOf(src));
+                lastOut = bitsOf(d);
+            } else {
+                lastOut = DefaultBlend(colorOf(src)).apply(dst);
+            }
+        }
+        return lastOut;
+    }
+};
+
+// Columns [begin, end) of a row, relative to the left edge of a draw.
+struct ColumnRange {
+    int begin, end;
+};
+
+inline void copyPixels(Color* d, const Color* s, int n) {
+    if (n > 8) {
+        std::memcpy(d, s, sizeof(Color) * n);
+        return;
+    }
+    for (int i = 0; i < n; ++i) d[i] = s[i];
+}
+
+// Point sampling into device pixels [px0, px1) x [py0, py1): each pixel reads
+// the texel its centre maps to. Rows reading the same source row (a
+// magnified draw) form a group, and its first row is drawn. The other rows
+// copy it where the texel was opaque, as the result does not depend on what
+// was there, and also where the texel was not opaque but what was there
+// equals what the first row had; they blend their own pixels elsewhere. The
+// output is the same as drawing every pixel on its own.
+template <bool PLAIN>
+void drawPointSampled(const TexStore& tex, int px0, int px1, int py0, int py1, float dx0, float dy0, float du,
+                      float dv, float uA, float vA, Color tint) {
+    static std::vector<int> colBuf;              // drawing is main-thread only
+    static std::vector<ColumnRange> rangeBuf;    // a group's columns whose texel is not opaque
+    static std::vector<Color> beforeBuf;         // the first row's pixels there, before drawing
+    int n = px1 - px0;
+    colBuf.resize(n);
+    rangeBuf.resize(n / 2 + 1);
+    beforeBuf.resize(n);
+    // Plain pointers: the pixel stores below could otherwise alias the vectors.
+    int* cols = colBuf.data();
+    ColumnRange* ranges = rangeBuf.data();
+    Color* before = beforeBuf.data();
+    for (int i = 0; i < n; ++i) cols[i] = wrap(floorIndex(uA + (px0 + i + 0.5f - dx0) * du), tex.width);
+    auto sourceRow = [&](int y) { return wrap(floorIndex(vA + (y + 0.5f - dy0) * dv), tex.height); };
+    Tinter<PLAIN> tinter(tint);
+    PixelBlender blender(g_draw.overBlend);
+    int sy = sourceRow(py0);
+    for (int y = py0; y < py1;) {
+        int yEnd = y + 1, nextSy = sy;
+        while (yEnd < py1 && (nextSy = sourceRow(yEnd)) == sy) ++yEnd;
+        const Color* src = tex.pixels.data() + (size_t)sy * tex.width;
+        Color* first = drawRow(y) + px0;
+        int rangeCount = 0;
+        int open = -1;  // start of the range being gathered, -1 when none
+        for (int i = 0; i < n; ++i) {
+            uint32_t t = tinter.get(src[cols[i]]);
+            if (t >= 0xFF000000u) {
+                storeBits(first + i, t);
+                if (open >= 0) ranges[rangeCount++] = ColumnRange{open, i};
+                open = -1;
+                continue;
+            }
+            if (open < 0) open = i;
+            uint32_t under = bitsOf(first[i]);
+            storeBits(before + i, under);
+            if (t >= 0x01000000u) storeBits(first + i, blender.blend(t, under));
+        }
+        if (open >= 0) ranges[rangeCount++] = ColumnRange{open, n};
+        for (int yy = y + 1; yy < yEnd; ++yy) {
+            Color* d = drawRow(yy) + px0;
+            int copied = 0;  // columns [0, copied) are final
+            for (int k = 0; k < rangeCount; ++k) {
+                int b = ranges[k].begin, e = ranges[k].end;
+                if (!std::memcmp(d + b, before + b, sizeof(Color) * (e - b))) continue;
+                copyPixels(d + copied, first + copied, b - copied);
+                for (int i = b; i < e; ++i) {
+                    uint32_t t = tinter.get(src[cols[i]]);
+                    if (t >= 0x01000000u) storeBits(d + i, blender.blend(t, bitsOf(d[i])));
+                }
+                copied = e;
+            }
+            copyPixels(d + copied, first + copied, n - copied);
+        }
+        y = yEnd;
+        sy = nextSy;
+    }
+}
+
+// Axis-aligned destination: one source column per device column.
 void drawAxisAligned(const TexStore& tex, float dx0, float dy0, float dx1, float dy1, float uA, float uB,
                      float vA, float vB, Color tint) {
     if (dx0 == dx1 || dy0 == dy1) return;
@@ -155,90 +256,20 @@ void drawAxisAligned(const TexStore& tex, float dx0, float dy0, float dx1, float
     py0 = std::max(py0, g_draw.clipY0);
     py1 = std::min(py1, g_draw.clipY1);
     if (px0 >= px1 || py0 >= py1) return;
-    bool plainTint = isWhite(tint);
     if (tint.a == 0) return;
-
-    if (tex.filter != TEXTURE_FILTER_POINT) {
-        for (int y = py0; y < py1; ++y) {
-            Color* row = drawRow(y);
-            float v = vA + (y + 0.5f - dy0) * dv;
-            for (int x = px0; x < px1; ++x) {
-                float u = uA + (x + 0.5f - dx0) * du;
-                putTexel(row + x, sampleBilinear(tex, u, v), tint, plainTint);
-            }
-        }
+    bool plainTint = isWhite(tint);
+    if (tex.filter == TEXTURE_FILTER_POINT) {
+        if (plainTint) drawPointSampled<true>(tex, px0, px1, py0, py1, dx0, dy0, du, dv, uA, vA, tint);
+        else drawPointSampled<false>(tex, px0, px1, py0, py1, dx0, dy0, du, dv, uA, vA, tint);
         return;
     }
-
-    // Magnified draws repeat work: a pixel whose source texel and original
-    // colour equal its left neighbour's gets that neighbour's result, and a row
-    // whose source row and original colours equal the previous row's gets
-    // that row's result. The output is the same as drawing every pixel.
-    int n = px1 - px0;
-    static std::vector<int> colBuf;  // drawing is main-thread only
-    static std::vector<Color> beforeBuf;  // the previous computed row as it was before drawing
-    colBuf.resize(n);
-    beforeBuf.resize(n);
-    int* cols = colBuf.data();
-    Color* before = beforeBuf.data();
-    for (int i = 0; i < n; ++i) cols[i] = wrap(floorIndex(uA + (px0 + i + 0.5f - dx0) * du), tex.width);
-    bool magnifiedX = std::fabs(du) < 1.0f, magnifiedY = std::fabs(dv) < 1.0f;
-    static std::vector<int> runBuf;  // runEnd[i]: end of the run of equal columns starting at i
-    int* runEnd = nullptr;
-    if (magnifiedX) {
-        runBuf.resize(n);
-        runEnd = runBuf.data();
-        for (int i = n - 1; i >= 0; --i) runEnd[i] = (i + 1 < n && cols[i + 1] == cols[i]) ? runEnd[i + 1] : i + 1;
-    }
-    bool fast = plainTint && !g_draw.overBlend;
-    Painter paint(tint);
-    const Color* pixels = tex.pixels.data();
-    int prevSrc = -1;
-    bool prevOpaque = false;
-    Color* prevRow = nullptr;
     for (int y = py0; y < py1; ++y) {
         Color* row = drawRow(y);
-        Color* d = row + px0;
-        int sy = wrap(floorIndex(vA + (y + 0.5f - dy0) * dv), tex.height);
-        if (sy == prevSrc && (prevOpaque || !std::memcmp(d, before, sizeof(Color) * n))) {
-            std::memcpy(d, prevRow + px0, sizeof(Color) * n);
-            prevRow = row;
-            continue;
+        float v = vA + (y + 0.5f - dy0) * dv;
+        for (int x = px0; x < px1; ++x) {
+            float u = uA + (x + 0.5f - dx0) * du;
+            putTexel(row + x, sampleBilinear(tex, u, v), tint, plainTint);
         }
-        if (magnifiedY) std::memcpy(before, d, sizeof(Color) * n);
-        const Color* src = pixels + (size_t)sy * tex.width;
-        uint32_t opaque = tint.a == 255 ? 0xFF000000u : 0;
-        if (!magnifiedX) {
-            for (int i = 0; i < n; ++i) {
-                Color t = src[cols[i]];
-                uint32_t tb = bitsOf(t);
-                opaque &= tb;
-                if (tb < 0x01000000u) continue;  // transparent texel
-                if (fast && tb >= 0xFF000000u) storeBits(d + i, tb);
-                else paint.put(d + i, t);
-            }
-        } else {
-            // Runs of pixels that read the same texel: the first is drawn, the
-            // others take its result when their original colour matches.
-            for (int i = 0; i < n;) {
-                int c = cols[i], end = runEnd[i];
-                Color t = src[c];
-                uint32_t tb = bitsOf(t);
-                opaque &= tb;
-                uint32_t orig = bitsOf(d[i]);
-                if (fast && tb >= 0xFF000000u) storeBits(d + i, tb);
-                else paint.put(d + i, t);
-                uint32_t result = bitsOf(d[i]);
-                for (int k = i + 1; k < end; ++k) {
-                    if (bitsOf(d[k]) == orig) storeBits(d + k, result);
-                    else paint.put(d + k, t);
-                }
-                i = end;
-            }
-        }
-        prevSrc = magnifiedY ? sy : -1;
-        prevOpaque = opaque == 0xFF000000u;
-        prevRow = row;
     }
 }
 
