@@ -333,6 +333,7 @@ void BeginTextureMode(RenderTexture2D target) {
         return;
     }
     g_win.activeTexture = target.texture.id;
+    ++t->version;
     drawSetTarget(t->pixels.data(), t->width, t->height, t->bottomUp);
 }
 

@@ -86,11 +86,13 @@ inline bool isWhite(Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && 
 // One texture's pixels. Row 0 of `pixels` is the top of the picture, except
 // for render textures, whose row 0 holds the bottom row of what was drawn.
 struct TexStore {
+    unsigned id = 0;
     int width = 0;
     int height = 0;
     std::vector<Color> pixels;
     int filter = TEXTURE_FILTER_POINT;
     bool bottomUp = false;
+    unsigned version = 0;  // counts the times the pixels may have changed (UpdateTexture, drawn into)
 };
 
 unsigned textureCreate(int width, int height, bool bottomUp); // new id; pixels transparent black

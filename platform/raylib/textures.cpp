@@ -25,12 +25,13 @@ TexStore* g_lastStore = nullptr;
 
 unsigned textureCreate(int width, int height, bool bottomUp) {
     if (width <= 0 || height <= 0 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE) return 0;
+    unsigned id = g_nextTextureId++;
     auto store = std::make_unique<TexStore>();
+    store->id = id;
     store->width = width;
     store->height = height;
     store->bottomUp = bottomUp;
     store->pixels.assign((size_t)width * height, Color{0, 0, 0, 0});
-    unsigned id = g_nextTextureId++;
     g_textures.emplace(id, std::move(store));
     return id;
 }
@@ -208,6 +209,16 @@ void drawPointSampled(const TexStore& tex, int px0, int px1, int py0, int py1, f
         while (yEnd < py1 && (nextSy = sourceRow(yEnd)) == sy) ++yEnd;
         const Color* src = tex.pixels.data() + (size_t)sy * tex.width;
         Color* first = drawRow(y) + px0;
+        if (yEnd == y + 1) {  // a row of its own: nothing to note for other rows
+            for (int i = 0; i < n; ++i) {
+                uint32_t t = tinter.get(src[cols[i]]);
+                if (t >= 0xFF000000u) storeBits(first + i, t);
+                else if (t >= 0x01000000u) storeBits(first + i, blender.blend(t, bitsOf(first[i])));
+            }
+            y = yEnd;
+            sy = nextSy;
+            continue;
+        }
         int rangeCount = 0;
         int open = -1;  // start of the range being gathered, -1 when none
         for (int i = 0; i < n; ++i) {
@@ -244,6 +255,115 @@ void drawPointSampled(const TexStore& tex, int px0, int px1, int py0, int py1, f
     }
 }
 
+// Small point-sampled draws whose top-left corner falls on a whole device
+// pixel (text, sprites) are worked out once into a plan: which texel each
+// pixel reads then depends only on the pixel's place in the draw, as the
+// arithmetic is exact there, so the plan notes the non-transparent texels as
+// runs per row, and later draws skip empty texels and per-pixel sampling.
+// A plan is keyed by everything the mapping depends on, the texture's pixel
+// version included; plans sit in a direct-mapped table.
+
+struct PlanRun {
+    uint16_t begin, end;  // columns relative to the draw's left edge
+    uint32_t texel;
+};
+
+struct DrawPlan {
+    unsigned texId = 0, version = 0;  // texId 0: an empty slot
+    float uA = 0, vA = 0, du = 0, dv = 0;
+    int cols = 0, rows = 0;
+    std::vector<int> rowStart;        // rows + 1 offsets into runs
+    std::vector<PlanRun> runs;
+};
+
+constexpr int PLAN_SLOTS = 512;
+constexpr int PLAN_MAX_SIDE = 256;
+constexpr int PLAN_MAX_AREA = 4096;    // pixels: at most 16 KiB of runs a plan
+constexpr float PLAN_MAX_COORD = 1048576.0f;  // well inside float's exact whole numbers
+
+std::vector<DrawPlan> g_plans;
+
+inline uint32_t floatBits(float f) {
+    uint32_t v;
+    std::memcpy(&v, &f, 4);
+    return v;
+}
+
+inline bool wholeCoord(float f) { return f >= -PLAN_MAX_COORD && f <= PLAN_MAX_COORD && (float)(int)f == f; }
+
+void buildPlan(DrawPlan& p, const TexStore& tex, float dx0, float dy0) {
+    int px0 = (int)dx0, py0 = (int)dy0;
+    static std::vector<int> cols;
+    cols.resize(p.cols);
+    for (int i = 0; i < p.cols; ++i) cols[i] = wrap(floorIndex(p.uA + (px0 + i + 0.5f - dx0) * p.du), tex.width);
+    p.rowStart.clear();
+    p.runs.clear();
+    for (int r = 0; r < p.rows; ++r) {
+        int sy = wrap(floorIndex(p.vA + (py0 + r + 0.5f - dy0) * p.dv), tex.height);
+        const Color* src = tex.pixels.data() + (size_t)sy * tex.width;
+        p.rowStart.push_back((int)p.runs.size());
+        size_t rowFirst = p.runs.size();
+        for (int i = 0; i < p.cols; ++i) {
+            uint32_t t = bitsOf(src[cols[i]]);
+            if (t < 0x01000000u) continue;  // transparent: no effect whatever the tint
+            if (p.runs.size() > rowFirst && p.runs.back().end == i && p.runs.back().texel == t) ++p.runs.back().end;
+            else p.runs.push_back({(uint16_t)i, (uint16_t)(i + 1), t});
+        }
+    }
+    p.rowStart.push_back((int)p.runs.size());
+}
+
+// The plan of a draw, or null when the draw does not qualify.
+const DrawPlan* findPlan(const TexStore& tex, float dx0, float dy0, float dx1, float dy1, float uA, float vA,
+                         float du, float dv) {
+    if (!(dx0 < dx1 && dy0 < dy1) || !wholeCoord(dx0) || !wholeCoord(dy0)) return nullptr;
+    if (tex.pixels.data() == g_draw.pixels) return nullptr;  // drawn into while read
+    int cols = firstPixel(dx1) - (int)dx0, rows = firstPixel(dy1) - (int)dy0;
+    if (cols > PLAN_MAX_SIDE || rows > PLAN_MAX_SIDE || cols * rows > PLAN_MAX_AREA) return nullptr;
+    uint32_t h = tex.id * 0x9E3779B1u ^ tex.version * 0x85EBCA77u;
+    for (uint32_t k : {floatBits(uA), floatBits(vA), floatBits(du), floatBits(dv), (uint32_t)cols, (uint32_t)rows})
+        h = (h ^ k) * 0x01000193u;
+    if (g_plans.empty()) g_plans.resize(PLAN_SLOTS);
+    DrawPlan& p = g_plans[(h ^ (h >> 16)) % PLAN_SLOTS];
+    if (p.texId == tex.id && p.version == tex.version && p.uA == uA && p.vA == vA && p.du == du && p.dv == dv &&
+        p.cols == cols && p.rows == rows)
+        return &p;
+    p.texId = tex.id;
+    p.version = tex.version;
+    p.uA = uA;
+    p.vA = vA;
+    p.du = du;
+    p.dv = dv;
+    p.cols = cols;
+    p.rows = rows;
+    buildPlan(p, tex, dx0, dy0);
+    return &p;
+}
+
+// Draws a plan with its top-left corner at device pixel (left, top).
+template <bool PLAIN> void drawPlan(const DrawPlan& p, int left, int top, Color tint) {
+    Tinter<PLAIN> tinter(tint);
+    PixelBlender blender(g_draw.overBlend);
+    int r0 = std::max(0, g_draw.clipY0 - top), r1 = std::min(p.rows, g_draw.clipY1 - top);
+    int c0 = g_draw.clipX0 - left, c1 = g_draw.clipX1 - left;
+    const PlanRun* runs = p.runs.data();
+    const int* rowStart = p.rowStart.data();
+    for (int r = r0; r < r1; ++r) {
+        Color* row = drawRow(top + r);
+        for (int k = rowStart[r]; k < rowStart[r + 1]; ++k) {
+            PlanRun run = runs[k];
+            int x0 = left + std::max((int)run.begin, c0), x1 = left + std::min((int)run.end, c1);
+            if (x0 >= x1) continue;
+            uint32_t t = tinter.get(colorOf(run.texel));
+            if (t >= 0xFF000000u) {
+                for (int x = x0; x < x1; ++x) storeBits(row + x, t);
+            } else if (t >= 0x01000000u) {
+                for (int x = x0; x < x1; ++x) storeBits(row + x, blender.blend(t, bitsOf(row[x])));
+            }
+        }
+    }
+}
+
 // Axis-aligned destination: one source column per device column.
 void drawAxisAligned(const TexStore& tex, float dx0, float dy0, float dx1, float dy1, float uA, float uB,
                      float vA, float vB, Color tint) {
@@ -259,6 +379,11 @@ void drawAxisAligned(const TexStore& tex, float dx0, float dy0, float dx1, float
     if (tint.a == 0) return;
     bool plainTint = isWhite(tint);
     if (tex.filter == TEXTURE_FILTER_POINT) {
+        if (const DrawPlan* plan = findPlan(tex, dx0, dy0, dx1, dy1, uA, vA, du, dv)) {
+            if (plainTint) drawPlan<true>(*plan, (int)dx0, (int)dy0, tint);
+            else drawPlan<false>(*plan, (int)dx0, (int)dy0, tint);
+            return;
+        }
         if (plainTint) drawPointSampled<true>(tex, px0, px1, py0, py1, dx0, dy0, du, dv, uA, vA, tint);
         else drawPointSampled<false>(tex, px0, px1, py0, py1, dx0, dy0, du, dv, uA, vA, tint);
         return;
@@ -375,6 +500,7 @@ void UpdateTexture(Texture2D texture, const void* pixels) {
     TexStore* t = textureFind(texture.id);
     if (!t || !pixels) return;
     std::memcpy(t->pixels.data(), pixels, t->pixels.size() * sizeof(Color));
+    ++t->version;
 }
 
 void DrawTexture(Texture2D texture, int posX, int posY, Color tint) {

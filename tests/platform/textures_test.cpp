@@ -153,6 +153,36 @@ TEST_F(Textures, MagnifiedDrawsMatchPixelByPixelBlending) {
     UnloadTexture(t);
 }
 
+// Draws of the same texture area are worked out once and reused; a texture
+// whose pixels changed must show its new pixels all the same.
+TEST_F(Textures, RedrawnTexturesShowTheirNewPixels) {
+    Texture2D t = quadTexture();
+    for (float scale : {1.0f, 2.0f}) {
+        DrawTextureEx(t, Vector2{0, 0}, 0, scale, WHITE);
+        EXPECT_COLOR(at(0, 0), RED_);
+    }
+    std::vector<Color> blue(4, BLUE_);
+    UpdateTexture(t, blue.data());
+    for (float scale : {1.0f, 2.0f}) {
+        DrawTextureEx(t, Vector2{0, 0}, 0, scale, WHITE);
+        EXPECT_COLOR(at(0, 0), BLUE_) << "scale " << scale;
+        EXPECT_COLOR(at(1, 1), BLUE_) << "scale " << scale;
+    }
+    UnloadTexture(t);
+
+    RenderTexture2D rt = LoadRenderTexture(4, 4);
+    const Color fills[] = {RED_, GREEN_, Color{10, 20, 30, 128}};
+    for (Color fill : fills) {
+        BeginTextureMode(rt);
+        ClearBackground(fill);
+        EndTextureMode();
+        ClearBackground(BLACK);
+        DrawTexture(rt.texture, 10, 10, WHITE);
+        EXPECT_COLOR(at(12, 12), expectedBlend(BLACK, fill, WHITE));
+    }
+    UnloadRenderTexture(rt);
+}
+
 TEST_F(Textures, FiltersChooseNearestOrBlend) {
     Image img = GenImageColor(2, 1, BLACK);
     ImageDrawPixel(&img, 1, 0, WHITE_);
