@@ -149,7 +149,7 @@ struct PixelBlender {
     bool over;
     uint32_t lastSrc = 0, lastDst = 0, lastOut = 0;  // lastSrc 0: nothing kept yet
     explicit PixelBlender(bool overBlend) : over(overBlend) {}
-    uint32_t blend(uint32_t src, uint32_t dst) {
+    __attribute__((always_inline)) uint32_t blend(uint32_t src, uint32_t dst) {
         if (src != lastSrc || dst != lastDst) {
             lastSrc = src;
             lastDst = dst;
@@ -178,6 +178,20 @@ inline void copyPixels(Color* d, const Color* s, int n) {
     for (int i = 0; i < n; ++i) d[i] = s[i];
 }
 
+// Stores the opaque texels of one row, which do not depend on what is under
+// them, and lists the columns of the others, to be blended afterwards: the
+// common case stays a short loop. Returns the number listed.
+template <bool PLAIN>
+inline int storeOpaque(Color* row, const Color* src, const int* cols, int n, Tinter<PLAIN>& tinter, int* rest) {
+    int count = 0;
+    for (int i = 0; i < n; ++i) {
+        uint32_t t = tinter.get(src[cols[i]]);
+        if (t >= 0xFF000000u) storeBits(row + i, t);
+        else rest[count++] = i;
+    }
+    return count;
+}
+
 // Point sampling into device pixels [px0, px1) x [py0, py1): each pixel reads
 // the texel its centre maps to. Rows reading the same source row (a
 // magnified draw) form a group, and its first row is drawn. The other rows
@@ -189,14 +203,17 @@ template <bool PLAIN>
 void drawPointSampled(const TexStore& tex, int px0, int px1, int py0, int py1, float dx0, float dy0, float du,
                       float dv, float uA, float vA, Color tint) {
     static std::vector<int> colBuf;              // drawing is main-thread only
-    static std::vector<ColumnRange> rangeBuf;    // a group's columns whose texel is not opaque
-    static std::vector<Color> beforeBuf;         // the first row's pixels there, before drawing
+    static std::vector<int> restBuf;             // columns of a row whose texel is not opaque
+    static std::vector<ColumnRange> rangeBuf;    // the same, as ranges
+    static std::vector<Color> beforeBuf;         // the group's first row there, before drawing
     int n = px1 - px0;
     colBuf.resize(n);
-    rangeBuf.resize(n / 2 + 1);
+    restBuf.resize(n);
+    rangeBuf.resize(n);
     beforeBuf.resize(n);
     // Plain pointers: the pixel stores below could otherwise alias the vectors.
     int* cols = colBuf.data();
+    int* rest = restBuf.data();
     ColumnRange* ranges = rangeBuf.data();
     Color* before = beforeBuf.data();
     for (int i = 0; i < n; ++i) cols[i] = wrap(floorIndex(uA + (px0 + i + 0.5f - dx0) * du), tex.width);
@@ -209,32 +226,18 @@ void drawPointSampled(const TexStore& tex, int px0, int px1, int py0, int py1, f
         while (yEnd < py1 && (nextSy = sourceRow(yEnd)) == sy) ++yEnd;
         const Color* src = tex.pixels.data() + (size_t)sy * tex.width;
         Color* first = drawRow(y) + px0;
-        if (yEnd == y + 1) {  // a row of its own: nothing to note for other rows
-            for (int i = 0; i < n; ++i) {
-                uint32_t t = tinter.get(src[cols[i]]);
-                if (t >= 0xFF000000u) storeBits(first + i, t);
-                else if (t >= 0x01000000u) storeBits(first + i, blender.blend(t, bitsOf(first[i])));
-            }
-            y = yEnd;
-            sy = nextSy;
-            continue;
-        }
+        int restCount = storeOpaque(first, src, cols, n, tinter, rest);
         int rangeCount = 0;
-        int open = -1;  // start of the range being gathered, -1 when none
-        for (int i = 0; i < n; ++i) {
-            uint32_t t = tinter.get(src[cols[i]]);
-            if (t >= 0xFF000000u) {
-                storeBits(first + i, t);
-                if (open >= 0) ranges[rangeCount++] = ColumnRange{open, i};
-                open = -1;
-                continue;
+        for (int k = 0; k < restCount;) {
+            int begin = rest[k], end = begin;  // consecutive columns
+            for (; k < restCount && rest[k] == end; ++k, ++end) {
+                uint32_t under = bitsOf(first[end]);
+                storeBits(before + end, under);
+                uint32_t t = tinter.get(src[cols[end]]);
+                if (t >= 0x01000000u) storeBits(first + end, blender.blend(t, under));
             }
-            if (open < 0) open = i;
-            uint32_t under = bitsOf(first[i]);
-            storeBits(before + i, under);
-            if (t >= 0x01000000u) storeBits(first + i, blender.blend(t, under));
+            ranges[rangeCount++] = ColumnRange{begin, end};
         }
-        if (open >= 0) ranges[rangeCount++] = ColumnRange{open, n};
         for (int yy = y + 1; yy < yEnd; ++yy) {
             Color* d = drawRow(yy) + px0;
             int copied = 0;  // columns [0, copied) are final
