@@ -48,6 +48,25 @@ struct DefaultBlend {
     }
 };
 
+// Four pixels as one vector of words, and the same 16 bytes as eight 16-bit
+// lanes (GCC's vector extension: SIMD where the machine has it, plain code
+// elsewhere). Each 16-bit lane holds one channel in the arithmetic above.
+typedef uint32_t PixelWords4 __attribute__((vector_size(16)));
+typedef uint16_t ChannelLanes8 __attribute__((vector_size(16)));
+
+// DefaultBlend::apply on four pixels at once; the same bytes.
+inline PixelWords4 blendDefault4(const DefaultBlend& b, PixelWords4 d) {
+    const PixelWords4 mask = {0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu};
+    const ChannelLanes8 ia = {(uint16_t)b.ia, (uint16_t)b.ia, (uint16_t)b.ia, (uint16_t)b.ia,
+                              (uint16_t)b.ia, (uint16_t)b.ia, (uint16_t)b.ia, (uint16_t)b.ia};
+    const PixelWords4 srb = {b.srb, b.srb, b.srb, b.srb}, sga = {b.sga, b.sga, b.sga, b.sga};
+    ChannelLanes8 rb = (ChannelLanes8)(d & mask) * ia + (ChannelLanes8)srb;
+    ChannelLanes8 ga = (ChannelLanes8)((d >> 8) & mask) * ia + (ChannelLanes8)sga;
+    rb = (rb + (rb >> 8)) >> 8;
+    ga = (ga + (ga >> 8)) >> 8;
+    return (PixelWords4)rb | ((PixelWords4)ga << 8);
+}
+
 inline void blendDefault(Color& d, Color s) {
     if (s.a == 255) { d = s; return; }
     if (s.a == 0) return;
@@ -137,6 +156,16 @@ inline void drawPut(Color* d, Color s) {
     if (g_draw.overBlend) blendOver(*d, s);
     else blendDefault(*d, s);
 }
+
+// One colour painted over runs of pixels by the target's rule, with what
+// depends only on the colour worked out once.
+struct SpanPainter {
+    uint32_t word;         // the colour as a word
+    bool over;             // image drawing's "over" blending
+    DefaultBlend blend;
+    explicit SpanPainter(Color c);
+    void paint(Color* p, int n) const;  // n pixels from p
+};
 
 // Solid colour over device pixels [x0, x1) of row y; clipped here.
 void drawSpan(int y, int x0, int x1, Color c);

@@ -44,29 +44,44 @@ void drawSetScissor(int x, int y, int width, int height) {
     g_draw.clipY1 = (int)std::clamp<long long>(y1, g_draw.clipY0, g_draw.height);
 }
 
+SpanPainter::SpanPainter(Color c) : over(g_draw.overBlend), blend(c) { std::memcpy(&word, &c, 4); }
+
+void SpanPainter::paint(Color* p, int n) const {
+    uint32_t alpha = word >> 24;
+    if (alpha == 0) return;
+    int i = 0;
+    if (alpha == 255) {
+        const PixelWords4 four = {word, word, word, word};
+        for (; i + 4 <= n; i += 4) std::memcpy(p + i, &four, 16);
+        for (; i < n; ++i) std::memcpy(p + i, &word, 4);
+        return;
+    }
+    if (over) {
+        Color c;
+        std::memcpy(&c, &word, 4);
+        for (; i < n; ++i) blendOver(p[i], c);
+        return;
+    }
+    for (; i + 4 <= n; i += 4) {
+        PixelWords4 d;
+        std::memcpy(&d, p + i, 16);
+        d = blendDefault4(blend, d);
+        std::memcpy(p + i, &d, 16);
+    }
+    for (; i < n; ++i) {
+        uint32_t v;
+        std::memcpy(&v, p + i, 4);
+        v = blend.apply(v);
+        std::memcpy(p + i, &v, 4);
+    }
+}
+
 void drawSpan(int y, int x0, int x1, Color c) {
     if (y < g_draw.clipY0 || y >= g_draw.clipY1 || c.a == 0) return;
     x0 = std::max(x0, g_draw.clipX0);
     x1 = std::min(x1, g_draw.clipX1);
     if (x0 >= x1) return;
-    Color* row = drawRow(y);
-    if (c.a == 255) {
-        uint32_t v;
-        std::memcpy(&v, &c, 4);
-        for (int x = x0; x < x1; ++x) std::memcpy(row + x, &v, 4);
-        return;
-    }
-    if (g_draw.overBlend) {
-        for (int x = x0; x < x1; ++x) blendOver(row[x], c);
-        return;
-    }
-    DefaultBlend blend(c);
-    for (int x = x0; x < x1; ++x) {
-        uint32_t v;
-        std::memcpy(&v, row + x, 4);
-        v = blend.apply(v);
-        std::memcpy(row + x, &v, 4);
-    }
+    SpanPainter(c).paint(drawRow(y) + x0, x1 - x0);
 }
 
 } // namespace rlx
@@ -104,10 +119,12 @@ inline void clipRows(int& y0, int& y1) {
 void fillRectDevice(float x0, float y0, float x1, float y1, Color c) {
     if (x0 > x1) std::swap(x0, x1);
     if (y0 > y1) std::swap(y0, y1);
-    int px0 = first(x0), px1 = first(x1);
+    int px0 = std::max(first(x0), g_draw.clipX0), px1 = std::min(first(x1), g_draw.clipX1);
     int py0 = first(y0), py1 = first(y1);
     clipRows(py0, py1);
-    for (int y = py0; y < py1; ++y) drawSpan(y, px0, px1, c);
+    if (px0 >= px1 || c.a == 0) return;
+    SpanPainter painter(c);
+    for (int y = py0; y < py1; ++y) painter.paint(drawRow(y) + px0, px1 - px0);
 }
 
 // Rectangle in local coordinates (the transform has no rotation, so it stays
