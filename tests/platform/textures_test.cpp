@@ -153,6 +153,73 @@ TEST_F(Textures, MagnifiedDrawsMatchPixelByPixelBlending) {
     UnloadTexture(t);
 }
 
+// Texture draws reuse work across pixels reading the same texel, rows reading
+// the same source row and repeated draws of the same area. Whatever lies
+// under them, each pixel must come out as its texel times the tint blended
+// onto what was there. Random textures are drawn at whole positions and
+// scales (small and large draws) over random backgrounds whose rows and
+// columns partly repeat, now and then through a scissor.
+TEST_F(Textures, DrawsMatchPixelByPixelBlendingOverAnyBackground) {
+    const int W = 48, H = 40;
+    RenderTexture2D rt = LoadRenderTexture(W, H);
+    uint32_t seed = 2024;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (int)((seed >> 8) % (uint32_t)n);
+    };
+    const unsigned char ALPHAS[] = {0, 90, 200, 255, 255, 255};
+    auto colour = [&] {
+        return Color{(unsigned char)next(256), (unsigned char)next(256), (unsigned char)next(256), ALPHAS[next(6)]};
+    };
+    for (int round = 0; round < 90; ++round) {
+        bool large = round % 3 == 0;
+        int tw = large ? 6 + next(3) : 1 + next(8), th = large ? 6 + next(3) : 1 + next(8);
+        int scale = large ? 12 : 1 + next(3);
+        Color palette[3] = {colour(), colour(), colour()};
+        Image img = GenImageColor(tw, th, BLANK);
+        for (int i = 0; i < tw * th; ++i) ((Color*)img.data)[i] = palette[next(3)];
+        Texture2D t = LoadTextureFromImage(img);
+
+        std::vector<Color> stored(W * H);  // the render texture's rows as stored
+        for (int r = 0; r < H; ++r)
+            for (int x = 0; x < W; ++x) {
+                Color& c = stored[r * W + x];
+                if (r % 2 && next(3)) c = stored[(r - 1) * W + x];
+                else c = x > 0 && next(3) == 0 ? stored[r * W + x - 1] : colour();
+            }
+        UpdateTexture(rt.texture, stored.data());
+
+        int x0 = next(W + 8) - 8, y0 = next(H + 8) - 8;
+        bool mirror = next(4) == 0, clip = next(3) == 0;
+        int cx = next(W), cy = next(H), cw = next(W), ch = next(H);
+        Color tint = next(2) ? WHITE : colour();
+        BeginTextureMode(rt);
+        if (clip) BeginScissorMode(cx, cy, cw, ch);
+        DrawTexturePro(t, Rectangle{0, 0, (float)(mirror ? -tw : tw), (float)th},
+                       Rectangle{(float)x0, (float)y0, (float)(tw * scale), (float)(th * scale)}, Vector2{0, 0}, 0, tint);
+        if (clip) EndScissorMode();
+        EndTextureMode();
+
+        Image out = LoadImageFromTexture(rt.texture);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                int r = H - 1 - y;  // drawing row y is stored bottom-up
+                Color want = stored[r * W + x];
+                bool inside = x >= x0 && x < x0 + tw * scale && y >= y0 && y < y0 + th * scale;
+                bool shown = !clip || (x >= cx && x < cx + cw && y >= cy && y < cy + ch);
+                if (inside && shown) {
+                    int u = (x - x0) / scale, v = (y - y0) / scale;
+                    want = expectedBlend(want, GetImageColor(img, mirror ? tw - 1 - u : u, v), tint);
+                }
+                ASSERT_TRUE(colorsMatch(GetImageColor(out, x, r), want)) << "round " << round << " at " << x << "," << y;
+            }
+        UnloadImage(out);
+        UnloadTexture(t);
+        UnloadImage(img);
+    }
+    UnloadRenderTexture(rt);
+}
+
 // Draws of the same texture area are worked out once and reused; a texture
 // whose pixels changed must show its new pixels all the same.
 TEST_F(Textures, RedrawnTexturesShowTheirNewPixels) {
