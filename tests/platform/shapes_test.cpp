@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "platform_fixture.h"
 
@@ -159,6 +161,39 @@ TEST_F(Shapes, HalfTransparentColourBlendsOverTheBackground) {
 
     DrawRectangle(16, 0, 4, 4, Fade(Color{0, 255, 0, 255}, 0.25f));  // alpha 63
     EXPECT_COLOR(at(17, 1), (Color{0, 63, 192, 208}));
+}
+
+// Spans are blended several pixels at a time; every pixel of every width and
+// offset must still be src * a + dst * (1 - a) over whatever was there.
+TEST_F(Shapes, TranslucentSpansBlendEachPixelOverAnyBackground) {
+    const int W = 24, H = 16;
+    RenderTexture2D rt = LoadRenderTexture(W, H);
+    uint32_t seed = 77;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (int)((seed >> 8) % (uint32_t)n);
+    };
+    std::vector<Color> stored(W * H);  // the render texture's rows as stored (bottom-up)
+    for (Color& c : stored) c = Color{(unsigned char)next(256), (unsigned char)next(256), (unsigned char)next(256), (unsigned char)next(256)};
+    UpdateTexture(rt.texture, stored.data());
+    BeginTextureMode(rt);
+    for (int y = 0; y < H; ++y) {
+        int x = next(4), w = 1 + y % 12;
+        Color c{(unsigned char)next(256), (unsigned char)next(256), (unsigned char)next(256), (unsigned char)(1 + next(254))};
+        DrawRectangle(x, y, w, 1, c);
+        auto mix = [&](int s, int d) { return (unsigned char)((s * c.a + d * (255 - c.a) + 127) / 255); };
+        for (int i = x; i < x + w; ++i) {
+            Color& d = stored[(H - 1 - y) * W + i];
+            d = Color{mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), mix(c.a, d.a)};
+        }
+    }
+    EndTextureMode();
+    Image out = LoadImageFromTexture(rt.texture);
+    for (int r = 0; r < H; ++r)
+        for (int x = 0; x < W; ++x)
+            ASSERT_TRUE(colorsMatch(GetImageColor(out, x, r), stored[r * W + x])) << x << "," << H - 1 - r;
+    UnloadImage(out);
+    UnloadRenderTexture(rt);
 }
 
 TEST_F(Shapes, TransformStackScalesAndRestores) {
