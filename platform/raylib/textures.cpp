@@ -264,7 +264,15 @@ void drawPointSampled(const TexStore& tex, int px0, int px1, int py0, int py1, f
 // arithmetic is exact there, so the plan notes the non-transparent texels as
 // runs per row, and later draws skip empty texels and per-pixel sampling.
 // A plan is keyed by everything the mapping depends on, the texture's pixel
-// version included; plans sit in a direct-mapped table.
+// version included. Plans sit in a set-associative table; a full set gives
+// up its least recently used plan.
+
+struct PlanKey {
+    unsigned texId = 0, version = 0;  // texId 0: an empty slot
+    float uA = 0, vA = 0, du = 0, dv = 0;
+    int cols = 0, rows = 0;
+    bool operator==(const PlanKey&) const = default;
+};
 
 struct PlanRun {
     uint16_t begin, end;  // columns relative to the draw's left edge
@@ -272,19 +280,20 @@ struct PlanRun {
 };
 
 struct DrawPlan {
-    unsigned texId = 0, version = 0;  // texId 0: an empty slot
-    float uA = 0, vA = 0, du = 0, dv = 0;
-    int cols = 0, rows = 0;
-    std::vector<int> rowStart;        // rows + 1 offsets into runs
+    PlanKey key;
+    uint64_t lastUse = 0;
+    std::vector<int> rowStart;  // rows + 1 offsets into runs
     std::vector<PlanRun> runs;
 };
 
-constexpr int PLAN_SLOTS = 512;
+constexpr int PLAN_SETS = 128;
+constexpr int PLAN_WAYS = 4;
 constexpr int PLAN_MAX_SIDE = 256;
-constexpr int PLAN_MAX_AREA = 4096;    // pixels: at most 16 KiB of runs a plan
+constexpr int PLAN_MAX_AREA = 4096;           // pixels: at most 16 KiB of runs a plan
 constexpr float PLAN_MAX_COORD = 1048576.0f;  // well inside float's exact whole numbers
 
-std::vector<DrawPlan> g_plans;
+std::vector<DrawPlan> g_plans;  // PLAN_SETS sets of PLAN_WAYS plans
+uint64_t g_planClock = 0;
 
 inline uint32_t floatBits(float f) {
     uint32_t v;
@@ -295,18 +304,19 @@ inline uint32_t floatBits(float f) {
 inline bool wholeCoord(float f) { return f >= -PLAN_MAX_COORD && f <= PLAN_MAX_COORD && (float)(int)f == f; }
 
 void buildPlan(DrawPlan& p, const TexStore& tex, float dx0, float dy0) {
+    const PlanKey& k = p.key;
     int px0 = (int)dx0, py0 = (int)dy0;
     static std::vector<int> cols;
-    cols.resize(p.cols);
-    for (int i = 0; i < p.cols; ++i) cols[i] = wrap(floorIndex(p.uA + (px0 + i + 0.5f - dx0) * p.du), tex.width);
+    cols.resize(k.cols);
+    for (int i = 0; i < k.cols; ++i) cols[i] = wrap(floorIndex(k.uA + (px0 + i + 0.5f - dx0) * k.du), tex.width);
     p.rowStart.clear();
     p.runs.clear();
-    for (int r = 0; r < p.rows; ++r) {
-        int sy = wrap(floorIndex(p.vA + (py0 + r + 0.5f - dy0) * p.dv), tex.height);
+    for (int r = 0; r < k.rows; ++r) {
+        int sy = wrap(floorIndex(k.vA + (py0 + r + 0.5f - dy0) * k.dv), tex.height);
         const Color* src = tex.pixels.data() + (size_t)sy * tex.width;
         p.rowStart.push_back((int)p.runs.size());
         size_t rowFirst = p.runs.size();
-        for (int i = 0; i < p.cols; ++i) {
+        for (int i = 0; i < k.cols; ++i) {
             uint32_t t = bitsOf(src[cols[i]]);
             if (t < 0x01000000u) continue;  // transparent: no effect whatever the tint
             if (p.runs.size() > rowFirst && p.runs.back().end == i && p.runs.back().texel == t) ++p.runs.back().end;
@@ -321,33 +331,32 @@ const DrawPlan* findPlan(const TexStore& tex, float dx0, float dy0, float dx1, f
                          float du, float dv) {
     if (!(dx0 < dx1 && dy0 < dy1) || !wholeCoord(dx0) || !wholeCoord(dy0)) return nullptr;
     if (tex.pixels.data() == g_draw.pixels) return nullptr;  // drawn into while read
-    int cols = firstPixel(dx1) - (int)dx0, rows = firstPixel(dy1) - (int)dy0;
-    if (cols > PLAN_MAX_SIDE || rows > PLAN_MAX_SIDE || cols * rows > PLAN_MAX_AREA) return nullptr;
-    uint32_t h = tex.id * 0x9E3779B1u ^ tex.version * 0x85EBCA77u;
-    for (uint32_t k : {floatBits(uA), floatBits(vA), floatBits(du), floatBits(dv), (uint32_t)cols, (uint32_t)rows})
+    PlanKey key{tex.id, tex.version, uA, vA, du, dv, firstPixel(dx1) - (int)dx0, firstPixel(dy1) - (int)dy0};
+    if (key.cols > PLAN_MAX_SIDE || key.rows > PLAN_MAX_SIDE || key.cols * key.rows > PLAN_MAX_AREA) return nullptr;
+    uint32_t h = key.texId * 0x9E3779B1u ^ key.version * 0x85EBCA77u;
+    for (uint32_t k : {floatBits(uA), floatBits(vA), floatBits(du), floatBits(dv), (uint32_t)key.cols, (uint32_t)key.rows})
         h = (h ^ k) * 0x01000193u;
-    if (g_plans.empty()) g_plans.resize(PLAN_SLOTS);
-    DrawPlan& p = g_plans[(h ^ (h >> 16)) % PLAN_SLOTS];
-    if (p.texId == tex.id && p.version == tex.version && p.uA == uA && p.vA == vA && p.du == du && p.dv == dv &&
-        p.cols == cols && p.rows == rows)
-        return &p;
-    p.texId = tex.id;
-    p.version = tex.version;
-    p.uA = uA;
-    p.vA = vA;
-    p.du = du;
-    p.dv = dv;
-    p.cols = cols;
-    p.rows = rows;
-    buildPlan(p, tex, dx0, dy0);
-    return &p;
+    if (g_plans.empty()) g_plans.resize(PLAN_SETS * PLAN_WAYS);
+    DrawPlan* set = &g_plans[(h ^ (h >> 16)) % PLAN_SETS * PLAN_WAYS];
+    DrawPlan* oldest = set;
+    for (DrawPlan* p = set; p < set + PLAN_WAYS; ++p) {
+        if (p->key == key) {
+            p->lastUse = ++g_planClock;
+            return p;
+        }
+        if (p->lastUse < oldest->lastUse) oldest = p;
+    }
+    oldest->key = key;
+    oldest->lastUse = ++g_planClock;
+    buildPlan(*oldest, tex, dx0, dy0);
+    return oldest;
 }
 
 // Draws a plan with its top-left corner at device pixel (left, top).
 template <bool PLAIN> void drawPlan(const DrawPlan& p, int left, int top, Color tint) {
     Tinter<PLAIN> tinter(tint);
     PixelBlender blender(g_draw.overBlend);
-    int r0 = std::max(0, g_draw.clipY0 - top), r1 = std::min(p.rows, g_draw.clipY1 - top);
+    int r0 = std::max(0, g_draw.clipY0 - top), r1 = std::min(p.key.rows, g_draw.clipY1 - top);
     int c0 = g_draw.clipX0 - left, c1 = g_draw.clipX1 - left;
     const PlanRun* runs = p.runs.data();
     const int* rowStart = p.rowStart.data();
