@@ -23,12 +23,6 @@ float recoveryRate(int team) {
     return 12.0f;
 }
 
-int conditionAt(const Player& player, double lastMatch, double date, float rate) {
-    if (lastMatch < 0) return player.condition;
-    double cond = player.condition + std::max(0.0, date - lastMatch) * rate;
-    return std::min(100, static_cast<int>(cond));
-}
-
 int playerCondAt(int team, const Player& player, double date) {
     if (!g_world.validTeam(team)) return player.condition;
     double last = g_world.teams[team].lastMatchDate;

@@ -2,11 +2,18 @@
 // per week from the date of its last match.
 #pragma once
 
-struct Player;
+#include <algorithm>
+
+#include "world/player.h"
 
 float recoveryRate(int team);                                       // condition points per week
 int playerCondAt(int team, const Player& player, double date);      // condition 0..100 at a season date (weeks)
 int playerCond(int team, const Player& player);                     // the same at the current season date
 // The same from the team's last-match date (weeks, negative never) and its
-// recovery rate, for callers that read many players of one team.
-int conditionAt(const Player& player, double lastMatch, double date, float rate);
+// recovery rate, for callers that read many players of one team (inline:
+// every line-up reads it for a whole squad).
+inline int conditionAt(const Player& player, double lastMatch, double date, float rate) {
+    if (lastMatch < 0) return player.condition;
+    double cond = player.condition + std::max(0.0, date - lastMatch) * rate;
+    return std::min(100, static_cast<int>(cond));
+}

@@ -5,8 +5,13 @@
 // the formation's slots (under career rules also by familiarity with the
 // slot's detailed position and current condition); give French women's clubs
 // enough locally trained players on the sheet. A slot nobody can fill stays -1.
+//
+// Every simulated match chooses several line-ups per side, so one choice reads
+// each player once, looks at a slot's general position only through the list
+// of its players, and allocates nothing once its buffers have grown.
 
 #include <algorithm>
+#include <cassert>
 #include <string_view>
 
 #include "club/quota.h"
@@ -18,6 +23,8 @@
 namespace {
 
 constexpr int BENCH_OUTFIELD = 8;   // bench places after the substitute goalkeeper
+constexpr int MAX_SHEET = 11 + 1 + BENCH_OUTFIELD;
+constexpr int NUM_FAMILIES = 4;     // general positions 0..3
 
 // Fixed family per slot 1..10 when the saved eleven leaves slots empty.
 int fallbackFamily(int formation, int slot) {
@@ -34,84 +41,108 @@ int fallbackFamily(int formation, int slot) {
     }
 }
 
-// Per-player arrays of one choice. Line-ups are picked for every simulated
-// match, so one set is kept per thread and refilled rather than reallocated.
+// What one choice knows of a squad member, read once per choice.
+struct Candidate {
+    int base;                    // 4 x overall - the condition missing below 72
+    int ovr;                     // overall rating
+    const uint8_t* fam;          // familiarity per detailed position; zeros under plain rules
+    uint8_t family;              // general position
+    uint8_t chosen;
+    uint8_t quota;               // counts against the non-EU quota
+    uint8_t fit;                 // neither suspended nor injured
+};
+
+// The buffers of one choice. Line-ups are picked for every simulated match,
+// so one set is kept per thread and refilled rather than reallocated.
 struct ChoiceBuffers {
-    std::vector<uint8_t> chosen;
-    std::vector<uint8_t> quota;      // counts against the non-EU quota
-    std::vector<uint8_t> fitToPlay;  // neither suspended nor injured
-    std::vector<uint8_t> family;     // general position
-    std::vector<int> cond;           // condition at the current date
-    std::vector<int> ovr;            // overall rating
-    std::vector<int8_t> fam;         // familiarity per player and position, -1 not read yet
+    std::vector<Candidate> cand;
+    std::vector<int> members[NUM_FAMILIES];   // squad indices of each general position, ascending
+    std::vector<int> outfield;                // squad indices of every non-goalkeeper, ascending
+    std::vector<int> rest;                    // bench candidates
+};
+
+const uint8_t NO_FAMILIARITY[NUM_DETAILED_POS] = {};
+
+// The team sheet being filled: 0 goalkeeper, 1..10 slots, then the bench.
+struct Sheet {
+    int at[MAX_SHEET];
+    int size = 11;
+
+    Sheet() { std::fill(at, at + MAX_SHEET, -1); }
+    void push(int i) {
+        assert(size < MAX_SHEET);
+        at[size++] = i;
+    }
 };
 
 // The state of one choice: who is chosen and how many quota players are.
-// Ratings and familiarities are read once per player.
 struct Chooser {
     int team;
     const std::vector<Player>& squad;
     RuleProfile rules;
     int limit;                       // non-EU limit, NO_NON_EU_LIMIT none
     ChoiceBuffers& b;
-    std::vector<uint8_t>& chosen;
-    std::vector<uint8_t>& quota;
+    Candidate* cand;
     int quotaCount = 0;
 
     Chooser(int t, const Team& owner, RuleProfile r, ChoiceBuffers& buffers)
-        : team(t), squad(owner.squad), rules(r), limit(nonEuLimit(t)), b(buffers), chosen(buffers.chosen),
-          quota(buffers.quota) {
+        : team(t), squad(owner.squad), rules(r), limit(nonEuLimit(t)), b(buffers) {
         const std::vector<Player>& s = squad;
-        const size_t n = s.size();
-        b.chosen.assign(n, 0);
-        b.quota.assign(n, 0);
-        b.fitToPlay.assign(n, 0);
-        b.family.assign(n, 0);
-        b.cond.assign(n, 0);
-        b.ovr.assign(n, 0);
+        const int n = (int)s.size();
+        b.cand.resize(n);
+        cand = b.cand.data();
+        for (std::vector<int>& m : b.members) m.clear();
+        b.outfield.clear();
         const double last = owner.lastMatchDate, date = currentSeasonDate();
         const float rate = last >= 0 ? recoveryRate(t) : 0.0f;
-        for (size_t i = 0; i < n; ++i) {
-            b.quota[i] = limit < NO_NON_EU_LIMIT && isNonEU(s[i], t);
-            b.cond[i] = conditionAt(s[i], last, date, rate);
-            b.ovr[i] = s[i].overall();
-            b.fitToPlay[i] = s[i].suspension == 0 && s[i].injury == 0;
-            b.family[i] = s[i].pos;
+        for (int i = 0; i < n; ++i) {
+            const Player& p = s[i];
+            Candidate& c = cand[i];
+            c.ovr = p.overall();
+            c.base = 4 * c.ovr - std::max(0, 72 - conditionAt(p, last, date, rate));
+            c.fam = r == CareerRules ? familiarityRow(p) : NO_FAMILIARITY;
+            c.family = p.pos;
+            c.chosen = 0;
+            c.quota = limit < NO_NON_EU_LIMIT && isNonEU(p, t);
+            c.fit = p.suspension == 0 && p.injury == 0;
+            if (p.pos < NUM_FAMILIES) b.members[p.pos].push_back(i);
+            if (p.pos != 0) b.outfield.push_back(i);
         }
-        if (r == CareerRules) b.fam.assign(n * NUM_DETAILED_POS, -1);
-    }
-
-    int familiarity(int i, int position) const {
-        int p = std::clamp(position, 0, NUM_DETAILED_POS - 1);
-        int8_t& f = b.fam[(size_t)i * NUM_DETAILED_POS + p];
-        if (f < 0) f = (int8_t)positionFamiliarity(squad[i], p);
-        return f;
     }
 
     int size() const { return static_cast<int>(squad.size()); }
-    bool fit(int i) const { return b.fitToPlay[i] != 0; }
-    bool available(int i) const { return !chosen[i] && fit(i) && (!quota[i] || quotaCount < limit); }
+    bool fit(int i) const { return cand[i].fit != 0; }
+    bool chosen(int i) const { return cand[i].chosen != 0; }
+    bool quota(int i) const { return cand[i].quota != 0; }
+    bool available(int i) const {
+        const Candidate& c = cand[i];
+        return !c.chosen && c.fit && (!c.quota || quotaCount < limit);
+    }
 
     void choose(int i) {
-        chosen[i] = 1;
-        if (quota[i]) ++quotaCount;
+        cand[i].chosen = 1;
+        if (cand[i].quota) ++quotaCount;
+    }
+    void unchoose(int i) {
+        cand[i].chosen = 0;
+        if (cand[i].quota) --quotaCount;
     }
 
     // F + 4 x overall - the condition missing below 72; F, the familiarity with
-    // the slot's position, counts under career rules only.
+    // the slot's position, counts under career rules only (the row is zeros
+    // otherwise).
     int score(int i, int position) const {
-        int f = rules == CareerRules ? familiarity(i, position) : 0;
-        return f + 4 * b.ovr[i] - std::max(0, 72 - b.cond[i]);
+        return cand[i].fam[std::clamp(position, 0, NUM_DETAILED_POS - 1)] + cand[i].base;
     }
 
-    // Best available player by score among those the filter accepts; the lower
-    // squad index on equal scores. -1 when none.
-    template <class Filter>
-    int best(int position, Filter accept) const {
+    // Best available player by score among `list` (ascending squad indices);
+    // the lower squad index on equal scores. -1 when none.
+    int best(const std::vector<int>& list, int position) const {
+        const int p = std::clamp(position, 0, NUM_DETAILED_POS - 1);
         int found = -1, top = 0;
-        for (int i = 0; i < size(); ++i) {
-            if (!available(i) || !accept(b.family[i])) continue;
-            int s = score(i, position);
+        for (int i : list) {
+            if (!available(i)) continue;
+            int s = cand[i].fam[p] + cand[i].base;
             if (found < 0 || s > top) found = i, top = s;
         }
         return found;
@@ -122,11 +153,12 @@ struct Chooser {
     // anyone not chosen yet (even unavailable); marked chosen. -1 when the
     // squad is exhausted.
     int pick(int wanted, int position) {
-        int i = best(position, [wanted](int f) { return f == wanted; });
-        if (i < 0) i = best(position, [](int f) { return f != 0; });
+        assert(wanted >= 0 && wanted < NUM_FAMILIES);
+        int i = best(b.members[wanted], position);
+        if (i < 0) i = best(b.outfield, position);
         if (i < 0) {
             for (int k = 0; k < size() && i < 0; ++k)
-                if (!chosen[k]) i = k;
+                if (!chosen(k)) i = k;
         }
         if (i >= 0) choose(i);
         return i;
@@ -149,80 +181,90 @@ SlotInfo slotInfo(int team, int formation, int slot, RuleProfile rules) {
 
 // Squad indices of the saved eleven's players who can play, in saved order;
 // of those counting against the quota only the first `limit`.
-std::vector<int> savedCandidates(const Team& t, const Chooser& c) {
-    std::vector<int> out;
+struct Saved {
+    int at[11];
+    int size = 0;
+
+    bool holds(int i) const { return std::find(at, at + size, i) != at + size; }
+};
+
+Saved savedCandidates(const Team& t, const Chooser& c) {
+    Saved out;
     if (t.savedEleven.size() != 11) return out;
     int quotaKept = 0;
     for (int32_t id : t.savedEleven) {
         for (int i = 0; i < c.size(); ++i) {
             if (t.squad[i].id != id) continue;
-            if (!c.fit(i) || std::find(out.begin(), out.end(), i) != out.end()) break;
-            if (c.quota[i]) {
+            if (!c.fit(i) || out.holds(i)) break;
+            if (c.quota(i)) {
                 if (quotaKept >= c.limit) break;
                 ++quotaKept;
             }
-            out.push_back(i);
+            out.at[out.size++] = i;
             break;
         }
     }
     return out;
 }
 
-void fillFromSaved(std::vector<int>& lineup, Chooser& c, const std::vector<int>& cand,
-                   int team, int formation, RuleProfile rules) {
-    for (int i : cand) {
-        if (c.squad[i].pos == 0) {
-            lineup[0] = i;
-            c.choose(i);
+void fillFromSaved(Sheet& sheet, Chooser& c, const Saved& saved, const SlotInfo* slots, int formation,
+                   RuleProfile rules) {
+    const int* first = saved.at;
+    const int* end = saved.at + saved.size;
+    for (const int* it = first; it != end; ++it) {
+        if (c.cand[*it].family == 0) {
+            sheet.at[0] = *it;
+            c.choose(*it);
             break;
         }
     }
-    if (lineup[0] < 0) lineup[0] = c.pick(0, POS_GB);
+    if (sheet.at[0] < 0) sheet.at[0] = c.pick(0, POS_GB);
 
     for (int pass = 0; pass < 2; ++pass) {
         for (int s = 1; s <= 10; ++s) {
-            if (lineup[s] >= 0) continue;
-            SlotInfo si = slotInfo(team, formation, s, rules);
+            if (sheet.at[s] >= 0) continue;
+            const SlotInfo& si = slots[s];
             int taken = -1, top = 0;
-            for (int i : cand) {
-                const Player& p = c.squad[i];
-                if (p.pos == 0 || !c.available(i)) continue;
-                if (pass == 0 && p.pos != si.family) continue;
+            for (const int* it = first; it != end; ++it) {
+                const int i = *it;
+                const int family = c.cand[i].family;
+                if (family == 0 || !c.available(i)) continue;
+                if (pass == 0 && family != si.family) continue;
                 if (rules != CareerRules) { taken = i; break; }
                 int sc = c.score(i, si.position);
                 if (taken < 0 || sc > top) taken = i, top = sc;
             }
             if (taken >= 0) {
-                lineup[s] = taken;
+                sheet.at[s] = taken;
                 c.choose(taken);
             }
         }
     }
 
     for (int s = 1; s <= 10; ++s) {
-        if (lineup[s] >= 0) continue;
-        SlotInfo si = slotInfo(team, formation, s, rules);
-        lineup[s] = c.pick(fallbackFamily(formation, s), si.position);
+        if (sheet.at[s] >= 0) continue;
+        sheet.at[s] = c.pick(fallbackFamily(formation, s), slots[s].position);
     }
 }
 
-void fillBench(std::vector<int>& lineup, Chooser& c) {
+void fillBench(Sheet& sheet, Chooser& c) {
     for (int i = 0; i < c.size(); ++i) {
-        if (c.squad[i].pos == 0 && c.available(i)) {
-            lineup.push_back(i);
+        if (c.cand[i].family == 0 && c.available(i)) {
+            sheet.push(i);
             c.choose(i);
             break;
         }
     }
-    std::vector<int> rest;
+    std::vector<int>& rest = c.b.rest;
+    rest.clear();
     for (int i = 0; i < c.size(); ++i)
         if (c.available(i)) rest.push_back(i);
-    std::stable_sort(rest.begin(), rest.end(), [&](int a, int b) { return c.b.ovr[a] > c.b.ovr[b]; });
+    std::stable_sort(rest.begin(), rest.end(), [&](int a, int b) { return c.cand[a].ovr > c.cand[b].ovr; });
     int added = 0;
     for (int i : rest) {
         if (added == BENCH_OUTFIELD) break;
         if (!c.available(i)) continue;   // the quota may have filled up meanwhile
-        lineup.push_back(i);
+        sheet.push(i);
         c.choose(i);
         ++added;
     }
@@ -231,67 +273,75 @@ void fillBench(std::vector<int>& lineup, Chooser& c) {
 // Replaces players who are not locally trained, from the end of the sheet
 // backwards (never the goalkeeper of slot 0, never a goalkeeper), until the
 // sheet holds `needed` locally trained players or no replacement is left.
-void ensureLocalPlayers(std::vector<int>& lineup, Chooser& c, int team, int formation, RuleProfile rules,
-                        int needed) {
+void ensureLocalPlayers(Sheet& sheet, Chooser& c, const SlotInfo* slots, int needed) {
+    const int team = c.team;
     int local = 0;
-    for (int i : lineup)
-        if (i >= 0 && isJfl(c.squad[i], team)) ++local;
-    for (int k = static_cast<int>(lineup.size()) - 1; k >= 1 && local < needed; --k) {
-        int cur = lineup[k];
+    for (int k = 0; k < sheet.size; ++k)
+        if (sheet.at[k] >= 0 && isJfl(c.squad[sheet.at[k]], team)) ++local;
+    for (int k = sheet.size - 1; k >= 1 && local < needed; --k) {
+        int cur = sheet.at[k];
         if (cur < 0 || isJfl(c.squad[cur], team) || c.squad[cur].pos == 0) continue;
         // A bench entry has no slot: a replacement is judged at his own position.
-        int slotPos = k <= 10 ? slotInfo(team, formation, k, rules).position : -1;
+        int slotPos = k <= 10 ? slots[k].position : -1;
         int found = -1, top = 0;
         for (int i = 0; i < c.size(); ++i) {
             const Player& p = c.squad[i];
-            if (p.pos == 0 || c.chosen[i] || !c.fit(i) || !isJfl(p, team)) continue;
+            if (p.pos == 0 || c.chosen(i) || !c.fit(i) || !isJfl(p, team)) continue;
             int sc = c.score(i, slotPos >= 0 ? slotPos : naturalPosition(p));
             if (found < 0 || sc > top) found = i, top = sc;
         }
         if (found < 0) return;
-        c.chosen[cur] = 0;
-        if (c.quota[cur]) --c.quotaCount;
+        c.unchoose(cur);
         c.choose(found);
-        lineup[k] = found;
+        sheet.at[k] = found;
         ++local;
     }
 }
 
-}  // namespace
-
 // The whole choice; without the bench only when the bench cannot change the
 // eleven (no minimum of locally trained players to reach).
-static std::vector<int> chooseLineup(const World& world, int team, int formation, RuleProfile rules,
-                                     bool withBench) {
-    std::vector<int> lineup(11, -1);
-    if (!world.validTeam(team)) return lineup;
+Sheet chooseLineup(const World& world, int team, int formation, RuleProfile rules, bool withBench) {
+    Sheet sheet;
+    if (!world.validTeam(team)) return sheet;
     formation = std::clamp(formation, 0, NUM_FORMATIONS - 1);
     const Team& t = world.teams[team];
     thread_local ChoiceBuffers buffers;
     Chooser c(team, t, rules, buffers);
 
-    std::vector<int> cand = savedCandidates(t, c);
-    if (!cand.empty()) {
-        fillFromSaved(lineup, c, cand, team, formation, rules);
+    SlotInfo slots[11];
+    slots[0] = {POS_GB, 0};
+    for (int s = 1; s <= 10; ++s) slots[s] = slotInfo(team, formation, s, rules);
+
+    const Saved saved = savedCandidates(t, c);
+    if (saved.size > 0) {
+        fillFromSaved(sheet, c, saved, slots, formation, rules);
     } else {
-        lineup[0] = c.pick(0, POS_GB);
-        for (int s = 1; s <= 10; ++s) {
-            SlotInfo si = slotInfo(team, formation, s, rules);
-            lineup[s] = c.pick(si.family, si.position);
-        }
+        sheet.at[0] = c.pick(0, POS_GB);
+        for (int s = 1; s <= 10; ++s) sheet.at[s] = c.pick(slots[s].family, slots[s].position);
     }
     int needed = jflMin(team);
-    if (!withBench && needed <= 0) return lineup;
-    fillBench(lineup, c);
-    if (needed > 0 && lineup.size() > 1) ensureLocalPlayers(lineup, c, team, formation, rules, needed);
-    if (!withBench) lineup.resize(11);
-    return lineup;
+    if (!withBench && needed <= 0) return sheet;
+    fillBench(sheet, c);
+    if (needed > 0 && sheet.size > 1) ensureLocalPlayers(sheet, c, slots, needed);
+    if (!withBench) sheet.size = 11;
+    return sheet;
 }
 
+}  // namespace
+
 std::vector<int> World::pickLineup(int team, int formation, RuleProfile rules) {
-    return chooseLineup(*this, team, formation, rules, true);
+    const Sheet sheet = chooseLineup(*this, team, formation, rules, true);
+    return std::vector<int>(sheet.at, sheet.at + sheet.size);
+}
+
+std::array<int, 11> World::pickElevenArray(int team, int formation, RuleProfile rules) const {
+    const Sheet sheet = chooseLineup(*this, team, formation, rules, false);
+    std::array<int, 11> eleven;
+    std::copy(sheet.at, sheet.at + 11, eleven.begin());
+    return eleven;
 }
 
 std::vector<int> World::pickEleven(int team, int formation, RuleProfile rules) {
-    return chooseLineup(*this, team, formation, rules, false);
+    const std::array<int, 11> eleven = pickElevenArray(team, formation, rules);
+    return std::vector<int>(eleven.begin(), eleven.end());
 }

@@ -170,16 +170,20 @@ int computeInitialFamiliarity(int natural, int position) {
     return std::clamp(f, 0, 85);
 }
 
-// The same from a table worked out once: line-ups read it for every player
-// whose knowledge is not stored yet.
-int initialFamiliarity(int natural, int position) {
+// The same from a table worked out once, a row per natural position:
+// line-ups read it for every player whose knowledge is not stored yet.
+const uint8_t* initialFamiliarityRow(int natural) {
     static const auto table = [] {
         std::array<std::array<uint8_t, NUM_DETAILED_POS>, NUM_DETAILED_POS> t{};
         for (int n = 0; n < NUM_DETAILED_POS; ++n)
             for (int q = 0; q < NUM_DETAILED_POS; ++q) t[n][q] = (uint8_t)computeInitialFamiliarity(n, q);
         return t;
     }();
-    return table[natural][position];
+    return table[natural].data();
+}
+
+int initialFamiliarity(int natural, int position) {
+    return initialFamiliarityRow(natural)[position];
 }
 
 uint32_t positionHash(const Player& player) {
@@ -225,9 +229,12 @@ int naturalPosition(const Player& player) {
 }
 
 int positionFamiliarity(const Player& player, int position) {
-    position = std::clamp(position, 0, NUM_DETAILED_POS - 1);
-    if (positionsCurrent(player)) return player.familiarity[position];
-    return initialFamiliarity(drawNaturalPosition(player), position);
+    return familiarityRow(player)[std::clamp(position, 0, NUM_DETAILED_POS - 1)];
+}
+
+const uint8_t* familiarityRow(const Player& player) {
+    if (positionsCurrent(player)) return player.familiarity;
+    return initialFamiliarityRow(drawNaturalPosition(player));
 }
 
 void learnPosition(Player& player, int position, int minutes, int bonus) {

@@ -65,6 +65,9 @@ int teamSlotPosition(const Team& team, int formation, int slot);
 void initPositions(Player& player);                           // fills the knowledge when missing or stale
 int naturalPosition(const Player& player);                    // natural position, as initPositions would leave it
 int positionFamiliarity(const Player& player, int position);  // 0..100, the player left unchanged
+// The NUM_DETAILED_POS familiarities positionFamiliarity reads, by detailed
+// position; valid while the player is neither changed nor moved.
+const uint8_t* familiarityRow(const Player& player);
 void learnPosition(Player& player, int position, int minutes, int bonus);  // adds experience
 const char* familiarityName(int value);                       // "Naturel" .. "Inadapté"
 

@@ -58,6 +58,9 @@ struct World {
     // The first eleven entries of pickLineup, without the bench's cost when
     // it cannot change them.
     std::vector<int> pickEleven(int team, int formation, RuleProfile rules);
+    // The same as a fixed array, without allocating: for the simulations, which
+    // choose several line-ups per match.
+    std::array<int, 11> pickElevenArray(int team, int formation, RuleProfile rules) const;
 
     bool validTeam(int team) const { return team >= 0 && team < (int)teams.size(); }
 };
