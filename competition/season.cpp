@@ -11,6 +11,7 @@
 #include "competition/season.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <set>
 
@@ -283,8 +284,8 @@ void Season::recordResult(int c, int match, bool playedLive) {
         applyMatchLoad(team, sideResult(m, side == 0));
         if (!learn) continue;
         Team& t = g_world.teams[team];
-        std::vector<int> lineup = g_world.pickEleven(team, t.formation, CareerRules);
-        for (int slot = 0; slot < 11 && slot < (int)lineup.size(); ++slot) {
+        const std::array<int, 11> lineup = g_world.pickElevenArray(team, t.formation, CareerRules);
+        for (int slot = 0; slot < 11; ++slot) {
             if (lineup[slot] < 0) continue;
             learnPosition(t.squad[lineup[slot]], teamSlotPosition(team, t.formation, slot), minutes, 0);
         }

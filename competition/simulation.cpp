@@ -8,6 +8,7 @@
 #include "competition/simulation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -103,12 +104,12 @@ float formFactor(int team, RuleProfile rules) {
     const Team& t = g_world.teams[team];
     if (!t.squadReady || t.squad.empty()) return 0.0f;
 
-    std::vector<int> lineup = g_world.pickEleven(team, t.formation, PlainRules);
+    const std::array<int, 11> lineup = g_world.pickElevenArray(team, t.formation, PlainRules);
     const double date = currentSeasonDate();
     const float rate = t.lastMatchDate >= 0 ? recoveryRate(team) : 0.0f;
     double condSum = 0, moraleSum = 0;
     int n = 0;
-    for (int k = 0; k < 11 && k < (int)lineup.size(); ++k) {
+    for (int k = 0; k < 11; ++k) {
         if (lineup[k] < 0) continue;
         const Player& p = t.squad[lineup[k]];
         condSum += conditionAt(p, t.lastMatchDate, date, rate);
@@ -120,9 +121,9 @@ float formFactor(int team, RuleProfile rules) {
     if (rules != CareerRules) return (float)correction;
 
     correction += (moraleSum / n - 60.0) * 0.03;
-    std::vector<int> careerLineup = g_world.pickEleven(team, t.formation, CareerRules);
+    const std::array<int, 11> careerLineup = g_world.pickElevenArray(team, t.formation, CareerRules);
     double fit = 0;
-    for (int k = 0; k < 11 && k < (int)careerLineup.size(); ++k) {
+    for (int k = 0; k < 11; ++k) {
         if (careerLineup[k] < 0) continue;
         const Player& p = t.squad[careerLineup[k]];
         int position = teamSlotPosition(t, t.formation, k);
@@ -151,9 +152,8 @@ void applyMatchLoad(int team, int result) {
     t.lastMatchDate = (float)date;
 
     std::vector<bool> starter(t.squad.size(), false);
-    std::vector<int> lineup = g_world.pickEleven(team, t.formation, PlainRules);
-    for (int k = 0; k < 11 && k < (int)lineup.size(); ++k)
-        if (lineup[k] >= 0) starter[lineup[k]] = true;
+    for (int i : g_world.pickElevenArray(team, t.formation, PlainRules))
+        if (i >= 0) starter[i] = true;
 
     const Career& c = g_career;
     double adjust = 0;

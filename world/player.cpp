@@ -5,15 +5,6 @@
 
 #include "world/world.h"
 
-int Player::overall() const {
-    switch (pos) {
-        case 0: return goalkeeping;
-        case 1: return (pace + 2 * tackling + passing) / 4;
-        case 2: return (pace + shooting + 2 * passing + tackling) / 5;
-        default: return (2 * pace + 2 * shooting + passing) / 5;
-    }
-}
-
 int Player::value() const {
     int ovr = overall();
     double v = 5.0 * std::exp((ovr - 40) / 5.0);

@@ -75,6 +75,16 @@ struct Player {
     int comp() const;          // composure 10..97 (or the override)
 };
 
+// Inline: line-ups and match events read it for whole squads, match after match.
+inline int Player::overall() const {
+    switch (pos) {
+        case 0: return goalkeeping;
+        case 1: return (pace + 2 * tackling + passing) / 4;
+        case 2: return (pace + shooting + 2 * passing + tackling) / 5;
+        default: return (2 * pace + 2 * shooting + passing) / 5;
+    }
+}
+
 // Contract years left: the stored value, or 1..4 fixed per player.
 int contractYears(const Player& p);
 
