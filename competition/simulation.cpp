@@ -104,7 +104,9 @@ float formFactor(int team, RuleProfile rules) {
     const Team& t = g_world.teams[team];
     if (!t.squadReady || t.squad.empty()) return 0.0f;
 
-    const std::array<int, 11> lineup = g_world.pickElevenArray(team, t.formation, PlainRules);
+    std::array<int, 11> lineup, careerLineup;
+    if (rules == CareerRules) g_world.pickElevenBoth(team, t.formation, lineup, careerLineup);
+    else lineup = g_world.pickElevenArray(team, t.formation, PlainRules);
     const double date = currentSeasonDate();
     const float rate = t.lastMatchDate >= 0 ? recoveryRate(team) : 0.0f;
     double condSum = 0, moraleSum = 0;
@@ -121,7 +123,6 @@ float formFactor(int team, RuleProfile rules) {
     if (rules != CareerRules) return (float)correction;
 
     correction += (moraleSum / n - 60.0) * 0.03;
-    const std::array<int, 11> careerLineup = g_world.pickElevenArray(team, t.formation, CareerRules);
     double fit = 0;
     for (int k = 0; k < 11; ++k) {
         if (careerLineup[k] < 0) continue;

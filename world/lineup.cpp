@@ -45,15 +45,16 @@ int fallbackFamily(int formation, int slot) {
 struct Candidate {
     int base;                    // 4 x overall - the condition missing below 72
     int ovr;                     // overall rating
-    const uint8_t* fam;          // familiarity per detailed position; zeros under plain rules
+    const uint8_t* fam;          // familiarity per detailed position; zeros when not read
     uint8_t family;              // general position
-    uint8_t chosen;
-    uint8_t quota;               // counts against the non-EU quota
-    uint8_t fit;                 // neither suspended nor injured
+    uint8_t state;               // CHOSEN, UNFIT, QUOTA
 };
 
-// The buffers of one choice. Line-ups are picked for every simulated match,
-// so one set is kept per thread and refilled rather than reallocated.
+constexpr uint8_t CHOSEN = 1;
+constexpr uint8_t UNFIT = 2;     // suspended or injured
+constexpr uint8_t QUOTA = 4;     // counts against the non-EU quota
+
+// The buffers of one choice, refilled rather than reallocated.
 struct ChoiceBuffers {
     std::vector<Candidate> cand;
     std::vector<int> members[NUM_FAMILIES];   // squad indices of each general position, ascending
@@ -75,7 +76,32 @@ struct Sheet {
     }
 };
 
-// The state of one choice: who is chosen and how many quota players are.
+// The squad as every choice of one moment reads it: each player once.
+// Familiarity rows are read only when a career-rules choice will follow.
+void readSquad(ChoiceBuffers& b, int team, const Team& owner, int limit, bool familiarity) {
+    const std::vector<Player>& s = owner.squad;
+    const int n = (int)s.size();
+    b.cand.resize(n);
+    for (std::vector<int>& m : b.members) m.clear();
+    b.outfield.clear();
+    const double last = owner.lastMatchDate, date = currentSeasonDate();
+    const float rate = last >= 0 ? recoveryRate(team) : 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const Player& p = s[i];
+        Candidate& c = b.cand[i];
+        c.ovr = p.overall();
+        c.base = 4 * c.ovr - std::max(0, 72 - conditionAt(p, last, date, rate));
+        c.fam = familiarity ? familiarityRow(p) : NO_FAMILIARITY;
+        c.family = p.pos;
+        const bool fit = p.suspension == 0 && p.injury == 0;
+        c.state = (uint8_t)((limit < NO_NON_EU_LIMIT && isNonEU(p, team) ? QUOTA : 0) | (fit ? 0 : UNFIT));
+        if (p.pos < NUM_FAMILIES) b.members[p.pos].push_back(i);
+        if (p.pos != 0) b.outfield.push_back(i);
+    }
+}
+
+// The state of one choice over a squad reading: who is chosen and how many
+// quota players are.
 struct Chooser {
     int team;
     const std::vector<Player>& squad;
@@ -83,69 +109,55 @@ struct Chooser {
     int limit;                       // non-EU limit, NO_NON_EU_LIMIT none
     ChoiceBuffers& b;
     Candidate* cand;
+    uint8_t famMask;                 // 0xFF: familiarity counts (career rules); 0: it does not
     int quotaCount = 0;
 
-    Chooser(int t, const Team& owner, RuleProfile r, ChoiceBuffers& buffers)
-        : team(t), squad(owner.squad), rules(r), limit(nonEuLimit(t)), b(buffers) {
-        const std::vector<Player>& s = squad;
-        const int n = (int)s.size();
-        b.cand.resize(n);
-        cand = b.cand.data();
-        for (std::vector<int>& m : b.members) m.clear();
-        b.outfield.clear();
-        const double last = owner.lastMatchDate, date = currentSeasonDate();
-        const float rate = last >= 0 ? recoveryRate(t) : 0.0f;
-        for (int i = 0; i < n; ++i) {
-            const Player& p = s[i];
-            Candidate& c = cand[i];
-            c.ovr = p.overall();
-            c.base = 4 * c.ovr - std::max(0, 72 - conditionAt(p, last, date, rate));
-            c.fam = r == CareerRules ? familiarityRow(p) : NO_FAMILIARITY;
-            c.family = p.pos;
-            c.chosen = 0;
-            c.quota = limit < NO_NON_EU_LIMIT && isNonEU(p, t);
-            c.fit = p.suspension == 0 && p.injury == 0;
-            if (p.pos < NUM_FAMILIES) b.members[p.pos].push_back(i);
-            if (p.pos != 0) b.outfield.push_back(i);
-        }
+    // Starts with nobody chosen, on a reading of the squad (readSquad) that
+    // holds familiarity rows when the rules are career rules.
+    Chooser(int t, const Team& owner, RuleProfile r, int quotaLimit, ChoiceBuffers& buffers)
+        : team(t), squad(owner.squad), rules(r), limit(quotaLimit), b(buffers), cand(buffers.cand.data()),
+          famMask(r == CareerRules ? 0xFF : 0) {
+        const int n = size();
+        for (int i = 0; i < n; ++i) cand[i].state &= (uint8_t)~CHOSEN;
     }
 
     int size() const { return static_cast<int>(squad.size()); }
-    bool fit(int i) const { return cand[i].fit != 0; }
-    bool chosen(int i) const { return cand[i].chosen != 0; }
-    bool quota(int i) const { return cand[i].quota != 0; }
-    bool available(int i) const {
-        const Candidate& c = cand[i];
-        return !c.chosen && c.fit && (!c.quota || quotaCount < limit);
-    }
+    bool fit(int i) const { return (cand[i].state & UNFIT) == 0; }
+    bool chosen(int i) const { return (cand[i].state & CHOSEN) != 0; }
+    bool quota(int i) const { return (cand[i].state & QUOTA) != 0; }
+    // The state bits that keep a player out: chosen, unfit, and a quota
+    // player once the quota is full.
+    uint8_t refused() const { return CHOSEN | UNFIT | (quotaCount >= limit ? QUOTA : 0); }
+    bool available(int i) const { return (cand[i].state & refused()) == 0; }
 
     void choose(int i) {
-        cand[i].chosen = 1;
-        if (cand[i].quota) ++quotaCount;
+        cand[i].state |= CHOSEN;
+        if (quota(i)) ++quotaCount;
     }
     void unchoose(int i) {
-        cand[i].chosen = 0;
-        if (cand[i].quota) --quotaCount;
+        cand[i].state &= (uint8_t)~CHOSEN;
+        if (quota(i)) --quotaCount;
     }
 
     // F + 4 x overall - the condition missing below 72; F, the familiarity with
-    // the slot's position, counts under career rules only (the row is zeros
-    // otherwise).
+    // the slot's position, counts under career rules only.
     int score(int i, int position) const {
-        return cand[i].fam[std::clamp(position, 0, NUM_DETAILED_POS - 1)] + cand[i].base;
+        return (cand[i].fam[std::clamp(position, 0, NUM_DETAILED_POS - 1)] & famMask) + cand[i].base;
     }
 
     // Best available player by score among `list` (ascending squad indices);
-    // the lower squad index on equal scores. -1 when none.
+    // the lower squad index on equal scores. -1 when none. Branch-free: the
+    // key orders by score, then by the lower index.
     int best(const std::vector<int>& list, int position) const {
         const int p = std::clamp(position, 0, NUM_DETAILED_POS - 1);
-        int found = -1, top = 0;
+        const uint8_t out = refused();
+        int64_t top = INT64_MIN;
         for (int i : list) {
-            if (!available(i)) continue;
-            int s = cand[i].fam[p] + cand[i].base;
-            if (found < 0 || s > top) found = i, top = s;
+            const Candidate& c = cand[i];
+            const int64_t key = (int64_t)((c.fam[p] & famMask) + c.base) * 0x100000000LL + (uint32_t)~i;
+            top = std::max(top, (c.state & out) ? INT64_MIN : key);
         }
-        return found;
+        return top == INT64_MIN ? -1 : (int)~(uint32_t)top;
     }
 
     // One player for a slot of general position `wanted` whose detailed
@@ -298,15 +310,13 @@ void ensureLocalPlayers(Sheet& sheet, Chooser& c, const SlotInfo* slots, int nee
     }
 }
 
-// The whole choice; without the bench only when the bench cannot change the
-// eleven (no minimum of locally trained players to reach).
-Sheet chooseLineup(const World& world, int team, int formation, RuleProfile rules, bool withBench) {
+// The whole choice over a reading of the squad; without the bench only when
+// the bench cannot change the eleven (no minimum of locally trained players
+// to reach).
+Sheet choose(ChoiceBuffers& buffers, int team, const Team& t, int formation, RuleProfile rules, int limit,
+             bool withBench) {
     Sheet sheet;
-    if (!world.validTeam(team)) return sheet;
-    formation = std::clamp(formation, 0, NUM_FORMATIONS - 1);
-    const Team& t = world.teams[team];
-    thread_local ChoiceBuffers buffers;
-    Chooser c(team, t, rules, buffers);
+    Chooser c(team, t, rules, limit, buffers);
 
     SlotInfo slots[11];
     slots[0] = {POS_GB, 0};
@@ -327,6 +337,28 @@ Sheet chooseLineup(const World& world, int team, int formation, RuleProfile rule
     return sheet;
 }
 
+// Line-ups are picked for every simulated match: one set of buffers per thread.
+ChoiceBuffers& choiceBuffers() {
+    thread_local ChoiceBuffers buffers;
+    return buffers;
+}
+
+Sheet chooseLineup(const World& world, int team, int formation, RuleProfile rules, bool withBench) {
+    if (!world.validTeam(team)) return Sheet();
+    formation = std::clamp(formation, 0, NUM_FORMATIONS - 1);
+    const Team& t = world.teams[team];
+    ChoiceBuffers& buffers = choiceBuffers();
+    const int limit = nonEuLimit(team);
+    readSquad(buffers, team, t, limit, rules == CareerRules);
+    return choose(buffers, team, t, formation, rules, limit, withBench);
+}
+
+std::array<int, 11> elevenOf(const Sheet& sheet) {
+    std::array<int, 11> eleven;
+    std::copy(sheet.at, sheet.at + 11, eleven.begin());
+    return eleven;
+}
+
 }  // namespace
 
 std::vector<int> World::pickLineup(int team, int formation, RuleProfile rules) {
@@ -335,10 +367,24 @@ std::vector<int> World::pickLineup(int team, int formation, RuleProfile rules) {
 }
 
 std::array<int, 11> World::pickElevenArray(int team, int formation, RuleProfile rules) const {
-    const Sheet sheet = chooseLineup(*this, team, formation, rules, false);
-    std::array<int, 11> eleven;
-    std::copy(sheet.at, sheet.at + 11, eleven.begin());
-    return eleven;
+    return elevenOf(chooseLineup(*this, team, formation, rules, false));
+}
+
+// Nothing changes between the two choices, so one reading of the squad serves
+// both: the plain choice leaves the familiarity rows unread.
+void World::pickElevenBoth(int team, int formation, std::array<int, 11>& plain,
+                           std::array<int, 11>& career) const {
+    if (!validTeam(team)) {
+        plain = career = elevenOf(Sheet());
+        return;
+    }
+    formation = std::clamp(formation, 0, NUM_FORMATIONS - 1);
+    const Team& t = teams[team];
+    ChoiceBuffers& buffers = choiceBuffers();
+    const int limit = nonEuLimit(team);
+    readSquad(buffers, team, t, limit, true);
+    plain = elevenOf(choose(buffers, team, t, formation, PlainRules, limit, false));
+    career = elevenOf(choose(buffers, team, t, formation, CareerRules, limit, false));
 }
 
 std::vector<int> World::pickEleven(int team, int formation, RuleProfile rules) {

@@ -61,6 +61,9 @@ struct World {
     // The same as a fixed array, without allocating: for the simulations, which
     // choose several line-ups per match.
     std::array<int, 11> pickElevenArray(int team, int formation, RuleProfile rules) const;
+    // The plain-rules and the career-rules eleven of the same moment, reading
+    // the squad once.
+    void pickElevenBoth(int team, int formation, std::array<int, 11>& plain, std::array<int, 11>& career) const;
 
     bool validTeam(int team) const { return team >= 0 && team < (int)teams.size(); }
 };
