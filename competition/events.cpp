@@ -73,7 +73,8 @@ MEv makeEvent(int match, const Player& p, int team, int kind, int minute, int si
 // mostly by rating with some luck, and up to three substitutes.
 void giveAppearances(Team& t) {
     int keeper = -1;
-    std::vector<std::pair<int, int>> outfield;   // (score, squad index)
+    thread_local std::vector<std::pair<int, int>> outfield;   // (score, squad index); kept for its capacity
+    outfield.clear();
     for (int i = 0; i < (int)t.squad.size(); ++i) {
         const Player& p = t.squad[i];
         if (!available(p)) continue;
@@ -170,6 +171,17 @@ void injure(EventCtx& ctx, const SideCtx& s) {
     p.injury = (uint8_t)std::max(1, raw(5) + 1 - injuryReduction(s.team));
 }
 
+// A match's few events in minute order, equal minutes kept in the order they
+// were drawn: an insertion sort, which needs no buffer.
+void sortByMinute(MEv* first, MEv* last) {
+    for (MEv* it = first + (first != last); it < last; ++it) {
+        const MEv e = *it;
+        MEv* hole = it;
+        for (; hole != first && e.minute < hole[-1].minute; --hole) *hole = hole[-1];
+        *hole = e;
+    }
+}
+
 }  // namespace
 
 int pickPlayer(const Team& team, Rng& rng, const float* weights, bool useShooting, int excludedId) {
@@ -221,7 +233,6 @@ void genMatchEvents(Competition& comp, int match) {
         giveCards(ctx, s, strictness);
         injure(ctx, s);
     }
-    std::stable_sort(comp.events.begin() + (std::ptrdiff_t)first, comp.events.end(),
-                     [](const MEv& a, const MEv& b) { return a.minute < b.minute; });
+    sortByMinute(comp.events.data() + first, comp.events.data() + comp.events.size());
     if (careerIndex >= 0) g_career.museumEvents(careerIndex, match);
 }

@@ -60,20 +60,31 @@ OpenRound earliestOpenRound(const std::vector<Competition>& comps) {
     return best;
 }
 
+bool sameRound(const OpenRound& a, const OpenRound& b) {
+    return a.competition == b.competition && a.stage == b.stage && a.round == b.round && a.date == b.date;
+}
+
 // The open rounds of every competition kept in calendar order while one
 // advance runs, so that a pass looks again only at the competition it played.
 // Whoever may have changed other competitions (the career's stage and
-// competition hooks) makes it start over.
+// competition hooks) makes it look at every competition again.
 class Calendar {
 public:
+    // Every competition looked at again; the order is touched only where a
+    // competition's earliest open round moved, so that a rebuild after each
+    // finished stage stays cheap.
     void rebuild(const std::vector<Competition>& comps) {
-        own_.assign(comps.size(), OpenRound{});
-        order_.clear();
+        if (own_.size() != comps.size()) {
+            own_.assign(comps.size(), OpenRound{});
+            order_.clear();
+        }
         for (int c = 0; c < (int)comps.size(); ++c) refresh(comps, c);
     }
     void refresh(const std::vector<Competition>& comps, int c) {
+        const OpenRound now = earliestOf(comps[c], c);
+        if (sameRound(now, own_[c])) return;
         if (own_[c].competition >= 0) order_.erase({own_[c].date, c});
-        own_[c] = earliestOf(comps[c], c);
+        own_[c] = now;
         if (own_[c].competition >= 0) order_.insert({own_[c].date, c});
     }
     // The earliest open round; on equal dates the earlier competition.

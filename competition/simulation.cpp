@@ -40,9 +40,7 @@ SlotTactic slotTactic(const Team& team, int position, int slot) {
 
 // Mean over the outfield slots 1..10 of what a slot's role does to the
 // attack, clamped to -0.12 .. 0.18.
-double roleEffectOf(int team) {
-    if (!g_world.validTeam(team)) return 0.0;
-    const Team& t = g_world.teams[team];
+double meanRoleEffect(const Team& t) {
     double sum = 0;
     for (int slot = 1; slot <= 10; ++slot) {
         int position = teamSlotPosition(t, t.formation, slot);
@@ -50,6 +48,29 @@ double roleEffectOf(int team) {
         sum += e.depthShift + 0.15 * (e.shootingMul - 1.0) + 0.05 * (e.riskMul - 1.0);
     }
     return std::clamp(sum / 10.0, -0.12, 0.18);
+}
+
+// A team that set no tactics plays its formation by the default instructions
+// of its variant (the parity of its id): its mean role effect depends on
+// nothing else, so it is worked out once per formation and variant, by the
+// same function, on a team that holds only those two.
+double roleEffectOf(int team) {
+    if (!g_world.validTeam(team)) return 0.0;
+    const Team& t = g_world.teams[team];
+    if (t.tacticsSet) return meanRoleEffect(t);
+    static const auto table = [] {
+        std::array<std::array<double, 2>, NUM_FORMATIONS> effects{};
+        for (int f = 0; f < NUM_FORMATIONS; ++f)
+            for (uint32_t variant = 0; variant < 2; ++variant) {
+                Team plain;
+                plain.tacticsSet = false;
+                plain.formation = f;
+                plain.id = variant;
+                effects[f][variant] = meanRoleEffect(plain);
+            }
+        return effects;
+    }();
+    return table[std::clamp(t.formation, 0, NUM_FORMATIONS - 1)][t.id & 1u];
 }
 
 double sideStrength(int team, const MatchRes& match, const Competition* competition, RuleProfile rules) {

@@ -87,6 +87,9 @@ void readSquad(ChoiceBuffers& b, int team, const Team& owner, int limit, bool fa
     const double last = owner.lastMatchDate, date = currentSeasonDate();
     const float rate = last >= 0 ? recoveryRate(team) : 0.0f;
     for (int i = 0; i < n; ++i) {
+        // A squad is often read cold (the first choice of a match): ask for
+        // the players a few places ahead while this one is worked out.
+        if (i + 4 < n) __builtin_prefetch(&s[i + 4].pos);
         const Player& p = s[i];
         Candidate& c = b.cand[i];
         c.ovr = p.overall();
