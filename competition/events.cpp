@@ -69,6 +69,35 @@ MEv makeEvent(int match, const Player& p, int team, int kind, int minute, int si
     return e;
 }
 
+constexpr int APPEARING = 13;         // ten starters and up to three substitutes
+constexpr int RANKED_SQUAD = 64;      // outfield players ranked pairwise; more are sorted
+
+// Squad indices of the first `want` of the outfield players by (score, squad
+// index), in that order; their count. Few players: each one's place is the
+// number of those before him, which needs no branch and no buffer.
+int firstByScore(const std::vector<std::pair<int, int>>& outfield, int want, int* first) {
+    const int n = (int)outfield.size();
+    want = std::min(want, n);
+    if (n == 0) return 0;
+    if (n > RANKED_SQUAD || outfield.back().second >= 65536) {
+        std::vector<std::pair<int, int>> sorted = outfield;
+        std::sort(sorted.begin(), sorted.end());
+        for (int k = 0; k < want; ++k) first[k] = sorted[k].second;
+        return want;
+    }
+    // (score, squad index) as one number: scores are small (a rating is a
+    // byte) and indices below 65536, so the order of the pairs is the order
+    // of the numbers.
+    int key[RANKED_SQUAD];
+    for (int i = 0; i < n; ++i) key[i] = outfield[i].first * 65536 + outfield[i].second;
+    for (int i = 0; i < n; ++i) {
+        int place = 0;
+        for (int j = 0; j < n; ++j) place += key[j] < key[i];
+        if (place < want) first[place] = outfield[i].second;
+    }
+    return want;
+}
+
 // Appearances: the best available goalkeeper, ten outfield players chosen
 // mostly by rating with some luck, and up to three substitutes.
 void giveAppearances(Team& t) {
@@ -85,9 +114,10 @@ void giveAppearances(Team& t) {
         }
     }
     if (keeper >= 0) ++t.squad[keeper].apps;
-    std::sort(outfield.begin(), outfield.end());
-    for (int k = 0; k < (int)outfield.size() && k < 13; ++k) {
-        if (k < 10 || g_rng.uniform() < 0.7f) ++t.squad[outfield[k].second].apps;
+    int first[APPEARING];
+    const int appearing = firstByScore(outfield, APPEARING, first);
+    for (int k = 0; k < appearing; ++k) {
+        if (k < 10 || g_rng.uniform() < 0.7f) ++t.squad[first[k]].apps;
     }
 }
 

@@ -208,8 +208,14 @@ FixtureRef Season::advance(bool simulateAll) {
 
         FixtureRef playerMatch = NO_FIXTURE;
         int simulated = 0;
-        for (int32_t m : roundMatches) {
+        for (size_t k = 0; k < roundMatches.size(); ++k) {
+            const int32_t m = roundMatches[k];
             const Competition& comp = competitions[c];
+            if (k + 1 < roundMatches.size() && validMatch(comp, roundMatches[k + 1])) {
+                const MatchRes& next = comp.matches[roundMatches[k + 1]];
+                g_world.prefetchSquad(next.home);
+                g_world.prefetchSquad(next.away);
+            }
             if (!validMatch(comp, m) || comp.matches[m].played) continue;
             if (!simulateAll && controlledMatch(*this, comp.matches[m])) {
                 if (playerMatch == NO_FIXTURE) playerMatch = makeFixtureRef(c, m);

@@ -38,39 +38,68 @@ SlotTactic slotTactic(const Team& team, int position, int slot) {
     return defaultSlotTactic(position, (int)(team.id & 1u), slot);
 }
 
+// What a team plays at a slot: its detailed position and its instructions.
+struct SlotPlan {
+    int position;
+    SlotTactic tactic;
+};
+
+using TeamPlan = std::array<SlotPlan, 11>;   // slots 0..10
+
+TeamPlan planOf(const Team& t) {
+    TeamPlan plan;
+    for (int slot = 0; slot < 11; ++slot) {
+        int position = teamSlotPosition(t, t.formation, slot);
+        plan[slot] = {position, slotTactic(t, position, slot)};
+    }
+    return plan;
+}
+
 // Mean over the outfield slots 1..10 of what a slot's role does to the
 // attack, clamped to -0.12 .. 0.18.
-double meanRoleEffect(const Team& t) {
+double meanRoleEffect(const TeamPlan& plan) {
     double sum = 0;
     for (int slot = 1; slot <= 10; ++slot) {
-        int position = teamSlotPosition(t, t.formation, slot);
-        RoleEffects e = roleEffects(position, slotTactic(t, position, slot));
+        RoleEffects e = roleEffects(plan[slot].position, plan[slot].tactic);
         sum += e.depthShift + 0.15 * (e.shootingMul - 1.0) + 0.05 * (e.riskMul - 1.0);
     }
     return std::clamp(sum / 10.0, -0.12, 0.18);
 }
 
 // A team that set no tactics plays its formation by the default instructions
-// of its variant (the parity of its id): its mean role effect depends on
-// nothing else, so it is worked out once per formation and variant, by the
-// same function, on a team that holds only those two.
-double roleEffectOf(int team) {
-    if (!g_world.validTeam(team)) return 0.0;
-    const Team& t = g_world.teams[team];
-    if (t.tacticsSet) return meanRoleEffect(t);
+// of its variant (the parity of its id): its plan and its mean role effect
+// depend on nothing else, so they are worked out once per formation and
+// variant, by the same functions, on a team that holds only those two.
+struct DefaultPlan {
+    TeamPlan plan;
+    double roleEffect;
+};
+
+const DefaultPlan& defaultPlan(const Team& t) {
     static const auto table = [] {
-        std::array<std::array<double, 2>, NUM_FORMATIONS> effects{};
+        std::array<std::array<DefaultPlan, 2>, NUM_FORMATIONS> plans{};
         for (int f = 0; f < NUM_FORMATIONS; ++f)
             for (uint32_t variant = 0; variant < 2; ++variant) {
                 Team plain;
                 plain.tacticsSet = false;
                 plain.formation = f;
                 plain.id = variant;
-                effects[f][variant] = meanRoleEffect(plain);
+                plans[f][variant].plan = planOf(plain);
+                plans[f][variant].roleEffect = meanRoleEffect(plans[f][variant].plan);
             }
-        return effects;
+        return plans;
     }();
     return table[std::clamp(t.formation, 0, NUM_FORMATIONS - 1)][t.id & 1u];
+}
+
+TeamPlan teamPlan(const Team& t) {
+    return t.tacticsSet ? planOf(t) : defaultPlan(t).plan;
+}
+
+double roleEffectOf(int team) {
+    if (!g_world.validTeam(team)) return 0.0;
+    const Team& t = g_world.teams[team];
+    return t.tacticsSet ? meanRoleEffect(planOf(t)) : defaultPlan(t).roleEffect;
 }
 
 double sideStrength(int team, const MatchRes& match, const Competition* competition, RuleProfile rules) {
@@ -145,13 +174,13 @@ float formFactor(int team, RuleProfile rules) {
 
     correction += (moraleSum / n - 60.0) * 0.03;
     double fit = 0;
+    const TeamPlan plan = teamPlan(t);
     for (int k = 0; k < 11; ++k) {
         if (careerLineup[k] < 0) continue;
         const Player& p = t.squad[careerLineup[k]];
-        int position = teamSlotPosition(t, t.formation, k);
-        SlotTactic tactic = slotTactic(t, position, k);
+        const int position = plan[k].position;
         fit += (positionFamiliarity(p, position) - 75) * 0.025 +
-               (roleAptitude(p, position, tactic.role) - p.overall()) * 0.025;
+               (roleAptitude(p, position, plan[k].tactic.role) - p.overall()) * 0.025;
     }
     return (float)(correction + fit / 11.0);   // always over eleven slots
 }

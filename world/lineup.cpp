@@ -6,12 +6,15 @@
 // slot's detailed position and current condition); give French women's clubs
 // enough locally trained players on the sheet. A slot nobody can fill stays -1.
 //
-// Every simulated match chooses several line-ups per side, so one choice reads
-// each player once, looks at a slot's general position only through the list
-// of its players, and allocates nothing once its buffers have grown.
+// Every simulated match chooses several line-ups per side, so a choice reads
+// each player once into a compact reading, looks for a slot's player only
+// among the players of its general position, and allocates nothing once its
+// buffers have grown.
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <cstring>
 #include <string_view>
 
 #include "club/quota.h"
@@ -25,6 +28,7 @@ namespace {
 constexpr int BENCH_OUTFIELD = 8;   // bench places after the substitute goalkeeper
 constexpr int MAX_SHEET = 11 + 1 + BENCH_OUTFIELD;
 constexpr int NUM_FAMILIES = 4;     // general positions 0..3
+constexpr int OUTFIELD_LIST = NUM_FAMILIES;
 
 // Fixed family per slot 1..10 when the saved eleven leaves slots empty.
 int fallbackFamily(int formation, int slot) {
@@ -41,28 +45,66 @@ int fallbackFamily(int formation, int slot) {
     }
 }
 
-// What one choice knows of a squad member, read once per choice.
-struct Candidate {
-    int base;                    // 4 x overall - the condition missing below 72
-    int ovr;                     // overall rating
-    const uint8_t* fam;          // familiarity per detailed position; zeros when not read
-    uint8_t family;              // general position
-    uint8_t state;               // CHOSEN, UNFIT, QUOTA
-};
-
 constexpr uint8_t CHOSEN = 1;
 constexpr uint8_t UNFIT = 2;     // suspended or injured
 constexpr uint8_t QUOTA = 4;     // counts against the non-EU quota
 
-// The buffers of one choice, refilled rather than reallocated.
-struct ChoiceBuffers {
-    std::vector<Candidate> cand;
-    std::vector<int> members[NUM_FAMILIES];   // squad indices of each general position, ascending
-    std::vector<int> outfield;                // squad indices of every non-goalkeeper, ascending
-    std::vector<int> rest;                    // bench candidates
+// What a choice knows of a squad member, read once per reading.
+struct Candidate {
+    int32_t base;                      // 4 x overall - the condition missing below 72
+    int16_t ovr;                       // overall rating
+    uint8_t family;                    // general position
+    uint8_t state;                     // CHOSEN, UNFIT, QUOTA
+    const uint8_t* fam;                // familiarity per detailed position; zeros when not read
 };
 
 const uint8_t NO_FAMILIARITY[NUM_DETAILED_POS] = {};
+
+// A squad as the choices of one moment read it, refilled rather than
+// reallocated.
+struct Reading {
+    std::vector<Candidate> cand;
+    // Runs of squad indices, ascending, a run of up to n per list: the players
+    // of each general position (list 0..3), then every non-goalkeeper (list 4).
+    std::vector<int> runs;
+    int count[NUM_FAMILIES + 1] = {};
+    std::vector<int> rest;             // bench candidates
+
+    int size() const { return (int)cand.size(); }
+    const int* begin(int list) const { return runs.data() + (size_t)list * cand.size(); }
+    const int* end(int list) const { return begin(list) + count[list]; }
+};
+
+// Reads every player once. Familiarities are read only when a career-rules
+// choice will follow.
+void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiarity) {
+    const std::vector<Player>& s = owner.squad;
+    const int n = (int)s.size();
+    b.cand.resize(n);
+    b.runs.resize((size_t)n * (NUM_FAMILIES + 1));
+    std::fill(std::begin(b.count), std::end(b.count), 0);
+    int* runs = b.runs.data();
+    // The condition at the current date, as conditionAt works it out, with
+    // what is the same for the whole team worked out once.
+    const double last = owner.lastMatchDate;
+    const bool recovers = last >= 0;
+    const double recovered = recovers ? recoveredSince(last, currentSeasonDate(), recoveryRate(team)) : 0.0;
+    const bool quotaRule = limit < NO_NON_EU_LIMIT;
+    for (int i = 0; i < n; ++i) {
+        const Player& p = s[i];
+        Candidate& c = b.cand[i];
+        const int ovr = p.overall();
+        const int cond = recovers ? conditionAfter(p, recovered) : p.condition;
+        c.base = 4 * ovr - std::max(0, 72 - cond);
+        c.ovr = (int16_t)ovr;
+        c.family = p.pos;
+        const bool fit = p.suspension == 0 && p.injury == 0;
+        c.state = (uint8_t)((quotaRule && isNonEU(p, team) ? QUOTA : 0) | (fit ? 0 : UNFIT));
+        c.fam = familiarity ? familiarityRow(p) : NO_FAMILIARITY;
+        if (p.pos < NUM_FAMILIES) runs[(size_t)p.pos * n + b.count[p.pos]++] = i;
+        if (p.pos != 0) runs[(size_t)OUTFIELD_LIST * n + b.count[OUTFIELD_LIST]++] = i;
+    }
+}
 
 // The team sheet being filled: 0 goalkeeper, 1..10 slots, then the bench.
 struct Sheet {
@@ -73,110 +115,6 @@ struct Sheet {
     void push(int i) {
         assert(size < MAX_SHEET);
         at[size++] = i;
-    }
-};
-
-// The squad as every choice of one moment reads it: each player once.
-// Familiarity rows are read only when a career-rules choice will follow.
-void readSquad(ChoiceBuffers& b, int team, const Team& owner, int limit, bool familiarity) {
-    const std::vector<Player>& s = owner.squad;
-    const int n = (int)s.size();
-    b.cand.resize(n);
-    for (std::vector<int>& m : b.members) m.clear();
-    b.outfield.clear();
-    const double last = owner.lastMatchDate, date = currentSeasonDate();
-    const float rate = last >= 0 ? recoveryRate(team) : 0.0f;
-    for (int i = 0; i < n; ++i) {
-        // A squad is often read cold (the first choice of a match): ask for
-        // the players a few places ahead while this one is worked out.
-        if (i + 4 < n) __builtin_prefetch(&s[i + 4].pos);
-        const Player& p = s[i];
-        Candidate& c = b.cand[i];
-        c.ovr = p.overall();
-        c.base = 4 * c.ovr - std::max(0, 72 - conditionAt(p, last, date, rate));
-        c.fam = familiarity ? familiarityRow(p) : NO_FAMILIARITY;
-        c.family = p.pos;
-        const bool fit = p.suspension == 0 && p.injury == 0;
-        c.state = (uint8_t)((limit < NO_NON_EU_LIMIT && isNonEU(p, team) ? QUOTA : 0) | (fit ? 0 : UNFIT));
-        if (p.pos < NUM_FAMILIES) b.members[p.pos].push_back(i);
-        if (p.pos != 0) b.outfield.push_back(i);
-    }
-}
-
-// The state of one choice over a squad reading: who is chosen and how many
-// quota players are.
-struct Chooser {
-    int team;
-    const std::vector<Player>& squad;
-    RuleProfile rules;
-    int limit;                       // non-EU limit, NO_NON_EU_LIMIT none
-    ChoiceBuffers& b;
-    Candidate* cand;
-    uint8_t famMask;                 // 0xFF: familiarity counts (career rules); 0: it does not
-    int quotaCount = 0;
-
-    // Starts with nobody chosen, on a reading of the squad (readSquad) that
-    // holds familiarity rows when the rules are career rules.
-    Chooser(int t, const Team& owner, RuleProfile r, int quotaLimit, ChoiceBuffers& buffers)
-        : team(t), squad(owner.squad), rules(r), limit(quotaLimit), b(buffers), cand(buffers.cand.data()),
-          famMask(r == CareerRules ? 0xFF : 0) {
-        const int n = size();
-        for (int i = 0; i < n; ++i) cand[i].state &= (uint8_t)~CHOSEN;
-    }
-
-    int size() const { return static_cast<int>(squad.size()); }
-    bool fit(int i) const { return (cand[i].state & UNFIT) == 0; }
-    bool chosen(int i) const { return (cand[i].state & CHOSEN) != 0; }
-    bool quota(int i) const { return (cand[i].state & QUOTA) != 0; }
-    // The state bits that keep a player out: chosen, unfit, and a quota
-    // player once the quota is full.
-    uint8_t refused() const { return CHOSEN | UNFIT | (quotaCount >= limit ? QUOTA : 0); }
-    bool available(int i) const { return (cand[i].state & refused()) == 0; }
-
-    void choose(int i) {
-        cand[i].state |= CHOSEN;
-        if (quota(i)) ++quotaCount;
-    }
-    void unchoose(int i) {
-        cand[i].state &= (uint8_t)~CHOSEN;
-        if (quota(i)) --quotaCount;
-    }
-
-    // F + 4 x overall - the condition missing below 72; F, the familiarity with
-    // the slot's position, counts under career rules only.
-    int score(int i, int position) const {
-        return (cand[i].fam[std::clamp(position, 0, NUM_DETAILED_POS - 1)] & famMask) + cand[i].base;
-    }
-
-    // Best available player by score among `list` (ascending squad indices);
-    // the lower squad index on equal scores. -1 when none. Branch-free: the
-    // key orders by score, then by the lower index.
-    int best(const std::vector<int>& list, int position) const {
-        const int p = std::clamp(position, 0, NUM_DETAILED_POS - 1);
-        const uint8_t out = refused();
-        int64_t top = INT64_MIN;
-        for (int i : list) {
-            const Candidate& c = cand[i];
-            const int64_t key = (int64_t)((c.fam[p] & famMask) + c.base) * 0x100000000LL + (uint32_t)~i;
-            top = std::max(top, (c.state & out) ? INT64_MIN : key);
-        }
-        return top == INT64_MIN ? -1 : (int)~(uint32_t)top;
-    }
-
-    // One player for a slot of general position `wanted` whose detailed
-    // position is `position`: of that family, else any outfield player, else
-    // anyone not chosen yet (even unavailable); marked chosen. -1 when the
-    // squad is exhausted.
-    int pick(int wanted, int position) {
-        assert(wanted >= 0 && wanted < NUM_FAMILIES);
-        int i = best(b.members[wanted], position);
-        if (i < 0) i = best(b.outfield, position);
-        if (i < 0) {
-            for (int k = 0; k < size() && i < 0; ++k)
-                if (!chosen(k)) i = k;
-        }
-        if (i >= 0) choose(i);
-        return i;
     }
 };
 
@@ -203,16 +141,16 @@ struct Saved {
     bool holds(int i) const { return std::find(at, at + size, i) != at + size; }
 };
 
-Saved savedCandidates(const Team& t, const Chooser& c) {
+Saved savedCandidates(const Team& t, const Reading& b, int limit) {
     Saved out;
     if (t.savedEleven.size() != 11) return out;
     int quotaKept = 0;
     for (int32_t id : t.savedEleven) {
-        for (int i = 0; i < c.size(); ++i) {
+        for (int i = 0; i < b.size(); ++i) {
             if (t.squad[i].id != id) continue;
-            if (!c.fit(i) || out.holds(i)) break;
-            if (c.quota(i)) {
-                if (quotaKept >= c.limit) break;
+            if ((b.cand[i].state & UNFIT) || out.holds(i)) break;
+            if (b.cand[i].state & QUOTA) {
+                if (quotaKept >= limit) break;
                 ++quotaKept;
             }
             out.at[out.size++] = i;
@@ -222,10 +160,122 @@ Saved savedCandidates(const Team& t, const Chooser& c) {
     return out;
 }
 
-void fillFromSaved(Sheet& sheet, Chooser& c, const Saved& saved, const SlotInfo* slots, int formation,
-                   RuleProfile rules) {
-    const int* first = saved.at;
-    const int* end = saved.at + saved.size;
+// Everything an eleven is chosen from besides the reading.
+struct ElevenInput {
+    RuleProfile rules;
+    int formation;                   // clamped
+    int limit;                       // non-EU limit, NO_NON_EU_LIMIT none
+    SlotInfo slots[11];
+    Saved saved;
+};
+
+// Slots 0..10 of a (clamped) formation. Under plain rules, and under career
+// rules for a team that set no tactics, they depend on the formation alone:
+// a table of what slotInfo gives a team without tactics.
+void fillSlots(SlotInfo* slots, int team, int formation, RuleProfile rules) {
+    const bool career = rules == CareerRules;
+    if (career && g_world.validTeam(team) && g_world.teams[team].tacticsSet) {
+        slots[0] = {POS_GB, 0};
+        for (int s = 1; s <= 10; ++s) slots[s] = slotInfo(team, formation, s, rules);
+        return;
+    }
+    static const auto table = [] {
+        std::array<std::array<std::array<SlotInfo, 11>, 2>, NUM_FORMATIONS> t{};
+        for (int f = 0; f < NUM_FORMATIONS; ++f)
+            for (int r = 0; r < 2; ++r) {
+                t[f][r][0] = {POS_GB, 0};
+                for (int s = 1; s <= 10; ++s) t[f][r][s] = slotInfo(-1, f, s, (RuleProfile)r);
+            }
+        return t;
+    }();
+    std::copy_n(table[formation][career].begin(), 11, slots);
+}
+
+ElevenInput elevenInput(const Team& t, const Reading& b, int team, int formation, RuleProfile rules, int limit) {
+    ElevenInput in{rules, formation, limit, {}, {}};
+    fillSlots(in.slots, team, formation, rules);
+    in.saved = savedCandidates(t, b, limit);
+    return in;
+}
+
+// The state of one choice over a reading: who is chosen and how many quota
+// players are. It reads nothing but the reading and the input.
+struct Chooser {
+    Reading& b;
+    Candidate* cand;
+    const ElevenInput& in;
+    int limit;
+    uint8_t famMask;                 // 0xFF: familiarity counts (career rules); 0: it does not
+    int quotaCount = 0;
+
+    // Starts with nobody chosen.
+    Chooser(Reading& reading, const ElevenInput& input)
+        : b(reading), cand(reading.cand.data()), in(input), limit(input.limit),
+          famMask(input.rules == CareerRules ? 0xFF : 0) {
+        for (int i = 0; i < size(); ++i) cand[i].state &= (uint8_t)~CHOSEN;
+    }
+
+    int size() const { return b.size(); }
+    bool fit(int i) const { return (cand[i].state & UNFIT) == 0; }
+    bool chosen(int i) const { return (cand[i].state & CHOSEN) != 0; }
+    bool quota(int i) const { return (cand[i].state & QUOTA) != 0; }
+    // The state bits that keep a player out: chosen, unfit, and a quota
+    // player once the quota is full.
+    uint8_t refused() const { return CHOSEN | UNFIT | (quotaCount >= limit ? QUOTA : 0); }
+    bool available(int i) const { return (cand[i].state & refused()) == 0; }
+
+    void choose(int i) {
+        cand[i].state |= CHOSEN;
+        if (quota(i)) ++quotaCount;
+    }
+    void unchoose(int i) {
+        cand[i].state &= (uint8_t)~CHOSEN;
+        if (quota(i)) --quotaCount;
+    }
+
+    // F + 4 x overall - the condition missing below 72; F, the familiarity with
+    // the slot's position, counts under career rules only.
+    int score(int i, int position) const {
+        return (cand[i].fam[std::clamp(position, 0, NUM_DETAILED_POS - 1)] & famMask) + cand[i].base;
+    }
+
+    // Best available player by score among list `list` of the reading; the
+    // lower squad index on equal scores. -1 when none. Branch-free: the key
+    // orders by score, then by the lower index.
+    int best(int list, int position) const {
+        const int p = std::clamp(position, 0, NUM_DETAILED_POS - 1);
+        const uint8_t out = refused();
+        int64_t top = INT64_MIN;
+        for (const int* it = b.begin(list); it != b.end(list); ++it) {
+            const int i = *it;
+            const Candidate& c = cand[i];
+            const int64_t key = (int64_t)((c.fam[p] & famMask) + c.base) * 0x100000000LL + (uint32_t)~i;
+            top = std::max(top, (c.state & out) ? INT64_MIN : key);
+        }
+        return top == INT64_MIN ? -1 : (int)~(uint32_t)top;
+    }
+
+    // One player for a slot of general position `wanted` whose detailed
+    // position is `position`: of that family, else any outfield player, else
+    // anyone not chosen yet (even unavailable); marked chosen. -1 when the
+    // squad is exhausted.
+    int pick(int wanted, int position) {
+        assert(wanted >= 0 && wanted < NUM_FAMILIES);
+        int i = best(wanted, position);
+        if (i < 0) i = best(OUTFIELD_LIST, position);
+        if (i < 0) {
+            for (int k = 0; k < size() && i < 0; ++k)
+                if (!chosen(k)) i = k;
+        }
+        if (i >= 0) choose(i);
+        return i;
+    }
+};
+
+void fillFromSaved(Sheet& sheet, Chooser& c) {
+    const ElevenInput& in = c.in;
+    const int* first = in.saved.at;
+    const int* end = in.saved.at + in.saved.size;
     for (const int* it = first; it != end; ++it) {
         if (c.cand[*it].family == 0) {
             sheet.at[0] = *it;
@@ -238,14 +288,14 @@ void fillFromSaved(Sheet& sheet, Chooser& c, const Saved& saved, const SlotInfo*
     for (int pass = 0; pass < 2; ++pass) {
         for (int s = 1; s <= 10; ++s) {
             if (sheet.at[s] >= 0) continue;
-            const SlotInfo& si = slots[s];
+            const SlotInfo& si = in.slots[s];
             int taken = -1, top = 0;
             for (const int* it = first; it != end; ++it) {
                 const int i = *it;
                 const int family = c.cand[i].family;
                 if (family == 0 || !c.available(i)) continue;
                 if (pass == 0 && family != si.family) continue;
-                if (rules != CareerRules) { taken = i; break; }
+                if (in.rules != CareerRules) { taken = i; break; }
                 int sc = c.score(i, si.position);
                 if (taken < 0 || sc > top) taken = i, top = sc;
             }
@@ -258,8 +308,19 @@ void fillFromSaved(Sheet& sheet, Chooser& c, const Saved& saved, const SlotInfo*
 
     for (int s = 1; s <= 10; ++s) {
         if (sheet.at[s] >= 0) continue;
-        sheet.at[s] = c.pick(fallbackFamily(formation, s), slots[s].position);
+        sheet.at[s] = c.pick(fallbackFamily(in.formation, s), in.slots[s].position);
     }
+}
+
+// Slots 0..10 of the sheet: from the saved eleven when any of it can play,
+// else slot by slot.
+void fillEleven(Sheet& sheet, Chooser& c) {
+    if (c.in.saved.size > 0) {
+        fillFromSaved(sheet, c);
+        return;
+    }
+    sheet.at[0] = c.pick(0, POS_GB);
+    for (int s = 1; s <= 10; ++s) sheet.at[s] = c.pick(c.in.slots[s].family, c.in.slots[s].position);
 }
 
 void fillBench(Sheet& sheet, Chooser& c) {
@@ -288,19 +349,18 @@ void fillBench(Sheet& sheet, Chooser& c) {
 // Replaces players who are not locally trained, from the end of the sheet
 // backwards (never the goalkeeper of slot 0, never a goalkeeper), until the
 // sheet holds `needed` locally trained players or no replacement is left.
-void ensureLocalPlayers(Sheet& sheet, Chooser& c, const SlotInfo* slots, int needed) {
-    const int team = c.team;
+void ensureLocalPlayers(Sheet& sheet, Chooser& c, const std::vector<Player>& squad, int team, int needed) {
     int local = 0;
     for (int k = 0; k < sheet.size; ++k)
-        if (sheet.at[k] >= 0 && isJfl(c.squad[sheet.at[k]], team)) ++local;
+        if (sheet.at[k] >= 0 && isJfl(squad[sheet.at[k]], team)) ++local;
     for (int k = sheet.size - 1; k >= 1 && local < needed; --k) {
         int cur = sheet.at[k];
-        if (cur < 0 || isJfl(c.squad[cur], team) || c.squad[cur].pos == 0) continue;
+        if (cur < 0 || isJfl(squad[cur], team) || squad[cur].pos == 0) continue;
         // A bench entry has no slot: a replacement is judged at his own position.
-        int slotPos = k <= 10 ? slots[k].position : -1;
+        int slotPos = k <= 10 ? c.in.slots[k].position : -1;
         int found = -1, top = 0;
         for (int i = 0; i < c.size(); ++i) {
-            const Player& p = c.squad[i];
+            const Player& p = squad[i];
             if (p.pos == 0 || c.chosen(i) || !c.fit(i) || !isJfl(p, team)) continue;
             int sc = c.score(i, slotPos >= 0 ? slotPos : naturalPosition(p));
             if (found < 0 || sc > top) found = i, top = sc;
@@ -313,47 +373,40 @@ void ensureLocalPlayers(Sheet& sheet, Chooser& c, const SlotInfo* slots, int nee
     }
 }
 
-// The whole choice over a reading of the squad; without the bench only when
-// the bench cannot change the eleven (no minimum of locally trained players
-// to reach).
-Sheet choose(ChoiceBuffers& buffers, int team, const Team& t, int formation, RuleProfile rules, int limit,
-             bool withBench) {
+// The eleven alone (no bench, no minimum of locally trained players).
+Sheet chooseEleven(Reading& b, const ElevenInput& in) {
     Sheet sheet;
-    Chooser c(team, t, rules, limit, buffers);
-
-    SlotInfo slots[11];
-    slots[0] = {POS_GB, 0};
-    for (int s = 1; s <= 10; ++s) slots[s] = slotInfo(team, formation, s, rules);
-
-    const Saved saved = savedCandidates(t, c);
-    if (saved.size > 0) {
-        fillFromSaved(sheet, c, saved, slots, formation, rules);
-    } else {
-        sheet.at[0] = c.pick(0, POS_GB);
-        for (int s = 1; s <= 10; ++s) sheet.at[s] = c.pick(slots[s].family, slots[s].position);
-    }
-    int needed = jflMin(team);
-    if (!withBench && needed <= 0) return sheet;
-    fillBench(sheet, c);
-    if (needed > 0 && sheet.size > 1) ensureLocalPlayers(sheet, c, slots, needed);
-    if (!withBench) sheet.size = 11;
+    Chooser c(b, in);
+    fillEleven(sheet, c);
     return sheet;
 }
 
 // Line-ups are picked for every simulated match: one set of buffers per thread.
-ChoiceBuffers& choiceBuffers() {
-    thread_local ChoiceBuffers buffers;
-    return buffers;
+Reading& choiceReading() {
+    thread_local Reading reading;
+    return reading;
 }
 
+// The whole choice; without the bench only when the bench cannot change the
+// eleven (no minimum of locally trained players to reach).
 Sheet chooseLineup(const World& world, int team, int formation, RuleProfile rules, bool withBench) {
     if (!world.validTeam(team)) return Sheet();
     formation = std::clamp(formation, 0, NUM_FORMATIONS - 1);
     const Team& t = world.teams[team];
-    ChoiceBuffers& buffers = choiceBuffers();
+    Reading& b = choiceReading();
     const int limit = nonEuLimit(team);
-    readSquad(buffers, team, t, limit, rules == CareerRules);
-    return choose(buffers, team, t, formation, rules, limit, withBench);
+    readSquad(b, team, t, limit, rules == CareerRules);
+    const ElevenInput in = elevenInput(t, b, team, formation, rules, limit);
+    const int needed = jflMin(team);
+    if (!withBench && needed <= 0) return chooseEleven(b, in);
+
+    Sheet sheet;
+    Chooser c(b, in);
+    fillEleven(sheet, c);
+    fillBench(sheet, c);
+    if (needed > 0 && sheet.size > 1) ensureLocalPlayers(sheet, c, t.squad, team, needed);
+    if (!withBench) sheet.size = 11;
+    return sheet;
 }
 
 std::array<int, 11> elevenOf(const Sheet& sheet) {
@@ -374,23 +427,32 @@ std::array<int, 11> World::pickElevenArray(int team, int formation, RuleProfile 
 }
 
 // Nothing changes between the two choices, so one reading of the squad serves
-// both: the plain choice leaves the familiarity rows unread.
+// both: the plain choice does not look at the familiarities.
 void World::pickElevenBoth(int team, int formation, std::array<int, 11>& plain,
                            std::array<int, 11>& career) const {
-    if (!validTeam(team)) {
-        plain = career = elevenOf(Sheet());
+    if (!validTeam(team) || jflMin(team) > 0) {
+        plain = pickElevenArray(team, formation, PlainRules);
+        career = pickElevenArray(team, formation, CareerRules);
         return;
     }
     formation = std::clamp(formation, 0, NUM_FORMATIONS - 1);
     const Team& t = teams[team];
-    ChoiceBuffers& buffers = choiceBuffers();
+    Reading& b = choiceReading();
     const int limit = nonEuLimit(team);
-    readSquad(buffers, team, t, limit, true);
-    plain = elevenOf(choose(buffers, team, t, formation, PlainRules, limit, false));
-    career = elevenOf(choose(buffers, team, t, formation, CareerRules, limit, false));
+    readSquad(b, team, t, limit, true);
+    plain = elevenOf(chooseEleven(b, elevenInput(t, b, team, formation, PlainRules, limit)));
+    career = elevenOf(chooseEleven(b, elevenInput(t, b, team, formation, CareerRules, limit)));
 }
 
 std::vector<int> World::pickEleven(int team, int formation, RuleProfile rules) {
     const std::array<int, 11> eleven = pickElevenArray(team, formation, rules);
     return std::vector<int>(eleven.begin(), eleven.end());
+}
+
+void World::prefetchSquad(int team) const {
+    if (!validTeam(team)) return;
+    for (const Player& p : teams[team].squad) {
+        __builtin_prefetch(&p.familiarity);
+        __builtin_prefetch(&p.pos);
+    }
 }

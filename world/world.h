@@ -66,6 +66,9 @@ struct World {
     void pickElevenBoth(int team, int formation, std::array<int, 11>& plain, std::array<int, 11>& career) const;
 
     bool validTeam(int team) const { return team >= 0 && team < (int)teams.size(); }
+    // Asks the memory for the part of a squad that simulations read, ahead of
+    // its use; nothing else.
+    void prefetchSquad(int team) const;
 };
 
 extern World g_world;
