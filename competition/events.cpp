@@ -8,6 +8,7 @@
 #include "competition/events.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <vector>
 
@@ -88,11 +89,15 @@ int firstByScore(const std::vector<std::pair<int, int>>& outfield, int want, int
     // (score, squad index) as one number: scores are small (a rating is a
     // byte) and indices below 65536, so the order of the pairs is the order
     // of the numbers.
+    // Counted eight at a time over a table padded with numbers above every
+    // key, which the compiler turns into a few vector compares.
     int key[RANKED_SQUAD];
-    for (int i = 0; i < n; ++i) key[i] = outfield[i].first * 65536 + outfield[i].second;
+    const int padded = (n + 7) / 8 * 8;
+    for (int i = 0; i < padded; ++i) key[i] = i < n ? outfield[i].first * 65536 + outfield[i].second : INT_MAX;
     for (int i = 0; i < n; ++i) {
         int place = 0;
-        for (int j = 0; j < n; ++j) place += key[j] < key[i];
+        for (int j0 = 0; j0 < padded; j0 += 8)
+            for (int j = 0; j < 8; ++j) place += key[j0 + j] < key[i];
         if (place < want) first[place] = outfield[i].second;
     }
     return want;
