@@ -82,8 +82,8 @@ void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiar
     const int n = (int)s.size();
     b.cand.resize(n);
     b.runs.resize((size_t)n * (NUM_FAMILIES + 1));
-    std::fill(std::begin(b.count), std::end(b.count), 0);
     int* runs = b.runs.data();
+    int count[NUM_FAMILIES] = {}, outfield = 0;
     // The condition at the current date, as conditionAt works it out, with
     // what is the same for the whole team worked out once.
     const double last = owner.lastMatchDate;
@@ -101,9 +101,11 @@ void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiar
         const bool fit = p.suspension == 0 && p.injury == 0;
         c.state = (uint8_t)((quotaRule && isNonEU(p, team) ? QUOTA : 0) | (fit ? 0 : UNFIT));
         c.fam = familiarity ? familiarityRow(p) : NO_FAMILIARITY;
-        if (p.pos < NUM_FAMILIES) runs[(size_t)p.pos * n + b.count[p.pos]++] = i;
-        if (p.pos != 0) runs[(size_t)OUTFIELD_LIST * n + b.count[OUTFIELD_LIST]++] = i;
+        if (p.pos < NUM_FAMILIES) runs[(size_t)p.pos * n + count[p.pos]++] = i;
+        if (p.pos != 0) runs[(size_t)OUTFIELD_LIST * n + outfield++] = i;
     }
+    std::copy(count, count + NUM_FAMILIES, b.count);
+    b.count[OUTFIELD_LIST] = outfield;
 }
 
 // The team sheet being filled: 0 goalkeeper, 1..10 slots, then the bench.
@@ -240,19 +242,22 @@ struct Chooser {
     }
 
     // Best available player by score among list `list` of the reading; the
-    // lower squad index on equal scores. -1 when none. Branch-free: the key
-    // orders by score, then by the lower index.
+    // lower squad index on equal scores. -1 when none. Branch-free, as who is
+    // available follows no pattern: the key orders by score, then by the
+    // lower index, and a player who is not available has his pushed below
+    // every possible score.
     int best(int list, int position) const {
         const int p = std::clamp(position, 0, NUM_DETAILED_POS - 1);
         const uint8_t out = refused();
+        constexpr int64_t REFUSED = INT64_C(1) << 62;   // keys stay within +-2^43
         int64_t top = INT64_MIN;
         for (const int* it = b.begin(list); it != b.end(list); ++it) {
             const int i = *it;
             const Candidate& c = cand[i];
             const int64_t key = (int64_t)((c.fam[p] & famMask) + c.base) * 0x100000000LL + (uint32_t)~i;
-            top = std::max(top, (c.state & out) ? INT64_MIN : key);
+            top = std::max(top, key - REFUSED * ((c.state & out) != 0));
         }
-        return top == INT64_MIN ? -1 : (int)~(uint32_t)top;
+        return top < -REFUSED / 2 ? -1 : (int)~(uint32_t)top;
     }
 
     // One player for a slot of general position `wanted` whose detailed
@@ -452,7 +457,7 @@ std::vector<int> World::pickEleven(int team, int formation, RuleProfile rules) {
 void World::prefetchSquad(int team) const {
     if (!validTeam(team)) return;
     for (const Player& p : teams[team].squad) {
-        __builtin_prefetch(&p.familiarity);
-        __builtin_prefetch(&p.pos);
+        __builtin_prefetch(&p.familiarity, 0, 1);
+        __builtin_prefetch(&p.pos, 0, 1);
     }
 }
