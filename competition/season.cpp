@@ -211,10 +211,17 @@ FixtureRef Season::advance(bool simulateAll) {
         for (size_t k = 0; k < roundMatches.size(); ++k) {
             const int32_t m = roundMatches[k];
             const Competition& comp = competitions[c];
+            // The next fixtures' squads and teams are asked for now, so that
+            // they are at hand when their turn comes.
             if (k + 1 < roundMatches.size() && validMatch(comp, roundMatches[k + 1])) {
                 const MatchRes& next = comp.matches[roundMatches[k + 1]];
                 g_world.prefetchSquad(next.home);
                 g_world.prefetchSquad(next.away);
+            }
+            if (k + 2 < roundMatches.size() && validMatch(comp, roundMatches[k + 2])) {
+                const MatchRes& after = comp.matches[roundMatches[k + 2]];
+                g_world.prefetchTeam(after.home);
+                g_world.prefetchTeam(after.away);
             }
             if (!validMatch(comp, m) || comp.matches[m].played) continue;
             if (!simulateAll && controlledMatch(*this, comp.matches[m])) {

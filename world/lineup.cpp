@@ -90,9 +90,13 @@ void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiar
     const bool recovers = last >= 0;
     const double recovered = recovers ? recoveredSince(last, currentSeasonDate(), recoveryRate(team)) : 0.0;
     const bool quotaRule = limit < NO_NON_EU_LIMIT;
+    // Plain pointers: the byte fields written below could otherwise alias
+    // the vectors' own pointers, which would then be read again every time.
+    const Player* players = s.data();
+    Candidate* cand = b.cand.data();
     for (int i = 0; i < n; ++i) {
-        const Player& p = s[i];
-        Candidate& c = b.cand[i];
+        const Player& p = players[i];
+        Candidate& c = cand[i];
         const int ovr = p.overall();
         const int cond = recovers ? conditionAfter(p, recovered) : p.condition;
         c.base = 4 * ovr - std::max(0, 72 - cond);
@@ -460,4 +464,13 @@ void World::prefetchSquad(int team) const {
         __builtin_prefetch(&p.familiarity, 0, 1);
         __builtin_prefetch(&p.pos, 0, 1);
     }
+}
+
+void World::prefetchTeam(int team) const {
+    if (!validTeam(team)) return;
+    const Team& t = teams[team];
+    for (const void* field : {(const void*)&t.tacticsSet, (const void*)&t.kind, (const void*)&t.id,
+                              (const void*)&t.squad, (const void*)&t.savedEleven, (const void*)&t.status,
+                              (const void*)&t.lastMatchDate, (const void*)&t.category})
+        __builtin_prefetch(field, 0, 1);
 }

@@ -66,9 +66,11 @@ struct World {
     void pickElevenBoth(int team, int formation, std::array<int, 11>& plain, std::array<int, 11>& career) const;
 
     bool validTeam(int team) const { return team >= 0 && team < (int)teams.size(); }
-    // Asks the memory for the part of a squad that simulations read, ahead of
-    // its use; nothing else.
+    // Ask the memory, ahead of use, for what simulations read of a team's
+    // squad, or of the team itself; nothing else. A season plays thousands of
+    // teams in turn, each found out of cache.
     void prefetchSquad(int team) const;
+    void prefetchTeam(int team) const;
 };
 
 extern World g_world;
