@@ -193,6 +193,7 @@ Player fromRec(const PlayerRec& rec, Rng& rng) {
 
 // Generated players of a team, all drawn from the team's own generator.
 static void generateFake(const Team& team, int n, std::vector<Player>& out, Rng& rng) {
+    out.reserve(out.size() + (size_t)std::max(n, 0));
     std::set<std::string> made;
     bool french = isFrenchClub(team);
     for (int i = 0; i < n; ++i) {
@@ -273,6 +274,7 @@ void fillSquad(Team& team, Rng& rng) {
     if (!team.squad.empty() && (int)team.squad.size() >= MIN_DB_SQUAD && hasKeeper(team.squad)) return;
     std::vector<Player> fake;
     generateFake(team, FAKE_COUNT, fake, rng);
+    team.squad.reserve(std::max(team.squad.size(), (size_t)FAKE_COUNT) + 1);   // at most one keeper past it
     for (Player& p : fake) {
         if (p.pos == 0 && !hasKeeper(team.squad)) team.squad.push_back(std::move(p));
         else if ((int)team.squad.size() < FAKE_COUNT) team.squad.push_back(std::move(p));
