@@ -14,7 +14,7 @@ struct Rng {
     Rng() = default;
     explicit Rng(uint64_t seed) : state(seed ? seed : 0x9E3779B97F4A7C15ull) {}
 
-    uint64_t next();
+    uint64_t next();               // inline below: simulations draw it constantly
     float uniform();               // [0, 1), 24 bits of resolution
     uint64_t below(uint64_t n);    // [0, n), n >= 1
     void shuffle(std::vector<int>& v);  // Fisher-Yates from the back
@@ -22,3 +22,15 @@ struct Rng {
 
 // Shared generator; starts at 0xC0FFEE. Not saved with a career.
 extern Rng g_rng;
+
+inline uint64_t Rng::next() {
+    state += 0x9E3779B97F4A7C15ull;
+    uint64_t z = state;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+inline float Rng::uniform() {
+    return static_cast<float>(next() >> 40) * (1.0f / 16777216.0f);
+}
