@@ -236,3 +236,34 @@ TEST_F(Events, AppearancesAndSideWithoutPlayers) {
     EXPECT_EQ(h.squad[11].apps, 0);
     for (const Player& p : g_world.teams[away].squad) EXPECT_EQ(p.apps, 0);
 }
+
+// The ten starters are the best outfield players whenever the ratings set
+// them further apart than luck can; up to three substitutes follow. Small
+// squads are ranked player against player, big ones sorted: both the same.
+TEST_F(Events, AppearancesGoToTheBestOutfieldPlayers) {
+    for (int outfield : {30, 64, 65, 80}) {
+        std::vector<Player> squad = {ratedPlayer(1, 0, 60)};
+        for (int i = 0; i < outfield; ++i) {
+            const bool star = i % 3 == 1 && i / 3 < 10;   // ten stars spread through the squad
+            squad.push_back(ratedPlayer(2 + i, 1 + i % 3, star ? 90 : 50));
+        }
+        int t = teamWith(squad);
+        int other = fullTeam(500);
+        Competition c = played(t, other, 0, 0);
+        genMatchEvents(c, 0);
+        const Team& team = g_world.teams[t];
+        int stars = 0, others = 0;
+        for (int i = 1; i <= outfield; ++i) {
+            const Player& p = team.squad[i];
+            if (p.overall() == 90) {
+                EXPECT_EQ(p.apps, 1) << outfield << " " << i;
+                ++stars;
+            } else {
+                others += p.apps;
+            }
+        }
+        EXPECT_EQ(stars, 10) << outfield;
+        EXPECT_LE(others, 3) << outfield;
+        EXPECT_EQ(team.squad[0].apps, 1) << outfield;
+    }
+}

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "club/quota.h"
 #include "tests/support/world_fixture.h"
+#include "world/positions.h"
 #include "world/world.h"
 
 namespace {
@@ -250,4 +252,60 @@ TEST(Lineup, LocallyTrainedPlayersReachTheStartersButNeverTheKeeper) {
     EXPECT_GE(lineup[10], 21);
     EXPECT_LT(lineup[9], 21);
     EXPECT_EQ(lineup[0], 0);
+}
+
+// The eleven alone, as an array, and the plain and career elevens read
+// together are the first eleven of the sheet, whatever the situation; and a
+// change between two choices is seen by the next one.
+TEST(Lineup, ElevenVariantsAreTheFirstElevenOfTheSheet) {
+    WorldFixture w;
+    std::vector<SquadEntry> specs = standardSquad();
+    for (int i = 0; i < 6; ++i) specs.push_back({1 + i % 3, 75, "BRA"});   // 17..22
+    int t = makeTeam(w, "FRA", specs);
+    Team& team = g_world.teams[t];
+    for (int i = 2; i < (int)team.squad.size(); i += 3) learnPosition(team.squad[i], POS_DG, 3000, 0);
+
+    auto expectAgreement = [&](const char* situation) {
+        for (int formation = 0; formation < NUM_FORMATIONS; ++formation) {
+            std::vector<int> plain = g_world.pickLineup(t, formation, PlainRules);
+            std::vector<int> career = g_world.pickLineup(t, formation, CareerRules);
+            plain.resize(11);
+            career.resize(11);
+            EXPECT_EQ(g_world.pickEleven(t, formation, PlainRules), plain) << situation << " " << formation;
+            EXPECT_EQ(g_world.pickEleven(t, formation, CareerRules), career) << situation << " " << formation;
+            const std::array<int, 11> array = g_world.pickElevenArray(t, formation, CareerRules);
+            EXPECT_EQ(std::vector<int>(array.begin(), array.end()), career) << situation << " " << formation;
+            std::array<int, 11> bothPlain, bothCareer;
+            g_world.pickElevenBoth(t, formation, bothPlain, bothCareer);
+            EXPECT_EQ(std::vector<int>(bothPlain.begin(), bothPlain.end()), plain) << situation << " " << formation;
+            EXPECT_EQ(std::vector<int>(bothCareer.begin(), bothCareer.end()), career) << situation << " " << formation;
+        }
+    };
+
+    expectAgreement("automatic");
+    team.squad[11].injury = 1;
+    team.squad[14].condition = 40;
+    expectAgreement("an injury and a tired forward");
+    w.setLevel(t, 1);
+    expectAgreement("non-EU quota");
+    saveEleven(t, {1, 17, 18, 19, 20, 21, 22, 9, 10, 13, 14});
+    expectAgreement("saved eleven beyond the quota");
+    team.tacticsSet = true;
+    team.slotTactics[2].posOverride = POS_DG;
+    team.slotTactics[7].posOverride = POS_MOC;
+    expectAgreement("slot positions of the team's own");
+    // Nobody locally trained but a dozen weak players left out: the minimum
+    // reaches the starters.
+    for (Player& p : team.squad) p.nation = (int16_t)World::nationIndex("GER");
+    for (int i = 0; i < 12; ++i) team.squad.push_back(ratedPlayer(100 + i, 2 + i % 2, 30, "FRA"));
+    team.category = CAT_WOMEN;
+    team.status = 0;
+    ASSERT_GT(jflMin(t), 0);
+    expectAgreement("locally trained minimum");
+    EXPECT_GE(g_world.pickEleven(t, F442, PlainRules)[10], 23);
+
+    std::array<int, 11> none, noneCareer;
+    g_world.pickElevenBoth(-1, F442, none, noneCareer);
+    EXPECT_EQ(std::vector<int>(none.begin(), none.end()), std::vector<int>(11, -1));
+    EXPECT_EQ(std::vector<int>(noneCareer.begin(), noneCareer.end()), std::vector<int>(11, -1));
 }
