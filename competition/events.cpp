@@ -88,9 +88,9 @@ int firstByScore(const std::vector<std::pair<int, int>>& outfield, int want, int
     }
     // (score, squad index) as one number: scores are small (a rating is a
     // byte) and indices below 65536, so the order of the pairs is the order
-    // of the numbers.
-    // Counted eight at a time over a table padded with numbers above every
-    // key, which the compiler turns into a few vector compares.
+    // of the numbers. They are counted eight at a time over a table padded
+    // with numbers above every key, which the compiler turns into a few
+    // vector compares.
     int key[RANKED_SQUAD];
     const int padded = (n + 7) / 8 * 8;
     for (int i = 0; i < padded; ++i) key[i] = i < n ? outfield[i].first * 65536 + outfield[i].second : INT_MAX;
