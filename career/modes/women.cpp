@@ -35,24 +35,16 @@ int statusForRating(float rating) {
     return 2;                     // amateur
 }
 
-// A division as the women's leagues play it: one group, 3/1/0 points, home and away.
+// A division as the women's leagues play it: one national group, no
+// promotion, tie-break mode 0; the points (3/1/0, no forfeit points) and the two
+// meetings are a new division's defaults.
 TierConf leagueTier(const std::string& name, int groupSize, int relegated) {
     TierConf t;
     t.name = name;
     t.scope = SCOPE_NATIONAL;
-    t.defaultGroups = 1;
     t.groupSize = groupSize;
-    t.promoted = 0;
     t.relegated = relegated;
-    t.groupsBySize = false;
-    t.noReserves = false;
     t.tieBreak = 0;
-    t.playoffPlaces = 0;
-    t.winPoints = 3;
-    t.drawPoints = 1;
-    t.lossPoints = 0;
-    t.forfeitPoints = 0;
-    t.meetings = 2;
     return t;
 }
 

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "career/career.h"
+#include "competition/comp_internal.h"
 #include "competition/competition.h"
 #include "world/rng.h"
 #include "world/world.h"
 
-// Saves g_world, g_career and g_rng, gives a fixed seed, restores all three.
+// Saves g_world, g_career and g_rng, gives a fixed seed, restores all three;
+// the competition-tier cache, which reads the career, is emptied both ways.
 class CompTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,8 +25,10 @@ protected:
         g_world = World();
         g_career = Career();
         g_rng = Rng(12345);
+        resetTierCache();
     }
     void TearDown() override {
+        resetTierCache();
         g_world = savedWorld_;
         g_career = savedCareer_;
         g_rng = savedRng_;

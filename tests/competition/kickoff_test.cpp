@@ -11,14 +11,6 @@ namespace {
 
 class Kickoff : public CompTest {
 protected:
-    void SetUp() override {
-        CompTest::SetUp();
-        resetTierCache();
-    }
-    void TearDown() override {
-        resetTierCache();
-        CompTest::TearDown();
-    }
 
     // A competition with one stage of the given type: rounds at the given
     // dates, each with `perRound` matches between fresh teams (group k for

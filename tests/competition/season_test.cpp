@@ -15,14 +15,6 @@ namespace {
 
 class SeasonTest : public CompTest {
 protected:
-    void SetUp() override {
-        CompTest::SetUp();
-        resetTierCache();
-    }
-    void TearDown() override {
-        resetTierCache();
-        CompTest::TearDown();
-    }
 
     // A competition of one league stage whose rounds hold the given pairs.
     static Competition roundsOf(const std::vector<std::pair<double, std::vector<Pairing>>>& rounds, int kind = 0) {

@@ -33,6 +33,16 @@ def expect_count(rows, count, what):
         sys.exit(f"{what}: {len(rows)} rows, expected {count}")
 
 
+def ascii_lower(text):
+    """Lower case as the game compares club names: only A to Z change."""
+    return "".join(chr(ord(c) + 32) if "A" <= c <= "Z" else c for c in text)
+
+
+def none_if_dash(text):
+    """'-' marks an empty field in the hand-written tables."""
+    return "" if text == "-" else text
+
+
 def c_str(text):
     """A C string literal holding the UTF-8 text as is."""
     out = text.replace("\\", "\\\\").replace('"', '\\"')

@@ -4,7 +4,7 @@ import os
 import re
 import sys
 
-from _tsv import args, c_str, expect_count, read_tsv, write_source
+from _tsv import args, ascii_lower, c_str, expect_count, none_if_dash, read_tsv, write_source
 
 # (file, array, count, sizes of its groups in table order or None)
 TABLES = [
@@ -22,13 +22,6 @@ def fail(message):
     sys.exit(f"france_clubs.py: {message}")
 
 
-def ascii_lower(text):
-    """Lower case as the game compares club names: only A to Z change."""
-    return "".join(chr(ord(c) + 32) if "A" <= c <= "Z" else c for c in text)
-
-
-def none_if_dash(text):
-    return "" if text == "-" else text
 
 
 data_dir, out = args()

@@ -3,7 +3,7 @@
 import os
 import sys
 
-from _tsv import args, c_str, expect_count, read_tsv, write_source
+from _tsv import args, ascii_lower, c_str, expect_count, none_if_dash, read_tsv, write_source
 
 ROWS, FIRST_TEAMS = 3761, 1924
 NAMED = ("ligue1", "ligue2", "ligue3", "national1", "national2", "reserves_r1")
@@ -13,13 +13,6 @@ def fail(message):
     sys.exit(f"france_official.py: {message}")
 
 
-def ascii_lower(text):
-    """Lower case as the game compares club names: only A to Z change."""
-    return "".join(chr(ord(c) + 32) if "A" <= c <= "Z" else c for c in text)
-
-
-def dash(text):
-    return "" if text == "-" else text
 
 
 data_dir, out = args()
@@ -47,7 +40,7 @@ for r in rows:
         fail(f"{where}: empty or already used (ignoring case)")
     names.add(low)
     number, tier, group, region = int(r["team"]), int(r["tier"]), int(r["group"]), int(r["region"])
-    parent, district = dash(r["parent"]), dash(r["district"])
+    parent, district = none_if_dash(r["parent"]), none_if_dash(r["district"])
     if not 1 <= number <= 5 or (number > 1) != bool(parent):
         fail(f"{where}: team {number} with parent {parent!r}")
     if parent and parent not in first_teams:

@@ -34,7 +34,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 FOLDER = os.path.join(ROOT, "data", "france")
 OUT = os.path.join(FOLDER, "official_2627.tsv")
 sys.path.insert(0, os.path.join(ROOT, "tools", "datagen"))
-from _tsv import read_tsv  # noqa: E402
+from _tsv import ascii_lower, read_tsv  # noqa: E402
 
 SEED = 0x2627F0F0
 TOTAL_TEAMS = 3761
@@ -140,10 +140,6 @@ def latin1(text):
     if any(ord(c) > 0xFF for c in text):
         fail(f"{text!r} has a letter outside Latin-1")
     return text
-
-
-def ascii_lower(text):
-    return "".join(chr(ord(c) + 32) if "A" <= c <= "Z" else c for c in text)
 
 
 def words(name):

@@ -15,6 +15,9 @@ import hashlib
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "datagen"))
+from _tsv import read_tsv  # noqa: E402
+
 # Club sides: top rating and one "position:nation" per star, best first.
 CLUB_PLANS = [
     ("OL Lyonnes", 90, "G:FRA D:FRA D:FRA D:USA D:ENG M:FRA M:NOR M:USA M:CAN A:FRA A:NOR A:NED"),
@@ -86,21 +89,6 @@ class SplitMix64:
         return self.next() % n
 
 
-def rows_of(path):
-    rows, header = [], None
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            fields = line.split("\t")
-            if header is None:
-                header = fields
-            else:
-                rows.append(dict(zip(header, fields)))
-    return rows
-
-
 def words(text):
     return [w.replace("_", " ") for w in text.split()]
 
@@ -110,9 +98,9 @@ class Names:
 
     def __init__(self, data_dir, rng):
         world = os.path.join(data_dir, "world")
-        self.culture = {r["code"]: int(r["culture"]) for r in rows_of(os.path.join(world, "nations.tsv"))}
-        self.first = {int(r["culture"]): words(r["names"]) for r in rows_of(os.path.join(world, "female_first.tsv"))}
-        self.last = {int(r["culture"]): words(r["last"]) for r in rows_of(os.path.join(world, "name_pools.tsv"))}
+        self.culture = {r["code"]: int(r["culture"]) for r in read_tsv(os.path.join(world, "nations.tsv"))}
+        self.first = {int(r["culture"]): words(r["names"]) for r in read_tsv(os.path.join(world, "female_first.tsv"))}
+        self.last = {int(r["culture"]): words(r["last"]) for r in read_tsv(os.path.join(world, "name_pools.tsv"))}
         self.rng = rng
         self.used = set()
 
