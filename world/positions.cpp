@@ -46,8 +46,6 @@ const PositionDef& positionDef(int position) {
 
 int positionFamily(int position) { return positionDef(position).family; }
 const char* detailedPositionName(int position) { return positionDef(position).name; }
-float positionDepth(int position) { return positionDef(position).depth2 * 0.5f; }
-int positionSide(int position) { return positionDef(position).side; }
 bool isWidePosition(int position) { return positionDef(position).side != 0; }
 
 // Formations -----------------------------------------------------------------------

@@ -38,8 +38,6 @@ enum DetailedPos : int {
 
 int positionFamily(int position);                // 0 goalkeeper, 1 defender, 2 midfielder, 3 forward (clamped)
 const char* detailedPositionName(int position);  // "GB" .. "BU" (clamped to 0..14)
-float positionDepth(int position);               // 0 own goal line .. 4 striker (clamped)
-int positionSide(int position);                  // -1 left, 0 centre, 1 right (clamped)
 bool isWidePosition(int position);               // side is left or right
 
 // Formations --------------------------------------------------------------------
