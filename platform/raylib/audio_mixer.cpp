@@ -6,8 +6,11 @@
 // samples. Both sides touch voice state only under one lock. The device runs
 // at 44100 frames per second, stereo float; each voice is resampled to it by
 // linear interpolation (rate times pitch), so a voice at 44100 Hz and pitch 1
-// passes its samples through unchanged. A mono voice at the centre plays at
-// full level on both channels. The number of voices is not limited.
+// passes its samples through unchanged. Each channel is weighted by the
+// voice's volume times 0.5 p (3 - p^2), with p the pan on the left and 1 - pan
+// on the right: a voice at the centre (pan 0.5) plays at 0.6875 of its level
+// on both channels, pan 1 is the left channel alone and pan 0 the right one.
+// The number of voices is not limited.
 #include <SDL.h>
 
 #include <algorithm>
@@ -40,10 +43,13 @@ constexpr unsigned MAX_WAVE_SECONDS = 600;    // longest file decoded whole by L
 
 inline bool live(const rAudioBuffer* v) { return v && g_voices.count(const_cast<rAudioBuffer*>(v)); }
 
+// The level of one channel for its share p (0..1) of the pan.
+inline float panLevel(float p) { return 0.5f * p * (3.0f - p * p); }
+
 void panGains(const rAudioBuffer& v, float& left, float& right) {
     float vol = v.volume * g_dev.master;
-    left = vol * std::min(1.0f, 2.0f * (1.0f - v.pan));
-    right = vol * std::min(1.0f, 2.0f * v.pan);
+    left = vol * panLevel(v.pan);
+    right = vol * panLevel(1.0f - v.pan);
 }
 
 inline void frameAt(const float* s, unsigned ch, size_t k, float& l, float& r) {

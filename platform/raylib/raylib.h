@@ -508,9 +508,9 @@ void StopSound(Sound sound);
 void PauseSound(Sound sound);
 void ResumeSound(Sound sound);
 bool IsSoundPlaying(Sound sound);
-void SetSoundVolume(Sound sound, float volume);          // 1 = as recorded
+void SetSoundVolume(Sound sound, float volume);          // 1 = as recorded (before the pan's weight)
 void SetSoundPitch(Sound sound, float pitch);            // 1 = as recorded; also changes the speed
-void SetSoundPan(Sound sound, float pan);                // 0.5 centre
+void SetSoundPan(Sound sound, float pan);                // 0.5 centre (0.6875 of the level each side), 1 left, 0 right
 Music LoadMusicStream(const char* fileName);             // WAV, OGG, MP3, FLAC, streamed; frameCount 0 when refused
 Music LoadMusicStreamFromMemory(const char* fileType, const unsigned char* data, int dataSize); // bytes are copied
 bool IsMusicValid(Music music);
@@ -524,6 +524,6 @@ void ResumeMusicStream(Music music);
 void SeekMusicStream(Music music, float position);       // seconds from the start
 void SetMusicVolume(Music music, float volume);
 void SetMusicPitch(Music music, float pitch);
-void SetMusicPan(Music music, float pan);
+void SetMusicPan(Music music, float pan);                // as SetSoundPan
 float GetMusicTimeLength(Music music);                   // seconds
 float GetMusicTimePlayed(Music music);                   // seconds heard so far (wraps when looping)

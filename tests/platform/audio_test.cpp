@@ -72,6 +72,9 @@ Sound soundOf(std::vector<int16_t> samples) {
     return s;
 }
 
+// The level of each channel of a voice at the centre (pan 0.5).
+constexpr float CENTRE = 0.6875f;
+
 std::string g_lastLog;
 void captureLog(int, const char* text, va_list args) {
     char buf[1024];
@@ -118,7 +121,7 @@ TEST_F(Audio, TwoSoundsAndAMusicStreamMixToTheirWeightedSum) {
         float expected = 0.25f * m[i] / 32768.0f;
         if (i < 300) expected += a[i] / 32768.0f;
         if (i < 500) expected += 0.5f * b[i] / 32768.0f;
-        ASSERT_NEAR(out[2 * i], expected, 1e-6f) << i;
+        ASSERT_NEAR(out[2 * i], CENTRE * expected, 1e-6f) << i;
         ASSERT_EQ(out[2 * i], out[2 * i + 1]) << i;  // mono at the centre: both channels
     }
     EXPECT_FALSE(IsSoundPlaying(sa));
@@ -140,12 +143,72 @@ TEST_F(Audio, TwoSoundsAndAMusicStreamMixToTheirWeightedSum) {
     EXPECT_FALSE(IsSoundPlaying(copy));
 }
 
+// Each channel is weighted by volume * 0.5 p (3 - p^2), p = pan on the left
+// and 1 - pan on the right; the master volume scales the whole mix.
+TEST_F(Audio, PanAndVolumeWeighEachChannel) {
+    struct Case { float pan, volume, master; bool stereo, music; float left, right; } cases[] = {
+        {0.5f, 1.0f, 1.0f, false, false, 0.6875f, 0.6875f},       // centre
+        {1.0f, 1.0f, 1.0f, false, false, 1.0f, 0.0f},             // all left
+        {0.0f, 1.0f, 1.0f, false, false, 0.0f, 1.0f},             // all right
+        {0.75f, 1.0f, 1.0f, false, false, 0.9140625f, 0.3671875f},
+        {0.25f, 1.0f, 1.0f, false, true, 0.3671875f, 0.9140625f}, // music streams alike
+        {0.5f, 0.5f, 1.0f, false, false, 0.34375f, 0.34375f},
+        {0.5f, 1.0f, 0.5f, false, true, 0.34375f, 0.34375f},
+        {0.75f, 1.0f, 1.0f, true, false, 0.9140625f, 0.3671875f}, // stereo: each side its own gain
+        {-3.0f, 1.0f, 1.0f, false, false, 0.0f, 1.0f},            // held to 0..1
+    };
+    const int16_t level = 16384;  // 0.5 of full scale
+    for (const Case& c : cases) {
+        SetMasterVolume(c.master);
+        // Stereo sources carry a different sample on each side: +level left, -level right.
+        std::vector<int16_t> samples;
+        for (int i = 0; i < 64; ++i) {
+            samples.push_back(level);
+            if (c.stereo) samples.push_back((int16_t)-level);
+        }
+        unsigned channels = c.stereo ? 2 : 1;
+        std::vector<unsigned char> wav = makeWav(samples, 44100, channels);
+        Sound s{};
+        Music m{};
+        if (c.music) {
+            m = LoadMusicStreamFromMemory(".wav", wav.data(), (int)wav.size());
+            SetMusicPan(m, c.pan);
+            SetMusicVolume(m, c.volume);
+            PlayMusicStream(m);
+        } else {
+            Wave w = LoadWaveFromMemory(".wav", wav.data(), (int)wav.size());
+            s = LoadSoundFromWave(w);
+            UnloadWave(w);
+            SetSoundPan(s, c.pan);
+            SetSoundVolume(s, c.volume);
+            PlaySound(s);
+        }
+        std::vector<float> out = pull(8);
+        float right = c.stereo ? -0.5f * c.right : 0.5f * c.right;
+        EXPECT_NEAR(out[8], 0.5f * c.left, 1e-6f) << "pan " << c.pan << (c.music ? " music" : " sound");
+        EXPECT_NEAR(out[9], right, 1e-6f) << "pan " << c.pan << (c.music ? " music" : " sound");
+        UnloadSound(s);
+        UnloadMusicStream(m);
+    }
+    SetMasterVolume(1.0f);
+
+    // Two sounds peaking at 0.7 at the centre add up without reaching full scale.
+    Sound a = soundOf(std::vector<int16_t>(32, (int16_t)(0.7f * 32768))), b = LoadSoundAlias(a);
+    PlaySound(a);
+    PlaySound(b);
+    std::vector<float> out = pull(4);
+    EXPECT_NEAR(out[0], 2 * 0.7f * CENTRE, 1e-4f);
+    EXPECT_LT(out[0], 1.0f);
+    UnloadSoundAlias(b);
+    UnloadSound(a);
+}
+
 TEST_F(Audio, PitchAliasesAndManyVoicesAtOnce) {
     Sound s = soundOf(ramp(100, 0, 10));
     SetSoundPitch(s, 2.0f);
     PlaySound(s);
     std::vector<float> out = pull(60);
-    for (int i = 0; i < 50; ++i) ASSERT_NEAR(out[2 * i], (20 * i) / 32768.0f, 1e-6f);
+    for (int i = 0; i < 50; ++i) ASSERT_NEAR(out[2 * i], CENTRE * (20 * i) / 32768.0f, 1e-6f);
     EXPECT_EQ(out[2 * 55], 0.0f);
     UnloadSound(s);
 
@@ -159,7 +222,7 @@ TEST_F(Audio, PitchAliasesAndManyVoicesAtOnce) {
     for (Sound& v : sounds) PlaySound(v);
     for (Music& m : streams) PlayMusicStream(m);
     out = pull(10);
-    EXPECT_NEAR(out[0], (40 * 100 + 4 * 200) / 32768.0f, 1e-5f);
+    EXPECT_NEAR(out[0], CENTRE * (40 * 100 + 4 * 200) / 32768.0f, 1e-5f);
     for (Sound& v : sounds) UnloadSoundAlias(v);
     for (Music& m : streams) UnloadMusicStream(m);
     UnloadSound(base);
@@ -176,13 +239,13 @@ TEST_F(Audio, MusicEndsOrLoopsAndRewindsWhenStopped) {
     EXPECT_FALSE(IsMusicStreamPlaying(once));
     PlayMusicStream(once);  // starts again from the beginning
     std::vector<float> out = pull(4);
-    EXPECT_NEAR(out[0], 1 / 32768.0f, 1e-7f);
+    EXPECT_NEAR(out[0], CENTRE * 1 / 32768.0f, 1e-7f);
 
     StopMusicStream(once);
     EXPECT_FALSE(IsMusicStreamPlaying(once));
     PlayMusicStream(once);
     out = pull(2);
-    EXPECT_NEAR(out[0], 1 / 32768.0f, 1e-7f);
+    EXPECT_NEAR(out[0], CENTRE * 1 / 32768.0f, 1e-7f);
     UnloadMusicStream(once);
 
     Music loop = LoadMusicStreamFromMemory(".wav", wav.data(), (int)wav.size());
@@ -196,7 +259,7 @@ TEST_F(Audio, MusicEndsOrLoopsAndRewindsWhenStopped) {
     EXPECT_NEAR(GetMusicTimePlayed(loop), (3000 % 1000) / 44100.0f, 1e-6f);
     SeekMusicStream(loop, 500.0f / 44100.0f);
     out = pull(1);
-    EXPECT_NEAR(out[0], 501 / 32768.0f, 1e-7f);
+    EXPECT_NEAR(out[0], CENTRE * 501 / 32768.0f, 1e-7f);
     PauseMusicStream(loop);
     EXPECT_FALSE(IsMusicStreamPlaying(loop));
     out = pull(1);
@@ -309,7 +372,7 @@ TEST_F(Audio, FilesInEachFormatAreReadOrRefused) {
     EXPECT_EQ(mf.ctxType, MUSIC_AUDIO_FLAC);
     PlayMusicStream(mf);
     std::vector<float> out = pull(100);
-    for (int i = 0; i < 100; ++i) ASSERT_NEAR(out[2 * i], tone[i] / 32768.0f, 1e-6f);
+    for (int i = 0; i < 100; ++i) ASSERT_NEAR(out[2 * i], CENTRE * tone[i] / 32768.0f, 1e-6f);
     UnloadMusicStream(mf);
 
     // Corrupt or unknown files are refused, and the empty handles are harmless.
