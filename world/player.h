@@ -49,7 +49,7 @@ struct Player {
     int16_t goals = 0;                 // this season
     int16_t apps = 0;                  // this season
     int16_t nation = -1;               // row of NATIONS, -1 none
-    int32_t id = 0;                    // unique, never reused while the program runs
+    int32_t id = 0;                    // unique in the world; a generated squad keeps its ids over rebuilds
     bool female = false;
     uint8_t contractYears = 0;         // 0: derived (see contractYears())
     int32_t wage = 0;                  // k EUR per year by contract; <= 0: defaultWage()

@@ -1,6 +1,7 @@
 #include "world/squad.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <set>
 #include <string>
@@ -288,6 +289,12 @@ void World::ensureSquad(int team) {
 }
 
 void World::generateSquad(Team& team) {
+    // The team's index when it is a team of this world, for the squad-place ids
+    // of its first squad; a squad made again gets new ids, since its earlier
+    // players may live on elsewhere.
+    std::less<const Team*> before;
+    const bool inWorld = !teams.empty() && !before(&team, teams.data()) && before(&team, teams.data() + teams.size());
+    const int index = inWorld && !team.squadReady ? (int)(&team - teams.data()) : -1;
     team.squad.clear();
     Rng rng = teamRng(team);
 
@@ -314,7 +321,10 @@ void World::generateSquad(Team& team) {
 
     injectWomenStars(team, rng);
     assignShirtNumbers(team.squad);
-    for (Player& p : team.squad) p.id = nextPlayerId++;
+    for (size_t i = 0; i < team.squad.size(); ++i) {
+        if (index >= 0 && index < ID_TEAMS && i < (size_t)ID_SQUAD_PLACES) team.squad[i].id = squadPlaceId(index, (int)i);
+        else team.squad[i].id = nextPlayerId++;
+    }
     applyPlayerEdits(team);
     team.squadReady = true;
 }

@@ -22,6 +22,18 @@
 
 struct Pyramid;
 
+// Player identifiers. A player of a squad as it is first generated takes an id
+// fixed by his team and his place in it, so the same club shows the same
+// players (and their values derived from the id: foot, natural position,
+// birth, contract) at every start, whichever squads were opened first.
+// Players made later (youth intakes, regenerated squads, teams past the
+// reservation or places past a squad's room) count on from above all of them.
+constexpr int32_t ID_TEAMS = 32768;        // teams with squad-place ids: the team reservation
+constexpr int32_t ID_SQUAD_PLACES = 64;    // places per team; database squads hold at most 32
+constexpr int32_t FIRST_LATER_PLAYER_ID = ID_TEAMS * ID_SQUAD_PLACES + 1;
+// Id of the player at a squad place of a team (1 and up; 0 stays "none").
+constexpr int32_t squadPlaceId(int team, int place) { return team * ID_SQUAD_PLACES + place + 1; }
+
 struct World {
     std::vector<Team> teams;                        // every team, national teams first
     int32_t firstClub = 0;                          // first team that is not a national team
@@ -36,7 +48,8 @@ struct World {
     std::vector<int32_t> worldPool;                 // clubs of WORLD_POOL
     std::map<std::string, std::vector<int32_t>> countryClubs;  // nation code -> clubs no pyramid holds
     int32_t overseas[3] = {-1, -1, -1};             // the three overseas clubs
-    int32_t nextPlayerId = 1;                       // next unique player id; grows over rebuilds
+    int32_t nextPlayerId = FIRST_LATER_PLAYER_ID;   // next id of a player made after his team's squad;
+                                                    // grows over rebuilds
 
     // Build ------------------------------------------------------------------
     void build();                                   // (re)builds the whole world

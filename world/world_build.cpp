@@ -18,7 +18,7 @@ namespace {
 
 // Room for every team of a build and of a career; appending never moves teams
 // during the build.
-constexpr size_t TEAM_RESERVE = 32768;
+constexpr size_t TEAM_RESERVE = ID_TEAMS;
 
 int nationCulture(int nation, int fallback) {
     return nation >= 0 ? NATIONS[nation].culture : fallback;

@@ -102,6 +102,8 @@ TEST(WorldBuild, FreeAgentsTeamMadeOnce) {
     EXPECT_TRUE(g_world.teams[again].freeAgentPool);
 }
 
+// A squad shows the same players, down to the values derived from their ids,
+// whether it is generated first, after other squads, or after a rebuild.
 TEST(Squads, SameSquadInTwoBuilds) {
     BuiltWorldFixture f;
     int club = g_world.leagueClubs[0][3];
@@ -109,17 +111,33 @@ TEST(Squads, SameSquadInTwoBuilds) {
     for (int i = g_world.firstClub; i < (int)g_world.teams.size(); ++i)
         if (g_world.teams[i].dbIndex < 0 && g_world.teams[i].kind == 1) generated = i;
     ASSERT_GE(generated, 0);
-    auto names = [](int t) {
+    auto players = [](int t) {
         g_world.ensureSquad(t);
         std::vector<std::string> out;
-        for (const Player& p : g_world.teams[t].squad)
-            out.push_back(p.name + fmt("/%d/%d/%d", p.overall(), p.age, p.number));
+        for (const Player& p : g_world.teams[t].squad) {
+            Player known = p;
+            initPositions(known);
+            int day, month, year;
+            std::string place;
+            playerBirth(p, 2026, day, month, year, place, 0, -1);
+            out.push_back(p.name + fmt("/%d/%d/%d id %d foot %d natural %d born %d.%d.%d ", p.overall(), p.age,
+                                       p.number, p.id, known.foot, known.naturalPos, day, month, year) +
+                          place + fmt(" %d/%d/%d/%d contract %d", p.drib(), p.head(), p.posi(), p.comp(),
+                                      contractYears(p)));
+        }
         return out;
     };
-    auto a = names(club), b = names(generated);
+    const auto a = players(club), b = players(generated);
+
     g_world.build();
-    EXPECT_EQ(names(club), a);
-    EXPECT_EQ(names(generated), b);
+    for (int t = 0; t < 400; ++t)
+        if (t != club && t != generated) g_world.ensureSquad(t);
+    EXPECT_EQ(players(generated), b);
+    EXPECT_EQ(players(club), a);
+
+    g_world.build();
+    EXPECT_EQ(players(club), a);
+    EXPECT_EQ(players(generated), b);
 }
 
 TEST(Squads, DatabaseSquadsKeptAndToppedUp) {
