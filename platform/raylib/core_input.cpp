@@ -34,6 +34,7 @@ struct Pad {
     SDL_GameController* ctrl = nullptr;  // real controller, null when injected
     bool rumbleSent = false;             // a vibration was sent since it connected
     float rumbleLeft = 0, rumbleRight = 0, rumbleSeconds = 0;
+    double rumbleAt = 0;                 // GetTime of the last vibration sent
 };
 
 struct InputState {
@@ -450,6 +451,7 @@ void SetGamepadVibration(int gamepad, float leftMotor, float rightMotor, float d
     p.rumbleLeft = leftMotor;
     p.rumbleRight = rightMotor;
     p.rumbleSeconds = duration;
+    p.rumbleAt = GetTime();
     if (p.ctrl)
         SDL_GameControllerRumble(p.ctrl, (Uint16)(leftMotor * 65535.0f), (Uint16)(rightMotor * 65535.0f),
                                  (Uint32)(duration * 1000.0f));
@@ -518,4 +520,12 @@ bool headlessGamepadVibration(int gamepad, float* leftMotor, float* rightMotor, 
     if (rightMotor) *rightMotor = p.rumbleRight;
     if (seconds) *seconds = p.rumbleSeconds;
     return true;
+}
+
+float headlessGamepadVibrationLeft(int gamepad) {
+    if (!IsGamepadAvailable(gamepad) || !g_in.pads[gamepad].rumbleSent) return 0;
+    const Pad& p = g_in.pads[gamepad];
+    if (p.rumbleLeft <= 0 && p.rumbleRight <= 0) return 0;
+    double left = p.rumbleAt + p.rumbleSeconds - GetTime();
+    return left > 0 ? (float)left : 0.0f;
 }

@@ -47,6 +47,9 @@ void headlessDropFiles(const char* const* paths, int count);
 const Color* headlessBackBuffer(int* width, int* height); // the window's pixels, rows from the top
 // Last vibration sent to a gamepad; false when none was sent since it connected.
 bool headlessGamepadVibration(int gamepad, float* leftMotor, float* rightMotor, float* seconds);
+// Seconds the last vibration sent to a gamepad still runs at GetTime (a
+// vibration ends after its duration); 0 when none runs or its motors are off.
+float headlessGamepadVibrationLeft(int gamepad);
 const char* headlessLastOpenedUrl(void);        // the URL OpenURL was last given headless ("" if none)
 int headlessAudioSampleRate(void);              // frames per second of the null device
 // Mixes frameCount stereo frames (interleaved floats) from the null device

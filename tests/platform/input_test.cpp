@@ -158,6 +158,15 @@ TEST_F(Input, GamepadsButtonsAxesAndVibration) {
     EXPECT_FLOAT_EQ(l, 0.4f);
     EXPECT_FLOAT_EQ(r, 1.0f);
     EXPECT_FLOAT_EQ(s, 2.0f);
+    // A vibration ends after its duration; motors at zero run nothing.
+    EXPECT_FLOAT_EQ(headlessGamepadVibrationLeft(1), 2.0f);
+    headlessStepTime(1.5);
+    EXPECT_NEAR(headlessGamepadVibrationLeft(1), 0.5f, 1e-5);
+    headlessStepTime(0.6);
+    EXPECT_EQ(headlessGamepadVibrationLeft(1), 0.0f);
+    SetGamepadVibration(1, 0, 0, 1.0f);
+    EXPECT_EQ(headlessGamepadVibrationLeft(1), 0.0f);
+    EXPECT_EQ(headlessGamepadVibrationLeft(0), 0.0f);
 
     headlessGamepadDisconnect(1);
     nextFrame();
