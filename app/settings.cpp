@@ -1,13 +1,12 @@
 #include "app/settings.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "platform/env.h"
+#include "platform/paths.h"
 
 Settings g_settings;
 
@@ -169,20 +168,9 @@ int Settings::save(const char* path) const {
             text += buf;
         }
 
-    // Written beside the file and renamed over it, so a failed write never
+    // Written beside the file and renamed over it: a failed write never
     // leaves a cut file behind.
-    std::string tmp = std::string(path) + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
-        std::fprintf(stderr, "SETTINGS: could not write [%s]\n", path);
-        return 0;
-    }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), path) != 0) {
-        std::remove(tmp.c_str());
+    if (!writeFileReplacing(path, text)) {
         std::fprintf(stderr, "SETTINGS: could not write [%s]\n", path);
         return 0;
     }
