@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/localization.h"
+#include "platform/raylib/headless.h"
+#include "render/text.h"
+#include "render/text_internal.h"
+#include "tests/platform/platform_fixture.h"
+#include "tests/support/locale_fixture.h"
+
+namespace {
+
+TEST(UiText, SpacingShadowAndColours) {
+    struct Case { int size; float spacing; int offset; } cases[] = {
+        {8, 0, 1}, {9, 0, 1}, {10, 1, 1}, {19, 1, 1}, {20, 2, 2}, {29, 2, 2}, {30, 3, 2}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(textSpacing(c.size), c.spacing) << c.size;
+        EXPECT_EQ(shadowOffset(c.size), c.offset) << c.size;
+    }
+    struct Shadow { unsigned char alpha, shadow; } shadows[] = {{255, 204}, {100, 80}, {0, 0}, {1, 0}};
+    for (const Shadow& s : shadows) EXPECT_COLOR(shadowColor(Color{200, 100, 50, s.alpha}), (Color{0, 0, 0, s.shadow}));
+    EXPECT_COLOR(hexc(0x1E90FF, 255), (Color{30, 144, 255, 255}));
+    EXPECT_COLOR(hexc(0xE2001A, 128), (Color{226, 0, 26, 128}));
+    EXPECT_COLOR(hexc(0xFF123456), (Color{0x12, 0x34, 0x56, 255}));  // bits above 23 are ignored
+    EXPECT_COLOR(C_TXT, (Color{235, 240, 255, 255}));
+    EXPECT_COLOR(C_BAD, (Color{255, 110, 100, 255}));
+}
+
+// A headless canvas with a catalogue directory of its own; the font file is
+// copied in only where a test asks for it.
+class UiTextDraw : public HeadlessWindow {
+protected:
+    std::string root, dir, pref;
+    void SetUp() override {
+        width = 320;
+        height = 120;
+        HeadlessWindow::SetUp();
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = std::string(ZV_BUILD_DIR) + "/test-output/locales/UiText." + info->name();
+        std::filesystem::remove_all(root);
+        dir = root + "/locales";
+        pref = root + "/language.ini";
+        std::filesystem::create_directories(dir);
+        writeBytes(dir + "/en.tsv",
+                   "@name\tEnglish\n"
+                   "ui.position.gk\tG\nui.position.df\tD\nui.position.mf\tM\nui.position.fw\tF\n"
+                   "Équipe\tTeam\n"
+                   "Coup d'envoi à {0}\tKick-off at {0} — “live” Ω\n"
+                   "Victoire de {0} contre {1}\tWin for {0} against {1}\n");
+    }
+    void TearDown() override {
+        renderShutdown();
+        i18n::init(dir + "/none", dir + "/none.ini");
+        HeadlessWindow::TearDown();
+    }
+    void withFont() { std::filesystem::copy_file(DEJAVU_SANS, dir + "/font.ttf"); }
+    // Inked pixels (any channel lit) of a rectangle.
+    int inked(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += at(x, y).r + at(x, y).g + at(x, y).b > 0;
+        return n;
+    }
+    int leftInk(int y0, int y1) const {
+        for (int x = 0; x < width; ++x)
+            for (int y = y0; y < y1; ++y)
+                if (at(x, y).r + at(x, y).g + at(x, y).b > 0) return x;
+        return -1;
+    }
+    void drawSample() {
+        i18n::protect("Olympique Lyonnais");
+        drawTextPx("Équipe", 4, 4, 10, C_TXT);
+        drawTextShadow("Coup d'envoi à 21h00", 4, 20, 20, C_HI);
+        drawTextCentered("Victoire de Olympique Lyonnais contre Brest", width / 2, 50, 10, C_GOOD, true);
+        drawTextPx(fitText("Victoire de Olympique Lyonnais contre Brest", 120, 10), 4, 70, 10, C_BAD);
+        std::string positions;
+        for (int p = 0; p < 4; ++p) positions += std::string(uiPosName(p)) + " ";
+        drawTextPx(positions, 4, 90, 20, C_DIM);
+    }
+};
+
+TEST_F(UiTextDraw, FrenchAndEnglishWithTheTrueTypeFont) {
+    withFont();
+    i18n::init(dir, pref);
+    drawSample();
+    EXPECT_GT(inked(0, 0, width, height), 500);
+    save("text_ttf_fr");
+    unsigned frenchAtlas = uiFont().texture.id;
+    EXPECT_NE(frenchAtlas, GetFontDefault().texture.id);
+    EXPECT_EQ(uiFont().baseSize, UI_FONT_SIZE);
+    // French needs none of the catalogue's characters beyond Latin-1.
+    EXPECT_NE(uiFont().glyphs[GetGlyphIndex(uiFont(), 0x2014)].value, 0x2014);
+
+    ClearBackground(BLACK);
+    ASSERT_TRUE(i18n::select("en", false));
+    drawSample();
+    save("text_ttf_en");
+    Font en = uiFont();
+    EXPECT_NE(en.texture.id, frenchAtlas);  // rebuilt for the new revision
+    for (int cp : {0x2014, 0x201C, 0x201D, 0x3A9})
+        EXPECT_EQ(en.glyphs[GetGlyphIndex(en, cp)].value, cp) << "U+" << std::hex << cp;
+    EXPECT_EQ(textWidth("Équipe", 20), (int)MeasureTextEx(en, "Team", 20, 2).x);
+    EXPECT_STREQ(uiPosName(3), "F");
+
+    // Released at shutdown; the next text builds it again.
+    renderShutdown();
+    EXPECT_NE(uiFont().texture.id, GetFontDefault().texture.id);
+}
+
+TEST_F(UiTextDraw, DefaultFontWithoutTheFontFile) {
+    i18n::init(dir, pref);
+    ASSERT_TRUE(i18n::select("en", false));
+    drawSample();
+    EXPECT_GT(inked(0, 0, width, height), 300);
+    save("text_default_en");
+    EXPECT_EQ(uiFont().texture.id, GetFontDefault().texture.id);
+    EXPECT_EQ(textWidth("Équipe", 10), MeasureText("Team", 10));
+
+    // A file the layer cannot use counts as missing.
+    writeBytes(dir + "/font.ttf", "not a font");
+    ASSERT_TRUE(i18n::select("en", false));
+    EXPECT_EQ(uiFont().texture.id, GetFontDefault().texture.id);
+    drawTextPx("Équipe", 4, 4, 10, C_TXT);
+    EXPECT_GT(inked(0, 0, 60, 16), 0);
+}
+
+TEST_F(UiTextDraw, ShadowAndCentring) {
+    i18n::init(dir, pref);  // French, default font: widths are whole pixels of the bitmap font
+    // The shadow sits one pixel right and down below size 20 (two from 20 on),
+    // black at 0.8 of the text's alpha: over grey 100 it reads 20.
+    for (int size : {10, 20}) {
+        ClearBackground(Color{100, 100, 100, 255});
+        drawTextShadow("Hi", 10, 10, size, WHITE);
+        int o = shadowOffset(size), text = 0, shadow = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 80; ++x) {
+                if (at(x, y).r != 255) continue;
+                ++text;
+                Color below = at(x + o, y + o);
+                EXPECT_TRUE(below.r == 255 || (below.r >= 19 && below.r <= 21)) << size << " at " << x << "," << y;
+                shadow += below.r != 255;
+            }
+        EXPECT_GT(text, 10) << size;
+        EXPECT_GT(shadow, 2) << size;
+    }
+
+    ClearBackground(BLACK);
+    for (const char* t : {"Zorvane", "Zorvanes", "ab", "abc"}) {
+        ClearBackground(BLACK);
+        int w = textWidth(t, 10);
+        drawTextCentered(t, 100, 60, 10, WHITE, false);
+        EXPECT_EQ(leftInk(55, 75), 100 - w / 2) << t << " width " << w;
+    }
+}
+
+TEST_F(UiTextDraw, FitCutsWholeCharacters) {
+    i18n::init(dir, pref);
+    const std::string word = "équipe";
+    int full = textWidth(word, 10);
+    EXPECT_EQ(fitText(word, full, 10), word);  // fits: no mark
+    EXPECT_EQ(fitText(word, 0, 10), ".");      // not even "." fits
+    for (int w = 0; w < full; ++w) {
+        std::string fit = fitText(word, w, 10);
+        ASSERT_FALSE(fit.empty());
+        ASSERT_EQ(fit.back(), '.') << w;
+        std::string kept = fit.substr(0, fit.size() - 1);
+        EXPECT_EQ(word.compare(0, kept.size(), kept), 0) << w;
+        // Never half of "é": the cut falls on a character boundary.
+        EXPECT_TRUE(kept.size() == 0 || kept.size() >= 2) << w;
+        if (!kept.empty()) {
+            EXPECT_LE(textWidth(fit, 10), w) << w;
+        }
+    }
+    EXPECT_EQ(fitText(word, textWidth("é.", 10), 10), "é.");
+    // The translation is what gets cut.
+    ASSERT_TRUE(i18n::select("en", false));
+    EXPECT_EQ(fitText("Équipe", 200, 10), "Team");
+    EXPECT_EQ(fitText("Équipe", textWidth("Te.", 10), 10), "Te.");
+}
+
+TEST_F(UiTextDraw, PositionLabels) {
+    i18n::init(dir, pref);
+    struct Case { int pos; const char* french; const char* english; } cases[] = {
+        {-5, "G", "G"}, {0, "G", "G"}, {1, "D", "D"}, {2, "M", "M"}, {3, "A", "F"}, {7, "A", "F"}};
+    for (const Case& c : cases) EXPECT_STREQ(uiPosName(c.pos), c.french) << c.pos;
+    ASSERT_TRUE(i18n::select("en", false));
+    for (const Case& c : cases) EXPECT_STREQ(uiPosName(c.pos), c.english) << c.pos;
+}
+
+}  // namespace
