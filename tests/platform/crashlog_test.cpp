@@ -29,6 +29,7 @@ TEST(CrashLog, LongMessagesAreCut) {
 // The armed crash log, each case in a child process with its own data directory
 // ---------------------------------------------------------------------------
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -203,4 +204,34 @@ TEST(CrashLog, NeverWritesThroughALink) {
     int status = crashInChild(dir, [] { raise(SIGSEGV); });
     EXPECT_TRUE(diedOf(status, SIGSEGV));
     EXPECT_EQ(dir.read("ailleurs.txt"), "à garder\n");
+}
+
+TEST(CrashLog, ASecondSignalWhileWritingEndsAtOnce) {
+    // debug.log is a pipe that holds one page and that this test reads only
+    // a little of: the writer blocks in the handler, where a second signal
+    // must end the process with status 3.
+    ScratchDir dir;
+    const std::string fifo = dir.file("debug.log");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    int fd = open(fifo.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    ASSERT_GE(fcntl(fd, F_SETPIPE_SZ, 4096), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        if (chdir(dir.path.c_str()) != 0) _exit(90);
+        alarm(30);  // ends the child should the handler hang instead
+        crashLogInit();
+        for (int i = 0; i < CRASH_RING_SIZE; ++i) crashMark("%0150d", i);
+        raise(SIGSEGV);
+        _exit(91);
+    }
+    ASSERT_GT(child, 0);
+    char head[30];
+    ASSERT_EQ(read(fd, head, sizeof head), (ssize_t)sizeof head);  // the handler is writing
+    EXPECT_EQ(std::string(head, sizeof head), "ZORVANE - journal de plantage\n");
+    kill(child, SIGFPE);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(fd);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
 }
