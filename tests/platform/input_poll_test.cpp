@@ -1,10 +1,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../support/child_process.h"
+#include "../support/locale_fixture.h"
 #include "app/settings.h"
 #include "platform/input.h"
 #include "platform_fixture.h"
@@ -425,4 +427,26 @@ TEST_F(InputPoll, PadCountFixedForScriptedTests) {
         EXPECT_TRUE(WIFEXITED(status)) << status;
         EXPECT_EQ(WEXITSTATUS(status), 0) << (c.value ? c.value : "unset");
     }
+}
+
+// The shipped English catalogue reads the names and reminders as a whole.
+class InputNamesInEnglish : public LocaleTest {};
+
+TEST_F(InputNamesInEnglish, ShippedCatalogue) {
+    std::filesystem::copy_file(std::string(ZV_SOURCE_DIR) + "/runtime/locales/en.tsv", dir + "/en.tsv");
+    i18n::init(dir, pref);
+    ASSERT_TRUE(i18n::select("en", false)) << i18n::lastError();
+    Settings saved = g_settings;
+    g_settings = Settings();
+    EXPECT_EQ(i18n::text(inputHelp(0)), "Arrows + X pass, C shoot, V lob, B through ball, N sprint");
+    EXPECT_EQ(i18n::text(inputHelp(2)),
+              "Stick/d-pad + A / Cross pass, B / Circle shoot, X / Square lob, Y / Triangle through ball, RB / R1 sprint");
+    g_settings.style = 0;
+    EXPECT_EQ(i18n::text(inputHelp(1)), "WASD + F (pass/shoot) G (lob/tackle)");
+    g_settings = saved;
+    EXPECT_EQ(i18n::text(inputName(1)), "Keyboard 2");
+    EXPECT_EQ(i18n::text(inputName(5)), "Gamepad 4");
+    EXPECT_EQ(i18n::text(keyName(KEY_KP_DECIMAL)), "Keypad .");
+    EXPECT_EQ(i18n::text(keyName(KEY_KP_3)), "Keypad 3");
+    EXPECT_EQ(i18n::text(keyName(KEY_ESCAPE)), "Esc");
 }
