@@ -97,6 +97,10 @@ std::string sanitize(const char* text) {
             code = ((a & 0x0F) << 12) | ((b[1] & 0x3F) << 6) | (b[2] & 0x3F);
         else
             code = '?';
+        // An overlong form (C0 80 for a NUL, E0 80 AF for '/') hides a
+        // character that has a shorter one: it becomes the missing-character
+        // mark, never the byte it disguises.
+        if ((len == 2 && code < 0x80) || (len == 3 && code < 0x800)) code = '?';
 
         if (code == '_') {
             out += ' ';

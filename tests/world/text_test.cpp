@@ -32,6 +32,10 @@ TEST(Text, SanitizeMapsCharacters) {
         {"\xF0\x9F\x98\x80ok", "?ok"},                  // four-byte character
         {"\x9F" "abc" "d", "?d"},                       // stray continuation byte takes 4 bytes
         {"ab\xE2\x82", "ab?"},                          // NUL inside a sequence ends it
+        {"a\xC0\x80" "b", "a?b"},                       // overlong NUL: the mark, never a NUL byte
+        {"a\xC1\xBF" "b", "a?b"},                       // overlong DEL
+        {"a\xE0\x80\xAF" "b", "a?b"},                   // overlong '/'
+        {"x\xC0", "x?"},                                // cut overlong lead
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(sanitize(c.in), c.out) << c.in;
