@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <utility>
 
-Rng g_rng(0xC0FFEE);
+constinit Rng g_rng(0xC0FFEE);
 
 uint64_t Rng::below(uint64_t n) {
+    if (n == 0) return 0;   // an empty range: nothing to draw
     return next() % n;
 }
 

@@ -11,16 +11,17 @@
 struct Rng {
     uint64_t state = 0x9E3779B97F4A7C15ull;
 
-    Rng() = default;
-    explicit Rng(uint64_t seed) : state(seed ? seed : 0x9E3779B97F4A7C15ull) {}
+    constexpr Rng() = default;
+    constexpr explicit Rng(uint64_t seed) : state(seed ? seed : 0x9E3779B97F4A7C15ull) {}
 
     uint64_t next();               // inline below: simulations draw it constantly
     float uniform();               // [0, 1), 24 bits of resolution
-    uint64_t below(uint64_t n);    // [0, n), n >= 1
+    uint64_t below(uint64_t n);    // [0, n); 0 for n = 0, drawing nothing
     void shuffle(std::vector<int>& v);  // Fisher-Yates from the back
 };
 
-// Shared generator; starts at 0xC0FFEE. Not saved with a career.
+// Shared generator; starts at 0xC0FFEE (set before any code runs). Not saved
+// with a career.
 extern Rng g_rng;
 
 inline uint64_t Rng::next() {

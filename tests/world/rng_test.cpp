@@ -18,9 +18,11 @@ TEST(Rng, SeedZeroIsGoldenRatioSeed) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(a.next(), b.next());
 }
 
+// g_rng is set before any code runs, so this reads it before any test draws.
+static const uint64_t g_rngAtLoad = g_rng.state;
+
 TEST(Rng, GlobalStartsAtCoffee) {
-    Rng fresh(0xC0FFEE);
-    EXPECT_EQ(fresh.state, 12648430u);
+    EXPECT_EQ(g_rngAtLoad, 12648430u);
 }
 
 TEST(Rng, UniformAndBelowDeriveFromNext) {
@@ -36,6 +38,14 @@ TEST(Rng, UniformAndBelowDeriveFromNext) {
         uint64_t raw = b.next();
         EXPECT_EQ(a.below(n), raw % n);
     }
+}
+
+// An empty range has nothing to draw from: 0, and the generator stays put.
+TEST(Rng, BelowZeroIsZeroAndDrawsNothing) {
+    Rng r(5);
+    const uint64_t before = r.state;
+    EXPECT_EQ(r.below(0), 0u);
+    EXPECT_EQ(r.state, before);
 }
 
 TEST(Rng, ShuffleIsFisherYatesFromTheBack) {
