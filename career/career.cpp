@@ -3,6 +3,7 @@
 #include "world/world.h"
 
 Career g_career;
+bool g_careerActive = false;
 
 int teamLevel(int team) {
     if (team < 0 || team >= (int)g_career.levelCache.size()) return 99;

@@ -77,6 +77,10 @@ struct Career {
 };
 
 extern Career g_career;
+// A career is running: set when one is started or loaded, cleared when the
+// player leaves it for the main menu. Outside a career (friendlies from the
+// main menu) every match plays by the plain rules.
+extern bool g_careerActive;
 
 // League level of a team in the career's pyramids: 0 top division, larger is
 // lower; 99 for no team, an index past the cache or a team in no pyramid.

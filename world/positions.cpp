@@ -271,6 +271,7 @@ const char* familiarityName(int value) {
 // Rules -----------------------------------------------------------------------------------
 
 RuleProfile careerRules() {
+    if (!g_careerActive) return PlainRules;
     if (g_career.coachMode) return CareerRules;
     if (g_career.mode == MODE_CLUB && !g_career.euroCupsOnly && !g_career.careerRulesOff) return CareerRules;
     return PlainRules;

@@ -73,4 +73,4 @@ constexpr int LEARN_POINTS_PER_STEP = 360;   // learning points for one familiar
 constexpr int MAX_LEARN_POINTS = 50000;
 
 // Rules ----------------------------------------------------------------------------------
-RuleProfile careerRules();   // career rules in a coach career or a full club career
+RuleProfile careerRules();   // career rules in a running coach career or full club career

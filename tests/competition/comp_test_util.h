@@ -14,14 +14,17 @@
 #include "world/rng.h"
 #include "world/world.h"
 
-// Saves g_world, g_career and g_rng, gives a fixed seed, restores all three;
-// the competition-tier cache, which reads the career, is emptied both ways.
+// Saves g_world, g_career (and whether it runs) and g_rng, gives a fixed seed
+// and no running career, and restores them all; the competition-tier cache,
+// which reads the career, is emptied both ways.
 class CompTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedWorld_ = g_world;
         savedCareer_ = g_career;
         savedRng_ = g_rng;
+        savedActive_ = g_careerActive;
+        g_careerActive = false;
         g_world = World();
         g_career = Career();
         g_rng = Rng(12345);
@@ -32,6 +35,7 @@ protected:
         g_world = savedWorld_;
         g_career = savedCareer_;
         g_rng = savedRng_;
+        g_careerActive = savedActive_;
     }
 
     // Appends a team and returns its index.
@@ -53,6 +57,7 @@ private:
     World savedWorld_;
     Career savedCareer_;
     Rng savedRng_;
+    bool savedActive_ = false;
 };
 
 // Records a result on a fixture.

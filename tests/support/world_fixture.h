@@ -1,6 +1,6 @@
 // A hand-made world for tests that need g_world and g_career: the globals a
-// world build writes (the world, the career, the base pyramids and the register
-// of club names) are saved on construction, replaced by empty ones, and
+// world build writes (the world, the career and whether it runs, the base
+// pyramids and the register of club names) are saved on construction, replaced by empty ones, and
 // restored on destruction, so tests pass in any order.
 #pragma once
 
@@ -22,12 +22,15 @@ struct WorldFixture {
     Career savedCareer;
     std::vector<Pyramid> savedPyramids;
     std::set<std::string, ClubNameLess> savedNames;
+    bool savedActive;
 
     WorldFixture()
         : savedWorld(std::move(g_world)), savedCareer(std::move(g_career)),
-          savedPyramids(std::move(g_basePyramids)), savedNames(std::move(g_usedNames)) {
+          savedPyramids(std::move(g_basePyramids)), savedNames(std::move(g_usedNames)),
+          savedActive(g_careerActive) {
         g_world = World();
         g_career = Career();
+        g_careerActive = false;
         g_basePyramids.clear();
         g_usedNames.clear();
     }
@@ -36,6 +39,7 @@ struct WorldFixture {
         g_career = std::move(savedCareer);
         g_basePyramids = std::move(savedPyramids);
         g_usedNames = std::move(savedNames);
+        g_careerActive = savedActive;
     }
     WorldFixture(const WorldFixture&) = delete;
     WorldFixture& operator=(const WorldFixture&) = delete;

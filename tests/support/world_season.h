@@ -7,9 +7,10 @@
 #include "competition/competition.h"
 #include "world/pyramid.h"
 
-// Fills g_career's pyramids and season from g_basePyramids; returns the
-// number of league competitions made.
+// Fills g_career's pyramids and season from g_basePyramids, as a running club
+// career; returns the number of league competitions made.
 inline int addBaseLeagues() {
+    g_careerActive = true;
     g_career.pyramids = g_basePyramids;
     g_career.season = Season();
     int made = 0;

@@ -254,21 +254,24 @@ TEST(Positions, FamiliarityNames) {
 
 TEST(Positions, CareerRulesByCareerKind) {
     WorldFixture w;
-    struct Case { int mode; bool coach, euroOnly, off; RuleProfile rules; };
+    struct Case { bool active; int mode; bool coach, euroOnly, off; RuleProfile rules; };
     const Case cases[] = {
-        {MODE_CLUB, false, false, false, CareerRules},
-        {MODE_CLUB, false, true, false, PlainRules},       // European cups only
-        {MODE_CLUB, false, false, true, PlainRules},       // switched off
-        {MODE_NATIONAL, false, false, false, PlainRules},
-        {MODE_NATIONAL, true, false, false, CareerRules},  // coach career
-        {MODE_CUSTOM, false, false, false, PlainRules},
-        {MODE_CUSTOM, true, true, true, CareerRules},      // the coach flag wins
+        {true, MODE_CLUB, false, false, false, CareerRules},
+        {true, MODE_CLUB, false, true, false, PlainRules},       // European cups only
+        {true, MODE_CLUB, false, false, true, PlainRules},       // switched off
+        {true, MODE_NATIONAL, false, false, false, PlainRules},
+        {true, MODE_NATIONAL, true, false, false, CareerRules},  // coach career
+        {true, MODE_CUSTOM, false, false, false, PlainRules},
+        {true, MODE_CUSTOM, true, true, true, CareerRules},      // the coach flag wins
+        {false, MODE_CLUB, false, false, false, PlainRules},     // no career: a friendly from the menu
+        {false, MODE_NATIONAL, true, false, false, PlainRules},
     };
     for (const Case& c : cases) {
+        g_careerActive = c.active;
         g_career.mode = c.mode;
         g_career.coachMode = c.coach;
         g_career.euroCupsOnly = c.euroOnly;
         g_career.careerRulesOff = c.off;
-        EXPECT_EQ(careerRules(), c.rules) << c.mode << c.coach << c.euroOnly << c.off;
+        EXPECT_EQ(careerRules(), c.rules) << c.active << c.mode << c.coach << c.euroOnly << c.off;
     }
 }
