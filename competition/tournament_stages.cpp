@@ -23,6 +23,16 @@ bool customWithLegs(const Competition& c) {
     return c.contextId == CUSTOM_COMPETITION_ID && c.stageLegs.size() >= 2;
 }
 
+// Name of a bracket round of n teams. An odd round, one of whose teams rests,
+// is named after the bracket it opens (3 teams: the semi-finals, one of them
+// through on a bye), so the rounds after it read on to the final.
+std::string bracketRoundName(int n) {
+    if (n % 2 == 0 || n < 3) return koName(n);
+    int bracket = 2;
+    while (bracket < n) bracket *= 2;
+    return koName(bracket);
+}
+
 int groupStageCount(const Competition& c) {
     return (int)std::count_if(c.stages.begin(), c.stages.end(), [](const Stage& s) { return s.type == STAGE_LEAGUE; });
 }
@@ -53,7 +63,8 @@ namespace {
 
 // First knock-out round of a tournament when no official bracket fits: the
 // qualified teams are seeded by their rank and record, best against worst,
-// never two of one group when a swap avoids it.
+// never two of one group when a swap avoids it; with an odd count the middle
+// seed rests, so no qualified team is left out.
 void seededBracket(Competition& c, int groupStage) {
     const Stage& stage = c.stages[groupStage];
     std::vector<std::vector<Standing>> tables;
@@ -80,6 +91,8 @@ void seededBracket(Competition& c, int groupStage) {
 
     const int count = (int)qualified.size();
     const int h = count / 2;
+    // With an odd count the middle seed is left over: he waits out this round.
+    const int32_t resting = count % 2 != 0 ? qualified[h] : -1;
     std::vector<int32_t> top(qualified.begin(), qualified.begin() + h);
     std::vector<int32_t> bottom(qualified.rbegin(), qualified.rend());  // last qualified first
     bottom.resize(h);
@@ -95,12 +108,15 @@ void seededBracket(Competition& c, int groupStage) {
     }
     std::vector<Pairing> pairs;
     for (int k : seedingOrder(h)) pairs.push_back({top[k], bottom[k]});
+    // The resting seed comes right after the best seed's pairing, so that the
+    // next round pairs him with its winner rather than giving him a second bye.
+    if (resting >= 0) pairs.insert(pairs.begin() + std::min<size_t>(1, pairs.size()), {resting, -1});
 
     const double date = c.stageDates.empty() ? lastRoundDate(c, groupStage) + 1.0 : c.stageDates[0];
     int legs = (count > 2 && c.meetings == 2 && perGroup < 4) ? 2 : 1;
     if (customWithLegs(c)) legs = count == 2 ? c.stageLegs[1] : c.stageLegs[0];
     const bool plannedName = !c.stageNames.empty() && (c.kind == KIND_NAMED_KNOCKOUT || customWithLegs(c));
-    const std::string name = plannedName ? c.stageNames[0] : koName(count);
+    const std::string name = plannedName ? c.stageNames[0] : bracketRoundName(count);
     c.currentStage = (int32_t)c.stages.size();
     c.addKOStage(pairs, legs, date, name, legs == 1 && count == 2);
 }
@@ -133,7 +149,7 @@ void tournamentRoundFinished(Competition& c, const std::vector<int32_t>& winners
         c.addKOStage({{losers[0], losers[1]}}, 1, date - 0.2, "Match pour la 3e place", true);
     c.currentStage = (int32_t)c.stages.size();
 
-    std::string name = koName((int)winners.size());
+    std::string name = bracketRoundName((int)winners.size());
     if (c.kind == KIND_NAMED_KNOCKOUT || customWithLegs(c))
         name = plannedOr(c.stageNames, s - groupStageCount(c), name);
     int legs = (c.meetings == 2 && c.groupQualifiers < 4 && winners.size() > 2) ? 2 : 1;

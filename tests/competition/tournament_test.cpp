@@ -171,6 +171,45 @@ TEST_F(Tournament, SeededFallbackOfThreeFiveAndSixPairings) {
     }
 }
 
+// Group winners only, from an odd number of groups: the middle seed rests in
+// the first round instead of being left out, and the rounds are named after
+// the bracket they open, down to the final.
+TEST_F(Tournament, OddQualifierCountsGiveTheMiddleSeedABye) {
+    struct Case {
+        int groupCount;
+        std::vector<std::pair<int, int>> firstTies;   // group of teamA, of teamB (-1 bye)
+        std::vector<std::string> rounds;              // knock-out stage names in order
+    };
+    const Case cases[] = {
+        {3, {{0, 2}, {1, -1}}, {"Demi-finales", "Finale"}},
+        {5, {{0, 4}, {2, -1}, {1, 3}}, {"Quarts de finale", "Demi-finales", "Finale"}},
+    };
+    for (const Case& k : cases) {
+        auto drawn = groups(k.groupCount);
+        Competition c = tournament(drawn, 0);
+        c.groupQualifiers = 1;
+        const Stage& first = firstRound(c);
+        ASSERT_EQ(first.ties.size(), k.firstTies.size()) << k.groupCount;
+        for (size_t i = 0; i < k.firstTies.size(); ++i) {
+            EXPECT_EQ(first.ties[i].teamA, drawn[k.firstTies[i].first][0]) << k.groupCount << " tie " << i;
+            const int32_t b = k.firstTies[i].second < 0 ? -1 : drawn[k.firstTies[i].second][0];
+            EXPECT_EQ(first.ties[i].teamB, b) << k.groupCount << " tie " << i;
+        }
+        playOut(c);
+        ASSERT_TRUE(c.finished) << k.groupCount;
+        EXPECT_EQ(c.winner, drawn[0][0]);
+        std::vector<std::string> names;
+        std::set<int32_t> played;
+        for (size_t s = 1; s < c.stages.size(); ++s) {
+            names.push_back(c.stages[s].name);
+            for (const Tie& t : c.stages[s].ties)
+                if (t.teamB >= 0) played.insert({t.teamA, t.teamB});
+        }
+        EXPECT_EQ(names, k.rounds) << k.groupCount;
+        for (const auto& group : drawn) EXPECT_TRUE(played.count(group[0])) << k.groupCount << " a winner never played";
+    }
+}
+
 TEST_F(Tournament, NamedRoundsAndCustomLegs) {
     auto drawn = groups(2);
     Competition c = tournament(drawn, 0);
