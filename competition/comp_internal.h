@@ -1,6 +1,8 @@
 // Helpers shared by the competition engine's own units; not for other subsystems.
 #pragma once
 
+#include <algorithm>
+
 #include "competition/competition.h"
 #include "world/positions.h"
 #include "world/world.h"
@@ -43,6 +45,28 @@ inline double lastRoundDate(const Competition& c, int stage) {
     if (stage < 0 || stage >= (int)c.stages.size() || c.stages[stage].rounds.empty()) return c.firstDate;
     return c.stages[stage].rounds.back().date;
 }
+// Date of the latest round of any stage; firstDate for a competition without rounds.
+inline double latestRoundDate(const Competition& c) {
+    double latest = c.firstDate;
+    bool any = false;
+    for (const Stage& s : c.stages)
+        for (const Round& r : s.rounds) {
+            latest = any ? std::max(latest, r.date) : r.date;
+            any = true;
+        }
+    return latest;
+}
+// A fallback date for a round drawn after the competition's last one: the
+// planned fallback, or one week after that last round when it is later.
+inline double dateAfterLastRound(const Competition& c, double fallback) {
+    return std::max(fallback, latestRoundDate(c) + 1.0);
+}
+// A planned date the competition's creator should have given: entry i, or
+// when it is missing a logged "SEASON: ..." line and the fallback.
+double requiredDate(const Competition& c, int i, double fallback);
+// The name of the single match that balances a cup's field before its round.
+inline const char* const BALANCING_MATCH = "Match d'ajustement du tableau";
+
 // Planned list entry i when the list is long enough, else the fallback.
 template <typename T>
 T plannedOr(const std::vector<T>& list, int i, T fallback) {

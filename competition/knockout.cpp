@@ -227,7 +227,7 @@ void Competition::cupRound(int round, const std::vector<int32_t>& field) {
                     deferredStage = round;
                     currentStage = (int32_t)stages.size();
                     double roundDate = round >= 0 && round < (int)stageDates.size() ? stageDates[round] : firstDate;
-                    addKOStage({{ordered[0], ordered[1]}}, 1, roundDate - 1.0 / 7.0, "Match d'ajustement du tableau",
+                    addKOStage({{ordered[0], ordered[1]}}, 1, roundDate - 1.0 / 7.0, BALANCING_MATCH,
                                false);
                     return;
                 }

@@ -1,7 +1,6 @@
 // Stage ends of the group-stage tournaments (format 3) and of the two
 // continental cups of the 2003-04 shape (formats 6 and 7).
 #include <algorithm>
-#include <cassert>
 
 #include "career/modes/legends.h"
 #include "competition/comp_internal.h"
@@ -194,7 +193,7 @@ void championsRoundOf16(Competition& c) {
     std::vector<Pairing> pairs;
     for (size_t i = 0; i < first.size(); ++i) pairs.push_back({second[chosen[i]], first[i]});  // winner hosts the return
     c.currentStage = (int32_t)c.stages.size();
-    c.addKOStage(pairs, 2, c.stageDates[9], "8es de finale", false);
+    c.addKOStage(pairs, 2, requiredDate(c, 9, dateAfterLastRound(c, 0.0)), "8es de finale", false);
 }
 
 }  // namespace
@@ -208,24 +207,27 @@ void tournamentStageFinished(Competition& c, const std::vector<int32_t>& winners
 void championsCupStageFinished(Competition& c, const std::vector<int32_t>& winners,
                                const std::vector<int32_t>& losers) {
     // Its creator plans 13 dates (qualifying rounds, six matchdays, four
-    // knock-out rounds) and the names of the three qualifying rounds.
-    assert(c.stageDates.size() >= 13 && c.stageNames.size() >= 3);
+    // knock-out rounds) and the names of the three qualifying rounds; a
+    // missing one is logged and the round goes a week after the last.
     const int s = (int)c.stages.size();
     const Stage& ended = c.stages[c.currentStage];
     if (ended.type == STAGE_KNOCKOUT && s < 4) {
         if (s == 3) c.extraTeams = losers;  // they drop to the other continental cup
         std::vector<int32_t> list = withEntrants(c, winners, s);
         if (s < 3) {
-            c.koRound(list, 2, c.stageDates[s], c.stageNames[s], false);
+            const std::string name = plannedOr(c.stageNames, s, koName((int)list.size()));
+            c.koRound(list, 2, requiredDate(c, s, dateAfterLastRound(c, 0.0)), name, false);
             return;
         }
         const int n = (int)list.size();
         const int groupCount = std::max(1, n / 4);
         std::vector<std::vector<int32_t>> groups = n >= 32 && n <= 35 ? drawGroupsUCL(list, groupCount, c.hostTeam)
                                                                        : drawGroups(list, groupCount, c.hostTeam);
+        std::vector<double> matchdays;
+        double previous = latestRoundDate(c);
+        for (int i = 3; i <= 8; ++i) matchdays.push_back(previous = requiredDate(c, i, previous + 1.0));
         c.currentStage = 3;
-        c.addGroupStage(groups, 2, std::vector<double>(c.stageDates.begin() + 3, c.stageDates.begin() + 9),
-                        "Phase de groupes");
+        c.addGroupStage(groups, 2, matchdays, "Phase de groupes");
         return;
     }
     if (ended.type == STAGE_LEAGUE) {
@@ -238,10 +240,10 @@ void championsCupStageFinished(Competition& c, const std::vector<int32_t>& winne
     }
     const size_t n = winners.size();
     const std::string name = n == 8 ? "Quarts de finale" : n == 4 ? "Demi-finales" : n == 2 ? "Finale" : koName((int)n);
-    const double date = c.stageDates[n == 8 ? 10 : n == 4 ? 11 : 12];
+    const double date = requiredDate(c, n == 8 ? 10 : n == 4 ? 11 : 12, dateAfterLastRound(c, 0.0));
     if (n == 2) {
         c.currentStage = s;
-        c.addKOStage({{winners[0], winners[1]}}, 1, c.stageDates[12], "Finale", true);
+        c.addKOStage({{winners[0], winners[1]}}, 1, date, "Finale", true);
         return;
     }
     c.koRound(winners, 2, date, name, false);
@@ -261,6 +263,6 @@ void continentalCupStageFinished(Competition& c, const std::vector<int32_t>& win
     }
     std::vector<int32_t> list = withEntrants(c, winners, s);
     const bool final = list.size() == 2;
-    c.koRound(list, final ? 1 : 2, plannedOr(c.stageDates, s, 38.0), plannedOr(c.stageNames, s, koName((int)list.size())),
-              final);
+    c.koRound(list, final ? 1 : 2, plannedOr(c.stageDates, s, dateAfterLastRound(c, 38.0)),
+              plannedOr(c.stageNames, s, koName((int)list.size())), final);
 }

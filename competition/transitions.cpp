@@ -3,7 +3,7 @@
 // formats, and the deferred draw. Tournaments and the 2003-04 continental cups
 // are in tournament_stages.cpp.
 #include <algorithm>
-#include <cassert>
+#include <cstdio>
 
 #include "career/international/league_phase.h"
 #include "career/modes/departmental_cups.h"
@@ -11,9 +11,14 @@
 #include "competition/comp_internal.h"
 #include "platform/crashlog.h"
 
-namespace {
+double requiredDate(const Competition& c, int i, double fallback) {
+    if (i >= 0 && i < (int)c.stageDates.size()) return c.stageDates[i];
+    std::fprintf(stderr, "SEASON: \"%s\" has no planned date %d; week %.2f is used\n", c.name.c_str(), i,
+                 fallback);
+    return fallback;
+}
 
-const char* const BALANCING_MATCH = "Match d'ajustement du tableau";
+namespace {
 
 void leagueFinished(Competition& c) {
     c.finalOrder.clear();
@@ -58,24 +63,34 @@ void womenCupFinished(Competition& c, const std::vector<int32_t>& winners) {
         std::vector<Standing> table = c.swissTable(c.currentStage);
         c.finalOrder.clear();
         for (const Standing& row : table) c.finalOrder.push_back(row.team);
-        // Its creator plans at least one date and a phase of at least 24 teams.
-        assert(table.size() >= 24 && !c.stageDates.empty());
-        // Play-offs 24th v 9th ... 17th v 16th, the lower-ranked side at home first.
+        // Play-offs 24th v 9th ... 17th v 16th, the lower-ranked side at home
+        // first. Its creator plans a phase of at least 24 teams; a smaller one
+        // pairs the ranks from 9th down that it has, the middle one through
+        // on a bye, and never reads a rank past its table.
+        const int rows = (int)table.size();
+        if (rows < 24)
+            std::fprintf(stderr, "SEASON: \"%s\" ends its league phase with %d teams instead of 24\n",
+                         c.name.c_str(), rows);
+        const int last = std::min(rows, 24) - 1;
         std::vector<Pairing> pairs;
-        for (int k = 0; k < 8; ++k) pairs.push_back({c.finalOrder[23 - k], c.finalOrder[8 + k]});
+        for (int k = 0; 8 + k <= last - k; ++k) {
+            if (8 + k == last - k) pairs.push_back({c.finalOrder[8 + k], -1});
+            else pairs.push_back({c.finalOrder[last - k], c.finalOrder[8 + k]});
+        }
+        const double date = requiredDate(c, 0, dateAfterLastRound(c, 0.0));
         c.currentStage = s;
-        c.addKOStage(pairs, 2, c.stageDates[0], "Barrages", false);
+        c.addKOStage(pairs, 2, date, "Barrages", false);
         return;
     }
     if (winners.size() == 1 || winners.empty()) {
         finishCompetition(c, singleSurvivor(winners));
         return;
     }
-    assert(!c.stageDates.empty());
     const bool final = winners.size() == 2;
+    const int dates = (int)c.stageDates.size();
+    const double date = requiredDate(c, std::min(s, std::max(dates, 1)) - 1, dateAfterLastRound(c, 0.0));
     c.currentStage = s;
-    c.addKOStage(bracketPairs(winners), final ? 1 : 2, c.stageDates[std::min(s, (int)c.stageDates.size()) - 1],
-                 koName((int)winners.size()), final);
+    c.addKOStage(bracketPairs(winners), final ? 1 : 2, date, koName((int)winners.size()), final);
 }
 
 void ladderFinished(Competition& c, const std::vector<int32_t>& winners) {
@@ -161,6 +176,11 @@ void Competition::onStageFinished() {
 
 void Competition::resume() {
     if (deferredStage < 0) return;
+    // A single-match cup waiting for its balancing match draws the round again
+    // itself once that match is played; a resume must not draw it meanwhile.
+    if (format == FMT_CUP && currentStage >= 0 && currentStage < (int)stages.size() &&
+        stages[currentStage].name == BALANCING_MATCH)
+        return;
     const int r = deferredStage;
     deferredStage = -1;
     if (format == FMT_LEAGUE_PHASE) {
@@ -173,5 +193,5 @@ void Competition::resume() {
     heldTeams.clear();
     const int legs = plannedOr(stageLegs, r, 2);
     const std::string roundName = plannedOr(stageNames, r, koName((int)list.size()));
-    koRound(list, legs, plannedOr(stageDates, r, 30.0), roundName, false);
+    koRound(list, legs, plannedOr(stageDates, r, dateAfterLastRound(*this, 30.0)), roundName, false);
 }

@@ -94,6 +94,27 @@ TEST_F(Transitions, BalancingMatchThenRedraw) {
     EXPECT_EQ(c.deferredStage, -1);
 }
 
+// A resume while the balancing match is still to play draws nothing: the
+// round is drawn again, single-match, once that match is played.
+TEST_F(Transitions, ResumeWaitsForTheBalancingMatch) {
+    std::vector<int32_t> t = ranked(11);
+    g_career.year = 2027;
+    for (int32_t team : t) g_career.clubDebuts.push_back({team, 2027});
+    Competition c;
+    c.format = FMT_CUP;
+    c.stageDates = {10.0, 20.0, 30.0, 40.0};
+    c.cupRound(0, t);
+    ASSERT_EQ(c.deferredStage, 0);
+    const std::vector<int32_t> held = c.heldTeams;
+    c.resume();
+    EXPECT_EQ(c.stages.size(), 1u);
+    EXPECT_EQ(c.deferredStage, 0);
+    EXPECT_EQ(c.heldTeams, held);
+    playOut(c);
+    EXPECT_TRUE(c.finished);
+    for (const Stage& s : c.stages) EXPECT_EQ(s.legs, 1) << s.name;
+}
+
 TEST_F(Transitions, EmptyCupFinishes) {
     Competition c;
     c.format = FMT_CUP;
@@ -202,6 +223,73 @@ TEST_F(Transitions, DeferredDrawAndResumeDatedWeekThirty) {
     EXPECT_TRUE(c.finished);
     EXPECT_EQ(c.winner, t[0]);
     EXPECT_TRUE(c.finalOrder.empty());
+}
+
+// A fallback date never comes before the rounds already played: a deferred
+// draw and a continental cup round without planned dates go one week after
+// the last round when that is later than their usual weeks 30 and 38.
+TEST_F(Transitions, FallbackDatesComeAfterTheLastRound) {
+    struct Case { double firstRound, resumed, nextRound; };
+    const Case cases[] = {
+        {5.0, 30.0, 38.0},     // early rounds: the usual weeks
+        {35.0, 38.0, 41.0},    // first round 35 and 37, resumed round 38 and 40
+    };
+    for (const Case& k : cases) {
+        std::vector<int32_t> t = ranked(8), dropping = ranked(8, 95.5f);
+        Competition c;
+        c.format = FMT_CUP_2003;
+        c.koRound(t, 2, k.firstRound, "1er tour", false);
+        playOut(c);
+        ASSERT_EQ(c.deferredStage, 1);
+        c.entrants = {{}, dropping};
+        c.readyStages |= 1 << 1;
+        c.resume();
+        ASSERT_EQ(c.stages.size(), 2u);
+        EXPECT_DOUBLE_EQ(c.stages[1].rounds[0].date, k.resumed) << k.firstRound;
+        playOut(c);
+        ASSERT_EQ(c.stages.size(), 3u);
+        EXPECT_DOUBLE_EQ(c.stages[2].rounds[0].date, k.nextRound) << k.firstRound;
+    }
+}
+
+// A creator that leaves out a planned date, or a league phase smaller than
+// planned, no longer stops the game: the stage end logs it and goes on with
+// rounds dated after the last one, and no rank past the table is read.
+TEST_F(Transitions, MissingPlannedDatesAndSmallFieldsGoOn) {
+    {
+        std::vector<int32_t> t = ranked(19);
+        Competition c;
+        c.format = FMT_WOMEN_CUP;
+        c.setupSwiss(t, 6, {5.0});
+        playOut(c);
+        ASSERT_GE(c.stages.size(), 2u);
+        const Stage& playOffs = c.stages[1];
+        EXPECT_EQ(playOffs.name, "Barrages");
+        // Ranks 9 to 19: 19th v 9th ... 15th v 13th, 14th through on a bye.
+        ASSERT_EQ(playOffs.ties.size(), 6u);
+        EXPECT_EQ(playOffs.ties[0].teamA, c.finalOrder[18]);
+        EXPECT_EQ(playOffs.ties[0].teamB, c.finalOrder[8]);
+        EXPECT_EQ(playOffs.ties[5].teamA, c.finalOrder[13]);
+        EXPECT_EQ(playOffs.ties[5].teamB, -1);
+        EXPECT_GT(playOffs.rounds[0].date, c.stages[0].rounds.back().date);
+        EXPECT_TRUE(c.finished);
+    }
+    {
+        std::vector<int32_t> q1 = ranked(8), groupEntrants = ranked(12, 120);
+        Competition c;
+        c.format = FMT_CHAMPIONS_2003;
+        c.entrants = {q1, {}, {}, groupEntrants};
+        c.koRound(q1, 2, 2.0, "1er tour", false);
+        playOut(c);
+        ASSERT_TRUE(c.finished);
+        double previous = -1;
+        for (const Stage& s : c.stages)
+            for (const Round& r : s.rounds) {
+                EXPECT_GT(r.date, previous) << s.name;
+                previous = r.date;
+            }
+        EXPECT_EQ(c.stages.back().name, "Finale");
+    }
 }
 
 TEST_F(Transitions, WomenCupPlayOffsAndBracket) {
