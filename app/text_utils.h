@@ -1,0 +1,26 @@
+// Text services many screens share: wrapping a translated text to a width, an
+// accent-insensitive sort key for French names, sorting teams by name, and the
+// French name of a kit colour. Texts are UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr int PALETTE_COUNT = 18;
+extern const uint32_t PALETTE[PALETTE_COUNT];           // the named kit colours, 0xRRGGBB
+extern const char* const PALETTE_NAMES[PALETTE_COUNT];  // their French names
+
+// The translation of text cut into lines no wider than maxWidth pixels at that
+// size: lines break between words (a word wider than the width stands alone),
+// at each "\n", and blank lines are dropped.
+std::vector<std::string> wrapTextSz(const std::string& text, int maxWidth, int size);
+// A key that sorts French names without regard to accents or case: Latin-1
+// letters lose their accents, ASCII is lower-cased, and other characters stand
+// as one byte ('?' for three- and four-byte characters, one per byte).
+std::string sortKey(const std::string& text);
+// Sorts team indices by the sort keys of their names; equal keys keep their
+// order. An index that is not a team sorts as an empty name.
+void sortTeamsByName(std::vector<int>& teams);
+// The French name of a palette colour, or "#RRGGBB" for any other colour.
+std::string colorName(uint32_t rgb);
