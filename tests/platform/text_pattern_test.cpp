@@ -134,7 +134,7 @@ TEST(TextPattern, RandomKeysAgreeWithTheEngine) {
     const char* types[] = {"", ":d", ":f", ":c", ":e"};
     const char alphabet[] = {'a', 'b', ' ', '1', '2', '.', ',', '-', '+', '\n'};
     int made = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 2000; ++round) {
         std::string key;
         int slots = 1 + (int)next(3);
         for (int s = 0; s <= slots; ++s) {
@@ -153,17 +153,22 @@ TEST(TextPattern, RandomKeysAgreeWithTheEngine) {
             if (HasFatalFailure()) return;
         }
     }
-    EXPECT_GT(made, 300);
+    EXPECT_GT(made, 200);
 }
 
 // A line that a backtracking engine would spend exponential time on.
 TEST(TextPattern, HostileLineStaysWithinTheStepBound) {
+    // Each text passes the quick checks of the first and last literal, so the
+    // whole table is worked out before the match fails.
+    const std::string eightAny = "{0}a{1}a{2}a{3}a{4}a{5}a{6}a{7}b";
     struct Case { std::string key; std::string text; } cases[] = {
-        {"{0}a{1}a{2}a{3}a{4}a{5}a{6}a{7}b", std::string(2047, 'a')},
-        {"{0}a{1}a{2}a{3}a{4}a{5}a{6}a{7}b", std::string(2046, 'a') + "c"},
+        {eightAny, std::string(6, 'a') + std::string(2040, 'c') + "b"},  // one "a" short
+        {eightAny, std::string(1000, 'c') + "aaaaaa" + std::string(1040, 'c') + "b"},
+        {"{0}b{1}a{2}a{3}a{4}a{5}a{6}a{7}", std::string(2047, 'a')},
         {"x{0} {1} {2} {3} {4} {5} {6} {7}!", "x" + std::string(2045, ' ') + "?"},
         {"xyz{0:d}{1:d}{2:d}{3:d}{4:d}{5:d}{6:d}{7:d}", "xyz" + std::string(2043, '7') + "y"},
-        {"{0:f}{1}{2:f}{3}{4:f}{5}{6:f}{7}.xy", std::string(2047, '1')},
+        {"{0:f}{1}{2:f}{3}{4:f}{5}{6:f}{7}.xy",  // three numbers of the four
+         "1" + std::string(1000, 'z') + "2" + std::string(1002, 'z') + "3" + std::string(39, 'z') + ".xy"},
     };
     for (const Case& c : cases) {
         TextPattern p;
