@@ -111,6 +111,11 @@ TEST_F(UiTextDraw, FrenchAndEnglishWithTheTrueTypeFont) {
 
 TEST_F(UiTextDraw, DefaultFontWithoutTheFontFile) {
     i18n::init(dir, pref);
+    drawSample();
+    EXPECT_GT(inked(0, 0, width, height), 300);
+    save("text_default_fr");
+
+    ClearBackground(BLACK);
     ASSERT_TRUE(i18n::select("en", false));
     drawSample();
     EXPECT_GT(inked(0, 0, width, height), 300);
