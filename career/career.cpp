@@ -1,11 +1,10 @@
 #include "career/career.h"
 
-#include "world/world.h"
+#include "career/international/intl.h"
 
+// The career unit's objects, made at program start in this order.
 Career g_career;
-bool g_careerActive = false;
+std::vector<int16_t> g_levelCache;
+IntlState g_intl;
 
-int teamLevel(int team) {
-    if (team < 0 || team >= (int)g_career.levelCache.size()) return 99;
-    return g_career.levelCache[team];
-}
+bool g_careerActive = false;

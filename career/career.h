@@ -1,62 +1,307 @@
-// The running career: g_career.
+// The running career: g_career, the whole state of one career in every mode
+// (club, European cups only, national team, custom competition), and the
+// career's services the rest of the program asks for: the season start, club
+// career creation, league levels and the placing of clubs in pyramids.
 //
-// Only the fields the world, the competitions and the schedule read are here
-// so far; the career's season cycle adds the rest. The Season is the first
-// member: the schedule tells the career's season apart by that identity.
+// Team values are indices into g_world.teams; competition values are indices
+// into season.competitions, valid for the current season only. -1 is none in
+// both. A career is never copied: the career starters and the loader reset
+// g_career in place, member by member.
+//
+// The Season is the first member: the schedule tells the career's season
+// apart by that identity.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
-#include <utility>
+#include <type_traits>
 #include <vector>
 
+#include "career/custom.h"
+#include "career/honours.h"
+#include "career/international/coefficients.h"
+#include "career/international/euro_places.h"
+#include "career/modes/coach.h"
+#include "career/modes/pole_cup.h"
+#include "career/save/archive.h"
+#include "career/save/ballon.h"
+#include "career/save/season_awards.h"
+#include "club/extensions/director.h"
+#include "club/extensions/museum.h"
+#include "club/extensions/personality.h"
+#include "club/extensions/sporting.h"
+#include "club/extensions/supporters.h"
+#include "club/life.h"
+#include "club/manager.h"
 #include "competition/season.h"
 #include "world/pyramid.h"
 
-// A country's coefficient record: five seasons of points, oldest first.
-struct UefaCountry {
-    std::string code;
-    float seasons[5] = {};
-};
-
-// One held edition of the annual best-player award.
-struct BallonEdition {
-    int32_t year = 0;
-};
-
 enum CareerMode : int32_t { MODE_CLUB = 0, MODE_NATIONAL = 1, MODE_CUSTOM = 2 };
 
+// The bytes of Career::Opts.
+enum CareerOption : int {
+    OPT_LEAGUE_CUP = 0,         // 1: the French league cup is played
+    OPT_AWAY_GOALS = 1,         // 1: away goals decide two-legged European ties
+    OPT_CUP_EXTRA_TIME = 2,     // 1: extra time in every national-cup round; 0: only in the final
+    OPT_LEAGUE_PHASE = 3,       // 1: European cups in the league-phase format; 0: the classic format
+    OPT_PLAY_ONLY = 4,          // 1: matches without management (no awards, no extensions)
+    OPT_NO_MANAGER_LIFE = 5,    // 1: the manager has no private life
+    OPT_NO_BRIBES = 6,          // 1: no referee bribes are offered
+    OPT_UNUSED = 7,
+};
+
+// A club's first season (8 bytes, saved raw).
+struct ClubDebut {
+    int32_t club = -1;         // team
+    int32_t year = 0;          // first calendar year of that season
+};
+static_assert(sizeof(ClubDebut) == 8 && std::is_trivially_copyable_v<ClubDebut>, "ClubDebut is saved raw");
+
 struct Career {
-    Season season;                   // the season schedule; must stay the first member
+    // The eight career options, each 0 or 1 (8 bytes, saved as one block);
+    // indexed by CareerOption.
+    struct Opts {
+        uint8_t bytes[8] = {1, 1, 1, 0, 0, 0, 0, 0};
+        uint8_t& operator[](int i) { return bytes[i]; }
+        uint8_t operator[](int i) const { return bytes[i]; }
+    };
 
-    // Mode ---------------------------------------------------------------------
-    int32_t mode = MODE_CLUB;        // 0 club, 1 national team, 2 custom competition
-    bool coachMode = false;          // national-team coach career
-    bool euroCupsOnly = false;       // European-cups-only career
-    bool careerRulesOff = false;     // setting: plain rules even in a club career
-    bool sportingCareer = false;     // the sporting-director career is active
-    int32_t userClub = -1;           // team index, -1 none
-    int32_t tournamentType = 0;      // national-team career: 7 and 11 are Olympic
-    int32_t trainingIntensity = 1;   // 0 light, 1 normal, 2 intense
-    int32_t year = 2026;             // the running season's first year
+    // A pair of ints (8 bytes, saved raw).
+    struct KeyVal {
+        int32_t key = 0;
+        int32_t value = 0;
+    };
 
-    // Options: 0 league cup, 1 away goals in European ties, 2 national-cup extra
-    // time by the country's rules, 3 league-phase European format, 4 league mode
-    // without management, 5 manager's private life, 6 referee bribes, 7 unused.
-    uint8_t opts[8] = {1, 1, 1, 0, 0, 0, 0, 0};
+    // Bookkeeping of the monthly awards, the press and the media.
+    struct MonthlyState {
+        int32_t pressYear = -1;             // fixture of the last pre-match press conference
+        int32_t pressComp = -1;
+        int32_t pressMatch = -1;
+        int32_t awardMonth = -1;            // month index of the monthly-award snapshot
+        int32_t awardYear = -1;             // season year of the snapshot
+        int32_t awardTeam = -1;             // the user's club when it was taken
+        std::vector<KeyVal> playerGoals;    // player id -> season goals at the start of the month
+        std::vector<KeyVal> teamPoints;     // team -> league points at the start of the month
+        std::vector<KeyVal> talks;          // the player card's personal talks
+        int32_t mediaYear = -1;             // season year of the media count
+        int32_t mediaCount = 0;             // radio and television invitations this season
+        std::vector<KeyVal> cupNews;        // cup-final clippings shown this season
+    };
 
-    // World state of the career ---------------------------------------------------
-    std::vector<Pyramid> pyramids;           // the career's copy of the base pyramids
-    std::vector<int32_t> nationalCups;       // registered national cups outside France
-    std::vector<UefaCountry> uefaCountries;  // country coefficients
-    std::vector<std::pair<int32_t, int32_t>> clubDebuts;  // (club, season year)
-    std::vector<BallonEdition> ballonEditions;
+    // Season and pyramids -----------------------------------------------------------
+    Season season;                              // the season schedule; must stay the first member
+    std::vector<Pyramid> pyramids;              // the career's copy of the base pyramids
+    int32_t userTeam = -1;                      // the user's club
+    int32_t year = 2026;                        // first calendar year of the season ("2026-27")
+    int32_t mode = MODE_CLUB;                   // CareerMode
 
-    // Not saved: rebuilt at every season start and load.
-    std::vector<int32_t> levelCache;         // league level per team, 99 none
+    // This season's competitions (indices; reset at every season start) ---------------
+    int32_t cdfComp = -1;                       // the French cup as one competition
+    int32_t cdfNationalComp = -1;               // the French cup's national phase
+    int32_t cdfHolder = -1;                     // team: French cup holder, straight into the national phase
+    std::vector<int32_t> cdfRegionalComps;      // the French cup's regional rounds, one per region
+    std::vector<int32_t> foreignCupComps;       // national cups of the other pyramids, one per country
+    std::vector<int32_t> editorCupComps;        // the competitions editor's extra cups
+    std::map<int32_t, int32_t> editorCupWinners;  // editor cup id -> last finished season's winner
+    std::vector<int32_t> regionalCupComps;      // French regional cups, one per region
+    std::vector<int32_t> districtCupComps;      // French district cups
+    std::vector<int32_t> womenComps;            // the women's competitions
+    int32_t uclComp = -1;                       // first European club cup
+    int32_t uelComp = -1;                       // second European club cup
+    int32_t ueclComp = -1;                      // third European club cup (league-phase format)
+    int32_t euroSuperCupComp = -1;              // European super cup
 
-    // Club management (club/) ------------------------------------------------------------
-    int staffLevel(int role) const;          // best level 1..5 of the staff holding the role, 0 vacant
+    // European places and coefficients -----------------------------------------------
+    EuroSpots euroSpots;                        // places for next season
+    std::vector<UefaCountry> uefaCountries;     // the country coefficient table
+
+    // Holders and history ------------------------------------------------------------
+    std::vector<std::string> seasonSummaries;   // national honours lines of finished seasons, event lines
+    std::vector<int32_t> pendingClubs;          // clubs founded this season, placed at the season change
+    int32_t uclHolder = -1;                     // team
+    int32_t uelHolder = -1;                     // team
+    std::map<std::string, int32_t> champions;   // country code -> last finished season's champion
+    std::map<std::string, int32_t> cupWinners;  // country code -> last national cup winner
+    std::map<std::string, int32_t> runnersUp;   // country code -> last league runner-up
+
+    // National-team tournament ---------------------------------------------------------
+    int32_t intlType = -1;                      // tournament type 0..13 (7 the Olympic tournament)
+    int32_t intlFormat = 0;                     // the final tournament's format option
+
+    // Honours and final venues ---------------------------------------------------------
+    std::vector<HonourRec> honours;
+    std::vector<std::string> honourVenues;      // parallel to honours: venue text of each final
+    std::string uclFinalVenue;                  // this season's finals
+    std::string uelFinalVenue;
+    std::string frSuperCupVenue;
+    std::map<int32_t, std::string> finalVenues; // competition -> neutral venue of its final; per season
+    int32_t intertotoComp = -1;                 // Intertoto cup (classic format)
+
+    // Youth competitions ---------------------------------------------------------------
+    int32_t u19FinalComp = -1;                  // French U19 championship's final phase
+    int32_t u19CupComp = -1;                    // French U19 national cup
+    std::vector<int32_t> u19CupRegionalComps;   // its regional rounds
+    std::vector<int32_t> u19DistrictCupComps;   // U19 district cups
+    int32_t u17FinalComp = -1;                  // French U17 championship's final phase
+    int32_t u17Champion = -1;                   // team
+    int32_t youthUclPrelimComp = -1;            // U19 continental cup's preliminary round
+    int32_t youthUclComp = -1;                  // its group stage
+    int32_t u19Champion = -1;                   // team: last French U19 champion
+    std::vector<int32_t> youthUclEntrants;      // teams of the U19 continental cup
+
+    // The manager ----------------------------------------------------------------------
+    std::string managerName;
+    int32_t managerNation = -1;
+    uint8_t managerSkin = 0;                    // 0..3
+    uint8_t managerHair = 0;                    // 0..4
+    int32_t managerAge = 45;
+    std::string managerBirthplace;
+    uint8_t managerBirthDay = 0;
+    uint8_t managerBirthMonth = 0;
+    uint8_t managerGender = 0;                  // 0 man, 1 woman
+    std::vector<std::string> reconversions;     // lines on retired players who became staff
+
+    // Nations leagues ------------------------------------------------------------------
+    std::vector<int8_t> nlLevels;               // per nation its nations-league level
+    int32_t nlComp = -1;                        // the running nations league
+
+    Opts opts;                                  // the eight options, CareerOption
+    NewEuroSpots newEuroSpots;                  // places in the league-phase format
+    int32_t ueclHolder = -1;                    // team
+    PlayerLife life;                            // player-life and private-life state
+    std::vector<BallonEdition> ballonEditions;  // best-player award editions
+
+    // Extensions -----------------------------------------------------------------------
+    std::map<int32_t, ClubHistory> museums;     // club -> its museum
+    DirectorState director;                     // sporting-director automation
+    SportingCareer sporting;                    // the career as sporting director
+    SupporterState supporters;
+    PersonalityState personality;
+    MonthlyState monthly;
+
+    std::vector<SeasonAwards> seasonAwards;     // league season award editions
+    std::vector<ClubDebut> clubDebuts;          // at most one per club
+
+    // Youth-centre cup -----------------------------------------------------------------
+    std::vector<int32_t> poleTeams;             // the youth-centre teams
+    std::vector<PoleRecruit> poleRecruits;      // reserved prospects
+    int32_t poleCupComp = -1;                   // this season's cup
+
+    // Archives -------------------------------------------------------------------------
+    std::map<int32_t, ClubArch> clubArchive;    // club -> its best results
+    std::map<int32_t, std::vector<ArchScorer>> clubScorers;  // club -> its all-time scorers
+
+    // National-team coach --------------------------------------------------------------
+    bool coachMode = false;                     // a national-team coach career
+    int32_t coachNation = -1;                   // the national team coached
+    int32_t coachCampaignCount = 0;
+    int32_t coachObjective = 3;                 // objective level
+    int32_t coachState = 0;                     // 1 after a dismissal
+    int32_t coachCat = 0;                       // 0 senior, 1 U21, 2 U19, 3 U17
+    std::vector<int32_t> youthNations;          // the generated youth national teams
+    std::vector<CoachCall> coachCalls;          // the current call-ups
+    std::vector<CoachCampaign> coachPlan;       // planned campaigns
+    std::vector<std::string> coachLog;          // campaign log lines
+
+    int32_t cdfAskYear = -1;                    // season year of the last French-cup entry question
+    std::vector<std::string> newsRead;          // news lines the user has read
+    std::vector<int32_t> retiring;              // player ids of user players retiring at season end
+
+    // International tournament -------------------------------------------------------
+    bool intlQualifiers = true;                 // the tournament has a qualification phase
+    std::vector<int32_t> intlHosts;             // host nations of the final tournament
+    std::vector<int32_t> spareList;             // kept and saved; nothing fills it
+    int32_t intlFinalComp = -1;                 // the final tournament
+    int32_t spareInt = 0;                       // kept and saved; nothing reads it
+
+    CustomCompDef customDef;                    // the running custom competition
+    ManagerState manager;                       // the club manager's economy
+    bool euroOnly = false;                      // European-cups-only career
+    std::vector<Loan> loans;                    // running loans
+    std::vector<CompArchRec> compArchive;       // per-competition season archive
+    std::vector<CompAllTime> compAllTime;       // all-time scorers and assisters per competition family
+    int32_t leagueCupComp = -1;                 // French league cup
+    int32_t megaCupComp = -1;                   // the regions' Méga Coupe
+    std::vector<int32_t> regionSuperCups;       // the regional super cups
+    std::map<int32_t, int32_t> regionChampions; // region -> last champion of its top regional league
+    std::map<int32_t, int32_t> regionCupWinners;  // region -> last regional cup winner
+
+    // Not saved ------------------------------------------------------------------------
+    std::vector<int32_t> nationalSuperCups;     // this season's national super cups
+    bool careerRulesOff = false;                // setting: plain rules even in a club career
+
+    Career() = default;
+    Career(Career&&) = default;
+    Career& operator=(Career&&) = default;
+    Career(const Career&) = delete;
+    Career& operator=(const Career&) = delete;
+
+    // Career creation (career/new_career) ---------------------------------------------
+    // Turns the career into a fresh club career of `team` from `year`: wipes what
+    // a previous career left (keeping the manager profile and the options),
+    // copies the base pyramids, places clubs that sit in none, invents last
+    // season's holders and starts the first season.
+    void newClubCareer(int team, int year);
+    // Back to their defaults: the parts of the career added after save version 7
+    // (honours, archives, awards, extensions, private life...). Nothing else.
+    void resetV7();
+
+    // Season start (career/season_start) ----------------------------------------------
+    // Builds the whole season of `year`: destroys the previous season's
+    // competitions and news, then creates, registers and draws every
+    // competition of the world in a fixed order.
+    void startSeason();
+    // Its blocks, in their order; each owner's unit defines its own.
+    void startLeagues();                        // a league per group of every pool (career/leagues)
+    void startNationalCup(int france);          // the French cup's regional rounds (career/national_cup)
+    void startRegionalCups(int france);         // French regional cups (career/regional_cups)
+    void startDistrictCups(int france);         // French district and Marne cups (career/regional_cups)
+    void startForeignCups();                    // national cups of the foreign pyramids (career/national_cups)
+    void startEditorCups();                     // the competitions editor's cups (career/national_cups)
+    void startSuperCups();                      // super cups and final venues (career/super_cups)
+    void startClassicEuroCups();                // European cups, classic format (career/euro_cups)
+    void startLeagueCup();                      // the French league cup (career/league_cup)
+    void startYouthCups();                      // U19 cup rounds, youth regional and district cups (career/youth_cups)
+    void setupYouthUcl();                       // the U19 continental cup (career/youth_cups)
+
+    // Where a team plays (career/level_queries) --------------------------------------
+    // Tier of the first pool whose groups hold the team (pyramids, pools, groups
+    // and teams in order), writing the pyramid, pool and group indices to the
+    // out-values given; -1 with nothing written when none holds it, and always
+    // in a European-cups-only career.
+    int tierOfTeam(int team, int* pyramid = nullptr, int* pool = nullptr, int* group = nullptr) const;
+    // poolLabel of the pool and group holding the team ("National 2 - Groupe B");
+    // empty when none holds it, its tier is negative, or European cups only.
+    std::string teamLevelName(int team) const;
+    // A nation's senior pyramid: the first keyed by its code that is not one of
+    // the French overseas pyramids (which share "FRA"); -1 none.
+    int seniorPyramid(const char* code) const;
+    int u19Pyramid() const;                     // first pyramid keyed "U19", -1 none
+    // Youth pyramid of the side's category: "U17" for U17, "U15" for U15, "U19"
+    // otherwise; -1 none. The team index must be valid.
+    int youthPyramid(int team) const;
+
+    // Placing clubs (career/placement) ---------------------------------------------------
+    // A club made while a career runs: queued for the season change in a club
+    // career whose season has started, else placed at once in its nation's
+    // pyramid (whose groups are then formed again).
+    void addClubToPyramid(int team);
+
+    // Club management (club/) -----------------------------------------------------------
+    int staffLevel(int role) const;             // best level 1..5 of the staff holding the role, 0 vacant
+    void mgrInit();                             // the club-manager season of the user's club
+    void refreshFreeAgents(int count);          // trims the free agents, then moves `count` players in
+    void initStaff();                           // (re)creates the user club's staff
+    void updateStatuses();                      // club statuses, contracts and stadium defaults for the season
+
+    // Continental competitions (career/international) ----------------------------------
+    void initUefa();                            // builds the country coefficient table
+    void addNewEuroCups();                      // the three league-phase European cups
+
+    // Youth-centre cup (career/modes/pole_cup) -----------------------------------------
+    void startPoleCup();                        // this season's youth-centre cup
 
     // Career extensions (club/extensions/): per-fixture hooks, each a no-op for a
     // fixture it has already seen and outside a plain club career.
@@ -67,14 +312,22 @@ struct Career {
     void personalityMatchEnd(int competition, int match);     // players' relations after the result
     void sportingMatch(int competition, int match);           // sporting-director career's result hook
     void sportingPrepare(int team);                           // computer coach's line-up before a simulation
+    // And their start steps of a club career.
+    void museumState(int club);                 // creates or refreshes the club's museum
+    void directorSync();                        // the director automation follows the user's club
+    void supportersStartSeason();               // profiles and per-season counters of the supporters
+    void personalityInitClub(int club);         // personalities of the club's squad and its captain
 
     // Best-player award (career/save/ballon) ---------------------------------------------
-    bool ballonEnabled() const;              // the award runs in this career
-    bool ballonTick();                       // holds this year's edition when due; true when just held
+    bool ballonEnabled() const;                 // the award runs in this career
+    bool ballonTick();                          // holds this year's edition when due; true when just held
 
     // Club debuts (competition/season) ------------------------------------------------------
-    void markClubDebut(int club, int year);  // records a club's first season once
+    void markClubDebut(int club, int year);     // records a club's first season once
 };
+static_assert(sizeof(Career::Opts) == 8 && std::is_trivially_copyable_v<Career::Opts>, "Career::Opts is saved raw");
+static_assert(sizeof(Career::KeyVal) == 8 && std::is_trivially_copyable_v<Career::KeyVal>,
+              "Career::KeyVal is saved raw");
 
 extern Career g_career;
 // A career is running: set when one is started or loaded, cleared when the
@@ -82,6 +335,33 @@ extern Career g_career;
 // main menu) every match plays by the plain rules.
 extern bool g_careerActive;
 
-// League level of a team in the career's pyramids: 0 top division, larger is
-// lower; 99 for no team, an index past the cache or a team in no pyramid.
+// Registering competitions (career/register) ----------------------------------------
+// Stamps the season's year and the registration flag into the competition,
+// moves it to the end of the season's list and returns its index there. The
+// list may move when it grows past its reserved room: hold competitions by
+// index, never by reference, across a registration.
+int addComp(Season& season, Competition comp);
+// The same, for the units outside the career's season cycle.
+int addCompPublic(Season& season, Competition comp);
+
+// League levels (career/level_cache) ---------------------------------------------------
+// Level of every team at the last rebuild: the tier of its pool (0 the top),
+// plus 5 in the youth and overseas pyramids; 99 for none.
+extern std::vector<int16_t> g_levelCache;
+// The cached level of a team; 99 for a negative index, an index past the cache
+// (a team made since the last rebuild, or before any) or a team in no pyramid.
 int teamLevel(int team);
+// Rebuilds the cache from the career's pyramids for every team of the world;
+// at every season start and after a load.
+void rebuildLevelCache(const Career& career);
+
+// Placing clubs in pyramids (career/placement) ------------------------------------------
+// The pool of `tier` covering the club's place, -1 none (also for a tier
+// outside the pyramid). A reserve or youth side first takes its parent's
+// region, district and department where its own are unknown.
+int placePoolFor(Pyramid& pyramid, int team, int tier);
+// Puts the club into the smallest group of the pool covering its place at its
+// cached tier (Team::baseTier) when valid, else the deepest tier with a pool
+// for it, else the first tier upwards that has one; records the tier used.
+// Does nothing when no pool of the pyramid covers the club.
+void placeInBottomPool(Pyramid& pyramid, int team);

@@ -1,10 +1,8 @@
 // The user club's staff: roles, levels and what they add to the club.
 //
-// Placeholders (club management fills them in; until then the club has no
-// staff, which is also what every career without staff sees):
-//   Career::staffLevel   always 0 (role vacant)
-//   controlled reserves  none: every reserve side of the user's club counts as
-//                        run by the reserve coach in teamBonus
+// Placeholder (club management fills it in; until then the club has no staff,
+// so every role reads vacant):
+//   Career::initStaff   hires nobody
 #pragma once
 
 // Staff roles, the argument of Career::staffLevel.

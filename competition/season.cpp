@@ -270,13 +270,13 @@ void Season::recordResult(int c, int match, bool playedLive) {
         g_career.museumMatch(c, match);
         g_career.supportersOnMatchEnd(c, match);
         g_career.personalityMatchEnd(c, match);
-        if (g_career.sportingCareer) g_career.sportingMatch(c, match);
+        if (g_career.sporting.active) g_career.sportingMatch(c, match);
     }
     const Competition& comp = competitions[c];
     const MatchRes m = comp.matches[match];
 
     // A reserve or youth side of the career's club: one news line.
-    const int club = g_career.userClub;
+    const int club = g_career.userTeam;
     if (g_career.mode == MODE_CLUB && m.played && g_world.validTeam(m.home) && g_world.validTeam(m.away) &&
         club >= 0) {
         int side = g_world.teams[m.home].parent == club ? 0 : g_world.teams[m.away].parent == club ? 1 : -1;
@@ -402,15 +402,15 @@ int lowestLocalTier(const Pyramid& pyramid, int team) {
 }
 
 void Career::markClubDebut(int club, int year) {
-    for (const auto& debut : clubDebuts)
-        if (debut.first == club) return;
-    clubDebuts.emplace_back(club, year);
+    for (const ClubDebut& debut : clubDebuts)
+        if (debut.club == club) return;
+    clubDebuts.push_back({club, year});
 }
 
 bool clubFirstSeason(int team) {
     if (!g_world.validTeam(team) || g_career.clubDebuts.empty()) return false;
     const int parent = g_world.teams[team].parent;
-    for (const auto& [club, year] : g_career.clubDebuts)
-        if (year == g_career.year && (club == team || (parent >= 0 && club == parent))) return true;
+    for (const ClubDebut& debut : g_career.clubDebuts)
+        if (debut.year == g_career.year && (debut.club == team || (parent >= 0 && debut.club == parent))) return true;
     return false;
 }

@@ -208,9 +208,9 @@ void applyMatchLoad(int team, int result) {
 
     const Career& c = g_career;
     double adjust = 0;
-    if (careerRules() == CareerRules && c.mode == MODE_CLUB && team == c.userClub)
-        adjust = c.trainingIntensity == 2 ? 2.0 : c.trainingIntensity == 0 ? -2.0 : 0.0;
-    const bool olympic = c.mode == MODE_NATIONAL && (c.tournamentType == 7 || c.tournamentType == 11);
+    if (careerRules() == CareerRules && c.mode == MODE_CLUB && team == c.userTeam)
+        adjust = c.manager.trainingIntensity == 2 ? 2.0 : c.manager.trainingIntensity == 0 ? -2.0 : 0.0;
+    const bool olympic = c.mode == MODE_NATIONAL && (c.intlType == 7 || c.intlType == 11);
 
     for (size_t i = 0; i < t.squad.size(); ++i) {
         Player& p = t.squad[i];
@@ -296,7 +296,7 @@ void settleDecisive(MatchRes& match, const Competition* competition, const GoalR
 }
 
 void simulateMatch(MatchRes& match, const Competition* competition) {
-    if (g_career.sportingCareer) {
+    if (g_career.sporting.active) {
         g_career.sportingPrepare(match.home);
         g_career.sportingPrepare(match.away);
     }

@@ -273,6 +273,6 @@ const char* familiarityName(int value) {
 RuleProfile careerRules() {
     if (!g_careerActive) return PlainRules;
     if (g_career.coachMode) return CareerRules;
-    if (g_career.mode == MODE_CLUB && !g_career.euroCupsOnly && !g_career.careerRulesOff) return CareerRules;
+    if (g_career.mode == MODE_CLUB && !g_career.euroOnly && !g_career.careerRulesOff) return CareerRules;
     return PlainRules;
 }

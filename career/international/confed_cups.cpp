@@ -3,3 +3,5 @@
 bool isContinentalKind(int kind) {
     return kind >= 45 && kind <= 49;
 }
+
+void continentalStartSeason(Career&) {}

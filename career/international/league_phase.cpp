@@ -1,5 +1,7 @@
 #include "career/international/league_phase.h"
 
+#include "career/career.h"
+
 int newEuroStart(Competition&, int, std::vector<int32_t>) {
     return 0;
 }
@@ -7,3 +9,5 @@ int newEuroStart(Competition&, int, std::vector<int32_t>) {
 int newEuroStageFinished(Competition&, const std::vector<int32_t>&) {
     return 0;
 }
+
+void Career::addNewEuroCups() {}

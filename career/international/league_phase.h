@@ -3,7 +3,8 @@
 //
 // Placeholders until the league-phase cups are built (no such cup exists before
 // then; both hooks do nothing):
-//   newEuroStart, newEuroStageFinished.
+//   newEuroStart, newEuroStageFinished;
+//   Career::addNewEuroCups - creates nothing (declared in career/career.h).
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,8 @@ int marneCupPart(const Competition& comp) {
     return -1;
 }
 
+void createMarneCups(Career&, const std::vector<int32_t>&) {}
+
 bool marneStageFinished(Competition&, const std::vector<int32_t>&) {
     return false;
 }

@@ -2,7 +2,7 @@
 // women's third and regional divisions filled with women's sections of men's
 // clubs, and the queries about women's pyramids and teams.
 //
-// Placeholder (see women.h): uwclStageFinished.
+// Placeholders (see women.h): womenStartSeason, uwclStageFinished.
 #include "career/modes/women.h"
 
 #include <algorithm>
@@ -340,3 +340,5 @@ void buildWomen(World& world) {
 bool uwclStageFinished(Competition&, const std::vector<int32_t>&) {
     return false;
 }
+
+void womenStartSeason(Career&) {}

@@ -6,7 +6,9 @@
 // The women's pyramids are built once per world build, last of the default
 // pyramids, and a club career copies them with the others.
 //
-// Placeholder until the women's season competitions exist:
+// Placeholders until the women's season competitions exist:
+//   womenStartSeason - creates nothing: the women's leagues come with every
+//                      other league, no women's cup is played yet;
 //   uwclStageFinished - returns false: no women's continental cup exists yet.
 #pragma once
 
@@ -44,6 +46,8 @@ void buildWomen(World& world);
 void injectWomenStars(Team& team, Rng& rng);
 
 // Competitions ----------------------------------------------------------------
+// The season's women's cups and continental cup, at the season start.
+void womenStartSeason(Career& career);
 // Stage hook of the women's continental cup (format 2): true for its own cup
 // (kind 43), after building the next stage or finishing it; false otherwise.
 bool uwclStageFinished(Competition& comp, const std::vector<int32_t>& winners);

@@ -11,7 +11,7 @@ double ballonDate(int y) {
 }
 
 bool Career::ballonEnabled() const {
-    if (mode == MODE_CLUB) return opts[4] == 0 && !euroCupsOnly;
+    if (mode == MODE_CLUB) return opts[4] == 0 && !euroOnly;
     if (mode == MODE_NATIONAL) return coachMode;
     return false;
 }

@@ -5,3 +5,5 @@
 void Career::museumMatch(int, int) {}
 
 void Career::museumEvents(int, int) {}
+
+void Career::museumState(int) {}

@@ -15,3 +15,5 @@ float personalityTeamMultiplier(Career&, int, const MatchRes&, const Competition
 }
 
 void Career::personalityMatchEnd(int, int) {}
+
+void Career::personalityInitClub(int) {}

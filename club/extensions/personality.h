@@ -7,7 +7,12 @@
 //   personalitySalary              the wage unchanged
 //   personalityTeamMultiplier      always 1
 //   Career::personalityMatchEnd    does nothing
+//   Career::personalityInitClub    does nothing
+//   PersonalityState               holds nothing yet
 #pragma once
+
+// The personalities of the players (Career::personality).
+struct PersonalityState {};
 
 struct Career;
 struct Competition;

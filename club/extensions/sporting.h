@@ -3,7 +3,39 @@
 //
 // Placeholders (the sporting-director career fills them in; until then they
 // do nothing, and they are only called while that career is active):
+//   SportingCareer            holds only what the season cycle and the save
+//                             read: the active and attached flags and the
+//                             history of posts
 //   Career::sportingPrepare   does nothing
 //   Career::sportingMatch     does nothing
 // Both are Career members, declared in career/career.h.
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+// One post of the sporting director (48 bytes, saved raw).
+struct SportingHistory {
+    int32_t club = -1;
+    int32_t startYear = 0;
+    int32_t endYear = 0;         // 0 while the post lasts
+    int32_t seasons = 0;         // season reviews completed
+    int32_t promotions = 0;      // raised by the season change when the club moves up
+    int32_t titles = 0;
+    int32_t coachesHired = 0;
+    int32_t youngPlayers = 0;    // signings under 22, plus the regulars under 22 at each review
+    int64_t spent = 0;           // fees paid, k EUR
+    int64_t received = 0;        // fees received, k EUR
+};
+static_assert(sizeof(SportingHistory) == 48 && std::is_trivially_copyable_v<SportingHistory>,
+              "SportingHistory is saved raw");
+static_assert(offsetof(SportingHistory, spent) == 32, "SportingHistory layout");
+
+// The career as sporting director (Career::sporting).
+struct SportingCareer {
+    uint8_t active = 0;                      // the career is a sporting-director career
+    uint8_t attached = 0;                    // the director holds a post at the user's club
+    std::vector<SportingHistory> history;    // one row per post
+};

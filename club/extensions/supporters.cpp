@@ -5,3 +5,5 @@
 void Career::supportersPrepareMatch(int, int, int) {}
 
 void Career::supportersOnMatchEnd(int, int) {}
+
+void Career::supportersStartSeason() {}

@@ -2,7 +2,12 @@
 //
 // Placeholders (the supporters layer fills them in; until then they do
 // nothing, as outside a plain club career):
+//   SupporterState                   holds nothing yet
 //   Career::supportersPrepareMatch   does nothing
 //   Career::supportersOnMatchEnd     does nothing
-// Both are Career members, declared in career/career.h.
+//   Career::supportersStartSeason    does nothing
+// The functions are Career members, declared in career/career.h.
 #pragma once
+
+// The supporters of every club (Career::supporters).
+struct SupporterState {};

@@ -72,7 +72,7 @@ TEST(Referees, GradeFollowsTheFixture) {
 TEST(Staff, BonusesWithoutStaffAreNeutral) {
     WorldFixture w;
     int club = w.addTeam("FRA");
-    g_career.userClub = club;
+    g_career.userTeam = club;
     EXPECT_FLOAT_EQ(teamBonus(club), 0.0f);
     EXPECT_FLOAT_EQ(teamBonus(-1), 0.0f);
     EXPECT_EQ(injuryReduction(club), 0);

@@ -14,26 +14,29 @@
 #include "world/rng.h"
 #include "world/world.h"
 
-// Saves g_world, g_career (and whether it runs) and g_rng, gives a fixed seed
-// and no running career, and restores them all; the competition-tier cache,
-// which reads the career, is emptied both ways.
+// Saves g_world, g_career (and whether it runs), its level cache and g_rng,
+// gives a fixed seed and no running career, and restores them all; the
+// competition-tier cache, which reads the career, is emptied both ways.
 class CompTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedWorld_ = g_world;
-        savedCareer_ = g_career;
+        savedCareer_ = std::move(g_career);
+        savedLevels_ = std::move(g_levelCache);
         savedRng_ = g_rng;
         savedActive_ = g_careerActive;
         g_careerActive = false;
         g_world = World();
         g_career = Career();
+        g_levelCache.clear();
         g_rng = Rng(12345);
         resetTierCache();
     }
     void TearDown() override {
         resetTierCache();
         g_world = savedWorld_;
-        g_career = savedCareer_;
+        g_career = std::move(savedCareer_);
+        g_levelCache = std::move(savedLevels_);
         g_rng = savedRng_;
         g_careerActive = savedActive_;
     }
@@ -56,6 +59,7 @@ protected:
 private:
     World savedWorld_;
     Career savedCareer_;
+    std::vector<int16_t> savedLevels_;
     Rng savedRng_;
     bool savedActive_ = false;
 };

@@ -7,7 +7,7 @@
 TEST(Condition, RecoveryFromTheLastMatch) {
     WorldFixture w;
     int club = w.addTeam("FRA");
-    g_career.userClub = w.addTeam("FRA");   // another club is the career's
+    g_career.userTeam = w.addTeam("FRA");   // another club is the career's
     Player p;
     p.condition = 70;
     g_world.teams[club].lastMatchDate = 3;
@@ -31,7 +31,7 @@ TEST(Condition, RecoveryRateByCareer) {
     WorldFixture w;
     int user = w.addTeam("FRA");
     int other = w.addTeam("FRA");
-    g_career.userClub = user;
+    g_career.userTeam = user;
     struct Case { int mode, training, tournament, team; float rate; };
     const Case cases[] = {
         {MODE_CLUB, 1, 0, user, 12},
@@ -45,11 +45,11 @@ TEST(Condition, RecoveryRateByCareer) {
     };
     for (const Case& c : cases) {
         g_career.mode = c.mode;
-        g_career.trainingIntensity = c.training;
-        g_career.tournamentType = c.tournament;
+        g_career.manager.trainingIntensity = c.training;
+        g_career.intlType = c.tournament;
         EXPECT_FLOAT_EQ(recoveryRate(c.team), c.rate) << c.mode << "/" << c.training << "/" << c.tournament;
     }
     g_career.mode = MODE_CLUB;
-    g_career.userClub = -1;
+    g_career.userTeam = -1;
     EXPECT_FLOAT_EQ(recoveryRate(-1), 12);
 }

@@ -349,8 +349,8 @@ TEST_F(Knockout, CupRoundDatesAndSmallFields) {
 
 TEST_F(Knockout, CupRoundLowerTierHostsAndRegionalDraw) {
     std::vector<int32_t> t = ranked(16);
-    g_career.levelCache.assign(g_world.teams.size(), 0);
-    for (int i = 8; i < 16; ++i) g_career.levelCache[t[i]] = 3;
+    g_levelCache.assign(g_world.teams.size(), 0);
+    for (int i = 8; i < 16; ++i) g_levelCache[t[i]] = 3;
     for (int i = 0; i < 16; ++i) g_world.teams[t[i]].region = i % 2;
     for (int trial = 0; trial < 10; ++trial) {
         Competition c;

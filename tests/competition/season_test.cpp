@@ -279,7 +279,7 @@ TEST_F(SeasonTest, ReserveNewsAndLoad) {
     int reserve = squadTeam("Club B", 100);
     int opponent = squadTeam("Rival", 200);
     g_world.teams[reserve].parent = club;
-    g_career.userClub = club;
+    g_career.userTeam = club;
     Season s;
     Competition cup = roundsOf({{1, {{reserve, opponent}, {opponent, reserve}}}});
     cup.shortName = "Coupe";
@@ -346,7 +346,7 @@ TEST_F(SeasonTest, ClubDebuts) {
     g_career.markClubDebut(club, 2027);
     g_career.markClubDebut(club, 2028);
     ASSERT_EQ(g_career.clubDebuts.size(), 1u);
-    EXPECT_EQ(g_career.clubDebuts[0].second, 2027);
+    EXPECT_EQ(g_career.clubDebuts[0].year, 2027);
     EXPECT_TRUE(clubFirstSeason(club));
     EXPECT_TRUE(clubFirstSeason(reserve));
     EXPECT_FALSE(clubFirstSeason(other));

@@ -1,7 +1,7 @@
 // A hand-made world for tests that need g_world and g_career: the globals a
-// world build writes (the world, the career and whether it runs, the base
-// pyramids and the register of club names) are saved on construction, replaced by empty ones, and
-// restored on destruction, so tests pass in any order.
+// world build or a career start writes (the world, the career and whether it
+// runs, its level cache, the base pyramids and the register of club names) are
+// saved on construction, replaced by empty ones, and restored on destruction, so tests pass in any order.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,23 +20,26 @@
 struct WorldFixture {
     World savedWorld;
     Career savedCareer;
+    std::vector<int16_t> savedLevels;
     std::vector<Pyramid> savedPyramids;
     std::set<std::string, ClubNameLess> savedNames;
     bool savedActive;
 
     WorldFixture()
         : savedWorld(std::move(g_world)), savedCareer(std::move(g_career)),
-          savedPyramids(std::move(g_basePyramids)), savedNames(std::move(g_usedNames)),
-          savedActive(g_careerActive) {
+          savedLevels(std::move(g_levelCache)), savedPyramids(std::move(g_basePyramids)),
+          savedNames(std::move(g_usedNames)), savedActive(g_careerActive) {
         g_world = World();
         g_career = Career();
         g_careerActive = false;
+        g_levelCache.clear();
         g_basePyramids.clear();
         g_usedNames.clear();
     }
     ~WorldFixture() {
         g_world = std::move(savedWorld);
         g_career = std::move(savedCareer);
+        g_levelCache = std::move(savedLevels);
         g_basePyramids = std::move(savedPyramids);
         g_usedNames = std::move(savedNames);
         g_careerActive = savedActive;
@@ -57,8 +60,8 @@ struct WorldFixture {
 
     // Sets a team's league level in the career's level cache.
     void setLevel(int team, int level) {
-        if ((int)g_career.levelCache.size() <= team) g_career.levelCache.resize(team + 1, 99);
-        g_career.levelCache[team] = level;
+        if ((int)g_levelCache.size() <= team) g_levelCache.resize(team + 1, 99);
+        g_levelCache[team] = (int16_t)level;
     }
 };
 

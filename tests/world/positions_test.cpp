@@ -270,7 +270,7 @@ TEST(Positions, CareerRulesByCareerKind) {
         g_careerActive = c.active;
         g_career.mode = c.mode;
         g_career.coachMode = c.coach;
-        g_career.euroCupsOnly = c.euroOnly;
+        g_career.euroOnly = c.euroOnly;
         g_career.careerRulesOff = c.off;
         EXPECT_EQ(careerRules(), c.rules) << c.active << c.mode << c.coach << c.euroOnly << c.off;
     }

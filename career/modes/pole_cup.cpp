@@ -1,0 +1,5 @@
+#include "career/modes/pole_cup.h"
+
+#include "career/career.h"
+
+void Career::startPoleCup() {}

@@ -1,0 +1,100 @@
+// The season archives of a club career: per club its best league finish,
+// best cup runs, biggest win and defeat and all-time scorers; per competition
+// one line a season and an all-time table of scorers and assisters.
+//
+// Placeholder until the archives are built: only the records exist; nothing
+// archives a season yet.
+//
+// Every record is saved raw: little-endian, fixed offsets, texts zero-ended
+// and cut one byte short of their field, reserved bytes zero.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+// One kind of cup in a club's archive (30 bytes).
+struct ArchRun {
+    int16_t result = -1;       // last stage reached plus the competition's base, 1000 a win; -1 none
+    int16_t year = 0;          // season label (the year the season ends)
+    char label[26] = {};       // stage name, "Vainqueur" or "Finaliste"
+};
+static_assert(sizeof(ArchRun) == 30 && std::is_trivially_copyable_v<ArchRun>, "ArchRun is saved raw");
+
+// One club's archive (288 bytes).
+struct ClubArch {
+    int16_t bestLevel = 99;          // best league level (tier, +5 overseas), 99 none
+    int16_t bestRank = 0;            // final place in that league
+    int16_t bestYear = 0;            // season label
+    char bestLeague[40] = {};        // that league's name up to " - "
+    ArchRun nationalCup;
+    ArchRun leagueCup;
+    ArchRun regionalCup;
+    ArchRun districtCup;
+    ArchRun firstEuroCup;
+    ArchRun secondEuroCup;
+    ArchRun megaCup;                 // the regions' Méga Coupe
+    int16_t bigWinFor = -1;          // goals in the biggest win, -1 none yet
+    int16_t bigWinAgainst = 0;
+    int16_t bigWinYear = 0;
+    uint8_t reserved0[2] = {};
+    int32_t bigWinOpponent = -1;     // team
+    int16_t bigLossFor = 0;          // goals scored in the heaviest defeat
+    int16_t bigLossAgainst = -1;     // goals conceded in it, -1 none yet
+    int16_t bigLossYear = 0;
+    uint8_t reserved1[2] = {};
+    int32_t bigLossOpponent = -1;    // team
+    int16_t seasons = 0;             // league seasons ranked
+    int16_t titles = 0;              // league titles
+    uint8_t reserved2[4] = {};
+};
+static_assert(sizeof(ClubArch) == 288 && std::is_trivially_copyable_v<ClubArch>, "ClubArch is saved raw");
+static_assert(offsetof(ClubArch, nationalCup) == 46 && offsetof(ClubArch, megaCup) == 226 &&
+              offsetof(ClubArch, bigWinFor) == 256 && offsetof(ClubArch, bigWinOpponent) == 264 &&
+              offsetof(ClubArch, bigLossOpponent) == 276 && offsetof(ClubArch, seasons) == 280,
+              "ClubArch layout");
+
+// One line of a club's all-time scorers (44 bytes).
+struct ArchScorer {
+    int32_t playerId = 0;
+    char name[30] = {};        // the name when the line was made
+    int16_t goals = 0;
+    int16_t assists = 0;
+    int16_t matches = 0;
+    uint8_t reserved[4] = {};
+};
+static_assert(sizeof(ArchScorer) == 44 && std::is_trivially_copyable_v<ArchScorer>, "ArchScorer is saved raw");
+static_assert(offsetof(ArchScorer, goals) == 34 && offsetof(ArchScorer, matches) == 38, "ArchScorer layout");
+
+// One season of one competition (132 bytes).
+struct CompArchRec {
+    char family[48] = {};            // the competition's family name
+    int16_t year = 0;                // season label
+    int16_t topScorerGoals = 0;
+    int16_t topAssisterCount = 0;
+    uint8_t reserved[2] = {};
+    int32_t winner = -1;             // team
+    int32_t finalist = -1;           // league runner-up or losing finalist
+    int32_t topScorerTeam = -1;
+    int32_t topAssisterTeam = -1;
+    char topScorer[30] = {};         // "?" when the player is no longer found
+    char topAssister[30] = {};
+};
+static_assert(sizeof(CompArchRec) == 132 && std::is_trivially_copyable_v<CompArchRec>, "CompArchRec is saved raw");
+static_assert(offsetof(CompArchRec, winner) == 56 && offsetof(CompArchRec, topScorer) == 72 &&
+              offsetof(CompArchRec, topAssister) == 102, "CompArchRec layout");
+
+// One line of a competition family's all-time table (96 bytes).
+struct CompAllTime {
+    char family[48] = {};
+    int32_t playerId = 0;
+    int32_t team = -1;               // the player's team when the line was made, -1 not found
+    char name[30] = {};              // "?" when not found
+    int16_t goals = 0;
+    int16_t assists = 0;
+    int16_t seasons = 0;             // seasons in which the line was updated
+    uint8_t reserved[4] = {};
+};
+static_assert(sizeof(CompAllTime) == 96 && std::is_trivially_copyable_v<CompAllTime>, "CompAllTime is saved raw");
+static_assert(offsetof(CompAllTime, name) == 56 && offsetof(CompAllTime, goals) == 86 &&
+              offsetof(CompAllTime, seasons) == 90, "CompAllTime layout");

@@ -1,0 +1,5 @@
+#include "club/extensions/director.h"
+
+#include "career/career.h"
+
+void Career::directorSync() {}
