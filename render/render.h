@@ -1,0 +1,121 @@
+// The match renderer and procedural drawing: what the other subsystems may call.
+//
+// Every picture here is drawn straight into the current render target (the
+// 640x360 canvas) from code and fixed palettes, at the position it is given,
+// with no state a screen must set up. The same arguments draw the same picture;
+// anything that moves does so from the time argument (or, where a function
+// takes none, raylib's GetTime). Palettes are written as 0xRRGGBB integers.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/raylib/raylib.h"
+#include "render/text.h"    // the interface font, the text functions, hexc and the palette
+#include "world/team.h"
+
+// ---------------------------------------------------------------------------
+// Looks of people, shared by sprites, portraits, busts and supporter close-ups
+// ---------------------------------------------------------------------------
+constexpr int NUM_SKINS = 6;
+constexpr int NUM_HAIRS = 7;
+constexpr int NUM_BOOTS = 5;
+extern const uint32_t SKIN[NUM_SKINS];              // skin tones, 0xRRGGBB
+extern const char* const SKIN_NAMES[NUM_SKINS];     // French labels of the skin tones
+extern const uint32_t HAIR[NUM_HAIRS];              // hair colours, 0xRRGGBB
+extern const char* const HAIR_NAMES[NUM_HAIRS];     // French labels of the hair colours
+extern const uint32_t BOOT[NUM_BOOTS];              // boot colours, 0xRRGGBB
+
+uint32_t skinColorOf(int i);                        // SKIN at i, any int wrapped into the table
+uint32_t hairColorOf(int i);                        // HAIR at i, any int wrapped into the table
+
+// ---------------------------------------------------------------------------
+// Player sprites: pixel figures drawn from character maps, one map cell a
+// px by px square
+// ---------------------------------------------------------------------------
+// Style of the figure being drawn. A caller sets a style just before a figure
+// and clears it just after.
+extern int g_sprPose;         // special pose forced by drawPosedSprite; 0 outside it
+extern int g_sprHairStyle;    // hair style 0..6 forced on the next figures; -1 derives it from skin and hair
+extern bool g_sprLongHair;    // the next figures have long hair (a player's `female` flag)
+extern int g_bootCol;         // boot colour index of the figure being drawn (written by drawPlayerSprite)
+
+// (x, y) is the feet of an upright figure, the centre of a lying one.
+// dir: 0 facing the viewer, 1 from behind, 2 facing right, 3 facing left,
+//      4/5 three-quarter towards the viewer (right/left), 6/7 from behind (right/left).
+// pose: 0 running, 1/2 lying, 3 (or 13) diving, 4 holding, 5 arms raised,
+//       6 celebrating, 8 kicking, 9 heading; any other value runs like 0.
+// keeper: shirt, collar, socks and gloves in keeperColour (0xRRGGBB).
+void drawPlayerSprite(int x, int y, const Kit& kit, int skin, int hair, int dir, int frame, int pose,
+                      bool keeper, uint32_t keeperColour, int px);
+// As drawPlayerSprite (never a keeper) in a special pose: 1 kneeling, 2 kneeling
+// arms up, 3 hand to the chin, 4 both arms up, 5 one arm up, 6 and 7 other
+// maps, 8 clapping.
+void drawPosedSprite(int x, int y, const Kit& kit, int skin, int hair, int dir, int frame, int pose, int special,
+                     int px);
+void drawKitIcon(const Kit& kit, int x, int y, int px);    // 8x8-cell shirt and shorts, top-left at (x, y)
+
+// ---------------------------------------------------------------------------
+// Portraits and presenter busts, on a 32 by 32 design grid scaled to size
+// ---------------------------------------------------------------------------
+// A size x size face card in the shirt of a kit, top-left at (x, y). longHair
+// (a player's `female` flag) gives long hair and painted lips, never a beard.
+// seed: any stable value per person (identifier, hash of a name).
+void drawPortrait(int x, int y, int size, int skin, int hair, bool longHair, const Kit& kit, uint32_t seed);
+// A presenter's bust in a jacket of colour clothes (0xRRGGBB), over what lies
+// beneath; it blinks, and moves its mouth while talking.
+void drawBust(int x, int y, int size, int skin, int hair, bool longHair, uint32_t clothes, uint32_t seed,
+              bool talking);
+
+// ---------------------------------------------------------------------------
+// Supporter close-ups
+// ---------------------------------------------------------------------------
+// A woman supporter in her club's colours c1 (top, stripes, face paint) and c2
+// (scarf). cut: 0 long hair, 1 ponytail, 2 bunches, any other braids.
+// gesture: 0 cheering, 1 smiling and winking, 2 blowing a kiss, 3 dismay.
+// t: animation time in seconds.
+void drawFanGirl(int x, int y, int size, int skin, int hair, int cut, Color c1, Color c2, float t, int gesture);
+
+// ---------------------------------------------------------------------------
+// Trophies, coins and miniatures
+// ---------------------------------------------------------------------------
+constexpr int NUM_COIN_STYLES = 6;
+// Coin of the current match: 0 friendly, 1 league, 2 amateur league, 3 European
+// cup, 4 national cup, 5 national teams. Set by the coin toss before it draws.
+extern int g_coinStyle;
+extern const char* const COIN_NAMES[NUM_COIN_STYLES];    // French captions of the coin styles
+
+struct CoinMetal {
+    uint32_t rim, edge, face, light, glint;    // 0xRRGGBB
+};
+enum CoinMetalKind { METAL_GOLD, METAL_SILVER, METAL_BRONZE, NUM_METALS };
+extern const CoinMetal COIN_METALS[NUM_METALS];
+const CoinMetal& coinMetalOf(int style);    // 1 silver, 2 bronze, any other gold
+
+void drawTrophy(int x, int y, int kind, int u);               // pitch-side trophy, kinds 0..5, feet at (x, y), u px a unit
+void fxBigTrophy(int x, int y, int kind, int u, float t);     // large shining trophy, kinds 0..7
+// The toss coin of g_coinStyle: squash is its visible width over its height
+// (1 flat, 0 edge-on); face 0 the number side ("PILE"), 1 the profile ("FACE").
+void drawCoin(int x, int y, float r, float squash, int face);
+void drawMiniBall(int x, int y);                              // 4x4 pixel ball, top-left at (x, y)
+void drawMiniBall(float x, float y, float r);                 // vector ball of radius r centred at (x, y)
+// A 44x54 pitch, top-left at (x, y), with arrows in colour: mode 2 down, 3 both
+// (change ends), any other up.
+void drawMiniPitch(int x, int y, int mode, Color colour);
+
+// ---------------------------------------------------------------------------
+// Scene effects: pure functions of their arguments, motion from t (seconds)
+// ---------------------------------------------------------------------------
+// A tiered crowd filling (x, y, w, h), rows of `unit` px; excitement 0..1.
+void fxCrowd(int x, int y, int w, int h, Color c1, Color c2, float t, float excitement, uint32_t seed, int unit);
+void fxConfetti(int x, int y, int w, int h, float t, const Color* colours, int nColours, int count, uint32_t seed);
+void fxFireworks(int x, int y, int w, int h, float t, uint32_t seed, int count);
+void fxSpotlights(int x, int y, int w, int h, float t, int count, Color colour);   // lamps on top edge y
+void fxCurtains(int x, int y, int w, int h, Color c1, Color c2);
+void fxFlare(int x, int y, float t, uint32_t seed);                                // a burning flare held at (x, y)
+
+// ---------------------------------------------------------------------------
+// Ceremony stage
+// ---------------------------------------------------------------------------
+void stageBackdrop(int top, float t, bool celebrating);               // hall, wall, lights, curtains: x 20..620, top..304
+void podiumBlock(int cx, int top, int bottom, int width, int rank);   // rank 0 gold, 1 silver, other bronze
+void stageAudience(int y, int step, float t, bool lively);            // three rows of heads, front baseline y
