@@ -9,23 +9,13 @@ namespace {
 
 const float TIMES[3] = {0.4f, 1.3f, 2.9f};
 
-Kit kitOf(uint32_t shirt, uint32_t second, uint32_t shorts, uint32_t socks, int pattern) {
-    Kit k;
-    k.shirt = (int32_t)shirt;
-    k.second = (int32_t)second;
-    k.shorts = (int32_t)shorts;
-    k.socks = (int32_t)socks;
-    k.pattern = pattern;
-    return k;
-}
-
 const Kit KITS[] = {
-    kitOf(0xD02020, 0xFFFFFF, 0xFFFFFF, 0xD02020, 0),   // red, white trim
-    kitOf(0x1B2A8A, 0xFFFFFF, 0x1B2A8A, 0x1B2A8A, 1),   // blue and white stripes
-    kitOf(0xFFFFFF, 0xFFFFFF, 0x202020, 0xFFFFFF, 0),   // plain white
-    kitOf(0x2A9A3A, 0xF0E040, 0xFFFFFF, 0x2A9A3A, 9),   // green, yellow hoops
-    kitOf(0x101010, 0xE02020, 0x101010, 0x101010, 7),   // black, red pinstripes
-    kitOf(0xF0D020, 0x1030A0, 0x1030A0, 0xF0D020, 3),   // halves
+    makeKit(0xD02020, 0xFFFFFF, 0xFFFFFF, 0xD02020, 0),   // red, white trim
+    makeKit(0x1B2A8A, 0xFFFFFF, 0x1B2A8A, 0x1B2A8A, 1),   // blue and white stripes
+    makeKit(0xFFFFFF, 0xFFFFFF, 0x202020, 0xFFFFFF, 0),   // plain white
+    makeKit(0x2A9A3A, 0xF0E040, 0xFFFFFF, 0x2A9A3A, 9),   // green, yellow hoops
+    makeKit(0x101010, 0xE02020, 0x101010, 0x101010, 7),   // black, red pinstripes
+    makeKit(0xF0D020, 0x1030A0, 0x1030A0, 0xF0D020, 3),   // halves
 };
 constexpr int NUM_KITS = (int)(sizeof KITS / sizeof KITS[0]);
 
@@ -90,7 +80,7 @@ TEST_F(Gallery, Sprites) {
         for (int dir = 0; dir < 8; ++dir, x += 10) drawPlayerSprite(x, 330, KITS[dir % NUM_KITS], 0, 0, dir, ti, 0, false, 0, 1);
         for (int dir = 0; dir < 4; ++dir, x += 26) drawPlayerSprite(x + 12, 346, KITS[4], 2, 4, dir, ti, 0, false, 0, 3);
         for (int p = 0; p < 14; ++p) {
-            Kit k = kitOf(0x1B2A8A, 0xF0F0F0, 0x101010, 0x1B2A8A, p);
+            Kit k = makeKit(0x1B2A8A, 0xF0F0F0, 0x101010, 0x1B2A8A, p);
             drawKitIcon(k, 320 + p * 22, 310, 2);
         }
         write("sprites", ti);

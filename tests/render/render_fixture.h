@@ -73,3 +73,13 @@ protected:
 };
 
 inline Color rgb(uint32_t v) { return hexc(v); }
+
+inline Kit makeKit(uint32_t shirt, uint32_t second, uint32_t shorts, uint32_t socks, int pattern) {
+    Kit k;
+    k.shirt = (int32_t)shirt;
+    k.second = (int32_t)second;
+    k.shorts = (int32_t)shorts;
+    k.socks = (int32_t)socks;
+    k.pattern = pattern;
+    return k;
+}

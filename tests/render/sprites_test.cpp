@@ -4,16 +4,6 @@
 
 namespace {
 
-Kit makeKit(uint32_t shirt, uint32_t second, uint32_t shorts, uint32_t socks, int pattern) {
-    Kit k;
-    k.shirt = (int32_t)shirt;
-    k.second = (int32_t)second;
-    k.shorts = (int32_t)shorts;
-    k.socks = (int32_t)socks;
-    k.pattern = pattern;
-    return k;
-}
-
 const Kit RED_KIT = makeKit(0xD02020, 0xFFFFFF, 0x1030A0, 0x20C040, 0);
 
 Color times(uint32_t rgbValue, float k) {
