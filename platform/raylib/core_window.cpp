@@ -343,9 +343,13 @@ void BeginScissorMode(int x, int y, int width, int height) { drawSetScissor(x, y
 
 void EndScissorMode(void) { drawClearScissor(); }
 
+// The screen as a picture: what the window shows is opaque, so every pixel
+// comes back with alpha 255 whatever blending left in the back buffer.
 Image LoadImageFromScreen(void) {
     Image img = imageMake(g_win.width, g_win.height);
-    if (img.data) std::memcpy(img.data, g_win.back.data(), g_win.back.size() * sizeof(Color));
+    if (!img.data) return img;
+    Color* px = (Color*)img.data;
+    for (size_t i = 0; i < g_win.back.size(); ++i) px[i] = Color{g_win.back[i].r, g_win.back[i].g, g_win.back[i].b, 255};
     return img;
 }
 

@@ -199,7 +199,10 @@ void ImageResizeNN(Image* image, int newWidth, int newHeight) {
     *image = out;
 }
 
-// Bilinear, sampling at pixel centres with the edges clamped.
+// Bilinear, sampling at pixel centres with the edges clamped. Colours are
+// weighted by their alpha, so a transparent texel (whatever its colour) adds
+// nothing to the colour of its opaque neighbours; where every weight is
+// transparent the result is transparent black.
 void ImageResize(Image* image, int newWidth, int newHeight) {
     if (!ensureRgba(image)) return;
     Image out = imageMake(newWidth, newHeight);
@@ -215,14 +218,23 @@ void ImageResize(Image* image, int newWidth, int newHeight) {
             float fx = std::clamp((x + 0.5f) * w / newWidth - 0.5f, 0.0f, (float)(w - 1));
             int x0 = (int)fx, x1 = std::min(x0 + 1, w - 1);
             float ax = fx - x0;
-            const Color &a = src[(size_t)y0 * w + x0], &b = src[(size_t)y0 * w + x1];
-            const Color &c = src[(size_t)y1 * w + x0], &d = src[(size_t)y1 * w + x1];
-            auto mix = [&](unsigned char pa, unsigned char pb, unsigned char pc, unsigned char pd) {
-                float top = pa + (pb - pa) * ax, bottom = pc + (pd - pc) * ax;
-                return (unsigned char)std::lround(top + (bottom - top) * ay);
-            };
-            dst[(size_t)y * newWidth + x] = Color{mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g),
-                                                  mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
+            const Color* texels[4] = {&src[(size_t)y0 * w + x0], &src[(size_t)y0 * w + x1],
+                                      &src[(size_t)y1 * w + x0], &src[(size_t)y1 * w + x1]};
+            const float weights[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int k = 0; k < 4; ++k) {
+                float wa = weights[k] * texels[k]->a;
+                r += wa * texels[k]->r;
+                g += wa * texels[k]->g;
+                b += wa * texels[k]->b;
+                a += wa;
+            }
+            Color c{0, 0, 0, 0};
+            if (a > 0) {
+                auto channel = [a](float v) { return (unsigned char)std::clamp(std::lround(v / a), 0L, 255L); };
+                c = Color{channel(r), channel(g), channel(b), (unsigned char)std::clamp(std::lround(a), 0L, 255L)};
+            }
+            dst[(size_t)y * newWidth + x] = c;
         }
     }
     UnloadImage(*image);

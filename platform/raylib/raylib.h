@@ -309,7 +309,7 @@ void BeginTextureMode(RenderTexture2D target);           // draws into a render 
 void EndTextureMode(void);                               // back to the window's back buffer
 void BeginScissorMode(int x, int y, int width, int height); // clips drawing to a rectangle of the target
 void EndScissorMode(void);
-void TakeScreenshot(const char* fileName);               // window back buffer as PNG, in the working directory
+void TakeScreenshot(const char* fileName);               // window back buffer as PNG (opaque), in the working directory
 double GetTime(void);                                    // seconds since InitWindow
 float GetFrameTime(void);                                // seconds the last frame took
 int GetFPS(void);                                        // frames per second from the last frame time
@@ -338,7 +338,7 @@ void DrawPixelV(Vector2 position, Color color);
 void DrawLine(int startPosX, int startPosY, int endPosX, int endPosY, Color color); // one pixel wide, end pixel excluded
 void DrawLineV(Vector2 startPos, Vector2 endPos, Color color);
 void DrawLineEx(Vector2 startPos, Vector2 endPos, float thick, Color color);       // a quad thick pixels wide
-void DrawRectangle(int posX, int posY, int width, int height, Color color);
+void DrawRectangle(int posX, int posY, int width, int height, Color color); // both sizes negative: the mirrored rectangle; one negative: nothing
 void DrawRectangleV(Vector2 position, Vector2 size, Color color);
 void DrawRectangleRec(Rectangle rec, Color color);
 void DrawRectanglePro(Rectangle rec, Vector2 origin, float rotation, Color color);   // rotation in degrees around origin
@@ -373,9 +373,9 @@ void DrawTexture(Texture2D texture, int posX, int posY, Color tint);
 void DrawTextureV(Texture2D texture, Vector2 position, Color tint);
 void DrawTextureEx(Texture2D texture, Vector2 position, float rotation, float scale, Color tint);
 void DrawTextureRec(Texture2D texture, Rectangle source, Vector2 position, Color tint); // negative size flips
-void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint);
+void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint); // negative dest sizes: their size, unflipped
 Image LoadImageFromTexture(Texture2D texture);           // stored pixels as they are (render textures come bottom-up)
-Image LoadImageFromScreen(void);                         // the window's back buffer, upright
+Image LoadImageFromScreen(void);                         // the window's back buffer, upright, opaque (alpha 255)
 
 // ---------------------------------------------------------------------------
 // Images (image.cpp)
@@ -389,7 +389,7 @@ Image GenImageColor(int width, int height, Color color);
 Image ImageCopy(Image image);
 void ImageFlipVertical(Image* image);
 void ImageFlipHorizontal(Image* image);
-void ImageResize(Image* image, int newWidth, int newHeight);    // bilinear
+void ImageResize(Image* image, int newWidth, int newHeight);    // bilinear, colours weighted by alpha
 void ImageResizeNN(Image* image, int newWidth, int newHeight);  // nearest neighbour
 void ImageRotateCW(Image* image);
 void ImageRotateCCW(Image* image);
@@ -416,7 +416,7 @@ void DrawText(const char* text, int posX, int posY, int fontSize, Color color); 
 void DrawTextEx(Font font, const char* text, Vector2 position, float fontSize, float spacing, Color tint);
 void DrawTextCodepoint(Font font, int codepoint, Vector2 position, float fontSize, Color tint);
 int MeasureText(const char* text, int fontSize);         // width with the default font, as DrawText draws it
-Vector2 MeasureTextEx(Font font, const char* text, float fontSize, float spacing);
+Vector2 MeasureTextEx(Font font, const char* text, float fontSize, float spacing); // widest line, plus spacing times (most glyphs on a line - 1)
 void SetTextLineSpacing(int spacing);                    // extra pixels between lines of '\n' text (default 2)
 int GetGlyphIndex(Font font, int codepoint);             // index of the glyph, or of '?' (else 0) when missing
 int* LoadCodepoints(const char* text, int* count);       // UTF-8 to code points; invalid bytes give '?'

@@ -360,18 +360,25 @@ void DrawLineEx(Vector2 startPos, Vector2 endPos, float thick, Color color) {
 }
 
 void DrawRectangle(int posX, int posY, int width, int height, Color color) {
-    fillRectLocal((float)posX, (float)posY, (float)width, (float)height, color);
+    DrawRectanglePro(Rectangle{(float)posX, (float)posY, (float)width, (float)height}, Vector2{0, 0}, 0, color);
 }
 
 void DrawRectangleV(Vector2 position, Vector2 size, Color color) {
-    fillRectLocal(position.x, position.y, size.x, size.y, color);
+    DrawRectanglePro(Rectangle{position.x, position.y, size.x, size.y}, Vector2{0, 0}, 0, color);
 }
 
-void DrawRectangleRec(Rectangle rec, Color color) { fillRectLocal(rec.x, rec.y, rec.width, rec.height, color); }
+void DrawRectangleRec(Rectangle rec, Color color) { DrawRectanglePro(rec, Vector2{0, 0}, 0, color); }
 
+// A rectangle is a quad from (x, y) over (x + width, y + height) filled in
+// counter-clockwise order only, like a triangle: with one size negative its
+// order turns and nothing is drawn; with both negative it keeps its order and
+// covers [x + width, x) x [y + height, y).
 void DrawRectanglePro(Rectangle rec, Vector2 origin, float rotation, Color color) {
+    if ((rec.width < 0) != (rec.height < 0)) return;
     if (rotation == 0) {
-        fillRectLocal(rec.x - origin.x, rec.y - origin.y, rec.width, rec.height, color);
+        float x = rec.x - origin.x, y = rec.y - origin.y;
+        if (rec.width < 0) fillRectLocal(x + rec.width, y + rec.height, -rec.width, -rec.height, color);
+        else fillRectLocal(x, y, rec.width, rec.height, color);
         return;
     }
     float s = std::sin(rotation * DEG2RAD), c = std::cos(rotation * DEG2RAD);

@@ -1,10 +1,12 @@
 // Fonts and text: the built-in default font, TrueType fonts through
 // stb_truetype, drawing and measuring text, UTF-8 code points.
 //
-// Drawing and measuring agree: a glyph advances by its advanceX (or, when that
-// is 0, by its rectangle's width) times fontSize / baseSize, plus the spacing
-// between glyphs; the measured width leaves out the spacing after the last
-// glyph of the longest line.
+// Drawing and measuring agree on one line: a glyph advances by its advanceX
+// (or, when that is 0, by its rectangle's width) times fontSize / baseSize,
+// plus the spacing between glyphs; the measured width leaves out the spacing
+// after the last glyph. Over several lines the measure is the widest line plus
+// the spacing times one less than the most glyphs any line holds, which may
+// be another line than the widest.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -325,10 +327,8 @@ Vector2 MeasureTextEx(Font font, const char* text, float fontSize, float spacing
         const GlyphInfo& g = font.glyphs[index];
         width += g.advanceX ? (float)g.advanceX : font.recs[index].width + g.offsetX;
         ++count;
-        if (width > maxWidth || (width == maxWidth && count > maxCount)) {
-            maxWidth = width;
-            maxCount = count;
-        }
+        maxWidth = std::max(maxWidth, width);
+        maxCount = std::max(maxCount, count);
     }
     float w = maxWidth * scale + (maxCount > 0 ? (maxCount - 1) * spacing : 0);
     float h = fontSize * lines + (float)g_lineSpacing * (lines - 1);

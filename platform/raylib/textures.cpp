@@ -534,9 +534,13 @@ void DrawTextureRec(Texture2D texture, Rectangle source, Vector2 position, Color
 
 // The destination rectangle is placed so that `origin` (in destination
 // pixels) sits at (dest.x, dest.y), and turned by `rotation` degrees around it.
+// A negative destination size counts as its size: flipping is the source's
+// business only.
 void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint) {
     TexStore* t = textureFind(texture.id);
     if (!t) return;
+    dest.width = std::fabs(dest.width);
+    dest.height = std::fabs(dest.height);
     Vector2 c[4];
     if (rotation == 0) {
         float x = dest.x - origin.x, y = dest.y - origin.y;

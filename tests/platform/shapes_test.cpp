@@ -37,6 +37,39 @@ TEST_F(Shapes, RectanglesCoverTheirPixelsExactly) {
     save("shapes_rectangles");
 }
 
+// A rectangle fills only when its corners keep their counter-clockwise order:
+// both sizes negative mirror it around (x, y), one negative draws nothing.
+TEST_F(Shapes, NegativeRectanglesDrawMirroredOrNotAtAll) {
+    enum Via { PLAIN, REC, VEC, PRO, PRO_TURNED };
+    struct Case { Via via; float x, y, w, h; int x0, y0, x1, y1; } cases[] = {
+        {PLAIN, 20, 20, -5, -4, 15, 16, 20, 20},
+        {PLAIN, 20, 20, -5, 4, 0, 0, 0, 0},
+        {PLAIN, 20, 20, 5, -4, 0, 0, 0, 0},
+        {PLAIN, 20, 20, 5, 4, 20, 20, 25, 24},
+        {REC, 20, 20, -5, -4, 15, 16, 20, 20},
+        {REC, 20, 20, 5, -4, 0, 0, 0, 0},
+        {VEC, 20, 20, -5, -4, 15, 16, 20, 20},
+        {VEC, 20, 20, -5, 4, 0, 0, 0, 0},
+        {PRO, 20, 20, -5, -4, 15, 16, 20, 20},
+        {PRO, 20, 20, -5, 4, 0, 0, 0, 0},
+        {PRO_TURNED, 20, 20, -6, -6, 20, 14, 26, 20},  // turned 90 degrees around (20, 20)
+        {PRO_TURNED, 20, 20, -6, 6, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ClearBackground(BLACK);
+        switch (c.via) {
+        case PLAIN: DrawRectangle((int)c.x, (int)c.y, (int)c.w, (int)c.h, INK); break;
+        case REC: DrawRectangleRec(Rectangle{c.x, c.y, c.w, c.h}, INK); break;
+        case VEC: DrawRectangleV(Vector2{c.x, c.y}, Vector2{c.w, c.h}, INK); break;
+        case PRO: DrawRectanglePro(Rectangle{c.x, c.y, c.w, c.h}, Vector2{0, 0}, 0, INK); break;
+        case PRO_TURNED: DrawRectanglePro(Rectangle{c.x, c.y, c.w, c.h}, Vector2{0, 0}, 90, INK); break;
+        }
+        int area = (c.x1 - c.x0) * (c.y1 - c.y0);
+        EXPECT_EQ(count(0, 0, width, height, INK), area) << c.via << " " << c.w << " x " << c.h;
+        EXPECT_EQ(count(c.x0, c.y0, c.x1, c.y1, INK), area) << c.via << " " << c.w << " x " << c.h;
+    }
+}
+
 TEST_F(Shapes, LinesLeaveOutTheirLastPixel) {
     DrawLine(0, 30, 10, 30, INK);
     EXPECT_EQ(count(0, 30, width, 31, INK), 10);

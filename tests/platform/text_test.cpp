@@ -153,6 +153,41 @@ TEST_F(Text, UnusableFontFilesGiveTheDefaultFont) {
     DrawText("ok", 0, 0, 10, WHITE);
 }
 
+// Over several lines the measure takes the widest line and adds the spacing
+// for the line with the most glyphs, which need not be the same line. The
+// font is made here: base size 10, 'W' advances 8 and 'i' 2.
+TEST_F(Text, MultiLineMeasureCountsTheMostGlyphsOfAnyLine) {
+    Font font{};
+    font.baseSize = 10;
+    font.glyphCount = 3;
+    Image atlas = GenImageColor(16, 16, WHITE);
+    font.texture = LoadTextureFromImage(atlas);
+    UnloadImage(atlas);
+    font.glyphs = (GlyphInfo*)MemAlloc(sizeof(GlyphInfo) * 3);
+    font.recs = (Rectangle*)MemAlloc(sizeof(Rectangle) * 3);
+    const int values[3] = {'W', 'i', '?'}, advances[3] = {8, 2, 5};
+    for (int i = 0; i < 3; ++i) {
+        font.glyphs[i].value = values[i];
+        font.glyphs[i].advanceX = advances[i];
+        font.recs[i] = Rectangle{0, 0, (float)advances[i], 10};
+    }
+    struct Case { const char* text; float size, spacing; Vector2 expected; } cases[] = {
+        {"WW\niiiiii", 20, 3, {47, 42}},   // widest "WW" (32), six glyphs on the second line
+        {"iiiiii\nWW", 20, 3, {47, 42}},
+        {"WW", 20, 3, {35, 20}},
+        {"WW\n", 20, 3, {35, 42}},
+        {"W\n\nii", 10, 1, {9, 34}},
+        {"iiiiiiiiii\nWW", 10, 2, {38, 22}}, // the widest line has the most glyphs too
+        {"WW\niiiiii", 20, 0, {32, 42}},
+    };
+    for (const Case& c : cases) {
+        Vector2 m = MeasureTextEx(font, c.text, c.size, c.spacing);
+        EXPECT_FLOAT_EQ(m.x, c.expected.x) << c.text;
+        EXPECT_FLOAT_EQ(m.y, c.expected.y) << c.text;
+    }
+    UnloadFont(font);
+}
+
 TEST(Codepoints, Utf8Decoding) {
     int count = 0;
     int* cps = LoadCodepoints("a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", &count);

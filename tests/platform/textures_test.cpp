@@ -73,6 +73,66 @@ TEST_F(Textures, RenderTextureIsStoredBottomUp) {
     UnloadRenderTexture(rt);
 }
 
+// A negative destination size draws the texture at its absolute size from
+// (x, y), unflipped; only a negative source size flips.
+TEST_F(Textures, NegativeDestinationSizesDrawInPlaceUnflipped) {
+    Texture2D t = quadTexture();
+    struct Case { Rectangle src, dst; Color topLeft, topRight, bottomLeft; } cases[] = {
+        {{0, 0, 2, 2}, {10, 10, 4, 4}, RED_, GREEN_, BLUE_},
+        {{0, 0, 2, 2}, {10, 10, -4, 4}, RED_, GREEN_, BLUE_},
+        {{0, 0, 2, 2}, {10, 10, 4, -4}, RED_, GREEN_, BLUE_},
+        {{0, 0, 2, 2}, {10, 10, -4, -4}, RED_, GREEN_, BLUE_},
+        {{0, 0, -2, 2}, {10, 10, -4, -4}, GREEN_, RED_, WHITE_},  // flipped by the source only
+        {{0, 0, 2, -2}, {10, 10, 4, -4}, BLUE_, WHITE_, RED_},
+    };
+    for (const Case& c : cases) {
+        ClearBackground(BLACK);
+        DrawTexturePro(t, c.src, c.dst, Vector2{0, 0}, 0, WHITE);
+        std::string what = std::to_string(c.src.width) + "x" + std::to_string(c.src.height) + " into " +
+                           std::to_string(c.dst.width) + "x" + std::to_string(c.dst.height);
+        EXPECT_EQ(count(0, 0, width, height, BLACK), width * height - 16) << what;
+        EXPECT_COLOR(at(10, 10), c.topLeft) << what;
+        EXPECT_COLOR(at(13, 10), c.topRight) << what;
+        EXPECT_COLOR(at(10, 13), c.bottomLeft) << what;
+    }
+    UnloadTexture(t);
+}
+
+// What the window shows is opaque: reading it back gives alpha 255 with the
+// colours as they are, whatever alpha blending left in the back buffer.
+TEST_F(Textures, ScreenReadBackIsOpaque) {
+    struct Case { Color clear, drawn; Color expected; } cases[] = {
+        {BLANK, Color{0, 0, 0, 0}, Color{0, 0, 0, 255}},
+        {Color{10, 20, 30, 0}, Color{0, 0, 0, 0}, Color{10, 20, 30, 255}},
+        {Color{200, 100, 50, 128}, Color{0, 0, 0, 0}, Color{200, 100, 50, 255}},
+        {BLANK, Color{255, 255, 255, 128}, Color{128, 128, 128, 255}},
+        {Color{0, 0, 255, 255}, Color{255, 0, 0, 255}, Color{255, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        ClearBackground(c.clear);
+        DrawRectangle(0, 0, width, height, c.drawn);
+        Image img = LoadImageFromScreen();
+        ASSERT_NE(img.data, nullptr);
+        EXPECT_COLOR(GetImageColor(img, 5, 5), c.expected);
+        EXPECT_COLOR(GetImageColor(img, width - 1, height - 1), c.expected);
+        UnloadImage(img);
+    }
+
+    // A screenshot is written from the same read-back.
+    ClearBackground(BLANK);
+    DrawRectangle(0, 0, 8, 8, Color{255, 255, 255, 128});
+    std::string dir = outPath("");
+    std::string previous = GetWorkingDirectory();
+    ASSERT_TRUE(ChangeDirectory(dir.c_str()));
+    TakeScreenshot("screen_opaque.png");
+    ASSERT_TRUE(ChangeDirectory(previous.c_str()));
+    Image shot = LoadImage((dir + "screen_opaque.png").c_str());
+    ASSERT_NE(shot.data, nullptr);
+    EXPECT_COLOR(GetImageColor(shot, 2, 2), (Color{128, 128, 128, 255}));
+    EXPECT_COLOR(GetImageColor(shot, 20, 20), (Color{0, 0, 0, 255}));
+    UnloadImage(shot);
+}
+
 TEST_F(Textures, UnloadingTheCurrentTargetFallsBackToTheWindow) {
     RenderTexture2D rt = LoadRenderTexture(8, 8);
     BeginTextureMode(rt);
@@ -364,6 +424,41 @@ TEST(Images, DrawingWritesColoursAndTextBlends) {
     ImageDrawRectangleLines(&img, Rectangle{0, 0, 20, 20}, 1, Color{9, 9, 9, 255});
     EXPECT_COLOR(GetImageColor(img, 19, 5), (Color{9, 9, 9, 255}));
     UnloadImage(img);
+}
+
+// Resizing weighs each colour by its alpha: a transparent neighbour of any
+// colour changes the alpha of the blend, never its colour.
+TEST(Images, ResizeWeighsColoursByAlpha) {
+    struct Case { Color left, right; int newWidth, x; Color expected; } cases[] = {
+        {BLANK, WHITE_, 4, 0, BLANK},                              // all on the transparent texel
+        {BLANK, WHITE_, 4, 1, Color{255, 255, 255, 64}},           // a quarter of the way
+        {BLANK, WHITE_, 4, 2, Color{255, 255, 255, 191}},
+        {BLANK, WHITE_, 4, 3, WHITE_},
+        {Color{255, 0, 0, 0}, BLUE_, 3, 1, Color{0, 0, 255, 128}}, // transparent red adds no red
+        {Color{255, 0, 0, 128}, BLUE_, 3, 1, Color{85, 0, 170, 192}}, // weights 128 and 255
+        {RED_, BLUE_, 3, 1, Color{128, 0, 128, 255}},              // opaque: the plain mean
+        {BLANK, BLANK, 3, 1, BLANK},
+    };
+    for (const Case& c : cases) {
+        Image img = GenImageColor(2, 1, c.left);
+        ImageDrawPixel(&img, 1, 0, c.right);
+        ImageResize(&img, c.newWidth, 1);
+        ASSERT_EQ(img.width, c.newWidth);
+        EXPECT_COLOR(GetImageColor(img, c.x, 0), c.expected)
+            << colorText(c.left) << " and " << colorText(c.right) << " at " << c.x;
+        UnloadImage(img);
+    }
+    // Downscaled, a white disc on transparent black keeps a white rim.
+    Image disc = GenImageColor(64, 64, BLANK);
+    ImageDrawCircle(&disc, 32, 32, 20, WHITE_);
+    ImageResize(&disc, 20, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            Color c = GetImageColor(disc, x, y);
+            if (c.a == 0) continue;
+            ASSERT_TRUE(c.r == 255 && c.g == 255 && c.b == 255) << x << "," << y << " " << colorText(c);
+        }
+    UnloadImage(disc);
 }
 
 TEST(Images, ResizeRotateFlipAndCompose) {
