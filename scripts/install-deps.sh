@@ -18,6 +18,10 @@ PACKAGES=(
   libstb-dev
   libmpg123-dev
   libflac-dev
+  libvorbis-dev
+  libpng-dev
+  libjpeg62-turbo-dev
+  libfreetype-dev
   fonts-dejavu-core
 )
 # Nice to have: speeds up rebuilds, never required.

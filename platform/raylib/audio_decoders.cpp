@@ -1,23 +1,23 @@
 // Audio file decoders over bytes in memory: WAV (our own parser), OGG Vorbis
-// (stb_vorbis), MP3 (libmpg123) and FLAC (libFLAC). Each gives interleaved
-// float frames of 1 or 2 channels and can seek to a frame.
+// (libvorbisfile), MP3 (libmpg123) and FLAC (libFLAC). Each gives interleaved
+// float frames of 1 or 2 channels, finite and within -1..1, and can seek to a
+// frame.
 //
 // The format is told by the file's first bytes, not its name (MP3 also by
 // name, as its frames have no fixed signature). Everything a header says is
 // bounded before use: channels 1..2, rates 1..384000 Hz, sample sizes the
 // format allows, data sizes within the bytes present.
-#define STB_VORBIS_HEADER_ONLY
-#define STB_VORBIS_NO_STDIO
 #include "platform/raylib/audio_internal.h"
 
 #include <FLAC/stream_decoder.h>
 #include <mpg123.h>
+#define OV_EXCLUDE_STATIC_CALLBACKS  // the stdio callbacks: files are read from memory here
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <mutex>
-
-#include "stb_vorbis.h"
 
 namespace rlx {
 
@@ -107,19 +107,65 @@ int readWav(Decoder& d, float* out, int frames) {
 
 // --- OGG ----------------------------------------------------------------------
 
+size_t oggRead(void* buf, size_t size, size_t count, void* h) {
+    Decoder& d = *(Decoder*)h;
+    if (size == 0) return 0;
+    size_t left = d.bytes.size() - std::min(d.readPos, d.bytes.size());
+    size_t n = std::min(count, left / size);
+    std::memcpy(buf, d.bytes.data() + d.readPos, n * size);
+    d.readPos += n * size;
+    return n;
+}
+
+int oggSeek(void* h, ogg_int64_t offset, int whence) {
+    Decoder& d = *(Decoder*)h;
+    long long base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? (long long)d.readPos : (long long)d.bytes.size();
+    if (offset > (long long)d.bytes.size() || offset < -(long long)d.bytes.size()) return -1;
+    long long to = base + offset;
+    if (to < 0 || to > (long long)d.bytes.size()) return -1;
+    d.readPos = (size_t)to;
+    return 0;
+}
+
+long oggTell(void* h) { return (long)((Decoder*)h)->readPos; }
+
 bool openOgg(Decoder& d, std::string& why) {
-    if (d.bytes.size() > 0x7fffffff) return fail(why, "OGG file too large");
-    int err = 0;
-    d.vorbis = stb_vorbis_open_memory(d.bytes.data(), (int)d.bytes.size(), &err, nullptr);
-    if (!d.vorbis) return fail(why, "OGG Vorbis stream not readable");
-    stb_vorbis_info info = stb_vorbis_get_info(d.vorbis);
-    d.channels = (unsigned)info.channels;
-    d.sampleRate = info.sample_rate;
+    d.vorbis = new OggVorbis_File();
+    d.readPos = 0;
+    ov_callbacks io{oggRead, oggSeek, nullptr, oggTell};
+    if (ov_open_callbacks(&d, d.vorbis, nullptr, 0, io) != 0) {
+        delete d.vorbis;  // ov_open_callbacks cleared it on failure
+        d.vorbis = nullptr;
+        return fail(why, "OGG Vorbis stream not readable");
+    }
+    vorbis_info* info = ov_info(d.vorbis, -1);
+    if (!info) return fail(why, "OGG Vorbis stream not readable");
+    d.channels = info->channels > 0 ? (unsigned)info->channels : 0;
+    d.sampleRate = info->rate > 0 && info->rate <= (long)MAX_RATE ? (unsigned)info->rate : 0;
     if (d.channels < 1 || d.channels > 2) return fail(why, "OGG with more than two channels");
-    if (d.sampleRate < 1 || d.sampleRate > MAX_RATE) return fail(why, "OGG sample rate out of range");
-    d.totalFrames = stb_vorbis_stream_length_in_samples(d.vorbis);
+    if (d.sampleRate < 1) return fail(why, "OGG sample rate out of range");
+    ogg_int64_t total = ov_pcm_total(d.vorbis, -1);
+    d.totalFrames = total > 0 ? (uint64_t)total : 0;
     d.type = MUSIC_AUDIO_OGG;
     return true;
+}
+
+// A chained stream whose next link changes its channels or rate ends there.
+int readOgg(Decoder& d, float* out, int frames) {
+    int got = 0, holes = 0;
+    while (got < frames) {
+        float** pcm = nullptr;
+        int link = 0;
+        long n = ov_read_float(d.vorbis, &pcm, frames - got, &link);
+        if (n == OV_HOLE && ++holes < 64) continue;  // a gap in the data: decoding goes on after it
+        if (n <= 0) break;
+        vorbis_info* info = ov_info(d.vorbis, link);
+        if (!info || info->channels != (int)d.channels || info->rate != (long)d.sampleRate) break;
+        for (long i = 0; i < n; ++i)
+            for (unsigned c = 0; c < d.channels; ++c) out[(size_t)(got + i) * d.channels + c] = pcm[c][i];
+        got += (int)n;
+    }
+    return got;
 }
 
 // --- MP3 ----------------------------------------------------------------------
@@ -316,12 +362,16 @@ int decoderRead(Decoder& d, float* out, int frames) {
     int n = 0;
     switch (d.type) {
     case MUSIC_AUDIO_WAV: n = readWav(d, out, frames); break;
-    case MUSIC_AUDIO_OGG: n = stb_vorbis_get_samples_float_interleaved(d.vorbis, (int)d.channels, out, frames * (int)d.channels); break;
+    case MUSIC_AUDIO_OGG: n = readOgg(d, out, frames); break;
     case MUSIC_AUDIO_MP3: n = readMp3(d, out, frames); break;
     case MUSIC_AUDIO_FLAC: n = readFlac(d, out, frames); break;
     default: return 0;
     }
     n = std::max(n, 0);
+    // Float decoders may overshoot full scale, and a hostile stream may give
+    // anything: the samples leave here finite and within -1..1.
+    if (d.type == MUSIC_AUDIO_OGG || d.type == MUSIC_AUDIO_MP3)
+        for (int i = 0; i < n * (int)d.channels; ++i) out[i] = std::isfinite(out[i]) ? std::clamp(out[i], -1.0f, 1.0f) : 0.0f;
     d.position += (uint64_t)n;
     return n;
 }
@@ -331,7 +381,7 @@ bool decoderSeek(Decoder& d, uint64_t frame) {
     bool ok = false;
     switch (d.type) {
     case MUSIC_AUDIO_WAV: ok = true; break;
-    case MUSIC_AUDIO_OGG: ok = stb_vorbis_seek(d.vorbis, (unsigned)frame) != 0; break;
+    case MUSIC_AUDIO_OGG: ok = ov_pcm_seek(d.vorbis, (ogg_int64_t)frame) == 0; break;
     case MUSIC_AUDIO_MP3: ok = mpg123_seek(d.mpg, (off_t)frame, SEEK_SET) >= 0; break;
     case MUSIC_AUDIO_FLAC:
         d.pending.clear();
@@ -346,7 +396,10 @@ bool decoderSeek(Decoder& d, uint64_t frame) {
 }
 
 void decoderClose(Decoder& d) {
-    if (d.vorbis) stb_vorbis_close(d.vorbis);
+    if (d.vorbis) {
+        ov_clear(d.vorbis);
+        delete d.vorbis;
+    }
     if (d.mpg) {
         mpg123_close(d.mpg);
         mpg123_delete(d.mpg);

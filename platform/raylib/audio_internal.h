@@ -10,7 +10,7 @@
 
 #include "platform/raylib/internal.h"
 
-struct stb_vorbis;
+struct OggVorbis_File;
 struct mpg123_handle_struct;
 
 namespace rlx {
@@ -31,7 +31,7 @@ struct Decoder {
     unsigned wavBits = 0;
     bool wavFloat = false;
     // Library states
-    stb_vorbis* vorbis = nullptr;
+    OggVorbis_File* vorbis = nullptr;
     mpg123_handle_struct* mpg = nullptr;
     void* flac = nullptr;               // FLAC__StreamDecoder*
     std::vector<float> pending;         // FLAC: decoded frames not yet read

@@ -40,6 +40,7 @@ std::unordered_set<rAudioBuffer*> g_voices;
 constexpr unsigned MAX_RATE = 384000;
 constexpr unsigned MAX_SOUND_SECONDS = 3600;  // longest wave turned into a sound
 constexpr unsigned MAX_WAVE_SECONDS = 600;    // longest file decoded whole by LoadWave
+constexpr uint64_t MAX_WAVE_SAMPLES = 600ull * 48000 * 2;  // and at most ten minutes of 48 kHz stereo (110 MiB)
 
 inline bool live(const rAudioBuffer* v) { return v && g_voices.count(const_cast<rAudioBuffer*>(v)); }
 
@@ -116,33 +117,60 @@ void callback(void*, Uint8* stream, int len) {
     mixFrames((float*)stream, len / (int)(2 * sizeof(float)));
 }
 
-// Whole-file decode into 16-bit samples.
-Wave waveFromDecoder(Decoder& d) {
-    Wave w{};
-    uint64_t cap = (uint64_t)d.sampleRate * MAX_WAVE_SECONDS;
-    std::vector<float> all;
+// Whole-file decode into 16-bit samples, written straight into the wave's
+// buffer as it grows, so memory follows what the data really holds, not what
+// a header claims. Decoding stops at MAX_WAVE_SECONDS or MAX_WAVE_SAMPLES.
+Wave waveFromDecoder(Decoder& d, std::string& why) {
+    uint64_t cap = std::min<uint64_t>((uint64_t)d.sampleRate * MAX_WAVE_SECONDS, MAX_WAVE_SAMPLES / d.channels);
+    int16_t* data = nullptr;
+    uint64_t frames = 0, capacity = 0;
     std::vector<float> chunk(4096 * d.channels);
-    for (;;) {
-        int n = decoderRead(d, chunk.data(), 4096);
+    while (frames < cap) {
+        int n = decoderRead(d, chunk.data(), (int)std::min<uint64_t>(4096, cap - frames));
         if (n <= 0) break;
-        all.insert(all.end(), chunk.begin(), chunk.begin() + (size_t)n * d.channels);
-        if (all.size() / d.channels >= cap) {
-            TraceLog(LOG_WARNING, "WAVE: Audio longer than %u s: cut", MAX_WAVE_SECONDS);
-            all.resize(cap * d.channels);
-            break;
+        if (frames + (uint64_t)n > capacity) {
+            capacity = std::min(cap, std::max<uint64_t>(capacity * 2, 65536));
+            auto* grown = (int16_t*)MemRealloc(data, (unsigned)(capacity * d.channels * sizeof(int16_t)));
+            if (!grown) {
+                MemFree(data);
+                why = "out of memory";
+                return Wave{};
+            }
+            data = grown;
         }
+        // The inverse of reading 16-bit samples (s / 32768), so 16-bit sources come back exact.
+        int16_t* to = data + frames * d.channels;
+        for (size_t i = 0; i < (size_t)n * d.channels; ++i)
+            to[i] = (int16_t)std::clamp(std::lround(chunk[i] * 32768.0f), -32768L, 32767L);
+        frames += (uint64_t)n;
     }
-    if (all.empty()) return w;
-    auto* data = (int16_t*)MemAlloc((unsigned)(all.size() * sizeof(int16_t)));
-    if (!data) return w;
-    // The inverse of reading 16-bit samples (s / 32768), so 16-bit sources come back exact.
-    for (size_t i = 0; i < all.size(); ++i)
-        data[i] = (int16_t)std::clamp(std::lround(all[i] * 32768.0f), -32768L, 32767L);
-    w.frameCount = (unsigned)(all.size() / d.channels);
+    if (frames == cap) TraceLog(LOG_WARNING, "WAVE: Audio longer than the longest wave kept: cut at %.0f s", (double)cap / d.sampleRate);
+    if (frames == 0) {
+        MemFree(data);
+        why = "no samples";
+        return Wave{};
+    }
+    Wave w{};
+    w.frameCount = (unsigned)frames;
     w.sampleRate = d.sampleRate;
     w.sampleSize = 16;
     w.channels = d.channels;
     w.data = data;
+    return w;
+}
+
+// A whole file of any format the decoders read, as a wave; empty with the
+// reason when refused.
+Wave waveDecode(const char* fileType, const unsigned char* data, size_t size, std::string& why) {
+    if (!data || size == 0) {
+        why = "no data";
+        return Wave{};
+    }
+    Decoder d;
+    d.bytes.assign(data, data + size);
+    if (!decoderOpen(d, fileType, why)) return Wave{};
+    Wave w = waveFromDecoder(d, why);
+    decoderClose(d);
     return w;
 }
 
@@ -261,28 +289,19 @@ int headlessAudioPull(float* out, int frameCount) {
 // ---------------------------------------------------------------------------
 
 Wave LoadWaveFromMemory(const char* fileType, const unsigned char* fileData, int dataSize) {
-    if (!fileData || dataSize <= 0) {
-        TraceLog(LOG_WARNING, "WAVE: No data to load");
-        return Wave{};
-    }
-    Decoder d;
-    d.bytes.assign(fileData, fileData + dataSize);
     std::string why;
-    if (!decoderOpen(d, fileType, why)) {
-        TraceLog(LOG_WARNING, "WAVE: Failed to load audio data: %s", why.c_str());
-        return Wave{};
-    }
-    Wave w = waveFromDecoder(d);
-    decoderClose(d);
-    if (!w.data) TraceLog(LOG_WARNING, "WAVE: Audio data holds no samples");
+    Wave w = waveDecode(fileType, fileData, dataSize > 0 ? (size_t)dataSize : 0, why);
+    if (!w.data) TraceLog(LOG_WARNING, "WAVE: Failed to load audio data (%s): %s", fileType ? fileType : "?", why.c_str());
     return w;
 }
 
 Wave LoadWave(const char* fileName) {
     std::vector<unsigned char> bytes;
-    if (!fileName || !fileReadAll(fileName, 512u << 20, bytes)) return Wave{};
-    Wave w = LoadWaveFromMemory(GetFileExtension(fileName), bytes.data(), (int)bytes.size());
-    if (!w.data) TraceLog(LOG_WARNING, "WAVE: [%s] Failed to load wave", fileName);
+    std::string why = "file not readable";
+    Wave w{};
+    if (fileName && fileReadAll(fileName, 512u << 20, bytes))
+        w = waveDecode(GetFileExtension(fileName), bytes.data(), bytes.size(), why);
+    if (!w.data) TraceLog(LOG_WARNING, "WAVE: [%s] Failed to load wave: %s", fileName ? fileName : "(null)", why.c_str());
     return w;
 }
 

@@ -1,6 +1,5 @@
-// Images in memory: loading (PNG, JPEG, BMP, TGA, GIF through stb_image),
-// export, generation, copies, flips, resizes, rotations and drawing into an
-// image.
+// Images in memory: loading (decoders in image_decode.cpp), export,
+// generation, copies, flips, resizes, rotations and drawing into an image.
 //
 // Every image the layer makes is RGBA8 with its data from malloc, released by
 // UnloadImage. Image drawing primitives (pixel, line, rectangle, circle) write
@@ -13,7 +12,6 @@
 #include <cstring>
 
 #include "platform/raylib/internal.h"
-#include "stb_image.h"
 #include "stb_image_write.h"
 
 namespace rlx {
@@ -94,37 +92,18 @@ bool hasExtension(const char* name, const char* ext) {
 } // namespace
 
 Image LoadImageFromMemory(const char* fileType, const unsigned char* fileData, int dataSize) {
-    Image img{};
-    if (!fileData || dataSize <= 0) {
-        TraceLog(LOG_WARNING, "IMAGE: No data to load (%s)", fileType ? fileType : "?");
-        return img;
-    }
-    int w = 0, h = 0, comp = 0;
-    if (!stbi_info_from_memory(fileData, dataSize, &w, &h, &comp)) {
-        TraceLog(LOG_WARNING, "IMAGE: Data is not an image this program reads (%s)", stbi_failure_reason());
-        return img;
-    }
-    if (w <= 0 || h <= 0 || w > MAX_IMAGE_SIDE || h > MAX_IMAGE_SIDE) {
-        TraceLog(LOG_WARNING, "IMAGE: Image of %dx%d refused (at most %d a side)", w, h, MAX_IMAGE_SIDE);
-        return img;
-    }
-    unsigned char* px = stbi_load_from_memory(fileData, dataSize, &w, &h, &comp, 4);
-    if (!px) {
-        TraceLog(LOG_WARNING, "IMAGE: Failed to decode image (%s)", stbi_failure_reason());
-        return img;
-    }
-    img = imageMake(w, h);
-    if (img.data) std::memcpy(img.data, px, (size_t)w * h * 4);
-    stbi_image_free(px);
+    std::string why;
+    Image img = imageDecode(fileData, dataSize > 0 ? (size_t)dataSize : 0, why);
+    if (!img.data) TraceLog(LOG_WARNING, "IMAGE: Failed to load image data (%s): %s", fileType ? fileType : "?", why.c_str());
     return img;
 }
 
 Image LoadImage(const char* fileName) {
     std::vector<unsigned char> bytes;
+    std::string why = "file not readable";
     Image img{};
-    if (fileName && fileReadAll(fileName, 256u << 20, bytes))
-        img = LoadImageFromMemory(GetFileExtension(fileName), bytes.data(), (int)bytes.size());
-    if (!img.data) TraceLog(LOG_WARNING, "IMAGE: [%s] Failed to load image", fileName ? fileName : "(null)");
+    if (fileName && fileReadAll(fileName, 256u << 20, bytes)) img = imageDecode(bytes.data(), bytes.size(), why);
+    if (!img.data) TraceLog(LOG_WARNING, "IMAGE: [%s] Failed to load image: %s", fileName ? fileName : "(null)", why.c_str());
     return img;
 }
 

@@ -115,6 +115,7 @@ struct TexStore {
 };
 
 unsigned textureCreate(int width, int height, bool bottomUp); // new id; pixels transparent black
+unsigned textureCreateFrom(int width, int height, bool bottomUp, std::vector<Color>&& pixels); // takes the pixels
 TexStore* textureFind(unsigned id);                            // null when the id is not live
 void textureDestroy(unsigned id);
 int textureLiveCount();                                        // live textures (for leak checks)
@@ -192,7 +193,19 @@ void inputShutdown();
 // ---------------------------------------------------------------------------
 Image imageMake(int width, int height);           // RGBA8, transparent black; empty when too big
 bool imageToRgba(const Image& src, std::vector<Color>& out); // any supported format; false otherwise
-constexpr int MAX_IMAGE_SIDE = 16384;             // larger pictures are refused
+constexpr int MAX_IMAGE_SIDE = 16384;             // buffers the program makes: larger ones are refused
+// Pictures from files: the largest the game loads is a 1280 x 720 page.
+constexpr int MAX_FILE_IMAGE_SIDE = 4096;
+constexpr long long MAX_FILE_IMAGE_PIXELS = 1LL << 24;  // 16.7 million pixels, 64 MiB of RGBA8
+bool imageSizeAllowed(long long width, long long height); // within the bounds of pictures from files
+// Decodes a PNG, JPEG, BMP, TGA or GIF file (image_decode.cpp); an empty
+// image and the reason when it is refused.
+Image imageDecode(const unsigned char* data, size_t size, std::string& why);
+// Header walks before stb_image (image_check.cpp): true when the file holds
+// what its header declares, within the bounds above; else the reason.
+bool bmpCheck(const unsigned char* data, size_t size, std::string& why);
+bool tgaCheck(const unsigned char* data, size_t size, std::string& why);
+bool gifCheck(const unsigned char* data, size_t size, std::string& why);
 
 // ---------------------------------------------------------------------------
 // Files (files.cpp)
@@ -212,7 +225,7 @@ void fontDefaultUnload();            // at CloseWindow
 void defaultFontGlyphs(std::vector<int>& codepoints, std::vector<std::vector<unsigned char>>& inks,
                        std::vector<int>& widths);
 int defaultFontGridRows();
-// True when stb_truetype can read the font data safely (font_check.cpp).
+// True when the font is one TrueType font with a sound table directory (font_check.cpp).
 bool ttfCheck(const unsigned char* data, size_t size, std::string& why);
 
 // ---------------------------------------------------------------------------

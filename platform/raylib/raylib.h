@@ -380,8 +380,8 @@ Image LoadImageFromScreen(void);                         // the window's back bu
 // ---------------------------------------------------------------------------
 // Images (image.cpp)
 // ---------------------------------------------------------------------------
-Image LoadImage(const char* fileName);                   // PNG, JPEG, BMP, TGA, GIF to RGBA8; empty image when refused
-Image LoadImageFromMemory(const char* fileType, const unsigned char* fileData, int dataSize);
+Image LoadImage(const char* fileName);                   // PNG, JPEG, BMP, TGA, GIF to RGBA8, at most 4096 a side; empty when refused
+Image LoadImageFromMemory(const char* fileType, const unsigned char* fileData, int dataSize); // format told by the bytes
 bool IsImageValid(Image image);
 bool ExportImage(Image image, const char* fileName);     // PNG (or BMP/TGA/JPG by extension); false on failure
 void UnloadImage(Image image);
@@ -410,6 +410,8 @@ Color GetImageColor(Image image, int x, int y);          // BLANK outside the im
 Font GetFontDefault(void);                               // the built-in bitmap font (base size 10)
 Font LoadFont(const char* fileName);                     // TrueType at 32 px, ASCII
 Font LoadFontEx(const char* fileName, int fontSize, int* codepoints, int codepointCount); // default font when refused
+Font LoadFontFromMemory(const char* fileType, const unsigned char* fileData, int dataSize, int fontSize,
+                        int* codepoints, int codepointCount);  // TrueType bytes (not kept); default font when refused
 bool IsFontValid(Font font);
 void UnloadFont(Font font);                              // never unloads the default font
 void DrawText(const char* text, int posX, int posY, int fontSize, Color color); // default font, spacing size/10

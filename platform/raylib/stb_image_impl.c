@@ -1,11 +1,10 @@
-/* The stb_image decoder, compiled once for the platform layer: only the
-   formats the game may load, and no picture larger than the layer accepts. */
+/* The stb_image decoder, compiled once for the platform layer, for the
+   formats it decodes here (BMP, TGA, GIF: PNG and JPEG go through libpng and
+   libjpeg). Each file's header is walked before stb_image sees it. */
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #define STBI_ONLY_BMP
 #define STBI_ONLY_TGA
 #define STBI_ONLY_GIF
-#define STBI_MAX_DIMENSIONS 16384
+#define STBI_MAX_DIMENSIONS 4096
 #include "stb_image.h"

@@ -1,5 +1,10 @@
 // Fonts and text: the built-in default font, TrueType fonts through
-// stb_truetype, drawing and measuring text, UTF-8 code points.
+// FreeType, drawing and measuring text, UTF-8 code points.
+//
+// TrueType glyphs are made as raylib makes them: the font is scaled so that
+// its ascender to descender spans the requested pixel size, outlines are
+// drawn unhinted with antialiasing, each glyph advances by its scaled advance
+// rounded down, and offsetY places its top below the scaled ascender.
 //
 // Drawing and measuring agree on one line: a glyph advances by its advanceX
 // (or, when that is 0, by its rectangle's width) times fontSize / baseSize,
@@ -15,8 +20,11 @@
 #include <cstring>
 #include <unordered_map>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
 #include "platform/raylib/internal.h"
-#include "stb_truetype.h"
 
 using namespace rlx;
 
@@ -62,7 +70,7 @@ unsigned packAtlas(Font& font, int padding) {
     for (int i = 0; i < n; ++i)
         area += (long long)(font.glyphs[i].image.width + 2 * padding) * (font.glyphs[i].image.height + 2 * padding);
     int width = 64;
-    while ((long long)width * width < area * 13 / 10 && width < MAX_IMAGE_SIDE) width *= 2;
+    while ((long long)width * width < area * 13 / 10 && width < MAX_FILE_IMAGE_SIDE) width *= 2;
     std::vector<int> order(n);
     for (int i = 0; i < n; ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
@@ -83,7 +91,7 @@ unsigned packAtlas(Font& font, int padding) {
     }
     int height = 1;
     while (height < y + shelf) height *= 2;
-    if (height > MAX_IMAGE_SIDE) return 0;
+    if (height > MAX_FILE_IMAGE_SIDE) return 0;
     unsigned id = textureCreate(width, height, false);
     TexStore* tex = textureFind(id);
     if (!tex) return 0;
@@ -184,17 +192,91 @@ Font GetFontDefault(void) {
 
 Font LoadFont(const char* fileName) { return LoadFontEx(fileName, 32, nullptr, 0); }
 
-Font LoadFontEx(const char* fileName, int fontSize, int* codepoints, int codepointCount) {
+namespace {
+
+// One glyph of a FreeType face at the face's current size; an empty image
+// when the glyph has no outline, cannot be loaded or its box exceeds maxSide.
+void makeGlyph(FT_Face face, int codepoint, float scale, int ascentPx, int maxSide, GlyphInfo& g) {
+    g = GlyphInfo{};
+    g.value = codepoint;
+    bool valid = codepoint >= 0 && codepoint <= 0x10FFFF;
+    FT_UInt index = valid ? FT_Get_Char_Index(face, (FT_ULong)codepoint) : 0;  // 0: the font's missing-glyph shape
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_LINEAR_DESIGN)) return;
+    FT_GlyphSlot slot = face->glyph;
+    g.advanceX = (int)((float)slot->linearHoriAdvance * scale);  // font units, scaled and rounded down
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
+    // The box is checked before anything is drawn: a hostile outline may span
+    // thousands of pixels.
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    long long w = ((long long)box.xMax + 63) / 64 - (long long)std::floor(box.xMin / 64.0);
+    long long h = ((long long)box.yMax + 63) / 64 - (long long)std::floor(box.yMin / 64.0);
+    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) return;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL)) return;
+    const FT_Bitmap& bm = slot->bitmap;
+    if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || bm.width == 0 || bm.rows == 0 || (long long)bm.width > maxSide ||
+        (long long)bm.rows > maxSide || bm.pitch < (int)bm.width)
+        return;
+    std::vector<unsigned char> alpha((size_t)bm.width * bm.rows);
+    for (unsigned y = 0; y < bm.rows; ++y) std::memcpy(&alpha[(size_t)y * bm.width], bm.buffer + (size_t)y * bm.pitch, bm.width);
+    g.image = glyphImage((int)bm.width, (int)bm.rows, alpha.data());
+    g.offsetX = slot->bitmap_left;
+    g.offsetY = ascentPx - slot->bitmap_top;
+}
+
+// The glyphs and atlas of a TrueType font; `why` says what made it unusable.
+bool buildTrueTypeFont(const unsigned char* data, size_t size, int fontSize, const std::vector<int>& cps, Font& f,
+                       std::string& why) {
+    if (!ttfCheck(data, size, why)) return false;
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library)) {
+        why = "font engine unavailable";
+        return false;
+    }
+    FT_Face face = nullptr;
+    bool ok = false;
+    if (FT_New_Memory_Face(library, data, (FT_Long)size, 0, &face)) why = "not a usable TrueType font";
+    else if (!FT_IS_SCALABLE(face) || face->ascender - face->descender <= 0) why = "font without usable metrics";
+    else if (FT_Select_Charmap(face, FT_ENCODING_UNICODE)) why = "no Unicode character map";
+    else {
+        // The pixel size spans the ascender to the descender, as in raylib.
+        FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_REAL_DIM, 0, (FT_Long)fontSize * 64, 0, 0};
+        if (FT_Request_Size(face, &request)) why = "font cannot be scaled";
+        else {
+            float scale = (float)fontSize / (float)(face->ascender - face->descender);
+            int ascentPx = (int)(face->ascender * scale);
+            int maxSide = fontSize * 4 + 16;  // a glyph box beyond this is hostile or broken
+            f.baseSize = fontSize;
+            f.glyphCount = (int)cps.size();
+            f.glyphPadding = TTF_PADDING;
+            f.glyphs = (GlyphInfo*)MemAlloc(sizeof(GlyphInfo) * f.glyphCount);
+            f.recs = (Rectangle*)MemAlloc(sizeof(Rectangle) * f.glyphCount);
+            for (int i = 0; i < f.glyphCount; ++i) makeGlyph(face, cps[i], scale, ascentPx, maxSide, f.glyphs[i]);
+            ok = packAtlas(f, TTF_PADDING) != 0;
+            if (!ok) {
+                freeFontArrays(f);
+                why = "glyph atlas too large";
+            }
+        }
+    }
+    if (face) FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return ok;
+}
+
+} // namespace
+
+namespace {
+
+// A TrueType font from bytes, or the default font with one log line naming
+// `name` and the reason.
+Font fontFromBytes(const char* name, const unsigned char* data, size_t size, int fontSize, const int* codepoints,
+                   int codepointCount) {
     auto refuse = [&](const char* why) {
-        TraceLog(LOG_WARNING, "FONT: [%s] Failed to load font (%s), using the default font", fileName ? fileName : "(null)", why);
+        TraceLog(LOG_WARNING, "FONT: [%s] Failed to load font (%s), using the default font", name, why);
         return GetFontDefault();
     };
-    std::vector<unsigned char> data;
-    if (!fileName || !fileReadAll(fileName, 64u << 20, data)) return refuse("file not readable");
-    std::string why;
-    if (!ttfCheck(data.data(), data.size(), why)) return refuse(why.c_str());
-    stbtt_fontinfo info;
-    if (!stbtt_InitFont(&info, data.data(), 0)) return refuse("not a usable TrueType font");
+    if (!data || size == 0) return refuse("no data");
     if (fontSize <= 0) fontSize = 32;
     if (fontSize > MAX_FONT_SIZE) return refuse("size too large");
     std::vector<int> cps;
@@ -204,47 +286,29 @@ Font LoadFontEx(const char* fileName, int fontSize, int* codepoints, int codepoi
         if (codepointCount > MAX_CODEPOINTS) return refuse("too many code points");
         cps.assign(codepoints, codepoints + codepointCount);
     }
-    float scale = stbtt_ScaleForPixelHeight(&info, (float)fontSize);
-    int ascent = 0, descent = 0, lineGap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
-
     Font f{};
-    f.baseSize = fontSize;
-    f.glyphCount = (int)cps.size();
-    f.glyphPadding = TTF_PADDING;
-    f.glyphs = (GlyphInfo*)MemAlloc(sizeof(GlyphInfo) * f.glyphCount);
-    f.recs = (Rectangle*)MemAlloc(sizeof(Rectangle) * f.glyphCount);
-    int maxSide = fontSize * 4 + 16;  // a glyph box beyond this is hostile or broken
-    std::vector<unsigned char> alpha;
-    for (int i = 0; i < f.glyphCount; ++i) {
-        GlyphInfo& g = f.glyphs[i];
-        g.value = cps[i];
-        bool valid = cps[i] >= 0 && cps[i] <= 0x10FFFF;
-        int index = valid ? stbtt_FindGlyphIndex(&info, cps[i]) : 0;  // 0: the font's missing-glyph shape
-        int adv = 0, lsb = 0;
-        stbtt_GetGlyphHMetrics(&info, index, &adv, &lsb);
-        g.advanceX = (int)(adv * scale);
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        stbtt_GetGlyphBitmapBox(&info, index, scale, scale, &x0, &y0, &x1, &y1);
-        int w = x1 - x0, h = y1 - y0;
-        if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) w = h = 0;
-        g.offsetX = x0;
-        g.offsetY = y0 + (int)(ascent * scale);
-        if (w && h) {
-            alpha.assign((size_t)w * h, 0);
-            stbtt_MakeGlyphBitmap(&info, alpha.data(), w, h, w, scale, scale, index);
-            g.image = glyphImage(w, h, alpha.data());
-        } else {
-            g.offsetX = g.offsetY = 0;
-            g.image = Image{};
-        }
-    }
-    if (!packAtlas(f, TTF_PADDING)) {
-        freeFontArrays(f);
-        return refuse("glyph atlas too large");
-    }
-    TraceLog(LOG_INFO, "FONT: [%s] Font loaded: %d glyphs at %d px", fileName, f.glyphCount, fontSize);
+    std::string why;
+    if (!buildTrueTypeFont(data, size, fontSize, cps, f, why)) return refuse(why.c_str());
+    TraceLog(LOG_INFO, "FONT: [%s] Font loaded: %d glyphs at %d px", name, f.glyphCount, fontSize);
     return f;
+}
+
+} // namespace
+
+Font LoadFontFromMemory(const char* fileType, const unsigned char* fileData, int dataSize, int fontSize,
+                        int* codepoints, int codepointCount) {
+    std::string name = std::string("memory") + (fileType ? fileType : "");
+    return fontFromBytes(name.c_str(), fileData, dataSize > 0 ? (size_t)dataSize : 0, fontSize, codepoints, codepointCount);
+}
+
+Font LoadFontEx(const char* fileName, int fontSize, int* codepoints, int codepointCount) {
+    std::vector<unsigned char> data;
+    if (!fileName || !fileReadAll(fileName, 64u << 20, data)) {
+        TraceLog(LOG_WARNING, "FONT: [%s] Failed to load font (file not readable), using the default font",
+                 fileName ? fileName : "(null)");
+        return GetFontDefault();
+    }
+    return fontFromBytes(fileName, data.data(), data.size(), fontSize, codepoints, codepointCount);
 }
 
 bool IsFontValid(Font font) { return font.texture.id && textureFind(font.texture.id) && font.glyphs && font.recs; }

@@ -23,17 +23,24 @@ unsigned g_lastId = 0;          // one-entry lookup cache
 TexStore* g_lastStore = nullptr;
 } // namespace
 
-unsigned textureCreate(int width, int height, bool bottomUp) {
-    if (width <= 0 || height <= 0 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE) return 0;
+unsigned textureCreateFrom(int width, int height, bool bottomUp, std::vector<Color>&& pixels) {
+    if (width <= 0 || height <= 0 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE ||
+        pixels.size() != (size_t)width * height)
+        return 0;
     unsigned id = g_nextTextureId++;
     auto store = std::make_unique<TexStore>();
     store->id = id;
     store->width = width;
     store->height = height;
     store->bottomUp = bottomUp;
-    store->pixels.assign((size_t)width * height, Color{0, 0, 0, 0});
+    store->pixels = std::move(pixels);
     g_textures.emplace(id, std::move(store));
     return id;
+}
+
+unsigned textureCreate(int width, int height, bool bottomUp) {
+    if (width <= 0 || height <= 0 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE) return 0;
+    return textureCreateFrom(width, height, bottomUp, std::vector<Color>((size_t)width * height, Color{0, 0, 0, 0}));
 }
 
 TexStore* textureFind(unsigned id) {
@@ -464,12 +471,11 @@ Texture2D LoadTextureFromImage(Image image) {
         TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture: image is empty or of an unsupported format");
         return tex;
     }
-    unsigned id = textureCreate(image.width, image.height, false);
+    unsigned id = textureCreateFrom(image.width, image.height, false, std::move(rgba));
     if (!id) {
         TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture: %dx%d is too large", image.width, image.height);
         return tex;
     }
-    textureFind(id)->pixels = std::move(rgba);
     tex.id = id;
     tex.width = image.width;
     tex.height = image.height;
