@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/raylib/headless.h"
@@ -78,5 +80,34 @@ void BM_BusyFrame(benchmark::State& state) {
     state.SetLabel("one frame: 640x360 canvas scaled into 1920x1080");
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
+
+// Refusing a hostile file from outside (a header declaring 16384 x 16384
+// pixels, a Huffman table of 2,040 codes, an OGG comment count that does not
+// fit, a font listing a table twice), from bytes already in memory.
+void BM_RefuseHostileFile(benchmark::State& state) {
+    static const char* const FILES[] = {"header_only.tga", "header_only.gif", "header_only.bmp", "header_only.jpg",
+                                        "zeros.png", "huffman_2040_codes.jpg", "comment_count.ogg", "two_loca.ttf"};
+    const char* name = FILES[state.range(0)];
+    SetTraceLogLevel(LOG_NONE);
+    int size = 0;
+    unsigned char* data = LoadFileData((std::string(ZV_SOURCE_DIR) + "/tests/platform/data/hostile/" + name).c_str(), &size);
+    std::string type = std::strrchr(name, '.');
+    for (auto _ : state) {
+        if (type == ".ogg") {
+            Wave w = LoadWaveFromMemory(type.c_str(), data, size);
+            benchmark::DoNotOptimize(w.data);
+        } else if (type == ".ttf") {
+            Font f = LoadFontFromMemory(type.c_str(), data, size, 20, nullptr, 0);
+            benchmark::DoNotOptimize(f.glyphs);
+        } else {
+            Image img = LoadImageFromMemory(type.c_str(), data, size);
+            benchmark::DoNotOptimize(img.data);
+        }
+    }
+    UnloadFileData(data);
+    SetTraceLogLevel(LOG_INFO);
+    state.SetLabel(name);
+}
+BENCHMARK(BM_RefuseHostileFile)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 } // namespace

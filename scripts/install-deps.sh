@@ -24,8 +24,9 @@ PACKAGES=(
   libfreetype-dev
   fonts-dejavu-core
 )
-# Nice to have: speeds up rebuilds, never required.
-OPTIONAL=(ccache)
+# Nice to have, never required: ccache speeds up rebuilds; clang and its
+# libFuzzer runtime make the fuzz targets coverage-guided (scripts/fuzz.sh).
+OPTIONAL=(ccache clang libclang-rt-14-dev)
 
 missing=()
 for p in "${PACKAGES[@]}" "${OPTIONAL[@]}"; do

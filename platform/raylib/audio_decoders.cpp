@@ -332,7 +332,7 @@ int readFlac(Decoder& d, float* out, int frames) {
     }
     size_t n = std::min(want, d.pending.size() - d.pendingPos);
     n -= n % d.channels;
-    std::memcpy(out, d.pending.data() + d.pendingPos, n * sizeof(float));
+    if (n) std::memcpy(out, d.pending.data() + d.pendingPos, n * sizeof(float));
     d.pendingPos += n;
     return (int)(n / d.channels);
 }
