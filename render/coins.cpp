@@ -29,6 +29,15 @@ const CoinMetal& coinMetalOf(int style) {
 
 namespace {
 
+// The layer draws an ellipse of negative radii at their absolute size: the
+// inner layers of a very small coin are left out instead.
+void ellipse(int x, int y, float rx, float ry, Color c) {
+    if (rx > 0 && ry > 0) DrawEllipse(x, y, rx, ry, c);
+}
+void ellipseLines(int x, int y, float rx, float ry, Color c) {
+    if (rx > 0 && ry > 0) DrawEllipseLines(x, y, rx, ry, c);
+}
+
 // The coin's geometry: r its vertical radius, w its horizontal one, G = w / r.
 struct CoinShape {
     int x, y;
@@ -48,12 +57,12 @@ void drawRingDecoration(const CoinShape& c, int style, const CoinMetal& metal) {
     float r = c.r, G = c.G;
     if (style == 5) {
         float gr = r - 8;
-        DrawEllipseLines(c.x, c.y, gr * G, gr, hexc(metal.edge, 140));
-        DrawEllipseLines(c.x, c.y, 0.45f * gr * G, gr, hexc(metal.edge, 110));
+        ellipseLines(c.x, c.y, gr * G, gr, hexc(metal.edge, 140));
+        ellipseLines(c.x, c.y, 0.45f * gr * G, gr, hexc(metal.edge, 110));
         DrawRectangleRec(Rectangle{c.x - gr * G, (float)c.y, 2 * gr * G, 1}, hexc(metal.edge, 110));
     } else if (style == 4) {
         for (float rad : {r - 4.5f, r - 5.5f})
-            for (int i = 0; i < 48; ++i) {
+            for (int i = 0; i < 48 && rad > 0; ++i) {
                 int band = i % 16;
                 uint32_t rgb = band < 5 ? 0x1E46B4 : band < 10 ? 0xF5F5F5 : 0xD22832;
                 DrawPixelV(c.on(rad, 2 * PI * i / 48), hexc(rgb));
@@ -62,8 +71,9 @@ void drawRingDecoration(const CoinShape& c, int style, const CoinMetal& metal) {
 }
 
 void drawBeadRing(const CoinShape& c, const DesignColours& d) {
-    for (int i = 0; i < 36; ++i) DrawPixelV(c.on(c.r - 2.5f, 2 * PI * i / 36), i % 2 == 0 ? d.edge : d.light);
-    DrawEllipseLines(c.x, c.y, (c.r - 5) * c.G, c.r - 5, d.edge);
+    for (int i = 0; i < 36 && c.r > 2.5f; ++i)
+        DrawPixelV(c.on(c.r - 2.5f, 2 * PI * i / 36), i % 2 == 0 ? d.edge : d.light);
+    ellipseLines(c.x, c.y, (c.r - 5) * c.G, c.r - 5, d.edge);
 }
 
 // The profile side ("FACE"): a head facing right in a laurel wreath.
@@ -71,9 +81,9 @@ void drawProfile(const CoinShape& c, const DesignColours& d) {
     float r = c.r, G = c.G, E = 0.3f * r;
     int hx = c.x - (int)(0.04f * r * G), hy = c.y - (int)(0.18f * r);
     int backX = hx - (int)(0.15f * E * G);
-    DrawEllipse(backX + 1, hy + 1, 1.05f * E * G + 1, 1.05f * E, d.edge);
-    DrawEllipse(backX, hy, 1.05f * E * G + 1, 1.05f * E, d.face);
-    DrawEllipse(hx + (int)(0.22f * E * G), hy + (int)(0.15f * E), 0.72f * E * G + 1, 0.88f * E, d.light);
+    ellipse(backX + 1, hy + 1, 1.05f * E * G + 1, 1.05f * E, d.edge);
+    ellipse(backX, hy, 1.05f * E * G + 1, 1.05f * E, d.face);
+    ellipse(hx + (int)(0.22f * E * G), hy + (int)(0.15f * E), 0.72f * E * G + 1, 0.88f * E, d.light);
     DrawTriangle(Vector2{hx + 0.9f * E * G, hy + 0.05f * E}, Vector2{hx + 0.9f * E * G, hy + 0.45f * E},
                  Vector2{hx + 1.25f * E * G, hy + 0.38f * E}, d.light);
     DrawPixel(hx + (int)(0.55f * E * G), hy - (int)(0.05f * E), d.edge);
@@ -132,29 +142,30 @@ void drawShine(const CoinShape& c, double time) {
 }  // namespace
 
 void drawCoinAt(int x, int y, float r, float squash, int face, double t) {
+    if (!(r > 0)) return;
     int style = g_coinStyle;
     const CoinMetal& metal = coinMetalOf(style);
     int w = std::max(1, (int)(squash * r));
     CoinShape c{x, y, r, (float)w, w / r};
 
-    DrawEllipse(x + 2, y + 3, (float)(w + 1), r, hexc(0x000000, 80));
+    ellipse(x + 2, y + 3, (float)(w + 1), r, hexc(0x000000, 80));
     float thick = std::max(0.0f, (1 - squash) * 0.16f * r);
     if (thick >= 1) {
         int n = (int)thick;
         for (int i = 0; i <= n; ++i)
-            DrawEllipse(x - n - 1 + i, y, (float)w, r, hexc(i % 2 == 0 ? metal.edge : metal.rim));
+            ellipse(x - n - 1 + i, y, (float)w, r, hexc(i % 2 == 0 ? metal.edge : metal.rim));
     }
-    DrawEllipse(x, y, (float)w, r, hexc(metal.rim));
-    DrawEllipse(x, y, (float)std::max(1, w - 1), r - 1, hexc(metal.edge));
-    DrawEllipse(x, y, (float)std::max(1, w - 2), r - 2, hexc(metal.face));
-    DrawEllipse(x - (int)(0.08f * r * squash), y - (int)(0.08f * r), (float)std::max(1, (int)((r - 4) * squash)), r - 4,
+    ellipse(x, y, (float)w, r, hexc(metal.rim));
+    ellipse(x, y, (float)std::max(1, w - 1), r - 1, hexc(metal.edge));
+    ellipse(x, y, (float)std::max(1, w - 2), r - 2, hexc(metal.face));
+    ellipse(x - (int)(0.08f * r * squash), y - (int)(0.08f * r), (float)std::max(1, (int)((r - 4) * squash)), r - 4,
                 hexc(metal.glint));
     if (w < 0.3f * r) return;
 
     DesignColours d{hexc(metal.edge), hexc(metal.face), hexc(metal.light)};
     if (style == 3) {
-        DrawEllipse(x, y, std::max(1.0f, (r - 6) * c.G), r - 6, hexc(0x969CAA));
-        DrawEllipse(x - 1, y - 1, std::max(1.0f, (r - 7) * c.G), r - 7, hexc(0xD6DCE8));
+        ellipse(x, y, std::max(1.0f, (r - 6) * c.G), r - 6, hexc(0x969CAA));
+        ellipse(x - 1, y - 1, std::max(1.0f, (r - 7) * c.G), r - 7, hexc(0xD6DCE8));
         d = DesignColours{hexc(0x6E7482), hexc(0xAAB0BE), hexc(0xFAFCFF)};
     } else {
         drawRingDecoration(c, style, metal);

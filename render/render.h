@@ -91,7 +91,7 @@ enum CoinMetalKind { METAL_GOLD, METAL_SILVER, METAL_BRONZE, NUM_METALS };
 extern const CoinMetal COIN_METALS[NUM_METALS];
 const CoinMetal& coinMetalOf(int style);    // 1 silver, 2 bronze, any other gold
 
-void drawTrophy(int x, int y, int kind, int u);               // pitch-side trophy, kinds 0..5, feet at (x, y), u px a unit
+void drawTrophy(int x, int y, int kind, int u);               // pitch-side trophy 0..5, foot at (x, y), u px a unit
 void fxBigTrophy(int x, int y, int kind, int u, float t);     // large shining trophy, kinds 0..7
 // The toss coin of g_coinStyle: squash is its visible width over its height
 // (1 flat, 0 edge-on); face 0 the number side ("PILE"), 1 the profile ("FACE").
@@ -116,6 +116,6 @@ void fxFlare(int x, int y, float t, uint32_t seed);                             
 // ---------------------------------------------------------------------------
 // Ceremony stage
 // ---------------------------------------------------------------------------
-void stageBackdrop(int top, float t, bool celebrating);               // hall, wall, lights, curtains: x 20..620, top..304
+void stageBackdrop(int top, float t, bool celebrating);               // the hall: x 20..620, y top..304
 void podiumBlock(int cx, int top, int bottom, int width, int rank);   // rank 0 gold, 1 silver, other bronze
 void stageAudience(int y, int step, float t, bool lively);            // three rows of heads, front baseline y

@@ -78,9 +78,9 @@ const TRect BIG_6[] = {{-5, -6, 10, 1, 0x1A1A1E}, {-1, -10, 2, 4, SVD}, {-3, -11
                        {1, -19, 3, 8, SVD},       {-3, -18, 1, 5, WH},  {-5, -20, 10, 1, WH}, {-8, -19, 1, 6, SV},
                        {-7, -19, 3, 1, SV},       {-7, -14, 3, 1, SV},  {7, -19, 1, 6, SVD}, {4, -19, 3, 1, SVD},
                        {4, -14, 3, 1, SVD},       {-2, -22, 4, 2, SV},  {-1, -23, 2, 1, GD}};
-const TRect BIG_7[] = {{-2, -9, 4, 4, SVD},  {-3, -10, 6, 1, SV},  {-1, -12, 2, 2, SVD},       {-4, -22, 8, 10, SV},
-                       {1, -22, 3, 10, SVD}, {-3, -21, 1, 7, WH},  {-6, -20, 2, 6, SV},        {4, -20, 2, 6, SVD},
-                       {-5, -23, 10, 1, WH}, {-3, -25, 6, 2, SV},  {0, -26, 1, 1, 0x6EA0FF},   {-1, -18, 2, 2, 0x466EDC}};
+const TRect BIG_7[] = {{-2, -9, 4, 4, SVD},  {-3, -10, 6, 1, SV}, {-1, -12, 2, 2, SVD},     {-4, -22, 8, 10, SV},
+                       {1, -22, 3, 10, SVD}, {-3, -21, 1, 7, WH}, {-6, -20, 2, 6, SV},      {4, -20, 2, 6, SVD},
+                       {-5, -23, 10, 1, WH}, {-3, -25, 6, 2, SV}, {0, -26, 1, 1, 0x6EA0FF}, {-1, -18, 2, 2, 0x466EDC}};
 
 const TrophyShape BIG_TROPHIES[] = {
     SHAPE(BIG_0),       // gold cup
@@ -169,6 +169,7 @@ void drawMiniBall(int x, int y) {
 }
 
 void drawMiniBall(float x, float y, float r) {
+    if (!(r > 0)) return;
     DrawCircleV(Vector2{x + 1, y + 2}, r, hexc(0x000000, 80));
     DrawCircleV(Vector2{x, y}, r, WHITE);
     DrawCircleLines((int)x, (int)y, r, hexc(0x282828));

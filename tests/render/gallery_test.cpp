@@ -77,8 +77,10 @@ TEST_F(Gallery, Sprites) {
         g_sprHairStyle = -1;
         label("px 1 and px 3; kit icons of every pattern", 4, 290);
         x = 16;
-        for (int dir = 0; dir < 8; ++dir, x += 10) drawPlayerSprite(x, 330, KITS[dir % NUM_KITS], 0, 0, dir, ti, 0, false, 0, 1);
-        for (int dir = 0; dir < 4; ++dir, x += 26) drawPlayerSprite(x + 12, 346, KITS[4], 2, 4, dir, ti, 0, false, 0, 3);
+        for (int dir = 0; dir < 8; ++dir, x += 10)
+            drawPlayerSprite(x, 330, KITS[dir % NUM_KITS], 0, 0, dir, ti, 0, false, 0, 1);
+        for (int dir = 0; dir < 4; ++dir, x += 26)
+            drawPlayerSprite(x + 12, 346, KITS[4], 2, 4, dir, ti, 0, false, 0, 3);
         for (int p = 0; p < 14; ++p) {
             Kit k = makeKit(0x1B2A8A, 0xF0F0F0, 0x101010, 0x1B2A8A, p);
             drawKitIcon(k, 320 + p * 22, 310, 2);
@@ -100,7 +102,8 @@ TEST_F(Gallery, PortraitsAndBusts) {
             x += sizes[i] + 8;
         }
         for (int seed = 0; seed < 8; ++seed) {
-            drawPortrait(300 + seed * 42, 16, 40, seed, seed * 3, seed % 3 == 2, KITS[seed % NUM_KITS], (uint32_t)seed * 13);
+            drawPortrait(300 + seed * 42, 16, 40, seed, seed * 3, seed % 3 == 2, KITS[seed % NUM_KITS],
+                         (uint32_t)seed * 13);
             EXPECT_TRUE(anyDrawn(300 + seed * 42, 16, 340 + seed * 42, 56));
         }
         label("busts: talking and silent, short and long hair", 4, 218);
@@ -146,9 +149,9 @@ TEST_F(Gallery, TrophiesCoinsAndMiniatures) {
         DrawRectangleGradientV(0, 0, 640, 360, Color{24, 28, 48, 255}, Color{8, 8, 16, 255});
         label("pitch-side trophies 0-5 (u 4)", 4, 2);
         for (int kind = 0; kind < 6; ++kind) drawTrophy(30 + kind * 40, 84, kind, 4);
-        label("large trophies 0-7 (u 5)", 250, 2);
+        label("large trophies 0-7 (u 5)", 280, 2);
         for (int kind = 0; kind < 8; ++kind) {
-            int x = 280 + (kind % 4) * 90, y = kind < 4 ? 150 : 300;
+            int x = 315 + (kind % 4) * 85, y = kind < 4 ? 150 : 300;
             fxBigTrophy(x, y, kind, 5, TIMES[ti] + kind * 0.4f);
             EXPECT_TRUE(anyDrawn(x - 40, y - 140, x + 40, y)) << "kind " << kind;
         }

@@ -195,6 +195,33 @@ TEST_F(Coins, ShineCrossesFromTimeToTime) {
     }
 }
 
+// The inner layers of a coin too small for them (radii r - 4 to r - 8) are
+// left out, never drawn outside the coin. The profile side scales with the
+// coin; the number side keeps its strokes a few pixels wide at every size.
+TEST_F(Coins, TinyCoinsStayInsideTheirRim) {
+    for (int style = 0; style < NUM_COIN_STYLES; ++style)
+        for (float r : {1.0f, 2.0f, 3.0f, 5.0f, 7.0f})
+            for (float squash : {1.0f, 0.5f})
+                for (int face : {1}) {
+                    g_coinStyle = style;
+                    clear();
+                    drawCoinAt(100, 100, r, squash, face, 0.6);
+                    Box b = drawnBox(60, 60, 140, 140);
+                    int reach = (int)r + 1;
+                    EXPECT_GE(b.x0, 100 - reach - 2) << "style " << style << " r " << r << " squash " << squash;
+                    EXPECT_GE(b.y0, 100 - reach) << "style " << style << " r " << r << " squash " << squash;
+                    EXPECT_LE(b.x1, 100 + reach + 2) << "style " << style << " r " << r;
+                    EXPECT_LE(b.y1, 100 + reach + 3) << "style " << style << " r " << r;
+                }
+    for (float r : {0.0f, -4.0f}) {
+        clear();
+        drawCoinAt(100, 100, r, 1.0f, 0, 0.6);
+        EXPECT_FALSE(anyDrawn(0, 0, 640, 360)) << "r " << r;
+        drawMiniBall(100.0f, 100.0f, r);
+        EXPECT_FALSE(anyDrawn(0, 0, 640, 360)) << "ball r " << r;
+    }
+}
+
 class Miniatures : public RenderCanvas {};
 
 TEST_F(Miniatures, PitchModes) {
