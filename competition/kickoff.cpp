@@ -3,7 +3,9 @@
 // Goals: a top division spread from Friday evening to Sunday evening, lower
 // divisions on their usual Friday, Saturday and Sunday slots, European nights
 // midweek, tournament group stages over four days, finals on their own slot;
-// stable for a fixture within a season, different from one season to the next.
+// a stage's earlier rounds midweek when it plays more than one round in a week,
+// so that nobody plays twice on one day or out of order; stable for a fixture
+// within a season, different from one season to the next.
 
 #include "competition/kickoff.h"
 
@@ -37,6 +39,7 @@ const char* const DAYS[7] = {"lun.", "mar.", "mer.", "jeu.", "ven.", "sam.", "di
 const char* const MONTHS[12] = {"janv.", "févr.", "mars", "avr.", "mai", "juin",
                                 "juil.", "août", "sept.", "oct.", "nov.", "déc."};
 
+constexpr int FRIDAY = 4 * DAY;
 constexpr int SAT = 5 * DAY;
 constexpr int WED_2045 = 2 * DAY + 20 * 60 + 45;   // 4125
 constexpr int TUE_2045 = DAY + 20 * 60 + 45;       // 2685
@@ -50,9 +53,9 @@ struct Placement {
     bool final = false;          // alone in its round, in the last stage, a knock-out one
 };
 
-Placement placementOf(const Competition& comp, int match) {
+Placement placementAt(const Competition& comp, const RoundPos& pos) {
     Placement p;
-    p.pos = roundPosOf(comp, match);
+    p.pos = pos;
     if (p.pos.stage < 0) return p;
     p.stage = &comp.stages[p.pos.stage];
     p.round = &p.stage->rounds[p.pos.round];
@@ -62,23 +65,45 @@ Placement placementOf(const Competition& comp, int match) {
     return p;
 }
 
+Placement placementOf(const Competition& comp, int match) {
+    return placementAt(comp, roundPosOf(comp, match));
+}
+
+// The key that orders a round's matches for their ranks.
+uint32_t rankKey(const Competition& comp, int m, uint32_t c) {
+    int home = m >= 0 && m < (int)comp.matches.size() ? comp.matches[m].home : -1;
+    return lowbias32(((uint32_t)home * 0x9E3779B1u) ^ c);
+}
+
+uint32_t rankSalt(const RoundPos& pos, int year) {
+    return (uint32_t)year + 97u * (uint32_t)pos.round + 13u * (uint32_t)pos.stage;
+}
+
 int rankInRound(const Competition& comp, const RoundPos& pos, int match, int year) {
     if (pos.stage < 0) return 0;
     const Round& r = comp.stages[pos.stage].rounds[pos.round];
     if (r.matches.empty()) return 0;
-    const uint32_t c = (uint32_t)year + 97u * (uint32_t)pos.round + 13u * (uint32_t)pos.stage;
-    auto key = [&](int m) {
-        int home = m >= 0 && m < (int)comp.matches.size() ? comp.matches[m].home : -1;
-        return lowbias32(((uint32_t)home * 0x9E3779B1u) ^ c);
-    };
-    const uint32_t own = key(match);
+    const uint32_t c = rankSalt(pos, year);
+    const uint32_t own = rankKey(comp, match, c);
     int rank = 0;
     for (int32_t m : r.matches) {
         if (m == match) continue;
-        uint32_t k = key(m);
+        uint32_t k = rankKey(comp, m, c);
         if (k < own || (k == own && m < match)) ++rank;
     }
     return rank;
+}
+
+// The ranks of every match of a round at once, in the round's order.
+void ranksOfRound(const Competition& comp, const RoundPos& pos, int year, std::vector<int>& ranks) {
+    const std::vector<int32_t>& matches = comp.stages[pos.stage].rounds[pos.round].matches;
+    const uint32_t c = rankSalt(pos, year);
+    static std::vector<std::pair<std::pair<uint32_t, int32_t>, int>> order;   // scratch: the season is single-threaded
+    order.clear();
+    for (size_t i = 0; i < matches.size(); ++i) order.push_back({{rankKey(comp, matches[i], c), matches[i]}, (int)i});
+    std::sort(order.begin(), order.end());
+    ranks.assign(matches.size(), 0);
+    for (size_t k = 0; k < order.size(); ++k) ranks[order[k].second] = (int)k;
 }
 
 // Marne departmental cups and legends editions: the round's own day, a time
@@ -199,18 +224,20 @@ int compTier(int competition) {
     return cache.tiers[competition];
 }
 
-int kickoffMinutesIn(const Season& season, int competition, int match) {
-    if (competition < 0 || competition >= (int)season.competitions.size()) return KICKOFF_FALLBACK;
-    const Competition& comp = season.competitions[competition];
-    if (match < 0 || match >= (int)comp.matches.size()) return KICKOFF_FALLBACK;
+namespace {
+
+// Days that show a round's own date rather than a slot (Marne cups, early legends).
+bool daysFromDates(const Competition& comp) {
+    return marneCupPart(comp) >= 0 || (comp.kind == KIND_LEGENDS && comp.contextId >= 0 && comp.contextId <= 21);
+}
+
+// A match's kick-off by the slot rules of its kind, level and rank.
+int slotKickoff(const Season& season, int competition, const Competition& comp, int match, const Placement& p,
+                int rank) {
     const MatchRes& m = comp.matches[match];
-    const Placement p = placementOf(comp, match);
-
     const int marnePart = marneCupPart(comp);
-    if (marnePart >= 0 || (comp.kind == KIND_LEGENDS && comp.contextId >= 0 && comp.contextId <= 21))
-        return dayOfRoundTime(p, marnePart);
+    if (daysFromDates(comp)) return dayOfRoundTime(p, marnePart);
 
-    const int rank = rankInRound(comp, p.pos, match, season.year);
     const uint32_t h = lowbias32((uint32_t)season.year + 7919u * (uint32_t)competition + 31u * (uint32_t)match);
     const bool tournament = comp.format == FMT_TOURNAMENT || comp.format == FMT_GROUPS_ONLY;
     switch (comp.kind) {
@@ -236,6 +263,79 @@ int kickoffMinutesIn(const Season& season, int competition, int match) {
             if (tournament) return tournamentRule(m, p, rank);
             return hashRule(comp, m, p, h);
     }
+}
+
+// Slot kick-offs of every match of a round, in the round's order.
+void slotKickoffsOfRound(const Season& season, int competition, const Competition& comp, const RoundPos& pos,
+                         std::vector<int>& out) {
+    const Placement p = placementAt(comp, pos);
+    const std::vector<int32_t>& matches = p.round->matches;
+    static std::vector<int> ranks;   // scratch
+    ranksOfRound(comp, pos, season.year, ranks);
+    out.resize(matches.size());
+    for (size_t i = 0; i < matches.size(); ++i) {
+        const int m = matches[i];
+        out[i] = m >= 0 && m < (int)comp.matches.size() ? slotKickoff(season, competition, comp, m, p, ranks[i])
+                                                        : KICKOFF_FALLBACK;
+    }
+}
+
+// A round followed in its week by a later round of its stage (a league of more
+// matchdays than weeks, two legs in one week) would show its matches on the
+// same weekend days as that round, or after them. When the week's last round
+// of the stage starts from Friday on, the earlier ones play midweek instead:
+// Tuesday, then Wednesday, then Thursday. Returns that day, or -1.
+int midweekDay(const Season& season, int competition, const Competition& comp, const Placement& p) {
+    if (!p.stage || daysFromDates(comp)) return -1;
+    const std::vector<Round>& rounds = p.stage->rounds;
+    const double week = std::floor(p.round->date);
+    int earlierInWeek = 0, lastInWeek = -1;
+    for (int r = 0; r < (int)rounds.size(); ++r) {
+        if (std::floor(rounds[r].date) != week) continue;
+        if (r < p.pos.round) ++earlierInWeek;
+        if (r > p.pos.round) lastInWeek = r;
+    }
+    if (lastInWeek < 0) return -1;
+    static std::vector<int> slots;   // scratch
+    slotKickoffsOfRound(season, competition, comp, RoundPos{p.pos.stage, lastInWeek}, slots);
+    if (!slots.empty() && *std::min_element(slots.begin(), slots.end()) < FRIDAY) return -1;
+    return std::min(1 + earlierInWeek, 3);
+}
+
+int midweekKickoff(int day, int rank) {
+    return day * DAY + (rank % 2 == 0 ? 20 * 60 + 45 : 19 * 60);
+}
+
+}  // namespace
+
+int kickoffMinutesIn(const Season& season, int competition, int match) {
+    if (competition < 0 || competition >= (int)season.competitions.size()) return KICKOFF_FALLBACK;
+    const Competition& comp = season.competitions[competition];
+    if (match < 0 || match >= (int)comp.matches.size()) return KICKOFF_FALLBACK;
+    const Placement p = placementOf(comp, match);
+    const int rank = rankInRound(comp, p.pos, match, season.year);
+    const int midweek = midweekDay(season, competition, comp, p);
+    if (midweek >= 0) return midweekKickoff(midweek, rank);
+    return slotKickoff(season, competition, comp, match, p, rank);
+}
+
+void roundKickoffs(const Season& season, int competition, int stage, int round, std::vector<int>& out) {
+    out.clear();
+    if (competition < 0 || competition >= (int)season.competitions.size()) return;
+    const Competition& comp = season.competitions[competition];
+    if (stage < 0 || stage >= (int)comp.stages.size() || round < 0 ||
+        round >= (int)comp.stages[stage].rounds.size())
+        return;
+    const RoundPos pos{stage, round};
+    const int midweek = midweekDay(season, competition, comp, placementAt(comp, pos));
+    if (midweek < 0) {
+        slotKickoffsOfRound(season, competition, comp, pos, out);
+        return;
+    }
+    static std::vector<int> ranks;   // scratch
+    ranksOfRound(comp, pos, season.year, ranks);
+    out.resize(ranks.size());
+    for (size_t i = 0; i < ranks.size(); ++i) out[i] = midweekKickoff(midweek, ranks[i]);
 }
 
 int kickoffMinutes(int competition, int match) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct Competition;
 struct Season;
@@ -28,6 +29,10 @@ int kickoffMinutes(int competition, int match);
 // The same for a fixture of any season (the tiers of the career's pyramids
 // count only for the career's own season).
 int kickoffMinutesIn(const Season& season, int competition, int match);
+// Kick-offs of every match of a round of a season's competition, in the
+// round's order (empty for a bad index): the same as kickoffMinutesIn for each
+// match, worked out for the whole round at once.
+void roundKickoffs(const Season& season, int competition, int stage, int round, std::vector<int>& out);
 // "%s %dh%02d" (day, hour, minutes) or with the date "%s %d %s %dh%02d"; empty
 // for a bad competition index.
 std::string kickoffText(int competition, int match, bool withDate);

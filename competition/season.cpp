@@ -1,8 +1,9 @@
 // The season schedule: the calendar that plays every competition of a season
 // round by round, and the small career functions that share its unit.
 //
-// Goals: every round in date order (competition order, then stage order on
-// equal dates); the computer matches of the player's round that kick off
+// Goals: every round in the order of the calendar a player is shown: by its
+// week, then its first kick-off (competition order, then stage order when
+// those are equal); the computer matches of the player's round that kick off
 // before his own are played first, the rest after it; a finished round
 // closes, a finished stage leads to the next by the competition's format, and
 // the career hears of both. A season that can never close a round stops with
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -29,71 +31,103 @@
 
 namespace {
 
+constexpr int64_t MINUTES_PER_WEEK = 7 * 1440;
+
 // The open round that comes first in the calendar.
 struct OpenRound {
     int competition = -1;
     int stage = -1;
     int round = -1;
     double date = 0;
+    int64_t start = 0;   // its first kick-off, in minutes from week 0
 };
 
+// Where a round starts on the shown calendar: its week, plus the first
+// kick-off of its matches. Rounds are played in this order, so that the
+// kick-offs a team is shown follow the order its matches are played in (a
+// Tuesday European night dated 8.3 comes before the league round of that
+// week's weekend, dated 8.09).
+int64_t roundStart(const Season& season, int c, int stage, int round) {
+    const Round& r = season.competitions[c].stages[stage].rounds[round];
+    static std::vector<int> kickoffs;   // scratch: the season is single-threaded
+    roundKickoffs(season, c, stage, round, kickoffs);
+    const int first = kickoffs.empty() ? KICKOFF_FALLBACK : *std::min_element(kickoffs.begin(), kickoffs.end());
+    return (int64_t)std::floor(r.date) * MINUTES_PER_WEEK + first;
+}
+
 // The earliest open round of one competition: its stages in order, the
-// earlier stage winning equal dates.
-OpenRound earliestOf(const Competition& comp, int c) {
+// earlier stage winning an equal start. `start` gives a round's start.
+template <typename Start>
+OpenRound earliestOf(const Competition& comp, int c, Start start) {
     OpenRound best;
     const std::vector<Stage>& stages = comp.stages;
     for (int s = 0; s < (int)stages.size(); ++s) {
         const Stage& st = stages[s];
         if (st.finished || st.openRound < 0 || st.openRound >= (int)st.rounds.size()) continue;
-        double d = st.rounds[st.openRound].date;
-        if (best.competition < 0 || d < best.date) best = {c, s, st.openRound, d};
+        const int64_t at = start(s, st.openRound);
+        if (best.competition < 0 || at < best.start) best = {c, s, st.openRound, st.rounds[st.openRound].date, at};
     }
     return best;
 }
 
-OpenRound earliestOpenRound(const std::vector<Competition>& comps) {
+OpenRound earliestOpenRound(const Season& season) {
     OpenRound best;
-    for (int c = 0; c < (int)comps.size(); ++c) {
-        OpenRound own = earliestOf(comps[c], c);
-        if (own.competition >= 0 && (best.competition < 0 || own.date < best.date)) best = own;
+    for (int c = 0; c < (int)season.competitions.size(); ++c) {
+        OpenRound own = earliestOf(season.competitions[c], c,
+                                   [&](int s, int r) { return roundStart(season, c, s, r); });
+        if (own.competition >= 0 && (best.competition < 0 || own.start < best.start)) best = own;
     }
     return best;
 }
 
 bool sameRound(const OpenRound& a, const OpenRound& b) {
-    return a.competition == b.competition && a.stage == b.stage && a.round == b.round && a.date == b.date;
+    return a.competition == b.competition && a.stage == b.stage && a.round == b.round;
 }
 
 // The open rounds of every competition kept in calendar order while one
 // advance runs, so that a pass looks again only at the competition it played.
 // Whoever may have changed other competitions (the career's stage and
-// competition hooks) makes it look at every competition again.
+// competition hooks) makes it look at every competition again. A round's
+// start is worked out once: its fixtures never change.
 class Calendar {
 public:
+    explicit Calendar(const Season& season) : season_(season) {}
+
     // Every competition looked at again; the order is touched only where a
     // competition's earliest open round moved, so that a rebuild after each
     // finished stage stays cheap.
-    void rebuild(const std::vector<Competition>& comps) {
-        if (own_.size() != comps.size()) {
-            own_.assign(comps.size(), OpenRound{});
+    void rebuild() {
+        const size_t count = season_.competitions.size();
+        if (own_.size() != count) {
+            own_.assign(count, OpenRound{});
             order_.clear();
+            starts_.resize(count);
         }
-        for (int c = 0; c < (int)comps.size(); ++c) refresh(comps, c);
+        for (int c = 0; c < (int)count; ++c) refresh(c);
     }
-    void refresh(const std::vector<Competition>& comps, int c) {
-        const OpenRound now = earliestOf(comps[c], c);
+    void refresh(int c) {
+        const OpenRound now = earliestOf(season_.competitions[c], c, [&](int s, int r) { return start(c, s, r); });
         if (sameRound(now, own_[c])) return;
-        if (own_[c].competition >= 0) order_.erase({own_[c].date, c});
+        if (own_[c].competition >= 0) order_.erase({own_[c].start, c});
         own_[c] = now;
-        if (own_[c].competition >= 0) order_.insert({own_[c].date, c});
+        if (own_[c].competition >= 0) order_.insert({own_[c].start, c});
     }
-    // The earliest open round; on equal dates the earlier competition.
+    // The earliest open round; on equal starts the earlier competition.
     OpenRound first() const { return order_.empty() ? OpenRound{} : own_[order_.begin()->second]; }
     size_t size() const { return own_.size(); }
 
 private:
-    std::vector<OpenRound> own_;             // per competition
-    std::set<std::pair<double, int>> order_; // (date, competition)
+    int64_t start(int c, int s, int r) {
+        std::vector<std::pair<int, int64_t>>& known = starts_[c];   // per stage: round, start
+        if ((int)known.size() <= s) known.resize(s + 1, {-1, 0});
+        if (known[s].first != r) known[s] = {r, roundStart(season_, c, s, r)};
+        return known[s].second;
+    }
+
+    const Season& season_;
+    std::vector<OpenRound> own_;                              // per competition
+    std::set<std::pair<int64_t, int>> order_;                 // (start, competition)
+    std::vector<std::vector<std::pair<int, int64_t>>> starts_;   // per competition and stage
 };
 
 bool validMatch(const Competition& comp, int m) {
@@ -168,8 +202,8 @@ static bool closeRounds(Season& season, int c);
 
 FixtureRef Season::advance(bool simulateAll) {
     const bool career = isCareerSeason();
-    Calendar calendar;
-    calendar.rebuild(competitions);
+    Calendar calendar(*this);
+    calendar.rebuild();
     for (int pass = 0; pass < ADVANCE_PASS_LIMIT; ++pass) {
         const OpenRound open = calendar.first();
         if (open.competition < 0) {
@@ -196,12 +230,15 @@ FixtureRef Season::advance(bool simulateAll) {
         // The player's match and its kick-off.
         const std::vector<int32_t> roundMatches = competitions[c].stages[open.stage].rounds[open.round].matches;
         int playerKickoff = -1;
+        std::vector<int> kickoffs;
         if (!simulateAll) {
-            for (int32_t m : roundMatches) {
+            roundKickoffs(*this, c, open.stage, open.round, kickoffs);
+            for (size_t k = 0; k < roundMatches.size(); ++k) {
                 const Competition& comp = competitions[c];
+                const int32_t m = roundMatches[k];
                 if (!validMatch(comp, m) || comp.matches[m].played || !controlledMatch(*this, comp.matches[m]))
                     continue;
-                playerKickoff = kickoffMinutesIn(*this, c, m);
+                playerKickoff = kickoffs[k];
                 break;
             }
         }
@@ -228,7 +265,7 @@ FixtureRef Season::advance(bool simulateAll) {
                 if (playerMatch == NO_FIXTURE) playerMatch = makeFixtureRef(c, m);
                 continue;
             }
-            if (playerKickoff >= 0 && kickoffMinutesIn(*this, c, m) >= playerKickoff) continue;
+            if (playerKickoff >= 0 && kickoffs[k] >= playerKickoff) continue;
             playComputerMatch(*this, c, m);
             ++simulated;
         }
@@ -236,8 +273,8 @@ FixtureRef Season::advance(bool simulateAll) {
 
         const Progress before = progressOf(competitions[c]);
         const bool stageEnded = closeRounds(*this, c);
-        if ((career && stageEnded) || calendar.size() != competitions.size()) calendar.rebuild(competitions);
-        else calendar.refresh(competitions, c);
+        if ((career && stageEnded) || calendar.size() != competitions.size()) calendar.rebuild();
+        else calendar.refresh(c);
         // Nothing played and nothing closed: the next pass would be this one
         // again, forever.
         if (simulated == 0 && c < (int)competitions.size() && progressOf(competitions[c]) == before) {
@@ -254,7 +291,7 @@ FixtureRef Season::advance(bool simulateAll) {
 }
 
 FixtureRef Season::peekNext() const {
-    const OpenRound open = earliestOpenRound(competitions);
+    const OpenRound open = earliestOpenRound(*this);
     if (open.competition < 0) return NO_FIXTURE;
     const Competition& comp = competitions[open.competition];
     for (int32_t m : comp.stages[open.stage].rounds[open.round].matches) {

@@ -209,3 +209,51 @@ TEST_F(Kickoff, StableWithinASeasonAndChangingAcrossSeasons) {
     }
     EXPECT_GT(seen.size(), 1u);
 }
+
+// A stage that plays more than one round in a week (a league of more matchdays
+// than weeks, two legs in one week): its earlier rounds of the week play
+// midweek, Tuesday then Wednesday, at 20:45 or 19:00 by rank, when the week's
+// last round starts from Friday on; otherwise every round keeps its slots.
+TEST_F(Kickoff, EarlierRoundsOfAWeekPlayMidweek) {
+    struct Case {
+        int kind, tier;
+        std::vector<double> dates;
+        std::vector<int> midweekDays;   // per round, -1 for its own slots
+    };
+    const Case cases[] = {
+        {1, 1, {1.1, 1.8, 2.5}, {1, -1, -1}},
+        {1, 0, {1.0, 1.4, 1.8, 3.0}, {1, 2, -1, -1}},
+        {1, 4, {1.0, 2.0}, {-1, -1}},
+        {12, -1, {4.0, 4.5}, {1, -1}},   // two legs in one week, the second on Saturday
+        {3, -1, {4.0, 4.5}, {-1, -1}},   // the second on Tuesday or Wednesday: nothing to move
+    };
+    for (const Case& k : cases) {
+        g_career = Career();
+        resetTierCache();
+        const int stageType = k.kind == 1 ? STAGE_LEAGUE : STAGE_KNOCKOUT;
+        int c = addComp(k.kind, k.kind == 1 ? FMT_LEAGUE : FMT_CUP, stageType, k.dates, 4);
+        if (k.tier >= 0) inPool(c, k.tier);
+        Competition& edit = g_career.season.competitions[c];
+        if (k.kind != 1) {   // not the competition's last stage: no final slot
+            edit.stages.push_back(edit.stages[0]);
+            edit.stages[1].rounds.resize(1);
+            edit.stages[1].rounds[0].date = 30;
+        }
+        for (size_t r = 0; r < k.dates.size(); ++r) {
+            std::vector<int> round;
+            roundKickoffs(g_career.season, c, 0, (int)r, round);
+            const std::vector<int32_t>& matches = comp(c).stages[0].rounds[r].matches;
+            ASSERT_EQ(round.size(), matches.size());
+            for (size_t i = 0; i < matches.size(); ++i) {
+                const int m = matches[i], t = kickoffMinutes(c, m);
+                EXPECT_EQ(round[i], t) << k.kind << " round " << r;
+                if (k.midweekDays[r] >= 0) {
+                    EXPECT_EQ(t, k.midweekDays[r] * 1440 + (rankOf(c, m) % 2 == 0 ? 1245 : 1140))
+                        << k.kind << " round " << r;
+                } else {
+                    EXPECT_GE(t, k.kind == 3 ? 1440 : 4 * 1440) << k.kind << " round " << r;
+                }
+            }
+        }
+    }
+}

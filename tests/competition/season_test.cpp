@@ -76,14 +76,16 @@ TEST_F(SeasonTest, FixtureReferences) {
     EXPECT_EQ(ref, ((int64_t)123456 << 32) | 7);
 }
 
-TEST_F(SeasonTest, EqualDatesFollowCompetitionThenStageOrder) {
+// Every match of kind 12 kicks off on Saturday at 17:00: rounds of one week
+// start together, and the earlier competition, then the earlier stage, goes first.
+TEST_F(SeasonTest, EqualStartsFollowCompetitionThenStageOrder) {
     auto t = addTeams(6);
     Season s;
     s.controlledTeams = {t[0]};
-    s.competitions.push_back(roundsOf({{3, {{t[2], t[3]}}}}));
-    s.competitions.push_back(roundsOf({{2, {{t[0], t[1]}}}}));
-    // Competition 2: two stages open on the same date, the player in both.
-    Competition two = roundsOf({{2, {{t[0], t[4]}}}});
+    s.competitions.push_back(roundsOf({{3, {{t[2], t[3]}}}}, 12));
+    s.competitions.push_back(roundsOf({{2.6, {{t[0], t[1]}}}}, 12));
+    // Competition 2: two stages open in the same week, the player in both.
+    Competition two = roundsOf({{2, {{t[0], t[4]}}}}, 12);
     Stage later = two.stages[0];
     later.rounds[0].matches = {appendFixture(two, newFixture(t[5], t[0], 0, -1))};
     two.stages.push_back(later);
@@ -91,7 +93,7 @@ TEST_F(SeasonTest, EqualDatesFollowCompetitionThenStageOrder) {
 
     FixtureRef first = s.advance(false);
     EXPECT_EQ(fixtureCompetition(first), 1);
-    EXPECT_EQ(s.date, 2);
+    EXPECT_EQ(s.date, 2.6);
     playUserMatch(s, first);
     FixtureRef second = s.advance(false);
     EXPECT_EQ(fixtureCompetition(second), 2);
@@ -104,6 +106,33 @@ TEST_F(SeasonTest, EqualDatesFollowCompetitionThenStageOrder) {
     EXPECT_EQ(s.advance(false), ADVANCE_FINISHED);   // competition 0 had no controlled match
     EXPECT_TRUE(played(s, 0, 0));
     EXPECT_EQ(s.date, 3);
+}
+
+// Rounds are played in the order the calendar shows them: by week, then by
+// their first kick-off, whatever the fraction of their dates says.
+TEST_F(SeasonTest, RoundsArePlayedInTheOrderTheirKickoffsShow) {
+    auto t = addTeams(4);
+    Season s;
+    // A league round dated 8.09, on the weekend (Saturday 17:00 for kind 12),
+    // and a European night dated 8.3, on Tuesday 20:45 (a kind-3 knock-out
+    // match of rank 0), and a league round of the next week dated 9.0.
+    s.competitions.push_back(roundsOf({{8.09, {{t[0], t[1]}}}, {9.0, {{t[1], t[0]}}}}, 12));
+    Competition europe = roundsOf({{8.3, {{t[0], t[2]}}}}, 3);
+    europe.stages[0].type = STAGE_KNOCKOUT;
+    europe.stages.push_back(europe.stages[0]);   // not the last stage: no final slot
+    europe.stages[1].rounds[0].matches = {appendFixture(europe, newFixture(t[2], t[3], -1, -1))};
+    europe.stages[1].rounds[0].date = 20;
+    s.competitions.push_back(europe);
+    ASSERT_EQ(kickoffMinutesIn(s, 1, 0), 2685);
+    ASSERT_EQ(kickoffMinutesIn(s, 0, 0), 8220);
+    s.controlledTeams = {t[0]};
+    std::vector<int> order;
+    for (FixtureRef ref = s.advance(false); ref >= 0; ref = s.advance(false)) {
+        order.push_back(fixtureCompetition(ref) * 10 + fixtureMatch(ref));
+        playUserMatch(s, ref);
+    }
+    EXPECT_EQ(order, (std::vector<int>{10, 0, 1}));
+    EXPECT_DOUBLE_EQ(s.date, 20);
 }
 
 TEST_F(SeasonTest, EarlierKickoffsArePlayedBeforeThePlayersMatch) {
