@@ -310,6 +310,7 @@ struct Career {
     void supportersPrepareMatch(int competition, int match, int side);  // home atmosphere, once
     void supportersOnMatchEnd(int competition, int match);    // supporters' mood after the result
     void personalityMatchEnd(int competition, int match);     // players' relations after the result
+    bool personalityEnabled() const;                          // the personality extension runs
     void sportingMatch(int competition, int match);           // sporting-director career's result hook
     void sportingPrepare(int team);                           // computer coach's line-up before a simulation
     // And their start steps of a club career.

@@ -57,13 +57,17 @@ struct Tie {
 };
 static_assert(sizeof(Tie) == 20 && std::is_trivially_copyable_v<Tie>, "Tie is saved raw");
 
+// Kinds of a stored event (a played match numbers its own kinds differently;
+// makeMEv in match/ converts).
+enum class MEvKind : uint8_t { Goal = 0, OwnGoal = 1, Yellow = 2, Red = 3, Injury = 4 };
+
 // One event of a match, stored with the competition (20 bytes, saved raw).
 struct MEv {
     int32_t match = 0;        // fixture index in the competition
     int32_t playerId = 0;     // scorer, booked or injured player
     int32_t assistId = 0;     // 0 none
     int32_t team = 0;         // team of the player concerned
-    uint8_t kind = 0;         // 0 goal, 1 own goal, 2 yellow, 3 red, 4 injury
+    MEvKind kind = MEvKind::Goal;
     uint8_t minute = 0;       // 1..120
     uint8_t side = 0;         // 0 home, 1 away: the side credited
     uint8_t penalty = 0;      // 1 goal from a penalty

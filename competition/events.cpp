@@ -59,12 +59,12 @@ struct EventCtx {
     bool extraTime;
 };
 
-MEv makeEvent(int match, const Player& p, int team, int kind, int minute, int side) {
+MEv makeEvent(int match, const Player& p, int team, MEvKind kind, int minute, int side) {
     MEv e{};
     e.match = match;
     e.playerId = p.id;
     e.team = team;
-    e.kind = (uint8_t)kind;
+    e.kind = kind;
     e.minute = (uint8_t)minute;
     e.side = (uint8_t)side;
     return e;
@@ -137,14 +137,15 @@ void scoreGoals(EventCtx& ctx, const SideCtx& s) {
         if (g_rng.uniform() < OWN_GOAL_CHANCE && o && !o->squad.empty()) {
             int scorer = pickPlayer(*o, g_rng, WEIGHTS_ASSIST, false, NO_EXCLUDED_PLAYER);
             if (scorer >= 0)
-                ctx.comp.events.push_back(makeEvent(ctx.match, o->squad[scorer], s.opponent, 1, minute, s.side));
+                ctx.comp.events.push_back(
+                    makeEvent(ctx.match, o->squad[scorer], s.opponent, MEvKind::OwnGoal, minute, s.side));
             continue;
         }
         int scorer = pickPlayer(t, g_rng, WEIGHTS_SCORER, true, NO_EXCLUDED_PLAYER);
         if (scorer < 0) continue;
         Player& p = t.squad[scorer];
         ++p.goals;
-        MEv e = makeEvent(ctx.match, p, s.team, 0, minute, s.side);
+        MEv e = makeEvent(ctx.match, p, s.team, MEvKind::Goal, minute, s.side);
         e.penalty = g_rng.uniform() < PENALTY_CHANCE ? 1 : 0;
         if (!e.penalty && g_rng.uniform() < ASSIST_CHANCE) {
             int giver = pickPlayer(t, g_rng, WEIGHTS_ASSIST, false, p.id);
@@ -168,7 +169,7 @@ void giveCards(EventCtx& ctx, const SideCtx& s, double strictness) {
         int minute = 5 + raw(ctx.shortMatch ? 36 : 86);
         if (std::find(cautioned.begin(), cautioned.end(), p.id) == cautioned.end()) {
             cautioned.push_back(p.id);
-            ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, 2, minute, s.side));
+            ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, MEvKind::Yellow, minute, s.side));
             ++p.yellows;
             ++p.yellowsOfSeason;
             // At the limit or past it (a limit lowered since): banned for a match.
@@ -177,7 +178,7 @@ void giveCards(EventCtx& ctx, const SideCtx& s, double strictness) {
                 p.yellows = 0;
             }
         } else {
-            ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, 3, minute, s.side));
+            ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, MEvKind::Red, minute, s.side));
             p.suspension = 1;
             ++p.redsOfSeason;
         }
@@ -188,7 +189,7 @@ void giveCards(EventCtx& ctx, const SideCtx& s, double strictness) {
         if (i >= 0) {
             Player& p = t.squad[i];
             int minute = 20 + raw(ctx.shortMatch ? 21 : 71);
-            ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, 3, minute, s.side));
+            ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, MEvKind::Red, minute, s.side));
             p.suspension = (uint8_t)(1 + raw(3));
             ++p.redsOfSeason;
         }
@@ -202,7 +203,7 @@ void injure(EventCtx& ctx, const SideCtx& s) {
     if (i < 0) return;
     Player& p = t.squad[i];
     int minute = 1 + raw(ctx.shortMatch ? 40 : 90);
-    ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, 4, minute, s.side));
+    ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, MEvKind::Injury, minute, s.side));
     p.injury = (uint8_t)std::max(1, raw(5) + 1 - injuryReduction(s.team));
 }
 

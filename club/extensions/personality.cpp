@@ -14,6 +14,26 @@ float personalityTeamMultiplier(Career&, int, const MatchRes&, const Competition
     return 1.0f;
 }
 
+float personalityMatchMultiplier(Career&, const Player&, int, int, bool, float) {
+    return 1.0f;
+}
+
+PlayerPersonality personalityTraits(const Career&, const Player&) {
+    return PlayerPersonality();
+}
+
+float personalityStressMultiplier(const PlayerPersonality&) {
+    return 1.0f;
+}
+
+float personalityFoulMultiplier(const PlayerPersonality&) {
+    return 1.0f;
+}
+
+bool Career::personalityEnabled() const {
+    return false;
+}
+
 void Career::personalityMatchEnd(int, int) {}
 
 void Career::personalityInitClub(int) {}

@@ -6,10 +6,17 @@
 //   personalityLearningMultiplier  always 1
 //   personalitySalary              the wage unchanged
 //   personalityTeamMultiplier      always 1
+//   personalityMatchMultiplier     always 1
+//   personalityTraits              every trait 50
+//   personalityStressMultiplier    always 1
+//   personalityFoulMultiplier      always 1
+//   Career::personalityEnabled     false
 //   Career::personalityMatchEnd    does nothing
 //   Career::personalityInitClub    does nothing
 //   PersonalityState               holds nothing yet
 #pragma once
+
+#include <cstdint>
 
 // The personalities of the players (Career::personality).
 struct PersonalityState {};
@@ -19,8 +26,30 @@ struct Competition;
 struct MatchRes;
 struct Player;
 
+// A player's ten personality traits, each 0..100 (the order is the save's).
+struct PlayerPersonality {
+    int32_t ambition = 50;
+    int32_t professionalism = 50;
+    int32_t loyalty = 50;
+    int32_t aggression = 50;
+    int32_t leadership = 50;
+    int32_t composure = 50;
+    int32_t consistency = 50;
+    int32_t bigMatches = 50;
+    int32_t sensitivity = 50;
+    int32_t adaptability = 50;
+};
+
 float personalityLearningMultiplier(const Career& career, const Player& player);   // factor on position learning
 int personalitySalary(const Career& career, const Player& player, int club, int wage);  // wage demand, k EUR a year
 // Factor on a team's strength in a simulated match from its first eleven's
 // personalities; 1 when not applicable.
 float personalityTeamMultiplier(Career& career, int team, const MatchRes& match, const Competition* competition);
+// A player's form factor for one played match (0.955..1.04); 1 outside a plain
+// club career, for an invalid team, a team that is not a club or a reserve side.
+float personalityMatchMultiplier(Career& career, const Player& player, int teamIndex, int matchKey, bool bigMatch,
+                                 float crowdPressure);
+// The player's traits: the stored ones, else his deterministic default.
+PlayerPersonality personalityTraits(const Career& career, const Player& player);
+float personalityStressMultiplier(const PlayerPersonality& traits);   // near 1: how pressure tells on him
+float personalityFoulMultiplier(const PlayerPersonality& traits);     // near 1: how readily he fouls

@@ -7,3 +7,11 @@ void Career::supportersPrepareMatch(int, int, int) {}
 void Career::supportersOnMatchEnd(int, int) {}
 
 void Career::supportersStartSeason() {}
+
+float supporterPlayerMultiplier(const MatchSetup&, int, int) {
+    return 1.0f;
+}
+
+float supporterPenaltyPressure(const MatchSetup&, int) {
+    return 0.0f;
+}

@@ -6,8 +6,18 @@
 //   Career::supportersPrepareMatch   does nothing
 //   Career::supportersOnMatchEnd     does nothing
 //   Career::supportersStartSeason    does nothing
-// The functions are Career members, declared in career/career.h.
+//   supporterPlayerMultiplier        always 1
+//   supporterPenaltyPressure         always 0
+// The Career members are declared in career/career.h.
 #pragma once
+
+struct MatchSetup;
 
 // The supporters of every club (Career::supporters).
 struct SupporterState {};
+
+// Factor on the match ratings of a young player (21 or under) under the home
+// crowd's pressure; 1 otherwise, in a drill and on neutral ground.
+float supporterPlayerMultiplier(const MatchSetup& setup, int side, int age);
+// Crowd pressure 0..1 on a penalty taker of the side.
+float supporterPenaltyPressure(const MatchSetup& setup, int side);

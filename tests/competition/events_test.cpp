@@ -50,11 +50,13 @@ void healAll(int team) {
     for (Player& p : g_world.teams[team].squad) p.suspension = p.injury = 0;
 }
 
-int countKind(const Competition& c, int kind) {
+int countKind(const Competition& c, MEvKind kind) {
     int n = 0;
     for (const MEv& e : c.events) n += e.kind == kind;
     return n;
 }
+
+bool isGoal(const MEv& e) { return e.kind == MEvKind::Goal || e.kind == MEvKind::OwnGoal; }
 
 }  // namespace
 
@@ -63,7 +65,7 @@ TEST_F(Events, GoalsAreSortedAndCounted) {
     for (int i = 0; i < 50; ++i) {
         Competition c = played(home, away, 2, 1);
         genMatchEvents(c, 0);
-        int goals = countKind(c, 0) + countKind(c, 1);
+        int goals = countKind(c, MEvKind::Goal) + countKind(c, MEvKind::OwnGoal);
         EXPECT_EQ(goals, 3);
         int homeSide = 0;
         for (size_t k = 0; k < c.events.size(); ++k) {
@@ -72,8 +74,8 @@ TEST_F(Events, GoalsAreSortedAndCounted) {
             EXPECT_GE(e.minute, 1);
             EXPECT_LE(e.minute, 90);   // no extra time played
             if (k > 0) { EXPECT_LE(c.events[k - 1].minute, e.minute); }
-            if (e.kind <= 1 && e.side == 0) ++homeSide;
-            if (e.kind == 1) { EXPECT_NE(e.team, e.side == 0 ? home : away); }   // the other side's player
+            if (isGoal(e) && e.side == 0) ++homeSide;
+            if (e.kind == MEvKind::OwnGoal) { EXPECT_NE(e.team, e.side == 0 ? home : away); }   // the other side's player
         }
         EXPECT_EQ(homeSide, 2);
         healAll(home);
@@ -109,7 +111,7 @@ TEST_F(Events, MinutesFollowTheMatchLength) {
         genMatchEvents(extra, 0);
         for (const MEv& e : extra.events) {
             ASSERT_LE(e.minute, 120);
-            if (e.kind <= 1 && e.minute > 90) lateGoal = true;
+            if (isGoal(e) && e.minute > 90) lateGoal = true;
         }
         healAll(home);
         healAll(away);
@@ -124,7 +126,7 @@ TEST_F(Events, PenaltiesHaveNoAssist) {
         Competition c = played(home, away, 6, 5);
         genMatchEvents(c, 0);
         for (const MEv& e : c.events) {
-            if (e.kind != 0) continue;
+            if (e.kind != MEvKind::Goal) continue;
             if (e.penalty) {
                 ++penalties;
                 EXPECT_EQ(e.assistId, 0);
@@ -153,10 +155,10 @@ TEST_F(Events, SecondYellowGivesARedAndABan) {
         g_rng = Rng(seed);
         Competition c = played(lone, other, 0, 0);
         genMatchEvents(c, 0);
-        std::vector<int> kinds;
+        std::vector<MEvKind> kinds;
         for (const MEv& e : c.events)
-            if (e.side == 0 && (e.kind == 2 || e.kind == 3)) kinds.push_back(e.kind);
-        if (kinds != std::vector<int>{2, 3}) continue;
+            if (e.side == 0 && (e.kind == MEvKind::Yellow || e.kind == MEvKind::Red)) kinds.push_back(e.kind);
+        if (kinds != std::vector<MEvKind>{MEvKind::Yellow, MEvKind::Red}) continue;
         seen = true;
         EXPECT_EQ(p.suspension, 1);
         EXPECT_EQ(p.redsOfSeason, 1);
@@ -188,7 +190,7 @@ TEST_F(Events, BanAtTheYellowCardLimit) {
             genMatchEvents(c, 0);
             int yellows = 0, reds = 0;
             for (const MEv& e : c.events)
-                if (e.side == 0) yellows += e.kind == 2, reds += e.kind == 3;
+                if (e.side == 0) yellows += e.kind == MEvKind::Yellow, reds += e.kind == MEvKind::Red;
             if (yellows != 1 || reds != 0) continue;
             seen = true;
             EXPECT_EQ(p.suspension, k.suspension) << k.before << "/" << k.limit;
@@ -226,7 +228,7 @@ TEST_F(Events, AppearancesAndSideWithoutPlayers) {
     Competition c = played(home, away, 0, 2);
     genMatchEvents(c, 0);
     for (const MEv& e : c.events)
-        if (e.side == 1) { EXPECT_EQ(e.kind, 1); }   // only own goals of the home side: nobody else to credit
+        if (e.side == 1) { EXPECT_EQ(e.kind, MEvKind::OwnGoal); }   // only own goals of the home side: nobody else to credit
     const Team& h = g_world.teams[home];
     int apps = 0;
     for (const Player& p : h.squad) apps += p.apps;

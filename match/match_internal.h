@@ -1,0 +1,51 @@
+// Helpers shared by the files of the match engine; nothing outside match/
+// includes this header.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "match/match.h"
+#include "world/positions.h"
+
+struct Player;
+
+// Random draws ---------------------------------------------------------------------------
+// Every random choice of a match draws from R or R2 (g_matchRng), never from g_rng.
+inline Rng& matchR() { return g_matchRng.R; }
+inline Rng& matchR2() { return g_matchRng.R2; }
+inline float drawR() { return g_matchRng.R.uniform(); }           // [0, 1) from R
+inline int drawBit(Rng& rng) { return static_cast<int>(rng.next() & 1u); }   // one bit: 0 or 1
+
+// Small maths -----------------------------------------------------------------------------
+inline float clampf(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
+inline bool validSlot(int slot) { return slot >= 0 && slot < NUM_SLOTS; }
+inline int sideOfSlot(int slot) { return slot < 11 ? 0 : 1; }
+inline int slotInSide(int slot) { return slot % 11; }
+// Moves p toward target by at most `step` metres; true once it is there.
+inline bool stepToward(V2& p, V2 target, float step) {
+    const V2 d = target - p;
+    const float l = length(d);
+    if (l <= step) { p = target; return true; }
+    p += d * (step / l);
+    return false;
+}
+
+// Set-up --------------------------------------------------------------------------------------
+// The rule profile the set-up asks for.
+inline RuleProfile matchRules(const MatchSetup& setup) { return setup.ruleSet == 1 ? CareerRules : PlainRules; }
+// Difficulty factor of a side's players: 1 for a human side, else 0.86 easy,
+// 1.1 hard, 1 otherwise.
+float difficultyFactor(int difficulty, bool human);
+// Fills a player's match attributes from his squad record; `mult` scales every
+// rating (difficulty, side factor, crowd, personality). Also used for substitutes.
+void loadAttrs(MPlayer& p, const Player& player, float mult, int teamIndex, RuleProfile rules);
+// Out-of-range set-up values brought back to their defaults; formations clamped.
+void normalizeSetup(MatchSetup& setup);
+
+// Parts of the step ------------------------------------------------------------------------------
+void stepThunder(Match& m, float dt);     // storms: thunder and lightning (weather.cpp)
+void stepHeatBreak(Match& m);             // heatwaves: the drinks break at a restart (weather.cpp)
+void stepAddedTime(Match& m, float dt);   // the fourth official's board (periods.cpp)
+void stepReplay(Match& m, float dt);      // phase Replay (replay.cpp)
+void stepCamera(Match& m, float dt);      // camera and zoom after the phase step (camera.cpp)
