@@ -1,0 +1,90 @@
+// Procedural audio: what the rest of the game may call.
+//
+// Every sound of the game is made by code. At start-up audioInit opens the
+// audio device and synthesises the 24 effects, the crowd bed, the 12
+// supporters' chants, the applause loop, the 8 menu tracks and the 9 jingles;
+// the national anthems are rendered the first time they are played. Screens
+// ask for sound only through the operations below, by number; all playback
+// state lives in the audio unit and screens never hold sound handles.
+//
+// One piece of music sounds at a time: a menu track, a jingle, an anthem, the
+// walk-out music and the sound test's previews stop one another by fixed
+// rules; the crowd bed, the chants, the applause and the effects mix freely
+// under them. Without an audio device every operation does nothing and the
+// queries answer false, 0 or empty (the track table still answers).
+//
+// Placeholders: the anthem, walk-out and sound-test operations at the end of
+// this header are silent (their queries answer the fixed counts and names)
+// until the anthems and walk-out issue (#34) builds them.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// Life of the unit
+// ---------------------------------------------------------------------------
+// Opens the device and synthesises the start-up sounds; once, after the window
+// is open. The first screens' sounds are made when it returns, the others
+// during the following second.
+void audioInit();
+void audioUpdate();                            // the per-frame pump of the music streams; first thing of every frame
+void audioShutdown();                          // releases every sound, closes the device and resets the unit
+
+// ---------------------------------------------------------------------------
+// Settings
+// ---------------------------------------------------------------------------
+void audioSetEnabled(bool on);                 // sound effects; off also stops the crowd bed and the chants
+void audioMusicEnabled(bool on);               // menu music; off also stops the menu track
+void audioSetTrackMode(int mode);              // 0 rotates the 8 tracks; n >= 1 fixes track min(n, 8) - 1
+int audioTrackCount();                         // 8
+const char* audioTrackName(int i);             // name of menu track i, "" outside 0..7
+int audioCurrentTrack();                       // index 0..7 of the current menu track
+
+// ---------------------------------------------------------------------------
+// Sounds and music
+// ---------------------------------------------------------------------------
+void audioPlay(int n);                         // (re)starts effect n (0..23) when effects are on
+void audioCrowd(bool on, float volume);        // the looping crowd bed at volume 0..1; off stops it and the chants
+void audioApplause(float level);               // every frame applause is wanted: level > 0.01 plays at min(level, 1)
+void audioMusic(bool want);                    // every frame: whether the screen wants menu music
+void audioJingle(int n);                       // jingle n (0..8) when music is on
+void audioJingleForce(int n);                  // jingle n when effects are on, whatever the music setting
+
+// Supporters' chants, every frame while the crowd sings: mood 0 ordinary, 1
+// loud, 2 encouragement, 3 tense silence, 4 whistling, 5 celebration, 6
+// protest; intensity 0..1 (0 or less silences them).
+void audioSupporters(int mood, float intensity);
+
+// ---------------------------------------------------------------------------
+// National anthems (placeholders)
+// ---------------------------------------------------------------------------
+void audioSetAnthemFile(const std::string& code, const std::string& path);  // empty path removes the entry
+std::string audioAnthemFile(const std::string& code);                       // "" when the code has none
+const std::map<std::string, std::string>& audioAnthemFiles();               // every custom file, by code
+std::string audioAnthemName(const std::string& code);  // title of the anthem a nation code plays
+void audioAnthemCode(const std::string& code);         // plays a nation's anthem
+void audioAnthemPlayIndex(int index);                  // plays built-in anthem 0..33 or generic -1..-6
+void audioStopAnthem();
+bool audioAnthemPlaying();
+float audioAnthemSeconds();                            // length of the anthem started last, s
+int audioAnthemListCount();                            // 40
+int audioAnthemListIndex(int pos);                     // play index of list position pos
+std::string audioAnthemListName(int pos);
+std::string audioAnthemListCredit(int pos);
+std::vector<float> audioRenderAnthem(int index, int* rate);  // samples at 22050 Hz, not played or kept
+
+// ---------------------------------------------------------------------------
+// Walk-out music and sound test (placeholders)
+// ---------------------------------------------------------------------------
+void audioWalkoutPlay(const std::string& path);        // plays a music file once as walk-out music
+void audioWalkoutFade();                               // fades it out over 2 s
+void audioWalkoutStop();
+bool audioWalkoutPlaying();
+int audioPreviewCount(int category);                   // effects 24, crowd 13, tracks 8, jingles 9, anthems 40
+std::string audioPreviewName(int category, int item);  // "" out of range
+void audioPreview(int category, int item);             // plays one item of the sound test
+void audioPreviewStop();
+bool audioPreviewPlaying();
+std::vector<float> audioRenderCrowd(int kind, int seed);  // 0 a chant, 1 applause, other whistling crowd
