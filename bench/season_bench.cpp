@@ -8,8 +8,9 @@
 #include "world/rng.h"
 #include "world/world.h"
 
-// A whole season of the world: a league for every group of every pool of
-// every base pyramid, every match simulated with its events and book-keeping.
+// A whole season of the world, the first of a club career: a league for every
+// group of every pool of every pyramid, every match simulated with its events
+// and book-keeping.
 // The world is built (and, with squads, every squad generated) outside the
 // timed part; each run starts from the same freshly built world.
 static void runWorldSeason(benchmark::State& state, bool squadsReady) {
@@ -25,7 +26,7 @@ static void runWorldSeason(benchmark::State& state, bool squadsReady) {
             for (int t = 0; t < (int)g_world.teams.size(); ++t) g_world.ensureSquad(t);
         g_career = Career();
         g_rng = Rng(0xC0FFEE);
-        leagues = addBaseLeagues();
+        leagues = startWorldCareer();
         matches = 0;
         for (const Competition& c : g_career.season.competitions) matches += (long)c.matches.size();
         state.ResumeTiming();

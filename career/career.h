@@ -265,6 +265,9 @@ struct Career {
     void startLeagueCup();                      // the French league cup (career/league_cup)
     void startYouthCups();                      // U19 cup rounds, youth regional and district cups (career/youth_cups)
     void setupYouthUcl();                       // the U19 continental cup (career/youth_cups)
+    // A news line for each final of this season that the user's club may reach
+    // at a neutral venue (club careers only).
+    void announceFinalVenues();
 
     // Where a team plays (career/level_queries) --------------------------------------
     // Tier of the first pool whose groups hold the team (pyramids, pools, groups

@@ -4,16 +4,20 @@
 #include "world/groups.h"
 #include "world/world.h"
 
+// Reserve and youth sides live where their club lives: each unknown part of a
+// side's place is taken from its parent club.
+static void inheritPlace(int team) {
+    Team& side = g_world.teams[team];
+    if (!g_world.validTeam(side.parent)) return;
+    const Team& parent = g_world.teams[side.parent];
+    if (side.region < 0) side.region = parent.region;
+    if (side.district < 0) side.district = parent.district;
+    if (side.department < 0) side.department = parent.department;
+}
+
 int placePoolFor(Pyramid& pyramid, int team, int tier) {
     if (!pyramid.validTier(tier) || !g_world.validTeam(team)) return -1;
-    // Reserve and youth sides live where their club lives.
-    Team& side = g_world.teams[team];
-    if (g_world.validTeam(side.parent)) {
-        const Team& parent = g_world.teams[side.parent];
-        if (side.region < 0) side.region = parent.region;
-        if (side.district < 0) side.district = parent.district;
-        if (side.department < 0) side.department = parent.department;
-    }
+    inheritPlace(team);
     const int key = pyramid.tiers[tier].scope == SCOPE_NATIONAL ? 0 : pyramid.keyFor(tier, team);
     for (int q = 0; q < (int)pyramid.pools.size(); ++q)
         if (pyramid.pools[q].tier == tier && pyramid.pools[q].key == key) return q;
@@ -22,6 +26,9 @@ int placePoolFor(Pyramid& pyramid, int team, int tier) {
 
 void placeInBottomPool(Pyramid& pyramid, int team) {
     if (!g_world.validTeam(team)) return;
+    // The entry tier is the deepest for the side's place, so the place it
+    // takes from its club counts already.
+    inheritPlace(team);
     const int cached = g_world.teams[team].baseTier;
     const int entry = pyramid.validTier(cached) ? cached : lowestLocalTier(pyramid, team);
     int q = placePoolFor(pyramid, team, entry);

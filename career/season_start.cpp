@@ -50,14 +50,12 @@ static bool entersCompetition(const Competition& comp, int team) {
     return false;
 }
 
-// Tells the user's club where the finals of its competitions are played.
-static void announceFinalVenues(Career& career) {
-    if (career.mode != MODE_CLUB || career.userTeam < 0) return;
-    Season& season = career.season;
-    for (const auto& [index, venue] : career.finalVenues) {
+void Career::announceFinalVenues() {
+    if (mode != MODE_CLUB || userTeam < 0) return;
+    for (const auto& [index, venue] : finalVenues) {
         if (index < 0 || index >= (int)season.competitions.size() || venue.empty()) continue;
         const Competition& comp = season.competitions[index];
-        if (!entersCompetition(comp, career.userTeam)) continue;
+        if (!entersCompetition(comp, userTeam)) continue;
         season.news.push_back(comp.name + " : la finale aura lieu sur terrain neutre, " + venue + ".");
     }
 }
@@ -88,7 +86,7 @@ void Career::startSeason() {
     startYouthCups();
     setupYouthUcl();
 
-    announceFinalVenues(*this);
+    announceFinalVenues();
     updateStatuses();
     for (UefaCountry& country : uefaCountries) {
         country.current = 0;

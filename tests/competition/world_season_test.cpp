@@ -56,7 +56,7 @@ int addNightCup(std::vector<int32_t>& clubs) {
 
 }  // namespace
 
-// Every league of every base pyramid of the real world and a knock-out cup,
+// The first season of a club career on the real world and a knock-out cup,
 // played to the end as a player would see them: the cup's clubs are the
 // player's, so each of their matches is handed out in turn by the schedule
 // and played like the player's own. A fan checks that every competition ends
@@ -65,7 +65,7 @@ int addNightCup(std::vector<int32_t>& clubs) {
 // fall twice on one day, and that nobody plays on in a cup he has left.
 TEST(WorldSeason, PlaysAsAFanExpects) {
     BuiltWorldFixture fixture;
-    const int leagues = addBaseLeagues();
+    const int leagues = startWorldCareer();
     ASSERT_GT(leagues, 0);
     std::vector<int32_t> clubs;
     const int cupIndex = addNightCup(clubs);

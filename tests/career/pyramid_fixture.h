@@ -1,0 +1,44 @@
+// Small hand-made pyramids for the career tests, built on a WorldFixture's
+// hand-made world.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/world_fixture.h"
+#include "world/pyramid.h"
+
+// A pyramid of `tierCount` divisions of national scope named "Division 1"...
+inline Pyramid makePyramid(const char* key, int tierCount, int region = -1) {
+    Pyramid p;
+    p.key = key;
+    p.name = key;
+    p.region = region;
+    for (int t = 0; t < tierCount; ++t) {
+        TierConf tier;
+        tier.name = "Division " + std::to_string(t + 1);
+        p.tiers.push_back(tier);
+    }
+    return p;
+}
+
+// Appends a pool of `tier` and geographic `key` holding those groups (its team
+// list is the groups' teams in order); returns its index.
+inline int addPool(Pyramid& p, int tier, int key, std::vector<std::vector<int32_t>> groups) {
+    Pool pool;
+    pool.tier = tier;
+    pool.key = key;
+    for (const auto& group : groups) pool.teams.insert(pool.teams.end(), group.begin(), group.end());
+    pool.groups = std::move(groups);
+    pool.groupCount = std::max<int>(1, (int)pool.groups.size());
+    p.pools.push_back(std::move(pool));
+    return (int)p.pools.size() - 1;
+}
+
+// `count` new clubs of that nation code.
+inline std::vector<int32_t> addClubs(WorldFixture& world, int count, const char* nation = "FRA") {
+    std::vector<int32_t> clubs;
+    for (int i = 0; i < count; ++i) clubs.push_back(world.addTeam(nation));
+    return clubs;
+}
