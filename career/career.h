@@ -283,7 +283,7 @@ struct Career {
     int seniorPyramid(const char* code) const;
     int u19Pyramid() const;                     // first pyramid keyed "U19", -1 none
     // Youth pyramid of the side's category: "U17" for U17, "U15" for U15, "U19"
-    // otherwise; -1 none. The team index must be valid.
+    // otherwise; -1 none (also for an index that names no team).
     int youthPyramid(int team) const;
 
     // Placing clubs (career/placement) ---------------------------------------------------

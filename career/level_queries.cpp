@@ -38,6 +38,7 @@ int Career::u19Pyramid() const {
 }
 
 int Career::youthPyramid(int team) const {
+    if (!g_world.validTeam(team)) return -1;
     const int category = g_world.teams[team].category;
     return pyramidKeyed(pyramids, category == CAT_U17 ? "U17" : category == CAT_U15 ? "U15" : "U19");
 }

@@ -113,6 +113,8 @@ TEST_F(Levels, YouthPyramidsByCategory) {
     EXPECT_EQ(g_career.youthPyramid(t[1]), 2);
     EXPECT_EQ(g_career.youthPyramid(t[2]), 1);
     EXPECT_EQ(g_career.youthPyramid(t[3]), -1) << "no U15 pyramid";
+    EXPECT_EQ(g_career.youthPyramid(-1), -1);
+    EXPECT_EQ(g_career.youthPyramid((int)g_world.teams.size()), -1);
 
     g_career.pyramids = {makePyramid("FRA", 1)};
     EXPECT_EQ(g_career.u19Pyramid(), -1);

@@ -141,6 +141,33 @@ TEST_F(SeasonStart, EveryGroupGetsItsLeagueInOrder) {
     EXPECT_FALSE(league(3, 7, 0).finished);
     EXPECT_TRUE(league(3, 7, 2).finalOrder.empty());
     EXPECT_EQ(g_career.season.competitions.size(), 4u);
+
+    // The season plays around the leagues that were over from the start.
+    EXPECT_EQ(g_career.season.advance(true), ADVANCE_FINISHED);
+    EXPECT_TRUE(league(3, 7, 0).finished);
+    EXPECT_TRUE(league(3, 7, 2).finished);
+    EXPECT_EQ(league(3, 7, 1).finalOrder, b);
+}
+
+TEST_F(SeasonStart, MoreLeaguesThanTheReservedRoom) {
+    // Past the room reserved for the season the list moves; every pool still
+    // finds its own leagues by index.
+    Pyramid p = makePyramid("ENG", 1);
+    const std::vector<int32_t> clubs = addClubs(world, 8100 * 2);
+    for (int q = 0; q < 81; ++q) {
+        std::vector<std::vector<int32_t>> groups;
+        for (int g = 0; g < 100; ++g) groups.push_back({clubs[(q * 100 + g) * 2], clubs[(q * 100 + g) * 2 + 1]});
+        addPool(p, 0, q, groups);
+    }
+    g_career.pyramids = {p};
+    g_career.startSeason();
+    ASSERT_EQ(g_career.season.competitions.size(), 8100u);
+    for (int q = 0; q < 81; ++q)
+        for (int g = 0; g < 100; ++g) {
+            const Competition& l = league(0, q, g);
+            ASSERT_EQ(l.contextId, q * 100 + g);
+            ASSERT_EQ(l.stages[0].groups[0], g_career.pyramids[0].pools[q].groups[g]);
+        }
 }
 
 TEST_F(SeasonStart, EuropeanCupsOnlyPlaysNoLeague) {

@@ -79,3 +79,30 @@ TEST(Staff, BonusesWithoutStaffAreNeutral) {
     g_career.mode = MODE_NATIONAL;
     EXPECT_FLOAT_EQ(teamBonus(club), 0.0f);
 }
+
+TEST(Staff, BonusesFromTheBestStaffOfEachRole) {
+    WorldFixture w;
+    const int club = w.addTeam("FRA");
+    const int reserve = w.addTeam("FRA");
+    const int runByUser = w.addTeam("FRA");
+    const int other = w.addTeam("FRA");
+    g_world.teams[reserve].parent = g_world.teams[runByUser].parent = club;
+    g_career.userTeam = club;
+    g_career.manager.controlledReserves = {runByUser};
+    const int staff[][2] = {{STAFF_ASSISTANT, 3}, {STAFF_ASSISTANT, 4}, {STAFF_FITNESS, 2},
+                            {STAFF_RESERVE, 5}, {STAFF_MEDICAL, 3}};
+    for (const auto& [role, level] : staff) {
+        StaffMember member;
+        member.role = role;
+        member.level = level;
+        g_career.manager.staff.push_back(member);
+    }
+    EXPECT_EQ(g_career.staffLevel(STAFF_ASSISTANT), 4);
+    EXPECT_EQ(g_career.staffLevel(STAFF_SCOUT), 0);
+    EXPECT_FLOAT_EQ(teamBonus(club), 0.4f * 4 + 0.25f * 2);
+    EXPECT_FLOAT_EQ(teamBonus(reserve), 0.6f * 5);
+    EXPECT_FLOAT_EQ(teamBonus(runByUser), 0.0f);
+    EXPECT_FLOAT_EQ(teamBonus(other), 0.0f);
+    EXPECT_EQ(injuryReduction(club), 1);
+    EXPECT_EQ(injuryReduction(reserve), 0);
+}
