@@ -1,0 +1,483 @@
+// The save encodings: exact bytes of the packed and plain forms, round trips,
+// and every way a read fails (limits, truncation, malformed varints and runs).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "career/save/codec.h"
+
+namespace {
+
+std::string hex(const std::string& bytes) {
+    std::string out;
+    char buf[4];
+    for (unsigned char c : bytes) {
+        std::snprintf(buf, sizeof buf, out.empty() ? "%02X" : " %02X", c);
+        out += buf;
+    }
+    return out;
+}
+
+std::string unhex(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i + 2 <= text.size(); i += 3) out += (char)std::stoi(text.substr(i, 2), nullptr, 16);
+    return out;
+}
+
+std::string varint(uint64_t v) {
+    std::string s;
+    packPutVF(s, v);
+    return s;
+}
+
+template <class T>
+std::string packed(const T& v) {
+    Writer w;
+    w.packed = true;
+    w.pod(v);
+    return w.bytes;
+}
+
+template <size_t N>
+using Words = std::array<int32_t, N>;
+
+// A record with trailing bytes: three words and two bytes.
+#pragma pack(push, 1)
+struct Odd {
+    int32_t a, b, c;
+    uint8_t d, e;
+};
+#pragma pack(pop)
+static_assert(sizeof(Odd) == 14);
+
+TEST(SaveCodec, PackedIntsAreZigzagVarints) {
+    const struct { int value; const char* bytes; } CASES[] = {
+        {1, "02"}, {-1, "01"}, {63, "7E"}, {64, "80 01"}, {-65, "81 01"},
+        {INT_MAX, "FE FF FF FF 0F"}, {INT_MIN, "FF FF FF FF 0F"}, {0, "00 00"},
+    };
+    for (const auto& c : CASES) {
+        std::string bytes = packed(c.value);
+        EXPECT_EQ(hex(bytes), c.bytes) << c.value;
+        Reader r = makeReader(bytes, true);
+        int back = 12345;
+        r.pod(back);
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(back, c.value);
+        EXPECT_EQ(r.left(), 0u);
+    }
+}
+
+TEST(SaveCodec, PackedRecordsValuesAndCounts) {
+    EXPECT_EQ(hex(packed(Words<2>{})), "00 01");
+    EXPECT_EQ(hex(packed(Words<129>{})), "00 80 01");     // one run of 129 zero words
+    EXPECT_EQ(hex(packed(Words<3>{5, 0, 0})), "0A 00 01");
+    EXPECT_EQ(hex(packed(Words<3>{0, 0, -3})), "00 01 05");
+    EXPECT_EQ(hex(packed(1.0)), "00 00 80 80 80 FF 07");  // low word zero, then the high word
+    EXPECT_EQ(hex(packed(Odd{1, 0, 0, 0xAB, 0xCD})), "02 00 01 AB CD");
+    EXPECT_EQ(hex(packed(Odd{})), "00 02 00 00");
+    EXPECT_EQ(hex(packed((uint16_t)0x1234)), "34 12");   // two raw bytes
+
+    Writer w;
+    w.packed = true;
+    w.vpod(std::vector<int>(3, 0));  // each element is its own record
+    EXPECT_EQ(hex(w.bytes), "03 00 00 00 00 00 00");
+
+    const struct { size_t count; const char* prefix; } COUNTS[] = {{0, "00"}, {128, "80 01"}, {300, "AC 02"}};
+    for (const auto& c : COUNTS) {
+        Writer s;
+        s.packed = true;
+        s.str(std::string(c.count, 'x'));
+        EXPECT_EQ(hex(s.bytes.substr(0, s.bytes.size() - c.count)), c.prefix) << c.count;
+    }
+}
+
+TEST(SaveCodec, SetsAreDeltaCoded) {
+    const struct { std::vector<uint64_t> set; const char* bytes; } CASES[] = {
+        {{3, 5}, "02 03 02"},
+        {{5, 3}, "02 05 FE FF FF FF FF FF FF FF FF 01"},  // descending: a wrapped delta
+        {{}, "00"},
+        {{UINT64_MAX, 0}, "02 FF FF FF FF FF FF FF FF FF 01 01"},
+    };
+    for (const auto& c : CASES) {
+        Writer w;
+        w.packed = true;
+        w.vpod(c.set);
+        EXPECT_EQ(hex(w.bytes), c.bytes);
+        Writer p{};
+        PackW{&p}.vpod(c.set);  // the packed view writes the same set
+        EXPECT_EQ(p.bytes, w.bytes);
+
+        Reader r = makeReader(w.bytes, true);
+        std::vector<uint64_t> back{7, 7, 7};
+        r.vpod(back);
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(back, c.set);
+        Reader pr = makeReader(w.bytes, true);
+        std::vector<unsigned long long> back2;
+        PackR{&pr}.vpod(back2, 10);
+        EXPECT_TRUE(pr.ok);
+        EXPECT_EQ(std::vector<uint64_t>(back2.begin(), back2.end()), c.set);
+    }
+}
+
+// Everything a save stores, written and read back in both encodings.
+TEST(SaveCodec, RoundTripInBothEncodings) {
+    for (bool isPacked : {true, false}) {
+        SCOPED_TRACE(isPacked ? "packed" : "plain");
+        Writer w;
+        w.packed = isPacked;
+        char name[8] = "Zorvane";
+        char blank[8] = {};
+        uint8_t opts[8] = {1, 1, 0, 0, 0, 0, 0, 1};
+        w.pod(true);
+        w.pod((char)'A');
+        w.pod((int16_t)-2);
+        w.pod(-7);
+        w.pod(123456789012345LL);
+        w.pod(-0.25f);
+        w.pod(1e300);
+        w.pod(Odd{-1, 0, 70000, 9, 8});
+        w.pod(opts);
+        w.pod(name);
+        w.pod(blank);
+        w.str("é");
+        w.str(std::string("a\0b", 3));
+        w.vstr({"", "un", "deux"});
+        w.vpod(std::vector<int>{0, 0, 4, -4});
+        w.vpod(std::vector<double>{0.5, 0});
+        w.vpod(std::vector<uint8_t>{0, 255, 1});
+        w.vpod(std::vector<int8_t>{-1, 2});
+        w.vpod(std::vector<uint64_t>{1, 1000000, 1000001});
+        w.vpod(std::vector<Odd>{{0, 0, 0, 0, 0}, {1, 2, 3, 4, 5}});
+        w.vvi({{}, {1, 2}, {0}});
+        ASSERT_TRUE(w.ok);
+
+        Reader r = makeReader(w.bytes, isPacked);
+        bool b = false;
+        char c = 0;
+        int16_t s = 0;
+        int i = 0;
+        long long ll = 0;
+        float f = 0;
+        double d = 0;
+        Odd odd{};
+        uint8_t optsBack[8] = {};
+        char nameBack[8] = "xxxxxxx", blankBack[8] = "xxxxxxx";
+        std::string s1, s2;
+        std::vector<std::string> vs;
+        std::vector<int> vi;
+        std::vector<double> vd;
+        std::vector<uint8_t> vb;
+        std::vector<int8_t> vsb;
+        std::vector<uint64_t> set;
+        std::vector<Odd> vodd;
+        std::vector<std::vector<int>> vvi;
+        r.pod(b);
+        r.pod(c);
+        r.pod(s);
+        r.pod(i);
+        r.pod(ll);
+        r.pod(f);
+        r.pod(d);
+        r.pod(odd);
+        r.pod(optsBack);
+        r.pod(nameBack);
+        r.pod(blankBack);
+        r.str(s1);
+        r.str(s2);
+        r.vstr(vs);
+        r.vpod(vi);
+        r.vpod(vd);
+        r.vpod(vb);
+        r.vpod(vsb);
+        r.vpod(set);
+        r.vpod(vodd);
+        r.vvi(vvi);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.left(), 0u);
+        EXPECT_TRUE(b);
+        EXPECT_EQ(c, 'A');
+        EXPECT_EQ(s, -2);
+        EXPECT_EQ(i, -7);
+        EXPECT_EQ(ll, 123456789012345LL);
+        EXPECT_EQ(f, -0.25f);
+        EXPECT_EQ(d, 1e300);
+        EXPECT_EQ(odd.c, 70000);
+        EXPECT_EQ(odd.a, -1);
+        EXPECT_EQ(odd.e, 8);
+        EXPECT_EQ(std::string(optsBack, optsBack + 8), std::string(opts, opts + 8));
+        EXPECT_STREQ(nameBack, "Zorvane");
+        EXPECT_EQ(std::string(blankBack, 8), std::string(8, '\0'));  // the rest of the field is zero
+        EXPECT_EQ(s1, "é");
+        EXPECT_EQ(s2, std::string("a\0b", 3));
+        EXPECT_EQ(vs, (std::vector<std::string>{"", "un", "deux"}));
+        EXPECT_EQ(vi, (std::vector<int>{0, 0, 4, -4}));
+        EXPECT_EQ(vd, (std::vector<double>{0.5, 0}));
+        EXPECT_EQ(vb, (std::vector<uint8_t>{0, 255, 1}));
+        EXPECT_EQ(vsb, (std::vector<int8_t>{-1, 2}));
+        EXPECT_EQ(set, (std::vector<uint64_t>{1, 1000000, 1000001}));
+        ASSERT_EQ(vodd.size(), 2u);
+        EXPECT_EQ(vodd[1].c, 3);
+        EXPECT_EQ(vodd[1].e, 5);
+        EXPECT_EQ(vvi, (std::vector<std::vector<int>>{{}, {1, 2}, {0}}));
+    }
+}
+
+TEST(SaveCodec, PlainFormIsTheMemoryImage) {
+    Writer w;  // plain by default: only old files use it
+    w.pod(1);
+    w.str("ab");
+    w.vpod(std::vector<uint64_t>{5, 3});
+    EXPECT_EQ(hex(w.bytes), "01 00 00 00 02 00 00 00 61 62 02 00 00 00 "
+                            "05 00 00 00 00 00 00 00 03 00 00 00 00 00 00 00");
+}
+
+TEST(SaveCodec, OneByteFieldsReadAlikeInBothEncodings) {
+    for (bool isPacked : {true, false}) {
+        std::string bytes = unhex("07 FE 34 12");
+        Reader r = makeReader(bytes, isPacked);
+        bool b = false;
+        int8_t sc = 0;
+        uint16_t u = 0;
+        r.pod(b);
+        r.pod(sc);
+        r.pod(u);
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(*(const uint8_t*)&b, 7);
+        EXPECT_EQ(sc, -2);
+        EXPECT_EQ(u, 0x1234);
+    }
+}
+
+TEST(SaveCodec, VarintsAndWords) {
+    const struct { const char* bytes; bool ok; uint64_t value; } CASES[] = {
+        {"00", true, 0},
+        {"80 01", true, 128},
+        {"80 80 80 80 80 80 80 80 80 01", true, 1ull << 63},   // the tenth byte gives bit 63
+        {"FF FF FF FF FF FF FF FF FF 01", true, UINT64_MAX},
+        {"80 80 80 80 80 80 80 80 80 81", false, 0},           // a tenth byte may not go on
+        {"80 80", false, 0},                                    // the bytes end inside it
+        {"", false, 0},
+    };
+    for (const auto& c : CASES) {
+        std::string bytes = unhex(c.bytes);
+        Reader r = makeReader(bytes, true);
+        bool ok = true;
+        EXPECT_EQ(packGetVF(r, ok), c.value) << c.bytes;
+        EXPECT_EQ(ok, c.ok) << c.bytes;
+    }
+    EXPECT_EQ(varint(UINT64_MAX), unhex("FF FF FF FF FF FF FF FF FF 01"));
+
+    // A word's varint above 32 bits, and a count above 32 bits, fail.
+    std::string big = varint(1ull << 32);
+    Reader r = makeReader(big, true);
+    int i = 5;
+    r.pod(i);
+    EXPECT_FALSE(r.ok);
+    std::string bigLength = big + std::string(16, 'x');
+    Reader rs = makeReader(bigLength, true);
+    std::string s = "keep";
+    rs.str(s);
+    EXPECT_FALSE(rs.ok);
+    EXPECT_EQ(s, "keep");
+}
+
+// Bytes that must fail to read as the given record or value.
+TEST(SaveCodec, MalformedInputFails) {
+    // A zero int whose run of 3 crosses into the next element of its vector.
+    std::string crossing = unhex("02 00 02 05");
+    Reader run = makeReader(crossing, true);
+    std::vector<int> v;
+    run.vpod(v);
+    EXPECT_FALSE(run.ok);
+
+    // A run whose count wraps to zero words fills nothing; the record goes on.
+    std::string wrap = unhex("00 FF FF FF FF FF FF FF FF FF 01 0A");
+    Reader wr = makeReader(wrap, true);
+    int five = 0;
+    wr.pod(five);
+    EXPECT_TRUE(wr.ok);
+    EXPECT_EQ(five, 5);
+
+    const struct { const char* what; bool isPacked; const char* bytes; } RECORDS[] = {
+        {"plain record cut short", false, "00 00 00 00 00"},
+        {"packed record cut short", true, "02 02"},
+        {"trailing bytes missing", true, "02 00 01 AB"},
+        {"run past the record", true, "00 03"},
+    };
+    for (const auto& c : RECORDS) {
+        std::string bytes = unhex(c.bytes);
+        Reader r = makeReader(bytes, c.isPacked);
+        Odd odd{};
+        r.pod(odd);
+        EXPECT_FALSE(r.ok) << c.what;
+        // Once failed, a reader reads nothing more.
+        int later = 9;
+        r.pod(later);
+        EXPECT_EQ(later, 9) << c.what;
+    }
+}
+
+TEST(SaveCodec, FixedTextFields) {
+    const struct { bool isPacked; std::string bytes; bool ok; const char* text; } CASES[] = {
+        {true, unhex("03 61 62 63"), true, "abc"},
+        {true, unhex("04 61 62 63 64"), false, ""},          // N bytes leave no room for the zero
+        {true, unhex("05 61 62 63 64 65"), false, ""},       // N + 1
+        {true, unhex("03 61 62"), false, ""},                // cut short
+        {false, std::string("ab\0d", 4), true, "ab"},
+        {false, "abcd", false, ""},                           // no zero inside the field
+    };
+    for (const auto& c : CASES) {
+        Reader r = makeReader(c.bytes, c.isPacked);
+        char text[4] = {'x', 'x', 'x', 'x'};
+        r.pod(text);
+        EXPECT_EQ(r.ok, c.ok) << hex(c.bytes);
+        if (c.ok) {
+            EXPECT_STREQ(text, c.text);
+        }
+    }
+
+    // A full field is written cut to fit with its zero, at a character boundary.
+    char full[4] = {'a', 'b', 'c', 'd'};
+    char accented[4] = {'a', 'b', (char)0xC3, (char)0xA9};  // "abé" without room for the zero
+    Writer w;
+    w.packed = true;
+    w.pod(full);
+    w.pod(accented);
+    EXPECT_EQ(hex(w.bytes), "03 61 62 63 02 61 62");
+}
+
+// A count or length one over its limit fails without reading on, even with the
+// bytes present; the destination keeps what it held.
+TEST(SaveCodec, LimitsPlusOneFail) {
+    // One buffer for every case: room for the count, then enough bytes for the
+    // longest case, so that only the limit can refuse.
+    const size_t ROOM = 5;
+    std::string buffer(ROOM + SAVE_MAX_VPOD + 1, '\x02');
+    const struct { const char* what; bool isPacked; uint64_t count; int kind; } CASES[] = {
+        {"string", true, SAVE_MAX_STR + 1, 0},
+        {"string plain", false, SAVE_MAX_STR + 1, 0},
+        {"strings", true, SAVE_MAX_VSTR + 1, 1},
+        {"int vectors", true, SAVE_MAX_VVI + 1, 2},
+        {"ints", true, SAVE_MAX_VPOD + 1, 3},
+        {"bytes", false, SAVE_MAX_VPOD + 1, 4},
+        {"set", true, SAVE_MAX_SET + 1, 5},
+        {"set plain", false, SAVE_MAX_VPOD + 1, 5},
+    };
+    for (const auto& c : CASES) {
+        std::string head;
+        if (c.isPacked) {
+            head = varint(c.count);
+        } else {
+            uint32_t n = (uint32_t)c.count;
+            head.assign((const char*)&n, 4);
+        }
+        buffer.replace(ROOM - head.size(), head.size(), head);
+        Reader r = makeReader(std::string_view(buffer).substr(ROOM - head.size()), c.isPacked);
+        std::string s = "keep";
+        std::vector<std::string> vs{"keep"};
+        std::vector<std::vector<int>> vvi{{1}};
+        std::vector<int> vi{1};
+        std::vector<uint8_t> vb{1};
+        std::vector<uint64_t> set{1};
+        switch (c.kind) {
+        case 0: r.str(s); break;
+        case 1: r.vstr(vs); break;
+        case 2: r.vvi(vvi); break;
+        case 3: r.vpod(vi); break;
+        case 4: r.vpod(vb); break;
+        default: r.vpod(set); break;
+        }
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_EQ(r.left(), buffer.size() - ROOM) << c.what;  // nothing read past the count
+        EXPECT_EQ(s, "keep");
+        EXPECT_EQ(vs.size(), 1u);
+        EXPECT_EQ(vvi.size(), 1u);
+        EXPECT_EQ(vi.size(), 1u);
+        EXPECT_EQ(vb.size(), 1u);
+        EXPECT_EQ(set.size(), 1u);
+    }
+
+    // The packed views take the caller's limit and empty the destination.
+    std::string three = unhex("03 02 04 06");
+    Reader ok = makeReader(three, true);
+    std::vector<int> atLimit;
+    PackR{&ok}.vpod(atLimit, 3);
+    EXPECT_TRUE(ok.ok);
+    EXPECT_EQ(atLimit, (std::vector<int>{1, 2, 3}));
+    Reader over = makeReader(three, true);
+    std::vector<int> overLimit{9};
+    PackR{&over}.vpod(overLimit, 2);
+    EXPECT_FALSE(over.ok);
+    EXPECT_TRUE(overLimit.empty());
+    Reader longText = makeReader(three, true);
+    std::string text = "keep";
+    PackR{&longText}.str(text, 2);
+    EXPECT_FALSE(longText.ok);
+    EXPECT_TRUE(text.empty());
+}
+
+// A count that the bytes left could not hold is refused before the
+// destination allocates anything, even under its cap.
+TEST(SaveCodec, ForgedCountsAllocateNothing) {
+    struct Big {
+        int32_t w[165];
+    };
+    const struct { const char* what; bool isPacked; std::string bytes; } CASES[] = {
+        {"records", true, varint(50000000) + std::string(40, '\x02')},
+        {"records plain", false, std::string("\x00\x01\x00\x00", 4) + std::string(1000, '\x02')},
+        {"string", true, varint(1000) + "abc"},
+        {"set", true, varint(1000) + "abc"},
+    };
+    for (const auto& c : CASES) {
+        Reader r = makeReader(c.bytes, c.isPacked);
+        std::vector<Big> big;
+        std::string s;
+        std::vector<uint64_t> set;
+        if (std::string(c.what) == "string") r.str(s);
+        else if (std::string(c.what) == "set") r.vpod(set);
+        else r.vpod(big);
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_EQ(big.capacity(), 0u) << c.what;
+        EXPECT_EQ(s.size(), 0u) << c.what;
+        EXPECT_EQ(set.capacity(), 0u) << c.what;
+    }
+}
+
+TEST(SaveCodec, PackedViewsWriteFullLengths) {
+    Writer w;  // a plain writer: the views write packed anyway
+    PackW pw{&w};
+    pw.str("abc");
+    pw.vpod(std::vector<int>{-1, 0});
+    EXPECT_EQ(hex(w.bytes), "03 61 62 63 02 01 00 00");
+    Reader r = makeReader(w.bytes, false);
+    PackR pr{&r};
+    std::string s;
+    std::vector<int> v;
+    pr.str(s, 3);
+    pr.vpod(v, 2);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(s, "abc");
+    EXPECT_EQ(v, (std::vector<int>{-1, 0}));
+}
+
+TEST(SaveCodec, WriterFlagsWhatNoReaderWouldTake) {
+    const struct { bool isPacked; uint64_t count, limit; bool ok; } CASES[] = {
+        {true, SAVE_MAX_STR, SAVE_MAX_STR, true},
+        {true, SAVE_MAX_STR + 1, SAVE_MAX_STR, false},
+        {false, UINT32_MAX, UINT64_MAX, true},
+        {false, 1ull << 32, UINT64_MAX, false},  // a plain count has 32 bits
+    };
+    for (const auto& c : CASES) {
+        Writer w;
+        w.packed = c.isPacked;
+        w.count(c.count, c.limit);
+        EXPECT_EQ(w.ok, c.ok) << c.count;
+    }
+}
+
+} // namespace
