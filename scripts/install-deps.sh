@@ -22,6 +22,8 @@ PACKAGES=(
   libpng-dev
   libjpeg62-turbo-dev
   libfreetype-dev
+  liblz4-dev
+  zlib1g-dev
   fonts-dejavu-core
 )
 # Nice to have, never required: ccache speeds up rebuilds; clang and its

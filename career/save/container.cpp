@@ -1,0 +1,153 @@
+// The save container's format: the CRC, the checked decoding of a whole
+// container held in memory, and the LZ4 sequence walk behind it.
+#include "career/save/container.h"
+
+#include <lz4.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "career/save/container_internal.h"
+
+using namespace save_container;
+
+static_assert(ZRV_MAX_STORED == ZRV_CHUNK + ZRV_CHUNK / 255 + 16);
+
+namespace {
+
+// The most output one byte of an LZ4 block can stand for (a byte of a long
+// match length): a raw size above this many times the payload cannot be real.
+constexpr uint64_t LZ4_MAX_EXPANSION = 255;
+
+// Walks the sequences of one LZ4 block without copying anything and checks
+// what the library's safe decoder does not: every match offset is 1 or more
+// and reaches no further back than the chunk's own first byte. Also checks
+// that literals and matches stay inside the input and the chunk's raw length
+// and that the block fills exactly `rawLen` bytes.
+bool lz4BlockValid(const unsigned char* in, size_t inLen, uint64_t rawLen) {
+    const unsigned char* end = in + inLen;
+    uint64_t o = 0;  // output bytes so far
+    // An extension: bytes added to 15, going on while a byte is 255.
+    auto extend = [&](uint64_t& n) {
+        for (;;) {
+            if (in == end) return false;
+            unsigned b = *in++;
+            n += b;
+            if (b != 255) return true;
+        }
+    };
+    while (in < end) {
+        unsigned token = *in++;
+        uint64_t literals = token >> 4;
+        if (literals == 15 && !extend(literals)) return false;
+        if (literals > (uint64_t)(end - in) || literals > rawLen - o) return false;
+        in += literals;
+        o += literals;
+        if (in == end) break;
+        if (end - in < 2) return false;
+        unsigned offset = (unsigned)in[0] | (unsigned)in[1] << 8;
+        in += 2;
+        if (offset == 0 || offset > o) return false;
+        uint64_t length = (token & 15) + 4;
+        if ((token & 15) == 15 && !extend(length)) return false;
+        if (length > rawLen - o) return false;
+        o += length;
+    }
+    return o == rawLen;
+}
+
+} // namespace
+
+void save_container::reserveMapped(std::string& s, size_t n) {
+    s.reserve(n);
+#ifdef MADV_POPULATE_WRITE
+    // Only whole pages inside the buffer; the contents are left as they are.
+    uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
+    uintptr_t from = ((uintptr_t)s.data() + page - 1) & ~(page - 1);
+    uintptr_t to = ((uintptr_t)s.data() + s.capacity()) & ~(page - 1);
+    if (to > from) madvise((void*)from, to - from, MADV_POPULATE_WRITE);  // a hint: failure changes nothing
+#endif
+}
+
+uint32_t saveCrc32(const void* data, size_t len, uint32_t crc) {
+    // zlib returns 0 for a null buffer whatever the running value: an empty
+    // piece must leave the value as it is.
+    if (len == 0) return crc;
+    return (uint32_t)crc32_z(crc, (const Bytef*)data, len);
+}
+
+int saveContainerDecode(const void* data, size_t size, std::string* raw) {
+    if (raw) raw->clear();
+    const unsigned char* p = (const unsigned char*)data;
+    if (size < 4) return -1;
+    if (get32(p) != ZRV_MAGIC) return 0;
+    if (size < ZRV_HEADER_BYTES) return -1;
+    uint32_t version = get32(p + 4);
+    bool lz4 = get32(p + 8) & 1;
+    uint64_t rawSize = get64(p + 12);
+    uint32_t crc = get32(p + 20);
+    uint32_t chunks = get32(p + 24);
+    const unsigned char* end = p + size;
+    p += ZRV_HEADER_BYTES;
+
+    // Everything a claimed size could make us allocate is checked first: the
+    // writer's own limit, the exact chunk count, and what the bytes present
+    // could expand to at most.
+    uint64_t left = (uint64_t)(end - p);
+    if (version != ZRV_VERSION || rawSize > ZRV_MAX_RAW || chunks != chunkCount(rawSize)) return -1;
+    if (rawSize > left * (lz4 ? LZ4_MAX_EXPANSION : 1)) return -1;
+
+    // A failed open keeps no memory.
+    auto fail = [raw] {
+        if (raw) std::string().swap(*raw);
+        return -1;
+    };
+    std::string scratch;  // the chunk being checked when the output is not kept
+    uint64_t total = 0;
+    uint32_t sum = 0;
+    for (uint32_t i = 0; i < chunks; ++i) {
+        if (end - p < 8) return fail();
+        uint32_t rawLen = get32(p), stored = get32(p + 4);
+        p += 8;
+        // Every chunk but the last is exactly ZRV_CHUNK; the last holds the rest.
+        if (rawLen != std::min<uint64_t>(ZRV_CHUNK, rawSize - total)) return fail();
+        if (stored > ZRV_MAX_STORED || stored > (uint64_t)(end - p)) return fail();
+        if (!lz4 && stored != rawLen) return fail();
+        if (lz4 && !lz4BlockValid(p, stored, rawLen)) return fail();
+
+        char* out;
+        try {
+            if (raw) {
+                // The output grows chunk by chunk, never past the claimed size.
+                size_t need = (size_t)(total + rawLen);
+                if (need > raw->capacity())
+                    reserveMapped(*raw, std::min<size_t>((size_t)rawSize, std::max(need, 2 * raw->capacity())));
+                raw->resize(need);
+                out = raw->data() + total;
+            } else {
+                if (scratch.size() < rawLen) {
+                    reserveMapped(scratch, rawLen);
+                    scratch.resize(rawLen);
+                }
+                out = scratch.data();
+            }
+        } catch (const std::bad_alloc&) {
+            return fail();
+        }
+        if (lz4) {
+            // The library decodes only the exact raw length; a short count is a failure.
+            if (LZ4_decompress_safe((const char*)p, out, (int)stored, (int)rawLen) != (int)rawLen) return fail();
+        } else {
+            memcpy(out, p, rawLen);
+        }
+        sum = saveCrc32(out, rawLen, sum);
+        total += rawLen;
+        p += stored;
+    }
+    if (total != rawSize || sum != crc) return fail();
+    return 1;
+}

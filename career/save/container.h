@@ -1,0 +1,81 @@
+// The save container: every career save on disk is a raw save (the bytes of
+// career/save/codec.h) in a checked and compressed wrapper.
+//
+// File layout, integers little-endian, no alignment:
+//   0  4  magic "ZRVZ"
+//   4  4  version, 2
+//   8  4  flags: bit 0 set when the chunks are LZ4 blocks, clear when stored
+//  12  8  raw size in bytes
+//  20  4  CRC-32 of the whole raw save (zlib's)
+//  24  4  chunk count: the raw size in 16 MiB pieces, rounded up
+//  28  ... the chunks: raw length (4), stored length (4), then the payload, an
+//          LZ4 block of that chunk alone or its raw bytes
+// An empty raw save is the 28-byte header alone, with CRC 0 and no chunk.
+//
+// Writing never touches the existing save until a new file has been written
+// beside it, flushed to disk, read back whole and verified; the previous save
+// then becomes "<path>.bak". At every instant the path or its backup holds a
+// complete verified save.
+//
+// Reading trusts nothing in the file: the raw size, every chunk's lengths and
+// every LZ4 sequence are checked before they are used, the output grows one
+// chunk at a time and refused memory fails the open.
+//
+// Neither side prints anything: the result is the only report, and the save
+// entry turns it into its own messages.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr uint32_t ZRV_MAGIC = 0x5A56525A;        // "ZRVZ" read as a little-endian uint32
+inline constexpr uint32_t ZRV_VERSION = 2;
+inline constexpr uint32_t ZRV_HEADER_BYTES = 28;
+inline constexpr uint32_t ZRV_CHUNK = 16777216;           // raw bytes of every chunk but the last
+inline constexpr uint32_t ZRV_MAX_STORED = 16843025;      // LZ4's bound for a full chunk
+inline constexpr uint64_t ZRV_MAX_RAW = 2147483647;       // the largest raw save the writer makes
+
+// Seconds spent by the last successful write: [0] compressing, [1] writing the
+// temporary file up to its close (flush and fsync included) less the
+// compression, [2] reading it back, verifying and replacing the save, [3] total.
+extern double g_saveTimes[4];
+
+// CRC-32 (zlib's, as in Ethernet) continued from `crc` (0 to start); a length
+// of 0 returns `crc` unchanged.
+uint32_t saveCrc32(const void* data, size_t len, uint32_t crc);
+
+// Packs `raw` into a container at `path` (LZ4 blocks when `compress`, stored
+// chunks otherwise) and installs it, the previous save becoming "<path>.bak".
+// False, with the save and its backup untouched and no "<path>.tmp" left,
+// when anything fails; a raw save larger than ZRV_MAX_RAW is refused.
+[[nodiscard]] bool saveContainerWriteBytes(std::string_view raw, const std::string& path, bool compress);
+// The same from a raw save file, deleted after a success (kept on a failure:
+// the caller deletes it).
+[[nodiscard]] bool saveContainerWrite(const std::string& rawPath, const std::string& path, bool compress);
+
+// Opens the container at `path` into `raw`. 1: `raw` holds the verified raw
+// save. 0: the file does not begin with the magic, so it is not a container,
+// and `raw` holds its bytes as they are (a raw save of an older version).
+// -1: anything else (missing, short, damaged or forged file, memory refused),
+// `raw` empty.
+[[nodiscard]] int saveContainerOpenBytes(const std::string& path, std::string& raw);
+// The same, writing the verified raw save to `outPath` (through a temporary
+// file); 0 writes nothing, and -1 also when the output cannot be written.
+[[nodiscard]] int saveContainerOpen(const std::string& path, const std::string& outPath);
+
+// Decodes a whole container held in memory: 1, 0 or -1 as above. With a null
+// `raw` the chunks are only checked (one chunk of memory at a time).
+[[nodiscard]] int saveContainerDecode(const void* data, size_t size, std::string* raw);
+
+// For tests: the steps of a write, each reported to `g_saveStepHook` (when
+// set) once done.
+enum class SaveStep {
+    Written,   // the temporary file holds the whole container
+    Synced,    // it is flushed to disk and closed
+    Verified,  // it was read back and decoded, its CRC matching
+    Rotated,   // the previous save is now "<path>.bak"
+    Renamed,   // the temporary file is now the save
+};
+extern void (*g_saveStepHook)(SaveStep step, const std::string& path);

@@ -1,0 +1,38 @@
+// Shared by the save container's format (container.cpp) and its file
+// procedures (container_file.cpp).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "career/save/container.h"
+
+namespace save_container {
+
+// The largest container a reader needs to look at: every chunk of the
+// largest raw save at its largest stored length. Bytes after it are ignored.
+inline constexpr uint64_t MAX_CONTAINER_BYTES =
+    ZRV_HEADER_BYTES + (ZRV_MAX_RAW + ZRV_CHUNK - 1) / ZRV_CHUNK * (8 + (uint64_t)ZRV_MAX_STORED);
+
+inline uint32_t get32(const unsigned char* p) {
+    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
+}
+inline uint64_t get64(const unsigned char* p) { return get32(p) | (uint64_t)get32(p + 4) << 32; }
+inline void put32(unsigned char* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = (unsigned char)(v >> (8 * i));
+}
+inline void put64(unsigned char* p, uint64_t v) {
+    put32(p, (uint32_t)v);
+    put32(p + 4, (uint32_t)(v >> 32));
+}
+
+inline uint32_t chunkCount(uint64_t rawSize) { return (uint32_t)((rawSize + ZRV_CHUNK - 1) / ZRV_CHUNK); }
+
+// Gives `s` room for n bytes, its pages mapped at once rather than one fault
+// at a time as they are first written (many times faster for the tens of
+// megabytes of a save where page faults are costly, as in virtual machines).
+// Throws std::bad_alloc like reserve.
+void reserveMapped(std::string& s, size_t n);
+
+} // namespace save_container

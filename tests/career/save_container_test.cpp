@@ -1,0 +1,364 @@
+// The save container: its exact layout, round trips at the chunk edges, every
+// check of the reader against damaged and forged files, and the write's
+// promise that the save or its backup is always a complete save, down to a
+// write killed after each of its steps.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "career/save/container.h"
+#include "tests/support/child_process.h"
+#include "tests/support/save_sample.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+std::string le32(uint32_t v) {
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; ++i) s[i] = (char)(v >> (8 * i));
+    return s;
+}
+std::string le64(uint64_t v) { return le32((uint32_t)v) + le32((uint32_t)(v >> 32)); }
+uint32_t get32(const std::string& s, size_t at) {
+    uint32_t v;
+    std::memcpy(&v, s.data() + at, 4);
+    return v;
+}
+
+std::string header(uint32_t version, uint32_t flags, uint64_t rawSize, uint32_t crc, uint32_t chunks) {
+    return "ZRVZ" + le32(version) + le32(flags) + le64(rawSize) + le32(crc) + le32(chunks);
+}
+std::string chunk(uint32_t rawLen, const std::string& payload) {
+    return le32(rawLen) + le32((uint32_t)payload.size()) + payload;
+}
+uint32_t crcOf(const std::string& s) { return saveCrc32(s.data(), s.size(), 0); }
+
+// A hand-made LZ4 block that keeps the format's end rules: twelve literals, a
+// four-byte match `offset` back, twelve more literals.
+std::string handBlock(uint16_t offset) {
+    return "\xC0" "abcdefghijkl" + std::string{(char)(offset & 0xFF), (char)(offset >> 8)} + "\xC0" "mnopqrstuvwx";
+}
+const std::string HAND_RAW = "abcdefghijkl" "abcd" "mnopqrstuvwx";
+
+int decode(const std::string& file, std::string* raw = nullptr) {
+    return saveContainerDecode(file.data(), file.size(), raw);
+}
+
+// Writes `raw` and opens it again; the file's bytes are returned.
+std::string roundTrip(const ScratchDir& dir, const std::string& raw, bool compress) {
+    std::string path = dir.file("save.zrv");
+    EXPECT_TRUE(saveContainerWriteBytes(raw, path, compress));
+    std::string back = "stale";
+    EXPECT_EQ(saveContainerOpenBytes(path, back), 1);
+    EXPECT_TRUE(back == raw);
+    return dir.read("save.zrv");
+}
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+TEST(SaveContainer, Crc32) {
+    const char* digits = "123456789";
+    EXPECT_EQ(saveCrc32(digits, 9, 0), 0xCBF43926u);
+    EXPECT_EQ(saveCrc32(digits + 4, 5, saveCrc32(digits, 4, 0)), 0xCBF43926u);
+    EXPECT_EQ(saveCrc32(nullptr, 0, 0x12345678u), 0x12345678u);  // an empty piece keeps the running value
+    EXPECT_EQ(saveCrc32(digits, 0, 0xCBF43926u), 0xCBF43926u);
+}
+
+TEST(SaveContainer, EmptyRawIsTheHeaderAlone) {
+    ScratchDir dir;
+    for (bool compress : {true, false}) {
+        std::string file = roundTrip(dir, "", compress);
+        EXPECT_EQ(file, header(2, compress ? 1 : 0, 0, 0, 0));
+        ASSERT_EQ(saveContainerOpen(dir.file("save.zrv"), dir.file("out.raw")), 1);
+        EXPECT_TRUE(exists(dir.file("out.raw")));
+        EXPECT_EQ(dir.read("out.raw"), "");
+    }
+}
+
+TEST(SaveContainer, ChunkEdges) {
+    ScratchDir dir;
+    const struct { size_t size; uint32_t chunks; uint32_t lastRaw; } CASES[] = {
+        {ZRV_CHUNK, 1, ZRV_CHUNK},
+        {ZRV_CHUNK + 1, 2, 1},
+        {1000, 1, 1000},
+    };
+    const std::string sample = sampleSaveBytes(ZRV_CHUNK + 1, 7);
+    for (const auto& c : CASES) {
+        std::string raw = sample.substr(0, c.size);
+        for (bool compress : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.size) + (compress ? " lz4" : " stored"));
+            std::string file = roundTrip(dir, raw, compress);
+            EXPECT_EQ(get32(file, 8), compress ? 1u : 0u);
+            EXPECT_EQ(get32(file, 20), crcOf(raw));
+            EXPECT_EQ(get32(file, 24), c.chunks);
+            // Walk the chunks: the last holds the rest, nothing follows it.
+            size_t at = ZRV_HEADER_BYTES;
+            for (uint32_t i = 0; i < c.chunks; ++i) {
+                uint32_t rawLen = get32(file, at), stored = get32(file, at + 4);
+                EXPECT_EQ(rawLen, i + 1 < c.chunks ? ZRV_CHUNK : c.lastRaw);
+                if (!compress) {
+                    EXPECT_EQ(stored, rawLen);
+                } else if (rawLen > 100) {
+                    EXPECT_LT(stored, rawLen);  // career data compresses
+                }
+                at += 8 + stored;
+            }
+            EXPECT_EQ(at, file.size());
+        }
+    }
+}
+
+TEST(SaveContainer, ShortChunksAreOneLiteralSequence) {
+    ScratchDir dir;
+    for (size_t n : {1, 5, 12}) {
+        std::string raw = std::string("abcdefghijkl").substr(0, n);
+        std::string file = roundTrip(dir, raw, true);
+        EXPECT_EQ(file.substr(ZRV_HEADER_BYTES), chunk((uint32_t)n, std::string(1, (char)(n << 4)) + raw)) << n;
+    }
+}
+
+TEST(SaveContainer, RunsOfOneByteRoundTrip) {
+    ScratchDir dir;
+    for (size_t n : {13, 300, 1 << 20}) {
+        std::string file = roundTrip(dir, std::string(n, 'Z'), true);
+        if (n > 300) {
+            EXPECT_LT(file.size(), n / 100);
+        }
+    }
+    EXPECT_EQ(decode(header(2, 1, HAND_RAW.size(), crcOf(HAND_RAW), 1) + chunk(28, handBlock(12))), 1);
+    std::string overlapping = "\x1F" "a" "\x01\x00" "\x02" "\xC0" "bbbbbbbbbbbb"s;  // "a", then 21 more by offset 1
+    std::string raw = std::string(22, 'a') + std::string(12, 'b');
+    std::string back;
+    EXPECT_EQ(decode(header(2, 1, raw.size(), crcOf(raw), 1) + chunk((uint32_t)raw.size(), overlapping), &back), 1);
+    EXPECT_EQ(back, raw);
+}
+
+TEST(SaveContainer, WhatIsNotAContainer) {
+    ScratchDir dir;
+    const struct { const char* what; std::string bytes; int result; } CASES[] = {
+        {"a raw save", "\x02\x00\x00\x00 old raw save"s, 0},
+        {"three bytes", "ZRV", -1},
+        {"empty", "", -1},
+        {"magic alone", "ZRVZ", -1},
+        {"header cut short", header(2, 1, 0, 0, 0).substr(0, 27), -1},
+    };
+    for (const auto& c : CASES) {
+        dir.write("f", c.bytes);
+        std::string raw = "stale";
+        EXPECT_EQ(saveContainerOpenBytes(dir.file("f"), raw), c.result) << c.what;
+        EXPECT_EQ(raw, c.result == 0 ? c.bytes : "") << c.what;  // 0 hands the file back as it is
+        EXPECT_EQ(saveContainerOpen(dir.file("f"), dir.file("out")), c.result) << c.what;
+        EXPECT_FALSE(exists(dir.file("out"))) << c.what;
+    }
+    std::string raw;
+    EXPECT_EQ(saveContainerOpenBytes(dir.file("missing"), raw), -1);
+}
+
+TEST(SaveContainer, DamagedAndForgedContainersFail) {
+    std::string stored = "stored raw bytes";
+    std::string good = header(2, 0, stored.size(), crcOf(stored), 1) + chunk((uint32_t)stored.size(), stored);
+    ASSERT_EQ(decode(good), 1);
+    std::string flipped = good;
+    flipped[ZRV_HEADER_BYTES + 8 + 3] ^= 0x20;
+    std::string two = std::string(ZRV_CHUNK, 'a');
+    uint32_t handCrc = crcOf(HAND_RAW);
+
+    const struct { const char* what; std::string bytes; } CASES[] = {
+        {"version 1", header(1, 0, stored.size(), crcOf(stored), 1) + chunk((uint32_t)stored.size(), stored)},
+        {"version 3", header(3, 0, stored.size(), crcOf(stored), 1) + chunk((uint32_t)stored.size(), stored)},
+        {"4,097 chunks", header(2, 0, 16, 0, 4097)},
+        {"raw size the chunks cannot hold", header(2, 0, ZRV_CHUNK + 1ull, 0, 1) + chunk(16, stored)},
+        {"more chunks than the raw size needs", header(2, 0, 16, crcOf(stored), 2) + chunk(16, stored) + chunk(0, "")},
+        {"4 GiB claimed by a header alone", header(2, 1, 1ull << 32, 0, 256)},
+        {"2 GiB claimed, nothing after", header(2, 1, ZRV_MAX_RAW, 0, 128)},
+        {"flipped byte in a stored chunk", flipped},
+        {"wrong CRC", header(2, 0, stored.size(), crcOf(stored) ^ 1, 1) + chunk((uint32_t)stored.size(), stored)},
+        {"stored length not the raw length", header(2, 0, 16, crcOf(stored), 1) + chunk(16, stored.substr(0, 15))},
+        {"payload cut short", good.substr(0, good.size() - 1)},
+        {"chunk header cut short", header(2, 0, 16, crcOf(stored), 1) + le32(16)},
+        {"stored length past the end", header(2, 0, 16, crcOf(stored), 1) + le32(16) + le32(17) + stored},
+        {"first chunk not full", header(2, 0, ZRV_CHUNK + 1ull, 0, 2) + chunk(1, "a") + chunk(ZRV_CHUNK, two)},
+        {"offset 0", header(2, 1, 28, handCrc, 1) + chunk(28, handBlock(0))},
+        {"offset before the chunk", header(2, 1, 28, handCrc, 1) + chunk(28, handBlock(13))},
+        {"block shorter than its raw length", header(2, 1, 29, handCrc, 1) + chunk(29, handBlock(12))},
+        {"block longer than its raw length", header(2, 1, 27, handCrc, 1) + chunk(27, handBlock(12))},
+        {"literal count past the input", header(2, 1, 28, handCrc, 1) + chunk(28, "\xF0\x10" "abc")},
+        {"extension running off the end", header(2, 1, 28, handCrc, 1) + chunk(28, "\xF0\xFF\xFF")},
+        {"lone offset byte", header(2, 1, 28, handCrc, 1) + chunk(28, "\x10" "a" "\x01")},
+        {"empty block", header(2, 1, 28, handCrc, 1) + chunk(28, "")},
+        // Accepted by the sequence walk, refused by the library: the block ends with a match.
+        {"block ending after a match", header(2, 1, 8, crcOf("abcdabcd"), 1) + chunk(8, "\x40" "abcd" "\x04\x00"s)},
+    };
+    for (const auto& c : CASES) {
+        std::string raw;
+        EXPECT_EQ(decode(c.bytes, &raw), -1) << c.what;
+        EXPECT_EQ(raw.capacity(), std::string().capacity()) << c.what;  // nothing kept, nothing grown
+    }
+}
+
+// A header can claim up to the writer's limit; with chunks that really expand
+// that far, the open must fail on refused memory, not crash.
+TEST(SaveContainer, ExpandingChunksFailUnderAMemoryLimit) {
+    // Every chunk: one literal, a match at offset 1 covering the chunk but its
+    // last twelve bytes, then twelve literals.
+    auto expanding = [](uint32_t rawLen) {
+        std::string b = "\x1F" "a" "\x01\x00"s;
+        uint64_t extra = rawLen - 1 - 12 - 4 - 15;
+        b.append(extra / 255, '\xFF');
+        b += (char)(extra % 255);
+        return b + "\xC0" + std::string(12, 'a');
+    };
+    uint64_t rawSize = ZRV_MAX_RAW;
+    uint32_t chunks = (uint32_t)((rawSize + ZRV_CHUNK - 1) / ZRV_CHUNK);
+    std::string file = header(2, 1, rawSize, 0, chunks);
+    for (uint32_t i = 0; i < chunks; ++i) {
+        uint32_t rawLen = i + 1 < chunks ? ZRV_CHUNK : (uint32_t)(rawSize - (uint64_t)i * ZRV_CHUNK);
+        file += chunk(rawLen, expanding(rawLen));
+    }
+    ASSERT_LT(file.size(), 10u << 20);
+    ScratchDir dir;
+    dir.write("forged", file);
+    int status = runInChild([&] {
+        rlimit limit{512u << 20, 512u << 20};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+        std::string raw;
+        return saveContainerOpenBytes(dir.file("forged"), raw) == -1 && raw.empty() ? 0 : 1;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(SaveContainer, SecondSaveKeepsTheFirstAsBackup) {
+    ScratchDir dir;
+    std::string path = dir.file("slot1.sav");
+    std::string first = sampleSaveBytes(5000, 1), second = sampleSaveBytes(7000, 2), raw;
+    ASSERT_TRUE(saveContainerWriteBytes(first, path, true));
+    EXPECT_FALSE(exists(path + ".bak"));
+    std::string firstFile = dir.read("slot1.sav");
+    ASSERT_TRUE(saveContainerWriteBytes(second, path, true));
+    EXPECT_EQ(dir.read("slot1.sav.bak"), firstFile);
+    EXPECT_EQ(saveContainerOpenBytes(path, raw), 1);
+    EXPECT_TRUE(raw == second);
+    EXPECT_FALSE(exists(path + ".tmp"));
+    EXPECT_GE(g_saveTimes[3], g_saveTimes[0]);
+}
+
+TEST(SaveContainer, WriteFromARawFile) {
+    ScratchDir dir;
+    std::string raw = sampleSaveBytes(3000, 3), back;
+    dir.write("s.sav.raw", raw);
+    ASSERT_TRUE(saveContainerWrite(dir.file("s.sav.raw"), dir.file("s.sav"), true));
+    EXPECT_FALSE(exists(dir.file("s.sav.raw")));  // deleted after a success
+    EXPECT_EQ(saveContainerOpen(dir.file("s.sav"), dir.file("s.sav.rawload")), 1);
+    EXPECT_TRUE(dir.read("s.sav.rawload") == raw);
+    EXPECT_FALSE(saveContainerWrite(dir.file("missing.raw"), dir.file("t.sav"), true));
+    EXPECT_FALSE(exists(dir.file("t.sav")));
+}
+
+// The save and its backup as a load would find them: the save when it opens,
+// else the backup.
+std::string loadable(const std::string& path) {
+    std::string raw;
+    if (saveContainerOpenBytes(path, raw) == 1) return raw;
+    if (saveContainerOpenBytes(path + ".bak", raw) == 1) return raw;
+    return "nothing loadable";
+}
+
+struct OldSaves {
+    ScratchDir dir;
+    std::string path = dir.file("auto.sav");
+    std::string older = sampleSaveBytes(20000, 11), old = sampleSaveBytes(30000, 12);
+    std::string next = sampleSaveBytes(1 << 20, 13);
+    std::string oldFile, olderFile;
+
+    OldSaves() {
+        EXPECT_TRUE(saveContainerWriteBytes(older, path, true));
+        EXPECT_TRUE(saveContainerWriteBytes(old, path, true));
+        oldFile = dir.read("auto.sav");
+        olderFile = dir.read("auto.sav.bak");
+    }
+    void expectUntouched(const char* what) {
+        EXPECT_EQ(dir.read("auto.sav"), oldFile) << what;
+        EXPECT_EQ(dir.read("auto.sav.bak"), olderFile) << what;
+        EXPECT_FALSE(exists(path + ".tmp")) << what;
+    }
+};
+
+TEST(SaveContainer, FailedWritesKeepTheOldFiles) {
+    {
+        OldSaves s;
+        ASSERT_EQ(mkdir((s.path + ".tmp").c_str(), 0700), 0);  // the temporary file cannot be created
+        EXPECT_FALSE(saveContainerWriteBytes(s.next, s.path, true));
+        rmdir((s.path + ".tmp").c_str());
+        s.expectUntouched("no temporary file");
+    }
+    {
+        OldSaves s;  // a disk that fills up: the write stops short
+        int status = runInChild([&] {
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{64u << 10, 64u << 10};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+            return saveContainerWriteBytes(s.next, s.path, false) ? 1 : 0;
+        });
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        s.expectUntouched("short write");
+    }
+    {
+        OldSaves s;  // the final rename fails: the backup goes back
+        g_saveStepHook = [](SaveStep step, const std::string& path) {
+            if (step == SaveStep::Rotated) unlink((path + ".tmp").c_str());
+        };
+        EXPECT_FALSE(saveContainerWriteBytes(s.next, s.path, true));
+        g_saveStepHook = nullptr;
+        EXPECT_EQ(s.dir.read("auto.sav"), s.oldFile);
+        EXPECT_FALSE(exists(s.path + ".tmp"));
+        EXPECT_TRUE(loadable(s.path) == s.old);
+    }
+    {
+        OldSaves s;  // a raw save past the writer's limit is refused before anything is read or written
+        EXPECT_FALSE(saveContainerWriteBytes(std::string_view(s.next.data(), ZRV_MAX_RAW + 1), s.path, true));
+        s.expectUntouched("raw save too large");
+    }
+}
+
+SaveStep g_killAt;
+
+TEST(SaveContainer, WriteKilledAfterEachStepLeavesALoadableSave) {
+    const struct { SaveStep step; const char* name; bool newSave; } CASES[] = {
+        {SaveStep::Written, "written", false},   {SaveStep::Synced, "synced", false},
+        {SaveStep::Verified, "verified", false}, {SaveStep::Rotated, "rotated", false},
+        {SaveStep::Renamed, "renamed", true},
+    };
+    for (const auto& c : CASES) {
+        OldSaves s;
+        g_killAt = c.step;
+        int status = runInChild([&] {
+            g_saveStepHook = [](SaveStep step, const std::string&) {
+                if (step == g_killAt) raise(SIGKILL);
+            };
+            (void)saveContainerWriteBytes(s.next, s.path, true);
+            return 0;
+        });
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << c.name;
+        std::string found = loadable(s.path);
+        EXPECT_TRUE(found == (c.newSave ? s.next : s.old)) << c.name;
+        // The next save goes through whatever the killed one left.
+        EXPECT_TRUE(saveContainerWriteBytes(s.next, s.path, true)) << c.name;
+        EXPECT_TRUE(loadable(s.path) == s.next) << c.name;
+        EXPECT_FALSE(exists(s.path + ".tmp")) << c.name;
+    }
+}
+
+} // namespace
