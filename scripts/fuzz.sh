@@ -2,7 +2,8 @@
 # Builds the fuzz targets of fuzz/ and runs them, all at once, for a bounded
 # time; a crash, a sanitizer report, a leak or a hang fails the run.
 #
-#   ./scripts/fuzz.sh          each target for 25 s (what ./test.sh runs)
+#   ./scripts/fuzz.sh          each target for its own time below (what ./test.sh
+#                              runs: 60 s at most, the targets running side by side)
 #   ./scripts/fuzz.sh 600      each target for ten minutes (a run by hand)
 #
 # With clang and its libFuzzer runtime (Debian's clang and libclang-rt-14-dev)
@@ -14,14 +15,16 @@
 # Either way every file of tests/platform/data/hostile is run first as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-25}
+given=${1:-}
 
-# Each target and its seeds (globs from the top of the tree).
+# Each target, its seconds and its seeds (globs from the top of the tree).
 TARGETS=(
-  "image_fuzz tests/platform/data/seeds/*.png tests/platform/data/seeds/*.jpg tests/platform/data/seeds/*.bmp tests/platform/data/seeds/*.tga tests/platform/data/seeds/*.gif"
-  "wave_fuzz tests/platform/data/seeds/*.wav tests/platform/data/seeds/*.flac tests/platform/data/*.ogg tests/platform/data/*.mp3"
-  "music_fuzz tests/platform/data/seeds/*.wav tests/platform/data/seeds/*.flac tests/platform/data/*.ogg tests/platform/data/*.mp3"
-  "font_fuzz tests/platform/data/seeds/*.ttf"
+  "image_fuzz 25 tests/platform/data/seeds/*.png tests/platform/data/seeds/*.jpg tests/platform/data/seeds/*.bmp tests/platform/data/seeds/*.tga tests/platform/data/seeds/*.gif"
+  "wave_fuzz 25 tests/platform/data/seeds/*.wav tests/platform/data/seeds/*.flac tests/platform/data/*.ogg tests/platform/data/*.mp3"
+  "music_fuzz 25 tests/platform/data/seeds/*.wav tests/platform/data/seeds/*.flac tests/platform/data/*.ogg tests/platform/data/*.mp3"
+  "font_fuzz 25 tests/platform/data/seeds/*.ttf"
+  "fuzz_container 60 tests/career/data/seeds/container/*"
+  "fuzz_reader 60 tests/career/data/seeds/reader/*"
 )
 REGRESSIONS=(tests/platform/data/hostile/*)
 
@@ -54,7 +57,8 @@ mkdir -p "$dir/logs" "$dir/artifacts"
 pids=()
 names=()
 for entry in "${TARGETS[@]}"; do
-  read -r name globs <<< "$entry"
+  read -r name seconds globs <<< "$entry"
+  seconds=${given:-$seconds}
   seeds=()
   for g in $globs; do for f in $g; do [ -f "$f" ] && seeds+=("$f"); done; done
   log="$dir/logs/$name.log"

@@ -134,7 +134,7 @@ Reader makeReader(std::string_view bytes, bool packed) {
 }
 
 void Reader::raw(void* dst, size_t n) {
-    if (!ok) return;
+    if (!ok || n == 0) return;  // an empty vector's data may be null
     if (n > left()) {
         ok = false;
         at = end;

@@ -280,9 +280,8 @@ void Reader::pod(char (&text)[N]) {
         ok = false;
         return;
     }
-    memcpy(text, at, (size_t)n);
+    raw(text, (size_t)n);
     memset(text + n, 0, N - (size_t)n);
-    at += n;
 }
 
 template <SavePod T>
