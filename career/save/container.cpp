@@ -64,12 +64,15 @@ bool lz4BlockValid(const unsigned char* in, size_t inLen, uint64_t rawLen) {
 
 void save_container::reserveMapped(std::string& s, size_t n) {
     s.reserve(n);
-#ifdef MADV_POPULATE_WRITE
     // Only whole pages inside the buffer; the contents are left as they are.
+    // Both are hints: where the system refuses them, nothing changes.
     uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
     uintptr_t from = ((uintptr_t)s.data() + page - 1) & ~(page - 1);
     uintptr_t to = ((uintptr_t)s.data() + s.capacity()) & ~(page - 1);
-    if (to > from) madvise((void*)from, to - from, MADV_POPULATE_WRITE);  // a hint: failure changes nothing
+    if (to <= from || to - from < (2u << 20)) return;
+    madvise((void*)from, to - from, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    madvise((void*)from, to - from, MADV_POPULATE_WRITE);
 #endif
 }
 
@@ -101,42 +104,47 @@ int saveContainerDecode(const void* data, size_t size, std::string* raw) {
     if (version != ZRV_VERSION || rawSize > ZRV_MAX_RAW || chunks != chunkCount(rawSize)) return -1;
     if (rawSize > left * (lz4 ? LZ4_MAX_EXPANSION : 1)) return -1;
 
-    // A failed open keeps no memory.
+    // First pass: every chunk's lengths and LZ4 sequences are walked, so that
+    // the bytes present are shown to expand to exactly the raw size before
+    // any output is allocated.
+    const unsigned char* chunk = p;
+    for (uint32_t i = 0; i < chunks; ++i) {
+        if (end - chunk < 8) return -1;
+        uint32_t rawLen = get32(chunk), stored = get32(chunk + 4);
+        chunk += 8;
+        // Every chunk but the last is exactly ZRV_CHUNK; the last holds the rest.
+        if (rawLen != std::min<uint64_t>(ZRV_CHUNK, rawSize - (uint64_t)i * ZRV_CHUNK)) return -1;
+        if (stored > ZRV_MAX_STORED || stored > (uint64_t)(end - chunk)) return -1;
+        if (!lz4 && stored != rawLen) return -1;
+        if (lz4 && !lz4BlockValid(chunk, stored, rawLen)) return -1;
+        chunk += stored;
+    }
+
+    // Second pass: decode each chunk and add it to the CRC. A failed open
+    // keeps no memory.
     auto fail = [raw] {
         if (raw) std::string().swap(*raw);
         return -1;
     };
     std::string scratch;  // the chunk being checked when the output is not kept
+    try {
+        if (raw) reserveMapped(*raw, (size_t)rawSize);
+        else if (chunks > 0) reserveMapped(scratch, std::min<size_t>((size_t)rawSize, ZRV_CHUNK));
+    } catch (const std::bad_alloc&) {
+        return fail();
+    }
     uint64_t total = 0;
     uint32_t sum = 0;
     for (uint32_t i = 0; i < chunks; ++i) {
-        if (end - p < 8) return fail();
         uint32_t rawLen = get32(p), stored = get32(p + 4);
         p += 8;
-        // Every chunk but the last is exactly ZRV_CHUNK; the last holds the rest.
-        if (rawLen != std::min<uint64_t>(ZRV_CHUNK, rawSize - total)) return fail();
-        if (stored > ZRV_MAX_STORED || stored > (uint64_t)(end - p)) return fail();
-        if (!lz4 && stored != rawLen) return fail();
-        if (lz4 && !lz4BlockValid(p, stored, rawLen)) return fail();
-
         char* out;
-        try {
-            if (raw) {
-                // The output grows chunk by chunk, never past the claimed size.
-                size_t need = (size_t)(total + rawLen);
-                if (need > raw->capacity())
-                    reserveMapped(*raw, std::min<size_t>((size_t)rawSize, std::max(need, 2 * raw->capacity())));
-                raw->resize(need);
-                out = raw->data() + total;
-            } else {
-                if (scratch.size() < rawLen) {
-                    reserveMapped(scratch, rawLen);
-                    scratch.resize(rawLen);
-                }
-                out = scratch.data();
-            }
-        } catch (const std::bad_alloc&) {
-            return fail();
+        if (raw) {
+            raw->resize((size_t)(total + rawLen));  // inside the capacity reserved above
+            out = raw->data() + total;
+        } else {
+            scratch.resize(rawLen);
+            out = scratch.data();
         }
         if (lz4) {
             // The library decodes only the exact raw length; a short count is a failure.
@@ -148,6 +156,6 @@ int saveContainerDecode(const void* data, size_t size, std::string* raw) {
         total += rawLen;
         p += stored;
     }
-    if (total != rawSize || sum != crc) return fail();
+    if (sum != crc) return fail();
     return 1;
 }

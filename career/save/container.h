@@ -17,9 +17,11 @@
 // then becomes "<path>.bak". At every instant the path or its backup holds a
 // complete verified save.
 //
-// Reading trusts nothing in the file: the raw size, every chunk's lengths and
-// every LZ4 sequence are checked before they are used, the output grows one
-// chunk at a time and refused memory fails the open.
+// Reading trusts nothing in the file: the raw size is checked against the
+// writer's limit and what the bytes present could expand to, then every
+// chunk's lengths and every LZ4 sequence are walked, so that no output is
+// allocated before the file is shown to expand to exactly its raw size; the
+// chunks are then decoded one by one into it and refused memory fails the open.
 //
 // Neither side prints anything: the result is the only report, and the save
 // entry turns it into its own messages.

@@ -29,10 +29,10 @@ inline void put64(unsigned char* p, uint64_t v) {
 
 inline uint32_t chunkCount(uint64_t rawSize) { return (uint32_t)((rawSize + ZRV_CHUNK - 1) / ZRV_CHUNK); }
 
-// Gives `s` room for n bytes, its pages mapped at once rather than one fault
-// at a time as they are first written (many times faster for the tens of
-// megabytes of a save where page faults are costly, as in virtual machines).
-// Throws std::bad_alloc like reserve.
+// Gives `s` room for n bytes, mapped at once in large pages where the system
+// allows, rather than one page fault at a time as the bytes are first written:
+// many times faster for the tens of megabytes of a save where page faults are
+// costly, as in virtual machines. Throws std::bad_alloc like reserve.
 void reserveMapped(std::string& s, size_t n);
 
 } // namespace save_container

@@ -86,38 +86,48 @@ TEST(SaveContainer, EmptyRawIsTheHeaderAlone) {
     }
 }
 
-TEST(SaveContainer, ChunkEdges) {
+// Sizes around the chunk size, each written compressed and stored and opened
+// again; one case each, as they take a while.
+struct ChunkEdge {
+    size_t size;
+    uint32_t chunks, lastRaw;
+};
+struct SaveContainerChunks : testing::TestWithParam<ChunkEdge> {};
+
+TEST_P(SaveContainerChunks, LastChunkHoldsTheRest) {
+    const ChunkEdge& c = GetParam();
     ScratchDir dir;
-    const struct { size_t size; uint32_t chunks; uint32_t lastRaw; } CASES[] = {
-        {ZRV_CHUNK, 1, ZRV_CHUNK},
-        {ZRV_CHUNK + 1, 2, 1},
-        {1000, 1, 1000},
-    };
-    const std::string sample = sampleSaveBytes(ZRV_CHUNK + 1, 7);
-    for (const auto& c : CASES) {
-        std::string raw = sample.substr(0, c.size);
-        for (bool compress : {true, false}) {
-            SCOPED_TRACE(std::to_string(c.size) + (compress ? " lz4" : " stored"));
-            std::string file = roundTrip(dir, raw, compress);
-            EXPECT_EQ(get32(file, 8), compress ? 1u : 0u);
-            EXPECT_EQ(get32(file, 20), crcOf(raw));
-            EXPECT_EQ(get32(file, 24), c.chunks);
-            // Walk the chunks: the last holds the rest, nothing follows it.
-            size_t at = ZRV_HEADER_BYTES;
-            for (uint32_t i = 0; i < c.chunks; ++i) {
-                uint32_t rawLen = get32(file, at), stored = get32(file, at + 4);
-                EXPECT_EQ(rawLen, i + 1 < c.chunks ? ZRV_CHUNK : c.lastRaw);
-                if (!compress) {
-                    EXPECT_EQ(stored, rawLen);
-                } else if (rawLen > 100) {
-                    EXPECT_LT(stored, rawLen);  // career data compresses
-                }
-                at += 8 + stored;
+    std::string raw = sampleSaveBytes(c.size, 7);
+    for (bool compress : {true, false}) {
+        SCOPED_TRACE(compress ? "lz4" : "stored");
+        std::string file = roundTrip(dir, raw, compress);
+        EXPECT_EQ(get32(file, 8), compress ? 1u : 0u);
+        EXPECT_EQ(get32(file, 20), crcOf(raw));
+        EXPECT_EQ(get32(file, 24), c.chunks);
+        // Walk the chunks: the last holds the rest, nothing follows it.
+        size_t at = ZRV_HEADER_BYTES;
+        for (uint32_t i = 0; i < c.chunks; ++i) {
+            uint32_t rawLen = get32(file, at), stored = get32(file, at + 4);
+            EXPECT_EQ(rawLen, i + 1 < c.chunks ? ZRV_CHUNK : c.lastRaw);
+            if (!compress) {
+                EXPECT_EQ(stored, rawLen);
+            } else if (rawLen > 100) {
+                EXPECT_LT(stored, rawLen);  // career data compresses
             }
-            EXPECT_EQ(at, file.size());
+            at += 8 + stored;
         }
+        EXPECT_EQ(at, file.size());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SaveContainerChunks,
+                         testing::Values(ChunkEdge{ZRV_CHUNK, 1, ZRV_CHUNK}, ChunkEdge{ZRV_CHUNK + 1, 2, 1},
+                                         ChunkEdge{1000, 1, 1000}),
+                         [](const testing::TestParamInfo<ChunkEdge>& info) {
+                             return info.param.size == ZRV_CHUNK ? std::string("ExactlyOneChunk")
+                                    : info.param.size > ZRV_CHUNK ? std::string("OneByteMore")
+                                                                  : std::string("Small");
+                         });
 
 TEST(SaveContainer, ShortChunksAreOneLiteralSequence) {
     ScratchDir dir;
