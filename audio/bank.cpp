@@ -254,6 +254,25 @@ void put32(std::vector<unsigned char>& out, size_t at, uint32_t v) {
     put16(out, at + 2, v >> 16);
 }
 
+struct Blast {
+    float start, length, amp;  // s, s, level
+    unsigned seed;
+};
+
+struct WhistleRecipe {
+    int effect;
+    float seconds;
+    std::vector<Blast> blasts;
+};
+
+// The referee's whistles, in the order they are made (each blast reseeds the stream).
+const WhistleRecipe WHISTLES[] = {
+    {1, 0.38f, {{0.0f, 0.36f, 0.6f, 7}}},                                                   // one blast
+    {7, 0.62f, {{0.0f, 0.18f, 0.6f, 8}, {0.24f, 0.36f, 0.62f, 9}}},                         // the card
+    {2, 1.15f, {{0.0f, 1.12f, 0.6f, 10}}},                                                  // long
+    {8, 2.3f, {{0.0f, 0.32f, 0.62f, 11}, {0.47f, 0.32f, 0.62f, 12}, {0.95f, 1.2f, 0.66f, 13}}},  // final
+};
+
 } // namespace
 
 std::vector<unsigned char> makeWav(const Buffer& samples) {
@@ -287,21 +306,11 @@ void renderBankEffects(BankSink sink, void* ctx) {
     effect(16, net());
     effect(5, post());
 
-    Buffer whistle(samplesOf(0.38f), 0.0f);
-    synthWhistle(whistle, 0.0f, 0.36f, 0.6f, 7);
-    effect(1, std::move(whistle));
-    Buffer card(samplesOf(0.62f), 0.0f);
-    synthWhistle(card, 0.0f, 0.18f, 0.6f, 8);
-    synthWhistle(card, 0.24f, 0.36f, 0.62f, 9);
-    effect(7, std::move(card));
-    Buffer longWhistle(samplesOf(1.15f), 0.0f);
-    synthWhistle(longWhistle, 0.0f, 1.12f, 0.6f, 10);
-    effect(2, std::move(longWhistle));
-    Buffer final(samplesOf(2.3f), 0.0f);
-    synthWhistle(final, 0.0f, 0.32f, 0.62f, 11);
-    synthWhistle(final, 0.47f, 0.32f, 0.62f, 12);
-    synthWhistle(final, 0.95f, 1.2f, 0.66f, 13);
-    effect(8, std::move(final));
+    for (const WhistleRecipe& w : WHISTLES) {
+        Buffer b(samplesOf(w.seconds), 0.0f);
+        for (const Blast& blast : w.blasts) synthWhistle(b, blast.start, blast.length, blast.amp, blast.seed);
+        effect(w.effect, std::move(b));
+    }
 
     effect(20, synthBlips({{1180, 1320}}, 0.045f, 0.32f, 0.25f));
     effect(23, synthBlips({{2000, 1800}}, 0.02f, 0.25f, 0.5f));

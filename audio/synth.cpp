@@ -65,13 +65,16 @@ struct BrassTable {
 float lowPassCoef(float hz) { return (float)(1.0 - std::exp(-TAU * hz / 22050.0)); }
 
 void BandPass::set(float hz, float q) {
-    double w = TAU * hz / 22050.0;
-    double alpha = std::sin(w) / (2.0 * q);
-    double a0 = 1.0 + alpha;
-    b0 = (float)(alpha / a0);
-    b2 = (float)(-alpha / a0);
-    a1 = (float)(-2.0 * std::cos(w) / a0);
-    a2 = (float)((1.0 - alpha) / a0);
+    // The sine and cosine of the centre's angle from the table: filters are
+    // retuned often (formants, whistles) and its error is far below audible.
+    double cycles = hz / 22050.0;
+    float sinW = sinCycles(cycles), cosW = sinCycles(cycles + 0.25);
+    float alpha = sinW / (2.0f * q);
+    float norm = 1.0f / (1.0f + alpha);
+    b0 = alpha * norm;
+    b2 = -alpha * norm;
+    a1 = -2.0f * cosW * norm;
+    a2 = (1.0f - alpha) * norm;
 }
 
 Buffer& scratchBuffer(ScratchSlot slot, size_t n) {

@@ -8,26 +8,20 @@
 
 namespace {
 
-// The menu track that plays, -1 for none.
-int playingTrack() {
+// Which of the sounds plays, -1 for none.
+int playingOf(const Sound* sounds, int count) {
     int found = -1;
-    for (int k = 0; k < TRACK_COUNT; ++k)
-        if (IsSoundPlaying(g_tracks[k])) {
-            EXPECT_EQ(found, -1) << "two tracks at once";
+    for (int k = 0; k < count; ++k)
+        if (IsSoundPlaying(sounds[k])) {
+            EXPECT_EQ(found, -1) << "two at once";
             found = k;
         }
     return found;
 }
 
-int playingChant() {
-    int found = -1;
-    for (int k = 0; k < CHANT_COUNT; ++k)
-        if (IsSoundPlaying(g_fanVoice[k])) {
-            EXPECT_EQ(found, -1) << "two chants at once";
-            found = k;
-        }
-    return found;
-}
+int playingTrack() { return playingOf(g_tracks, TRACK_COUNT); }
+
+int playingChant() { return playingOf(g_fanVoice, CHANT_COUNT); }
 
 bool anyJingle() {
     for (const Sound& s : g_jingles)
