@@ -8,7 +8,6 @@
 // s_lateMade after storing it; the game thread reads a late sound only once
 // that count covers it.
 #include <algorithm>
-#include <cstring>
 #include <system_error>
 #include <thread>
 
@@ -72,15 +71,14 @@ int latePosition(BankItem kind, int index) {
 Sound soundFromBuffer(Buffer& b) {
     Sound s{};
     if (!b.empty()) {
-        std::vector<int16_t> pcm = toPcm16(b);
         Wave w{};
-        w.frameCount = (unsigned)pcm.size();
+        w.frameCount = (unsigned)b.size();
         w.sampleRate = AUDIO_RATE;
         w.sampleSize = 16;
         w.channels = 1;
-        w.data = MemAlloc((unsigned)(pcm.size() * sizeof(int16_t)));
+        w.data = MemAlloc((unsigned)(b.size() * sizeof(int16_t)));
         if (w.data) {
-            std::memcpy(w.data, pcm.data(), pcm.size() * sizeof(int16_t));
+            toPcm16(b, (int16_t*)w.data);
             s = LoadSoundFromWave(w);
             UnloadWave(w);
         }

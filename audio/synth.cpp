@@ -113,13 +113,17 @@ void addNoiseBed(Buffer& b, float c, float gain) {
     g_noise = noise;
 }
 
-std::vector<int16_t> toPcm16(const Buffer& b) {
-    std::vector<int16_t> out(b.size());
+void toPcm16(const Buffer& b, int16_t* out) {
     for (size_t i = 0; i < b.size(); ++i) {
         float v = b[i];
         v = v != v ? 0.0f : std::clamp(v, -1.0f, 1.0f);
         out[i] = (int16_t)(v * 32000.0f);
     }
+}
+
+std::vector<int16_t> toPcm16(const Buffer& b) {
+    std::vector<int16_t> out(b.size());
+    toPcm16(b, out.data());
     return out;
 }
 

@@ -103,7 +103,8 @@ void scratchRelease();
 // gain, one draw per sample.
 void addNoiseBed(Buffer& b, float c, float gain);
 // 16-bit samples as the sounds are made: clamped to -1..1, times 32000,
-// truncated toward zero.
+// truncated toward zero (NaN as 0).
+void toPcm16(const Buffer& b, int16_t* out);
 std::vector<int16_t> toPcm16(const Buffer& b);
 
 // ---------------------------------------------------------------------------
