@@ -28,25 +28,31 @@
 //
 // Placeholders, each to be replaced whole by the issue that builds its
 // concern. Until then they do the least that keeps an idle match going:
-//   ceremony.cpp      updateCeremony kicks off at once after a drawn toss;
-//                     updateMiniToss ends at once; tossNav confirms nothing;
-//                     anthemSpot is the anthem line
+//   ceremony.cpp      updateCeremony draws the toss and kicks off at once;
+//                     updateMiniToss ends at once, untossed; tossNav confirms
+//                     nothing; anthemSpot is already the anthem line
 //   set_piece.cpp     beginSetPiece puts the ball dead on the spot with no
 //                     taker; placeForSetPiece sends players to formationTarget
-//   set_piece_take.cpp updateSetPiece returns to play after the walk-in
+//   set_piece_take.cpp updateSetPiece walks them there and returns to play
+//                     after the walk-in
 //   shootout.cpp      shootoutSetup and shootoutNext end the match
-//   referee.cpp       updateReferee only runs down the commentary and the
-//                     controllers' timers; refMove does nothing
-//   players.cpp       formationTarget is the bare formation spot; the rest
-//                     (updatePlayers, applyMentality, aiTactics, markAttackers,
-//                     attackOngoing) do nothing
-//   stats.cpp         playerTag and ps work; the counters count nothing;
-//                     playerRating is 6, manOfMatch none
+//   referee.cpp       updateReferee only runs down the timers it keeps for
+//                     others (commentary, controllers); refMove does nothing
+//   players.cpp       formationTarget is the bare formation spot (the keeper a
+//                     metre off his line); the other operations do nothing and
+//                     no attack is ever under way
+//   stats.cpp         ps and playerTag work; nothing is counted, every player
+//                     rates 6, nobody is man of the match
+//   fight.cpp         refSeverity reads the referee; nothing else happens
+//   offside.cpp       offsideAssistantFor and offsideMarginMeters answer;
+//                     nobody is ever offside, the line is the own goal line
+//   substitutions.cpp mentalityName works; nobody is substituted and nobody
+//                     wears the armband
+//   trophy.cpp, lap.cpp  never start; trCaptain, trTeamDone, trArticle and
+//                     lapPoint answer
 //   ball.cpp, kick.cpp, goal.cpp, celebration.cpp, human_control.cpp, ai.cpp,
-//   keeper.cpp, fouls.cpp, offside.cpp, substitutions.cpp, fight.cpp,
-//   drills.cpp, end_scene.cpp, trophy.cpp, lap.cpp: every operation does
-//                     nothing (queries return "none", refSeverity 60,
-//                     mentalityName its name, offsideLine 0, lapPoint the track)
+//   keeper.cpp, fouls.cpp, drills.cpp, end_scene.cpp: every operation does
+//                     nothing; queries answer "none" (-1, false)
 #pragma once
 
 #include <array>

@@ -177,15 +177,22 @@ inline MatchTranscript runMatch(Match& m, const MatchScript& script = MatchScrip
     return t;
 }
 
-// The banner titles of a transcript, in order.
-inline std::vector<std::string> bannerTitles(const std::string& transcript) {
+// The banner titles of a transcript, in order; with `periodsOnly`, only those
+// that open or close a period (what goals, cards and ceremonies show aside).
+inline std::vector<std::string> bannerTitles(const std::string& transcript, bool periodsOnly = false) {
+    static const char* const PERIOD_TITLES[] = {"MI-TEMPS", "RETOUR DES VESTIAIRES", "PROLONGATIONS",
+                                                "MI-TEMPS DES PROLONGATIONS", "CHANGEMENT DE CÔTÉ",
+                                                "TIRS AU BUT", "FIN DU MATCH"};
     std::vector<std::string> titles;
     size_t at = 0;
     while ((at = transcript.find("banner \"", at)) != std::string::npos) {
         at += 8;
         const size_t end = transcript.find('"', at);
-        titles.push_back(transcript.substr(at, end - at));
+        const std::string title = transcript.substr(at, end - at);
         at = end;
+        bool period = false;
+        for (const char* p : PERIOD_TITLES) period = period || title == p;
+        if (period || !periodsOnly) titles.push_back(title);
     }
     return titles;
 }

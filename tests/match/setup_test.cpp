@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "club/referees.h"
 #include "tests/match/match_support.h"
 
 namespace {
@@ -293,4 +294,21 @@ TEST_F(MatchSetupTest, OpeningPlacesAndShootoutOnly) {
     EXPECT_TRUE(m.over);
     EXPECT_TRUE(m.shootout);
     EXPECT_EQ(m.finalShootout[0], 0);
+}
+
+TEST(MatchReferee, SeverityOfTheSetUpsReferee) {
+    struct Case { int referee, override; float severity; };
+    const Case cases[] = {
+        {0, -1, 72},      // the first referee by default
+        {-1, -1, 60},     // no referee
+        {NUM_REFEREES, -1, 60},
+        {0, 95, 95},      // the friendly set-up's choice wins
+        {-1, 35, 35},
+    };
+    for (const Case& c : cases) {
+        Match m;
+        m.setup.referee = c.referee;
+        m.setup.refSeverity = c.override;
+        EXPECT_FLOAT_EQ(m.refSeverity(), c.severity) << c.referee << " " << c.override;
+    }
 }

@@ -39,9 +39,9 @@ TEST_F(MatchStep, IdleMatchRunsToTheFinalWhistle) {
     EXPECT_EQ(m.phase, Match::Finished);
     EXPECT_FALSE(m.afterExtraTime);
     EXPECT_EQ(m.finalShootout[0], -1);
-    const std::vector<std::string> expected = {"Alpha Football Club - Beta Sporting", "MI-TEMPS",
-                                               "RETOUR DES VESTIAIRES", "FIN DU MATCH", "FIN DU MATCH"};
-    EXPECT_EQ(bannerTitles(t.text), expected) << t.text;
+    const std::vector<std::string> expected = {"MI-TEMPS", "RETOUR DES VESTIAIRES", "FIN DU MATCH", "FIN DU MATCH"};
+    EXPECT_EQ(bannerTitles(t.text, true), expected) << t.text;
+    EXPECT_EQ(bannerTitles(t.text)[0], "Alpha Football Club - Beta Sporting");
     expectGolden("match/expected/idle_friendly.txt", t.text);
 }
 
@@ -73,11 +73,11 @@ TEST(MatchStepWorld, IdleMatchOfTwoRealTeams) {
     EXPECT_EQ(m.teamPlayersCount(1), 11);
     const MatchTranscript t = runMatch(m);
     ASSERT_TRUE(m.over) << t.text;
-    const std::vector<std::string> titles = bannerTitles(t.text);
-    const std::vector<std::string> expected = {g_world.teams[home].name + " - " + g_world.teams[away].name,
-                                               "MI-TEMPS", "RETOUR DES VESTIAIRES", "FIN DU MATCH", "FIN DU MATCH"};
-    EXPECT_EQ(titles, expected) << t.text;
-    EXPECT_NEAR(m.clock, 90 + m.addedMinutes, 0.5f);
+    const std::vector<std::string> expected = {"MI-TEMPS", "RETOUR DES VESTIAIRES", "FIN DU MATCH", "FIN DU MATCH"};
+    EXPECT_EQ(bannerTitles(t.text, true), expected) << t.text;
+    EXPECT_EQ(bannerTitles(t.text)[0], g_world.teams[home].name + " - " + g_world.teams[away].name);
+    EXPECT_GE(m.clock, 90 + m.addedMinutes);   // the period ends once its time is up, at most 4 minutes late
+    EXPECT_LE(m.clock, 94.1f + m.addedMinutes);
 }
 
 TEST_F(MatchStep, ClockRateHalvedInSetPieces) {
@@ -219,13 +219,12 @@ TEST_F(MatchStep, EndOfEachPeriod) {
 
 TEST_F(MatchStep, LevelKnockOutThroughExtraTimeToTheShootout) {
     struct Case { bool straightPens, drawAfterExtra; std::vector<std::string> titles; };
-    const std::string intro = "Alpha Football Club - Beta Sporting";
     const Case cases[] = {
-        {false, false, {intro, "MI-TEMPS", "RETOUR DES VESTIAIRES", "PROLONGATIONS", "MI-TEMPS DES PROLONGATIONS",
+        {false, false, {"MI-TEMPS", "RETOUR DES VESTIAIRES", "PROLONGATIONS", "MI-TEMPS DES PROLONGATIONS",
                         "CHANGEMENT DE CÔTÉ", "TIRS AU BUT", "FIN DU MATCH"}},
-        {false, true, {intro, "MI-TEMPS", "RETOUR DES VESTIAIRES", "PROLONGATIONS", "MI-TEMPS DES PROLONGATIONS",
+        {false, true, {"MI-TEMPS", "RETOUR DES VESTIAIRES", "PROLONGATIONS", "MI-TEMPS DES PROLONGATIONS",
                        "CHANGEMENT DE CÔTÉ", "FIN DU MATCH", "FIN DU MATCH"}},
-        {true, false, {intro, "MI-TEMPS", "RETOUR DES VESTIAIRES", "TIRS AU BUT", "FIN DU MATCH"}},
+        {true, false, {"MI-TEMPS", "RETOUR DES VESTIAIRES", "TIRS AU BUT", "FIN DU MATCH"}},
     };
     for (const Case& c : cases) {
         MatchSetup s = setupFor(home, away);
@@ -238,17 +237,19 @@ TEST_F(MatchStep, LevelKnockOutThroughExtraTimeToTheShootout) {
         int attack2 = 0, attack3 = 0;
         MatchScript script;
         script.everyStep = [&](Match& mm, int) {
+            if (!mm.shootout) mm.score[0] = mm.score[1] = 0;   // level whatever happens in play
             if (mm.period == 2) attack2 = mm.attackDir[0];
             if (mm.period == 3) attack3 = mm.attackDir[0];
         };
         const MatchTranscript t = runMatch(m, script);
         ASSERT_TRUE(m.over) << t.text;
-        EXPECT_EQ(bannerTitles(t.text), c.titles) << t.text;
+        EXPECT_EQ(bannerTitles(t.text, true), c.titles) << t.text;
         EXPECT_EQ(m.afterExtraTime, !c.straightPens);
         EXPECT_EQ(m.shootout, !c.drawAfterExtra);
         if (!c.straightPens) {
             EXPECT_EQ(attack3, -attack2) << "ends swapped for the second extra-time half";
-            EXPECT_NEAR(m.clock, 120 + m.addedMinutes, 1.0f);
+            EXPECT_GE(m.clock, 120 + m.addedMinutes);
+            EXPECT_LE(m.clock, 124.1f + m.addedMinutes);
         }
         if (!c.straightPens && !c.drawAfterExtra) expectGolden("match/expected/knockout_shootout.txt", t.text);
     }
