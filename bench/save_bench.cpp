@@ -3,29 +3,21 @@
 // (read, check, decode, CRC), in bytes of raw save per second.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "career/save/codec.h"
 #include "career/save/container.h"
 #include "tests/support/save_sample.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
 struct SaveBench {
-    std::string dir, path, raw;
-
-    SaveBench() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zorvane-bench-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) dir = made;
-        path = dir + "/bench.sav";
-        raw = sampleSaveBytes(64u << 20, 2026);
-    }
-    ~SaveBench() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    ScratchDir dir;
+    std::string path = dir.file("bench.sav");
+    std::string raw = sampleSaveBytes(64u << 20, 2026);
 };
 
 SaveBench& bench() {

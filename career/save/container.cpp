@@ -8,8 +8,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "career/save/container_internal.h"
 
@@ -76,6 +80,23 @@ void save_container::reserveMapped(std::string& s, size_t n) {
 #endif
 }
 
+unsigned save_container::chunkWorkers(uint32_t chunks) {
+    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::max(1u, std::min({chunks, cores, MAX_WORKERS}));
+}
+
+void save_container::runWorkers(unsigned workers, const std::function<void()>& body) {
+    std::vector<std::thread> threads;
+    try {
+        threads.reserve(workers);
+        for (unsigned i = 1; i < workers; ++i) threads.emplace_back(body);
+    } catch (const std::exception&) {
+        // Fewer threads: the ones started and the caller share the work.
+    }
+    body();
+    for (std::thread& t : threads) t.join();
+}
+
 uint32_t saveCrc32(const void* data, size_t len, uint32_t crc) {
     // zlib returns 0 for a null buffer whatever the running value: an empty
     // piece must leave the value as it is.
@@ -104,58 +125,86 @@ int saveContainerDecode(const void* data, size_t size, std::string* raw) {
     if (version != ZRV_VERSION || rawSize > ZRV_MAX_RAW || chunks != chunkCount(rawSize)) return -1;
     if (rawSize > left * (lz4 ? LZ4_MAX_EXPANSION : 1)) return -1;
 
-    // First pass: every chunk's lengths and LZ4 sequences are walked, so that
-    // the bytes present are shown to expand to exactly the raw size before
-    // any output is allocated.
-    const unsigned char* chunk = p;
+    // The chunks' lengths, read in order: every chunk but the last is exactly
+    // ZRV_CHUNK, the last holds the rest, and each payload lies in the file.
+    struct Chunk {
+        const unsigned char* payload;
+        uint32_t rawLen, stored;
+        uint32_t crc;
+    };
+    std::vector<Chunk> list(chunks);  // at most 128, checked above
     for (uint32_t i = 0; i < chunks; ++i) {
-        if (end - chunk < 8) return -1;
-        uint32_t rawLen = get32(chunk), stored = get32(chunk + 4);
-        chunk += 8;
-        // Every chunk but the last is exactly ZRV_CHUNK; the last holds the rest.
+        if (end - p < 8) return -1;
+        uint32_t rawLen = get32(p), stored = get32(p + 4);
+        p += 8;
         if (rawLen != std::min<uint64_t>(ZRV_CHUNK, rawSize - (uint64_t)i * ZRV_CHUNK)) return -1;
-        if (stored > ZRV_MAX_STORED || stored > (uint64_t)(end - chunk)) return -1;
+        if (stored > ZRV_MAX_STORED || stored > (uint64_t)(end - p)) return -1;
         if (!lz4 && stored != rawLen) return -1;
-        if (lz4 && !lz4BlockValid(chunk, stored, rawLen)) return -1;
-        chunk += stored;
+        list[i] = {p, rawLen, stored, 0};
+        p += stored;
     }
 
-    // Second pass: decode each chunk and add it to the CRC. A failed open
-    // keeps no memory.
+    // The chunks are independent: each is worked on by its own thread. First
+    // every LZ4 sequence is walked, so that the bytes present are shown to
+    // expand to exactly the raw size before any output is allocated.
+    unsigned workers = chunkWorkers(chunks);
+    std::atomic<uint32_t> next{0};
+    std::atomic<bool> bad{false};
+    if (lz4) {
+        runWorkers(workers, [&] {
+            for (uint32_t i; !bad && (i = next++) < chunks;)
+                if (!lz4BlockValid(list[i].payload, list[i].stored, list[i].rawLen)) bad = true;
+        });
+        if (bad) return -1;
+    }
+
+    // Then each chunk is decoded and its CRC taken; the CRCs are joined in
+    // order. A failed open keeps no memory.
     auto fail = [raw] {
         if (raw) std::string().swap(*raw);
         return -1;
     };
-    std::string scratch;  // the chunk being checked when the output is not kept
     try {
-        if (raw) reserveMapped(*raw, (size_t)rawSize);
-        else if (chunks > 0) reserveMapped(scratch, std::min<size_t>((size_t)rawSize, ZRV_CHUNK));
+        if (raw) {
+            reserveMapped(*raw, (size_t)rawSize);
+            raw->resize((size_t)rawSize);
+        }
     } catch (const std::bad_alloc&) {
         return fail();
     }
-    uint64_t total = 0;
-    uint32_t sum = 0;
-    for (uint32_t i = 0; i < chunks; ++i) {
-        uint32_t rawLen = get32(p), stored = get32(p + 4);
-        p += 8;
-        char* out;
-        if (raw) {
-            raw->resize((size_t)(total + rawLen));  // inside the capacity reserved above
-            out = raw->data() + total;
-        } else {
-            scratch.resize(rawLen);
-            out = scratch.data();
+    next = 0;
+    runWorkers(workers, [&] {
+        std::string scratch;  // the chunk being checked when the output is not kept
+        for (uint32_t i; !bad && (i = next++) < chunks;) {
+            const Chunk& c = list[i];
+            char* out;
+            if (raw) {
+                out = raw->data() + (size_t)i * ZRV_CHUNK;
+            } else {
+                try {
+                    if (scratch.capacity() < c.rawLen) reserveMapped(scratch, c.rawLen);
+                    scratch.resize(c.rawLen);
+                } catch (const std::bad_alloc&) {
+                    bad = true;
+                    return;
+                }
+                out = scratch.data();
+            }
+            if (lz4) {
+                // The library decodes only the exact raw length; a short count is a failure.
+                if (LZ4_decompress_safe((const char*)c.payload, out, (int)c.stored, (int)c.rawLen) != (int)c.rawLen) {
+                    bad = true;
+                    return;
+                }
+            } else {
+                memcpy(out, c.payload, c.rawLen);
+            }
+            list[i].crc = saveCrc32(out, c.rawLen, 0);
         }
-        if (lz4) {
-            // The library decodes only the exact raw length; a short count is a failure.
-            if (LZ4_decompress_safe((const char*)p, out, (int)stored, (int)rawLen) != (int)rawLen) return fail();
-        } else {
-            memcpy(out, p, rawLen);
-        }
-        sum = saveCrc32(out, rawLen, sum);
-        total += rawLen;
-        p += stored;
-    }
+    });
+    if (bad) return fail();
+    uint32_t sum = chunks > 0 ? list[0].crc : 0;
+    for (uint32_t i = 1; i < chunks; ++i) sum = (uint32_t)crc32_combine(sum, list[i].crc, (z_off_t)list[i].rawLen);
     if (sum != crc) return fail();
     return 1;
 }

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <new>
+#include <vector>
 
 #include "career/save/container.h"
 #include "career/save/container_internal.h"
@@ -98,33 +100,48 @@ bool writeChunks(int fd, std::string_view raw, uint32_t crc, bool compress, doub
     put32(header + 24, chunkCount(raw.size()));
     if (!writeAll(fd, header, sizeof header)) return false;
 
-    std::string block;
-    if (compress) {
-        try {
-            size_t bound = (size_t)LZ4_compressBound((int)std::min<size_t>(raw.size(), ZRV_CHUNK));
-            reserveMapped(block, bound);
-            block.resize(bound);
-        } catch (const std::bad_alloc&) {
-            return false;
+    // Chunks are compressed side by side, a round of `workers` at a time, each
+    // into its own buffer, then written in order.
+    uint32_t chunks = chunkCount(raw.size());
+    unsigned workers = compress ? chunkWorkers(chunks) : 1;
+    std::vector<std::string> blocks(compress ? workers : 0);
+    std::vector<int> lengths(workers);
+    try {
+        size_t bound = (size_t)LZ4_compressBound((int)std::min<size_t>(raw.size(), ZRV_CHUNK));
+        for (std::string& b : blocks) {
+            reserveMapped(b, bound);
+            b.resize(bound);
         }
+    } catch (const std::bad_alloc&) {
+        return false;
     }
-    for (size_t at = 0; at < raw.size(); at += ZRV_CHUNK) {
-        size_t n = std::min<size_t>(ZRV_CHUNK, raw.size() - at);
-        const char* payload = raw.data() + at;
-        size_t stored = n;
+    for (uint32_t first = 0; first < chunks; first += workers) {
+        uint32_t count = std::min<uint32_t>(workers, chunks - first);
+        auto rawOf = [&](uint32_t k) {
+            size_t at = (size_t)(first + k) * ZRV_CHUNK;
+            return raw.substr(at, std::min<size_t>(ZRV_CHUNK, raw.size() - at));
+        };
         if (compress) {
             double t = now();
-            // No fall-back to a stored chunk: the flag covers the whole file.
-            int len = LZ4_compress_default(payload, block.data(), (int)n, (int)block.size());
+            std::atomic<uint32_t> next{0};
+            runWorkers(count, [&] {
+                for (uint32_t k; (k = next++) < count;) {
+                    std::string_view in = rawOf(k);
+                    // No fall-back to a stored chunk: the flag covers the whole file.
+                    lengths[k] = LZ4_compress_default(in.data(), blocks[k].data(), (int)in.size(), (int)blocks[k].size());
+                }
+            });
             compressSeconds += now() - t;
-            if (len <= 0) return false;
-            payload = block.data();
-            stored = (size_t)len;
         }
-        unsigned char lengths[8];
-        put32(lengths, (uint32_t)n);
-        put32(lengths + 4, (uint32_t)stored);
-        if (!writeAll(fd, lengths, 8) || !writeAll(fd, payload, stored)) return false;
+        for (uint32_t k = 0; k < count; ++k) {
+            std::string_view in = rawOf(k);
+            if (compress && lengths[k] <= 0) return false;
+            std::string_view payload = compress ? std::string_view(blocks[k].data(), (size_t)lengths[k]) : in;
+            unsigned char sizes[8];
+            put32(sizes, (uint32_t)in.size());
+            put32(sizes + 4, (uint32_t)payload.size());
+            if (!writeAll(fd, sizes, 8) || !writeAll(fd, payload.data(), payload.size())) return false;
+        }
     }
     return true;
 }

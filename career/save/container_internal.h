@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "career/save/container.h"
@@ -34,5 +35,16 @@ inline uint32_t chunkCount(uint64_t rawSize) { return (uint32_t)((rawSize + ZRV_
 // many times faster for the tens of megabytes of a save where page faults are
 // costly, as in virtual machines. Throws std::bad_alloc like reserve.
 void reserveMapped(std::string& s, size_t n);
+
+// Chunks are independent, so a save's chunks are compressed, checked and
+// decoded side by side: at most this many threads, each with a chunk-sized
+// buffer of its own.
+inline constexpr unsigned MAX_WORKERS = 4;
+
+unsigned chunkWorkers(uint32_t chunks);  // threads for this many chunks: 1 to MAX_WORKERS
+// Runs `body` on `workers` threads at once, the caller's among them, and
+// waits for all; on fewer when threads cannot be started. `body` takes its
+// work from a shared counter and must not throw.
+void runWorkers(unsigned workers, const std::function<void()>& body);
 
 } // namespace save_container
