@@ -48,6 +48,16 @@ std::string handBlock(uint16_t offset) {
 }
 const std::string HAND_RAW = "abcdefghijkl" "abcd" "mnopqrstuvwx";
 
+// A block of `rawLen` bytes 'a' in three sequences: one literal, a match at
+// offset 1 covering all but the last twelve bytes, then twelve literals.
+std::string expanding(uint32_t rawLen) {
+    std::string b = "\x1F" "a" "\x01\x00"s;
+    uint64_t extra = rawLen - 1 - 12 - 4 - 15;
+    b.append(extra / 255, '\xFF');
+    b += (char)(extra % 255);
+    return b + "\xC0" + std::string(12, 'a');
+}
+
 int decode(const std::string& file, std::string* raw = nullptr) {
     return saveContainerDecode(file.data(), file.size(), raw);
 }
@@ -183,6 +193,10 @@ TEST(SaveContainer, DamagedAndForgedContainersFail) {
     flipped[ZRV_HEADER_BYTES + 8 + 3] ^= 0x20;
     std::string two = std::string(ZRV_CHUNK, 'a');
     uint32_t handCrc = crcOf(HAND_RAW);
+    std::string full = chunk(ZRV_CHUNK, expanding(ZRV_CHUNK));
+    std::string twoRaw = std::string(ZRV_CHUNK, 'a') + HAND_RAW;
+    uint32_t twoCrc = crcOf(twoRaw);
+    ASSERT_EQ(decode(header(2, 1, twoRaw.size(), twoCrc, 2) + full + chunk(28, handBlock(12))), 1);
 
     const struct { const char* what; std::string bytes; } CASES[] = {
         {"version 1", header(1, 0, stored.size(), crcOf(stored), 1) + chunk((uint32_t)stored.size(), stored)},
@@ -207,6 +221,8 @@ TEST(SaveContainer, DamagedAndForgedContainersFail) {
         {"extension running off the end", header(2, 1, 28, handCrc, 1) + chunk(28, "\xF0\xFF\xFF")},
         {"lone offset byte", header(2, 1, 28, handCrc, 1) + chunk(28, "\x10" "a" "\x01")},
         {"empty block", header(2, 1, 28, handCrc, 1) + chunk(28, "")},
+        {"offset 0 in the second chunk", header(2, 1, twoRaw.size(), twoCrc, 2) + full + chunk(28, handBlock(0))},
+        {"second chunk's CRC", header(2, 1, twoRaw.size(), twoCrc ^ 4, 2) + full + chunk(28, handBlock(12))},
         // Accepted by the sequence walk, refused by the library: the block ends with a match.
         {"block ending after a match", header(2, 1, 8, crcOf("abcdabcd"), 1) + chunk(8, "\x40" "abcd" "\x04\x00"s)},
     };
@@ -220,15 +236,6 @@ TEST(SaveContainer, DamagedAndForgedContainersFail) {
 // A header can claim up to the writer's limit; with chunks that really expand
 // that far, the open must fail on refused memory, not crash.
 TEST(SaveContainer, ExpandingChunksFailUnderAMemoryLimit) {
-    // Every chunk: one literal, a match at offset 1 covering the chunk but its
-    // last twelve bytes, then twelve literals.
-    auto expanding = [](uint32_t rawLen) {
-        std::string b = "\x1F" "a" "\x01\x00"s;
-        uint64_t extra = rawLen - 1 - 12 - 4 - 15;
-        b.append(extra / 255, '\xFF');
-        b += (char)(extra % 255);
-        return b + "\xC0" + std::string(12, 'a');
-    };
     uint64_t rawSize = ZRV_MAX_RAW;
     uint32_t chunks = (uint32_t)((rawSize + ZRV_CHUNK - 1) / ZRV_CHUNK);
     std::string file = header(2, 1, rawSize, 0, chunks);
