@@ -6,6 +6,7 @@
 #include "competition/season.h"
 #include "tests/support/world_season.h"
 #include "world/rng.h"
+#include "world/text.h"
 #include "world/world.h"
 
 // A whole season of the world, the first of a club career: a league for every
@@ -18,6 +19,7 @@ static void runWorldSeason(benchmark::State& state, bool squadsReady) {
     Career savedCareer = std::move(g_career);
     long matches = 0;
     int leagues = 0;
+    uint32_t hash = 0;
     for (auto _ : state) {
         state.PauseTiming();
         g_world = World();
@@ -31,9 +33,13 @@ static void runWorldSeason(benchmark::State& state, bool squadsReady) {
         for (const Competition& c : g_career.season.competitions) matches += (long)c.matches.size();
         state.ResumeTiming();
         benchmark::DoNotOptimize(g_career.season.advance(true));
+        state.PauseTiming();
+        hash = seasonHash();
+        state.ResumeTiming();
     }
     state.counters["leagues"] = leagues;
     state.counters["matches"] = (double)matches;
+    state.SetLabel(fmt("hash %08x", hash));   // what the season left behind: unchanged by a speed-up
     state.counters["us_per_match"] = benchmark::Counter(
         (double)matches * (double)state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     g_world = std::move(savedWorld);
