@@ -11,7 +11,7 @@
 #include "competition/season_access.h"
 #include "world/world.h"
 
-LastGate g_lastGate;
+constinit LastGate g_lastGate;
 
 namespace {
 

@@ -70,11 +70,16 @@ TEST_F(Simulation, ExpectedGoalsAtNeutralAndHomeGrounds) {
     EXPECT_NEAR(r.home, 1.6534 * 4 / 9, 1e-4);
     EXPECT_NEAR(r.away, 0.9431 * 4 / 9, 1e-4);
 
-    // Huge gaps stay within the clamp.
+    // Huge gaps: the favourite's rate is held at 4.2 (it would be 5.39 at
+    // home, 4.42 away), the other's is 1.13 x e^(-30/22) at home, 1.38 x
+    // e^(-30/22) away.
     int giant = addTeam("D", 400);
     r = simulationRates(fixture(giant, weak), nullptr, PlainRules);
-    EXPECT_LE(r.home, 4.2);
-    EXPECT_GE(r.away, 0.12);
+    EXPECT_DOUBLE_EQ(r.home, 4.2);
+    EXPECT_NEAR(r.away, 0.2890, 1e-4);
+    r = simulationRates(fixture(weak, giant), nullptr, PlainRules);
+    EXPECT_NEAR(r.home, 0.3529, 1e-4);
+    EXPECT_DOUBLE_EQ(r.away, 4.2);
 }
 
 TEST_F(Simulation, BigScoresAreCompressed) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,13 +55,13 @@ TEST(BasePyramids, ForeignDivisionsAndPromotions) {
     ASSERT_EQ(por->tiers.size(), 2u);
     EXPECT_EQ(por->tiers[1].promoted, 2);
     EXPECT_EQ(por->tiers[1].relegated, 0);
-    // One division: no promotion or relegation, whatever its row says.
-    const Pyramid* bra = find("BRA");
-    ASSERT_NE(bra, nullptr);
-    if (bra->tiers.size() == 1) {
-        EXPECT_EQ(bra->tiers[0].relegated, 0);
-        EXPECT_EQ(bra->tiers[0].promoted, 0);
-    }
+    // One division: no promotion or relegation, whatever its row says (CRO1
+    // sends one club down).
+    const Pyramid* cro = find("CRO");
+    ASSERT_NE(cro, nullptr);
+    ASSERT_EQ(cro->tiers.size(), 1u);
+    EXPECT_EQ(cro->tiers[0].relegated, 0);
+    EXPECT_EQ(cro->tiers[0].promoted, 0);
     const Pyramid* ind = find("IND");
     ASSERT_NE(ind, nullptr);
     ASSERT_EQ(ind->tiers.size(), 1u);
@@ -105,17 +106,31 @@ TEST(YouthPyramids, StructureAndPlacement) {
     EXPECT_EQ(u15->tiers[0].name, "Régional 1 U15");
     EXPECT_EQ(u15->tiers[0].promoted, 0);
 
-    // The national pool holds 56 sides, the best-ranked clubs.
+    // The national pool holds the sides of the 56 best-ranked clubs: ranked by
+    // strength, 30 more for the three professional divisions, the lower index
+    // first on equal scores.
     const Pool& national = u19->pools[u19->poolIndex(0, 0)];
     ASSERT_EQ(national.teams.size(), 56u);
     EXPECT_EQ(national.groups.size(), 4u);
-    float weakestNational = 1000;
+    std::set<int32_t> parents;
     for (int t : national.teams) {
         const Team& youth = g_world.teams[t];
         EXPECT_EQ(youth.category, CAT_U19);
         EXPECT_EQ(youth.reserveRank, 9);
-        weakestNational = std::min(weakestNational, youth.strength);
+        parents.insert(youth.parent);
     }
+    std::vector<std::pair<float, int32_t>> ranked;   // (-score, club)
+    for (const Pool& pool : find("FRA")->pools)
+        for (int32_t t : pool.teams) {
+            const Team& club = g_world.teams[t];
+            if (club.parent >= 0 || club.region < 0 || club.region > 12) continue;
+            ranked.push_back({-(club.strength + (pool.tier <= 2 ? 30.0f : 0.0f)), t});
+        }
+    std::sort(ranked.begin(), ranked.end());
+    ASSERT_GE(ranked.size(), 56u);
+    std::set<int32_t> best;
+    for (size_t i = 0; i < 56; ++i) best.insert(ranked[i].second);
+    EXPECT_EQ(parents, best);
 
     // Corsica: a "Régional 1" pool of 8 and no "Régional 2" pool in every category.
     for (const Pyramid* p : {u19, u17, u15}) {

@@ -129,8 +129,13 @@ TEST(Economy, MinimumCapacity) {
     EXPECT_EQ(minCapacity(-1), 0);
 }
 
+// g_lastGate is set before any code runs, so this reads it before any test.
+static const LastGate g_gateAtLoad = g_lastGate;
+
 TEST(Economy, LastGateStartsEmpty) {
-    EXPECT_EQ(LastGate().spectators, 0);
-    EXPECT_EQ(LastGate().gross, 0);
-    EXPECT_TRUE(LastGate().opponent.empty());
+    const LastGate& g = g_gateAtLoad;
+    EXPECT_EQ(g.spectators, 0);
+    for (int64_t money : {g.gross, g.tax, g.levy, g.refereeFee, g.organisation, g.net, g.clubShare}) EXPECT_EQ(money, 0);
+    EXPECT_FALSE(g.cupShared);
+    EXPECT_TRUE(g.opponent.empty());
 }

@@ -67,13 +67,20 @@ TEST_F(FranceTest, DivisionsAndPools) {
     }
     EXPECT_EQ(maxDeptLevels(), 8);
 
-    // 5 national pools, 13 + 13 + 12 regional ones, then one per district level.
-    int national = 0, regional = 0, departmental = 0, expectedDepartmental = 0;
+    // 5 national pools, 13 + 13 + 12 regional ones, then one per level of each
+    // district: 385 over the 92 districts.
+    int national = 0, regional = 0, departmental = 0;
     for (const Pool& p : fr.pools) (p.tier < 5 ? national : p.tier < 8 ? regional : departmental)++;
-    for (int d = 0; d < numDistricts(); ++d) expectedDepartmental += (int)districtLevels(d).size();
     EXPECT_EQ(national, 5);
     EXPECT_EQ(regional, 38);
-    EXPECT_EQ(departmental, expectedDepartmental);
+    EXPECT_EQ(departmental, 385);
+    const std::pair<const char*, int> levels[] = {{"Alsace", 8}, {"Marne", 4}, {"Aube", 3}, {"Finistère", 4},
+                                                  {"Corse", 2}, {"Paris", 5}};
+    for (auto [name, count] : levels) {
+        int pools = 0;
+        for (const Pool& p : fr.pools) pools += p.tier >= 8 && p.key == district(name);
+        EXPECT_EQ(pools, count) << name;
+    }
     EXPECT_EQ(fr.poolIndex(7, 12), -1);   // Corse has no Régional 3
 
     EXPECT_EQ(pool(5, 0).promoted, 2);    // Île-de-France sends two up, the division one

@@ -359,3 +359,34 @@ TEST_F(FillTest, OverseasClubsFallBackToTheDepartmentName) {
     EXPECT_EQ(world.teams[fallback].name, "FC La Réunion " + std::to_string(listed));
     EXPECT_EQ(world.teams[fallback].district, -1);
 }
+
+// The fill draws its sides in a fixed order from the build's generator: which
+// district, then whether a reserve side, for a regional pool; whether a reserve
+// side for a district's pool. The names it gives from a fixed seed pin that
+// order, division by division.
+TEST_F(FillTest, FilledPoolsFromAFixedSeed) {
+    auto addPool = [&](int tier, int key, int size) {
+        Pool p;
+        p.tier = tier;
+        p.key = key;
+        p.groupCount = 1;
+        p.groupSize = size;
+        pyramid.pools.push_back(p);
+        return (int)pyramid.pools.size() - 1;
+    };
+    const int regional = addPool(5, 7, 5), departmental = addPool(11, district, 4);
+    FrenchFill fill(world, rng);
+    fill.prepare(pyramid);
+    fill.fillRegional(pyramid);
+    fill.fillDepartmental(pyramid);
+    auto names = [&](int pool) {
+        std::vector<std::string> out;
+        for (int t : pyramid.pools[pool].teams) out.push_back(world.teams[t].name);
+        return out;
+    };
+    EXPECT_EQ(names(regional), (std::vector<std::string>{"Entente Brest", "Olympique Lorient", "ASC Quimper",
+                                                          "ASC Vannes", "Sporting Brest"}));
+    // After the fixture's own district pools, filled to their 18 first.
+    EXPECT_EQ(names(departmental),
+              (std::vector<std::string>{"FC Lesneven 2", "AC Scaër", "JS Brest 3", "CS Bannalec 2"}));
+}

@@ -53,6 +53,20 @@ TEST(WorldBuild, NationalStrengthStaysNearTheTableRating) {
         if (NATION_DB_RATING[m] < 1) EXPECT_EQ(s, r) << NATIONS[m].code;
         else EXPECT_LE(std::abs(s - r), 6.0f) << NATIONS[m].code;
     }
+    // The mean of the two ratings, held within 6 of the table's.
+    struct Case { const char* code; int table, database; float strength; };
+    const Case cases[] = {
+        {"FRA", 91, 86, 88.5f}, {"ENG", 89, 91, 90.0f}, {"ARG", 92, 85, 88.5f},
+        {"AND", 42, 0, 42.0f},                           // no database rating
+        {"CUW", 50, 81, 56.0f}, {"KSA", 62, 85, 68.0f},  // far above the table: held at +6
+    };
+    for (const Case& c : cases) {
+        const int m = World::nationIndex(c.code);
+        ASSERT_GE(m, 0) << c.code;
+        EXPECT_EQ(NATIONS[m].rating, c.table) << c.code;
+        EXPECT_EQ(NATION_DB_RATING[m], c.database) << c.code;
+        EXPECT_EQ(g_world.teams[m].strength, c.strength) << c.code;
+    }
 }
 
 TEST(WorldBuild, ForeignRecordsReuseEarlierClubsAndSkipShortOnes) {
@@ -277,6 +291,102 @@ TEST(Squads, YouthAndOlympicAges) {
     EXPECT_EQ(over, 3);
 }
 
+// Skin tones by name culture, one uniform draw x each: the draws of these
+// seeds are 0.033 (10), 0.114 (3), 0.172 (33), 0.212 (20), 0.302 (35),
+// 0.387 (5), 0.432 (4), 0.502 (17), 0.579 (12), 0.591 (2), 0.618 (8),
+// 0.682 (9), 0.806 (39) and 0.910 (23).
+TEST(Squads, SkinTonesByCulture) {
+    struct Case { int culture; uint64_t seed; int skin; };
+    const Case cases[] = {
+        {0, 20, 3}, {0, 35, 2}, {0, 4, 2}, {0, 17, 1}, {0, 8, 0}, {7, 10, 3}, {1, 12, 1}, {3, 9, 0},
+        {22, 8, 2}, {22, 10, 2},
+        {2, 3, 2}, {5, 33, 2}, {18, 20, 1}, {23, 2, 1}, {2, 8, 0},
+        {4, 35, 3}, {4, 5, 2}, {4, 12, 2}, {4, 9, 1}, {4, 39, 1}, {4, 23, 0},
+        {11, 12, 2}, {12, 8, 1}, {19, 3, 2}, {21, 23, 1},
+        {13, 39, 3}, {14, 23, 2},
+        {15, 3, 1}, {16, 23, 1}, {17, 10, 1}, {20, 8, 1},
+        {6, 10, 1}, {8, 3, 0}, {24, 10, 1}, {9, 8, 0}, {10, 20, 0},
+    };
+    for (const Case& c : cases) {
+        Rng r(c.seed);
+        EXPECT_EQ(cultureSkin(c.culture, r), c.skin) << "culture " << c.culture << " seed " << c.seed;
+        Rng once(c.seed);
+        once.uniform();
+        EXPECT_EQ(r.state, once.state) << "one draw";
+    }
+}
+
+// A youth intake takes its player from the range of POS_LIST of its type:
+// goalkeepers, defenders, midfielders or forwards.
+TEST(Squads, YouthIntakeByType) {
+    WorldFixture f;
+    Team club;
+    club.name = "Club";
+    club.kind = 1;
+    club.strength = 50;
+    club.nation = (int16_t)World::nationIndex("FRA");
+    club.squadReady = true;
+    g_world.teams.push_back(club);
+    g_rng = Rng(99);
+    for (int round = 0; round < 12; ++round)
+        for (int type = 0; type <= 4; ++type)
+            EXPECT_EQ(g_world.makeYouth(0, type, 50).pos, std::min(type, 3)) << "type " << type;
+}
+
+// Women's sides: players of 18 to 34, drawn from the team's own generator.
+TEST(Squads, WomensAges) {
+    WorldFixture f;
+    int youngest = 99, oldest = 0;
+    for (uint32_t id = 1; id <= 6; ++id) {
+        Team t;
+        t.name = "Féminines";
+        t.id = id;
+        t.kind = 1;
+        t.category = CAT_WOMEN;
+        t.strength = 50;
+        g_world.generateSquad(t);
+        for (const Player& p : t.squad) {
+            youngest = std::min(youngest, (int)p.age);
+            oldest = std::max(oldest, (int)p.age);
+        }
+        if (id == 1) {
+            std::vector<int> ages;
+            for (size_t i = 0; i < 6; ++i) ages.push_back(t.squad[i].age);
+            EXPECT_EQ(ages, (std::vector<int>{26, 29, 23, 19, 19, 18}));
+        }
+    }
+    EXPECT_EQ(youngest, 18);
+    EXPECT_EQ(oldest, 34);
+}
+
+// Generated clubs draw some players from other name cultures: a quarter of a
+// French club's, (strength - 60) x 0.008 + 0.3 of any other club's. The names
+// of a few generated players pin those chances and the draws around them.
+TEST(Squads, ForeignPlayersOfGeneratedClubs) {
+    struct Case { const char* nation; int culture; float strength; std::vector<std::string> names; };
+    const Case cases[] = {
+        {"FRA", 0, 50, {"B. Perrot", "L. Hoarau", "J. Jiménez", "V. Giraud", "F. Dumont", "B. Morel", "M. Gauthier",
+                        "J. Van den Broek"}},
+        {"ENG", 1, 85, {"N. Ward", "S. Inoue", "S. James", "F. Vrdoljak", "K. Palmer", "N. Bishop", "A. Camara",
+                        "F. Al-Sayed"}},   // half of them from abroad
+        {"ENG", 1, 30, {"N. Ward", "E. Walton", "L. Cook", "L. Armstrong", "B. Cole", "M. Berry", "A. Parker",
+                        "D. Hall"}},       // hardly any
+    };
+    for (const Case& c : cases) {
+        Team t;
+        t.id = 4321;
+        t.kind = 1;
+        t.nation = (int16_t)World::nationIndex(c.nation);
+        t.culture = c.culture;
+        t.strength = c.strength;
+        std::vector<Player> squad;
+        generateFakeSquad(t, 8, squad);
+        std::vector<std::string> names;
+        for (const Player& p : squad) names.push_back(p.name);
+        EXPECT_EQ(names, c.names) << c.nation << " " << c.strength;
+    }
+}
+
 TEST(Squads, IdentifiersAreUnique) {
     BuiltWorldFixture f;
     std::set<int> ids;
@@ -325,6 +435,30 @@ TEST(Names, RandomFullNameAndPresidents) {
     EXPECT_EQ(presidentAge(1), 61);
 }
 
+// A French club's president was born in a town of his club's department or,
+// a third of the time, of one chosen by population, by a draw seeded from
+// the club's id.
+TEST(Names, PresidentsBirthplace) {
+    WorldFixture f;
+    struct Case { uint32_t id; const char* dept; std::string place; };
+    const Case cases[] = {
+        {123, "29", "Concarneau (29)"}, {456, "29", "Landerneau (29)"}, {789, "13", "Aix-en-Provence (13)"},
+        {0x7777, "13", "Aix-en-Provence (13)"},   // seed 0: the golden-ratio seed
+    };
+    for (const Case& c : cases) {
+        g_world.teams.clear();
+        Team club;
+        club.name = "Club";
+        club.id = c.id;
+        club.culture = 0;
+        club.town = "Ailleurs";
+        for (int i = 0; i < NUM_DEPTS; ++i)
+            if (std::string(DEPTS[i].code) == c.dept) club.department = i;
+        g_world.teams.push_back(club);
+        EXPECT_EQ(presidentPlace(0), c.place) << c.id;
+    }
+}
+
 TEST(Names, PlayerBirth) {
     Player p;
     p.id = 5;
@@ -356,6 +490,42 @@ TEST(Names, PlayerBirth) {
     Player nobody;
     playerBirth(nobody, 2026, d, m, y, place, 1, -1);
     EXPECT_EQ(place, "(inconnu)");
+}
+
+// Birth dates and places from a player's id and name: French towns for the
+// French and for players without nation, the biggest towns of a listed
+// nation, the nation's name for any other.
+TEST(Names, BirthDataPinnedByIdAndName) {
+    struct Case { int id; const char* name; const char* nation; int department; std::string birth; };
+    const Case cases[] = {
+        {5, "J. Test", "FRA", 50, "9.8.2001 Albi (81)"},   // a department chosen by population
+        {6, "J. Test", "FRA", 50, "14.12.2001 Carentan-les-Marais (50)"},
+        {5, "A. Autre", "FRA", 12, "21.4.2002 Aix-en-Provence (13)"},
+        {7, "J. Test", "", 50, "10.10.2001 La Hague (50)"},
+        {8, "P. Silva", "BRA", -1, "3.9.2001 Rio de Janeiro (Brésil)"},
+        {9, "P. Silva", "BRA", -1, "21.3.2002 São Paulo (Brésil)"},
+        {10, "K. Tana", "JPN", -1, "20.2.2002 Sapporo (Japon)"},
+        {11, "T. Kiwi", "NZL", -1, "25.5.2002 Nouvelle-Zélande"},
+    };
+    for (const Case& c : cases) {
+        Player p;
+        p.id = c.id;
+        p.name = c.name;
+        p.age = 25;
+        p.nation = (int16_t)World::nationIndex(c.nation);
+        int d, m, y;
+        std::string place;
+        playerBirth(p, 2026, d, m, y, place, 0, c.department);
+        EXPECT_EQ(fmt("%d.%d.%d ", d, m, y) + place, c.birth) << c.id << " " << c.name;
+    }
+    // The French town maker alone, from fixed seeds.
+    struct Town { uint64_t seed; int department; std::string town; };
+    const Town towns[] = {{1, 50, "Cherbourg-en-Cotentin (50)"}, {2, 50, "La Hague (50)"},
+                          {3, 0, "Caluire-et-Cuire (69)"}, {4, 500, "Garges-lès-Gonesse (95)"}};
+    for (const Town& t : towns) {
+        Rng r(t.seed);
+        EXPECT_EQ(pickFrenchTown(r, t.department), t.town) << t.seed;
+    }
 }
 
 TEST(Names, FrenchTownCarriesItsDepartmentCode) {
