@@ -172,7 +172,7 @@ Buffer crowdBed() {
 }
 
 Buffer wave() {
-    Buffer b(99225, 0.0f);
+    Buffer b = newBuffer(99225);
     addChoir(b, {{0.1f, 4.1f, 0, &V_O, 1.0f, 0}}, 260.0f, 24, 0.8f, 67);
     addNoiseBed(b, 0.12f, 1.0f);
     for (int i = 0; i < 99225; ++i) {
@@ -184,7 +184,7 @@ Buffer wave() {
 }
 
 Buffer crowdWhistles() {
-    Buffer b(48510, 0.0f);
+    Buffer b = newBuffer(48510);
     addCrowdWhistles(b, 34, 1.0f, 53);
     addNoiseBed(b, 0.1f, 0.15f);
     normalizePeak(b, 0.8f, 5512);
@@ -192,7 +192,7 @@ Buffer crowdWhistles() {
 }
 
 Buffer applauseEffect() {
-    Buffer b(57329, 0.0f);
+    Buffer b = newBuffer(57329);
     addApplause(b);
     addNoiseBed(b, 0.08f, 0.08f);
     stadiumSpace(b, 0.3f, 0.75f);
@@ -201,7 +201,7 @@ Buffer applauseEffect() {
 }
 
 Buffer boos() {
-    Buffer b(39690, 0.0f);
+    Buffer b = newBuffer(39690);
     addChoir(b, {{0.05f, 1.6f, 0, &V_OU, 1.0f, 0}}, 110.0f, 20, 1.2f, 61);
     addNoiseBed(b, 0.08f, 0.25f);
     normalizePeak(b, 0.75f, 6615);
@@ -212,7 +212,7 @@ Buffer boos() {
 // with the seventh so that the loop's end joins its start.
 Buffer applauseLoop() {
     const std::vector<Buffer>& bank = clapBank();
-    Buffer render(154350, 0.0f);
+    Buffer render = newBuffer(154350);
     int n = (int)render.size();
     for (int c = 0; c < 240; ++c) {
         int rate = g_noise.next();
@@ -235,13 +235,14 @@ Buffer applauseLoop() {
     }
     addNoiseBed(render, 0.08f, 0.06f);
     stadiumSpace(render, 0.3f, 0.75f);
-    Buffer loop(render.begin(), render.begin() + 132300);
+    // The loop is the render's first six seconds, its first one blended in place.
     for (int i = 0; i < 22050; ++i) {
         float f = (float)i / 22050.0f;
-        loop[i] = render[i] * std::sqrt(f) + render[i + 132300] * std::sqrt(1.0f - f);
+        render[i] = render[i] * std::sqrt(f) + render[i + 132300] * std::sqrt(1.0f - f);
     }
-    normalizePeak(loop, 0.7f, 0);
-    return loop;
+    render.resize(132300);
+    normalizePeak(render, 0.7f, 0);
+    return render;
 }
 
 void put16(std::vector<unsigned char>& out, size_t at, unsigned v) {
@@ -307,7 +308,7 @@ void renderBankEffects(BankSink sink, void* ctx) {
     effect(5, post());
 
     for (const WhistleRecipe& w : WHISTLES) {
-        Buffer b(samplesOf(w.seconds), 0.0f);
+        Buffer b = newBuffer(samplesOf(w.seconds));
         for (const Blast& blast : w.blasts) synthWhistle(b, blast.start, blast.length, blast.amp, blast.seed);
         effect(w.effect, std::move(b));
     }

@@ -236,8 +236,8 @@ const char* const CHANT_NAMES[CHANT_COUNT] = {
 const float CHANT_SECONDS[CHANT_COUNT] = {6.4f, 5.0f, 6.4f, 6.4f, 6.4f, 12.0f, 6.4f, 6.4f, 6.4f, 9.6f, 8.0f, 6.4f};
 
 Buffer renderChant(int i) {
-    if (i < 0 || i >= CHANT_COUNT) return Buffer(samplesOf(6.4f), 0.0f);
-    Buffer b(samplesOf(CHANT_SECONDS[i]), 0.0f);
+    if (i < 0 || i >= CHANT_COUNT) return newBuffer(samplesOf(6.4f));
+    Buffer b = newBuffer(samplesOf(CHANT_SECONDS[i]));
     SCORES[i].perform(b);
     addNoiseBed(b, SCORES[i].bedCoef, SCORES[i].bedLevel);
     normalizePeak(b, 1.0f, 0);

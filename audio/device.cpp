@@ -66,25 +66,31 @@ int latePosition(BankItem kind, int index) {
     return -1;
 }
 
+thread_local std::vector<int16_t> s_pcm;  // a sound's 16-bit samples on their way to the mixer
+
 // A float buffer as a 16-bit sound at 22050 Hz (the samples clamped, times
-// 32000, truncated); the buffer is released.
+// 32000, truncated); the buffer's memory goes back for the next sound. The
+// mixer copies the wave's samples, so they stay in scratch memory here.
 Sound soundFromBuffer(Buffer& b) {
     Sound s{};
     if (!b.empty()) {
+        s_pcm.resize(b.size());
+        toPcm16(b, s_pcm.data());
         Wave w{};
         w.frameCount = (unsigned)b.size();
         w.sampleRate = AUDIO_RATE;
         w.sampleSize = 16;
         w.channels = 1;
-        w.data = MemAlloc((unsigned)(b.size() * sizeof(int16_t)));
-        if (w.data) {
-            toPcm16(b, (int16_t*)w.data);
-            s = LoadSoundFromWave(w);
-            UnloadWave(w);
-        }
+        w.data = s_pcm.data();
+        s = LoadSoundFromWave(w);
     }
-    Buffer().swap(b);
+    recycleBuffer(b);
     return s;
+}
+
+void releaseScratch() {
+    scratchRelease();
+    std::vector<int16_t>().swap(s_pcm);
 }
 
 // Stores each sound of the bank in its global; late ones are then counted.
@@ -102,7 +108,7 @@ void keepSound(void*, BankItem kind, int index, Buffer& samples) {
     case BankItem::Applause:
         // The stream is opened on the game thread (openApplause).
         g_applauseWav = makeWav(samples);
-        Buffer().swap(samples);
+        recycleBuffer(samples);
         break;
     case BankItem::Track:
         g_tracks[index] = soundFromBuffer(samples);
@@ -121,7 +127,7 @@ void renderLate() {
     renderBankCrowdEffects(keepSound, nullptr);
     renderBankTracks(keepSound, nullptr);
     renderBankJingles(keepSound, nullptr);
-    scratchRelease();
+    releaseScratch();
 }
 
 // The applause loop streams from its WAV bytes, opened once they exist.
@@ -153,7 +159,7 @@ void audioInit() {
     clapBankReset();
     s_lateMade = 0;
     renderBankEffects(keepSound, nullptr);
-    scratchRelease();
+    releaseScratch();
     g_ok = true;
     try {
         s_worker = std::thread(renderLate);

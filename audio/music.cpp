@@ -259,7 +259,7 @@ const char* const JINGLE_NAMES[JINGLE_COUNT] = {
 Buffer renderTrack(const Track& t) {
     float step = (60.0f / t.bpm) * 0.5f;
     int total = (int)((float)t.steps * step * 22050.0f) + 11025;
-    Buffer b(total, 0.0f);
+    Buffer b = newBuffer(total);
     renderLead(b, t, step);
     renderBass(b, t, step);
     renderDrums(b, t, step);

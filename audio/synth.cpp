@@ -22,6 +22,7 @@ struct SineTableInit {
 
 std::vector<Buffer> s_clapBank;  // the 24 clips once made; empty until then
 thread_local Buffer s_scratch[SCRATCH_COUNT];
+thread_local Buffer s_spare;  // the memory of a finished sound, for the next one
 
 // Adds clip times gain from sample `pos` on, dropping what falls outside.
 void addClip(Buffer& b, const Buffer& clip, int pos, float gain) {
@@ -83,8 +84,21 @@ Buffer& scratchBuffer(ScratchSlot slot, size_t n) {
     return b;
 }
 
+Buffer newBuffer(size_t n) {
+    Buffer b;
+    if (s_spare.capacity() >= n) b.swap(s_spare);
+    b.assign(n, 0.0f);
+    return b;
+}
+
+void recycleBuffer(Buffer& b) {
+    if (b.capacity() > s_spare.capacity()) b.swap(s_spare);
+    Buffer().swap(b);
+}
+
 void scratchRelease() {
     for (Buffer& b : s_scratch) Buffer().swap(b);
+    Buffer().swap(s_spare);
 }
 
 void normalizePeak(Buffer& b, float target, int fade) {

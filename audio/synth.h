@@ -98,7 +98,11 @@ void normalizePeak(Buffer& b, float target, int fade);
 // them when the bank is made.
 enum ScratchSlot { SCRATCH_SAW, SCRATCH_ENVELOPE, SCRATCH_CONSONANTS, SCRATCH_WHISTLES, SCRATCH_COUNT };
 Buffer& scratchBuffer(ScratchSlot slot, size_t n);
-void scratchRelease();
+// n zeros for a new sound, in the memory of the last buffer given back when it
+// is large enough; recycleBuffer gives a buffer's memory back (it empties it).
+Buffer newBuffer(size_t n);
+void recycleBuffer(Buffer& b);
+void scratchRelease();                          // frees the scratch and the spare buffer
 // Adds noise through two cascaded one-pole low-passes of coefficient c, times
 // gain, one draw per sample.
 void addNoiseBed(Buffer& b, float c, float gain);
