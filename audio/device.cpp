@@ -46,6 +46,7 @@ static_assert(LATE_JINGLES + JINGLE_COUNT == 34, "34 sounds are made late");
 
 std::atomic<int> s_lateMade{0};  // late sounds made so far, in order
 std::thread s_worker;
+bool s_applauseOpened = false;   // the applause stream was opened (or refused) once
 
 int latePosition(BankItem kind, int index) {
     switch (kind) {
@@ -132,7 +133,8 @@ void renderLate() {
 
 // The applause loop streams from its WAV bytes, opened once they exist.
 void openApplause() {
-    if (!g_ok || g_applause.frameCount != 0 || !bankHas(BankItem::Applause, 0)) return;
+    if (!g_ok || s_applauseOpened || !bankHas(BankItem::Applause, 0)) return;
+    s_applauseOpened = true;
     g_applause = LoadMusicStreamFromMemory(".wav", g_applauseWav.data(), (int)g_applauseWav.size());
     g_applause.looping = true;
     g_applauseOk = g_applause.frameCount != 0;
@@ -170,7 +172,7 @@ void audioInit() {
 
 void audioUpdate() {
     if (!g_ok) return;
-    if (!g_applauseOk) openApplause();
+    openApplause();
     audioUpdateStreams();
 }
 
@@ -192,6 +194,7 @@ void audioShutdown() {
     g_musicOk = false;
     g_enabled = g_musicOn = true;
     s_lateMade = 0;
+    s_applauseOpened = false;
     std::fill(std::begin(g_sfx), std::end(g_sfx), Sound{});
     std::fill(std::begin(g_fanVoice), std::end(g_fanVoice), Sound{});
     std::fill(std::begin(g_tracks), std::end(g_tracks), Sound{});
