@@ -198,7 +198,12 @@ std::string histVenue(int competition, int year) {
             if (year >= 1972) return "Parc des Princes (Paris)";
             if (year >= 1937) return "Stade de Colombes";
             return "";
-        case 3: return year >= 1998 ? "Stade de France (Saint-Denis)" : "Parc des Princes (Paris)";
+        case 3:
+            // Three late finals left Saint-Denis; grounds are named by place.
+            if (year == 2017) return "Stade de Lyon (Décines-Charpieu)";
+            if (year == 2018) return "Stade de Bordeaux (Bordeaux)";
+            if (year == 2019) return "Grand Stade Lille Métropole (Villeneuve-d'Ascq)";
+            return year >= 1998 ? "Stade de France (Saint-Denis)" : "Parc des Princes (Paris)";
         case 4:
         case 5: {
             const VenueEntry* v = venueOf(competition == 4 ? 1 : 0, year);

@@ -7,6 +7,7 @@ hand edit that breaks a table never reaches the program.
 import os
 import sys
 
+from _grounds import check_ground
 from _tsv import read_tsv
 
 # Letters the game's text sanitizer folds to ASCII; any other character above
@@ -77,6 +78,7 @@ def club_row(r, where, nations, nation=None):
     check_text(r["name"], where)
     check_text(r["code"], where)
     check_text(r["stadium"], where, allow_empty=True)
+    check_ground(r["stadium"], where)
     nat = nation if nation is not None else r["nation"]
     if nat not in nations:
         fail(f"{where}: nation {nat!r} is not in nations.tsv")

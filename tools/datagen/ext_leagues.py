@@ -11,6 +11,7 @@ import os
 
 from _clubs import (check_text, colour, fail, integer, nation_codes, read_league_clubs,
                     read_leagues, read_pools, sanitize)
+from _grounds import check_ground
 from _tsv import args, c_str, expect_count, read_tsv, write_source
 
 data_dir, out = args()
@@ -52,6 +53,7 @@ for i, r in enumerate(clubs):
     check_text(r["name"], where)
     check_text(r["code"], where)
     check_text(r["stadium"], where, allow_empty=True)
+    check_ground(r["stadium"], where)
     rating = integer(r["rating"], 1, 99, where)
     c1, c2 = colour(r["shirt"], where), colour(r["second"], where)
     name = sanitize(r["name"])

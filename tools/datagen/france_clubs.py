@@ -4,6 +4,7 @@ import os
 import re
 import sys
 
+from _grounds import check_ground
 from _tsv import args, ascii_lower, c_str, expect_count, none_if_dash, read_tsv, write_source
 
 # (file, array, count, sizes of its groups in table order or None)
@@ -49,6 +50,7 @@ for fname, array, count, sizes in TABLES:
         if low in seen:
             fail(f"{where}: name already used in {seen[low]}.tsv")
         seen[low] = fname
+        check_ground(r["stadium"], where)
         if r["dept"] not in dept_codes:
             fail(f"{where}: unknown department {r['dept']}")
         for c in ("colour1", "colour2", "colour3"):

@@ -3,6 +3,7 @@
 import os
 import sys
 
+from _grounds import check_ground
 from _tsv import args, c_str, read_tsv, write_source
 
 data_dir, out = args()
@@ -41,6 +42,8 @@ body += "};\n"
 for code in VENUES:
     rows = [r for r in venues if r["table"] == code]
     ascending(rows, f"final_venues.tsv {code}")
+    for r in rows:
+        check_ground(r["venue"], f"final_venues.tsv {code} {r['year']}")
     lines = [f"    {{{int(r['year'])}, {c_str(r['venue'])}}}," for r in rows]
     body += f"static const VenueEntry VENUE_{code}[] = {{\n" + "\n".join(lines) + "\n};\n"
 unknown = {r["table"] for r in venues} - set(VENUES)

@@ -4,6 +4,7 @@ import os
 import re
 import sys
 
+from _grounds import check_ground
 from _tsv import args, c_str, expect_count, read_tsv, write_source
 
 # nation, tier, clubs, clubs with a parent, lowest and highest rating
@@ -62,6 +63,7 @@ def league_texts(leagues, clubs):
             fail(f"{where}: unknown league {c['league']}")
         for field in ("name", "short", "stadium", "parent"):
             check_text(where, c[field])
+        check_ground(c["stadium"], where)
         if c["name"] in names:
             fail(f"{where}: listed twice")
         names.add(c["name"])

@@ -4,6 +4,7 @@ from the small tables of data/world/."""
 import os
 
 from _clubs import check_text, colour, fail, integer, nation_codes
+from _grounds import check_ground
 from _tsv import args, c_str, expect_count, read_tsv, write_source
 
 data_dir, out = args()
@@ -19,6 +20,7 @@ for i, r in enumerate(stadiums):
         fail(f"{where}: {r['code']!r} must be a nation code, once")
     seen.add(r["code"])
     check_text(r["stadium"], where)
+    check_ground(r["stadium"], where)
 
 overseas = read_tsv(os.path.join(world, "overseas.tsv"))
 expect_count(overseas, 3, "overseas.tsv")
@@ -26,6 +28,7 @@ for i, r in enumerate(overseas):
     where = f"overseas.tsv row {i + 1}"
     for field in ("name", "code", "stadium", "town"):
         check_text(r[field], where)
+    check_ground(r["stadium"], where)
     colour(r["shirt"], where)
     colour(r["second"], where)
     integer(r["strength"], 1, 99, where)
