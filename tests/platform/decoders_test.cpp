@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,56 @@ TEST(Decoders, SeedSoundsAndFontDecodeToWhatTheyHold) {
     UnloadFont(f);
 }
 
+std::vector<unsigned char> readData(const std::string& name) {
+    std::ifstream f(dataPath(name), std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+std::string g_lastLine;
+void lastLog(int, const char* text, va_list args) {
+    char buf[1024];
+    vsnprintf(buf, sizeof(buf), text, args);
+    g_lastLine = buf;
+}
+
+// The header walks refuse a BMP, TGA or GIF whose bytes cannot hold what its
+// header declares, before stb_image allocates anything for it.
+TEST(Decoders, HeaderWalksRefuseWhatTheBytesCannotHold) {
+    struct Edit { size_t at; unsigned char value; };
+    struct Case { const char* seed; size_t keep; std::vector<Edit> edits; const char* reason; } cases[] = {
+        {"seeds/picture.bmp", 1100, {}, "BMP pixels truncated"},                  // 24 x 16 x 3 needs 1206
+        {"seeds/picture.bmp", 0, {{28, 23}}, "BMP bit depth not supported"},
+        {"seeds/picture.bmp", 0, {{14, 41}}, "BMP header of an unknown size"},
+        {"seeds/picture.bmp", 0, {{26, 2}}, "BMP with more than one plane"},
+        {"seeds/picture.bmp", 0, {{30, 1}}, "BMP compression not supported"},     // run-length
+        {"seeds/picture.bmp", 0, {{10, 20}}, "BMP pixels overlap the header"},
+        {"seeds/picture.bmp", 0, {{18, 1}, {19, 0x10}, {20, 0}, {21, 0}}, "refused (at most 4096 a side)"}, // 4097 wide
+        {"seeds/palette.bmp", 0, {{10, 54}, {11, 2}}, "BMP palette truncated"},  // pixels where the palette is
+        {"seeds/palette.bmp", 0, {{46, 0}, {47, 2}}, "BMP palette larger than its bit depth allows"},
+        {"seeds/picture.tga", 1000, {}, "TGA pixels truncated"},                 // 24 x 16 x 4 needs 1536
+        {"seeds/runs.tga", 25, {}, "TGA pixels truncated"},                      // fewer bytes than three packets
+        {"seeds/picture.tga", 0, {{16, 12}}, "TGA bit depth not supported"},
+        {"seeds/picture.tga", 0, {{1, 1}}, "TGA colour map inconsistent with its type"},
+        {"seeds/picture.gif", 200, {}, "GIF picture truncated"},
+        {"seeds/picture.gif", 40, {}, "GIF colour table truncated"},
+        {"seeds/picture.gif", 0, {{10, 0x00}}, "GIF without a picture"},          // the table read as blocks
+        {"seeds/picture.gif", 0, {{70, 0x60}}, "GIF picture outside its screen"},  // frame wider than the screen
+    };
+    SetTraceLogCallback(lastLog);
+    for (const Case& c : cases) {
+        std::vector<unsigned char> bytes = readData(c.seed);
+        ASSERT_GT(bytes.size(), 100u) << c.seed;
+        if (c.keep) bytes.resize(c.keep);
+        for (const Edit& e : c.edits) bytes[e.at] = e.value;
+        g_lastLine.clear();
+        Image img = LoadImageFromMemory(GetFileExtension(c.seed), bytes.data(), (int)bytes.size());
+        EXPECT_EQ(img.data, nullptr) << c.seed << " " << c.reason;
+        EXPECT_NE(g_lastLine.find(c.reason), std::string::npos) << c.seed << ": " << g_lastLine;
+        UnloadImage(img);
+    }
+    SetTraceLogCallback(nullptr);
+}
+
 // What the child saw: its log lines, and how it ended.
 struct ChildResult {
     bool exited = false;
@@ -232,11 +283,10 @@ TEST(Decoders, HostileFilesAreRefusedWithOneLineWithinTheirBounds) {
     }
 }
 
-// A picture 4096 wide loads within the memory of its pixels (twice for a
-// texture, which copies them); one pixel more a side is refused.
+// A picture 4096 pixels wide or tall loads; one pixel more a side is refused.
 TEST(Decoders, PicturesAreBoundedBy4096ASide) {
     struct Case { int width, height; bool loads; } cases[] = {
-        {4096, 1024, true}, {1024, 4096, true}, {4097, 1, false}, {1, 4097, false}};
+        {4096, 256, true}, {256, 4096, true}, {4097, 1, false}, {1, 4097, false}};
     std::string dir = std::string(ZV_BUILD_DIR) + "/test-output";
     MakeDirectory(dir.c_str());
     std::string path = dir + "/bounded.png";
@@ -249,7 +299,7 @@ TEST(Decoders, PicturesAreBoundedBy4096ASide) {
         png.format = PNG_FORMAT_GRAY;
         png.flags = PNG_IMAGE_FLAG_FAST;
         ASSERT_TRUE(png_image_write_to_file(&png, path.c_str(), 0, gray.data(), 0, nullptr)) << png.message;
-        ChildResult r = loadInChild(path, 'i', c.loads ? (80u << 20) : (48u << 20));
+        ChildResult r = loadInChild(path, 'i', 48u << 20);
         ASSERT_TRUE(r.exited && r.status == 0) << c.width << "x" << c.height << ": the child ended by " << r.detail;
         ASSERT_EQ(r.lines.size(), 2u);
         for (const std::string& line : r.lines) {

@@ -208,22 +208,14 @@ def wav(samples, rate, channels):
             b"data" + struct.pack("<I", len(data)) + data)
 
 
-def crc8(data):
-    crc = 0
+def crc(data, bits, poly):
+    """CRC of `bits` bits, most significant bit first, starting from 0 (FLAC's CRC-8 and CRC-16, Ogg's CRC-32)."""
+    top, mask, value = 1 << (bits - 1), (1 << bits) - 1, 0
     for byte in data:
-        crc ^= byte
+        value ^= byte << (bits - 8)
         for _ in range(8):
-            crc = ((crc << 1) ^ 0x07) & 255 if crc & 0x80 else (crc << 1) & 255
-    return crc
-
-
-def crc16(data):
-    crc = 0
-    for byte in data:
-        crc ^= byte << 8
-        for _ in range(8):
-            crc = ((crc << 1) ^ 0x8005) & 0xFFFF if crc & 0x8000 else (crc << 1) & 0xFFFF
-    return crc
+            value = ((value << 1) ^ poly) & mask if value & top else (value << 1) & mask
+    return value
 
 
 def flac(samples, rate, block=1024):
@@ -237,13 +229,13 @@ def flac(samples, rate, block=1024):
         part = samples[start:start + block]
         # Block size written after the header (16 bits), rate from the stream information, mono, 16 bits.
         header = bytes((0xFF, 0xF8, 0x70, 0x08, number)) + struct.pack(">H", len(part) - 1)
-        header += bytes((crc8(header),))
+        header += bytes((crc(header, 8, 0x07),))
         if all(s == part[0] for s in part):
             body = b"\x00" + struct.pack(">h", part[0])
         else:
             body = b"\x02" + struct.pack(">%dh" % len(part), *part)
         frame = header + body
-        out += frame + struct.pack(">H", crc16(frame))
+        out += frame + struct.pack(">H", crc(frame, 16, 0x8005))
     return out
 
 
@@ -307,20 +299,11 @@ def ttf(duplicate_loca=False):
 
 # --- OGG ---------------------------------------------------------------------
 
-def ogg_crc(data):
-    crc = 0
-    for byte in data:
-        crc ^= byte << 24
-        for _ in range(8):
-            crc = ((crc << 1) ^ 0x04C11DB7) & 0xFFFFFFFF if crc & 0x80000000 else (crc << 1) & 0xFFFFFFFF
-    return crc
-
-
 def ogg_page(packet, sequence, flags):
     lacing = [255] * (len(packet) // 255) + [len(packet) % 255]
     header = b"OggS" + struct.pack("<BBqIIIB", 0, flags, 0, 0x5A52, sequence, 0, len(lacing)) + bytes(lacing)
     page = bytearray(header + packet)
-    page[22:26] = struct.pack("<I", ogg_crc(bytes(page)))
+    page[22:26] = struct.pack("<I", crc(bytes(page), 32, 0x04C11DB7))
     return bytes(page)
 
 
