@@ -25,6 +25,12 @@
 //   medics.cpp        the care of injured players
 //   camera.cpp        camera and zoom
 //   result.cpp        makeMEv
+//   ball.cpp          the ball at a player's feet, in flight, on the ground,
+//                     on the woodwork and in the net; out of play
+//   ball_control.cpp  who takes a free ball: headers, saves, control
+//   kick.cpp          kickBall, passes, pass targets, lobs, shots, volleys
+//   goal.cpp          goalScored and the scorer's celebration spot
+//   celebration.cpp   everybody's motion while a goal is celebrated
 //
 // Placeholders, each to be replaced whole by the issue that builds its
 // concern. Until then they do the least that keeps an idle match going:
@@ -41,7 +47,8 @@
 //   players.cpp       formationTarget is the bare formation spot (the keeper a
 //                     metre off his line); the other operations do nothing and
 //                     no attack is ever under way
-//   stats.cpp         ps and playerTag work; nothing is counted, every player
+//   stats.cpp         ps, playerTag, trackTouch and statsWoodwork work;
+//                     statsTouch and statsGoal count nothing, every player
 //                     rates 6, nobody is man of the match
 //   fight.cpp         refSeverity reads the referee; nothing else happens
 //   offside.cpp       offsideAssistantFor and offsideMarginMeters answer;
@@ -50,9 +57,9 @@
 //                     wears the armband
 //   trophy.cpp, lap.cpp  never start; trCaptain, trTeamDone, trArticle and
 //                     lapPoint answer
-//   ball.cpp, kick.cpp, goal.cpp, celebration.cpp, human_control.cpp, ai.cpp,
-//   keeper.cpp, fouls.cpp, drills.cpp, end_scene.cpp: every operation does
-//                     nothing; queries answer "none" (-1, false)
+//   human_control.cpp, ai.cpp, keeper.cpp, fouls.cpp, drills.cpp,
+//   end_scene.cpp     every operation does nothing; queries answer "none"
+//                     (-1, false)
 #pragma once
 
 #include <array>

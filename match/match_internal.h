@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "match/match.h"
@@ -22,6 +23,11 @@ inline float clampf(float v, float lo, float hi) { return std::min(std::max(v, l
 inline bool validSlot(int slot) { return slot >= 0 && slot < NUM_SLOTS; }
 inline int sideOfSlot(int slot) { return slot < 11 ? 0 : 1; }
 inline int slotInSide(int slot) { return slot % 11; }
+// v turned by `angle` radians, counter-clockwise positive.
+inline V2 rotate(V2 v, float angle) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
 // Moves p toward target by at most `step` metres; true once it is there.
 inline bool stepToward(V2& p, V2 target, float step) {
     const V2 d = target - p;
@@ -49,3 +55,4 @@ void stepHeatBreak(Match& m);             // heatwaves: the drinks break at a re
 void stepAddedTime(Match& m, float dt);   // the fourth official's board (periods.cpp)
 void stepReplay(Match& m, float dt);      // phase Replay (replay.cpp)
 void stepCamera(Match& m, float dt);      // camera and zoom after the phase step (camera.cpp)
+void controlFreeBall(Match& m);           // who takes a free ball: headers, saves, control (ball_control.cpp)

@@ -1,8 +1,9 @@
 // Match statistics, ratings and man of the match.
 //
-// Placeholder until the statistics are built: the per-player entries and the
-// name labels work; nothing is counted yet, every player rates 6 and nobody is
-// man of the match.
+// Placeholder until the statistics are built: the per-player entries, the
+// name labels, the touch and assist bookkeeping and the woodwork count work;
+// touches count nothing yet, every player rates 6 and nobody is man of the
+// match.
 #include "match/match_internal.h"
 #include "world/world.h"
 
@@ -18,9 +19,24 @@ PStat& Match::ps(int slot) {
 
 void Match::statsTouch(int) {}
 
-void Match::trackTouch() {}
+// The touch of the last toucher, and the assist bookkeeping: when the ball
+// changes feet, the previous toucher becomes the possible assist if both play
+// for the same side.
+void Match::trackTouch() {
+    statsTouch(lastTouch);
+    if (lastTouch == lastToucher) return;
+    const bool teamMates = validSlot(lastTouch) && validSlot(lastToucher) &&
+                           players[lastTouch].team == players[lastToucher].team;
+    assistFrom = teamMates ? lastToucher : -1;
+    lastToucher = lastTouch;
+}
 
-void Match::statsWoodwork() {}
+// A shot on the woodwork counts once for the shooter's side.
+void Match::statsWoodwork() {
+    if (shootout || woodworkCounted || !validSlot(pendingShot)) return;
+    woodwork[players[pendingShot].team] += 1;
+    woodworkCounted = true;
+}
 
 void Match::statsGoal(int) {}
 

@@ -360,13 +360,7 @@ void Match::update(float dt) {
     stepThunder(*this, dt);
     stepHeatBreak(*this);
     // 8. Touches and assists.
-    statsTouch(lastTouch);
-    if (lastTouch != lastToucher) {
-        const bool teamMates = validSlot(lastTouch) && validSlot(lastToucher) &&
-                               players[lastTouch].team == players[lastToucher].team;
-        assistFrom = teamMates ? lastToucher : -1;
-        lastToucher = lastTouch;
-    }
+    trackTouch();
     // 9. The referee.
     updateReferee(dt);
     sinceFoul += dt;

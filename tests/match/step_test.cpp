@@ -273,7 +273,7 @@ TEST_F(MatchStep, ShootoutKickResolved) {
         {"over", false, 4, {35, 0.2f}, {0, 0}, 2.5f, 3.0f, "AU-DESSUS !", 2},
         {"wide", false, 4, {39, 0.2f}, {0, 0}, 0.5f, 3.0f, "À CÔTÉ !", 3},
         {"missed", false, 4, {35, 3}, {0, 0}, 0, 3.0f, "RATÉ !", 3},
-        {"out of the pitch", false, 4, {34, -1.5f}, {0, -20}, 0, 0.2f, "RATÉ !", 3},
+        {"out of the pitch", false, 4, {37.63f, -1.5f}, {0, -20}, 0, 0.2f, "RATÉ !", 3},   // past the goal mouth
         {"on its way", false, 4, {34, 6}, {0, -20}, 0, 0.3f, nullptr, 0},
         {"rolling back", false, 4, {34, 6}, {0, 5}, 0, 0.4f, nullptr, 0},
     };
