@@ -81,16 +81,7 @@ bool smotherAttempt(Match& m, MPlayer& o, int keeper) {
         m.checkOffsideTouch(keeper, true);
         if (m.phase != Match::Play) return true;
         const std::string dribbler = m.playerName(m.ballOwner);
-        m.ballOwner = keeper;
-        m.ballVel = {};
-        m.ballVz = m.ballSpin = 0;
-        m.curlTime = 0;
-        m.lastTouch = keeper;
-        m.lastTouchTeam = m.possessionTeam = k.team;
-        m.handBan = false;
-        k.action = 4;
-        k.actionTime = 0;
-        k.vel = {};
+        keeperTakesBall(m, keeper);
         o.cooldown = 0.6f;
         m.say("Superbe sortie de " + m.playerName(keeper) + " dans les pieds de " + dribbler + " !", 2.8f, true);
         m.pushCue(CUE_OOH);
@@ -314,6 +305,20 @@ void freeBall(Match& m, float dt) {
 }
 
 }  // namespace
+
+void keeperTakesBall(Match& m, int keeper) {
+    MPlayer& k = m.players[keeper];
+    m.ballOwner = keeper;
+    m.ballVel = {};
+    m.ballVz = m.ballSpin = 0;
+    m.curlTime = 0;
+    m.lastTouch = keeper;
+    m.lastTouchTeam = m.possessionTeam = k.team;
+    m.handBan = false;
+    k.action = 4;
+    k.actionTime = 0;
+    k.vel = {};
+}
 
 void Match::updateBall(float dt) {
     if (validSlot(ballOwner)) ownedBall(*this, dt);

@@ -180,16 +180,7 @@ void catchOrParry(Match& m, int slot, float w) {
     if (drawR() < p) {
         m.checkOffsideTouch(slot, true);
         if (m.phase != Match::Play) return;
-        m.ballOwner = slot;
-        m.ballVel = {};
-        m.ballVz = m.ballSpin = 0;
-        m.curlTime = 0;
-        m.lastTouch = slot;
-        m.lastTouchTeam = m.possessionTeam = x.team;
-        m.handBan = false;
-        x.action = 4;
-        x.actionTime = 0;
-        x.vel = {};
+        keeperTakesBall(m, slot);
         x.pos.y = clampf(x.pos.y, 0.6f, PITCH_LENGTH - 0.6f);
         const V2 face = normalize(m.goalCenter(x.team) - x.pos);
         if (dot(face, face) > 0) x.facing = face;

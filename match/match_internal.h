@@ -56,3 +56,4 @@ void stepAddedTime(Match& m, float dt);   // the fourth official's board (period
 void stepReplay(Match& m, float dt);      // phase Replay (replay.cpp)
 void stepCamera(Match& m, float dt);      // camera and zoom after the phase step (camera.cpp)
 void controlFreeBall(Match& m);           // who takes a free ball: headers, saves, control (ball_control.cpp)
+void keeperTakesBall(Match& m, int keeper);   // the ball in his hands, still, his side in possession (ball.cpp)

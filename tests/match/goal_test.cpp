@@ -199,39 +199,37 @@ TEST_F(Goal, AfterTheGoal) {
 }
 
 TEST_F(Goal, GoldenGoalEndsTheMatchAfterTheReplay) {
-    setup.goldenGoal = true;
-    setup.needWinner = true;
-    open();
-    m.period = 3;
-    m.clock = 110;
-    m.periodEnd = 120;
-    ballInGoal();
-    m.lastTouch = 20;
-    m.lastTouchTeam = 1;
-    m.goalScored(1);
-    EXPECT_EQ(m.bannerTitle, "BUT EN OR !");
-    EXPECT_TRUE(m.afterExtraTime);
-    EXPECT_EQ(m.commentary, "But en or ! Beta Sporting l'emporte en prolongation !");
-    bool replayed = false;
-    for (int i = 0; i < 60 * 30 && !m.over; ++i) {
-        m.update(STEP);
-        replayed = replayed || m.phase == Match::Replay;
+    struct Case { bool goldenGoal; int period; bool ends; };
+    const Case cases[] = {
+        {true, 3, true},
+        {true, 2, true},
+        {true, 1, false},    // only in extra time
+        {false, 3, false},
+    };
+    for (const Case& c : cases) {
+        setup.goldenGoal = c.goldenGoal;
+        setup.needWinner = true;
+        open();
+        m.period = c.period;
+        ballInGoal();
+        m.lastTouch = 20;
+        m.lastTouchTeam = 1;
+        m.goalScored(1);
+        EXPECT_EQ(m.bannerTitle, c.ends ? "BUT EN OR !" : "BUT !") << c.period;
+        EXPECT_EQ(m.afterExtraTime, c.ends) << c.period;
+        if (c.ends) {
+            EXPECT_EQ(m.commentary, "But en or ! Beta Sporting l'emporte en prolongation !");
+        }
+        bool replayed = false;
+        for (int i = 0; i < 60 * 20 && !m.over && m.phase != Match::SetPiece; ++i) {
+            m.update(STEP);
+            replayed = replayed || m.phase == Match::Replay;
+        }
+        EXPECT_TRUE(replayed) << c.period;
+        EXPECT_EQ(m.over, c.ends) << c.period;
+        EXPECT_EQ(m.phase, c.ends ? Match::Finished : Match::SetPiece) << c.period;
+        EXPECT_EQ(m.score[1], 1);
     }
-    EXPECT_TRUE(replayed);
-    EXPECT_TRUE(m.over);
-    EXPECT_EQ(m.phase, Match::Finished);
-    EXPECT_EQ(m.score[1], 1);
-
-    // Without golden goal, or in normal time, play restarts.
-    setup.goldenGoal = false;
-    open();
-    m.period = 3;
-    ballInGoal();
-    m.lastTouch = 20;
-    m.lastTouchTeam = 1;
-    m.goalScored(1);
-    EXPECT_EQ(m.bannerTitle, "BUT !");
-    EXPECT_FALSE(m.afterExtraTime);
 }
 
 TEST_F(Goal, ShootoutGoalIsOnlyMarked) {
