@@ -400,3 +400,130 @@ TEST_F(Control, NoDirectionWithoutLength) {
     }
     (void)o;
 }
+
+TEST_F(Control, ShotsThatBeatTheKeeper) {
+    // A fresh shot from the other side reaching keeper 11 in his goal at y = 0.
+    struct Case {
+        const char* what;
+        float x, z, speed, shotDistance;
+        int weather;
+        bool diving;
+        float chance;
+        const char* line;   // the start of the commentary when it beats him
+    };
+    const Case cases[] = {
+        // Under his body: max(0.35, 1.3 - keeping/100) x (0.1 standing, 0.2 diving), + 0.08 when wet.
+        {"low, standing", 35.8f, 0.1f, 10, 14, 2, false, 0.8f * 0.1f, "Frappe à ras de terre"},
+        {"low, diving, rain", 35.8f, 0.1f, 10, 14, 3, true, 0.8f * 0.2f + 0.08f, "Frappe à ras de terre"},
+        {"low but central", 34.5f, 0.1f, 10, 14, 2, false, 0, nullptr},
+        // Too strong from far out: max(0.3, 1.25 - keeping/100) x min(1, (w - 13)/10) x 0.17.
+        {"from 25 m at 28 m/s", 34.5f, 0.5f, 28, 25, 2, false, 0.75f * 1 * 0.17f, "La frappe de loin"},
+        {"from 25 m at 18 m/s", 34.5f, 0.5f, 18, 25, 2, false, 0.75f * 0.5f * 0.17f, "La frappe de loin"},
+        {"from 5 m at 23 m/s", 34.5f, 0.5f, 23, 5, 2, false, 0.75f * 1 * 0.24f, "À bout portant"},
+        {"from 14 m", 34.5f, 0.5f, 28, 14, 2, false, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        setup.weather = c.weather;
+        open();
+        const V2 spot = {c.x - (c.z < 0.25f ? 0.6f : 0.5f), 2};   // within his reach
+        MPlayer& k = place(11, spot);
+        k.keeping = 50;
+        int beaten = 0;
+        std::string said;
+        for (int i = 0; i < TRIES; ++i) {
+            k.pos = spot;
+            k.vel = {};
+            k.action = c.diving ? 3 : 0;
+            k.cooldown = 0;
+            m.ballOwner = -1;
+            m.ballPos = {c.x, 2.3f + c.speed * STEP};
+            m.ballZ = c.z;
+            m.ballVz = 0;
+            m.ballVel = {0, -c.speed};
+            m.lastTouch = m.shotBy = 9;
+            m.lastTouchTeam = 0;
+            m.shotAge = 0.5f;
+            m.shotDistance = c.shotDistance;
+            m.commentaryHold = 0;
+            m.updateBall(STEP);
+            if (k.cooldown == 0.6f && m.ballOwner == -1 && m.lastTouch == 9) {
+                ++beaten;
+                said = m.commentary;
+            }
+        }
+        EXPECT_NEAR(beaten / float(TRIES), c.chance, 0.03f) << c.what;
+        if (c.line) {
+            EXPECT_EQ(said.rfind(c.line, 0), 0u) << c.what << ": " << said;
+        }
+    }
+}
+
+TEST_F(Control, Headers) {
+    struct Case {
+        const char* what;
+        int controller;      // -1 the computer
+        bool shootKey;
+        V2 stick;
+        V2 at;               // the header's position; side 0 attacks y = 0
+        float z;
+        int lastTouchTeam;
+        int action;          // 3 diving header, 9 header, -1 none
+    };
+    const Case cases[] = {
+        // Diving headers reach 1.1 m, beyond a volley's 1 m.
+        {"diving header, key held", 0, true, {0, 0}, {34, 12}, 0.6f, 0, 3},
+        {"diving header without the key", 0, false, {0, 0}, {34, 12}, 0.6f, 0, -1},
+        {"diving header, opponents' ball", 0, true, {0, 0}, {34, 12}, 0.6f, 1, -1},
+        {"diving header too far out", 0, true, {0, 0}, {34, 30}, 0.6f, 0, -1},
+        {"header along the stick", 0, false, {1, 0}, {34, 60}, 1.5f, 1, 9},
+        {"computer header at goal", -1, false, {0, 0}, {34, 12}, 1.5f, 1, 9},
+        {"computer clearance", -1, false, {0, 0}, {50, 95}, 1.5f, 1, 9},
+        {"too high", -1, false, {0, 0}, {34, 60}, 2.2f + 0.007f * 60 + 0.01f, 1, -1},
+    };
+    for (const Case& c : cases) {
+        open();
+        MPlayer& h = place(9, c.at, {0, -1});
+        h.heading = 60;
+        h.controller = c.controller;
+        if (c.controller >= 0) {
+            m.input[c.controller].shootHeld = c.shootKey;
+            m.input[c.controller].x = c.stick.x;
+            m.input[c.controller].y = c.stick.y;
+        }
+        m.ballPos = c.at + V2{c.z < 0.95f ? 1.05f : 0.5f, 0};
+        m.ballZ = c.z;
+        m.ballVz = 0;
+        m.ballVel = {-8, 0};
+        m.lastTouch = c.lastTouchTeam == 0 ? 7 : 14;
+        m.lastTouchTeam = c.lastTouchTeam;
+        m.ballPos.x += 8 * STEP;   // where it will be after this step's move
+        m.updateBall(STEP);
+        if (c.action < 0) {
+            EXPECT_NE(m.lastTouch, 9) << c.what;
+            continue;
+        }
+        EXPECT_EQ(m.lastTouch, 9) << c.what;
+        EXPECT_EQ(h.action, c.action) << c.what;
+        EXPECT_EQ(m.curlTime, 0) << c.what;
+        EXPECT_FALSE(m.handBan) << c.what << ": a header is no played ball";
+        const float power = (0.35f * h.shooting + 0.65f * 60) / 11 + 9;
+        if (c.action == 3) {
+            EXPECT_NEAR(length(m.ballVel), power + 3, 1e-3f) << c.what;
+            EXPECT_EQ(m.commentary, "Tête plongeante de " + m.playerName(9) + " !");
+            EXPECT_NEAR(length(h.vel), 4, 1e-4f);
+        } else {
+            EXPECT_FLOAT_EQ(h.z, 0.3f);
+        }
+        if (c.stick.x > 0) {
+            EXPECT_NEAR(m.ballVel.y, 0, 1e-4f) << c.what;
+        }
+        if (std::string(c.what) == "computer header at goal") {
+            const float t = -m.ballPos.y / m.ballVel.y;   // to the goal line
+            EXPECT_NEAR(m.ballPos.x + t * m.ballVel.x, 34, 3.0f + 3 * (1.6f - 60 / 90.0f)) << c.what;
+        }
+        if (std::string(c.what) == "computer clearance") {
+            EXPECT_LT(m.ballVel.y, 0) << "away from his own goal";
+            EXPECT_NEAR(length(m.ballVel), power + 3, 1e-3f);
+        }
+    }
+}
