@@ -31,6 +31,8 @@ struct WindowState {
     bool wantHeadless = false;        // asked for by headlessEnable
     unsigned flags = 0;               // SetConfigFlags
     bool borderless = false;
+    int restoreX = 0, restoreY = 0;   // window place and size before borderless full screen
+    int restoreW = 0, restoreH = 0;
     // SDL objects (real window only)
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -81,7 +83,26 @@ void resizeBackBuffer(int width, int height) {
     if (g_win.activeTexture == 0) targetBackBuffer();
 }
 
+#if defined(__linux__)
+// Whether the environment names a display server (or a video driver) to use.
+// Without one SDL's attempts fail anyway, and libwayland prints its own
+// complaint to standard error on the way.
+bool displayNamed() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && v[0];
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+}
+#endif
+
 bool openRealWindow(int width, int height, const char* title) {
+#if defined(__linux__)
+    if (!displayNamed()) {
+        TraceLog(LOG_WARNING, "SYSTEM: No display could be opened (no display named), running headless");
+        return false;
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         TraceLog(LOG_WARNING, "SYSTEM: No display could be opened (%s), running headless", SDL_GetError());
         return false;
@@ -273,7 +294,25 @@ void ToggleBorderlessWindowed(void) {
     if (!g_win.ready) return;
     g_win.borderless = !g_win.borderless;
     if (!g_win.window) return;
-    SDL_SetWindowFullscreen(g_win.window, g_win.borderless ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // A borderless window over the whole display, as raylib makes it: a plain
+    // move and resize, which works with or without a window manager (a
+    // desktop full-screen request goes unanswered without one). Going back
+    // restores the border, size and place the window had.
+    if (g_win.borderless) {
+        SDL_GetWindowPosition(g_win.window, &g_win.restoreX, &g_win.restoreY);
+        SDL_GetWindowSize(g_win.window, &g_win.restoreW, &g_win.restoreH);
+        SDL_Rect bounds{0, 0, 0, 0};
+        int display = SDL_GetWindowDisplayIndex(g_win.window);
+        if (display >= 0 && SDL_GetDisplayBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+            SDL_SetWindowBordered(g_win.window, SDL_FALSE);
+            SDL_SetWindowPosition(g_win.window, bounds.x, bounds.y);
+            SDL_SetWindowSize(g_win.window, bounds.w, bounds.h);
+        }
+    } else {
+        SDL_SetWindowBordered(g_win.window, SDL_TRUE);
+        SDL_SetWindowSize(g_win.window, g_win.restoreW, g_win.restoreH);
+        SDL_SetWindowPosition(g_win.window, g_win.restoreX, g_win.restoreY);
+    }
     int w = 0, h = 0;
     SDL_GetWindowSize(g_win.window, &w, &h);
     resizeBackBuffer(w, h);
