@@ -1,0 +1,83 @@
+#include "app/confirm.h"
+
+#include <utility>
+
+#include "app/text_utils.h"
+#include "app/widgets.h"
+#include "platform/raylib/raylib.h"
+#include "render/text.h"
+
+Confirm g_confirm;
+float g_confirmT = 0;
+std::string g_toast;
+float g_toastT = 0;
+
+void askConfirm(const std::string& message, std::function<void()> action1, const std::string& label1,
+                const std::string& label2, std::function<void()> action2) {
+    g_confirm = Confirm{};
+    g_confirm.active = true;
+    g_confirm.message = message;
+    g_confirm.label1 = label1;
+    g_confirm.label2 = label2;
+    g_confirm.action1 = std::move(action1);
+    g_confirm.action2 = std::move(action2);
+    g_confirm.choice = 1;
+    g_confirmT = CONFIRM_GUARD;
+}
+
+namespace {
+
+// Closes the dialog, then runs a copy of the action: the action may open a
+// new dialog, which then stays open.
+void resolve(const std::function<void()>& action) {
+    if (!action) {
+        g_confirm.active = false;
+        return;
+    }
+    std::function<void()> run = action;
+    g_confirm.active = false;
+    run();
+}
+
+}  // namespace
+
+void confirmRun(const MenuInput& saved, float dt) {
+    IN = saved;
+    // The key or click that opened the dialog can never answer it; the buttons
+    // still light up under the mouse meanwhile.
+    if (g_confirmT > 0) {
+        g_confirmT -= dt;
+        IN.click = IN.enter = IN.up = IN.down = IN.left = IN.right = IN.ok = IN.back = false;
+    }
+    DrawRectangle(0, 0, 640, 360, Color{0, 0, 20, 170});
+    DrawRectangle(100, 135, 440, 90, Color{20, 34, 64, 255});
+    DrawRectangleLines(100, 135, 440, 90, Color{240, 200, 60, 255});
+    std::vector<std::string> lines = wrapTextSz(g_confirm.message, 410, 10);
+    for (size_t i = 0; i < lines.size(); ++i) drawTextCentered(lines[i], 320, 145 + 12 * (int)i, 10, C_TXT, false);
+
+    if (IN.up || IN.down || IN.left || IN.right) g_confirm.choice = 1 - g_confirm.choice;
+    bool first = button(170, 201, 140, 16, g_confirm.label1, g_confirm.choice == 0, true);
+    bool second = button(330, 201, 140, 16, g_confirm.label2, g_confirm.choice == 1, true);
+    if (IN.ok) {
+        if (g_confirm.choice == 0) first = true;
+        else second = true;
+    }
+    if (IN.back) {
+        if (g_confirm.backOnlyCloses) {
+            g_confirm.active = false;
+            IN.back = false;
+            return;
+        }
+        if (!first) second = true;
+    }
+    if (first) resolve(g_confirm.action1);
+    else if (second) resolve(g_confirm.action2);
+}
+
+void toastRun(float dt) {
+    if (g_toastT <= 0) return;
+    g_toastT -= dt;
+    int w = textWidth(g_toast, 10) + 20;
+    DrawRectangle(320 - w / 2, 320, w, 16, Color{0, 0, 0, 200});
+    drawTextCentered(g_toast, 320, 323, 10, C_HI, false);
+}

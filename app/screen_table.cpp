@@ -1,0 +1,132 @@
+// The dispatch table: for every screen number, the function the shell calls
+// each frame, whether it takes the frame time, whether the title bar shows a
+// back button and whether menu music plays.
+//
+// Rows still holding a stand-in (placeholderRun) wait for the issue that
+// builds their screen: the language and splash screens (#31); options, save
+// slots, help, controls, about and sound test (#32); the match set-up (#38);
+// the post-match pages, match sheet and round-up (#39); the match screen,
+// half time, interview, tunnel and locker room (#40); the picker (#41); the
+// main menu, friendlies and training centre (#42); the career, club, media and
+// editor screens with the issues of their subsystems. Two rows choose between
+// two functions once built: screen 2 launches the match directly for a career
+// match of the sporting-director career, screen 71 shows the cup editor when
+// the competition editor is in its cup mode.
+#include <iterator>
+
+#include "app/placeholder_screens.h"
+#include "app/screens.h"
+
+// One row per screen number; the bound comes from the rows, and the header's
+// declaration makes any other count than SCREEN_COUNT a compile error.
+ScreenEntry g_screens[] = {
+    {"screenMain", nullptr, placeholderRunDt<0>, false, true},  // 0
+    {"screenPick", placeholderRun<1>, nullptr, true, true},  // 1
+    {"screenSetup", placeholderRun<2>, nullptr, true, false},  // 2
+    {"screenMatch", nullptr, placeholderRunDt<3>, true, false},  // 3
+    {"screenPost", placeholderRun<4>, nullptr, true, true},  // 4
+    {"screenIntl", placeholderRun<5>, nullptr, true, true},  // 5
+    {"screenHub", placeholderRun<6>, nullptr, true, true},  // 6
+    {"screenComps", placeholderRun<7>, nullptr, true, true},  // 7
+    {"screenCompView", placeholderRun<8>, nullptr, true, true},  // 8
+    {"screenFixtures", placeholderRun<9>, nullptr, true, true},  // 9
+    {"screenSquad", placeholderRun<10>, nullptr, true, true},  // 10
+    {"screenHistory", placeholderRun<11>, nullptr, true, true},  // 11
+    {"screenOptions", placeholderRun<12>, nullptr, true, true},  // 12
+    {"screenSlots", placeholderRun<13>, nullptr, true, true},  // 13
+    {"screenSeasonEnd", placeholderRun<14>, nullptr, true, true},  // 14
+    {"screenHelp", placeholderRun<15>, nullptr, true, true},  // 15
+    {"", nullptr, nullptr, true, true},  // 16: names no screen
+    {"screenFiche", nullptr, placeholderRunDt<17>, true, true},  // 17
+    {"screenEditMenu", placeholderRun<18>, nullptr, true, true},  // 18
+    {"screenClubEdit", placeholderRun<19>, nullptr, true, true},  // 19
+    {"screenCustom", placeholderRun<20>, nullptr, true, true},  // 20
+    {"screenCoeff", placeholderRun<21>, nullptr, true, true},  // 21
+    {"screenControls", nullptr, placeholderRunDt<22>, true, true},  // 22
+    {"screenDeptPick", placeholderRun<23>, nullptr, true, true},  // 23
+    {"screenMatchInfo", placeholderRun<24>, nullptr, true, true},  // 24
+    {"screenMarket", placeholderRun<25>, nullptr, true, true},  // 25
+    {"screenFinance", placeholderRun<26>, nullptr, true, true},  // 26
+    {"screenNews", placeholderRun<27>, nullptr, true, true},  // 27
+    {"screenJobs", placeholderRun<28>, nullptr, false, true},  // 28
+    {"screenCareerOpt", placeholderRun<29>, nullptr, true, true},  // 29
+    {"screenStatus", placeholderRun<30>, nullptr, true, true},  // 30
+    {"screenStadium", placeholderRun<31>, nullptr, true, true},  // 31
+    {"screenCustomList", placeholderRun<32>, nullptr, true, true},  // 32
+    {"screenStaff", placeholderRun<33>, nullptr, true, true},  // 33
+    {"screenReserves", placeholderRun<34>, nullptr, true, true},  // 34
+    {"screenFriendlies", placeholderRun<35>, nullptr, true, true},  // 35
+    {"screenReferees", placeholderRun<36>, nullptr, true, true},  // 36
+    {"screenClubMenu", placeholderRun<37>, nullptr, true, true},  // 37
+    {"screenTvIntro", nullptr, placeholderRunDt<38>, true, false},  // 38
+    {"screenArticle", placeholderRun<39>, nullptr, true, true},  // 39
+    {"screenTrainMode", placeholderRun<40>, nullptr, true, true},  // 40
+    {"screenTraining", placeholderRun<41>, nullptr, true, true},  // 41
+    {"screenDraw", nullptr, placeholderRunDt<42>, true, true},  // 42
+    {"", nullptr, nullptr, true, true},  // 43: names no screen
+    {"screenStudio", nullptr, placeholderRunDt<44>, true, false},  // 44
+    {"screenAbout", placeholderRun<45>, nullptr, true, true},  // 45
+    {"screenSponsors", placeholderRun<46>, nullptr, true, true},  // 46
+    {"screenManagers", placeholderRun<47>, nullptr, true, true},  // 47
+    {"screenLeagueMode", placeholderRun<48>, nullptr, true, true},  // 48
+    {"screenHalftime", placeholderRun<49>, nullptr, true, false},  // 49
+    {"screenOffers", placeholderRun<50>, nullptr, true, true},  // 50
+    {"screenAcademy", placeholderRun<51>, nullptr, true, true},  // 51
+    {"screenPlayer", placeholderRun<52>, nullptr, true, true},  // 52
+    {"screenPlayerEdit", placeholderRun<53>, nullptr, true, true},  // 53
+    {"screenTactics", placeholderRun<54>, nullptr, true, true},  // 54
+    {"screenEditDb", placeholderRun<55>, nullptr, true, true},  // 55
+    {"screenMatchday", placeholderRun<56>, nullptr, true, true},  // 56
+    {"screenCallup", placeholderRun<57>, nullptr, true, true},  // 57
+    {"screenHosts", placeholderRun<58>, nullptr, true, true},  // 58
+    {"screenCoachLog", placeholderRun<59>, nullptr, true, true},  // 59
+    {"screenCoachJobs", placeholderRun<60>, nullptr, true, true},  // 60
+    {"", nullptr, nullptr, true, true},  // 61: names no screen
+    {"screenKits", placeholderRun<62>, nullptr, true, true},  // 62
+    {"screenSplash", nullptr, placeholderRunDt<63>, false, true},  // 63
+    {"screenLifeNew", placeholderRun<64>, nullptr, true, true},  // 64
+    {"screenLife", placeholderRun<65>, nullptr, true, true},  // 65
+    {"screenBribe", placeholderRun<66>, nullptr, true, true},  // 66
+    {"screenSeasonStart", placeholderRun<67>, nullptr, true, true},  // 67
+    {"screenCompArch", placeholderRun<68>, nullptr, true, true},  // 68
+    {"screenLegends", placeholderRun<69>, nullptr, true, true},  // 69
+    {"screenAnthems", placeholderRun<70>, nullptr, true, true},  // 70
+    {"screenCompEdit", placeholderRun<71>, nullptr, true, true},  // 71
+    {"screenBallon", placeholderRun<72>, nullptr, true, true},  // 72
+    {"screenSeasonAwards", placeholderRun<73>, nullptr, true, true},  // 73
+    {"screenTeamPlans", placeholderRun<74>, nullptr, true, true},  // 74
+    {"screenPoleScout", placeholderRun<75>, nullptr, true, true},  // 75
+    {"screenMuseum", placeholderRun<76>, nullptr, true, true},  // 76
+    {"screenDirector", placeholderRun<77>, nullptr, true, true},  // 77
+    {"screenSportingNew", placeholderRun<78>, nullptr, true, true},  // 78
+    {"screenSporting", placeholderRun<79>, nullptr, true, true},  // 79
+    {"screenSupporters", placeholderRun<80>, nullptr, true, true},  // 80
+    {"screenSupporterParty", placeholderRun<81>, nullptr, true, true},  // 81
+    {"screenLocker", placeholderRun<82>, nullptr, true, false},  // 82
+    {"screenWalkMusic", placeholderRun<83>, nullptr, true, true},  // 83
+    {"screenTvAds", placeholderRun<84>, nullptr, true, false},  // 84
+    {"screenAdsEdit", placeholderRun<85>, nullptr, true, true},  // 85
+    {"screenPress", placeholderRun<86>, nullptr, true, true},  // 86
+    {"screenMedia", placeholderRun<87>, nullptr, true, true},  // 87
+    {"screenCupNews", placeholderRun<88>, nullptr, true, true},  // 88
+    {"screenSoundTest", placeholderRun<89>, nullptr, true, true},  // 89
+    {"screenFriendlyVs", placeholderRun<90>, nullptr, true, true},  // 90
+    {"screenHtInterview", nullptr, placeholderRunDt<91>, true, false},  // 91
+    {"screenTunnel", nullptr, placeholderRunDt<92>, true, false},  // 92
+    {"screenLanguage", placeholderRun<93>, nullptr, false, true},  // 93
+};
+static_assert(std::size(g_screens) == SCREEN_COUNT);
+
+const ScreenEntry* screenEntry(int screen) {
+    return screen >= 0 && screen < SCREEN_COUNT ? &g_screens[screen] : nullptr;
+}
+
+bool screenHasBackButton(int screen) {
+    const ScreenEntry* e = screenEntry(screen);
+    return !e || e->backButton;
+}
+
+bool screenWantsMusic(int screen) {
+    const ScreenEntry* e = screenEntry(screen);
+    return !e || e->menuMusic;
+}
