@@ -1,9 +1,10 @@
-// Program entry.
+// Program entry: the command line first, then the game.
 #include "app/cli.h"
+#include "app/window.h"
 
 int main(int argc, char** argv) {
     CommandLine cl = parseCommandLine(argc, argv);
     for (int i = 0; i < cl.saveProfile; ++i) applySaveProfile();
     if (cl.validateFrance) return runValidateFrance();
-    return 0;
+    return runGame();
 }
