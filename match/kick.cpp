@@ -120,14 +120,6 @@ void Match::passTo(int from, int to, bool lofted) {
     passKick = false;
 }
 
-// Distance from p to the segment a-b.
-static float segmentDistance(V2 p, V2 a, V2 b) {
-    const V2 ab = b - a;
-    const float l2 = dot(ab, ab);
-    const float t = l2 > 0 ? clampf(dot(p - a, ab) / l2, 0, 1) : 0;
-    return distance(p, a + t * ab);
-}
-
 int Match::bestPassTarget(int slot, V2 dir, bool ignoreOpponents, float maxDistance) const {
     if (!validSlot(slot)) return -1;
     const MPlayer& p = players[slot];

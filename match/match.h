@@ -31,6 +31,14 @@
 //   kick.cpp          kickBall, passes, pass targets, lobs, shots, volleys
 //   goal.cpp          goalScored and the scorer's celebration spot
 //   celebration.cpp   everybody's motion while a goal is celebrated
+//   players.cpp       the players' step: actions, controllers, fatigue,
+//                     sliding-tackle contact, the keeper's room, separation
+//   shape.cpp         formationTarget, lines by mentality, the computer
+//                     manager, marking at set pieces, attackOngoing
+//   human_control.cpp which player each controller steers; both control styles
+//   ai.cpp            computer outfield players without the ball
+//   ai_carrier.cpp    the computer ball carrier's decisions
+//   keeper.cpp        computer goalkeepers and their distribution
 //
 // Placeholders, each to be replaced whole by the issue that builds its
 // concern. Until then they do the least that keeps an idle match going:
@@ -44,22 +52,18 @@
 //   shootout.cpp      shootoutSetup and shootoutNext end the match
 //   referee.cpp       updateReferee only runs down the timers it keeps for
 //                     others (commentary, controllers); refMove does nothing
-//   players.cpp       formationTarget is the bare formation spot (the keeper a
-//                     metre off his line); the other operations do nothing and
-//                     no attack is ever under way
 //   stats.cpp         ps, playerTag, trackTouch and statsWoodwork work;
 //                     statsTouch and statsGoal count nothing, every player
 //                     rates 6, nobody is man of the match
 //   fight.cpp         refSeverity reads the referee; nothing else happens
-//   offside.cpp       offsideAssistantFor and offsideMarginMeters answer;
-//                     nobody is ever offside, the line is the own goal line
-//   substitutions.cpp mentalityName works; nobody is substituted and nobody
-//                     wears the armband
+//   offside.cpp       offsideLine, offsideAssistantFor and offsideMarginMeters
+//                     answer; nobody is ever offside
+//   substitutions.cpp setMentality and mentalityName work; nobody is
+//                     substituted and nobody wears the armband
 //   trophy.cpp, lap.cpp  never start; trCaptain, trTeamDone, trArticle and
 //                     lapPoint answer
-//   human_control.cpp, ai.cpp, keeper.cpp, fouls.cpp, drills.cpp,
-//   end_scene.cpp     every operation does nothing; queries answer "none"
-//                     (-1, false)
+//   fouls.cpp, drills.cpp, end_scene.cpp: every operation does nothing;
+//                     queries answer "none" (-1, false)
 #pragma once
 
 #include <array>
@@ -802,7 +806,7 @@ struct Match {
     void placeForSetPiece();
     void updateSetPiece(float dt);
 
-    // Positioning and team shape (players.cpp) -------------------------------------------------------
+    // Players and team shape (players.cpp, shape.cpp) ------------------------------------------------
     void updatePlayers(float dt);
     void formationTarget(int slot, V2& out) const;
     void applyMentality(int side);
@@ -810,10 +814,10 @@ struct Match {
     void markAttackers(int side, V2 goal, float radius);
     bool attackOngoing() const;
 
-    // Human control, computer players, keepers (human_control.cpp, ai.cpp, keeper.cpp) --------
+    // Human control, computer players, keepers (human_control*.cpp, ai*.cpp, keeper.cpp) ------
     void assignHumans();
     void humanControl(int slot, const Controls& record, float dt);
-    void humanControlSnes(int slot, const Controls& record, float dt);   // the four-button style
+    void humanControlFourButton(int slot, const Controls& record, float dt);   // the four-button style
     void aiControl(int slot, float dt);
     void aiCarrier(int slot, float dt);
     void gkControl(int slot, float dt);

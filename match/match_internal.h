@@ -37,6 +37,15 @@ inline bool stepToward(V2& p, V2 target, float step) {
     return false;
 }
 
+// Distance from p to the segment a-b.
+inline float segmentDistance(V2 p, V2 a, V2 b) {
+    const V2 ab = b - a;
+    const float l2 = dot(ab, ab);
+    const float t = l2 > 0 ? clampf(dot(p - a, ab) / l2, 0, 1) : 0;
+    return distance(p, a + t * ab);
+}
+inline float fractionalPart(float v) { return v - std::floor(v); }
+
 // Set-up --------------------------------------------------------------------------------------
 // The rule profile the set-up asks for.
 inline RuleProfile matchRules(const MatchSetup& setup) { return setup.ruleSet == 1 ? CareerRules : PlainRules; }
@@ -57,3 +66,21 @@ void stepReplay(Match& m, float dt);      // phase Replay (replay.cpp)
 void stepCamera(Match& m, float dt);      // camera and zoom after the phase step (camera.cpp)
 void controlFreeBall(Match& m);           // who takes a free ball: headers, saves, control (ball_control.cpp)
 void keeperTakesBall(Match& m, int keeper);   // the ball in his hands, still, his side in possession (ball.cpp)
+
+// Players -----------------------------------------------------------------------------------
+// A human or computer player's running speed: top speed cut by tiredness and
+// by an empty sprint reserve.
+inline float runSpeed(const MPlayer& p) {
+    return p.topSpeed * (0.82f + 0.18f * p.energy) * (0.7f + 0.3f * std::min(p.sprintReserve / 0.45f, 1.0f));
+}
+// A side's collective instruction (CollectiveInstruction), 0..2.
+inline int instruction(const Match& m, int side, int which) { return m.setup.instructions[side & 1][which]; }
+// Starts a sliding tackle along `dir` (a unit vector) at `speed`; `actionTime`
+// above 0 shortens it (a standing tackle). The contact is resolved by updatePlayers.
+void startSlide(MPlayer& p, V2 dir, float speed, float actionTime);
+// Distance from `at` to the nearest on-pitch player of `side` (keepers
+// included), 1e9 when it has none.
+float nearestDistance(const Match& m, int side, V2 at);
+// The opponent a player marks man to man under career rules ("Marquage
+// individuel" with a target that is on the pitch), -1 none.
+int markedOpponent(const Match& m, int slot);

@@ -1,8 +1,8 @@
 // Offside and assistant referees.
 //
 // Placeholder until offside is built: no photograph is taken, nobody is ever
-// offside and the assistants are nameless; offsideAssistantFor and
-// offsideMarginMeters already answer, the offside line is the own goal line.
+// offside and the assistants are nameless; offsideAssistantFor,
+// offsideMarginMeters and the offside line already answer.
 #include "match/match_internal.h"
 
 uint64_t offsideHash(uint64_t a, uint64_t b) {
@@ -20,8 +20,27 @@ int Match::offsideAssistantFor(int side) const {
     return goalCenter(side).y <= 52.5f ? 1 : 0;
 }
 
-float Match::offsideLine(int) const {
-    return 0.0f;
+// The offside line for a side in attack, as a depth fraction toward the goal
+// it attacks: the second-last opponent, the ball, or the halfway line,
+// whichever is furthest.
+float Match::offsideLine(int side) const {
+    side &= 1;
+    float first = 0, second = 0;
+    int count = 0;
+    for (int s = 0; s < 11; ++s) {
+        const MPlayer& o = players[(1 - side) * 11 + s];
+        if (!o.onPitch) continue;
+        const float p = progress(side, o.pos);
+        if (count == 0 || p > first) {
+            second = first;
+            first = p;
+        } else if (count == 1 || p > second) {
+            second = p;
+        }
+        ++count;
+    }
+    const float defender = count >= 2 ? second : 0.0f;
+    return std::max({defender, progress(side, ballPos), 0.5f});
 }
 
 float Match::offsideMarginMeters(int slot) const {
