@@ -341,7 +341,7 @@ TEST_F(Goal, WhereTheScorerRuns) {
 TEST_F(Goal, ShotToKickOffScenario) {
     MPlayer& s = place(9, {34, 16});
     s.controller = 0;
-    place(11, {34, 1}, {0, 1});   // the keeper cannot reach the corner
+    place(11, {39, 1}, {0, 1});   // caught at the far post, the keeper cannot reach the corner
     m.ballPos = {34, 15.6f};
     m.ballOwner = 9;
     m.clock = 23;
