@@ -151,3 +151,75 @@ TEST_F(Computer, TackleAttemptsScaleWithDifficultyOnlyForTheChaser) {
     EXPECT_EQ(attempts(0, true), jockeyNormal);
     EXPECT_EQ(attempts(2, true), jockeyNormal);
 }
+
+// Side 0 attacks toward y = 0: a depth fraction d stands at y = 105 (1 - d).
+static float yAtDepth(float d) { return PITCH_LENGTH * (1 - d); }
+
+TEST_F(Computer, APassToAMateInAnOffsidePlaceLosesThirtyPoints) {
+    struct Case {
+        float lastLine;   // depth of the opponents' second-last man
+        int receiver;
+    };
+    // The further man (slot 9) is offside behind a line at 0.6 and chosen
+    // behind one at 0.65; the other (slot 10) is onside either way.
+    const Case cases[] = {{0.6f, 10}, {0.65f, 9}};
+    for (const Case& c : cases) {
+        open();
+        MPlayer& carrier = place(5, {34, yAtDepth(0.3f)});
+        place(9, {20, yAtDepth(0.62f)});
+        place(10, {48, yAtDepth(0.58f)});
+        place(11, {34, 2});                          // their keeper
+        place(12, {34, yAtDepth(c.lastLine)});       // their last defender
+        int passes = 0;
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            carrier.decisionTimer = 0;
+            carrier.pos = {34, yAtDepth(0.3f)};
+            m.ballOwner = 5;
+            m.ballPos = carrier.pos;
+            m.ballVel = {};
+            m.aiControl(5, STEP);
+            if (m.ballOwner == 5) continue;
+            ++passes;
+            const V2 dir = normalize(m.ballVel);
+            const float toNine = dot(dir, normalize(m.players[9].pos - m.ballPos));
+            const float toTen = dot(dir, normalize(m.players[10].pos - m.ballPos));
+            EXPECT_EQ(toNine > toTen ? 9 : 10, c.receiver) << c.lastLine;
+        }
+        EXPECT_GT(passes, 10) << c.lastLine;
+    }
+}
+
+TEST_F(Computer, NoShotFromTooFarOrTooWide) {
+    struct Case {
+        V2 at;
+        bool mayShoot;
+    };
+    // Side 0 attacks the goal at (34, 0); alone, the carrier's only kick is a shot.
+    const Case cases[] = {
+        {{34, 28.5f}, true},
+        {{34, 29.01f}, false},
+        {{34 + 21.5f, 15}, true},
+        {{34 + 22.05f, 15}, false},
+        {{34 - 22.05f, 15}, false},
+    };
+    for (const Case& c : cases) {
+        open();
+        for (int s = 0; s < 11; ++s) m.players[s].onPitch = s == 5;
+        for (int s = 12; s < 22; ++s) m.players[s].onPitch = false;
+        place(11, {34, 1});
+        MPlayer& p = place(5, c.at);
+        p.role.crossDepth = 1;   // no crosses from the wing
+        int kicks = 0;
+        for (int decision = 0; decision < 400; ++decision) {
+            p.decisionTimer = 0;
+            p.pos = c.at;
+            p.action = 0;
+            m.ballOwner = 5;
+            m.ballPos = c.at;
+            m.aiControl(5, STEP);
+            kicks += m.ballOwner != 5;
+        }
+        if (c.mayShoot) EXPECT_GT(kicks, 0) << c.at.x << "," << c.at.y;
+        else EXPECT_EQ(kicks, 0) << c.at.x << "," << c.at.y;
+    }
+}

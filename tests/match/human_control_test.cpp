@@ -1,6 +1,7 @@
 // Human control: who each controller steers (two controllers on a side, a
-// fixed player, keepers), the four-button sprint, and a keeper holding the
-// ball under human control.
+// fixed player, keepers), the classic style's pass and shot key, the
+// four-button pass that hands control to its receiver, the four-button
+// sprint, and a keeper holding the ball under human control.
 #include <gtest/gtest.h>
 
 #include "tests/match/play_fixture.h"
@@ -175,6 +176,97 @@ TEST_F(HumanControl, AHumanKeeperKicksTheBallAwayAfterEightSeconds) {
     EXPECT_NEAR(steps * STEP, 8.0f, 2 * STEP);
     EXPECT_EQ(m.ballOwner, -1);
     EXPECT_NEAR(distance(m.ballPos, {34, 99.4f}), 0, 1e-4f);   // out of his hands in front of him
+    EXPECT_NEAR(m.ballVel.x, 0, 1e-5f);                      // kicked along his facing
+    EXPECT_NEAR(m.ballVel.y, -25, 1e-4f);
+    EXPECT_NEAR(m.ballVz, 10, 1e-5f);
     EXPECT_GE(near.cooldown, 0.7f);                          // an opponent within 16 m waits
     EXPECT_LE(far.cooldown, 0.0f);
+}
+
+// The classic style's pass key held for n steps and then released (never
+// released when n reaches 60).
+TEST_F(HumanControl, ClassicPassKeyTapPassesHoldShootsFullPowerFromMaximumCharge) {
+    struct Case {
+        int held;         // steps the key is down, the press included
+        bool pass;
+        float speed;      // of a shot
+    };
+    const float dt = STEP;
+    const Case cases[] = {
+        {3, true, 0},
+        {8, true, 0},                                      // released at 0.15 s
+        {9, false, 15 * (10 * dt / 0.55f) + 17},           // released at 0.167 s: a weak shot
+        {20, false, 15 * (21 * dt / 0.55f) + 17},
+        {60, false, 32},                                   // full power the moment the charge passes 0.55 s
+    };
+    for (const Case& c : cases) {
+        open();
+        m.setup.altControls = false;
+        MPlayer& p = place(5, {34, 40}, {0, -1});
+        place(7, {34, 25});                                // a team-mate ahead
+        for (int s = 1; s <= 10; ++s)
+            if (s != 5 && s != 7) m.players[s].onPitch = false;
+        steer(0, 5);
+        m.ballOwner = 5;
+        m.ballPos = {34, 39.6f};
+        const int passes = m.passes[0];
+        for (int step = 0; step <= c.held && m.ballOwner == 5; ++step) {
+            Controls keys;
+            keys.y = -1;
+            keys.passPressed = step == 0;
+            keys.passHeld = step < c.held;
+            keys.passReleased = step == c.held;
+            m.humanControl(5, keys, dt);
+        }
+        ASSERT_EQ(m.ballOwner, -1) << c.held;
+        EXPECT_FALSE(p.kickCharging);
+        if (c.pass) {
+            EXPECT_EQ(m.passes[0], passes + 1) << c.held;
+            EXPECT_LT(length(m.ballVel), 17) << c.held;
+        } else {
+            EXPECT_NEAR(length(m.ballVel), c.speed, 0.01f) << c.held;
+            EXPECT_EQ(m.shots[0], 1) << c.held;
+        }
+    }
+}
+
+TEST_F(HumanControl, FourButtonPassHandsControlToItsReceiver) {
+    for (int takenBy : {7, 15}) {
+        open();
+        m.setup.altControls = true;
+        place(5, {34, 40}, {0, -1});
+        place(7, {34, 25});
+        place(15, {60, 90});
+        for (int s = 1; s <= 10; ++s) m.players[s].onPitch = s == 5 || s == 7;
+        steer(0, 5);
+        m.ballOwner = 5;
+        m.ballPos = {34, 39.6f};
+        Controls keys;
+        keys.y = -1;
+        keys.passPressed = keys.passHeld = true;
+        m.humanControl(5, keys, STEP);
+        keys = Controls();
+        keys.y = -1;
+        keys.passReleased = true;
+        m.humanControl(5, keys, STEP);
+        ASSERT_EQ(m.ballOwner, -1);
+        EXPECT_EQ(m.passReceiver[0], 7);
+        EXPECT_NEAR(m.receiverWait[0], std::min(15.0f / 14 + 0.6f, 2.2f), 1e-4f);
+
+        // While the ball travels the controller already follows it to him.
+        m.assignHumans();
+        EXPECT_EQ(m.controlled[0], 7);
+        EXPECT_GT(m.receiverWait[0], 0);
+
+        m.ballOwner = takenBy;
+        m.assignHumans();
+        EXPECT_EQ(m.passReceiver[0], -1);
+        EXPECT_EQ(m.receiverWait[0], 0);
+        if (takenBy == 7) {
+            EXPECT_EQ(m.controlled[0], 7);
+            EXPECT_FLOAT_EQ(m.switchLock[0], 0.3f);
+        } else {
+            EXPECT_EQ(m.switchLock[0], 0);   // cancelled: no lock, the usual choice
+        }
+    }
 }
