@@ -1,5 +1,6 @@
 #include "world/names.h"
 
+#include <algorithm>
 #include <array>
 
 #include "world/geography.h"
@@ -55,13 +56,24 @@ const std::vector<std::string>& femaleNamesFor(int culture) {
     return cache[clampCulture(culture)];
 }
 
+bool isListedName(const std::string& fullName) {
+    uint64_t h = 0xCBF29CE484222325ull;  // 64-bit FNV-1a, as the table generator computes it
+    for (unsigned char c : fullName) h = (h ^ c) * 0x100000001B3ull;
+    return std::binary_search(LISTED_NAME_KEYS, LISTED_NAME_KEYS + NUM_LISTED_NAME_KEYS, h);
+}
+
 std::string randomFullName(int culture, uint32_t seed) {
     const NameLists& names = namesFor(culture);
     if (names.first.empty() || names.last.empty()) return "M. Dupont";
     Rng r((uint64_t)seed * 2246822519ull + 99);
-    const std::string& first = names.first[r.next() % names.first.size()];
-    const std::string& last = names.last[r.next() % names.last.size()];
-    return first + " " + last;
+    std::string name;
+    for (int draw = 0; draw < 20; ++draw) {
+        const std::string& first = names.first[r.next() % names.first.size()];
+        const std::string& last = names.last[r.next() % names.last.size()];
+        name = first + " " + last;
+        if (!isListedName(name)) break;
+    }
+    return name;
 }
 
 void playerBirth(const Player& player, int curYear, int& day, int& month, int& year, std::string& place,

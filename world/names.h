@@ -34,7 +34,12 @@ const NameLists& namesFor(int culture);
 // Female first names of a culture, sanitized.
 const std::vector<std::string>& femaleNamesFor(int culture);
 
-// "First Last" from a culture's pools, fixed by the seed.
+// True when a full name ("First Last", sanitized) is that of a well-known real
+// person the pools can form (the compiled-in list of tools/gen_players_blocked.txt).
+bool isListedName(const std::string& fullName);
+
+// "First Last" from a culture's pools, fixed by the seed. A listed name is
+// drawn again from the same generator (at most 20 draws in all).
 std::string randomFullName(int culture, uint32_t seed);
 
 // Birth day, month, year and place of a player at season year curYear.

@@ -70,13 +70,19 @@ bool hasKeeper(const std::vector<Player>& squad) {
 }
 
 // "First-name Rest": a female first name of the team's culture before the
-// part of a generated name after its first space.
+// part of a generated name after its first space. A first name that would make
+// the name of a well-known real person is drawn again (at most 20 draws).
 std::string womanName(const std::string& generated, int culture, Rng& rng) {
     const std::vector<std::string>& firsts = femaleNamesFor(culture);
     size_t space = generated.find(' ');
     std::string rest = space == std::string::npos ? generated : generated.substr(space + 1);
     if (firsts.empty()) return rest;
-    return firsts[rng.next() % firsts.size()] + " " + rest;
+    std::string name;
+    for (int draw = 0; draw < 20; ++draw) {
+        name = firsts[rng.next() % firsts.size()] + " " + rest;
+        if (!isListedName(name)) break;
+    }
+    return name;
 }
 
 void makeWomen(Team& team, Rng& rng) {

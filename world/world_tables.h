@@ -129,6 +129,10 @@ struct NamePool {
 constexpr int NUM_CULTURES = 25;
 extern const NamePool NAME_POOLS[NUM_CULTURES];
 extern const char* const FEMALE_FIRST[NUM_CULTURES];
+// Full names ("First Last", as sanitized) of well-known real people that the
+// pools can form, each as the 64-bit FNV-1a of its text, in ascending order.
+extern const uint64_t LISTED_NAME_KEYS[];
+extern const int NUM_LISTED_NAME_KEYS;
 
 struct NatCities {
     const char* code;

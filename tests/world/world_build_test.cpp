@@ -56,9 +56,9 @@ TEST(WorldBuild, NationalStrengthStaysNearTheTableRating) {
     // The mean of the two ratings, held within 6 of the table's.
     struct Case { const char* code; int table, database; float strength; };
     const Case cases[] = {
-        {"FRA", 91, 86, 88.5f}, {"ENG", 89, 91, 90.0f}, {"ARG", 92, 85, 88.5f},
+        {"FRA", 91, 86, 88.5f}, {"ENG", 89, 91, 90.0f}, {"ARG", 92, 87, 89.5f},
         {"AND", 42, 0, 42.0f},                           // no database rating
-        {"CUW", 50, 81, 56.0f}, {"KSA", 62, 85, 68.0f},  // far above the table: held at +6
+        {"ZAM", 52, 83, 58.0f}, {"KSA", 62, 85, 68.0f},  // far above the table: held at +6
     };
     for (const Case& c : cases) {
         const int m = World::nationIndex(c.code);

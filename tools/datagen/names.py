@@ -1,10 +1,24 @@
 """NAME_POOLS, FEMALE_FIRST and NAT_CITIES from data/world/name_pools.tsv,
-female_first.tsv and nat_cities.tsv: the names and birthplaces of generated people."""
+female_first.tsv and nat_cities.tsv: the names and birthplaces of generated people.
 
+Also LISTED_NAME_KEYS: the names of well-known real people (tools/gen_players_blocked.txt,
+kept as hashes) that the pools can form, as the game spells them, each given as the
+64-bit FNV-1a of its text so that no name appears in the program either. A generated
+president or woman player whose name is listed draws again. The candidates are every
+male first name with the family names of its own culture (a president's name) and every
+female first name with every family name (a woman keeps the family name a player of any
+culture was given).
+"""
+
+import hashlib
 import os
 import sys
+import unicodedata
 
+from _clubs import sanitize
 from _tsv import args, c_str, expect_count, read_tsv, write_source
+
+BLOCKLIST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gen_players_blocked.txt")
 
 # Letters above Latin-1 that the game's text folding maps to a drawable letter;
 # any other one would be shown as '?', so a name using it stops the build.
@@ -59,4 +73,45 @@ for i, r in enumerate(cities):
         sys.exit(f"nat_cities.tsv: {r['code']} needs 3 to 7 non-empty towns")
     body += f"    {{{c_str(r['code'])}, {c_str(r['towns'])}}},\n"
 body += "};\n"
+
+
+def key_word(word):
+    """A word as the blocklist hashes it: no accents, lower case."""
+    w = unicodedata.normalize("NFKD", word.replace("_", " "))
+    return " ".join("".join(ch for ch in w if not unicodedata.combining(ch)).lower().split())
+
+
+def fnv64(text):
+    h = 0xCBF29CE484222325
+    for b in text.encode("utf-8"):
+        h = ((h ^ b) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
+    return h
+
+
+with open(BLOCKLIST, encoding="utf-8") as f:
+    blocked = {line.strip() for line in f if line.strip() and not line.startswith("#")}
+
+
+def listed_pairs(firsts, lasts):
+    """The (first, last) pairs of the two word lists whose full name is listed."""
+    folded = [(last, (" " + key_word(last)).encode("utf-8")) for last in lasts]
+    for first in firsts:
+        head = key_word(first).encode("utf-8")
+        for last, tail in folded:
+            if hashlib.sha256(head + tail).hexdigest()[:16] in blocked:
+                yield first, last
+
+
+all_last = []
+for r in pools:
+    all_last += [w for w in r["last"].split() if w not in all_last]
+keys = set()
+for r, fem in zip(pools, female):
+    pairs = list(listed_pairs(r["first"].split(), r["last"].split()))
+    pairs += listed_pairs(fem["names"].split(), all_last)
+    for first, last in pairs:
+        keys.add(fnv64(sanitize(first) + " " + sanitize(last)))
+body += "\nconst uint64_t LISTED_NAME_KEYS[] = {\n"
+body += "".join(f"    0x{k:016X}ull,\n" for k in sorted(keys))
+body += f"}};\nconst int NUM_LISTED_NAME_KEYS = {len(keys)};\n"
 write_source(out, body, ["world/world_tables.h"])
