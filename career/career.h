@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -268,6 +269,11 @@ struct Career {
     // A news line for each final of this season that the user's club may reach
     // at a neutral venue (club careers only).
     void announceFinalVenues();
+    // Towns that hosted the final of honour kind `kind` (4 French super cup, 5
+    // and 6 the two European cups) in the last `seasons` seasons up to `year`:
+    // the built-in venues of those years and the career's own honours
+    // (career/season_cups).
+    std::set<std::string> recentFinalTowns(int kind, int seasons) const;
 
     // Where a team plays (career/level_queries) --------------------------------------
     // Tier of the first pool whose groups hold the team (pyramids, pools, groups
