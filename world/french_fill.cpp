@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "world/geography.h"
 #include "world/pyramid.h"
@@ -45,6 +46,45 @@ std::string candidateName(const std::string& town, uint32_t hash, int k, int a) 
     if (a >= NUM_PREFIXES) return fmt("%s %s %d", prefix.c_str(), town.c_str(), a - 34);
     if (prefix == "Football Club") return town + " FC";
     return prefix + " " + town;
+}
+
+// The first name of the naming attempts of a town (its first candidate's) not
+// yet in use, entered in g_usedNames; empty when all are taken.
+std::string furtherTownName(const std::string& town) {
+    uint32_t hash = hashStr(town);
+    for (int a = 0; a < NAME_ATTEMPTS; ++a) {
+        std::string name = candidateName(town, hash, 0, a);
+        if (g_usedNames.count(name)) continue;
+        g_usedNames.insert(name);
+        return name;
+    }
+    return std::string();
+}
+
+// The towns of a list of generated clubs, each once, in the list's order.
+std::vector<std::string> townsOf(const std::vector<GenClub>& clubs) {
+    std::vector<std::string> towns;
+    std::unordered_set<std::string> seen;
+    for (const GenClub& c : clubs)
+        if (seen.insert(c.town).second) towns.push_back(c.town);
+    return towns;
+}
+
+// Once a list of generated clubs is used up, a further club still takes the name
+// of one of the list's towns: the towns are taken in turn from `cursor`, each
+// with its next free name. Returns the town's position, -1 when no town has a
+// name left.
+int furtherClub(const std::vector<std::string>& towns, int& cursor, GenClub& out) {
+    for (size_t tried = 0; tried < towns.size(); ++tried) {
+        const size_t at = (size_t)cursor % towns.size();
+        cursor = (int)((at + 1) % towns.size());
+        std::string name = furtherTownName(towns[at]);
+        if (!name.empty()) {
+            out = {name, towns[at]};
+            return (int)at;
+        }
+    }
+    return -1;
 }
 
 // Weighted walk: the first entry at which `value` minus the weights so far
@@ -122,6 +162,9 @@ void FrenchFill::prepare(const Pyramid& france) {
     deepest.clear();
     firstTeams.assign(numDistricts(), {});
     fallbackCount.assign(numDistricts(), 0);
+    townCursor.assign(numDistricts(), 0);
+    districtTowns.assign(numDistricts(), {});
+    districtTownDepts.assign(numDistricts(), {});
     for (const Pool& pool : france.pools) {
         for (int t : pool.teams) {
             const Team& team = world.teams[t];
@@ -164,7 +207,7 @@ int FrenchFill::districtClub(int d, int tier) {
         Sub& sub = list[open[pick]];
         club = sub.clubs[sub.cursor++];
         dept = sub.dept;
-    } else {
+    } else if (!districtFurtherClub(d, club, dept)) {
         club.town = districtName(d);
         club.name = fmt("FC %s %d", club.town.c_str(), ++fallbackCount[d]);
     }
@@ -175,6 +218,20 @@ int FrenchFill::districtClub(int d, int tier) {
     sides[index] = 1;
     deepest[index] = tier;
     return index;
+}
+
+bool FrenchFill::districtFurtherClub(int d, GenClub& club, int& dept) {
+    // The district's towns in turn, department by department in the order of its list.
+    if (districtTowns[d].empty())
+        for (const Sub& sub : subs[d])
+            for (const std::string& town : townsOf(sub.clubs)) {
+                districtTowns[d].push_back(town);
+                districtTownDepts[d].push_back(sub.dept);
+            }
+    int at = furtherClub(districtTowns[d], townCursor[d], club);
+    if (at < 0) return false;
+    dept = districtTownDepts[d][at];
+    return true;
 }
 
 int FrenchFill::districtReserve(int d, int tier) {
@@ -204,8 +261,11 @@ int FrenchFill::overseasClub(int dept, int tier) {
     if (gen.cursor < (int)gen.clubs.size()) {
         club = gen.clubs[gen.cursor++];
     } else {
-        club.town = sanitize(DEPTS[dept].name);
-        club.name = fmt("FC %s %d", club.town.c_str(), gen.cursor++);
+        if (gen.towns.empty()) gen.towns = townsOf(gen.clubs);
+        if (furtherClub(gen.towns, gen.townCursor, club) < 0) {
+            club.town = sanitize(DEPTS[dept].name);
+            club.name = fmt("FC %s %d", club.town.c_str(), gen.cursor++);
+        }
     }
     float strength = frTierBase(tier) + 6 * rng.uniform() - 3;
     return makeGenClub(world, club, dept, strength);

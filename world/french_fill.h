@@ -38,6 +38,9 @@ struct FrenchFill {
     int districtClub(int district, int tier);    // a new first team of the district
     int districtReserve(int district, int tier); // a new reserve side there, -1 none possible
     int overseasClub(int dept, int tier);        // a new club of an overseas department
+    // Once the district's lists are used up: a further club named after one of its
+    // towns (with its department), false when every town's names are taken.
+    bool districtFurtherClub(int district, GenClub& club, int& dept);
 
     // A department's generated clubs lying in one district.
     struct Sub {
@@ -48,6 +51,8 @@ struct FrenchFill {
     struct DeptGen {
         std::vector<GenClub> clubs;
         int cursor = 0;              // next club for the overseas maker
+        std::vector<std::string> towns;  // the towns of `clubs`, once the list is used up
+        int townCursor = 0;              // next of them for a further name
     };
 
     World& world;
@@ -58,5 +63,8 @@ struct FrenchFill {
     std::unordered_map<int, int> deepest;                   // first team -> largest division of its sides
     std::vector<std::vector<int>> firstTeams;     // per district, in the order met
     std::vector<int> fallbackCount;               // per district, "FC <district> n" names given
+    std::vector<std::vector<std::string>> districtTowns;  // per district, the towns of its lists
+    std::vector<std::vector<int>> districtTownDepts;      // and the department of each
+    std::vector<int> townCursor;                  // per district, next town for a further name
     std::unordered_map<int, int> highestRank;               // first team -> largest reserveRank of its senior sides
 };

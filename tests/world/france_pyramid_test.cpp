@@ -228,3 +228,33 @@ TEST_F(FranceTest, BuildIsTheSameEveryTime) {
     ASSERT_EQ(pools.size(), france().pools.size());
     for (size_t i = 0; i < pools.size(); ++i) EXPECT_EQ(pools[i].groups, france().pools[i].groups);
 }
+
+// The generated amateur clubs are named after the towns of their department:
+// the lists of up to 160 towns, and further names of the same towns once a
+// district has used them up, leave almost no club to the last fallback
+// "FC <district> n" (or "FC <department> n" overseas).
+TEST_F(FranceTest, GeneratedClubsCarryTownNames) {
+    std::set<std::string> tabled;  // clubs of the named and official tables
+    const std::pair<const FrClubDef*, int> named[] = {{FR_L1, NUM_FR_L1}, {FR_L2, NUM_FR_L2},
+                                                      {FR_L3, NUM_FR_L3}, {FR_N1, NUM_FR_N1},
+                                                      {FR_N2, NUM_FR_N2}, {FR_RESERVES_R1, NUM_FR_RESERVES_R1}};
+    for (const auto& [table, count] : named)
+        for (int i = 0; i < count; ++i) tabled.insert(sanitize(table[i].name));
+    for (const OfficialClubRow& r : FR_OFFICIAL_2627) tabled.insert(sanitize(r.name));
+    std::set<std::string> fallbackTowns;
+    for (int d = 0; d < numDistricts(); ++d) fallbackTowns.insert(districtName(d));
+    for (const DeptDef& dept : DEPTS) fallbackTowns.insert(sanitize(dept.name));
+
+    int generated = 0, numbered = 0;
+    const int fra = World::nationIndex("FRA");
+    for (const Team& t : g_world.teams) {
+        if (t.nation != fra || t.kind != 1 || t.category != 0 || t.parent >= 0 || tabled.count(t.name)) continue;
+        ++generated;
+        const size_t space = t.name.rfind(' ');
+        const bool endsInNumber = space != std::string::npos && space + 1 < t.name.size() &&
+                                  t.name.find_first_not_of("0123456789", space + 1) == std::string::npos;
+        if (t.name.rfind("FC ", 0) == 0 && endsInNumber && fallbackTowns.count(t.town)) ++numbered;
+    }
+    EXPECT_GT(generated, 5000);
+    EXPECT_LT(numbered * 50, generated) << numbered << " of " << generated << " generated clubs are numbered";
+}

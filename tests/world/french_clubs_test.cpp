@@ -321,7 +321,7 @@ TEST_F(FillTest, ReservesOnlyBelowTheClubAndAtMostThreeSides) {
     EXPECT_EQ(fill.districtReserve(district, 14), -1);
 }
 
-TEST_F(FillTest, DistrictClubsRunOutOfTownsIntoNumberedNames) {
+TEST_F(FillTest, DistrictClubsUseTheirTownsUpBeforeNumberedNames) {
     FrenchFill fill(world, rng);
     fill.prepare(pyramid);
     int c = fill.districtClub(district, 9);
@@ -334,9 +334,30 @@ TEST_F(FillTest, DistrictClubsRunOutOfTownsIntoNumberedNames) {
     EXPECT_GE(world.teams[c].strength, base - 3);
     EXPECT_LE(world.teams[c].strength, base + 3);
 
-    for (FrenchFill::Sub& sub : fill.subs[district]) sub.cursor = (int)sub.clubs.size();
+    // Once every listed club is handed out, the district's towns give further
+    // names in turn, each of a town's naming attempts (its prefixed names, then
+    // six numbered ones) once; the listed club took one of them already.
+    for (FrenchFill::Sub& sub : fill.subs[district]) {
+        sub.clubs = {{"AS Ville-Test", "Ville-Test"}};
+        sub.cursor = 1;
+    }
+    g_usedNames.insert("AS Ville-Test");
+    std::set<std::string> names = {"AS Ville-Test"};
+    std::string last;
+    int t = fill.districtClub(district, 12);
+    for (; world.teams[t].town == "Ville-Test"; t = fill.districtClub(district, 12)) {
+        last = world.teams[t].name;
+        EXPECT_NE(last.find("Ville-Test"), std::string::npos) << last;
+        EXPECT_TRUE(names.insert(last).second) << last << " twice";
+        EXPECT_EQ(world.teams[t].district, district);
+        EXPECT_EQ(world.teams[t].department, dept);
+    }
+    EXPECT_GT(names.size(), 25u);
+    EXPECT_TRUE(names.count("Ville-Test FC")) << "the prefix Football Club follows the town";
+    EXPECT_EQ(last.substr(last.size() - 13), " Ville-Test 7") << "the numbered names come last";
+    // Then, and only then, the numbered names of the district.
     for (int n = 1; n <= 3; ++n) {
-        int t = fill.districtClub(district, 12);
+        if (n > 1) t = fill.districtClub(district, 12);
         EXPECT_EQ(world.teams[t].name, "FC Finistère " + std::to_string(n));
         EXPECT_EQ(world.teams[t].town, "Finistère");
         EXPECT_EQ(world.teams[t].district, district);
@@ -344,7 +365,7 @@ TEST_F(FillTest, DistrictClubsRunOutOfTownsIntoNumberedNames) {
     }
 }
 
-TEST_F(FillTest, OverseasClubsFallBackToTheDepartmentName) {
+TEST_F(FillTest, OverseasClubsUseTheirTownsUpBeforeTheDepartmentName) {
     FrenchFill fill(world, rng);
     fill.prepare(pyramid);
     int reunion = deptOf("974");
@@ -354,8 +375,18 @@ TEST_F(FillTest, OverseasClubsFallBackToTheDepartmentName) {
     int first = fill.overseasClub(reunion, 5);
     EXPECT_EQ(world.teams[first].name, gen.clubs[0].name);
     EXPECT_EQ(world.teams[first].region, 16);
+    // With the list used up, the department's first town gives its next free
+    // name; with every name of every town taken, the department's name does.
     gen.cursor = listed;
-    int fallback = fill.overseasClub(reunion, 6);
+    const std::string firstTown = gen.clubs[0].town;
+    int further = fill.overseasClub(reunion, 6);
+    EXPECT_EQ(world.teams[further].town, firstTown);
+    EXPECT_NE(world.teams[further].name, gen.clubs[0].name);
+    EXPECT_NE(world.teams[further].name.find(firstTown), std::string::npos) << world.teams[further].name;
+    gen.towns = {"Ville-Test"};
+    gen.townCursor = 0;
+    int fallback = fill.overseasClub(reunion, 7);
+    for (int n = 0; n < 42 && world.teams[fallback].town == "Ville-Test"; ++n) fallback = fill.overseasClub(reunion, 7);
     EXPECT_EQ(world.teams[fallback].name, "FC La Réunion " + std::to_string(listed));
     EXPECT_EQ(world.teams[fallback].district, -1);
 }

@@ -19,8 +19,12 @@ Rules:
 - Departments: the 96 metropolitan ones and the five overseas ones (971 to 976), ordered
   by their codes as text ("2A" and "2B" fall between "29" and "30").
 - A department's population is the sum over all its communes.
-- Towns of a department: its communes, largest first (ties by name), one town per 10,000
-  inhabitants of the department, at least 17 and at most 160, never more than it has.
+- Towns of a department: its 160 largest communes (ties by name), or all of them when it
+  has fewer; at least 17. The generated amateur clubs are named after these towns, so a
+  long list gives nearly every one of them a real town's name. In Nord and
+  Pas-de-Calais, a commune of the arrondissements split off to Escaut or Côte d'Opale
+  that the split list does not hold is left out (it would be placed in the wrong
+  district).
   Paris is one commune; its twenty municipal arrondissements serve as its towns, named
   "Paris 1er" to "Paris 20e".
 - Split departments, whose communes two football districts share: the towns of the
@@ -49,7 +53,6 @@ INTEGRITY = ("sha512-XavYsFlbcM/prKr8hNHPKER94IHw/dsxNM4nxjWMYk6PLFACpEedvn/7wK8
              "+7bcWpA5pmCaQ==")
 
 OVERSEAS = ["971", "972", "973", "974", "976"]
-TOWNS_PER_INHABITANT = 10000
 MIN_TOWNS = 17
 MAX_TOWNS = 160
 
@@ -145,18 +148,26 @@ def build(data_dir, region_codes):
                 fail(f"commune {c['code']} has no population")
             by_dept[c["departement"]].append(c)
 
+    # A split department's towns must land in the right district: a commune of the
+    # arrondissements a district takes, but beyond the towns listed for it, would be
+    # placed in the other district, so it is left out of the department's towns.
+    left_out = {}
+    for dept, _, arrondissements, count in SPLIT_BY_ARRONDISSEMENT:
+        pool = by_size([c for c in by_dept[dept] if c.get("arrondissement") in arrondissements])
+        left_out[dept] = {c["code"] for c in pool[count:]}
+
     depts, towns = [], []
     for code in codes:
         d = departements[code]
         if d["region"] not in region_codes:
             fail(f"department {code}: unknown region {d['region']}")
         population = sum(c["population"] for c in by_dept[code])
-        want = min(MAX_TOWNS, max(MIN_TOWNS, population // TOWNS_PER_INHABITANT))
         if code == "75":
             listed = [(paris_town(c["nom"]), c["population"]) for c in by_size(paris_arr)]
         else:
-            listed = [(c["nom"], c["population"]) for c in by_size(by_dept[code])]
-        listed = listed[:want]
+            listed = [(c["nom"], c["population"]) for c in by_size(by_dept[code])
+                      if c["code"] not in left_out.get(code, ())]
+        listed = listed[:MAX_TOWNS]
         if len(listed) < MIN_TOWNS:
             fail(f"department {code}: only {len(listed)} towns")
         depts.append((code, d["nom"], region_codes.index(d["region"]), population))
@@ -217,10 +228,9 @@ def main():
           "# which differs slightly from other published totals.\n",
           ["code", "name", "region", "population"], depts)
     write(os.path.join(out_dir, "towns.tsv"),
-          "# Towns of each department with their populations, largest first: one town per\n"
-          f"# {TOWNS_PER_INHABITANT:,} inhabitants of the department, between {MIN_TOWNS} and "
-          f"{MAX_TOWNS}. Paris lists its\n"
-          "# twenty municipal arrondissements. dept = code of a row of departments.tsv.\n",
+          f"# Towns of each department with their populations, largest first: its {MAX_TOWNS}\n"
+          "# largest communes, or all of them when it has fewer. Paris lists its twenty\n"
+          "# municipal arrondissements. dept = code of a row of departments.tsv.\n",
           ["dept", "town", "population"], towns)
     write(os.path.join(out_dir, "splits.tsv"),
           "# Departments shared by two football districts: the towns of the district named\n"
