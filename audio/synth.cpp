@@ -4,6 +4,7 @@
 // dropped.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "audio/synth.h"
 
@@ -60,6 +61,65 @@ struct BrassTable {
         for (int k = 1; k <= 14; ++k) inv[k] = (float)std::pow((double)k, -0.7);
     }
 };
+
+// The harmonic sums of a block of brass samples: for each, the harmonics
+// 1..n of its phase (from sin and 2 cos by the Chebyshev recurrence) weighted
+// bright^(k-1)/k^0.7, and the sum of those weights. Every lane does the
+// operations one sample alone would, so a block gives the same values.
+constexpr int BRASS_BLOCK = 8;
+typedef float BrassLanes __attribute__((vector_size(4 * BRASS_BLOCK)));
+struct BrassBlock {
+    float s1[BRASS_BLOCK], c2[BRASS_BLOCK], bright[BRASS_BLOCK], env[BRASS_BLOCK];
+    float tone[BRASS_BLOCK], weights[BRASS_BLOCK];
+};
+
+__attribute__((target_clones("avx2", "default"))) void brassTones(BrassBlock& blk, int harmonics,
+                                                                   const float* inv) {
+    BrassLanes s, c2, bright, sPrev = {}, rk, tone = {}, weights = {};
+    std::memcpy(&s, blk.s1, sizeof s);
+    std::memcpy(&c2, blk.c2, sizeof c2);
+    std::memcpy(&bright, blk.bright, sizeof bright);
+    for (int j = 0; j < BRASS_BLOCK; ++j) rk[j] = 1.0f;
+    for (int k = 1; k <= harmonics; ++k) {
+        BrassLanes w = rk * inv[k];
+        tone += w * s;
+        weights += w;
+        BrassLanes sNext = c2 * s - sPrev;
+        sPrev = s;
+        s = sNext;
+        rk *= bright;
+    }
+    std::memcpy(blk.tone, &tone, sizeof tone);
+    std::memcpy(blk.weights, &weights, sizeof weights);
+}
+
+// One cycle of the string's wave for each harmonic count 1..10: harmonic k
+// weighted 0.8^(k-1)/k, the sum scaled to a total weight of 1, read with
+// linear interpolation (error below 1e-5 of the peak).
+constexpr int STRING_WAVE_STEPS = 8192;
+struct StringWaves {
+    float wave[11][STRING_WAVE_STEPS + 1];
+    StringWaves() {
+        for (int h = 1; h <= 10; ++h) {
+            double weights[11], sum = 0.0, r = 1.0;
+            for (int k = 1; k <= h; ++k) {
+                weights[k] = r / k;
+                sum += weights[k];
+                r *= 0.8;
+            }
+            for (int i = 0; i <= STRING_WAVE_STEPS; ++i) {
+                double x = TAU * i / STRING_WAVE_STEPS, v = 0.0;
+                for (int k = 1; k <= h; ++k) v += weights[k] * std::sin(k * x);
+                wave[h][i] = (float)(v / sum);
+            }
+        }
+    }
+};
+
+const float* stringWave(int harmonics) {
+    static const StringWaves waves;
+    return waves.wave[harmonics];
+}
 
 } // namespace
 
@@ -312,30 +372,40 @@ void addBrass(Buffer& b, int start, int length, float hz, float amp) {
     double phase = 0;
     // e^(-5t) and e^(-6t) by running products.
     double e5 = 1.0, e6 = 1.0, step5 = std::exp(-5.0 / 22050.0), step6 = std::exp(-6.0 / 22050.0);
-    for (int i = 0; i < total && start + i < n; ++i, e5 *= step5, e6 *= step6) {
-        float t = (float)i / 22050.0f;
-        float v = 1.0f;
-        if (t > 0.3f) v = 1.0f + 0.004f * std::min(1.0f, 3.0f * (t - 0.3f)) * sinCycles(31.4159 / TAU * t);
-        phase += hz * v / 22050.0;
-        if (phase >= 1.0) phase -= 1.0;
-        if (start + i < 0) continue;
-        float level = t < noteEnd ? std::min(1.0f, 0.35f + 18.0f * (noteEnd - t))
-                                  : std::max(0.0f, 0.35f - 2.2f * (t - noteEnd));
-        if (level <= 0.0f) continue;
-        float env = std::min(1.0f, 28.0f * t) * (0.8f + 0.2f * (float)e5) * level;
-        float bright = 0.62f + 0.22f * (float)e6 + 0.08f * env;
-        float s1 = sinCycles(phase), c2 = 2.0f * sinCycles(phase + 0.25);
-        float sPrev = 0.0f, s = s1, rk = 1.0f, tone = 0.0f, weights = 0.0f;
-        for (int k = 1; k <= harmonics; ++k) {
-            float w = rk * table.inv[k];
-            tone += w * s;
-            weights += w;
-            float sNext = c2 * s - sPrev;
-            sPrev = s;
-            s = sNext;
-            rk *= bright;
+    // Samples go by blocks: each sample's phase and envelope one after the
+    // other, then the harmonic sums of the block's samples side by side.
+    BrassBlock block;
+    int end = std::min(total, n - start);
+    for (int i0 = 0; i0 < end; i0 += BRASS_BLOCK) {
+        int count = std::min(BRASS_BLOCK, end - i0);
+        bool any = false;
+        for (int j = 0; j < BRASS_BLOCK; ++j) {
+            block.env[j] = 0.0f;  // no sound unless set below
+            block.s1[j] = block.c2[j] = block.bright[j] = 0.0f;
         }
-        b[start + i] += env * tone / std::max(weights, 0.001f) * 0.11f * amp;
+        for (int j = 0; j < count; ++j, e5 *= step5, e6 *= step6) {
+            int i = i0 + j;
+            float t = (float)i / 22050.0f;
+            float v = 1.0f;
+            if (t > 0.3f) v = 1.0f + 0.004f * std::min(1.0f, 3.0f * (t - 0.3f)) * sinCycles(31.4159 / TAU * t);
+            phase += hz * v / 22050.0;
+            if (phase >= 1.0) phase -= 1.0;
+            if (start + i < 0) continue;
+            float level = t < noteEnd ? std::min(1.0f, 0.35f + 18.0f * (noteEnd - t))
+                                      : std::max(0.0f, 0.35f - 2.2f * (t - noteEnd));
+            if (level <= 0.0f) continue;
+            float env = std::min(1.0f, 28.0f * t) * (0.8f + 0.2f * (float)e5) * level;
+            block.env[j] = env;
+            block.bright[j] = 0.62f + 0.22f * (float)e6 + 0.08f * env;
+            block.s1[j] = sinCycles(phase);
+            block.c2[j] = 2.0f * sinCycles(phase + 0.25);
+            any = true;
+        }
+        if (!any) continue;
+        brassTones(block, harmonics, table.inv);
+        for (int j = 0; j < count; ++j)
+            if (block.env[j] != 0.0f)
+                b[start + i0 + j] += block.env[j] * block.tone[j] / std::max(block.weights[j], 0.001f) * 0.11f * amp;
     }
 }
 
@@ -357,34 +427,32 @@ void addBass(Buffer& b, int start, int length, float hz, float amp) {
 void addString(Buffer& b, int start, int length, float hz, float amp) {
     int total = length + 4410;
     if (total <= 0) return;
-    int harmonics = stringHarmonics(hz), n = (int)b.size();
-    float weights[11], weightSum = 0.0f, r = 1.0f;
-    for (int k = 1; k <= harmonics; ++k) {
-        weights[k] = r / (float)k;
-        weightSum += weights[k];
-        r *= 0.8f;
-    }
-    float norm = 1.0f / std::max(weightSum, 0.001f);
-    const double RATIO[3] = {1.004, 1.0, 0.9965};
-    double phase[3] = {0.33, 0.0, 0.71};
+    const float* wave = stringWave(stringHarmonics(hz));
+    int n = (int)b.size();
+    // Three oscillators, detuned by 1.004, 1 and 0.9965, from phases 0.33, 0 and 0.71.
+    const double STEP0 = hz * 1.004 / 22050.0, STEP1 = hz * 1.0 / 22050.0, STEP2 = hz * 0.9965 / 22050.0;
+    double phase0 = 0.33, phase1 = 0.0, phase2 = 0.71;
+    auto read = [wave](double phase) {
+        double p = phase * STRING_WAVE_STEPS;
+        int k = (int)p;
+        float f = (float)(p - k);
+        return wave[k] + (wave[k + 1] - wave[k]) * f;
+    };
     float noteEnd = (float)length / 22050.0f;
+    // The vibrato, sin(35.1858 t + 1.3), in cycles.
+    const double VIBRATO_START = 1.3 / TAU, VIBRATO_STEP = 35.1858 / TAU / 22050.0;
     for (int i = 0; i < total && start + i < n; ++i) {
         float t = (float)i / 22050.0f;
-        double v = 1.0 + 0.0035 * sinCycles(35.1858 * t / TAU + 1.3 / TAU);
-        float sum = 0.0f;
-        for (int o = 0; o < 3; ++o) {
-            phase[o] += hz * RATIO[o] * v / 22050.0;
-            phase[o] -= (double)(int64_t)phase[o];
-            float s = sinCycles(phase[o]), c2 = 2.0f * sinCycles(phase[o] + 0.25), sPrev = 0.0f, saw = 0.0f;
-            for (int k = 1; k <= harmonics; ++k) {
-                saw += weights[k] * s;
-                float sNext = c2 * s - sPrev;
-                sPrev = s;
-                s = sNext;
-            }
-            sum += saw * norm;
-        }
+        double v = 1.0 + 0.0035 * sinCycles(VIBRATO_START + VIBRATO_STEP * i);
+        // Each step is less than a cycle.
+        phase0 += STEP0 * v;
+        phase1 += STEP1 * v;
+        phase2 += STEP2 * v;
+        if (phase0 >= 1.0) phase0 -= 1.0;
+        if (phase1 >= 1.0) phase1 -= 1.0;
+        if (phase2 >= 1.0) phase2 -= 1.0;
         if (start + i < 0) continue;
+        float sum = read(phase0) + read(phase1) + read(phase2);
         float env = std::min(1.0f, 7.0f * t) * (t < noteEnd ? 1.0f : std::max(0.0f, 1.0f - 5.0f * (t - noteEnd)));
         b[start + i] += sum * 0.022f * env * amp;
     }
