@@ -11,11 +11,8 @@
 // walk-out music and the sound test's previews stop one another by fixed
 // rules; the crowd bed, the chants, the applause and the effects mix freely
 // under them. Without an audio device every operation does nothing and the
-// queries answer false, 0 or empty (the track table still answers).
-//
-// Placeholders: the anthem, walk-out and sound-test operations at the end of
-// this header are silent (their queries answer the fixed counts and names)
-// until the anthems and walk-out issue (#34) builds them.
+// queries answer false, 0 or empty (the track table, the anthem names and
+// list and the sound test's names still answer).
 #pragma once
 
 #include <map>
@@ -58,33 +55,41 @@ void audioJingleForce(int n);                  // jingle n when effects are on, 
 void audioSupporters(int mood, float intensity);
 
 // ---------------------------------------------------------------------------
-// National anthems (placeholders)
+// National anthems
 // ---------------------------------------------------------------------------
+// A nation is named by its three-letter code ("FRA", "ENG"). Its anthem is the
+// custom file the player chose for the code when that file opens, else its
+// own score when the game has one, else one of 6 generic anthems given by a
+// hash of the code. A play index names a built-in anthem: 0..33 a score,
+// -1..-6 generic anthem 0..5. A built-in anthem is rendered the first time it
+// plays (that frame waits, about a tenth of a second) and kept for the run.
 void audioSetAnthemFile(const std::string& code, const std::string& path);  // empty path removes the entry
 std::string audioAnthemFile(const std::string& code);                       // "" when the code has none
 const std::map<std::string, std::string>& audioAnthemFiles();               // every custom file, by code
-std::string audioAnthemName(const std::string& code);  // title of the anthem a nation code plays
-void audioAnthemCode(const std::string& code);         // plays a nation's anthem
-void audioAnthemPlayIndex(int index);                  // plays built-in anthem 0..33 or generic -1..-6
+std::string audioAnthemName(const std::string& code);  // title of the built-in anthem a nation code plays
+void audioAnthemCode(const std::string& code);         // a nation's anthem; stops all other music
+void audioAnthemPlayIndex(int index);                  // a built-in anthem; stops only the anthem before it
 void audioStopAnthem();
-bool audioAnthemPlaying();
-float audioAnthemSeconds();                            // length of the anthem started last, s
-int audioAnthemListCount();                            // 40
+bool audioAnthemPlaying();                             // the anthem started last still sounds
+float audioAnthemSeconds();                            // its length, s (a custom file's at most 90)
+int audioAnthemListCount();                            // 40: the 34 scores, then the 6 generic anthems
 int audioAnthemListIndex(int pos);                     // play index of list position pos
-std::string audioAnthemListName(int pos);
-std::string audioAnthemListCredit(int pos);
+std::string audioAnthemListName(int pos);              // title, codes and credit; "" outside 0..39
+std::string audioAnthemListCredit(int pos);            // the score's credit line
 std::vector<float> audioRenderAnthem(int index, int* rate);  // samples at 22050 Hz, not played or kept
 
 // ---------------------------------------------------------------------------
-// Walk-out music and sound test (placeholders)
+// Walk-out music and sound test
 // ---------------------------------------------------------------------------
-void audioWalkoutPlay(const std::string& path);        // plays a music file once as walk-out music
-void audioWalkoutFade();                               // fades it out over 2 s
+void audioWalkoutPlay(const std::string& path);        // a music file once; stops the track, jingles and anthem
+void audioWalkoutFade();                               // fades it out over 2 s (a fade running goes on)
 void audioWalkoutStop();
-bool audioWalkoutPlaying();
+bool audioWalkoutPlaying();                            // loaded: from its start until stopped, ended or faded
 int audioPreviewCount(int category);                   // effects 24, crowd 13, tracks 8, jingles 9, anthems 40
 std::string audioPreviewName(int category, int item);  // "" out of range
-void audioPreview(int category, int item);             // plays one item of the sound test
-void audioPreviewStop();
-bool audioPreviewPlaying();
-std::vector<float> audioRenderCrowd(int kind, int seed);  // 0 a chant, 1 applause, other whistling crowd
+void audioPreview(int category, int item);             // plays one item; silences every other sound first
+void audioPreviewStop();                               // silences it (and the bank); the menu music may resume
+bool audioPreviewPlaying();                            // the previewed item still sounds
+// Crowd sounds for tools, 22050 Hz: kind 0 chant `seed` (0..11), 1 applause,
+// any other a whistling crowd (2.6 s each, the stream reseeded with seed + 59).
+std::vector<float> audioRenderCrowd(int kind, int seed);

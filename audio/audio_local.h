@@ -4,6 +4,8 @@
 #pragma once
 
 #include <atomic>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "audio/synth.h"
@@ -32,6 +34,10 @@ extern Sound g_jingles[JINGLE_COUNT];       // the jingles
 // clap bank: whatever else would must call audioBankWait first.
 bool bankHas(BankItem kind, int index);     // that sound exists (false without the device)
 void audioBankWait();                       // until the worker has made every sound
+// A float buffer as a 16-bit sound at 22050 Hz (the samples clamped to -1..1,
+// times 32000, truncated); the buffer's memory goes back for the next sound.
+Sound soundFromBuffer(Buffer& b);
+void releaseScratch();                      // the calling thread's scratch and 16-bit buffers
 
 // ---------------------------------------------------------------------------
 // Menu music
@@ -42,8 +48,10 @@ extern int g_curTrack;                      // index 0..7 of the current track
 extern bool g_rotationStarted;              // a track was started in rotation mode
 
 // ---------------------------------------------------------------------------
-// Anthems, walk-out music and sound test (read by the playback rules)
+// Anthems, walk-out music and sound test
 // ---------------------------------------------------------------------------
+extern std::map<std::string, std::string> g_anthemFiles;  // custom anthem file per nation code, for the whole run
+extern std::map<int, Sound> g_anthemSnd;    // built-in anthems rendered so far, by play index, kept until shutdown
 extern bool g_anthemOn;                     // a synthesised anthem was started; g_anthemCur is its sound
 extern Sound g_anthemCur;
 extern bool g_anthemMusOn;                  // the custom anthem stream is loaded
@@ -62,7 +70,14 @@ bool anthemSounding();                      // a synthesised anthem plays, or th
 void stopCurrentTrack();                    // the current menu track, when the music bank exists and it plays
 void stopJingles();                         // every jingle that plays
 void stopChants();                          // every chant voice made so far
+void stopAnthem();                          // the synthesised anthem, and the custom stream stopped and unloaded
 void audioUpdateStreams();                  // feeds, fades and unloads the anthem and walk-out streams
+void streamUnload(Music& music, bool& loaded);  // stops and unloads a stream when loaded, and marks it not
 void walkoutUnload();                       // stops and unloads a loaded walk-out stream
+// A music file of the player's, opened as a stream that plays once; an
+// invalid stream (frameCount 0) when the file is missing, not a regular file
+// or not decodable, with one log line saying why.
+Music openUserMusic(const std::string& path);
 void supportersReset();                     // the chant player's state as at start
+void anthemRelease();                       // unloads the rendered anthems and any open stream
 void anthemStateReset();                    // anthem, walk-out and preview state as at start

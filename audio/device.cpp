@@ -69,9 +69,9 @@ int latePosition(BankItem kind, int index) {
 
 thread_local std::vector<int16_t> s_pcm;  // a sound's 16-bit samples on their way to the mixer
 
-// A float buffer as a 16-bit sound at 22050 Hz (the samples clamped, times
-// 32000, truncated); the buffer's memory goes back for the next sound. The
-// mixer copies the wave's samples, so they stay in scratch memory here.
+} // namespace
+
+// The mixer copies the wave's samples, so they stay in scratch memory here.
 Sound soundFromBuffer(Buffer& b) {
     Sound s{};
     if (!b.empty()) {
@@ -93,6 +93,8 @@ void releaseScratch() {
     scratchRelease();
     std::vector<int16_t>().swap(s_pcm);
 }
+
+namespace {
 
 // Stores each sound of the bank in its global; late ones are then counted.
 void keepSound(void*, BankItem kind, int index, Buffer& samples) {
@@ -187,6 +189,7 @@ void audioShutdown() {
             for (Sound& s : g_tracks) UnloadSound(s);
             for (Sound& s : g_jingles) UnloadSound(s);
         }
+        anthemRelease();
         CloseAudioDevice();
     }
     // A fresh unit, as before audioInit: a later audioInit renders the same bank.

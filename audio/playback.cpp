@@ -3,7 +3,7 @@
 //
 // At most one piece of music sounds at a time:
 //   a menu track  stops nothing; it does not start over a jingle and is
-//                 stopped while an anthem sounds;
+//                 stopped while an anthem sounds or walk-out music is loaded;
 //   a jingle      stops the current track, the other jingles and the walk-out
 //                 music (unloaded, not paused).
 // Anthems, walk-out music and sound-test previews keep their own rules.
@@ -51,13 +51,27 @@ void stopChants() {
         if (bankHas(BankItem::Chant, k)) StopSound(g_fanVoice[k]);
 }
 
-void walkoutUnload() {
-    if (!g_walkOn) return;
-    StopMusicStream(g_walkMus);
-    UnloadMusicStream(g_walkMus);
-    g_walkMus = Music{};
-    g_walkOn = false;
+Music openUserMusic(const std::string& path) {
+    // The layer refuses what is not a regular file or does not decode, with
+    // its own log line; a missing file gets this one.
+    if (!FileExists(path.c_str())) {
+        TraceLog(LOG_WARNING, "AUDIO: [%s] Music file not found", path.c_str());
+        return Music{};
+    }
+    Music m = LoadMusicStream(path.c_str());
+    m.looping = false;
+    return m;
 }
+
+void streamUnload(Music& music, bool& loaded) {
+    if (!loaded) return;
+    StopMusicStream(music);
+    UnloadMusicStream(music);
+    music = Music{};
+    loaded = false;
+}
+
+void walkoutUnload() { streamUnload(g_walkMus, g_walkOn); }
 
 // ---------------------------------------------------------------------------
 // Settings
@@ -120,7 +134,8 @@ void audioApplause(float level) {
 
 void audioMusic(bool want) {
     if (!g_ok || !g_musicOk || (g_prevCat >= 1 && g_prevCat <= 4)) return;
-    if (anthemSounding()) {
+    // An anthem or walk-out music holds the menu track back.
+    if (anthemSounding() || g_walkOn) {
         stopCurrentTrack();
         return;
     }
@@ -154,11 +169,7 @@ void audioJingleForce(int n) {
 void audioUpdateStreams() {
     if (g_anthemMusOn) {
         UpdateMusicStream(g_anthemMus);
-        if (!IsMusicStreamPlaying(g_anthemMus)) {
-            UnloadMusicStream(g_anthemMus);
-            g_anthemMus = Music{};
-            g_anthemMusOn = false;
-        }
+        if (!IsMusicStreamPlaying(g_anthemMus)) streamUnload(g_anthemMus, g_anthemMusOn);
     }
     if (g_walkOn) {
         UpdateMusicStream(g_walkMus);

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "audio/anthem.h"
 #include "audio/audio.h"
 #include "audio/audio_local.h"
 #include "audio/synth.h"
@@ -91,3 +92,20 @@ static void BM_StartupToFirstFrame(benchmark::State& state) {
     g_world = std::move(saved);
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A national anthem rendered on first play (the frame that plays it waits):
+// the full French arrangement, one score (row 14, three passes) and one
+// generic anthem (0, the longest).
+template <int Index> void anthemRender(benchmark::State& state) {
+    size_t samples = 0;
+    for (auto _ : state) {
+        Buffer b = renderAnthemIndex(Index);
+        samples = b.size();
+        benchmark::DoNotOptimize(b.data());
+    }
+    state.counters["seconds"] = (double)samples / AUDIO_RATE;
+    scratchRelease();
+}
+BENCHMARK_TEMPLATE(anthemRender, 13)->Name("BM_AnthemRender/french")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(anthemRender, 14)->Name("BM_AnthemRender/score")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(anthemRender, -1)->Name("BM_AnthemRender/generic")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -7,6 +7,11 @@
 
 #include <cmath>
 #include <complex>
+#include <cstdarg>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "audio/audio.h"
@@ -140,6 +145,55 @@ inline float centredLevel() {
         if (std::abs(pcm[j]) > std::abs(pcm[loudest])) loudest = j;
     return stereo[4 * loudest] / (pcm[loudest] / 32768.0f);
 }
+
+// A scratch directory of the running test under build/test-output (tests run
+// as parallel processes, each writing its own files).
+inline std::string testDir() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string dir = std::string(ZV_BUILD_DIR) + "/test-output/audio/" + info->test_suite_name() + "." + info->name();
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Writes a mono 16-bit WAV file of `seconds` of a soft 440 Hz tone.
+inline void writeToneWav(const std::string& path, double seconds, int rate) {
+    uint32_t frames = (uint32_t)(seconds * rate), bytes = frames * 2;
+    auto u32 = [](std::ofstream& f, uint32_t v) { f.write((const char*)&v, 4); };
+    auto u16 = [](std::ofstream& f, uint16_t v) { f.write((const char*)&v, 2); };
+    std::ofstream f(path, std::ios::binary);
+    f.write("RIFF", 4);
+    u32(f, 36 + bytes);
+    f.write("WAVEfmt ", 8);
+    u32(f, 16);
+    u16(f, 1);
+    u16(f, 1);
+    u32(f, (uint32_t)rate);
+    u32(f, (uint32_t)rate * 2);
+    u16(f, 2);
+    u16(f, 16);
+    f.write("data", 4);
+    u32(f, bytes);
+    std::vector<int16_t> pcm(frames);
+    for (uint32_t i = 0; i < frames; ++i) pcm[i] = (int16_t)(3000 * std::sin(2 * M_PI * 440.0 * i / rate));
+    f.write((const char*)pcm.data(), (std::streamsize)bytes);
+}
+
+// Counts the warnings the platform layer and the audio unit log while alive.
+struct WarningCount {
+    static int& count() {
+        static int n = 0;
+        return n;
+    }
+    static void collect(int level, const char*, va_list) {
+        if (level >= LOG_WARNING) ++count();
+    }
+    WarningCount() {
+        count() = 0;
+        SetTraceLogCallback(collect);
+    }
+    ~WarningCount() { SetTraceLogCallback(nullptr); }
+    int seen() const { return count(); }
+};
 
 // The audio unit started on the null device with every sound made; shut down after.
 class AudioUnit : public ::testing::Test {

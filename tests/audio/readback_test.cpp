@@ -61,3 +61,17 @@ TEST_F(AudioUnit, EffectsOffLeaveExactSilence) {
     mix = pullLeft(0.5);
     EXPECT_TRUE(std::any_of(mix.begin(), mix.end(), [](float v) { return v != 0.0f; }));
 }
+
+TEST_F(AudioUnit, GenericAnthemOpensWithADrumRollThenItsFirstNote) {
+    audioAnthemPlayIndex(-1);
+    // One second of drum roll: broad noise, most of its energy above 1 kHz.
+    std::vector<float> roll = pullLeft(1.0);
+    double rms = 0;
+    for (float v : roll) rms += v * v;
+    EXPECT_GT(std::sqrt(rms / roll.size()), 0.01);
+    EXPECT_LT(energyBelow(roll.data() + framesOf(0.4), framesOf(0.6), rate(), 1000), 0.3);
+    // Then the march opens on its root, 349.23 Hz, for 0.83 s.
+    std::vector<float> note = pullLeft(0.7);
+    double f = strongestBetween(note.data() + framesOf(0.1), framesOf(0.6), rate(), 250, 5000);
+    EXPECT_NEAR(f, 349.23, 349.23 * 0.02);
+}
