@@ -76,6 +76,7 @@ struct MatchSetup {
     int32_t bench = -1;                      // substitutes on the sheet, -1 the line-up's bench
     int32_t subs = -1;                       // substitutions per side, -1 five
     bool longCelebration = false;            // longer goal celebrations
+    bool goalLineOfficials = false;          // two more officials behind the goal lines (drawn only)
 };
 
 // Indices of MatchSetup::instructions, a side's collective instructions.

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/raylib/raylib.h"
 #include "render/text.h"    // the interface font, the text functions, hexc and the palette
@@ -119,3 +121,56 @@ void fxFlare(int x, int y, float t, uint32_t seed);                             
 void stageBackdrop(int top, float t, bool celebrating);               // the hall: x 20..620, y top..304
 void podiumBlock(int cx, int top, int bottom, int width, int rank);   // rank 0 gold, 1 silver, other bronze
 void stageAudience(int y, int step, float t, bool lively);            // three rows of heads, front baseline y
+
+// ---------------------------------------------------------------------------
+// The match view: one frame of a running match on the 640x360 canvas
+// ---------------------------------------------------------------------------
+// Pitch space: one pitch pixel is 0.2 m; the pitch point (x, y) in metres lies
+// at pitch pixel (round((x + 12) * 5), round((y + 12) * 5)), the pitch with a
+// 12 m margin on every side (460 x 645 pixels). The camera shows a part of it,
+// one pitch pixel being 2 x zoom canvas pixels. Heights raise a figure by
+// 3.75 pitch pixels a metre. The overlays use HUD units of 2 canvas pixels.
+struct Match;
+struct MatchSetup;
+
+void renderInit();                                  // nothing to prepare: the caches fill on first use
+// Draws the frame of a match into the current target; changes nothing in the
+// match. showRadar is the settings' radar option.
+void renderMatch(const Match& m, bool showRadar);
+
+// The stadium of the ground being drawn, described when its pitch texture is
+// painted; the stands, crowd and pitch-side figures read it.
+struct StadiumLook {
+    float depth[4] = {9, 9, 9, 9};   // metres: 0 left side, 1 right side, 2 top end (y < 0), 3 bottom end
+    int kind[4] = {2, 2, 2, 2};      // 0 standing terrace, 1 seated, 2 covered
+    float fill = 0.8f;               // share of the places taken, 0..1
+    bool small = false;              // under 5000 places, or a training pitch
+    int turf = 100;                  // turf quality, percent
+    std::string sponsor;             // the home club's sponsor, empty none
+    std::string sponsorImage;        // its image file, empty none
+};
+extern StadiumLook g_look;           // the ground of the pitch slot drawn last
+
+// The user's pitch-side advert images (file paths) and their revision, which
+// repaints the ground when it changes.
+extern std::vector<std::string> g_boardAds;
+extern uint32_t g_boardAdsVer;
+// Replaces the list of board-advert images; an equal list changes nothing.
+void setCustomBoardAds(const std::vector<std::string>& paths);
+// Maps a sponsor's name to the file path of its image ("" none); null until
+// the start-up points it at the media subsystem's lookup.
+extern std::string (*g_sponsorImagePath)(const std::string& sponsor);
+
+// One entry of the depth-sorted list of figures standing on the pitch.
+struct DrawItem {
+    float depth = 0;   // pitch y of the figure's feet, metres: the sort key
+    int kind = 0;      // 0 player, 1 ball, 2 referee, 4 official of the list, 5 medic, 6 the President
+    int index = 0;     // which one of its kind
+};
+
+// The kit every match official wears, for the set-up's referee kit choice
+// (clamped into 0..4): 0 black, 1 yellow, 2 green, 3 red, 4 blue.
+Kit refereeKit(int choice);
+// One goal with its net, drawn in pitch space: lineY the goal line (0 or 105
+// m), top true for the goal at y = 0, (camX, camY) the camera in pitch pixels.
+void drawGoal(float lineY, bool top, int camX, int camY);

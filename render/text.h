@@ -44,6 +44,6 @@ Color shadowColor(Color color);   // black at 0.8 of the colour's alpha
 // ---------------------------------------------------------------------------
 // Lifecycle
 // ---------------------------------------------------------------------------
-// Releases the renderer's resources (the interface font; the match view adds
-// its own). Text drawn afterwards builds the font again.
+// Releases the renderer's resources: the interface font and the match view's
+// ground textures. Text or a match drawn afterwards builds them again.
 void renderShutdown();

@@ -1,0 +1,153 @@
+// One frame of the match view: the frame's values, the camera, and the
+// layers from the ground up to the overlays, drawn in a fixed order.
+//
+// The view is drawn in pitch space (one pitch pixel = 2 x zoom canvas pixels)
+// under one pushed transform; the overlays switch to HUD units (2 canvas
+// pixels) inside the same push, and the frame ends with the one pop, so the
+// caller's transform stack is left as it was found.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "render/match_view.h"
+
+// ---------------------------------------------------------------------------
+// Frame values and camera
+// ---------------------------------------------------------------------------
+const Snap* replaySnaps(const Match& m) {
+    if (m.snaps.size() < (size_t)REPLAY_FRAMES * NUM_SLOTS) return nullptr;
+    const int frame = wrapIndex(m.replayCursor, REPLAY_FRAMES);
+    return &m.snaps[(size_t)frame * NUM_SLOTS];
+}
+
+BallSnap replayBall(const Match& m) {
+    if (m.ballSnaps.size() < (size_t)REPLAY_FRAMES) return BallSnap{CENTRE_SPOT, 0};
+    return m.ballSnaps[wrapIndex(m.replayCursor, REPLAY_FRAMES)];
+}
+
+BallSnap shownBall(const MatchView& v) { return v.inReplay ? replayBall(v.m) : BallSnap{v.m.ballPos, v.m.ballZ}; }
+
+V2 cameraFocus(const Match& m, bool inReplay) {
+    if (!inReplay) return m.camera;
+    const BallSnap ball = replayBall(m);
+    if (m.offsideReplay) return V2{0.4f * ball.pos.x + 20.4f, (ball.pos.y + m.offsideLineY) / 2};
+    return ball.pos;
+}
+
+void cameraFor(V2 focus, int viewW, int viewH, int& camX, int& camY) {
+    if (!std::isfinite(focus.x) || !std::isfinite(focus.y)) focus = CENTRE_SPOT;
+    const int x = (int)std::lround((focus.x + 12) * 5 - viewW / 2);
+    const int y = (int)std::lround((focus.y + 12) * 5 - viewH / 2);
+    camX = viewW > PITCH_TEX_W ? (PITCH_TEX_W - viewW) / 2 : std::max(std::min(x, PITCH_TEX_W - viewW), 0);
+    camY = std::max(std::min(y, PITCH_TEX_H - viewH), 0);
+}
+
+MatchView makeMatchView(const Match& m, double nowSec, float dt, bool showRadar) {
+    MatchView v{m};
+    v.viewZoom = std::isfinite(m.zoom) ? std::clamp(m.zoom, 1.0f, 2.5f) : 1.0f;
+    v.viewW = (int)(320 / v.viewZoom);
+    v.viewH = (int)(180 / v.viewZoom);
+    v.pitchSlot = pitchSlotOf(m.setup);
+    v.inReplay = m.phase == Match::Replay;
+    v.nowSec = nowSec;
+    v.dt = dt;
+    v.showRadar = showRadar;
+    cameraFor(cameraFocus(m, v.inReplay), v.viewW, v.viewH, v.camX, v.camY);
+    return v;
+}
+
+// ---------------------------------------------------------------------------
+// The layers
+// ---------------------------------------------------------------------------
+namespace {
+
+using LayerStep = void (*)(MatchView&);
+
+// 1. The ground: the visible rectangle of the slot's texture. The view's size
+// is a whole number of pitch pixels, which at some zooms falls short of the
+// canvas by a pixel or three: one more column and row of the texture (where
+// it has them) cover the canvas to its edges.
+void stepPitch(MatchView& v) {
+    ensurePitch(v.m.setup, v.pitchSlot);
+    const int w = std::min(v.viewW + 1, PITCH_TEX_W - v.camX), h = std::min(v.viewH + 1, PITCH_TEX_H - v.camY);
+    DrawTextureRec(g_pitchTex[v.pitchSlot], Rectangle{(float)v.camX, (float)v.camY, (float)w, (float)h},
+                   Vector2{0, 0}, WHITE);
+}
+
+// Steps the surroundings and the overlays fill; each draws nothing until then.
+void stepCrowd(MatchView&) {}             // 2. live crowd, banners, flags, flares
+void stepMastsAndTicker(MatchView&) {}    // 3. floodlight masts, LED ticker boards
+void stepBallBoys(MatchView&) {}          // 4. ball boys and stewards
+void stepBenches(MatchView&) {}           // 5. the benches' people
+void stepTifo(MatchView&) {}              // 6. tifo and protest banner
+void stepGoalShadows(MatchView&) {}       // 7. the goals' ground shadows
+void stepCameras(MatchView&) {}           // 8. television cameras and photographers
+void stepCornerFlags(MatchView&) {}       // 9. corner flags and the players' tunnel
+void stepTrophyStage(MatchView&) {}       // 10. trophy presentation stage
+void stepFreeKickMarks(MatchView&) {}     // 11. free-kick spray marks
+void stepAimAids(MatchView&) {}           // 16. set-piece aiming aids
+void stepCeremonyEffects(MatchView&) {}   // 17. fireworks, confetti, flares and smoke on the pitch
+void stepWeather(MatchView&) {}           // 18. weather and floodlight glow
+void stepOverlays(MatchView&) {}          // 20. the head-up display and overlays
+
+// 12. The goal at y = 0, behind the players.
+void stepTopGoal(MatchView& v) { drawGoal(0, true, v.camX, v.camY); }
+
+// 13. The match-ball stand and every figure on the pitch, by depth.
+void stepPitchLayer(MatchView& v) { drawPitchLayer(v); }
+
+// 14. Incidents over the players, the fourth official and his board.
+void stepIncidents(MatchView& v) { drawFourthOfficial(v); }
+
+// 15. The goal at y = 105, in front of the players.
+void stepBottomGoal(MatchView& v) { drawGoal(105, false, v.camX, v.camY); }
+
+// 19. HUD units: 2 canvas pixels, already the pitch space's scale at zoom 1.
+void stepHudSpace(MatchView& v) {
+    if (v.viewZoom == 1.0f) return;
+    rlDrawRenderBatchActive();
+    rlPopMatrix();
+    rlPushMatrix();
+    rlScalef(2, 2, 1);
+}
+
+// 21. The end of the frame: the one pop that matches the frame's push.
+void stepEnd(MatchView&) {
+    rlDrawRenderBatchActive();
+    rlPopMatrix();
+}
+
+const LayerStep LAYERS[] = {
+    stepPitch,             // 1
+    stepCrowd,             // 2
+    stepMastsAndTicker,    // 3
+    stepBallBoys,          // 4
+    stepBenches,           // 5
+    stepTifo,              // 6
+    stepGoalShadows,       // 7
+    stepCameras,           // 8
+    stepCornerFlags,       // 9
+    stepTrophyStage,       // 10
+    stepFreeKickMarks,     // 11
+    stepTopGoal,           // 12
+    stepPitchLayer,        // 13
+    stepIncidents,         // 14
+    stepBottomGoal,        // 15
+    stepAimAids,           // 16
+    stepCeremonyEffects,   // 17
+    stepWeather,           // 18
+    stepHudSpace,          // 19
+    stepOverlays,          // 20
+    stepEnd,               // 21
+};
+static_assert(std::size(LAYERS) == 21);
+
+}  // namespace
+
+void renderMatch(const Match& m, bool showRadar) {
+    MatchView v = makeMatchView(m, GetTime(), GetFrameTime(), showRadar);
+    rlDrawRenderBatchActive();
+    rlPushMatrix();
+    rlScalef(2 * v.viewZoom, 2 * v.viewZoom, 1);
+    for (LayerStep step : LAYERS) step(v);
+}
