@@ -127,6 +127,46 @@ TEST_F(MatchPictures, TrainingDrill) {
     EXPECT_EQ(spectators, 0);
 }
 
+// The officials at work: the referee showing a card beside the halfway line,
+// the left assistant's flag up and the fourth official holding up his board;
+// then the top goal mouth with a goal-line official behind it and the ball
+// shaking the net.
+TEST_F(MatchPictures, OfficialsAndGoalMouth) {
+    MatchSetup s = franceArgentina();
+    s.goalLineOfficials = true;
+    start(s, 6);
+    playUntilOpenPlay(30);
+    play(2);
+    m.refPos = V2{7, 50};   // the referee does not follow the play yet: set beside the board
+    m.refVel = {};
+    m.refCardTime = 1.0f;
+    m.refCardColour = 1;
+    m.refCardSlot = 3;
+    m.players[3].pos = V2{9, 51.5f};
+    m.flagTime = 1;
+    m.flagAssistant = 0;
+    g_assist.y[0] = 55;
+    m.boardTime = 2;
+    m.zoom = 2;
+    m.camera = V2{6, 52};
+    shoot("match_officials");
+    EXPECT_GT(count(0, 0, 640, 360, Color{255, 220, 0, 255}), 0);    // the yellow card
+    EXPECT_GT(count(0, 0, 640, 360, Color{60, 220, 70, 255}), 0);    // the board's green panel
+
+    m.refCardTime = 0;
+    m.flagTime = 0;
+    m.boardTime = 0;
+    m.ballPos = V2{36, -0.8f};
+    m.ballZ = 0.6f;
+    m.ballVel = {};
+    m.ballOwner = -1;
+    m.ballInNet = true;
+    m.zoom = 2;
+    m.camera = V2{34, 4};
+    shoot("match_goal_mouth");
+    EXPECT_GT(count(0, 0, 640, 360, hexc(SH[0])), 0);   // the goal-line official in black
+}
+
 TEST_F(MatchPictures, PitchStates) {
     struct Case {
         const char* name;
