@@ -3,9 +3,8 @@
 // back button and whether menu music plays.
 //
 // Rows still holding a stand-in (placeholderRun) wait for the issue that
-// builds their screen: the language and splash screens (#31); options, save
-// slots, help, controls, about and sound test (#32); the match set-up (#38);
-// the post-match pages, match sheet and round-up (#39); the match screen,
+// builds their screen: options, save slots, help, controls, about and sound
+// test (#32); the match set-up (#38); the post-match pages, match sheet and round-up (#39); the match screen,
 // half time, interview, tunnel and locker room (#40); the picker (#41); the
 // main menu, friendlies and training centre (#42); the career, club, media and
 // editor screens with the issues of their subsystems. Two rows choose between
@@ -16,6 +15,7 @@
 
 #include "app/placeholder_screens.h"
 #include "app/screens.h"
+#include "app/start_screens.h"
 
 // One row per screen number; the bound comes from the rows, and the header's
 // declaration makes any other count than SCREEN_COUNT a compile error.
@@ -83,7 +83,7 @@ ScreenEntry g_screens[] = {
     {"screenCoachJobs", placeholderRun<60>, nullptr, true, true},  // 60
     {"", nullptr, nullptr, true, true},  // 61: names no screen
     {"screenKits", placeholderRun<62>, nullptr, true, true},  // 62
-    {"screenSplash", nullptr, placeholderRunDt<63>, false, true},  // 63
+    {"screenSplash", nullptr, screenSplash, false, true},  // 63
     {"screenLifeNew", placeholderRun<64>, nullptr, true, true},  // 64
     {"screenLife", placeholderRun<65>, nullptr, true, true},  // 65
     {"screenBribe", placeholderRun<66>, nullptr, true, true},  // 66
@@ -113,7 +113,7 @@ ScreenEntry g_screens[] = {
     {"screenFriendlyVs", placeholderRun<90>, nullptr, true, true},  // 90
     {"screenHtInterview", nullptr, placeholderRunDt<91>, true, false},  // 91
     {"screenTunnel", nullptr, placeholderRunDt<92>, true, false},  // 92
-    {"screenLanguage", placeholderRun<93>, nullptr, false, true},  // 93
+    {"screenLanguage", screenLanguage, nullptr, false, true},  // 93
 };
 static_assert(std::size(g_screens) == SCREEN_COUNT);
 

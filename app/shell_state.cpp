@@ -5,6 +5,7 @@
 #include "app/openers.h"
 #include "app/settings.h"
 #include "app/shell.h"
+#include "app/start_screens.h"
 #include "audio/audio.h"
 #include "platform/localization.h"
 #include "platform/paths.h"
@@ -23,19 +24,6 @@ int g_btnCountPrev = 0;
 bool g_btnPress = false;
 bool g_noBackBtn = false;
 
-namespace {
-
-// The language screen's texts are in both languages at once: never translated.
-const char* const BILINGUAL_TEXTS[] = {
-    "LANGUE / LANGUAGE",
-    "Choisissez votre langue / Choose your language",
-    "Flèches / Arrows - Entrée / Enter - Souris / Mouse - Manette / Gamepad",
-    "Retour / Back",
-    "Français / English",
-};
-
-}  // namespace
-
 void protectWorldNames(const World& world) {
     for (const Team& t : world.teams) {
         if (t.kind == 1) i18n::protect(t.name);
@@ -46,7 +34,7 @@ void protectWorldNames(const World& world) {
 
 void appInit() {
     i18n::init(appDir() + "locales", dataDir() + "language.ini");
-    for (const char* text : BILINGUAL_TEXTS) i18n::protect(text);
+    protectLanguageScreenTexts();
     openLanguage(SCR_SPLASH);
     g_settings.load();
     applyVibration();

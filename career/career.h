@@ -327,10 +327,29 @@ struct Career {
     void directorSync();                        // the director automation follows the user's club
     void supportersStartSeason();               // profiles and per-season counters of the supporters
     void personalityInitClub(int club);         // personalities of the club's squad and its captain
+    // And the director's own screen.
+    void directorAnalyse(bool full);            // the computer director's squad analysis and targets
 
     // Best-player award (career/save/ballon) ---------------------------------------------
     bool ballonEnabled() const;                 // the award runs in this career
     bool ballonTick();                          // holds this year's edition when due; true when just held
+    int ballonPending() const;                  // first edition not shown yet, -1 none or award off
+    // League season awards (career/save/season_awards): prepares the edition
+    // waiting to be presented and returns its index, -1 none.
+    int prepareSeasonAwards();
+
+    // National-team coach (career/modes/coach) ----------------------------------------------
+    void coachApplySquad();                     // the call-ups become the coached team's squad
+    int coachTeamCat() const;                   // category of the coached team (4 the Olympic team)
+    int coachMaxAge() const;                    // age limit of that category, 0 none
+
+    // Save file (career/save/career_file) ---------------------------------------------------
+    // Writes the whole career to the save at `path` (with its temporary and
+    // backup files); true on success.
+    [[nodiscard]] bool save(const std::string& path) const;
+    // Replaces this career with the one saved at `path`; true on success, and
+    // the career is left untouched on failure.
+    [[nodiscard]] bool load(const std::string& path);
 
     // Club debuts (competition/season) ------------------------------------------------------
     void markClubDebut(int club, int year);     // records a club's first season once
@@ -364,6 +383,11 @@ int teamLevel(int team);
 // Rebuilds the cache from the career's pyramids for every team of the world;
 // at every season start and after a load.
 void rebuildLevelCache(const Career& career);
+
+// Pyramids by nation (career/level_queries) ----------------------------------------------
+// A nation's senior pyramid in a list of pyramids: the first keyed by its code
+// that is not one of the French overseas pyramids (which share "FRA"); -1 none.
+int seniorPyramidOf(const std::vector<Pyramid>& pyramids, const char* code);
 
 // Placing clubs in pyramids (career/placement) ------------------------------------------
 // The pool of `tier` covering the club's place, -1 none (also for a tier

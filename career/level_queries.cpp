@@ -43,8 +43,10 @@ int Career::youthPyramid(int team) const {
     return pyramidKeyed(pyramids, category == CAT_U17 ? "U17" : category == CAT_U15 ? "U15" : "U19");
 }
 
-int Career::seniorPyramid(const char* code) const {
+int seniorPyramidOf(const std::vector<Pyramid>& pyramids, const char* code) {
     for (int p = 0; p < (int)pyramids.size(); ++p)
         if (pyramids[p].region < 0 && pyramids[p].key == code) return p;
     return -1;
 }
+
+int Career::seniorPyramid(const char* code) const { return seniorPyramidOf(pyramids, code); }

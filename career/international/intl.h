@@ -20,3 +20,7 @@ struct IntlState {
 };
 
 extern IntlState g_intl;
+
+constexpr int NUM_INTL_TYPES = 14;
+// The tournaments by type: 0 the World Cup ... 13 the women's World Cup.
+extern const char* const INTL_NAMES[NUM_INTL_TYPES];

@@ -1,12 +1,19 @@
 // The national-team coach career: call-ups, planned campaigns, objectives and
 // verdicts.
 //
-// Placeholder until the coach career is built: only its records exist;
-// nothing starts a coach career yet.
+// Placeholders until the coach career is built (nothing starts a coach career
+// yet):
+//   coachPool                 gives no candidate
+//   Career::coachApplySquad   leaves the coached team's squad as it is
+// Career::coachTeamCat and Career::coachMaxAge are complete; the three are
+// Career members, declared in career/career.h.
 #pragma once
 
 #include <cstdint>
 #include <type_traits>
+#include <vector>
+
+struct Player;
 
 // One call-up of the coach (12 bytes, saved raw).
 struct CoachCall {
@@ -23,3 +30,14 @@ struct CoachCampaign {
     int32_t option = 0;        // 1 for every World Cup and Euro
 };
 static_assert(sizeof(CoachCampaign) == 12 && std::is_trivially_copyable_v<CoachCampaign>, "CoachCampaign layout");
+
+// One candidate of a call-up: where the player is, and the player himself.
+struct PoolPlayer {
+    int32_t team = -1;               // club whose squad holds the player, -1 a generated player
+    int32_t index = -1;              // index in that squad or in the generated list
+    const Player* player = nullptr;  // the player inside that squad or list
+};
+
+// The candidates for the national team of `nation` in a category (0 senior,
+// 1 U21, 2 U19, 3 U17, 4 Olympic, 5 women) under an age limit (0 none), best first.
+std::vector<PoolPlayer> coachPool(int nation, int maxAge, int category);

@@ -27,3 +27,10 @@ bool Career::ballonTick() {
     ballonEditions.push_back(edition);
     return true;
 }
+
+int Career::ballonPending() const {
+    if (!ballonEnabled()) return -1;
+    for (int i = 0; i < (int)ballonEditions.size(); ++i)
+        if (!ballonEditions[i].shown) return i;
+    return -1;
+}

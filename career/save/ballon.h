@@ -3,6 +3,7 @@
 // Placeholders (the award itself fills them in):
 //   Career::ballonTick   holds the edition as a bare record (the year only):
 //                        no jury, no nominees, no news line yet
+// Career::ballonPending is complete.
 #pragma once
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 // The league season awards of a club career: six distinctions of the user's
 // league, one edition a season.
 //
-// Placeholder until the awards are built: only the record exists; nothing
-// hands out an award yet.
+// Placeholders until the awards are built (nothing hands out an award yet):
+//   Career::prepareSeasonAwards   prepares nothing and reports no edition (-1)
 #pragma once
 
 #include <cstddef>

@@ -3,3 +3,5 @@
 #include "career/career.h"
 
 void Career::directorSync() {}
+
+void Career::directorAnalyse(bool) {}

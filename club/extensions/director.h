@@ -3,8 +3,10 @@
 //
 // Placeholders (the sporting director fills them in; until then no director
 // acts):
-//   DirectorState          holds nothing yet
-//   Career::directorSync   does nothing (declared in career/career.h)
+//   DirectorState            holds nothing yet
+//   Career::directorSync     does nothing
+//   Career::directorAnalyse  does nothing: the director screen shows no analysis
+// Both are Career members, declared in career/career.h.
 #pragma once
 
 // The director automation's state (Career::director).

@@ -8,7 +8,8 @@
 //                             history of posts
 //   Career::sportingPrepare   does nothing
 //   Career::sportingMatch     does nothing
-// Both are Career members, declared in career/career.h.
+// Both are Career members, declared in career/career.h. SportingProfile, the
+// new director's record, is declared whole; nothing starts the career from it yet.
 #pragma once
 
 #include <cstddef>
@@ -39,3 +40,26 @@ struct SportingCareer {
     uint8_t attached = 0;                    // the director holds a post at the user's club
     std::vector<SportingHistory> history;    // one row per post
 };
+
+// The director of a sporting-director career, as the creation form fills it
+// (140 bytes, saved as one block). Skills left at 0 are derived when the
+// career starts.
+struct SportingProfile {
+    char firstName[32] = {};     // zero-ended
+    char lastName[32] = {};      // zero-ended
+    int32_t age = 35;            // +1 at each season review
+    int32_t nation = 0;          // nation index 0..210
+    int32_t experience = 0;      // years, +1 at each season review
+    int32_t reputation = 20;     // 0..99
+    int32_t speciality = 0;      // favourite skill 0..14
+    int32_t philosophy = 2;      // recruitment philosophy 0..11
+    int32_t background = 0;      // 0 beginner, 1 experienced, 2 without a club, 3 custom
+    uint8_t skills[15] = {};     // 0..100
+    uint8_t pad0 = 0;            // alignment, written as 0
+    uint16_t learning[15] = {};  // experience points per skill, 0..65000
+    uint8_t pad1[2] = {};        // alignment, written as 0
+};
+static_assert(sizeof(SportingProfile) == 140 && std::is_trivially_copyable_v<SportingProfile>,
+              "SportingProfile is saved as one block");
+static_assert(offsetof(SportingProfile, skills) == 92 && offsetof(SportingProfile, learning) == 108,
+              "SportingProfile layout");

@@ -40,6 +40,7 @@ inline bool audioProbeReady() { return g_ok && g_musicOk && g_applauseOk; }
 inline bool audioProbeEffect(int n) { return IsSoundPlaying(g_sfx[n]); }  // effect n sounds
 inline bool audioProbeMusic() { return IsSoundPlaying(g_music); }          // a menu track sounds
 inline bool audioProbeApplause() { return IsMusicStreamPlaying(g_applause); }
+inline bool audioProbeJingle(int n) { return IsSoundPlaying(g_jingles[n]); }  // jingle n sounds
 inline void audioProbeStartApplause() { audioApplause(1); }
 inline bool audioProbeEffectsOn() { return g_enabled; }
 inline bool audioProbeMusicOn() { return g_musicOn; }

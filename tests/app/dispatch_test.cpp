@@ -27,6 +27,21 @@ Expected expectedFor(int s) {
 
 class Dispatch : public ShellTest {};
 
+// Stand in for a row's screen function, keeping whether it takes the frame
+// time, and record the call.
+struct Call {
+    int screen = -1;
+    float dt = NO_FRAME_TIME;
+};
+Call s_call;
+void recordRun() { s_call = Call{g_screen, NO_FRAME_TIME}; }
+void recordRunDt(float dt) { s_call = Call{g_screen, dt}; }
+void installRecorder(int s) {
+    ScreenEntry& e = g_screens[s];
+    if (e.run) e.run = recordRun;
+    if (e.runDt) e.runDt = recordRunDt;
+}
+
 }  // namespace
 
 TEST_F(Dispatch, EveryScreenNumberCallsItsFunctionWithItsFrameTimeBackButtonAndMusic) {
@@ -41,14 +56,15 @@ TEST_F(Dispatch, EveryScreenNumberCallsItsFunctionWithItsFrameTimeBackButtonAndM
         audioProbeStartApplause();
         ASSERT_TRUE(audioProbeApplause());
         g_screen = s;
-        g_placeholderLast = PlaceholderCall{};
+        if (screenEntry(s)) installRecorder(s);
+        s_call = Call{};
         frame(0.05f);
         Expected e = expectedFor(s);
         if (e.named) {
-            EXPECT_EQ(g_placeholderLast.screen, s);
-            EXPECT_FLOAT_EQ(g_placeholderLast.dt, e.frameTime ? 0.05f : NO_FRAME_TIME);
+            EXPECT_EQ(s_call.screen, s);
+            EXPECT_FLOAT_EQ(s_call.dt, e.frameTime ? 0.05f : NO_FRAME_TIME);
         } else {
-            EXPECT_EQ(g_placeholderLast.screen, -1) << "a number that names no screen draws nothing";
+            EXPECT_EQ(s_call.screen, -1) << "a number that names no screen draws nothing";
         }
         EXPECT_EQ(g_noBackBtn, !e.backButton);
         EXPECT_EQ(audioProbeMusic(), e.music);

@@ -10,6 +10,7 @@
 #include "app/language_smoke.h"
 #include "app/placeholder_screens.h"
 #include "platform/crashlog.h"
+#include "platform/localization.h"
 #include "render/render.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/child_process.h"
@@ -281,10 +282,12 @@ TEST_F(ShellFrame, TheSpriteSheetCoversEveryScreenWhichStillRuns) {
 }
 
 TEST_F(ShellFrame, AFailedLanguageTestStepEndsWithStatus9AndItsLine) {
-    // The stand-in screens cannot choose a language, so the first check fails.
-    int status = runInChild([] {
+    // The language screen chooses English with the mouse; the options are
+    // still a stand-in that cannot open the language screen, so that step fails.
+    int status = runInChild([this] {
+        i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
         g_languageSmoke = true;
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 60; ++i) {
             EndDrawing();
             BeginDrawing();
             appFrame(1.0f / 60);
@@ -293,7 +296,8 @@ TEST_F(ShellFrame, AFailedLanguageTestStepEndsWithStatus9AndItsLine) {
     });
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 9);
-    EXPECT_EQ(readFile(LANGUAGE_TEST_FILE), "FAIL startup selection\n");
+    EXPECT_EQ(readFile(LANGUAGE_TEST_FILE), "FAIL open language from options\n");
+    EXPECT_EQ(readFile(scratch.file("language.ini")).substr(0, 2), "en") << "the startup choice was saved";
 }
 
 TEST_F(ShellFrame, TheLanguageTestDrivesTheInputByItsScript) {

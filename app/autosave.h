@@ -1,0 +1,24 @@
+// The automatic save: the running career saved to "saves/auto.sav", with the
+// one-line description "saves/auto.txt" that the save-slot screen shows.
+#pragma once
+
+#include <string>
+
+struct Career;
+
+// The months of a season, from August to July.
+extern const char* const SEASON_MONTHS[12];
+
+// Saves the running career to the automatic slot; does nothing without a
+// running career. A failed save writes no description, so the slot keeps
+// describing the save it holds. Says nothing to the player either way.
+void autosave();
+
+// The description of a career for its save slot: the custom competition's
+// name, the tournament and year of a national-team career, or the club, the
+// season and the date of a club career.
+std::string saveDescription(const Career& career);
+// The month and year of a date of the season starting in August of `year`,
+// `date` in weeks from 1 August: "Octobre 2026"; before the season's start
+// "juin" or "juillet".
+std::string seasonDateText(double date, int year);

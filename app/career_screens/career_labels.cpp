@@ -1,0 +1,11 @@
+#include "app/career_screens/career_labels.h"
+
+#include "career/career.h"
+#include "world/world.h"
+
+std::string divisionOf(int team) {
+    if (!g_world.validTeam(team)) return "";
+    if (g_world.teams[team].kind == 0) return "Sélection nationale";
+    if (g_careerActive) return g_career.teamLevelName(team);
+    return "";
+}

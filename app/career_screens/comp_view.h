@@ -1,0 +1,13 @@
+// The competition view (screen 8): the competition, stage, group, page and
+// round it shows and the state of its list. openCompView sets them; the view
+// itself comes with the career screens.
+#pragma once
+
+#include "app/widgets.h"
+
+extern int g_cv;         // competition index in the running season
+extern int g_cvStage;    // stage shown, -1 for a competition without stages
+extern int g_cvGroup;    // group shown
+extern int g_cvMode;     // page: 0 the first
+extern int g_cvRound;    // round shown, -1 the current one
+extern ListW g_cvLW;     // the page's list

@@ -1,0 +1,9 @@
+// The new player-life career form (screen 64): the player being created.
+// openLifeNew prepares it; the form itself comes with the career-mode screens.
+#pragma once
+
+#include "world/player.h"
+
+extern Player g_lifeNew;      // the new player
+extern int g_lifeNat;         // his nation (nation index)
+extern bool g_lifeTyping;     // the name is being typed

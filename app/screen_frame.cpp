@@ -1,0 +1,121 @@
+#include "app/screen_frame.h"
+
+#include <cmath>
+
+#include "app/settings.h"
+#include "app/shell.h"
+#include "platform/raylib/raylib.h"
+#include "render/render.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr Color RULE_GOLD{240, 200, 60, 255};
+constexpr Color BADGE_RED{200, 30, 40, 255};
+constexpr Color HOT_RED{230, 60, 60, 255};
+constexpr Color DARK_INK{20, 20, 40, 255};
+constexpr int TITLE_WIDTH = 506;
+
+bool mouseIn(int x0, int y0, int x1, int y1) {
+    return IN.mouseX >= x0 && IN.mouseX < x1 && IN.mouseY >= y0 && IN.mouseY < y1;
+}
+
+// Diagonal stripes that slide right by one pixel every sixth of a second and
+// repeat every 16 pixels, a glow under the title, a shade at the bottom and a
+// faint pitch motif.
+void drawBackdrop() {
+    ClearBackground(Color{20, 34, 64, 255});
+    DrawRectangleGradientV(0, 26, 640, 334, Color{24, 40, 76, 255}, Color{12, 22, 44, 255});
+    int o = (int)(6 * GetTime()) % 16;
+    for (int b = -376; b < 640; b += 16) DrawLine(o + b + 16, 360, o + b + 376, 0, Color{26, 44, 82, 150});
+    DrawCircleGradient(320, 40, 260, Color{80, 120, 200, 26}, Color{80, 120, 200, 0});
+    DrawRectangleGradientV(0, 300, 640, 60, Color{0, 0, 0, 0}, Color{0, 0, 0, 70});
+    DrawCircleLines(570, 300, 46, Color{255, 255, 255, 10});
+    DrawCircleLines(570, 300, 45, Color{255, 255, 255, 10});
+    DrawRectangleLines(440, 210, 1, 180, Color{255, 255, 255, 8});
+}
+
+void drawTitleBar(const std::string& title) {
+    DrawRectangleGradientV(0, 0, 640, 26, Color{18, 30, 58, 255}, Color{8, 14, 30, 255});
+    DrawRectangle(0, 26, 640, 2, RULE_GOLD);
+    DrawRectangle(0, 28, 40, 1, Color{0, 85, 164, 255});
+    DrawRectangle(40, 28, 40, 1, WHITE);
+    DrawRectangle(80, 28, 40, 1, Color{226, 0, 26, 255});
+    drawTextShadow(fitText(title, TITLE_WIDTH, 20), 10, 4, 20, C_HI);
+}
+
+// The menu-music toggle: a note, struck through in red while music is off.
+void musicToggle() {
+    bool hovered = mouseIn(524, 4, 544, 22);
+    DrawRectangle(524, 4, 20, 18, hovered ? Color{70, 90, 140, 255} : Color{40, 56, 96, 255});
+    DrawRectangleLines(524, 4, 20, 18, Color{120, 150, 210, 255});
+    Color ink = g_settings.music ? WHITE : Color{140, 150, 170, 255};
+    DrawCircle(531, 17, 2.5f, ink);
+    DrawCircle(537, 15, 2.5f, ink);
+    DrawRectangle(533, 8, 1, 9, ink);
+    DrawRectangle(539, 6, 1, 9, ink);
+    DrawRectangle(533, 7, 7, 2, ink);
+    if (!g_settings.music) DrawLine(527, 20, 541, 6, HOT_RED);
+    if (hovered && IN.click) {
+        toggleMusic();
+        IN.click = false;
+    }
+}
+
+// The back button, or the product badge on the screens that have no way back.
+void backOrBadge() {
+    if (g_noBackBtn) {
+        DrawRectangle(552, 6, 80, 14, BADGE_RED);
+        drawTextPx("ZORVANE", 554, 8, 10, WHITE);
+        return;
+    }
+    bool hovered = mouseIn(548, 4, 634, 22);
+    DrawRectangle(548, 4, 86, 18, hovered ? HOT_RED : BADGE_RED);
+    DrawTriangle(Vector2{564, 8}, Vector2{556, 13}, Vector2{564, 18}, WHITE);
+    drawTextPx("RETOUR", 570, 8, 10, WHITE);
+    if (hovered && IN.click) {
+        IN.back = true;
+        IN.click = false;
+    }
+}
+
+bool gamepadPresent() {
+    for (int pad = 0; pad < 4; ++pad)
+        if (inputAvailable(2 + pad)) return true;
+    return false;
+}
+
+}  // namespace
+
+void drawBackground(const std::string& title) {
+    drawBackdrop();
+    drawTitleBar(title);
+    musicToggle();
+    backOrBadge();
+}
+
+void drawFooter(const std::string& help) {
+    DrawRectangle(0, 346, 640, 14, Color{12, 20, 40, 235});
+    DrawRectangle(0, 346, 640, 1, Color{240, 200, 60, 90});
+    drawTextPx(help, 6, 348, 10, C_DIM);
+    if (g_btnCountPrev < 1 || !gamepadPresent()) return;
+    const char* hint = g_btnFocus < 0 ? "Y : boutons" : "X : activer  Y : bouton suivant";
+    drawTextPx(hint, 632 - textWidth(hint, 10), 348, 10, C_HI);
+}
+
+void drawSection(int x, int y, int w, const std::string& text) {
+    drawTextPx(text, x + 2, y, 10, C_HI);
+    int tw = textWidth(text, 10);
+    DrawRectangle(x + tw + 6, y + 5, w - tw - 8, 1, Color{240, 200, 60, 120});
+}
+
+void drawTeamRow(int team, int x, int y, int w, bool selected, const std::string& right) {
+    if (!g_world.validTeam(team)) return;
+    const Team& t = g_world.teams[team];
+    int y1 = y + 1;
+    Color ink = selected ? DARK_INK : C_TXT;
+    drawKitIcon(t.kits[0], x + 3, y1, 1);
+    drawTextPx(fitText(t.name, w - 70, 10), x + 16, y1, 10, ink);
+    std::string text = right.empty() ? std::to_string((int)t.strength) : right;
+    drawTextPx(text, x + w - textWidth(text, 10) - 4, y1, 10, ink);
+}

@@ -1,0 +1,30 @@
+// The frame every menu screen draws itself in: the animated backdrop with its
+// title bar (music toggle, back button or product badge), the footer with its
+// help line, section headings and the shared team row.
+//
+// Coordinates are pixels of the 640x360 canvas; texts are French source texts,
+// translated when drawn. A screen calls drawBackground first and drawFooter
+// last in each frame.
+#pragma once
+
+#include <string>
+
+// Clears the canvas and draws the backdrop and the title bar with the title
+// (fitted to 506 pixels). The bar's two controls act at once on a click: the
+// note flips the menu music (and toasts it), the back button turns the click
+// into the frame's back input, so that the screen reacts as to Escape. Either
+// way the click is consumed: nothing drawn later in the frame receives it.
+void drawBackground(const std::string& title);
+
+// The footer bar with its help line; with a gamepad connected and a button
+// drawn in the previous frame, a right-aligned hint on the focus keys.
+void drawFooter(const std::string& help);
+
+// A section heading at (x, y) followed by a rule over the rest of the width w.
+void drawSection(int x, int y, int w, const std::string& text);
+
+// One row of a team list, w pixels wide at (x, y): the first kit as a shirt
+// icon, the team's name, and on the right `right`, or the team's strength as a
+// whole number when `right` is empty. Dark ink on the highlight bar when
+// selected. Draws nothing for an index that names no team.
+void drawTeamRow(int team, int x, int y, int w, bool selected, const std::string& right);

@@ -1,0 +1,211 @@
+// The screen frame: the title bar with its title, music toggle and back button
+// or badge; the footer's pad hint; the team row.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/screen_frame.h"
+#include "render/text.h"
+#include "tests/app/shell_fixture.h"
+#include "tests/support/world_fixture.h"
+
+namespace {
+
+bool goldish(Color c) { return c.r > 200 && c.g > 170 && c.b < 150; }
+
+// Records the back input a framed screen received.
+bool s_back = false;
+void framedScreen() {
+    drawBackground("Titre");
+    s_back = IN.back;
+    drawFooter("Aide");
+}
+
+class ScreenFrame : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        s_back = false;
+    }
+    // A framed fixture screen in a row, keeping the row's back-button flag.
+    void install(int screen) {
+        g_screens[screen] = ScreenEntry{"fixture", framedScreen, nullptr, g_screens[screen].backButton, true};
+    }
+    // Draws on a fresh frame with the mouse at (x, y), clicking or not.
+    void drawWithMouse(float x, float y, bool click, const std::string& title = "Titre") {
+        nextFrame();
+        IN = MenuInput{};
+        IN.mouseX = x;
+        IN.mouseY = y;
+        IN.click = IN.any = click;
+        drawBackground(title);
+    }
+    // The leftmost column of the gold hint in the footer, -1 without one.
+    int hintLeft() const {
+        for (int x = 300; x < 640; ++x)
+            for (int y = 348; y < 360; ++y)
+                if (goldish(at(x, y))) return x;
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(ScreenFrame, ATitleTooWideIsCutWithAFullStopWithinItsWidth) {
+    std::string title(60, 'M');
+    drawWithMouse(0, 0, false, title);
+    int right = -1;
+    for (int x = 0; x < 640; ++x)
+        for (int y = 0; y < 26; ++y)
+            if (goldish(at(x, y))) right = x;
+    EXPECT_GT(right, 470) << "the cut title still fills its width";
+    EXPECT_LE(right, 10 + 506) << "and stays inside it";
+    // The last mark is a full stop: ink only at the foot of the letters.
+    int top = 26;
+    for (int x = right - 2; x <= right; ++x)
+        for (int y = 0; y < 26; ++y)
+            if (goldish(at(x, y))) top = std::min(top, y);
+    EXPECT_GE(top, 16) << "a letter, not a full stop, ends the title";
+    save("screen_frame_title");
+}
+
+TEST_F(ScreenFrame, TheBadgeShowsOnScreensWithoutAWayBackAndTheBackButtonElsewhere) {
+    const Color red{200, 30, 40, 255};
+    struct Case {
+        int screen;
+        bool badge;
+    } cases[] = {{0, true}, {28, true}, {63, true}, {93, true}, {1, false}, {6, false}, {12, false}, {92, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("screen " + std::to_string(c.screen));
+        install(c.screen);
+        g_screen = c.screen;
+        frame();
+        EXPECT_COLOR(at(600, 7), red) << "badge or button";
+        if (c.badge) EXPECT_FALSE(sameColor(at(549, 12), red)) << "the badge starts at 552";
+        else EXPECT_COLOR(at(549, 12), red) << "the button starts at 548";
+        EXPECT_EQ(sameColor(at(563, 16), WHITE), !c.badge) << "the button's arrow";
+    }
+}
+
+TEST_F(ScreenFrame, ClickingTheBackButtonActsAsEscape) {
+    install(12);
+    g_screen = 12;
+    frame();
+    headlessMouseMove(600, 12);
+    headlessMouseButton(MOUSE_BUTTON_LEFT, true);
+    frame();
+    headlessMouseButton(MOUSE_BUTTON_LEFT, false);
+    EXPECT_TRUE(s_back) << "a click on the button";
+    frame();
+    EXPECT_FALSE(s_back);
+    tap(KEY_ESCAPE);
+    EXPECT_TRUE(s_back) << "Escape";
+
+    // The click is taken: nothing drawn later sees it. Hovering alone does nothing.
+    drawWithMouse(600, 12, true);
+    EXPECT_TRUE(IN.back);
+    EXPECT_FALSE(IN.click);
+    drawWithMouse(600, 12, false);
+    EXPECT_FALSE(IN.back);
+    EXPECT_COLOR(at(600, 7), (Color{230, 60, 60, 255})) << "hovered";
+    drawWithMouse(300, 12, true);
+    EXPECT_FALSE(IN.back) << "a click elsewhere";
+    EXPECT_TRUE(IN.click);
+    // Without a back button the badge takes no click.
+    g_noBackBtn = true;
+    drawWithMouse(600, 12, true);
+    EXPECT_FALSE(IN.back);
+    EXPECT_TRUE(IN.click);
+}
+
+TEST_F(ScreenFrame, ClickingTheNoteFlipsTheMusicAndSaysSo) {
+    g_settings.music = true;
+    drawWithMouse(534, 13, true);
+    EXPECT_FALSE(g_settings.music);
+    EXPECT_EQ(g_toast, "Musique coupée");
+    EXPECT_GT(g_toastT, 0);
+    EXPECT_FALSE(IN.click) << "the click is taken";
+    nextFrame();
+    drawWithMouse(0, 100, false);
+    EXPECT_COLOR(at(527, 20), (Color{230, 60, 60, 255})) << "the note is struck through";
+    drawWithMouse(534, 13, true);
+    EXPECT_TRUE(g_settings.music);
+    EXPECT_EQ(g_toast, "Musique activée");
+    drawWithMouse(0, 100, false);
+    EXPECT_COLOR(at(533, 12), WHITE) << "the note's stem, white with music on";
+    EXPECT_FALSE(sameColor(at(527, 20), (Color{230, 60, 60, 255})));
+    drawWithMouse(534, 13, false);
+    EXPECT_TRUE(g_settings.music) << "hovering alone changes nothing";
+}
+
+TEST_F(ScreenFrame, ThePadHintNeedsAGamepadAndAButtonInThePreviousFrame) {
+    struct Case {
+        bool pad;
+        int buttonsBefore;
+        int focus;
+        const char* hint;  // nullptr: no hint
+    } cases[] = {
+        {false, 3, -1, nullptr},
+        {true, 0, -1, nullptr},
+        {true, 3, -1, "Y : boutons"},
+        {true, 3, 1, "X : activer  Y : bouton suivant"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pad ? "pad, " : "no pad, ") + std::to_string(c.buttonsBefore) + " buttons, focus " +
+                     std::to_string(c.focus));
+        if (c.pad) headlessGamepadConnect(0, "Pad");
+        else headlessGamepadDisconnect(0);
+        nextFrame();
+        ClearBackground(BLACK);
+        g_btnCountPrev = c.buttonsBefore;
+        g_btnFocus = c.focus;
+        drawFooter("Aide");
+        if (!c.hint) {
+            EXPECT_EQ(hintLeft(), -1);
+            continue;
+        }
+        EXPECT_NEAR(hintLeft(), 632 - textWidth(c.hint, 10), 2);
+    }
+    headlessGamepadDisconnect(0);
+}
+
+TEST_F(ScreenFrame, ASectionRuleFillsTheRestOfTheWidth) {
+    drawSection(100, 50, 200, "Effectif");
+    int tw = textWidth("Effectif", 10);
+    EXPECT_GT(at(100 + tw + 6, 55).r, 100) << "the rule starts after the heading";
+    EXPECT_GT(at(100 + 200 - 3, 55).r, 100) << "and ends 2 pixels before the width";
+    EXPECT_EQ(at(100 + 200 - 1, 55).r, 0);
+    EXPECT_EQ(at(100 + tw + 4, 55).r, 0) << "with a gap after the heading";
+}
+
+TEST_F(ScreenFrame, ATeamRowShowsTheStrengthTruncated) {
+    WorldFixture world;
+    int club = world.addTeam("FRA");
+    g_world.teams[club].name = "Olympique Test";
+    g_world.teams[club].strength = 73.9f;
+    auto rowPixels = [&](const std::string& right, bool selected) {
+        nextFrame();
+        ClearBackground(BLACK);
+        drawTeamRow(club, 20, 40, 300, selected, right);
+        std::vector<Color> px;
+        for (int y = 40; y < 56; ++y)
+            for (int x = 20; x < 320; ++x) px.push_back(at(x, y));
+        return px;
+    };
+    auto same = [](const std::vector<Color>& a, const std::vector<Color>& b) {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!sameColor(a[i], b[i])) return false;
+        return true;
+    };
+    std::vector<Color> plain = rowPixels("", false);
+    EXPECT_TRUE(same(plain, rowPixels("73", false))) << "strength 73.9 reads 73";
+    EXPECT_FALSE(same(plain, rowPixels("74", false)));
+    EXPECT_FALSE(same(rowPixels("", true), plain)) << "dark ink when selected";
+    save("screen_frame_team_row");
+    nextFrame();
+    ClearBackground(BLACK);
+    drawTeamRow(-1, 20, 40, 300, false, "");
+    drawTeamRow((int)g_world.teams.size(), 20, 40, 300, false, "");
+    EXPECT_EQ(count(0, 0, 640, 360, BLACK), 640 * 360) << "no team, no row";
+}
