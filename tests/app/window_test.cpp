@@ -12,30 +12,10 @@
 #include <sstream>
 
 #include "app/window.h"
+#include "tests/app/real_program.h"
 #include "tests/app/shell_fixture.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Width and height of a PNG file from its header; 0, 0 when it is not one.
-std::pair<int, int> pngSize(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    unsigned char h[24] = {};
-    in.read((char*)h, sizeof h);
-    if (!in || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
-    auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
-    return {be(16), be(20)};
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-}  // namespace
 
 TEST(CanvasView, WholeScalesWhenCloseElseFractionalAndCentred) {
     struct Case {
@@ -220,36 +200,6 @@ TEST_F(Captures, F12SavesAndShowsTheMessageForTwoAndAHalfSeconds) {
     BeginDrawing();
 }
 
-namespace {
-
-// The real program, copied with its runtime files into a scratch directory
-// and run there without a display.
-class RealProgram : public ::testing::Test {
-protected:
-    ScratchDir dir;
-    std::string err;
-    int run(const std::string& env) {
-        fs::copy_file(std::string(ZV_BUILD_DIR) + "/zorvane", dir.file("zorvane"));
-        fs::copy(std::string(ZV_BUILD_DIR) + "/locales", dir.file("locales"), fs::copy_options::recursive);
-        std::string cmd = "cd '" + dir.path + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u ZV_HEADLESS "
-                          "-u VRLX_TEST -u VRLX_EVERY "
-                          "-u VRLX_FRAMES " + env + " ./zorvane > out.txt 2> err.txt";
-        int status = std::system(cmd.c_str());
-        err = readFile(dir.file("err.txt"));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::vector<std::string> shots() const {
-        std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(dir.path)) {
-            std::string name = e.path().filename().string();
-            if (name.rfind("shot_", 0) == 0) out.push_back(name);
-        }
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-};
-
-}  // namespace
 
 TEST_F(RealProgram, AScenarioRunShootsAtItsCadenceAndEndsByItself) {
     EXPECT_EQ(run("VRLX_TEST=nosuch VRLX_FRAMES=300 VRLX_EVERY=150"), 0) << err;

@@ -1,0 +1,49 @@
+#include "app/test_blocks.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "career/career.h"
+#include "world/pyramid.h"
+#include "world/world.h"
+
+int findTeamByName(const std::string& name, int from) {
+    int found = -1;
+    for (int t = std::max(from, 0); t < (int)g_world.teams.size(); ++t)
+        if (g_world.teams[t].name == name) found = t;
+    return found;
+}
+
+int findNation(const std::string& code) { return World::nationIndex(code.c_str()); }
+
+int frenchSeniorPyramid() { return seniorPyramidOf(g_basePyramids, "FRA"); }
+
+int firstClubOfTier(const Pyramid& pyramid, int tier) {
+    for (const Pool& pool : pyramid.pools)
+        if (pool.tier == tier && !pool.teams.empty()) return pool.teams[0];
+    return -1;
+}
+
+void missingFixture(const std::string& name) {
+    std::fprintf(stderr, "FAIL missing fixture %s\n", name.c_str());
+    std::fflush(nullptr);
+    std::_Exit(MISSING_FIXTURE_STATUS);
+}
+
+int requireFixture(int index, const std::string& name) {
+    if (index < 0) missingFixture(name);
+    return index;
+}
+
+int requireTeam(const std::string& name, int from) { return requireFixture(findTeamByName(name, from), name); }
+
+int requireNation(const std::string& code) { return requireFixture(findNation(code), code); }
+
+int requireFrenchPyramid() { return requireFixture(frenchSeniorPyramid(), "FRA"); }
+
+int requireFrenchTierClub(int tier) {
+    const Pyramid& france = g_basePyramids[requireFrenchPyramid()];
+    return requireFixture(firstClubOfTier(france, tier), "FRA tier " + std::to_string(tier));
+}

@@ -1,0 +1,46 @@
+// The building blocks the test scenes share: finding the teams, nations,
+// pyramids and clubs a scene is built on.
+//
+// Each lookup has two forms. The find forms answer -1 for what the world
+// lacks; the regional and nation scenes use them and do nothing then. The
+// require forms are for every other scene: a fixture the world lacks ends the
+// run at once with "FAIL missing fixture <name>" on standard error and status
+// 5, rather than passing -1 on to an index.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Pyramid;
+
+constexpr int MISSING_FIXTURE_STATUS = 5;
+
+// Tiers of the French senior pyramid, 0 the top.
+constexpr int FR_TIER_LIGUE_1 = 0;
+constexpr int FR_TIER_REGIONAL_1 = 5;
+constexpr int FR_TIER_DEPARTEMENTAL_1 = 8;
+constexpr int FR_TIER_DEPARTEMENTAL_2 = 9;
+constexpr int FR_TIER_DEPARTEMENTAL_8 = 15;
+
+// Team by name: the last team of the world, from index `from` on (0, or the
+// first club for the scenes that skip national teams), whose display name is
+// exactly `name`; -1 none.
+int findTeamByName(const std::string& name, int from = 0);
+// Nation by three-letter code ("FRA", "ARG"); -1 none.
+int findNation(const std::string& code);
+// The French senior pyramid among the default pyramids: keyed "FRA", neither
+// a youth nor an overseas pyramid; -1 none.
+int frenchSeniorPyramid();
+// The first club of a tier: the first team of the first pool of that tier
+// holding a team; -1 none (also for a tier the pyramid does not have).
+int firstClubOfTier(const Pyramid& pyramid, int tier);
+
+// Ends the run: "FAIL missing fixture <name>" on standard error, status 5.
+[[noreturn]] void missingFixture(const std::string& name);
+// `index` when it names something, else the run ends as missing `name`.
+int requireFixture(int index, const std::string& name);
+int requireTeam(const std::string& name, int from = 0);
+int requireNation(const std::string& code);
+int requireFrenchPyramid();
+// The first club of a tier of the French senior pyramid.
+int requireFrenchTierClub(int tier);
