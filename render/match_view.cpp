@@ -65,13 +65,21 @@ using LayerStep = void (*)(MatchView&);
 
 // 1. The ground: the visible rectangle of the slot's texture. The view's size
 // is a whole number of pitch pixels, which at some zooms falls short of the
-// canvas by a pixel or three: one more column and row of the texture (where
-// it has them) cover the canvas to its edges.
+// canvas by a pixel or three: one more column and row of the texture cover
+// the canvas to its edges, and where the view meets the texture's right or
+// bottom edge, its last column or row is drawn once more instead.
 void stepPitch(MatchView& v) {
     ensurePitch(v.m.setup, v.pitchSlot);
+    const Texture2D& tex = g_pitchTex[v.pitchSlot];
     const int w = std::min(v.viewW + 1, PITCH_TEX_W - v.camX), h = std::min(v.viewH + 1, PITCH_TEX_H - v.camY);
-    DrawTextureRec(g_pitchTex[v.pitchSlot], Rectangle{(float)v.camX, (float)v.camY, (float)w, (float)h},
-                   Vector2{0, 0}, WHITE);
+    const float x = (float)v.camX, y = (float)v.camY;
+    DrawTextureRec(tex, Rectangle{x, y, (float)w, (float)h}, Vector2{0, 0}, WHITE);
+    const bool rightEdge = w <= v.viewW, bottomEdge = h <= v.viewH;
+    if (rightEdge) DrawTextureRec(tex, Rectangle{PITCH_TEX_W - 1.0f, y, 1, (float)h}, Vector2{(float)w, 0}, WHITE);
+    if (bottomEdge) DrawTextureRec(tex, Rectangle{x, PITCH_TEX_H - 1.0f, (float)w, 1}, Vector2{0, (float)h}, WHITE);
+    if (rightEdge && bottomEdge)
+        DrawTextureRec(tex, Rectangle{PITCH_TEX_W - 1.0f, PITCH_TEX_H - 1.0f, 1, 1}, Vector2{(float)w, (float)h},
+                       WHITE);
 }
 
 // Steps the surroundings and the overlays fill; each draws nothing until then.

@@ -167,6 +167,20 @@ TEST_F(MatchPictures, OfficialsAndGoalMouth) {
     EXPECT_GT(count(0, 0, 640, 360, hexc(SH[0])), 0);   // the goal-line official in black
 }
 
+// The bottom right corner of the ground, the camera stopped at the texture's
+// edge: boards, the stands with their roofs and crowd, and the canvas covered
+// to its last row and column.
+TEST_F(MatchPictures, CornerOfTheGround) {
+    start(franceArgentina(), 7);
+    playUntilOpenPlay(30);
+    m.zoom = 1.3f;
+    m.camera = V2{90, 130};
+    shoot("match_corner");
+    int spectators = 0;
+    for (uint32_t colour : CROWD) spectators += count(0, 0, 640, 360, hexc(colour));
+    EXPECT_GT(spectators, 1000);
+}
+
 TEST_F(MatchPictures, PitchStates) {
     struct Case {
         const char* name;

@@ -85,13 +85,18 @@ TEST_F(MatchViewTest, EveryFrameLeavesTheTransformAsItFoundIt) {
     }
 }
 
+// Also with the camera stopped at the ground's corners, where the view's whole
+// pitch pixels meet the texture's edge.
 TEST_F(MatchViewTest, TheGroundFillsTheCanvasAtEveryZoom) {
-    m.camera = {34, 52.5f};
-    for (float zoom : {1.0f, 1.3f, 1.6f, 1.7f, 2.0f, 2.3f, 2.5f}) {
-        m.zoom = zoom;
-        clear();
-        renderMatch(m, false);
-        EXPECT_EQ(count(0, 0, 640, 360, BG), 0) << zoom;
+    constexpr Color UNDRAWN{255, 0, 255, 255};   // a colour no ground uses
+    for (V2 focus : {V2{34, 52.5f}, V2{100, 200}, V2{-50, -50}, V2{100, -50}, V2{-50, 200}}) {
+        for (float zoom : {1.0f, 1.3f, 1.6f, 1.7f, 2.0f, 2.3f, 2.5f}) {
+            m.camera = focus;
+            m.zoom = zoom;
+            ClearBackground(UNDRAWN);
+            renderMatch(m, false);
+            EXPECT_EQ(count(0, 0, 640, 360, UNDRAWN), 0) << "zoom " << zoom << ", focus " << focus.x << ", " << focus.y;
+        }
     }
 }
 
