@@ -154,7 +154,7 @@ std::string paramText(SceneParam p, const std::string& fallback) { return readPa
 bool paramScore(int& home, int& away) {
     const char* v = envOf(P_SCORE);
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (!v || std::string_view(v).size() != 2 || !digit(v[0]) || !digit(v[1])) return false;
+    if (!v || std::string_view(v).size() < 2 || !digit(v[0]) || !digit(v[1])) return false;  // what follows is not read
     home = v[0] - '0';
     away = v[1] - '0';
     return true;

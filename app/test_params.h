@@ -40,8 +40,9 @@ int paramInt(SceneParam p, int fallback);
 double paramReal(SceneParam p, double fallback);
 // The text cut to the parameter's size; `fallback` when unset.
 std::string paramText(SceneParam p, const std::string& fallback);
-// VRLX_SCORE: two digits, home then away; false (and nothing written) when
-// unset, shorter than two characters, or not digits.
+// VRLX_SCORE: its first two characters, the home digit then the away digit;
+// false (and nothing written) when unset, shorter than two characters, or
+// when those two are not digits.
 bool paramScore(int& home, int& away);
 
 // The readers on a given value (null for unset), for the tests.

@@ -184,6 +184,7 @@ TEST_F(ScreenFrame, ATeamRowShowsTheStrengthTruncated) {
     int club = world.addTeam("FRA");
     g_world.teams[club].name = "Olympique Test";
     g_world.teams[club].strength = 73.9f;
+    g_world.teams[club].kits[0].shirt = 0x0055A4;
     auto rowPixels = [&](const std::string& right, bool selected) {
         nextFrame();
         ClearBackground(BLACK);
@@ -202,6 +203,14 @@ TEST_F(ScreenFrame, ATeamRowShowsTheStrengthTruncated) {
     EXPECT_TRUE(same(plain, rowPixels("73", false))) << "strength 73.9 reads 73";
     EXPECT_FALSE(same(plain, rowPixels("74", false)));
     EXPECT_FALSE(same(rowPixels("", true), plain)) << "dark ink when selected";
+    // The picture: a framed screen with a selected row on its highlight bar and a plain row.
+    nextFrame();
+    drawBackground("Équipes");
+    drawSection(20, 40, 300, "Clubs");
+    DrawRectangle(20, 55, 300, 14, C_HI);
+    drawTeamRow(club, 20, 55, 300, true, "");
+    drawTeamRow(club, 20, 70, 300, false, "1er");
+    drawFooter("Haut/Bas : choisir");
     save("screen_frame_team_row");
     nextFrame();
     ClearBackground(BLACK);

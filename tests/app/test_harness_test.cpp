@@ -243,7 +243,7 @@ TEST(SceneParams, PresenceAndScoreReadTheEnvironment) {
         const char* value;
         bool ok;
         int home, away;
-    } cases[] = {{"21", true, 2, 1}, {"07", true, 0, 7}, {"2", false, 9, 9}, {"2a", false, 9, 9}, {"213", false, 9, 9}};
+    } cases[] = {{"21", true, 2, 1}, {"07", true, 0, 7}, {"2", false, 9, 9}, {"2a", false, 9, 9}, {"213", true, 2, 1}, {"", false, 9, 9}};
     for (const Case& c : cases) {
         setenv("VRLX_SCORE", c.value, 1);
         int home = 9, away = 9;
