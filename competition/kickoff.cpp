@@ -123,9 +123,13 @@ int dayOfRoundTime(const Placement& p, int marnePart) {
 }
 
 int hashRule(const Competition& comp, const MatchRes& m, const Placement& p, uint32_t h) {
+    // The league cup plays midweek to its final: its rounds are dated early in
+    // weeks whose weekend its clubs spend in their leagues, so a weekend final
+    // would show on the day of, or after, a league match played after it.
+    if (comp.kind == KIND_LEAGUE_CUP) return SL_MIDWEEK[h % 6];
     if (p.final) return comp.kind == KIND_NATIONAL_CUP ? 8460 : 9540;
     int best = std::min(teamLevel(m.home), teamLevel(m.away));
-    if (comp.kind == KIND_LEAGUE_CUP || (comp.kind == KIND_NATIONAL_CUP && best <= 2)) return SL_MIDWEEK[h % 6];
+    if (comp.kind == KIND_NATIONAL_CUP && best <= 2) return SL_MIDWEEK[h % 6];
     if (comp.kind < 15) return SC[h % 5];
     return SY[h % 3];
 }

@@ -198,8 +198,10 @@ void Competition::cupRound(int round, const std::vector<int32_t>& field) {
     if (round >= 0 && round < (int)roundSurvivors.size() && roundSurvivors[round] > 0)
         planned = std::min(roundSurvivors[round], n);
     int survivors = 2 * planned >= n ? planned : half;
-    // An empty field has no survivor, so no tie and no bye reach past it.
-    if (survivors >= n) survivors = std::max(n / 2, std::min(n, 1));
+    // A planned target the field cannot go below halves it instead (one bye on
+    // an odd field); an empty field has no survivor, so no tie and no bye
+    // reach past it.
+    if (survivors >= n) survivors = half;
     int ties = n - survivors;
     int byes = survivors - ties;
 

@@ -158,6 +158,12 @@ TEST_F(Kickoff, FixedKindsAndFinals) {
     EXPECT_EQ(kickoffMinutes(twelve, 1), 8220);
     EXPECT_EQ(kickoffMinutes(cup, 0), 8460);
     EXPECT_EQ(kickoffMinutes(other, 0), 9540);
+
+    // The league cup's final keeps the midweek evenings of its other rounds.
+    int leagueCup = addComp(KIND_LEAGUE_CUP, FMT_CUP, STAGE_KNOCKOUT, {35.2}, 1);
+    const int kickoff = kickoffMinutes(leagueCup, 0);
+    EXPECT_GE(kickoff, 2520);   // Tuesday 18:00
+    EXPECT_LE(kickoff, 5590);   // Thursday 21:10
 }
 
 TEST_F(Kickoff, TournamentKnockoutWeekend) {

@@ -345,6 +345,17 @@ TEST_F(Knockout, CupRoundDatesAndSmallFields) {
     Competition none;
     none.cupRound(0, {});
     EXPECT_TRUE(none.stages[0].ties.empty());
+
+    // A planned target at or above the field halves it: an odd field of nine
+    // plays four ties and gives one bye.
+    std::vector<int32_t> nine = ranked(9);
+    for (int planned : {9, 254}) {
+        Competition big;
+        big.roundSurvivors = {planned};
+        big.cupRound(0, nine);
+        EXPECT_EQ(big.stages[0].ties.size(), 5u) << planned;
+        EXPECT_EQ(teamsOf(big.stages[0], true).size(), 1u) << planned;
+    }
 }
 
 TEST_F(Knockout, CupRoundLowerTierHostsAndRegionalDraw) {
