@@ -89,7 +89,7 @@ TEST_F(NewCareer, TheFirstSeasonAndItsHolders) {
 
     // One league per group of every pool, and the levels of the new season.
     EXPECT_EQ(c.pyramids.size(), g_basePyramids.size());
-    EXPECT_EQ(c.season.competitions.size(), 7u);
+    EXPECT_EQ(leagueCount(c.season), 7u);
     EXPECT_EQ(teamLevel(frSecond[0]), 1);
     EXPECT_EQ(teamLevel(espTop[0]), 0);
 

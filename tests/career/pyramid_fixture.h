@@ -42,3 +42,10 @@ inline std::vector<int32_t> addClubs(WorldFixture& world, int count, const char*
     for (int i = 0; i < count; ++i) clubs.push_back(world.addTeam(nation));
     return clubs;
 }
+
+// The leagues among the season's competitions (the season start adds cups).
+inline size_t leagueCount(const Season& season) {
+    size_t n = 0;
+    for (const Competition& c : season.competitions) n += c.kind == 1;   // kind 1: a league of a pyramid
+    return n;
+}

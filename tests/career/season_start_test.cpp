@@ -140,7 +140,7 @@ TEST_F(SeasonStart, EveryGroupGetsItsLeagueInOrder) {
     }
     EXPECT_FALSE(league(3, 7, 0).finished);
     EXPECT_TRUE(league(3, 7, 2).finalOrder.empty());
-    EXPECT_EQ(g_career.season.competitions.size(), 4u);
+    EXPECT_EQ(leagueCount(g_career.season), 4u);
 
     // The season plays around the leagues that were over from the start.
     EXPECT_EQ(g_career.season.advance(true), ADVANCE_FINISHED);
@@ -161,7 +161,7 @@ TEST_F(SeasonStart, MoreLeaguesThanTheReservedRoom) {
     }
     g_career.pyramids = {p};
     g_career.startSeason();
-    ASSERT_EQ(g_career.season.competitions.size(), 8100u);
+    ASSERT_EQ(leagueCount(g_career.season), 8100u);
     for (int q = 0; q < 81; ++q)
         for (int g = 0; g < 100; ++g) {
             const Competition& l = league(0, q, g);
@@ -199,8 +199,9 @@ TEST_F(SeasonStart, ASecondStartReplacesTheFirst) {
     }
 
     g_career.startSeason();
-    const size_t leagues = g_career.season.competitions.size();
-    ASSERT_EQ(leagues, 1u);
+    const size_t competitions = g_career.season.competitions.size();
+    ASSERT_EQ(leagueCount(g_career.season), 1u);
+    ASSERT_EQ(g_career.cdfRegionalComps.size(), 13u) << "one French cup competition per region";
 
     // The first season runs a while: competitions, news, indices, venues.
     Season& season = g_career.season;
@@ -216,7 +217,7 @@ TEST_F(SeasonStart, ASecondStartReplacesTheFirst) {
     g_career.year = 2027;
 
     g_career.startSeason();
-    EXPECT_EQ(season.competitions.size(), leagues);
+    EXPECT_EQ(season.competitions.size(), competitions);
     EXPECT_TRUE(season.news.empty());
     EXPECT_DOUBLE_EQ(season.date, 0);
     EXPECT_FALSE(season.finished);
@@ -225,7 +226,7 @@ TEST_F(SeasonStart, ASecondStartReplacesTheFirst) {
     EXPECT_GE(season.competitions.capacity(), 8000u);
     EXPECT_EQ(g_career.uclComp, -1);
     EXPECT_EQ(g_career.leagueCupComp, -1);
-    EXPECT_TRUE(g_career.cdfRegionalComps.empty());
+    EXPECT_EQ(g_career.cdfRegionalComps.size(), 13u) << "the first season's list is not kept";
     EXPECT_TRUE(g_career.nationalSuperCups.empty());
     EXPECT_TRUE(g_career.finalVenues.empty());
     EXPECT_EQ(g_career.pyramids[0].pools[0].leagueComps, std::vector<int32_t>{0});
