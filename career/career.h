@@ -292,6 +292,18 @@ struct Career {
     // otherwise; -1 none (also for an index that names no team).
     int youthPyramid(int team) const;
 
+    // Optional French cup entry and withdrawal (career/cup_entry) -----------------------
+    // The French cup's regional-round competition holding the user's club when
+    // its entry is the user's choice (a club career's club of Départemental 1 or
+    // below in the metropolitan pyramid); -1 otherwise.
+    int userCdfComp() const;
+    // Takes the team out of the competition: before any match is played a cup
+    // drawn round by round draws its first round again without it; once play
+    // has begun its unplayed matches are lost 0-3 and the draw stands. False
+    // when nothing changed: a bad index, a team that has already played, or
+    // one the competition does not list.
+    bool withdrawFromCup(int competition, int team);
+
     // Placing clubs (career/placement) ---------------------------------------------------
     // A club made while a career runs: queued for the season change in a club
     // career whose season has started, else placed at once in its nation's

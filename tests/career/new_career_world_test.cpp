@@ -2,9 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
 
 #include "career/career.h"
+#include "tests/career/pyramid_fixture.h"
 #include "tests/support/world_fixture.h"
+#include "world/geography.h"
 
 namespace {
 
@@ -59,8 +65,62 @@ TEST_F(BuiltWorldTest, NewClubCareerOnTheRealWorld) {
                 ++groups;
             }
         }
-    EXPECT_EQ(c.season.competitions.size(), groups);
+    EXPECT_EQ(leagueCount(c.season), groups);
     EXPECT_EQ(teamLevel(lens), 0);
     EXPECT_EQ(c.teamLevelName(lens), "Ligue 1");
     EXPECT_EQ(c.clubDebuts.size(), 0u);
+}
+
+TEST_F(BuiltWorldTest, TheFirstSeasonsCupsOnTheRealWorld) {
+    const int lens = clubNamed("RC Lens");
+    ASSERT_GE(lens, 0);
+    g_career.newClubCareer(lens, 2026);
+    const Career& c = g_career;
+
+    std::map<int, int> byKind;
+    for (const Competition& comp : c.season.competitions)
+        if (comp.kind != 1) ++byKind[comp.kind];
+    std::string counts;
+    for (const auto& [kind, count] : byKind) counts += " kind " + std::to_string(kind) + ": " + std::to_string(count);
+    std::printf("Cups of the first season by kind:%s\n", counts.c_str());
+    RecordProperty("cups_by_kind", counts);
+
+    // The French cup's regional rounds: the 13 metropolitan regions and the
+    // five overseas pyramids; no reserve side and no Ligue 1 or Ligue 2 club
+    // among their entrants.
+    const int france = c.seniorPyramid("FRA");
+    ASSERT_GE(france, 0);
+    ASSERT_EQ(c.cdfRegionalComps.size(), 18u);
+    std::set<int32_t> professional;
+    for (const Pool& pool : c.pyramids[france].pools)
+        if (pool.tier <= 1) professional.insert(pool.teams.begin(), pool.teams.end());
+    int entrants = 0;
+    for (int32_t index : c.cdfRegionalComps) {
+        const Competition& comp = c.season.competitions.at(index);
+        EXPECT_EQ(comp.kind, 2);
+        for (const auto& round : comp.entrants)
+            for (int32_t t : round) {
+                ++entrants;
+                EXPECT_LT(g_world.teams[t].parent, 0) << comp.name;
+                EXPECT_FALSE(professional.count(t)) << comp.name;
+            }
+        EXPECT_FALSE(comp.stages.empty()) << comp.name << ": first round drawn";
+    }
+    EXPECT_GT(entrants, 4000);
+    EXPECT_EQ(c.cdfHolder, -1) << "the holder plays in Ligue 1";
+
+    // One regional cup per metropolitan region, district cups with their
+    // final venues, none named after the Marne district.
+    EXPECT_EQ(c.regionalCupComps.size(), 13u);
+    EXPECT_GT(c.districtCupComps.size(), 80u);
+    const int marne = districtIndex("Marne");
+    for (int32_t index : c.districtCupComps) EXPECT_NE(c.season.competitions.at(index).contextId, marne);
+    for (const auto& list : {c.regionalCupComps, c.districtCupComps})
+        for (int32_t index : list) EXPECT_FALSE(c.finalVenues.at(index).empty()) << c.season.competitions[index].name;
+
+    // The national cups of the foreign pyramids, the league cup; no editor cup.
+    EXPECT_GT(c.foreignCupComps.size(), 20u);
+    EXPECT_TRUE(c.editorCupComps.empty());
+    ASSERT_GE(c.leagueCupComp, 0);
+    EXPECT_EQ(c.season.competitions[c.leagueCupComp].entrants.at(2).size(), 18u);
 }

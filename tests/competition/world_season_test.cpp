@@ -100,6 +100,15 @@ TEST(WorldSeason, PlaysAsAFanExpects) {
             for (const Round& round : stage.rounds) EXPECT_TRUE(round.closed) << comp.name;
         for (const MatchRes& m : comp.matches) ASSERT_TRUE(m.played) << comp.name;
         if (c == cupIndex) continue;
+        if (comp.kind != 1) {
+            // A cup of the season start ends with its winner; the French cup's
+            // regional rounds stop at their qualifiers.
+            const std::vector<int32_t>& regional = g_career.cdfRegionalComps;
+            if (std::find(regional.begin(), regional.end(), c) == regional.end()) {
+                EXPECT_GE(comp.winner, 0) << comp.name;
+            }
+            continue;
+        }
         EXPECT_GE(comp.winner, 0) << comp.name;
         EXPECT_EQ(comp.finalOrder.size(), comp.stages[0].groups[0].size()) << comp.name;
         if (compTier(c) == 0) {
