@@ -19,26 +19,16 @@ sys.path.insert(0, DATAGEN)
 from _grounds import person_in  # noqa: E402
 
 
-def replace_field(path, column, old, new):
-    """Replaces the value old of a column by new in the first row holding it."""
+def replace_ground(path, old, new):
+    """Replaces the ground `old` of a table (a whole tab-separated field) by `new`."""
     with open(path, encoding="utf-8") as f:
-        lines = f.read().split("\n")
-    header = None
-    for i, line in enumerate(lines):
-        if not line or line.startswith("#"):
-            continue
-        fields = line.split("\t")
-        if header is None:
-            header = fields
-            continue
-        k = header.index(column)
-        if fields[k] == old:
-            fields[k] = new
-            lines[i] = "\t".join(fields)
+        text = f.read()
+    for end in ("\t", "\n"):
+        if "\t" + old + end in text:
             with open(path, "w", encoding="utf-8") as f:
-                f.write("\n".join(lines))
+                f.write(text.replace("\t" + old + end, "\t" + new + end, 1))
             return
-    raise AssertionError(f"{path}: no {column} {old!r}")
+    raise AssertionError(f"{path}: no ground {old!r}")
 
 
 class PersonNames(unittest.TestCase):
@@ -57,16 +47,16 @@ class PersonNames(unittest.TestCase):
 
 
 class GeneratorsRefuse(unittest.TestCase):
-    # (generator, data file, column, a ground of the file, the person's name put there)
+    # (generator, data file, a ground of the file, the person's name put there)
     CASES = [
-        ("clubs.py", "world/league_clubs.tsv", "stadium", "Estadio de Chamartín", "Estadio Santiago Bernabéu"),
-        ("clubs.py", "world/pool_clubs.tsv", "stadium", "Stade de l'Étoile rouge", "Stade Rajko-Mitić"),
-        ("ext_leagues.py", "world/ext_clubs.tsv", "stadium", "Estadio de Medellín", "Estadio Atanasio Girardot"),
-        ("world_extras.py", "world/nation_stadiums.tsv", "stadium", "Stade du Heysel", "Stade Roi-Baudouin"),
-        ("world_extras.py", "world/overseas.tsv", "stadium", "Stade de Magenta", "Stade Numa-Daly"),
-        ("women.py", "women/clubs.tsv", "stadium", "Academy Stadium", "Stade Raymond-Kopa"),
-        ("france_clubs.py", "france/ligue1.tsv", "stadium", "Grand Stade Lille Métropole", "Stade Pierre-Mauroy"),
-        ("history.py", "history/final_venues.tsv", "venue", "Estadio de Chamartín (Madrid)",
+        ("clubs.py", "world/league_clubs.tsv", "Estadio de Chamartín", "Estadio Santiago Bernabéu"),
+        ("clubs.py", "world/pool_clubs.tsv", "Stade de l'Étoile rouge", "Stade Rajko-Mitić"),
+        ("ext_leagues.py", "world/ext_clubs.tsv", "Estadio de Medellín", "Estadio Atanasio Girardot"),
+        ("world_extras.py", "world/nation_stadiums.tsv", "Stade du Heysel", "Stade Roi-Baudouin"),
+        ("world_extras.py", "world/overseas.tsv", "Stade de Magenta", "Stade Numa-Daly"),
+        ("women.py", "women/clubs.tsv", "Academy Stadium", "Stade Raymond-Kopa"),
+        ("france_clubs.py", "france/ligue1.tsv", "Grand Stade Lille Métropole", "Stade Pierre-Mauroy"),
+        ("history.py", "history/final_venues.tsv", "Estadio de Chamartín (Madrid)",
          "Stade Santiago-Bernabéu (Madrid)"),
     ]
 
@@ -92,10 +82,10 @@ class GeneratorsRefuse(unittest.TestCase):
                 self.assertEqual(result.returncode, 0, result.stderr)
 
     def test_a_person_named_ground_stops_the_build(self):
-        for script, table, column, ground, person in self.CASES:
+        for script, table, ground, person in self.CASES:
             with self.subTest(table=table):
                 path = os.path.join(self.data, table)
-                replace_field(path, column, ground, person)
+                replace_ground(path, ground, person)
                 result = self.run_generator(script)
                 self.assertNotEqual(result.returncode, 0, f"{script} accepted {person!r}")
                 self.assertIn("named after a person", result.stderr)
