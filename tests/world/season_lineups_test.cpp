@@ -57,6 +57,8 @@ const LineUp LINE_UPS[] = {
     {"ROU1", {"FC Argeș", "FK Csíkszereda", "Metaloglobus București"},
      {"Sepsi OSK", "Politehnica Iași", "Gloria Buzău"}},
     {"GRE1", {"AEL Larissa", "APO Kifisia"}, {"Lamia", "Athens Kallithea"}},
+    {"UKR1", {"Metalist 1925 Kharkiv", "Epitsentr Kamianets-Podilskyi", "Kudrivka", "SK Poltava"},
+     {"Vorskla Poltava", "Chornomorets Odesa", "Livyi Bereh Kyiv", "Inhulets Petrove"}},
     {"RUS1", {"Baltika Kaliningrad", "FK Sotchi"}, {"Fakel Voronej", "FK Khimki"}},
     {"ENG1", {"Sunderland", "Leeds United", "Burnley"}, {"Leicester City", "Ipswich Town", "Southampton"}},
     {"ESP1", {"Levante", "Elche", "Real Oviedo"}, {"Leganés", "Las Palmas", "Real Valladolid"}},
