@@ -7,17 +7,27 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "world/france_tables.h"
 #include "world/text.h"
 #include "world/world_tables.h"
 
 namespace {
 
 // The raw club names of a league table, from LEAGUES or EXT_LEAGUES by key;
-// empty when no table has the key.
+// empty when no table has the key. The French third and fourth levels go by
+// "FRA3" and "FRA4".
 std::vector<std::string> clubsOf(const char* key) {
     std::vector<std::string> out;
+    const std::pair<const char*, std::pair<const FrClubDef*, int>> french[] = {{"FRA3", {FR_L3, NUM_FR_L3}},
+                                                                               {"FRA4", {FR_N1, NUM_FR_N1}}};
+    for (const auto& [fkey, table] : french) {
+        if (std::strcmp(fkey, key) != 0) continue;
+        for (int i = 0; i < table.second; ++i) out.push_back(table.first[i].name);
+        return out;
+    }
     for (const LeagueDef& lg : LEAGUES) {
         if (std::strcmp(lg.key, key) != 0) continue;
         for (int i = 0; i < lg.count; ++i) out.push_back(lg.clubs[i].name);
@@ -42,6 +52,8 @@ struct LineUp {
 
 const LineUp LINE_UPS[] = {
     // Europe
+    {"FRA3", {"LB Châteauroux", "SM Caen", "Aubagne FC"}, {"FC Martigues"}},
+    {"FRA4", {"GOAL FC", "FC Martigues", "SO Cholet"}, {"Bergerac Périgord FC", "Marignane Gignac Côte Bleue FC"}},
     {"POR1", {"Tondela", "Alverca", "AVS"}, {"Farense", "Boavista"}},
     {"POR2", {"Farense", "Sporting CP B"}, {"Tondela", "Alverca", "Boavista", "Mafra"}},
     {"NED1", {"FC Volendam", "Excelsior Rotterdam", "SC Telstar"}, {"Willem II", "RKC Waalwijk", "Almere City"}},
