@@ -34,6 +34,7 @@ void chooseLanguage(const std::string& code) {
 
 void protectLanguageScreenTexts() {
     for (const char* text : {TITLE, PROMPT, KEYS, FOOTER_BACK, FOOTER_START, NOT_SAVED, UNAVAILABLE}) i18n::protect(text);
+    for (const i18n::Language& l : i18n::languages()) i18n::protect(l.name);  // each language's own name
 }
 
 void screenLanguage() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/shell.h"
+#include "platform/localization.h"
 #include "platform/raylib/raylib.h"
 #include "render/text.h"
 
@@ -33,6 +34,7 @@ void screenList() {
     drawTitle("Zorvane");
     drawTextPx("Écrans", 40, 34, 10, C_DIM);
     auto drawRow = [](int i, int x, int y, bool selected) {
+        i18n::protect(g_screens[screens[i]].name);  // function names are never translated
         char line[96];
         std::snprintf(line, sizeof line, "%2d   %s", screens[i], g_screens[screens[i]].name);
         drawTextPx(line, x + 8, y + 4, 10, selected ? Color{20, 20, 40, 255} : C_TXT);

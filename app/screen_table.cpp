@@ -3,8 +3,7 @@
 // back button and whether menu music plays.
 //
 // Rows still holding a stand-in (placeholderRun) wait for the issue that
-// builds their screen: options, save slots, help, controls, about and sound
-// test (#32); the match set-up (#38); the post-match pages, match sheet and round-up (#39); the match screen,
+// builds their screen: the match set-up (#38); the post-match pages, match sheet and round-up (#39); the match screen,
 // half time, interview, tunnel and locker room (#40); the picker (#41); the
 // main menu, friendlies and training centre (#42); the career, club, media and
 // editor screens with the issues of their subsystems. Two rows choose between
@@ -15,6 +14,7 @@
 
 #include "app/placeholder_screens.h"
 #include "app/screens.h"
+#include "app/shell_screens.h"
 #include "app/start_screens.h"
 
 // One row per screen number; the bound comes from the rows, and the header's
@@ -32,17 +32,17 @@ ScreenEntry g_screens[] = {
     {"screenFixtures", placeholderRun<9>, nullptr, true, true},  // 9
     {"screenSquad", placeholderRun<10>, nullptr, true, true},  // 10
     {"screenHistory", placeholderRun<11>, nullptr, true, true},  // 11
-    {"screenOptions", placeholderRun<12>, nullptr, true, true},  // 12
-    {"screenSlots", placeholderRun<13>, nullptr, true, true},  // 13
+    {"screenOptions", screenOptions, nullptr, true, true},  // 12
+    {"screenSlots", screenSlots, nullptr, true, true},  // 13
     {"screenSeasonEnd", placeholderRun<14>, nullptr, true, true},  // 14
-    {"screenHelp", placeholderRun<15>, nullptr, true, true},  // 15
+    {"screenHelp", screenHelp, nullptr, true, true},  // 15
     {"", nullptr, nullptr, true, true},  // 16: names no screen
     {"screenFiche", nullptr, placeholderRunDt<17>, true, true},  // 17
     {"screenEditMenu", placeholderRun<18>, nullptr, true, true},  // 18
     {"screenClubEdit", placeholderRun<19>, nullptr, true, true},  // 19
     {"screenCustom", placeholderRun<20>, nullptr, true, true},  // 20
     {"screenCoeff", placeholderRun<21>, nullptr, true, true},  // 21
-    {"screenControls", nullptr, placeholderRunDt<22>, true, true},  // 22
+    {"screenControls", nullptr, screenControls, true, true},  // 22
     {"screenDeptPick", placeholderRun<23>, nullptr, true, true},  // 23
     {"screenMatchInfo", placeholderRun<24>, nullptr, true, true},  // 24
     {"screenMarket", placeholderRun<25>, nullptr, true, true},  // 25
@@ -65,7 +65,7 @@ ScreenEntry g_screens[] = {
     {"screenDraw", nullptr, placeholderRunDt<42>, true, true},  // 42
     {"", nullptr, nullptr, true, true},  // 43: names no screen
     {"screenStudio", nullptr, placeholderRunDt<44>, true, false},  // 44
-    {"screenAbout", placeholderRun<45>, nullptr, true, true},  // 45
+    {"screenAbout", screenAbout, nullptr, true, true},  // 45
     {"screenSponsors", placeholderRun<46>, nullptr, true, true},  // 46
     {"screenManagers", placeholderRun<47>, nullptr, true, true},  // 47
     {"screenLeagueMode", placeholderRun<48>, nullptr, true, true},  // 48
@@ -109,7 +109,7 @@ ScreenEntry g_screens[] = {
     {"screenPress", placeholderRun<86>, nullptr, true, true},  // 86
     {"screenMedia", placeholderRun<87>, nullptr, true, true},  // 87
     {"screenCupNews", placeholderRun<88>, nullptr, true, true},  // 88
-    {"screenSoundTest", placeholderRun<89>, nullptr, true, true},  // 89
+    {"screenSoundTest", screenSoundTest, nullptr, true, true},  // 89
     {"screenFriendlyVs", placeholderRun<90>, nullptr, true, true},  // 90
     {"screenHtInterview", nullptr, placeholderRunDt<91>, true, false},  // 91
     {"screenTunnel", nullptr, placeholderRunDt<92>, true, false},  // 92

@@ -47,12 +47,12 @@ TestScene g_testScenes[] = {
     {"walkmusic", SCENE_BROADCAST, nullptr},  // 35
     {"adsedit", SCENE_BROADCAST, nullptr},  // 36
     {"setup", SCENE_FRIENDLY, nullptr},  // 37
-    {"soundtest", SCENE_SHELL, nullptr},  // 38
+    {"soundtest", SCENE_SHELL, sceneSoundTest},  // 38
     {"tunnel", SCENE_BROADCAST, nullptr},  // 39
     {"htitw", SCENE_BROADCAST, nullptr},  // 40
     {"tvopen", SCENE_BROADCAST, nullptr},  // 41
     {"friendlyvs", SCENE_BROADCAST, nullptr},  // 42
-    {"customcomp", SCENE_SHELL, nullptr},  // 43
+    {"customcomp", SCENE_SHELL, sceneCustomComp},  // 43
     {"continents", SCENE_OTHER_MODES, nullptr},  // 44
     {"contmatch", SCENE_OTHER_MODES, nullptr},  // 45
     {"hub", SCENE_CLUB_CAREER, nullptr},  // 46
@@ -68,8 +68,8 @@ TestScene g_testScenes[] = {
     {"matchday", SCENE_CLUB_CAREER, nullptr},  // 56
     {"matchday2", SCENE_CLUB_CAREER, nullptr},  // 57
     {"kits", SCENE_CLUB_SCREENS, nullptr},  // 58
-    {"editmenu", SCENE_SHELL, nullptr},  // 59
-    {"clubedit", SCENE_SHELL, nullptr},  // 60
+    {"editmenu", SCENE_SHELL, sceneEditMenu},  // 59
+    {"clubedit", SCENE_SHELL, sceneClubEdit},  // 60
     {"fichecal", SCENE_CLUB_SCREENS, nullptr},  // 61
     {"lifenew", SCENE_OTHER_MODES, nullptr},  // 62
     {"lifehub", SCENE_OTHER_MODES, nullptr},  // 63
@@ -81,7 +81,7 @@ TestScene g_testScenes[] = {
     {"lifematch", SCENE_OTHER_MODES, nullptr},  // 69
     {"penonly", SCENE_FRIENDLY, nullptr},  // 70
     {"penpick", SCENE_FRIENDLY, nullptr},  // 71
-    {"pick", SCENE_SHELL, nullptr},  // 72
+    {"pick", SCENE_SHELL, scenePick},  // 72
     {"throw", SCENE_FRIENDLY, nullptr},  // 73
     {"rain", SCENE_FRIENDLY, nullptr},  // 74
     {"snow", SCENE_FRIENDLY, nullptr},  // 75
@@ -106,8 +106,8 @@ TestScene g_testScenes[] = {
     {"youthucl", SCENE_CLUB_SCREENS, nullptr},  // 94
     {"clubedit2", SCENE_CLUB_SCREENS, nullptr},  // 95
     {"careeropt", SCENE_CLUB_SCREENS, nullptr},  // 96
-    {"editdb", SCENE_SHELL, nullptr},  // 97
-    {"deptpick", SCENE_SHELL, nullptr},  // 98
+    {"editdb", SCENE_SHELL, sceneEditDb},  // 97
+    {"deptpick", SCENE_SHELL, sceneDeptPick},  // 98
     {"coeffpts", SCENE_CLUB_SCREENS, nullptr},  // 99
     {"jeunes", SCENE_CLUB_SCREENS, nullptr},  // 100
     {"spots", SCENE_CLUB_SCREENS, nullptr},  // 101
@@ -149,11 +149,11 @@ TestScene g_testScenes[] = {
     {"museum-detail", SCENE_MUSEUM, nullptr},  // 137
     {"museum-filter", SCENE_MUSEUM, nullptr},  // 138
     {"museum-switch", SCENE_MUSEUM, nullptr},  // 139
-    {"about", SCENE_SHELL, nullptr},  // 140
-    {"sponsors", SCENE_SHELL, nullptr},  // 141
-    {"managers", SCENE_SHELL, nullptr},  // 142
-    {"leaguemode", SCENE_SHELL, nullptr},  // 143
-    {"intlopt", SCENE_SHELL, nullptr},  // 144
+    {"about", SCENE_SHELL, sceneAbout},  // 140
+    {"sponsors", SCENE_SHELL, sceneSponsors},  // 141
+    {"managers", SCENE_SHELL, sceneManagers},  // 142
+    {"leaguemode", SCENE_SHELL, sceneLeagueMode},  // 143
+    {"intlopt", SCENE_SHELL, sceneIntlOpt},  // 144
     {"studio", SCENE_BROADCAST, nullptr},  // 145
     {"history", SCENE_BROADCAST, nullptr},  // 146
     {"comparch", SCENE_BROADCAST, nullptr},  // 147
@@ -165,12 +165,12 @@ TestScene g_testScenes[] = {
     {"seasonart2", SCENE_BROADCAST, nullptr},  // 153
     {"cdlbracket", SCENE_BROADCAST, nullptr},  // 154
     {"finance2", SCENE_BROADCAST, nullptr},  // 155
-    {"help", SCENE_SHELL, nullptr},  // 156
+    {"help", SCENE_SHELL, sceneHelp},  // 156
     {"main", SCENE_SHELL, sceneMain},  // 157
     {"language", SCENE_SHELL, sceneLanguage},  // 158
     {"drelvo", SCENE_SHELL, sceneDrelvo},  // 159
     {"language-flow", SCENE_SHELL, sceneLanguageFlow},  // 160
-    {"options", SCENE_SHELL, nullptr},  // 161
+    {"options", SCENE_SHELL, sceneOptions},  // 161
     {"tv", SCENE_BROADCAST, nullptr},  // 162
     {"tvmatch", SCENE_BROADCAST, nullptr},  // 163
     {"tdcmatch", SCENE_BROADCAST, nullptr},  // 164
@@ -189,20 +189,20 @@ TestScene g_testScenes[] = {
     {"pole-scout", SCENE_CLUB_CAREER, nullptr},  // 177
     {"pole-match", SCENE_CLUB_CAREER, nullptr},  // 178
     {"club-create-bottom", SCENE_CLUB_CAREER, nullptr},  // 179
-    {"aboutthanks", SCENE_SHELL, nullptr},  // 180
+    {"aboutthanks", SCENE_SHELL, sceneAbout},  // 180
     {"legend1930", SCENE_OTHER_MODES, nullptr},  // 181
     {"legend2022", SCENE_OTHER_MODES, nullptr},  // 182
     {"marne-cups", SCENE_CLUB_CAREER, nullptr},  // 183
-    {"abouttech", SCENE_SHELL, nullptr},  // 184
+    {"abouttech", SCENE_SHELL, sceneAboutTech},  // 184
     {"copt", SCENE_CLUB_SCREENS, nullptr},  // 185
     {"status", SCENE_CLUB_CAREER, nullptr},  // 186
     {"fiche", SCENE_CLUB_SCREENS, nullptr},  // 187
     {"fiche2", SCENE_CLUB_SCREENS, nullptr},  // 188
-    {"editor", SCENE_SHELL, nullptr},  // 189
-    {"compedit", SCENE_SHELL, nullptr},  // 190
-    {"anthems", SCENE_SHELL, nullptr},  // 191
-    {"custom", SCENE_SHELL, nullptr},  // 192
-    {"controls", SCENE_SHELL, nullptr},  // 193
+    {"editor", SCENE_SHELL, sceneEditor},  // 189
+    {"compedit", SCENE_SHELL, sceneCompEdit},  // 190
+    {"anthems", SCENE_SHELL, sceneAnthems},  // 191
+    {"custom", SCENE_SHELL, sceneCustom},  // 192
+    {"controls", SCENE_SHELL, sceneControls},  // 193
     {"coeff", SCENE_CLUB_SCREENS, nullptr},  // 194
     {"coeffclub", SCENE_CLUB_SCREENS, nullptr},  // 195
     {"eurospots", SCENE_CLUB_SCREENS, nullptr},  // 196

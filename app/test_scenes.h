@@ -12,3 +12,23 @@ void sceneMain(const std::string& name);          // "main": the main menu
 void sceneLanguage(const std::string& name);      // "language": the language choice, then the splash
 void sceneLanguageFlow(const std::string& name);  // "language-flow": the built-in language test
 void sceneDrelvo(const std::string& name);        // "drelvo": the splash from its start
+void sceneOptions(const std::string& name);       // "options": the options, returning to the main menu
+void sceneControls(const std::string& name);      // "controls": the controls; VRLX_CTL_ROW selects the row
+void sceneHelp(const std::string& name);          // "help"
+void sceneAbout(const std::string& name);         // "about", "aboutthanks"
+void sceneAboutTech(const std::string& name);     // "abouttech": the about screen's second page
+void sceneSoundTest(const std::string& name);     // "soundtest"
+void scenePick(const std::string& name);          // "pick": the picker for a friendly
+void sceneCustomComp(const std::string& name);    // "customcomp": a preset (VRLX_PRESET, else 1)
+void sceneCustom(const std::string& name);        // "custom": twelve teams chosen
+void sceneManagers(const std::string& name);      // "managers"
+void sceneSponsors(const std::string& name);      // "sponsors"
+void sceneLeagueMode(const std::string& name);    // "leaguemode"
+void sceneIntlOpt(const std::string& name);       // "intlopt"
+void sceneEditMenu(const std::string& name);      // "editmenu"
+void sceneClubEdit(const std::string& name);      // "clubedit": a club with a third kit, on its kits row
+void sceneEditDb(const std::string& name);        // "editdb": the database searching "brest"
+void sceneDeptPick(const std::string& name);      // "deptpick": a new club's department
+void sceneEditor(const std::string& name);        // "editor": a new club
+void sceneCompEdit(const std::string& name);      // "compedit"; VRLX_PYR, VRLX_CEMODE
+void sceneAnthems(const std::string& name);       // "anthems"; VRLX_SEL names a nation

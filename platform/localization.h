@@ -49,6 +49,12 @@ std::string text(const std::string& s);
 // The catalogue's translation of a symbolic key, or fallback with French
 // current or the key missing. The pointer stays valid for the whole run.
 const char* label(const char* key, const char* fallback);
+// Called with each piece of text that nothing in the catalogue, no protected
+// name and no pattern matched while a text was translated (once per text until
+// the translation cache is emptied). Null, the default, calls nothing. Used by
+// the test scenes to list what the English catalogue lacks.
+using MissHook = void (*)(const std::string& piece);
+void setMissHook(MissHook hook);  // also empties the translation cache
 // Marks a text never to be translated (club, stadium, player and language
 // names). Texts of 3 bytes or fewer are ignored.
 void protect(const std::string& name);

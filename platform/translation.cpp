@@ -220,6 +220,18 @@ static bool scanStage(const std::string& s, int depth, std::string& out) {
     return replaced;
 }
 
+static MissHook s_missHook = nullptr;
+
+void setMissHook(MissHook hook) {
+    s_missHook = hook;
+    g_i18n.cache.clear();
+}
+
+static std::string missed(const std::string& s) {
+    if (s_missHook) s_missHook(s);
+    return s;
+}
+
 static std::string convert(const std::string& s, int depth) {
     if (s.empty() || g_i18n.names.count(s)) return s;
     auto exact = g_i18n.catalog.find(s);
@@ -228,14 +240,14 @@ static std::string convert(const std::string& s, int depth) {
     std::string out;
     if (depth <= PATTERN_MAX_DEPTH && s.size() < PATTERN_MAX_TEXT && patternStage(s, depth, out)) return out;
     if (scanStage(s, depth, out)) return out;
-    if (depth > PIECE_MAX_DEPTH) return s;
+    if (depth > PIECE_MAX_DEPTH) return missed(s);
     for (const char* sep : SPLIT_SEPARATORS) {
         size_t at = s.find(sep);
         if (at == std::string::npos) continue;
         size_t len = std::strlen(sep);
         return convert(s.substr(0, at), depth + 1) + sep + convert(s.substr(at + len), depth + 1);
     }
-    return s;
+    return missed(s);
 }
 
 std::string text(const std::string& s) {

@@ -2,3 +2,8 @@
 #include "app/career_screens/hub.h"
 
 int g_lvlStampCounter = 0;
+bool g_needAdvance = false;
+std::string g_hubNotice;
+std::vector<std::pair<int, int>> g_drawQueue;
+std::map<int, int> g_drawSeen;
+int g_drawSeenYear = -1;

@@ -1,0 +1,3 @@
+#include "app/editors/anthems_editor.h"
+
+int g_anSel = 0;

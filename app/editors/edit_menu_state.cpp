@@ -1,0 +1,3 @@
+#include "app/editors/edit_menu.h"
+
+ListW g_edMenuLW;

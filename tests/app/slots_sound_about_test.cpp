@@ -1,0 +1,365 @@
+// The save slots (with fakes in place of the career save file), the sound
+// test (with a double of the audio unit's preview operations) and the about
+// screen. Writes slots_load.png, sound_test_anthem.png, sound_test_vibration.png
+// and about.png.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/career_screens/hub.h"
+#include "app/shell_screens.h"
+#include "career/career.h"
+#include "tests/app/real_program.h"
+#include "tests/app/shell_fixture.h"
+
+namespace {
+
+MenuInput with(bool MenuInput::*flag) {
+    MenuInput in;
+    in.*flag = true;
+    return in;
+}
+
+// What the fake save file was asked, and what it answers.
+struct FakeSaves {
+    std::vector<std::string> saved, loaded;
+    bool saveOk = true, loadOk = false;
+    std::vector<int> stagesAfterLoad;  // stage counts of the loaded season's competitions
+    int yearAfterLoad = 2031;
+};
+FakeSaves g_fake;
+
+bool fakeSave(const std::string& path) {
+    g_fake.saved.push_back(path);
+    return g_fake.saveOk;
+}
+bool fakeLoad(const std::string& path) {
+    g_fake.loaded.push_back(path);
+    if (!g_fake.loadOk) return false;
+    g_career.year = g_fake.yearAfterLoad;
+    g_career.season.competitions.clear();
+    for (int n : g_fake.stagesAfterLoad) {
+        g_career.season.competitions.emplace_back();
+        g_career.season.competitions.back().stages.resize(n);
+    }
+    return true;
+}
+
+class SlotScreen : public ShellTest {
+protected:
+    int savedYear = 0, savedMode = 0;
+    bool savedActive = false;
+    void SetUp() override {
+        ShellTest::SetUp();
+        g_fake = FakeSaves{};
+        g_slotSaveFn = fakeSave;
+        g_slotLoadFn = fakeLoad;
+        g_slotLW = ListW{};
+        savedYear = g_career.year;
+        savedMode = g_career.mode;
+        savedActive = g_careerActive;
+    }
+    void TearDown() override {
+        g_slotSaveFn = [](const std::string& p) { return g_career.save(p); };
+        g_slotLoadFn = [](const std::string& p) { return g_career.load(p); };
+        g_career.year = savedYear;
+        g_career.mode = savedMode;
+        g_career.season.competitions.clear();
+        g_careerActive = savedActive;
+        g_drawQueue.clear();
+        g_drawSeen.clear();
+        g_drawSeenYear = -1;
+        g_needAdvance = false;
+        g_hubNotice.clear();
+        ShellTest::TearDown();
+    }
+    void slots(bool saving, int row, MenuInput in) {
+        nextFrame();
+        g_screen = SCR_SLOTS;
+        g_slotSave = saving;
+        g_slotLW.sel = row;
+        IN = in;
+        screenSlots();
+    }
+};
+
+}  // namespace
+
+TEST_F(SlotScreen, WithoutFilesTheLoadScreenShowsSixEmptyRows) {
+    for (int i = 0; i < SLOT_COUNT; ++i) EXPECT_EQ(slotInfo(i), "(vide)");
+    slots(false, 1, {});
+    save("slots_load");
+    // Row 0, the automatic save, in the highlight colour; row 5 is the last one.
+    int gold = 0;
+    for (int y = 50 + 24 * 2; y < 50 + 24 * 3; ++y)
+        for (int x = 48; x < 300; ++x) gold += at(x, y).r > 200 && at(x, y).g > 180 && at(x, y).b < 150;
+    EXPECT_EQ(gold, 0) << "slot rows are not gold";
+    gold = 0;
+    for (int y = 50; y < 74; ++y)
+        for (int x = 48; x < 300; ++x) gold += at(x, y).r > 200 && at(x, y).g > 180 && at(x, y).b < 150;
+    EXPECT_GT(gold, 0) << "the automatic-save row is";
+    slots(false, 5, with(&MenuInput::ok));
+    ASSERT_EQ(g_fake.loaded.size(), 1u);
+    EXPECT_EQ(g_fake.loaded[0], "saves/partie5.sav") << "six rows: the last is slot 5";
+}
+
+TEST_F(SlotScreen, ASlotInUseAsksBeforeOverwritingAndCancelKeepsIt) {
+    std::filesystem::create_directories(scratch.file("saves"));
+    scratch.write("saves/partie3.txt", "Ancienne partie\r\n");
+    EXPECT_EQ(slotInfo(2), "Ancienne partie");
+    slots(true, 2, with(&MenuInput::ok));
+    ASSERT_TRUE(g_confirm.active);
+    EXPECT_EQ(g_confirm.message, "Écraser la sauvegarde de l'emplacement 3 ?");
+    EXPECT_EQ(g_confirm.label1, "Écraser");
+    EXPECT_EQ(g_confirm.label2, "Annuler");
+    EXPECT_FALSE(g_confirm.action2) << "Annuler does nothing";
+    EXPECT_TRUE(g_fake.saved.empty());
+    EXPECT_EQ(slotInfo(2), "Ancienne partie");
+    // Écraser saves into slot 3.
+    g_career.mode = MODE_CLUB;
+    g_career.year = 2099;
+    g_confirm.action1();
+    ASSERT_EQ(g_fake.saved.size(), 1u);
+    EXPECT_EQ(g_fake.saved[0], "saves/partie3.sav");
+    std::string d = slotInfo(2);
+    EXPECT_TRUE(d.ends_with(" - saison 2099-00")) << d;
+    EXPECT_EQ(g_screen, SCR_HUB);
+    EXPECT_EQ(g_toast, "Partie sauvegardée");
+}
+
+TEST_F(SlotScreen, AnEmptySlotSavesAtOnceAndAFailedSaveStays) {
+    g_career.mode = MODE_CLUB;
+    g_career.year = 2026;
+    int stamp = g_lvlStampCounter;
+    slots(true, 0, with(&MenuInput::ok));
+    EXPECT_FALSE(g_confirm.active);
+    ASSERT_EQ(g_fake.saved.size(), 1u);
+    EXPECT_EQ(g_fake.saved[0], "saves/partie1.sav");
+    EXPECT_TRUE(slotInfo(0).ends_with(" - saison 2026-27")) << slotInfo(0);
+    EXPECT_EQ(g_lvlStampCounter, stamp + 1);
+    g_fake.saveOk = false;
+    slots(true, 1, with(&MenuInput::ok));
+    EXPECT_EQ(g_toast, "Erreur de sauvegarde");
+    EXPECT_EQ(g_screen, SCR_SLOTS);
+    EXPECT_EQ(slotInfo(1), "(vide)") << "no description for a failed save";
+}
+
+TEST_F(SlotScreen, TheAutomaticRowLoadsTheAutomaticSave) {
+    slots(false, 0, with(&MenuInput::ok));
+    ASSERT_EQ(g_fake.loaded.size(), 1u);
+    EXPECT_EQ(g_fake.loaded[0], "saves/auto.sav");
+    slots(false, 1, with(&MenuInput::ok));
+    EXPECT_EQ(g_fake.loaded[1], "saves/partie1.sav");
+}
+
+TEST_F(SlotScreen, AFailedLoadToastsAndLeavesTheCareerAsItWas) {
+    g_careerActive = false;
+    g_career.year = 2027;
+    g_drawSeenYear = 2020;
+    slots(false, 2, with(&MenuInput::ok));
+    EXPECT_EQ(g_toast, "Impossible de charger cet emplacement (sauvegarde absente ou d'une ancienne version)");
+    EXPECT_EQ(g_screen, SCR_SLOTS);
+    EXPECT_FALSE(g_careerActive);
+    EXPECT_EQ(g_career.year, 2027);
+    EXPECT_EQ(g_drawSeenYear, 2020);
+    EXPECT_FALSE(g_needAdvance);
+}
+
+TEST_F(SlotScreen, ASuccessfulLoadSetsTheHubState) {
+    g_fake.loadOk = true;
+    g_fake.stagesAfterLoad = {3, 1, 0};
+    g_drawQueue = {{4, 1}};
+    g_drawSeen = {{9, 9}};
+    int stamp = g_lvlStampCounter;
+    slots(false, 3, with(&MenuInput::ok));
+    EXPECT_TRUE(g_careerActive);
+    EXPECT_TRUE(g_needAdvance);
+    EXPECT_EQ(g_hubNotice, "Partie chargée");
+    EXPECT_EQ(g_lvlStampCounter, stamp + 2);
+    EXPECT_TRUE(g_drawQueue.empty());
+    EXPECT_EQ(g_drawSeen, (std::map<int, int>{{0, 3}, {1, 1}, {2, 0}}));
+    EXPECT_EQ(g_drawSeenYear, 2031);
+    EXPECT_EQ(g_screen, SCR_HUB);
+}
+
+TEST_F(SlotScreen, BackGoesToTheHubWhenSavingAndTheMenuWhenLoading) {
+    slots(true, 0, with(&MenuInput::back));
+    EXPECT_EQ(g_screen, SCR_HUB);
+    slots(false, 0, with(&MenuInput::back));
+    EXPECT_EQ(g_screen, SCR_MAIN);
+    EXPECT_TRUE(g_fake.saved.empty() && g_fake.loaded.empty());
+}
+
+TEST_F(SlotScreen, ALongDescriptionIsReadUpTo255BytesWithoutAHalfCharacter) {
+    std::filesystem::create_directories(scratch.file("saves"));
+    scratch.write("saves/partie2.txt", std::string(254, 'a') + "é" + std::string(40, 'b') + "\n");
+    EXPECT_EQ(slotInfo(1), std::string(254, 'a'));
+    scratch.write("saves/partie4.txt", "");
+    EXPECT_EQ(slotInfo(3), "") << "a file whose first line cannot be read";
+}
+
+// ---------------------------------------------------------------------------
+// Sound test
+// ---------------------------------------------------------------------------
+namespace {
+
+struct PreviewDouble {
+    std::vector<std::pair<int, int>> plays;
+    int stops = 0;
+    bool playing = false;
+    std::string credit = "court";
+};
+PreviewDouble g_double;
+
+const SoundPreviewOps DOUBLE_OPS = {
+    [](int c) { return c == 4 ? 40 : 10; },
+    [](int c, int i) { return "Son " + std::to_string(c) + "." + std::to_string(i); },
+    [](int c, int i) {
+        g_double.plays.push_back({c, i});
+        g_double.playing = true;
+    },
+    [] {
+        ++g_double.stops;
+        g_double.playing = false;
+    },
+    [] { return g_double.playing; },
+    [](int) { return g_double.credit; },
+};
+
+class SoundTestScreen : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        g_double = PreviewDouble{};
+        g_preview = DOUBLE_OPS;
+        g_soundTest = SoundTestState{};
+    }
+    void TearDown() override {
+        g_preview = AUDIO_PREVIEW;
+        g_soundTest = SoundTestState{};
+        for (int p = 0; p < 4; ++p) headlessGamepadDisconnect(p);
+        ShellTest::TearDown();
+    }
+    void sound(MenuInput in) {
+        nextFrame();
+        g_screen = SCR_SOUND_TEST;
+        IN = in;
+        screenSoundTest();
+    }
+    // Pixels of a colour-test in a rectangle.
+    template <typename Test>
+    int pixels(int x0, int y0, int x1, int y1, Test test) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += test(at(x, y));
+        return n;
+    }
+};
+
+bool muted(Color c) { return c.r > 100 && c.r < 200 && c.b > 170 && c.g > 130 && c.g < 200; }
+bool warning(Color c) { return c.r > 220 && c.g > 80 && c.g < 140 && c.b > 70 && c.b < 130; }
+
+}  // namespace
+
+TEST_F(SoundTestScreen, LeftAndRightWrapOverTheSixCategories) {
+    sound(with(&MenuInput::left));
+    EXPECT_EQ(g_soundTest.cat, 5);
+    sound(with(&MenuInput::right));
+    EXPECT_EQ(g_soundTest.cat, 0);
+}
+
+TEST_F(SoundTestScreen, ActivatingThePlayingItemStopsIt) {
+    g_soundTest.lw[0].sel = 3;
+    sound(with(&MenuInput::ok));
+    ASSERT_EQ(g_double.plays.size(), 1u);
+    EXPECT_EQ(g_double.plays[0], (std::pair<int, int>{0, 3}));
+    EXPECT_EQ(g_soundTest.playing, 3);
+    sound(with(&MenuInput::ok));
+    EXPECT_EQ(g_double.stops, 1);
+    EXPECT_EQ(g_soundTest.playing, -1);
+    EXPECT_EQ(g_soundTest.playCat, -1);
+    // Another item replaces the one playing; a preview that ends is forgotten.
+    sound(with(&MenuInput::ok));
+    g_soundTest.lw[0].sel = 5;
+    sound(with(&MenuInput::ok));
+    EXPECT_EQ(g_double.plays.back(), (std::pair<int, int>{0, 5}));
+    g_double.playing = false;
+    sound({});
+    EXPECT_EQ(g_soundTest.playing, -1);
+}
+
+TEST_F(SoundTestScreen, EachCategoryKeepsItsRow) {
+    g_soundTest.lw[0].sel = 4;
+    sound(with(&MenuInput::right));
+    sound(with(&MenuInput::down));
+    sound(with(&MenuInput::down));
+    EXPECT_EQ(g_soundTest.lw[1].sel, 2);
+    sound(with(&MenuInput::left));
+    EXPECT_EQ(g_soundTest.cat, 0);
+    EXPECT_EQ(g_soundTest.lw[0].sel, 4);
+}
+
+TEST_F(SoundTestScreen, AnAnthemCreditStopsAtSixLines) {
+    g_double.credit.clear();
+    for (int i = 0; i < 30; ++i) g_double.credit += "partition libre ";
+    g_soundTest.cat = 4;
+    g_soundTest.lw[4].sel = 2;
+    sound(with(&MenuInput::ok));
+    sound({});
+    save("sound_test_anthem");
+    EXPECT_GT(pixels(450, 193, 616, 203, muted), 0) << "the sixth line";
+    EXPECT_EQ(pixels(450, 204, 616, 240, muted), 0) << "no seventh line";
+}
+
+TEST_F(SoundTestScreen, VibrationsWithoutAPadSayNoPadIsConnected) {
+    g_soundTest.cat = 5;
+    g_soundTest.lw[5].sel = 5;
+    sound(with(&MenuInput::ok));
+    EXPECT_EQ(g_soundTest.playCat, 5);
+    EXPECT_TRUE(g_double.plays.empty()) << "no sound for a vibration";
+    sound({});
+    save("sound_test_vibration");
+    EXPECT_GT(pixels(450, 218, 616, 228, warning), 0) << "Aucune manette branchée";
+    headlessGamepadConnect(0, "Pad A");
+    sound({});
+    EXPECT_EQ(pixels(450, 218, 616, 228, warning), 0);
+}
+
+TEST_F(SoundTestScreen, BackStopsThePreviewAndReturnsToTheOptions) {
+    sound(with(&MenuInput::ok));
+    sound(with(&MenuInput::back));
+    EXPECT_EQ(g_double.stops, 1);
+    EXPECT_EQ(g_soundTest.playing, -1);
+    EXPECT_EQ(g_screen, SCR_OPTIONS);
+}
+
+// ---------------------------------------------------------------------------
+// About
+// ---------------------------------------------------------------------------
+TEST_F(ShellTest, AboutPagesFlipAndConfirmLeaves) {
+    g_aboutPage = 0;
+    for (auto flag : {&MenuInput::tab, &MenuInput::left, &MenuInput::right}) {
+        int before = g_aboutPage;
+        nextFrame();
+        g_screen = SCR_ABOUT;
+        IN = with(flag);
+        screenAbout();
+        EXPECT_EQ(g_aboutPage, 1 - before);
+        EXPECT_EQ(g_screen, SCR_ABOUT);
+    }
+    save("about");
+    nextFrame();
+    IN = with(&MenuInput::ok);
+    screenAbout();
+    EXPECT_EQ(g_screen, SCR_MAIN);
+    g_aboutPage = 0;
+}
+
+TEST(About, VersionIsTheProjectsAndTheBuildIsACount) {
+    EXPECT_STREQ(programVersion(), "0.1.0");
+    EXPECT_GE(programBuild(), 0);
+    EXPECT_TRUE(std::filesystem::exists(std::string(ZV_BUILD_DIR) + "/licences/SDL2.txt"))
+        << "the licences the about screen points to";
+}
