@@ -282,9 +282,10 @@ TEST_F(ShellFrame, TheSpriteSheetCoversEveryScreenWhichStillRuns) {
 }
 
 TEST_F(ShellFrame, AFailedLanguageTestStepEndsWithStatus9AndItsLine) {
-    // The language screen chooses English with the mouse; the options are
-    // still a stand-in that cannot open the language screen, so that step fails.
+    // The language screen chooses English with the mouse; with a stand-in in
+    // place of the options, which cannot open the language screen, that step fails.
     int status = runInChild([this] {
+        g_screens[SCR_OPTIONS].run = placeholderRun<SCR_OPTIONS>;
         i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
         g_languageSmoke = true;
         for (int i = 0; i < 60; ++i) {
