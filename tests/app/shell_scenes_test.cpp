@@ -23,6 +23,7 @@
 #include "app/mode_screens/custom_comp.h"
 #include "app/shell_screens.h"
 #include "app/test_harness.h"
+#include "audio/audio.h"
 #include "platform/localization.h"
 #include "tests/app/real_program.h"
 #include "tests/app/shell_fixture.h"
@@ -224,4 +225,22 @@ TEST_F(RealProgram, TheLanguageFlowFailsWithoutTheEnglishCatalogue) {
     EXPECT_EQ(WEXITSTATUS(status), 9);
     std::string result = readFile(dir.file(LANGUAGE_TEST_FILE));
     EXPECT_EQ(result.rfind("FAIL ", 0), 0u) << result;
+}
+
+// Every item of the sound test reads in English: the effects, chants, tracks
+// and jingles, and the anthems' credits (their titles are the anthems' own names).
+TEST(SoundTestEnglish, EveryItemAndCreditIsTranslated) {
+    ScratchDir scratch;
+    i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
+    ASSERT_TRUE(i18n::select("en", false));
+    g_untranslated.clear();
+    i18n::setMissHook(recordMiss);
+    for (int cat = 0; cat < 4; ++cat)
+        for (int i = 0; i < audioPreviewCount(cat); ++i) (void)i18n::text(audioPreviewName(cat, i));
+    for (int i = 0; i < audioPreviewCount(4); ++i) (void)i18n::text(audioAnthemListCredit(i));
+    i18n::setMissHook(nullptr);
+    i18n::init(scratch.file("none"), scratch.file("none.ini"));
+    std::string list;
+    for (const std::string& t : g_untranslated) list += "\n  \"" + t + "\"";
+    EXPECT_TRUE(g_untranslated.empty()) << "left in French:" << list;
 }
