@@ -332,6 +332,7 @@ struct Career {
     void supportersOnMatchEnd(int competition, int match);    // supporters' mood after the result
     void personalityMatchEnd(int competition, int match);     // players' relations after the result
     bool personalityEnabled() const;                          // the personality extension runs
+    void personalityDecision(Player& player, int teamIndex, int kind);  // a player's reaction to a decision (1 substituted)
     void sportingMatch(int competition, int match);           // sporting-director career's result hook
     void sportingPrepare(int team);                           // computer coach's line-up before a simulation
     // And their start steps of a club career.

@@ -39,31 +39,31 @@
 //   ai.cpp            computer outfield players without the ball
 //   ai_carrier.cpp    the computer ball carrier's decisions
 //   keeper.cpp        computer goalkeepers and their distribution
+//   set_piece.cpp     beginSetPiece and placeForSetPiece: the taker, the aim
+//                     and everybody's place at every restart
+//   set_piece_take.cpp updateSetPiece: the walk-in, a human or computer taker,
+//                     deliveries, struck and lofted free kicks, penalties
+//   referee.cpp       updateReferee, refMove and refereeTarget
+//   fouls.cpp         foul, giveCard, sendOff
+//   substitutions.cpp substitutions, the card walk, the computer's changes,
+//                     the armband
 //
 // Placeholders, each to be replaced whole by the issue that builds its
 // concern. Until then they do the least that keeps an idle match going:
 //   ceremony.cpp      updateCeremony draws the toss and kicks off at once;
 //                     updateMiniToss ends at once, untossed; tossNav confirms
 //                     nothing; anthemSpot is already the anthem line
-//   set_piece.cpp     beginSetPiece puts the ball dead on the spot with no
-//                     taker; placeForSetPiece sends players to formationTarget
-//   set_piece_take.cpp updateSetPiece walks them there and returns to play
-//                     after the walk-in
 //   shootout.cpp      shootoutSetup and shootoutNext end the match
-//   referee.cpp       updateReferee only runs down the timers it keeps for
-//                     others (commentary, controllers); refMove does nothing
 //   stats.cpp         ps, playerTag, trackTouch and statsWoodwork work;
 //                     statsTouch and statsGoal count nothing, every player
 //                     rates 6, nobody is man of the match
 //   fight.cpp         refSeverity reads the referee; nothing else happens
 //   offside.cpp       offsideLine, offsideAssistantFor and offsideMarginMeters
 //                     answer; nobody is ever offside
-//   substitutions.cpp setMentality and mentalityName work; nobody is
-//                     substituted and nobody wears the armband
 //   trophy.cpp, lap.cpp  never start; trCaptain, trTeamDone, trArticle and
 //                     lapPoint answer
-//   fouls.cpp, drills.cpp, end_scene.cpp: every operation does nothing;
-//                     queries answer "none" (-1, false)
+//   drills.cpp, end_scene.cpp: every operation does nothing; queries answer
+//                     "none" (-1, false)
 #pragma once
 
 #include <array>
@@ -901,6 +901,7 @@ extern const char* const METEO_NAMES[NUM_WEATHERS];    // "canicule" .. "neige"
 
 // Names and spots of later concerns.
 const char* mentalityName(int mentality);              // "Ultra défensive" .. "Ultra offensive"
+std::string spinText(float curl);                      // "EFFET +35" for a taker's spin, "" below 0.02
 V2 anthemSpot(int side, int q);                        // the anthem line spot of player q of a side
 std::string trArticle(const std::string& name);        // the trophy name with its article
 uint64_t offsideHash(uint64_t a, uint64_t b);

@@ -46,6 +46,11 @@ inline float segmentDistance(V2 p, V2 a, V2 b) {
 }
 inline float fractionalPart(float v) { return v - std::floor(v); }
 
+// Referee -------------------------------------------------------------------------------------
+// Where the referee heads this step: by the situation, kept 9 m from a
+// restart's spot (not at kick-offs and penalties), inside x 2..66, y 2..103.
+V2 refereeTarget(const Match& m);
+
 // Set-up --------------------------------------------------------------------------------------
 // The rule profile the set-up asks for.
 inline RuleProfile matchRules(const MatchSetup& setup) { return setup.ruleSet == 1 ? CareerRules : PlainRules; }
@@ -55,6 +60,10 @@ float difficultyFactor(int difficulty, bool human);
 // Fills a player's match attributes from his squad record; `mult` scales every
 // rating (difficulty, side factor, crowd, personality). Also used for substitutes.
 void loadAttrs(MPlayer& p, const Player& player, float mult, int teamIndex, RuleProfile rules);
+// Rating factor of a player coming on during the match (a substitute or a
+// replacement keeper): the crowd's pressure on the young and, in a career
+// match, his form.
+float benchMultiplier(const Match& m, int side, const Player& player);
 // Out-of-range set-up values brought back to their defaults; formations clamped.
 void normalizeSetup(MatchSetup& setup);
 

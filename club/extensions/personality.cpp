@@ -34,6 +34,8 @@ bool Career::personalityEnabled() const {
     return false;
 }
 
+void Career::personalityDecision(Player&, int, int) {}
+
 void Career::personalityMatchEnd(int, int) {}
 
 void Career::personalityInitClub(int) {}

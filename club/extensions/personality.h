@@ -11,6 +11,7 @@
 //   personalityStressMultiplier    always 1
 //   personalityFoulMultiplier      always 1
 //   Career::personalityEnabled     false
+//   Career::personalityDecision    does nothing
 //   Career::personalityMatchEnd    does nothing
 //   Career::personalityInitClub    does nothing
 //   PersonalityState               holds nothing yet

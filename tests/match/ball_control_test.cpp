@@ -119,6 +119,8 @@ TEST_F(Control, SmotherChance) {
         k.controller = c.humanKeeper ? 1 : -1;
         int claims = 0, fouls = 0, parries = 0;
         for (int i = 0; i < TRIES; ++i) {
+            m.phase = Match::Play;   // a foul stops play: each try starts in open play again
+            o.action = 0;
             m.ballOwner = 9;
             k.action = 3;
             k.shortDive = true;

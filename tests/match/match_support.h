@@ -64,6 +64,14 @@ inline MatchSetup setupFor(int home, int away) {
     return s;
 }
 
+// The same, watched: the computer plays both sides (no controller is bound),
+// so restarts are taken without anybody pressing a key.
+inline MatchSetup watchedSetup(int home, int away) {
+    MatchSetup s = setupFor(home, away);
+    for (int32_t& c : s.control) c = -1;
+    return s;
+}
+
 // Starts a match from a known state of every generator it draws from.
 inline bool initSeeded(Match& m, const MatchSetup& setup, uint64_t seed) {
     g_rng = Rng(seed);

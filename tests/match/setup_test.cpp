@@ -175,7 +175,7 @@ TEST_F(MatchSetupTest, GreetingByHourAndGround) {
 
 TEST_F(MatchSetupTest, ShortSquadLeavesSlotsOffThePitch) {
     const int nine = world.addClub("Neuf Joueurs", "Neuf", 9);
-    MatchSetup s = setupFor(nine, away);
+    MatchSetup s = watchedSetup(nine, away);
     s.halfSeconds = 20;
     Match m = prepared(s);
     int empty = 0;

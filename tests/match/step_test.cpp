@@ -33,7 +33,7 @@ struct MatchStep : ::testing::Test {
 
 TEST_F(MatchStep, IdleMatchRunsToTheFinalWhistle) {
     Match m;
-    ASSERT_TRUE(initSeeded(m, setupFor(home, away), 7));
+    ASSERT_TRUE(initSeeded(m, watchedSetup(home, away), 7));
     const MatchTranscript t = runMatch(m);
     EXPECT_TRUE(m.over);
     EXPECT_EQ(m.phase, Match::Finished);
@@ -46,7 +46,7 @@ TEST_F(MatchStep, IdleMatchRunsToTheFinalWhistle) {
 }
 
 TEST_F(MatchStep, SameSeedSameMatch) {
-    MatchSetup s = setupFor(home, away);
+    MatchSetup s = watchedSetup(home, away);
     s.needWinner = true;
     s.halfSeconds = 20;
     s.weather = 4;   // thunder draws from the match generator
@@ -68,7 +68,7 @@ TEST(MatchStepWorld, IdleMatchOfTwoRealTeams) {
     g_world.build();
     const int home = g_world.firstClub, away = g_world.firstClub + 1;
     Match m;
-    ASSERT_TRUE(initSeeded(m, setupFor(home, away), 1));
+    ASSERT_TRUE(initSeeded(m, watchedSetup(home, away), 1));
     EXPECT_EQ(m.teamPlayersCount(0), 11);
     EXPECT_EQ(m.teamPlayersCount(1), 11);
     const MatchTranscript t = runMatch(m);
@@ -227,7 +227,7 @@ TEST_F(MatchStep, LevelKnockOutThroughExtraTimeToTheShootout) {
         {true, false, {"MI-TEMPS", "RETOUR DES VESTIAIRES", "TIRS AU BUT", "FIN DU MATCH"}},
     };
     for (const Case& c : cases) {
-        MatchSetup s = setupFor(home, away);
+        MatchSetup s = watchedSetup(home, away);
         s.needWinner = true;
         s.halfSeconds = 20;
         s.straightPens = c.straightPens;
@@ -403,6 +403,7 @@ TEST_F(MatchStep, InjuredPlayerTreatedWhileTheRestartWaits) {
     m.restartSpot = {0, 40};
     m.players[5].pos = {20, 40};
     m.players[5].injured = true;
+    m.autoSubsDone = true;   // no change is made in this stoppage: only the medics hold the restart
     int steps = 0, lying = 0;
     while (m.phase == Match::Stoppage && steps < 3000) {
         m.update(DT);
@@ -432,6 +433,7 @@ TEST_F(MatchStep, InjuredPlayerTreatedWhileTheRestartWaits) {
 TEST_F(MatchStep, WeatherIncidents) {
     MatchSetup s = setupFor(home, away);
     s.weather = 0;   // heatwave: a drinks break at the first restart after the 30th minute
+    s.control[0] = -1;   // the computer takes the throw-in, 0.9 s after the walk-in
     Match m = inPhase(Match::Play, s);
     m.clock = 30.5f;
     for (MPlayer& p : m.players) p.energy = p.startEnergy - 0.05f;
@@ -446,7 +448,7 @@ TEST_F(MatchStep, WeatherIncidents) {
     EXPECT_EQ(m.cues[0], CUE_WHISTLE);
     int steps = 1;
     while (m.phase == Match::SetPiece && steps < 1000) m.update(DT), ++steps;
-    EXPECT_NEAR(steps / 60.0f, 2.5f + 1.1f, 0.05f);   // the set piece's walk-in waited too
+    EXPECT_NEAR(steps / 60.0f, 2.5f + 1.1f + 0.9f, 0.05f);   // the set piece's walk-in waited too
     m.beginSetPiece(Match::ThrowIn, 0, {0, 30});
     m.update(DT);
     EXPECT_GT(m.phaseTime, 0);   // once per half
@@ -476,9 +478,11 @@ TEST_F(MatchStep, CameraClosesInOnACard) {
         m.players[3].pos = {32, 34};
         m.cardSlot = 3;
         m.cardTime = 1.0f;
-        for (int i = 0; i < 120; ++i) m.update(DT);
+        for (int i = 0; i < 150; ++i) m.update(DT);
         EXPECT_NEAR(m.zoom, c.zoom, 0.01f) << c.highlights << " " << c.phase;
-        if (c.zoom == 2) { EXPECT_LT(distance(m.camera, V2{31, 32}), 0.05f); }
+        // The referee has walked up to the player and shows the card.
+        const V2 between = (m.refPos + m.players[3].pos) * 0.5f;
+        if (c.zoom == 2) { EXPECT_LT(distance(m.camera, between), 0.05f); }
     }
 }
 
