@@ -242,6 +242,8 @@ void Match::updatePending(float dt) {
 
 void Match::autoSubs(int side) {
     if (side != 0 && side != 1) return;
+    // Nothing is changed once the final whistle has gone: the match is over.
+    if (phase == Break && restartKind == BreakFullTime) return;
     const bool computer = computerRun(*this, side);
     // 1. Injured players, and tired ones on a computer side late on.
     for (int slot = 1; slot <= 10 && subsLeft[side] > 0; ++slot) {

@@ -270,6 +270,7 @@ TEST_F(TakeSetPiece, GoalKickShortOnlyWithAFreeTeamMate) {
                 for (int i = 1; i < 11; ++i)
                     if (m.players[i].line == 1) m.players[i].onPitch = false;   // the back line is gone
             m.beginSetPiece(Match::GoalKick, 0, {30, 5.5f});
+            if (freeMate) m.players[4].target = {10, 10};   // 20 m from the ball, nobody near him
             playSetPiece();
             ASSERT_EQ(m.phase, Match::Play);
             shortKicks += m.ballVz < 1.0f;

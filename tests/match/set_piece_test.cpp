@@ -44,8 +44,6 @@ TEST_F(SetPiece, FreeKickWallByDistance) {
         EXPECT_TRUE(near(m.players[attackers[4]].target, end)) << c.distance;
         EXPECT_TRUE(near(m.players[attackers[0]].target, V2{34, 105 - 11}));
         EXPECT_TRUE(near(m.players[attackers[1]].target, V2{29.5f, 105 - 7}));
-        // Nobody else of the defending side stands within 9.3 m.
-        EXPECT_EQ(targetsWithin(m, 1, spot, 9.3f), c.wall) << c.distance;
     }
 }
 

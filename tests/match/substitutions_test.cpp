@@ -315,3 +315,17 @@ TEST_F(Subs, Armband) {
     m.giveCard(3, 2);
     EXPECT_EQ(m.captain[0], 8);
 }
+
+TEST_F(Subs, NoChangeAtFullTime) {
+    // The computer's changes at the breaks, but not once the match is over.
+    struct Case { int kind; bool changed; };
+    const Case cases[] = {{Match::BreakHalfTime, true}, {Match::BreakExtraTime, true}, {Match::BreakFullTime, false}};
+    for (const Case& c : cases) {
+        start(watchedSetup(home, away));
+        m.phase = Match::Break;
+        m.restartKind = c.kind;
+        m.players[3].injured = true;
+        m.autoSubs(0);
+        EXPECT_EQ(m.subsLeft[0] == 4, c.changed) << c.kind;
+    }
+}
