@@ -200,6 +200,9 @@ TEST_F(Fouls, YellowCardsAndBans) {
         ASSERT_EQ(m.events.size(), 1u);
         EXPECT_EQ(m.events[0].kind, MatchEventKind::Yellow);
         EXPECT_EQ(m.commentary.rfind("Avertissement pour " + m.playerName(4) + ".", 0), 0u);
+        // The next banner, a plain one, is no longer drawn as a card.
+        foulAt({34, 60}, false);
+        EXPECT_EQ(m.bannerKind, 0) << m.bannerTitle;
     }
 }
 
