@@ -47,6 +47,8 @@
 //   fouls.cpp         foul, giveCard, sendOff
 //   substitutions.cpp substitutions, the card walk, the computer's changes,
 //                     the armband
+//   offside.cpp       the assistants, the photograph, the calls, the flag,
+//                     the whistle and its slowed replay, refused goals, the log
 //
 // Placeholders, each to be replaced whole by the issue that builds its
 // concern. Until then they do the least that keeps an idle match going:
@@ -58,8 +60,6 @@
 //                     statsTouch and statsGoal count nothing, every player
 //                     rates 6, nobody is man of the match
 //   fight.cpp         refSeverity reads the referee; nothing else happens
-//   offside.cpp       offsideLine, offsideAssistantFor and offsideMarginMeters
-//                     answer; nobody is ever offside
 //   trophy.cpp, lap.cpp  never start; trCaptain, trTeamDone, trArticle and
 //                     lapPoint answer
 //   drills.cpp, end_scene.cpp: every operation does nothing; queries answer
@@ -907,3 +907,11 @@ std::string trArticle(const std::string& name);        // the trophy name with i
 uint64_t offsideHash(uint64_t a, uint64_t b);
 bool offsideDecision(const AssistantReferee& assistant, float margin, float speed, float minute, uint64_t seed,
                      float* perceived);
+// The offside debug log: on only while VRLX_OFFSIDE_DEBUG is set (read once,
+// its value unused); lines go to "offside_debug.log" in g_offsideLogDir, the
+// data directory when empty.
+extern int g_offsideLogState;                 // -1 the variable not read yet, 0 off, 1 on
+extern std::string g_offsideLogDir;           // with a trailing '/'
+// Appends one line to "offside_debug.log" in folder; false when nothing was
+// written (no file, a link or not a regular file, the 10 MB cap reached).
+bool appendOffsideLogLine(const std::string& folder, const std::string& line);

@@ -478,8 +478,14 @@ TEST_F(MatchStep, CameraClosesInOnACard) {
         m.players[3].pos = {32, 34};
         m.cardSlot = 3;
         m.cardTime = 1.0f;
-        for (int i = 0; i < 150; ++i) m.update(DT);
-        EXPECT_NEAR(m.zoom, c.zoom, 0.01f) << c.highlights << " " << c.phase;
+        // Open play is watched only while it lasts (an offside may stop it).
+        float zoom = m.zoom;
+        for (int i = 0; i < 150; ++i) {
+            m.update(DT);
+            if (c.phase == Match::Play && m.phase != Match::Play) break;
+            zoom = m.zoom;
+        }
+        EXPECT_NEAR(zoom, c.zoom, 0.01f) << c.highlights << " " << c.phase;
         // The referee has walked up to the player and shows the card.
         const V2 between = (m.refPos + m.players[3].pos) * 0.5f;
         if (c.zoom == 2) { EXPECT_LT(distance(m.camera, between), 0.05f); }
