@@ -80,8 +80,7 @@ void Match::goalScored(int side) {
         pushCue(CUE_NET);
         return;
     }
-    if (validSlot(pendingShot) && players[pendingShot].team == s) shotsOnTarget[s] += 1;
-    pendingPass = pendingShot = -1;
+    statsGoal(s);
     if (setup.drill != 0) {
         drillGoal(*this, s);
         return;

@@ -47,6 +47,8 @@
 //   fouls.cpp         foul, giveCard, sendOff
 //   substitutions.cpp substitutions, the card walk, the computer's changes,
 //                     the armband
+//   stats.cpp         touches, passes, saves and blocks; ratings and the man
+//                     of the match
 //   offside.cpp       the assistants, the photograph, the calls, the flag,
 //                     the whistle and its slowed replay, refused goals, the log
 //
@@ -56,9 +58,6 @@
 //                     updateMiniToss ends at once, untossed; tossNav confirms
 //                     nothing; anthemSpot is already the anthem line
 //   shootout.cpp      shootoutSetup and shootoutNext end the match
-//   stats.cpp         ps, playerTag, trackTouch and statsWoodwork work;
-//                     statsTouch and statsGoal count nothing, every player
-//                     rates 6, nobody is man of the match
 //   fight.cpp         refSeverity reads the referee; nothing else happens
 //   trophy.cpp, lap.cpp  never start; trCaptain, trTeamDone, trArticle and
 //                     lapPoint answer

@@ -1,0 +1,147 @@
+// Match statistics: touches (passes, interceptions, saves, blocks), player
+// ratings and the man of the match.
+#include <gtest/gtest.h>
+
+#include "tests/match/restart_fixture.h"
+
+namespace {
+
+struct StatsTest : RestartTest {
+    void SetUp() override {
+        RestartTest::SetUp();
+        m.events.clear();
+        m.stats[0].clear();
+        m.stats[1].clear();
+        m.score[0] = m.score[1] = 0;
+    }
+
+    int squadIndex(int slot) const { return m.players[slot].squadIndex; }
+    int32_t id(int slot) const { return m.squadPlayer(slot)->id; }
+
+    // The fixed per-player jitter the rating adds.
+    float jitter(int slot) const {
+        uint32_t h = (static_cast<uint32_t>(m.setup.away) * 0x61u + static_cast<uint32_t>(m.setup.home) * 0x9E37u) ^
+                     (static_cast<uint32_t>(id(slot)) * 0x9E3779B1u);
+        h = (h ^ (h >> 15)) * 0x2C1B3C6Du;
+        return (static_cast<float>((h ^ (h >> 12)) % 1000u) / 1000.0f - 0.5f) * 0.5f;
+    }
+
+    void event(MatchEventKind kind, int team, int slot, bool penalty = false, int assistSlot = -1) {
+        MatchEvent e;
+        e.kind = kind;
+        e.team = team;
+        e.playerId = id(slot);
+        e.penalty = penalty;
+        if (assistSlot >= 0) e.assistId = id(assistSlot);
+        m.events.push_back(e);
+    }
+
+    float rating(int slot) const { return m.playerRating(m.players[slot].team, squadIndex(slot)); }
+};
+
+}  // namespace
+
+TEST_F(StatsTest, KeeperCleanSheetWithThreeSaves) {
+    m.score[0] = 1;
+    PStat& s = m.ps(0);
+    s.saves = 3;
+    ASSERT_TRUE(s.isKeeper);
+    EXPECT_NEAR(rating(0) - jitter(0), 8.25f, 1e-4);
+    // A goal conceded: no clean sheet, 0.25 off, and a draw.
+    m.score[1] = 1;
+    EXPECT_NEAR(rating(0) - jitter(0), 6 + 1.05f - 0.25f, 1e-4);
+}
+
+TEST_F(StatsTest, GoalsPenaltyBookingAssistAndOwnGoal) {
+    event(MatchEventKind::Goal, 0, 9);
+    event(MatchEventKind::Goal, 0, 9, true, 10);
+    event(MatchEventKind::Yellow, 0, 9);
+    m.score[0] = 2;
+    m.score[1] = 2;   // a draw: no result bonus
+    EXPECT_NEAR(rating(9) - jitter(9), 6 + 1.1f + 0.8f - 0.3f, 1e-4);
+    EXPECT_NEAR(rating(10) - jitter(10), 6 + 0.7f, 1e-4);
+    // An own goal costs 0.9 whichever side it is credited to.
+    event(MatchEventKind::OwnGoal, 1, 10);
+    EXPECT_NEAR(rating(10) - jitter(10), 6 + 0.7f - 0.9f, 1e-4);
+    event(MatchEventKind::OwnGoal, 0, 10);
+    EXPECT_NEAR(rating(10) - jitter(10), 6 + 0.7f - 1.8f, 1e-4);
+    event(MatchEventKind::Red, 0, 8);
+    EXPECT_NEAR(rating(8) - jitter(8), 6 - 1.6f, 1e-4);
+}
+
+TEST_F(StatsTest, RatingsStayInRangeAndRepeat) {
+    for (int k = 0; k < 12; ++k) event(MatchEventKind::Goal, 0, 9);
+    for (int k = 0; k < 6; ++k) event(MatchEventKind::Red, 0, 3);
+    m.score[0] = 12;
+    EXPECT_EQ(rating(9), 10.0f);
+    EXPECT_EQ(rating(3), 3.0f);
+    EXPECT_EQ(rating(5), rating(5));
+    EXPECT_EQ(m.playerRating(0, -1), m.playerRating(0, -1));
+    EXPECT_GE(m.playerRating(1, 999), 3.0f);
+}
+
+TEST_F(StatsTest, TouchesCountPassesInterceptionsSavesAndBlocks) {
+    // A pass received by a team-mate, then one intercepted.
+    m.pendingPass = 6;
+    m.statsTouch(9);
+    EXPECT_EQ(m.passesDone[0], 1);
+    EXPECT_EQ(m.stats[0][squadIndex(6)].passesDone, 1);
+    EXPECT_EQ(m.stats[0][squadIndex(9)].touches, 1);
+    EXPECT_EQ(m.pendingPass, -1);
+    m.pendingPass = 6;
+    m.statsTouch(14);
+    EXPECT_EQ(m.stats[1][squadIndex(14)].interceptions, 1);
+
+    struct Case { int toucher; V2 ballVel; float ballVz; int saves; int blocks; int onTarget; };
+    const Case cases[] = {
+        {10, {0, 20}, 0, 0, 0, 0},    // a team-mate's deflection: no save, no block
+        {11, {0, 20}, 0, 1, 0, 1},    // the keeper, shot heading under the bar
+        {11, {8, 20}, 0, 0, 0, 0},    // the keeper, shot going wide
+        {11, {0, 20}, 8, 0, 0, 0},    // the keeper, shot going over
+        {14, {0, 20}, 0, 0, 1, 0},    // an outfield opponent
+    };
+    for (const Case& c : cases) {
+        m.saves[1] = m.blocks[1] = m.shotsOnTarget[0] = 0;
+        m.stats[1].clear();
+        m.ballPos = {34, 80};
+        m.ballZ = 0.5f;
+        m.ballVel = c.ballVel;
+        m.ballVz = c.ballVz;
+        m.pendingShot = 9;
+        m.statsTouch(c.toucher);
+        EXPECT_EQ(m.pendingShot, -1) << c.toucher;
+        EXPECT_EQ(m.saves[1], c.saves) << c.toucher;
+        EXPECT_EQ(m.blocks[1], c.blocks) << c.toucher;
+        EXPECT_EQ(m.shotsOnTarget[0], c.onTarget) << c.toucher;
+        const PStat& s = m.stats[1][squadIndex(c.toucher)];
+        EXPECT_EQ(s.saves, c.saves);
+        EXPECT_EQ(s.blocks, c.blocks);
+    }
+    // The shooter's own touch keeps the shot pending; nothing counts in a shoot-out.
+    m.pendingShot = 9;
+    m.statsTouch(9);
+    EXPECT_EQ(m.pendingShot, 9);
+    m.shootout = true;
+    m.statsTouch(14);
+    EXPECT_EQ(m.pendingShot, 9);
+}
+
+TEST_F(StatsTest, ManOfTheMatch) {
+    event(MatchEventKind::Goal, 1, 20);
+    event(MatchEventKind::Goal, 1, 20);
+    m.score[1] = 2;
+    int side = -5;
+    EXPECT_EQ(m.manOfMatch(side), squadIndex(20));
+    EXPECT_EQ(side, 1);
+    // Nobody who played: none.
+    for (MPlayer& p : m.players) p.onPitch = p.sentOff = false;
+    m.events.clear();
+    EXPECT_EQ(m.manOfMatch(side), -1);
+    EXPECT_EQ(side, -1);
+}
+
+TEST_F(StatsTest, PlayerTag) {
+    EXPECT_EQ(m.playerTag(9), m.playerName(9) + " (Alpha)");
+    EXPECT_EQ(m.playerTag(-1), "?");
+    EXPECT_EQ(m.playerTag(22), "?");
+}
