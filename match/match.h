@@ -58,7 +58,8 @@
 //                     updateMiniToss ends at once, untossed; tossNav confirms
 //                     nothing; anthemSpot is already the anthem line
 //   shootout.cpp      shootoutSetup and shootoutNext end the match
-//   fight.cpp         refSeverity reads the referee; nothing else happens
+//   fight.cpp         refSeverity reads the referee and checkAbandon ends a
+//                     match below seven players; no anger, no fight
 //   trophy.cpp, lap.cpp  never start; trCaptain, trTeamDone, trArticle and
 //                     lapPoint answer
 //   drills.cpp, end_scene.cpp: every operation does nothing; queries answer

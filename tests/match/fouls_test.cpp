@@ -272,8 +272,10 @@ TEST_F(Fouls, ExpulsionsCountDown) {
                                             ", qui n'est plus qu'à sept !");
                 break;
             default:
-                EXPECT_EQ(m.commentary, "C'est la débandade : " + name(c.slot) + " est le 5e joueur expulsé de " + alpha +
-                                            ", qui n'est plus qu'à six !");
+                // Six left: the referee stops the match, and his line replaces the expulsion's.
+                EXPECT_TRUE(m.abandoned);
+                EXPECT_EQ(m.commentary, "L'arbitre arrête le match : " + alpha +
+                                            " n'a plus que 6 joueurs sur le terrain. Défaite 3-0 sur tapis vert !");
         }
         EXPECT_EQ(m.teamPlayersCount(0), 11 - n);
     }
