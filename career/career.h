@@ -343,12 +343,21 @@ struct Career {
     // And the director's own screen.
     void directorAnalyse(bool full);            // the computer director's squad analysis and targets
 
+    // Season archive (career/archive_season, career/archive_comps) ----------------------
+    // Both do nothing outside a club career (mode 0); the season change calls
+    // them once the season is over, before the squads age and the year moves on.
+    void archiveSeason();                       // the clubs' best results and all-time scorers
+    void archiveComps();                        // one line per finished competition, all-time tables
+
     // Best-player award (career/save/ballon) ---------------------------------------------
     bool ballonEnabled() const;                 // the award runs in this career
     bool ballonTick();                          // holds this year's edition when due; true when just held
     int ballonPending() const;                  // first edition not shown yet, -1 none or award off
-    // League season awards (career/save/season_awards): prepares the edition
-    // waiting to be presented and returns its index, -1 none.
+    // League season awards (career/save/season_awards) -----------------------------------
+    bool awardsEnabled() const;                 // a club career, not play-only, not European cups only
+    // Index of the edition of the current year in seasonAwards, built first
+    // when missing; -1 before the season has finished, when the awards do not
+    // apply or the user's club played in no league.
     int prepareSeasonAwards();
 
     // National-team coach (career/modes/coach) ----------------------------------------------
@@ -396,6 +405,9 @@ int teamLevel(int team);
 // Rebuilds the cache from the career's pyramids for every team of the world;
 // at every season start and after a load.
 void rebuildLevelCache(const Career& career);
+// Levels a pyramid's tiers sit below the top: 5 for the youth pyramids and the
+// French overseas pyramids (below the senior pyramids they feed), else 0.
+int pyramidLevelShift(const Pyramid& pyramid);
 
 // Pyramids by nation (career/level_queries) ----------------------------------------------
 // A nation's senior pyramid in a list of pyramids: the first keyed by its code

@@ -1,9 +1,7 @@
 #include "career/career.h"
 #include "world/world.h"
 
-// Youth pyramids and the French overseas pyramids sit five levels below the
-// top of the senior pyramids they feed.
-static int levelShift(const Pyramid& pyramid) {
+int pyramidLevelShift(const Pyramid& pyramid) {
     if (pyramid.region >= 0) return 5;
     return pyramid.key == "U19" || pyramid.key == "U17" || pyramid.key == "U15" ? 5 : 0;
 }
@@ -17,7 +15,7 @@ void rebuildLevelCache(const Career& career) {
     g_levelCache.assign(g_world.teams.size(), 99);
     const int count = (int)g_levelCache.size();
     for (const Pyramid& pyramid : career.pyramids) {
-        const int shift = levelShift(pyramid);
+        const int shift = pyramidLevelShift(pyramid);
         for (const Pool& pool : pyramid.pools)
             for (int32_t team : pool.teams)
                 if (team >= 0 && team < count) g_levelCache[team] = (int16_t)(pool.tier + shift);

@@ -1,17 +1,24 @@
 // The season archives of a club career: per club its best league finish,
 // best cup runs, biggest win and defeat and all-time scorers; per competition
 // one line a season and an all-time table of scorers and assisters.
-//
-// Placeholder until the archives are built: only the records exist; nothing
-// archives a season yet.
+// Career::archiveSeason (career/archive_season) and Career::archiveComps
+// (career/archive_comps) fill them at the season change; nothing else
+// recomputes them.
 //
 // Every record is saved raw: little-endian, fixed offsets, texts zero-ended
-// and cut one byte short of their field, reserved bytes zero.
+// and cut one byte short of their field (at a character boundary), reserved
+// bytes zero.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <type_traits>
+
+struct Career;
+struct Reader;
+struct Writer;
 
 // One kind of cup in a club's archive (30 bytes).
 struct ArchRun {
@@ -98,3 +105,27 @@ struct CompAllTime {
 static_assert(sizeof(CompAllTime) == 96 && std::is_trivially_copyable_v<CompAllTime>, "CompAllTime is saved raw");
 static_assert(offsetof(CompAllTime, name) == 56 && offsetof(CompAllTime, goals) == 86 &&
               offsetof(CompAllTime, seasons) == 90, "CompAllTime layout");
+
+// A club keeps its 40 best all-time scorers; a competition family its 25
+// best scorers and assisters.
+inline constexpr int ARCHIVE_CLUB_SCORERS = 40;
+inline constexpr int ARCHIVE_FAMILY_LINES = 25;
+// Entries of one archive map a save may hold; more fails the load.
+inline constexpr int32_t ARCHIVE_MAX_MAP_ENTRIES = 2000000;
+
+// The family of a competition name: the name without a trailing season or
+// year ("Ligue 1 2026-2027" gives "Ligue 1", "Euro 2028" gives "Euro"). A
+// trailing run of digits, '-' and '/' is dropped with its space only when it
+// is at least four characters long, so "Ligue 1" and "2026" stay whole.
+std::string compFamily(std::string_view name);
+
+// The club archive and the clubs' all-time scorers as a piece of the career
+// save: the count of clubs, then each team index and its record, for both
+// maps in ascending team index. The competition archive and all-time lists
+// are saved elsewhere, each as one vector of records.
+void archiveSave(Writer& w, const Career& career);
+// Reads the piece back into both maps (emptied first). A failed read or a
+// count that is negative or above ARCHIVE_MAX_MAP_ENTRIES clears the reader's
+// `ok`. Entries of a team the world does not hold are read and dropped; team
+// indices inside the records that name no team become -1.
+void archiveLoad(Reader& r, Career& career);
