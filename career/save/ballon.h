@@ -1,14 +1,14 @@
-// The annual best-player award: one edition a year, in late October.
-//
-// Placeholders (the award itself fills them in):
-//   Career::ballonTick   holds the edition as a bare record (the year only):
-//                        no jury, no nominees, no news line yet
-// Career::ballonPending is complete.
+// The annual best-player award: one edition a year, in late October, when a
+// simulated jury ranks every player of the first sides of the clubs (men's and
+// women's) on this season and the last. Career::ballonTick holds the edition
+// and Career::ballonPending reports the first one the ceremony has not shown.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+
+struct Player;
 
 // One place of an award (92 bytes, saved raw); an empty place is all zero but
 // `team`, -1. The league season awards use the same record.
@@ -39,6 +39,9 @@ struct BallonEdition {
 static_assert(sizeof(BallonEdition) == 560 && std::is_trivially_copyable_v<BallonEdition>,
               "BallonEdition is saved raw");
 static_assert(offsetof(BallonEdition, men) == 8 && offsetof(BallonEdition, women) == 284, "BallonEdition layout");
+
+// A place for a player of `team` with his figures; the score is left at 0.
+BallonNominee makeNominee(const Player& p, int team, int goals, int assists, int matches);
 
 // Date of the year's award in season weeks: 88 - k days after 1 August, a
 // day from 22 to 28 October.

@@ -1,8 +1,7 @@
 // The league season awards of a club career: six distinctions of the user's
-// league, one edition a season.
-//
-// Placeholders until the awards are built (nothing hands out an award yet):
-//   Career::prepareSeasonAwards   prepares nothing and reports no edition (-1)
+// league (best player, top scorer, top assister, best goalkeeper, best young
+// player, coach of the season), one edition a season, built by
+// Career::prepareSeasonAwards once the season has finished.
 #pragma once
 
 #include <cstddef>
