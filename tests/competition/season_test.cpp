@@ -193,7 +193,7 @@ TEST_F(SeasonTest, SameKickoffWaitsForThePlayersMatch) {
 }
 
 TEST_F(SeasonTest, AwardInterruptsTheAdvance) {
-    auto t = addTeams(2);
+    auto t = addTeams(2, 60);   // clubs the award's jury looks at
     Season& s = g_career.season;
     s.competitions.push_back(roundsOf({{5, {{t[0], t[1]}}}, {14, {{t[1], t[0]}}}}));
     const double award = ballonDate(s.year);
@@ -214,7 +214,7 @@ TEST_F(SeasonTest, AwardInterruptsTheAdvance) {
 }
 
 TEST_F(SeasonTest, NoAwardInterruptWhenSimulatingEverythingOrOutsideTheCareer) {
-    auto t = addTeams(2);
+    auto t = addTeams(2, 60);   // clubs the award's jury looks at
     Season local;
     local.competitions.push_back(roundsOf({{14, {{t[0], t[1]}}}}));
     EXPECT_EQ(local.advance(false), ADVANCE_FINISHED);
