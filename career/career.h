@@ -304,6 +304,17 @@ struct Career {
     // one the competition does not list.
     bool withdrawFromCup(int competition, int team);
 
+    // Rules of a competition (career/rules_text, career/sheet_rules) -----------------------
+    // The French rules page of competition `competition` of the season: a line
+    // "# " is the title, "## " a section heading, "- " a bullet. The index must
+    // name a competition of the season.
+    std::string divisionRules(int competition) const;
+    // Match-sheet rules of a competition of the season: players on the sheet,
+    // substitutions allowed and whether a replaced player may come back (then
+    // substitutions are 99). Always written; 18, 3 and limited when no rule
+    // applies, also for an index outside the season.
+    void sheetRules(int competition, int& sheetSize, int& substitutions, bool& unlimited) const;
+
     // Placing clubs (career/placement) ---------------------------------------------------
     // A club made while a career runs: queued for the season change in a club
     // career whose season has started, else placed at once in its nation's

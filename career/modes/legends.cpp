@@ -11,3 +11,8 @@ double legendRoundTime(int, int, const std::string&) {
 bool legendStageFinished(Competition&, const std::vector<int32_t>&) {
     return false;
 }
+
+void legendSheet(int, int& sheetSize, int& substitutions) {
+    sheetSize = 18;
+    substitutions = 3;
+}

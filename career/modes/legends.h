@@ -4,7 +4,8 @@
 // before then, so the competition engine never reaches them in a running game):
 //   legendGroupTime - returns the matchday index as the date in weeks;
 //   legendRoundTime - returns week 0;
-//   legendStageFinished - returns false: the generic tournament rules go on.
+//   legendStageFinished - returns false: the generic tournament rules go on;
+//   legendSheet - 18 players and 3 substitutions for every edition.
 #pragma once
 
 #include <cstdint>
@@ -23,3 +24,6 @@ double legendRoundTime(int edition, int teamCount, const std::string& name);
 // the edition's next stage or finished it, false to leave the stage end to the
 // generic tournament rules. It does not read the winners.
 bool legendStageFinished(Competition& comp, const std::vector<int32_t>& winners);
+// Players on the sheet and substitutions allowed in a legends edition (0..22),
+// as in that year's world cup.
+void legendSheet(int edition, int& sheetSize, int& substitutions);
