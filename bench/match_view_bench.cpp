@@ -61,12 +61,30 @@ struct BusyMatch {
     ~BusyMatch() { g_world = std::move(savedWorld); }
 };
 
-void runFrames(benchmark::State& state, float zoom) {
+// The same match moved to the home end of a full televised ground on a rainy
+// evening: the players, the lively stands (a lap of honour: flares, flags,
+// raised arms), the banner, two masts and the LED ticker all in view.
+void liveStands(Match& m) {
+    m.setup.media = true;
+    m.setup.evening = true;
+    m.setup.weather = 3;
+    m.setup.crowdFill = 1.0f;
+    m.setup.crowdMood[0] = 80;
+    m.lap = true;
+    m.lapSide = 0;
+    for (MPlayer& p : m.players) p.pos.y -= 36;
+    m.ballPos.y -= 36;
+    m.refPos.y -= 36;
+    m.camera = {30, 14};
+}
+
+void runFrames(benchmark::State& state, float zoom, bool stands = false) {
     SetTraceLogLevel(LOG_WARNING);
     headlessEnable(true);
     InitWindow(1280, 720, "bench");
     BusyMatch busy;
     busy.m.zoom = zoom;
+    if (stands) liveStands(busy.m);
     RenderTexture2D canvas = LoadRenderTexture(640, 360);
     SetTextureFilter(canvas.texture, TEXTURE_FILTER_POINT);
     for (auto _ : state) {
@@ -86,6 +104,9 @@ void runFrames(benchmark::State& state, float zoom) {
 
 void BM_MatchViewBusyFrame(benchmark::State& state) { runFrames(state, 1.0f); }
 BENCHMARK(BM_MatchViewBusyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchViewBusyFrameLiveStands(benchmark::State& state) { runFrames(state, 1.0f, true); }
+BENCHMARK(BM_MatchViewBusyFrameLiveStands)->Unit(benchmark::kMicrosecond);
 
 // Close up (zoom 2.5): fewer figures, each five canvas pixels a pitch pixel.
 void BM_MatchViewBusyFrameZoomed(benchmark::State& state) { runFrames(state, 2.5f); }

@@ -582,6 +582,7 @@ struct Match {
     int32_t trLeague = 0;              // 1 a league title
     int32_t trStyle = 0;               // 2 league title, 1 final of a kind-3 competition, 0 other finals
     std::string trName;
+    int32_t trKind = 0;                // for the view: the trophy on the stand, as drawTrophy takes it
     int32_t trTier = 2;                // 0 district, 1 regional, 2-3 national, 4 European night
     int32_t trPhase = 0;
     float trTime = 0;
@@ -681,6 +682,7 @@ struct Match {
     float duelClock = 0;
     int32_t duelResult = -1;           // 1 fighter A won, 0 fighter B won
     float fightWordSeed = 0;           // for the view: set when a fight starts
+    bool spAimAid = false;             // for the view: the set piece's taker is a human who may aim
     std::vector<Fan> fans;
     bool invasion = false;
     int32_t invSide = 0;

@@ -77,6 +77,7 @@ struct MatchSetup {
     int32_t subs = -1;                       // substitutions per side, -1 five
     bool longCelebration = false;            // longer goal celebrations
     bool goalLineOfficials = false;          // two more officials behind the goal lines (drawn only)
+    bool media = false;                      // televised or a big occasion: LED ticker, cameras, photographers
 };
 
 // Indices of MatchSetup::instructions, a side's collective instructions.

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "render/match_view.h"
+#include "render/surroundings.h"
 
 // ---------------------------------------------------------------------------
 // Frame values and camera
@@ -82,30 +83,92 @@ void stepPitch(MatchView& v) {
                        WHITE);
 }
 
-// Steps the surroundings and the overlays fill; each draws nothing until then.
-void stepCrowd(MatchView&) {}             // 2. live crowd, banners, flags, flares
-void stepMastsAndTicker(MatchView&) {}    // 3. floodlight masts, LED ticker boards
-void stepBallBoys(MatchView&) {}          // 4. ball boys and stewards
-void stepBenches(MatchView&) {}           // 5. the benches' people
-void stepTifo(MatchView&) {}              // 6. tifo and protest banner
-void stepGoalShadows(MatchView&) {}       // 7. the goals' ground shadows
-void stepCameras(MatchView&) {}           // 8. television cameras and photographers
-void stepCornerFlags(MatchView&) {}       // 9. corner flags and the players' tunnel
-void stepTrophyStage(MatchView&) {}       // 10. trophy presentation stage
-void stepFreeKickMarks(MatchView&) {}     // 11. free-kick spray marks
-void stepAimAids(MatchView&) {}           // 16. set-piece aiming aids
-void stepCeremonyEffects(MatchView&) {}   // 17. fireworks, confetti, flares and smoke on the pitch
-void stepWeather(MatchView&) {}           // 18. weather and floodlight glow
+bool drill(const MatchView& v) { return v.m.setup.drill != 0; }
+
+// 2. The crowd's values of the frame, then the live stands over the painted ones.
+void stepCrowd(MatchView& v) {
+    computeCrowdValues(v);
+    if (!drill(v) && g_look.fill > 0.01f) drawCrowd(v);
+}
+
+// 3. Floodlight masts; the LED ticker at a televised or big match in a real stadium.
+void stepMastsAndTicker(MatchView& v) {
+    if (drill(v)) return;
+    drawMasts(v);
+    if (v.m.setup.media && !g_look.small) drawTicker(v);
+}
+
+// 4. Ball boys and stewards.
+void stepBallBoys(MatchView& v) {
+    if (!drill(v)) drawBallBoysAndStewards(v);
+}
+
+// 5. The benches' people; a replay shows no bench.
+void stepBenches(MatchView& v) {
+    if (!drill(v) && !v.inReplay) drawBenches(v);
+}
+
+// 6. The tifo and the protest banner.
+void stepTifo(MatchView& v) {
+    if (!drill(v)) drawTifo(v);
+}
+
+// 7. The goals' ground shadows.
+void stepGoalShadows(MatchView& v) { drawGoalShadows(v); }
+
+// 8. Television cameras and photographers.
+void stepCameras(MatchView& v) {
+    if (!drill(v) && v.m.setup.media) drawCameras(v);
+}
+
+// 9. Corner flags and the players' tunnel.
+void stepCornerFlags(MatchView& v) {
+    drawCornerFlags(v);
+    if (!drill(v)) drawTunnel(v);
+}
+
+// 10. The trophy presentation's table or stage.
+void stepTrophyStage(MatchView& v) { drawTrophyStage(v); }
+
+// 11. The referee's spray marks round a free kick near goal.
+void stepFreeKickMarks(MatchView& v) { drawSprayMarks(v); }
+
+// 16. A human taker's aiming aid.
+void stepAimAids(MatchView& v) { drawAimAid(v); }
+
+// 17. The trophy lift's fireworks and confetti, the walk-out's flames and
+// streamers, the smoke of a home goal.
+void stepCeremonyEffects(MatchView& v) {
+    drawTrophyLift(v);
+    drawWalkOut(v);
+    drawGoalSmoke(v);
+}
+
+// 18. The weather, driven by the frames' summed time, and the floodlights' glow.
+void stepWeather(MatchView& v) {
+    g_weatherTime += v.dt;
+    drawWeather(v);
+}
+
 void stepOverlays(MatchView&) {}          // 20. the head-up display and overlays
 
 // 12. The goal at y = 0, behind the players.
 void stepTopGoal(MatchView& v) { drawGoal(0, true, v.camX, v.camY); }
 
 // 13. The match-ball stand and every figure on the pitch, by depth.
-void stepPitchLayer(MatchView& v) { drawPitchLayer(v); }
+void stepPitchLayer(MatchView& v) {
+    drawBallStand(v);
+    drawPitchLayer(v);
+}
 
 // 14. Incidents over the players, the fourth official and his board.
-void stepIncidents(MatchView& v) { drawFourthOfficial(v); }
+void stepIncidents(MatchView& v) {
+    drawInvasion(v);
+    drawBrawl(v);
+    drawWalkers(v);
+    drawOfficialPhoto(v);
+    drawFourthOfficial(v);
+}
 
 // 15. The goal at y = 105, in front of the players.
 void stepBottomGoal(MatchView& v) { drawGoal(105, false, v.camX, v.camY); }

@@ -157,6 +157,13 @@ extern std::vector<std::string> g_boardAds;
 extern uint32_t g_boardAdsVer;
 // Replaces the list of board-advert images; an equal list changes nothing.
 void setCustomBoardAds(const std::vector<std::string>& paths);
+
+// How excited a side's supporters are this frame, 0..1, for the home crowd's
+// chant code (0 singing .. 6 protest).
+float crowdExcite(const Match& m, int side, int chant);
+// Where the crowd's wave is round the ground, 0..1, or -1 when none runs; the
+// match screen starts the wave's sound when it becomes 0 or more.
+float crowdWavePhase(const Match& m);
 // Maps a sponsor's name to the file path of its image ("" none); null until
 // the start-up points it at the media subsystem's lookup.
 extern std::string (*g_sponsorImagePath)(const std::string& sponsor);

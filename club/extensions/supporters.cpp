@@ -15,3 +15,7 @@ float supporterPlayerMultiplier(const MatchSetup&, int, int) {
 float supporterPenaltyPressure(const MatchSetup&, int) {
     return 0.0f;
 }
+
+int supportersLiveChant(const MatchSetup&, int, int, float) {
+    return 0;
+}

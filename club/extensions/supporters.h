@@ -8,6 +8,7 @@
 //   Career::supportersStartSeason    does nothing
 //   supporterPlayerMultiplier        always 1
 //   supporterPenaltyPressure         always 0
+//   supportersLiveChant              always 0 (singing)
 // The Career members are declared in career/career.h.
 #pragma once
 
@@ -21,3 +22,6 @@ struct SupporterState {};
 float supporterPlayerMultiplier(const MatchSetup& setup, int side, int age);
 // Crowd pressure 0..1 on a penalty taker of the side.
 float supporterPenaltyPressure(const MatchSetup& setup, int side);
+// What the home crowd chants at that minute: 0 singing, 1 loud singing, 2
+// encouragement, 3 tense silence, 4 whistles, 5 celebration, 6 protest.
+int supportersLiveChant(const MatchSetup& setup, int homeGoals, int awayGoals, float minute);

@@ -77,7 +77,7 @@ TEST(MatchSetupRecord, DefaultsOfAFreshRecord) {
     EXPECT_EQ(s.drill, 0);
     EXPECT_FALSE(s.goalTune || s.cupMatch || s.studio || s.waitHalfTime || s.highlights || s.autoSubs ||
                  s.unlimitedSubs || s.anthems || s.headOfState || s.goldenGoal || s.drawAfterExtra ||
-                 s.longCelebration || s.goalLineOfficials);
+                 s.longCelebration || s.goalLineOfficials || s.media);
     EXPECT_EQ(s.managedSide, -1);
     EXPECT_EQ(s.refSeverity, -1);
     EXPECT_EQ(s.bench, -1);
