@@ -43,13 +43,6 @@ int aimAidKind(const Match& m) {
     return 1;
 }
 
-std::string curlLabel(float curl) {
-    if (!(std::fabs(curl) > 0.02f)) return "";
-    char text[32];
-    std::snprintf(text, sizeof text, "EFFET %s%ld", curl > 0 ? "+" : "-", std::lround(std::fabs(curl) * 100));
-    return text;
-}
-
 void drawSprayMarks(const MatchView& v) {
     const Match& m = v.m;
     if (v.inReplay || !sprayMarksShown(m)) return;
@@ -112,7 +105,7 @@ void drawAimAid(const MatchView& v) {
     DrawLineEx(tip, b1, 2, WHITE);
     DrawLineEx(tip, b2, 2, WHITE);
     DrawLineEx(b1, b2, 1, C);
-    const std::string label = curlLabel(q);
+    const std::string label = spinText(q);
     if (label.empty()) return;
     const int X = viewX(v, B.x), Y = viewY(v, B.y);
     DrawRectangle(X + 4, Y + 3, textWidth(label, 10) + 4, 12, Color{0, 0, 0, 170});

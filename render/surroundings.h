@@ -72,7 +72,6 @@ void drawTrophyLift(const MatchView& v);
 bool sprayMarksShown(const Match& m);
 // The aid a human taker sees: 0 none, 1 straight, 2 curved.
 int aimAidKind(const Match& m);
-std::string curlLabel(float curl);      // "EFFET +3"; "" when the curl is 0.02 or less in size
 void drawSprayMarks(const MatchView& v);
 void drawBallStand(const MatchView& v);
 void drawAimAid(const MatchView& v);

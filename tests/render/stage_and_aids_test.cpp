@@ -153,7 +153,7 @@ TEST_F(AidTest, WhichAidAndItsLabel) {
         m.spKind = c.kind;
         m.spCurl = c.curl;
         EXPECT_EQ(aimAidKind(m), c.aid) << c.kind << " " << c.curl;
-        EXPECT_EQ(curlLabel(c.curl), c.label);
+        EXPECT_EQ(spinText(c.curl), c.label);
     }
     m.spKind = Match::Corner;
     m.players[7].controller = -1;   // a computer taker
