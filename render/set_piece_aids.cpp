@@ -4,7 +4,6 @@
 // (a dotted line with an arrowhead, or the curved flight of a free kick or a
 // curled corner with its spin written beside the ball).
 #include <cmath>
-#include <cstdio>
 
 #include "render/surroundings.h"
 
