@@ -265,7 +265,11 @@ struct Career {
     void startClassicEuroCups();                // European cups, classic format (career/euro_cups)
     void startLeagueCup();                      // the French league cup (career/league_cup)
     void startYouthCups();                      // U19 cup rounds, youth regional and district cups (career/youth_cups)
-    void setupYouthUcl();                       // the U19 continental cup (career/youth_cups)
+    void setupYouthUcl();                       // the U19 continental cup (career/youth_ucl)
+    // Draws the U19 continental cup's groups from these teams (best ranked
+    // countries in the first pots) and creates its group competition, with
+    // its news line; at the season start and after its preliminary round.
+    void startYouthGroups(const std::vector<int32_t>& teams);
     // A news line for each final of this season that the user's club may reach
     // at a neutral venue (club careers only).
     void announceFinalVenues();
@@ -288,6 +292,8 @@ struct Career {
     // the French overseas pyramids (which share "FRA"); -1 none.
     int seniorPyramid(const char* code) const;
     int u19Pyramid() const;                     // first pyramid keyed "U19", -1 none
+    int u17Pyramid() const;                     // first pyramid keyed "U17", -1 none
+    int u15Pyramid() const;                     // first pyramid keyed "U15", -1 none
     // Youth pyramid of the side's category: "U17" for U17, "U15" for U15, "U19"
     // otherwise; -1 none (also for an index that names no team).
     int youthPyramid(int team) const;
@@ -321,6 +327,15 @@ struct Career {
     // pyramid (whose groups are then formed again).
     void addClubToPyramid(int team);
 
+    // Youth sides of clubs (career/youth_sides) -------------------------------------------
+    // Founds the club's youth side of category 1 (U19), 2 (U17) or 3 (U15) and
+    // returns its team index; -1 with a French message in `error` for a bad
+    // club or category, or a category the club already has. In a club career
+    // whose season is built the side waits for the season change; otherwise it
+    // joins the bottom of its youth pyramid at once.
+    int createYouth(int club, int category, std::string& error);
+    int createU19(int club, std::string& error);   // createYouth with category 1
+
     // Club management (club/) -----------------------------------------------------------
     int staffLevel(int role) const;             // best level 1..5 of the staff holding the role, 0 vacant
     void mgrInit();                             // the club-manager season of the user's club
@@ -331,6 +346,9 @@ struct Career {
     // Continental competitions (career/international) ----------------------------------
     void initUefa();                            // builds the country coefficient table
     void addNewEuroCups();                      // the three league-phase European cups
+    // Rank of a country code in the coefficient table by its five-season total,
+    // 1 for the highest (ties by table order); 99 when the code is absent.
+    int uefaRank(const std::string& code) const;
 
     // Youth-centre cup (career/modes/pole_cup) -----------------------------------------
     void startPoleCup();                        // this season's youth-centre cup

@@ -1,5 +1,9 @@
 // The stadium and merchandise blocks that every Team carries. Both are saved
 // whole with the club, so their byte layouts are fixed.
+//
+// Placeholders until the club management's stadiums are built (club/stadium.cpp):
+//   ensureStadium   returns the stadium block as it stands
+//   initStadium     fills nothing
 #pragma once
 
 #include <cstdint>
@@ -66,3 +70,10 @@ struct Merch {
     int32_t onlineRevenue = 0;         // EUR
 };
 static_assert(sizeof(Merch) == 168, "Merch is saved raw");
+
+// The team's stadium block, set for its league level first when it never was
+// (a team index must be valid).
+StadiumInfo& ensureStadium(int team);
+// Fills the team's stadium block (capacity, stands, prices) from its strength
+// and league tier; -1 for either when unknown.
+void initStadium(int team, int tier, float referenceStrength);

@@ -10,6 +10,7 @@
 
 #include "../support/world_fixture.h"
 #include "app/text_utils.h"
+#include "career/super_cups.h"
 #include "competition/history.h"
 #include "world/french_clubs.h"
 #include "world/text.h"
@@ -84,6 +85,8 @@ TEST(GroundNames, NoGroundOfTheBuiltWorldNamesAPerson) {
         EXPECT_TRUE(who.empty()) << t.name << ": " << t.stadium << " (" << who << ")";
     }
     for (const char* s : STADIUM_NAMES) EXPECT_EQ(personIn(s, people), "") << s;
+    for (const FinalVenue& row : UCL_FINAL_VENUES) EXPECT_EQ(personIn(row.venue, people), "") << row.venue;
+    for (const FinalVenue& row : UEL_FINAL_VENUES) EXPECT_EQ(personIn(row.venue, people), "") << row.venue;
     for (int comp = 0; comp <= 8; ++comp)
         for (int year = 1900; year <= 2030; ++year) {
             const std::string venue = histVenue(comp, year);
