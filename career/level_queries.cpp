@@ -37,6 +37,14 @@ int Career::u19Pyramid() const {
     return pyramidKeyed(pyramids, "U19");
 }
 
+int Career::u17Pyramid() const {
+    return pyramidKeyed(pyramids, "U17");
+}
+
+int Career::u15Pyramid() const {
+    return pyramidKeyed(pyramids, "U15");
+}
+
 int Career::youthPyramid(int team) const {
     if (!g_world.validTeam(team)) return -1;
     const int category = g_world.teams[team].category;
