@@ -10,17 +10,13 @@
 
 namespace {
 
-// A cup of two-legged ties ranked by the European table rules.
+// A European cup: the default table rules (two meetings, 3, 1 and 0 points),
+// away goals by the career's option.
 Competition euroCup(const char* name, const char* shortName, int format, int kind, const Career& career) {
     Competition cup;
     cup.name = name;
     cup.shortName = shortName;
     cup.format = format;
-    cup.meetings = 2;
-    cup.tieBreak = 0;
-    cup.pointsWin = 3;
-    cup.pointsDraw = 1;
-    cup.pointsLoss = 0;
     cup.kind = kind;
     cup.awayGoalsRule = career.opts[OPT_AWAY_GOALS] != 0;
     return cup;

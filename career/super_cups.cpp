@@ -55,11 +55,6 @@ Competition superCup(std::string name, std::string shortName, int kind, int iden
     cup.name = std::move(name);
     cup.shortName = std::move(shortName);
     cup.format = FMT_SUPER_CUP;
-    cup.meetings = 2;
-    cup.tieBreak = 0;
-    cup.pointsWin = 3;
-    cup.pointsDraw = 1;
-    cup.pointsLoss = 0;
     cup.kind = kind;
     cup.contextId = identity;
     cup.neutralFinal = neutral;

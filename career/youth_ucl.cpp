@@ -81,17 +81,11 @@ std::vector<Ranked> rankedEntrants(Career& career, const Pyramid& u19) {
     return entrants;
 }
 
-Competition youthUclCompetition(const char* name, const char* shortName, int format, int meetings, int tieBreak,
-                                int kind) {
+Competition youthUclCompetition(const char* name, const char* shortName, int format, int kind) {
     Competition cup;
     cup.name = name;
     cup.shortName = shortName;
     cup.format = format;
-    cup.meetings = meetings;
-    cup.tieBreak = tieBreak;
-    cup.pointsWin = 3;
-    cup.pointsDraw = 1;
-    cup.pointsLoss = 0;
     cup.kind = kind;
     return cup;
 }
@@ -113,8 +107,8 @@ void startPreliminaryRound(Career& career, const std::vector<Ranked>& entrants) 
     }
     if (n % 2 == 1) career.youthUclEntrants.push_back(rest[n / 2]);
 
-    Competition round = youthUclCompetition("Ligue des champions U19 - tour préliminaire", "UYL (tour prél.)",
-                                            FMT_LADDER, 2, 0, 20);
+    Competition round =
+        youthUclCompetition("Ligue des champions U19 - tour préliminaire", "UYL (tour prél.)", FMT_LADDER, 20);
     round.paramC = (int32_t)ties.size();
     round.stageDates = {5.2};
     round.stageNames = {"Tour préliminaire"};
@@ -171,7 +165,9 @@ void Career::startYouthGroups(const std::vector<int32_t>& teams) {
         for (int i = 0; i < groupCount; ++i) groups[i].push_back(pot[i]);
     }
 
-    Competition cup = youthUclCompetition("Ligue des champions U19", "Ligue des champions U19", FMT_TOURNAMENT, 1, 3, 21);
+    Competition cup = youthUclCompetition("Ligue des champions U19", "Ligue des champions U19", FMT_TOURNAMENT, 21);
+    cup.meetings = 1;
+    cup.tieBreak = 3;
     cup.stageDates = {26.2, 29.2, 33.2, 38.5};
     cup.addGroupStage(groups, 2, {7.2, 9.2, 12.2, 14.2, 18.2, 20.2}, "Phase de groupes");
     youthUclComp = addComp(season, std::move(cup));
