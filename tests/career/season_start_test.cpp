@@ -2,6 +2,7 @@
 // their rules and calendars, and the frame around them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -177,7 +178,7 @@ TEST_F(SeasonStart, EuropeanCupsOnlyPlaysNoLeague) {
     g_career.pyramids = {p};
     g_career.euroOnly = true;
     g_career.startSeason();
-    EXPECT_TRUE(g_career.season.competitions.empty());
+    EXPECT_EQ(leagueCount(g_career.season), 0u);
     EXPECT_TRUE(g_career.pyramids[0].pools[0].leagueComps.empty());
 }
 
@@ -200,6 +201,7 @@ TEST_F(SeasonStart, ASecondStartReplacesTheFirst) {
 
     g_career.startSeason();
     const size_t competitions = g_career.season.competitions.size();
+    const size_t newsLines = g_career.season.news.size();   // the season's own (the final venues)
     ASSERT_EQ(leagueCount(g_career.season), 1u);
     ASSERT_EQ(g_career.cdfRegionalComps.size(), 13u) << "one French cup competition per region";
 
@@ -209,7 +211,7 @@ TEST_F(SeasonStart, ASecondStartReplacesTheFirst) {
     season.news.push_back("une nouvelle");
     season.date = 20;
     season.finished = 1;
-    g_career.uclComp = 1;
+    g_career.intertotoComp = 1;
     g_career.leagueCupComp = 1;
     g_career.cdfRegionalComps = {1};
     g_career.nationalSuperCups = {1};
@@ -218,13 +220,14 @@ TEST_F(SeasonStart, ASecondStartReplacesTheFirst) {
 
     g_career.startSeason();
     EXPECT_EQ(season.competitions.size(), competitions);
-    EXPECT_TRUE(season.news.empty());
+    EXPECT_EQ(season.news.size(), newsLines);
+    EXPECT_EQ(std::count(season.news.begin(), season.news.end(), "une nouvelle"), 0);
     EXPECT_DOUBLE_EQ(season.date, 0);
     EXPECT_FALSE(season.finished);
     EXPECT_EQ(season.year, 2027);
     EXPECT_EQ(season.competitions[0].startYear, 2027);
     EXPECT_GE(season.competitions.capacity(), 8000u);
-    EXPECT_EQ(g_career.uclComp, -1);
+    EXPECT_EQ(g_career.intertotoComp, -1);
     EXPECT_EQ(g_career.leagueCupComp, -1);
     EXPECT_EQ(g_career.cdfRegionalComps.size(), 13u) << "the first season's list is not kept";
     EXPECT_TRUE(g_career.nationalSuperCups.empty());
@@ -250,7 +253,7 @@ TEST_F(SeasonStart, WithoutTheFrenchPyramidNoFrenchCupIsMade) {
     g_career.pyramids = {guadeloupe};
     g_career.startSeason();
     EXPECT_EQ(g_career.seniorPyramid("FRA"), -1);
-    EXPECT_EQ(g_career.season.competitions.size(), 1u);
+    EXPECT_EQ(leagueCount(g_career.season), 1u);
     EXPECT_EQ(g_career.cdfComp, -1);
     EXPECT_EQ(g_career.cdfNationalComp, -1);
     EXPECT_TRUE(g_career.cdfRegionalComps.empty());
