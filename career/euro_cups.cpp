@@ -7,17 +7,14 @@
 #include <vector>
 
 #include "career/career.h"
+#include "career/season_cups.h"
 
 namespace {
 
 // A European cup: the default table rules (two meetings, 3, 1 and 0 points),
 // away goals by the career's option.
 Competition euroCup(const char* name, const char* shortName, int format, int kind, const Career& career) {
-    Competition cup;
-    cup.name = name;
-    cup.shortName = shortName;
-    cup.format = format;
-    cup.kind = kind;
+    Competition cup = namedComp(name, shortName, format, kind);
     cup.awayGoalsRule = career.opts[OPT_AWAY_GOALS] != 0;
     return cup;
 }

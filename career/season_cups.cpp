@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "career/career.h"
 #include "competition/competition.h"
@@ -9,6 +10,16 @@
 #include "world/pyramid.h"
 #include "world/rng.h"
 #include "world/world.h"
+
+Competition namedComp(std::string name, std::string shortName, int format, int kind, int identity) {
+    Competition comp;
+    comp.name = std::move(name);
+    comp.shortName = std::move(shortName);
+    comp.format = format;
+    comp.kind = kind;
+    comp.contextId = identity;
+    return comp;
+}
 
 void simpleCup(Competition& comp, const std::vector<int32_t>& entrants, double firstDate, double lastDate) {
     comp.format = FMT_CUP;

@@ -14,6 +14,11 @@
 struct Competition;
 struct Pyramid;
 
+// A new competition of the season start under its names, format, kind and
+// identity code; every other rule is a new competition's default (two
+// meetings, 3, 1 and 0 points, tie-break mode 0, a neutral final).
+Competition namedComp(std::string name, std::string shortName, int format, int kind, int identity = -1);
+
 // Makes the competition a single-match cup drawn round by round (format 1)
 // with every entrant in round 0. The first round brings the field down to a
 // power of two, every later round halves it: survivors d, d/2, ..., 1 with d

@@ -51,12 +51,7 @@ constexpr int HONOUR_UEL = 6;
 // A one-match super cup between two clubs, on `date`.
 Competition superCup(std::string name, std::string shortName, int kind, int identity, int32_t first,
                      int32_t second, double date, bool neutral) {
-    Competition cup;
-    cup.name = std::move(name);
-    cup.shortName = std::move(shortName);
-    cup.format = FMT_SUPER_CUP;
-    cup.kind = kind;
-    cup.contextId = identity;
+    Competition cup = namedComp(std::move(name), std::move(shortName), FMT_SUPER_CUP, kind, identity);
     cup.neutralFinal = neutral;
     cup.addKOStage({{first, second}}, 1, date, "Finale", neutral);
     return cup;

@@ -62,13 +62,7 @@ namespace {
 // A knock-out cup of the youth rules: the lower side hosts when two levels
 // apart, the final at a neutral ground.
 Competition youthCup(std::string name, std::string shortName, int kind, int identity) {
-    Competition cup;
-    cup.name = std::move(name);
-    cup.shortName = std::move(shortName);
-    cup.format = FMT_CUP;
-    cup.kind = kind;
-    cup.contextId = identity;
-    cup.neutralFinal = true;
+    Competition cup = namedComp(std::move(name), std::move(shortName), FMT_CUP, kind, identity);
     cup.lowerTierHosts = 1;
     return cup;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "career/career.h"
+#include "career/season_cups.h"
 #include "world/rng.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -81,15 +82,6 @@ std::vector<Ranked> rankedEntrants(Career& career, const Pyramid& u19) {
     return entrants;
 }
 
-Competition youthUclCompetition(const char* name, const char* shortName, int format, int kind) {
-    Competition cup;
-    cup.name = name;
-    cup.shortName = shortName;
-    cup.format = format;
-    cup.kind = kind;
-    return cup;
-}
-
 // The preliminary round of the entrants past the direct places: best against
 // worst, each tie's host drawn; a middle side left over goes through.
 void startPreliminaryRound(Career& career, const std::vector<Ranked>& entrants) {
@@ -108,7 +100,7 @@ void startPreliminaryRound(Career& career, const std::vector<Ranked>& entrants) 
     if (n % 2 == 1) career.youthUclEntrants.push_back(rest[n / 2]);
 
     Competition round =
-        youthUclCompetition("Ligue des champions U19 - tour préliminaire", "UYL (tour prél.)", FMT_LADDER, 20);
+        namedComp("Ligue des champions U19 - tour préliminaire", "UYL (tour prél.)", FMT_LADDER, 20);
     round.paramC = (int32_t)ties.size();
     round.stageDates = {5.2};
     round.stageNames = {"Tour préliminaire"};
@@ -165,7 +157,7 @@ void Career::startYouthGroups(const std::vector<int32_t>& teams) {
         for (int i = 0; i < groupCount; ++i) groups[i].push_back(pot[i]);
     }
 
-    Competition cup = youthUclCompetition("Ligue des champions U19", "Ligue des champions U19", FMT_TOURNAMENT, 21);
+    Competition cup = namedComp("Ligue des champions U19", "Ligue des champions U19", FMT_TOURNAMENT, 21);
     cup.meetings = 1;
     cup.tieBreak = 3;
     cup.stageDates = {26.2, 29.2, 33.2, 38.5};
