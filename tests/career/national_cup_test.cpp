@@ -303,7 +303,9 @@ TEST_F(NationalCup, NoNationalCupInAEuropeanCupsOnlyCareer) {
     start();
     EXPECT_TRUE(g_career.cdfRegionalComps.empty());
     EXPECT_EQ(g_career.cdfHolder, -1);
-    EXPECT_TRUE(g_career.season.news.empty());
+    // The season's only news is the grounds of the two European finals.
+    for (const std::string& line : g_career.season.news)
+        EXPECT_EQ(line.rfind("Finale de la Ligue des champions : ", 0), 0u) << line;
 }
 
 TEST(CdfEntryText, NamesTheRoundOfEachDivision) {

@@ -29,7 +29,8 @@ int64_t shownAt(int c, int m) {
 // A knock-out cup of the four strongest clubs of eight top divisions whose
 // leagues play one round a week, on Tuesday and Wednesday nights. Its rounds
 // are dated late in their weeks (x.95), after the league round of the week,
-// but they show before that round's weekend.
+// but they show before that round's weekend; they keep out of the league
+// cup's weeks, whose midweek rounds the French clubs also play.
 int addNightCup(std::vector<int32_t>& clubs) {
     std::set<std::string> keys = {"ENG", "ESP", "ITA", "GER", "FRA", "POR", "NED", "BEL"};
     for (const Pyramid& pyramid : g_career.pyramids) {
@@ -48,7 +49,7 @@ int addNightCup(std::vector<int32_t>& clubs) {
     cup.name = cup.shortName = "Coupe des nuits";
     cup.kind = 3;
     cup.format = FMT_CUP;
-    cup.stageDates = {8.95, 14.95, 20.95, 26.95, 32.95};
+    cup.stageDates = {9.95, 15.95, 21.95, 27.95, 33.95};
     cup.cupRound(0, clubs);
     g_career.season.competitions.push_back(std::move(cup));
     return (int)g_career.season.competitions.size() - 1;
