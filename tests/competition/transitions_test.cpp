@@ -11,6 +11,18 @@ protected:
         for (int i = 0; i < n; ++i) v.push_back(addTeam("Club " + std::to_string(g_world.teams.size()), top - i));
         return v;
     }
+    // A single-match cup of the eleven clubs `t` (new), all in their first
+    // season, so that its first round opens with a balancing match.
+    Competition balancedCup(std::vector<int32_t>& t) {
+        t = ranked(11);
+        g_career.year = 2027;
+        for (int32_t team : t) g_career.clubDebuts.push_back({team, 2027});
+        Competition c;
+        c.format = FMT_CUP;
+        c.stageDates = {10.0, 20.0, 30.0, 40.0};
+        c.cupRound(0, t);
+        return c;
+    }
 };
 
 TEST_F(Transitions, LeagueEndsWithItsTable) {
@@ -69,13 +81,8 @@ TEST_F(Transitions, NewcomersContinueACup) {
 }
 
 TEST_F(Transitions, BalancingMatchThenRedraw) {
-    std::vector<int32_t> t = ranked(11);
-    g_career.year = 2027;
-    for (int32_t team : t) g_career.clubDebuts.push_back({team, 2027});
-    Competition c;
-    c.format = FMT_CUP;
-    c.stageDates = {10.0, 20.0, 30.0, 40.0};
-    c.cupRound(0, t);
+    std::vector<int32_t> t;
+    Competition c = balancedCup(t);
     ASSERT_EQ(c.stages[0].name, "Match d'ajustement du tableau");
 
     playOut(c);
@@ -97,13 +104,8 @@ TEST_F(Transitions, BalancingMatchThenRedraw) {
 // A resume while the balancing match is still to play draws nothing: the
 // round is drawn again, single-match, once that match is played.
 TEST_F(Transitions, ResumeWaitsForTheBalancingMatch) {
-    std::vector<int32_t> t = ranked(11);
-    g_career.year = 2027;
-    for (int32_t team : t) g_career.clubDebuts.push_back({team, 2027});
-    Competition c;
-    c.format = FMT_CUP;
-    c.stageDates = {10.0, 20.0, 30.0, 40.0};
-    c.cupRound(0, t);
+    std::vector<int32_t> t;
+    Competition c = balancedCup(t);
     ASSERT_EQ(c.deferredStage, 0);
     const std::vector<int32_t> held = c.heldTeams;
     c.resume();
