@@ -1,5 +1,6 @@
 #include "club/quota.h"
 
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -33,6 +34,24 @@ bool listed(const char* const (&codes)[N], const char* code) {
 
 enum Confederation { CONF_EUROPE = 0, CONF_SOUTH_AMERICA = 1, CONF_CONCACAF = 2, CONF_AFRICA = 3, CONF_ASIA = 4, CONF_OCEANIA = 5 };
 
+bool nationIsNonEU(const NationDef& n) {
+    if (listed(EU, n.code)) return false;
+    switch (n.confed) {
+        case CONF_AFRICA:
+        case CONF_OCEANIA: return false;
+        case CONF_CONCACAF: return listed(NON_EU_CONCACAF, n.code);
+        default: return true;
+    }
+}
+
+// Worked out once per nation at start-up (the nation table is constant data):
+// line-ups ask it of every player they read.
+const std::array<bool, NUM_NATIONS> NON_EU = [] {
+    std::array<bool, NUM_NATIONS> table{};
+    for (int m = 0; m < NUM_NATIONS; ++m) table[m] = nationIsNonEU(NATIONS[m]);
+    return table;
+}();
+
 }  // namespace
 
 bool isNonEU(const Player& player, int team) {
@@ -42,14 +61,7 @@ bool isNonEU(const Player& player, int team) {
         nation = g_world.teams[team].nation;
     }
     if (nation < 0 || nation >= NUM_NATIONS) return false;
-    const NationDef& n = NATIONS[nation];
-    if (listed(EU, n.code)) return false;
-    switch (n.confed) {
-        case CONF_AFRICA:
-        case CONF_OCEANIA: return false;
-        case CONF_CONCACAF: return listed(NON_EU_CONCACAF, n.code);
-        default: return true;
-    }
+    return NON_EU[nation];
 }
 
 int nonEuLimit(int team) {
