@@ -52,11 +52,76 @@ struct SideCtx {
     int goals;        // G
 };
 
+// A squad as pickPlayer reads it, worked out once for a match: each player's
+// weight before his position's factor (overall squared times the rating), his
+// position and id, and whether he can still be chosen (a card or an injury of
+// the match takes him out). Draws from it are the draws pickPlayer makes.
+struct DrawSquad {
+    int team = -1;
+    int n = 0;
+    float byShooting[PICK_LIMIT];
+    float byPassing[PICK_LIMIT];
+    uint8_t pos[PICK_LIMIT];
+    int32_t id[PICK_LIMIT];
+    bool open[PICK_LIMIT];
+
+    void read(int t, const Team& owner) {
+        const std::vector<Player>& squad = owner.squad;
+        team = t;
+        n = std::min((int)squad.size(), PICK_LIMIT);
+        for (int i = 0; i < n; ++i) {
+            const Player& p = squad[i];
+            const float ovr = (float)p.overall();
+            byShooting[i] = ovr * ovr * (float)p.shooting;
+            byPassing[i] = ovr * ovr * (float)p.passing;
+            pos[i] = (uint8_t)std::min<int>(p.pos, 3);
+            id[i] = p.id;
+            open[i] = available(p);
+        }
+    }
+    void close(int i) {
+        if (i >= 0 && i < n) open[i] = false;
+    }
+    // pickPlayer's draw over this reading.
+    int pick(Rng& rng, const float* weights, bool useShooting, int excludedId) const {
+        float w[PICK_LIMIT];
+        float total = 0;
+        const float* base = useShooting ? byShooting : byPassing;
+        for (int i = 0; i < n; ++i) {
+            w[i] = 0;
+            if (id[i] == excludedId || !open[i]) continue;
+            w[i] = base[i] * weights[pos[i]] / 4000.0f;
+            if (i >= BENCH_FROM) w[i] *= 0.3f;
+            total += w[i];
+        }
+        if (total <= 0) return -1;
+        float r = rng.uniform() * total;
+        int last = -1;
+        for (int i = 0; i < n; ++i) {
+            if (w[i] <= 0) continue;   // never a player who cannot be chosen
+            last = i;
+            r -= w[i];
+            if (r <= 0) return i;
+        }
+        return last;
+    }
+};
+
 struct EventCtx {
     Competition& comp;
     int match;
     bool shortMatch;  // the youth-centre cup's 40-minute matches
     bool extraTime;
+    DrawSquad draws[2];   // the squads of the match's teams, read on first need
+
+    // The reading of a team's squad (one of the match's two teams).
+    DrawSquad& squad(int team) {
+        for (DrawSquad& d : draws)
+            if (d.team == team) return d;
+        DrawSquad& d = draws[0].team < 0 ? draws[0] : draws[1];
+        d.read(team, g_world.teams[team]);
+        return d;
+    }
 };
 
 MEv makeEvent(int match, const Player& p, int team, MEvKind kind, int minute, int side) {
@@ -69,6 +134,9 @@ MEv makeEvent(int match, const Player& p, int team, MEvKind kind, int minute, in
     e.side = (uint8_t)side;
     return e;
 }
+
+constexpr size_t EVENTS_PER_MATCH = 6;        // goals, bookings and injuries of a simulated match, about
+constexpr size_t EVENTS_ROOM_PER_MATCH = 64;  // more than one match ever makes
 
 constexpr int APPEARING = 13;         // ten starters and up to three substitutes
 constexpr int RANKED_SQUAD = 64;      // outfield players ranked pairwise; more are sorted
@@ -135,20 +203,20 @@ void scoreGoals(EventCtx& ctx, const SideCtx& s) {
         else minute = 1 + raw(ctx.shortMatch ? 40 : 90);
 
         if (g_rng.uniform() < OWN_GOAL_CHANCE && o && !o->squad.empty()) {
-            int scorer = pickPlayer(*o, g_rng, WEIGHTS_ASSIST, false, NO_EXCLUDED_PLAYER);
+            int scorer = ctx.squad(s.opponent).pick(g_rng, WEIGHTS_ASSIST, false, NO_EXCLUDED_PLAYER);
             if (scorer >= 0)
                 ctx.comp.events.push_back(
                     makeEvent(ctx.match, o->squad[scorer], s.opponent, MEvKind::OwnGoal, minute, s.side));
             continue;
         }
-        int scorer = pickPlayer(t, g_rng, WEIGHTS_SCORER, true, NO_EXCLUDED_PLAYER);
+        int scorer = ctx.squad(s.team).pick(g_rng, WEIGHTS_SCORER, true, NO_EXCLUDED_PLAYER);
         if (scorer < 0) continue;
         Player& p = t.squad[scorer];
         ++p.goals;
         MEv e = makeEvent(ctx.match, p, s.team, MEvKind::Goal, minute, s.side);
         e.penalty = g_rng.uniform() < PENALTY_CHANCE ? 1 : 0;
         if (!e.penalty && g_rng.uniform() < ASSIST_CHANCE) {
-            int giver = pickPlayer(t, g_rng, WEIGHTS_ASSIST, false, p.id);
+            int giver = ctx.squad(s.team).pick(g_rng, WEIGHTS_ASSIST, false, p.id);
             if (giver >= 0) {
                 ++t.squad[giver].assists;
                 e.assistId = t.squad[giver].id;
@@ -160,10 +228,12 @@ void scoreGoals(EventCtx& ctx, const SideCtx& s) {
 
 void giveCards(EventCtx& ctx, const SideCtx& s, double strictness) {
     Team& t = g_world.teams[s.team];
-    std::vector<int32_t> cautioned;   // player ids booked for this side in this match
     int cautions = (int)(g_rng.uniform() * 3.2 * strictness);
+    thread_local std::vector<int32_t> cautioned;   // player ids booked for this side in this match
+    cautioned.clear();
+    DrawSquad& draws = ctx.squad(s.team);
     for (int k = 0; k < cautions; ++k) {
-        int i = pickPlayer(t, g_rng, WEIGHTS_CAUTION, false, NO_EXCLUDED_PLAYER);
+        int i = draws.pick(g_rng, WEIGHTS_CAUTION, false, NO_EXCLUDED_PLAYER);
         if (i < 0) continue;
         Player& p = t.squad[i];
         int minute = 5 + raw(ctx.shortMatch ? 36 : 86);
@@ -176,22 +246,25 @@ void giveCards(EventCtx& ctx, const SideCtx& s, double strictness) {
             if (p.yellows >= ctx.comp.cardsPerBan) {
                 p.suspension = 1;
                 p.yellows = 0;
+                draws.close(i);
             }
         } else {
             ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, MEvKind::Red, minute, s.side));
             p.suspension = 1;
             ++p.redsOfSeason;
+            draws.close(i);
         }
     }
 
     if (g_rng.uniform() < RED_CHANCE * strictness) {
-        int i = pickPlayer(t, g_rng, WEIGHTS_SENDING_OFF, false, NO_EXCLUDED_PLAYER);
+        int i = draws.pick(g_rng, WEIGHTS_SENDING_OFF, false, NO_EXCLUDED_PLAYER);
         if (i >= 0) {
             Player& p = t.squad[i];
             int minute = 20 + raw(ctx.shortMatch ? 21 : 71);
             ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, MEvKind::Red, minute, s.side));
             p.suspension = (uint8_t)(1 + raw(3));
             ++p.redsOfSeason;
+            draws.close(i);
         }
     }
 }
@@ -199,12 +272,14 @@ void giveCards(EventCtx& ctx, const SideCtx& s, double strictness) {
 void injure(EventCtx& ctx, const SideCtx& s) {
     if (g_rng.uniform() >= INJURY_CHANCE) return;
     Team& t = g_world.teams[s.team];
-    int i = pickPlayer(t, g_rng, WEIGHTS_INJURY, false, NO_EXCLUDED_PLAYER);
+    DrawSquad& draws = ctx.squad(s.team);
+    int i = draws.pick(g_rng, WEIGHTS_INJURY, false, NO_EXCLUDED_PLAYER);
     if (i < 0) return;
     Player& p = t.squad[i];
     int minute = 1 + raw(ctx.shortMatch ? 40 : 90);
     ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, MEvKind::Injury, minute, s.side));
     p.injury = (uint8_t)std::max(1, raw(5) + 1 - injuryReduction(s.team));
+    draws.close(i);
 }
 
 // A match's few events in minute order, equal minutes kept in the order they
@@ -221,29 +296,9 @@ void sortByMinute(MEv* first, MEv* last) {
 }  // namespace
 
 int pickPlayer(const Team& team, Rng& rng, const float* weights, bool useShooting, int excludedId) {
-    const int n = std::min((int)team.squad.size(), PICK_LIMIT);
-    float w[PICK_LIMIT];
-    float total = 0;
-    for (int i = 0; i < n; ++i) {
-        const Player& p = team.squad[i];
-        w[i] = 0;
-        if (p.id == excludedId || !available(p)) continue;
-        float ovr = (float)p.overall();
-        float rating = useShooting ? p.shooting : p.passing;
-        w[i] = ovr * ovr * rating * weights[std::min<int>(p.pos, 3)] / 4000.0f;
-        if (i >= BENCH_FROM) w[i] *= 0.3f;
-        total += w[i];
-    }
-    if (total <= 0) return -1;
-    float r = rng.uniform() * total;
-    int last = -1;
-    for (int i = 0; i < n; ++i) {
-        if (w[i] <= 0) continue;   // never a player who cannot be chosen
-        last = i;
-        r -= w[i];
-        if (r <= 0) return i;
-    }
-    return last;
+    DrawSquad draws;
+    draws.read(-1, team);
+    return draws.pick(rng, weights, useShooting, excludedId);
 }
 
 void genMatchEvents(Competition& comp, int match) {
@@ -256,7 +311,12 @@ void genMatchEvents(Competition& comp, int match) {
     const Referee& ref = REFEREES[std::clamp(refereeIndex, 0, NUM_REFEREES - 1)];
     const double sway = (ref.crowdInfluence - 50) / 250.0;
 
-    EventCtx ctx{comp, match, comp.kind == KIND_YOUTH_CENTRE, m.extraTime != 0};
+    EventCtx ctx{comp, match, comp.kind == KIND_YOUTH_CENTRE, m.extraTime != 0, {}};
+    // Room for a whole competition's events at once (about six a match), rather
+    // than growing the list step by step through its thousands of events.
+    if (comp.events.capacity() - comp.events.size() < EVENTS_ROOM_PER_MATCH)
+        comp.events.reserve(std::max(2 * comp.events.size(),
+                                     comp.events.size() + EVENTS_PER_MATCH * comp.matches.size() + EVENTS_ROOM_PER_MATCH));
     const size_t first = comp.events.size();
     for (int side = 0; side < 2; ++side) {
         SideCtx s{side, side == 0 ? m.home : m.away, side == 0 ? m.away : m.home,
