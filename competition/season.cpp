@@ -93,20 +93,30 @@ class Calendar {
 public:
     explicit Calendar(const Season& season) : season_(season) {}
 
-    // Every competition looked at again; the order is touched only where a
-    // competition's earliest open round moved, so that a rebuild after each
-    // finished stage stays cheap.
+    // Every competition looked at again but the finished ones, which never
+    // open a round again; the order is touched only where a competition's
+    // earliest open round moved, so that a rebuild after each finished stage
+    // stays cheap.
     void rebuild() {
         const size_t count = season_.competitions.size();
-        if (own_.size() != count) {
-            own_.assign(count, OpenRound{});
+        if (count < own_.size()) {   // only ever appended to; start again all the same
+            own_.clear();
             order_.clear();
-            starts_.resize(count);
+            known_.clear();
+            done_.clear();
         }
-        for (int c = 0; c < (int)count; ++c) refresh(c);
+        if (own_.size() != count) {
+            own_.resize(count, OpenRound{});
+            known_.resize(count);
+            done_.resize(count, 0);
+        }
+        for (int c = 0; c < (int)count; ++c)
+            if (!done_[c]) refresh(c);
     }
     void refresh(int c) {
-        const OpenRound now = earliestOf(season_.competitions[c], c, [&](int s, int r) { return start(c, s, r); });
+        const Competition& comp = season_.competitions[c];
+        const OpenRound now = earliestOf(comp, c, [&](int s, int r) { return start(c, s, r); });
+        if (now.competition < 0 && comp.finished) done_[c] = 1;
         if (sameRound(now, own_[c])) return;
         if (own_[c].competition >= 0) order_.erase({own_[c].start, c});
         own_[c] = now;
@@ -117,17 +127,31 @@ public:
     size_t size() const { return own_.size(); }
 
 private:
+    // The starts worked out last for a competition: a league has one stage
+    // open at a time, a knock-out tournament at most a final and its
+    // third-place match.
+    struct Known {
+        int stage[2] = {-1, -1};
+        int round[2] = {-1, -1};
+        int64_t start[2] = {0, 0};
+        int next = 0;
+    };
     int64_t start(int c, int s, int r) {
-        std::vector<std::pair<int, int64_t>>& known = starts_[c];   // per stage: round, start
-        if ((int)known.size() <= s) known.resize(s + 1, {-1, 0});
-        if (known[s].first != r) known[s] = {r, roundStart(season_, c, s, r)};
-        return known[s].second;
+        Known& k = known_[c];
+        for (int i = 0; i < 2; ++i)
+            if (k.stage[i] == s && k.round[i] == r) return k.start[i];
+        const int i = k.next;
+        k.next ^= 1;
+        k.stage[i] = s;
+        k.round[i] = r;
+        return k.start[i] = roundStart(season_, c, s, r);
     }
 
     const Season& season_;
-    std::vector<OpenRound> own_;                              // per competition
-    std::set<std::pair<int64_t, int>> order_;                 // (start, competition)
-    std::vector<std::vector<std::pair<int, int64_t>>> starts_;   // per competition and stage
+    std::vector<OpenRound> own_;                   // per competition
+    std::set<std::pair<int64_t, int>> order_;      // (start, competition)
+    std::vector<Known> known_;                     // per competition
+    std::vector<uint8_t> done_;                    // per competition: finished, nothing open
 };
 
 bool validMatch(const Competition& comp, int m) {
