@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "competition/competition.h"
 #include "world/positions.h"
@@ -85,6 +87,29 @@ void continentalCupStageFinished(Competition& c, const std::vector<int32_t>& win
 // Play order of h seeded pairings (best seed's pairing first, the two best
 // seeds in opposite halves); only entries below h, each once.
 std::vector<int> seedingOrder(int h);
+
+// The elevens formFactor chose for a team, and what they were chosen from.
+struct KeptElevens {
+    int team = -1;
+    double date = 0;                  // the season date of the choice
+    float lastMatchDate = 0;          // the team's, at the choice
+    int formation = 0;
+    const Player* squad = nullptr;    // the squad's storage and size, at the choice
+    size_t squadSize = 0;
+    std::vector<int32_t> savedEleven;
+    bool career = false;              // careerEleven was chosen too
+    std::array<int, 11> plain{}, careerEleven{};
+};
+// formFactor's last elevens for the team when it still stands where they were
+// chosen (same date, last match, formation, squad and saved eleven); null
+// otherwise. Whoever changed who can play since (a ban or injury served)
+// must not take them.
+const KeptElevens* keptElevens(int team);
+void forgetKeptElevens(int team);
+// applyMatchLoad with the starters already known (null: chosen here). True
+// when the load moved a starter's condition below 72 or further below it,
+// which a career-rules choice counts against him.
+bool loadAfterMatch(int team, int result, const std::array<int, 11>* starters);
 
 // Quick simulation, in steps (the tests drive them one by one) ------------------
 

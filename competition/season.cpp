@@ -20,6 +20,7 @@
 #include "career/career.h"
 #include "career/save/ballon.h"
 #include "career/stage_end.h"
+#include "competition/comp_internal.h"
 #include "competition/events.h"
 #include "competition/kickoff.h"
 #include "competition/simulation.h"
@@ -362,14 +363,29 @@ void Season::recordResult(int c, int match, bool playedLive) {
     for (int side = 0; side < 2; ++side) {
         const int team = side == 0 ? m.home : m.away;
         if (!g_world.validTeam(team) || !g_world.teams[team].squadReady) continue;
+        bool nowFit = false;   // someone served the last match of a ban or injury
         for (Player& p : g_world.teams[team].squad) {
+            const bool unfit = p.suspension > 0 || p.injury > 0;
             if (p.suspension > 0) --p.suspension;
             if (p.injury > 0) --p.injury;
+            nowFit |= unfit && p.suspension == 0 && p.injury == 0;
         }
-        applyMatchLoad(team, sideResult(m, side == 0));
-        if (!learn) continue;
+        // The elevens chosen for this match stand for its load and its
+        // learning unless someone can play again, or the load moved a
+        // condition the career choice counts; then they are chosen again from
+        // the squad as the match read it, with its conditions and bans now.
         Team& t = g_world.teams[team];
-        const std::array<int, 11> lineup = g_world.pickElevenArray(team, t.formation, CareerRules);
+        const KeptElevens* kept = keptElevens(team);
+        std::array<int, 11> plain{}, lineup{};
+        const bool plainKnown = kept && (!nowFit || g_world.pickElevenAgain(team, t.formation, PlainRules, plain));
+        if (kept && !nowFit) plain = kept->plain;
+        const bool shortfallMoved = loadAfterMatch(team, sideResult(m, side == 0), plainKnown ? &plain : nullptr);
+        const bool careerKept = kept && kept->career && !nowFit && !shortfallMoved;
+        if (careerKept) lineup = kept->careerEleven;
+        forgetKeptElevens(team);
+        if (!learn) continue;
+        if (!careerKept && !(kept && g_world.pickElevenAgain(team, t.formation, CareerRules, lineup)))
+            lineup = g_world.pickElevenArray(team, t.formation, CareerRules);
         for (int slot = 0; slot < 11; ++slot) {
             if (lineup[slot] < 0) continue;
             learnPosition(t.squad[lineup[slot]], teamSlotPosition(team, t.formation, slot), minutes, 0);

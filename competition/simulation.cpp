@@ -145,7 +145,45 @@ const MatchRes* playedFirstLeg(const MatchRes& match, const Competition& comp) {
     return f.played ? &f : nullptr;
 }
 
+// The elevens formFactor chose last, with what they were chosen from. The match
+// load and the position learning that follow the same match would choose the
+// same players again from the same squad at the same moment: they take these.
+KeptElevens g_kept[2];
+int g_keptNext = 0;
+
+void keepElevens(int team, const Team& t, bool career, const std::array<int, 11>& plain,
+                 const std::array<int, 11>& careerEleven) {
+    KeptElevens& k = g_kept[g_kept[0].team == team ? 0 : g_kept[1].team == team ? 1 : (g_keptNext ^= 1)];
+    k.team = team;
+    k.date = currentSeasonDate();
+    k.lastMatchDate = t.lastMatchDate;
+    k.formation = t.formation;
+    k.squad = t.squad.data();
+    k.squadSize = t.squad.size();
+    k.savedEleven = t.savedEleven;
+    k.career = career;
+    k.plain = plain;
+    k.careerEleven = careerEleven;
+}
+
 }  // namespace
+
+const KeptElevens* keptElevens(int team) {
+    if (!g_world.validTeam(team)) return nullptr;
+    const Team& t = g_world.teams[team];
+    for (const KeptElevens& k : g_kept) {
+        if (k.team == team && k.date == currentSeasonDate() && k.lastMatchDate == t.lastMatchDate &&
+            k.formation == t.formation && k.squad == t.squad.data() && k.squadSize == t.squad.size() &&
+            k.savedEleven == t.savedEleven)
+            return &k;
+    }
+    return nullptr;
+}
+
+void forgetKeptElevens(int team) {
+    for (KeptElevens& k : g_kept)
+        if (k.team == team) k.team = -1;
+}
 
 // Strength terms ------------------------------------------------------------------
 
@@ -154,9 +192,10 @@ float formFactor(int team, RuleProfile rules) {
     const Team& t = g_world.teams[team];
     if (!t.squadReady || t.squad.empty()) return 0.0f;
 
-    std::array<int, 11> lineup, careerLineup;
+    std::array<int, 11> lineup, careerLineup{};
     if (rules == CareerRules) g_world.pickElevenBoth(team, t.formation, lineup, careerLineup);
     else lineup = g_world.pickElevenArray(team, t.formation, PlainRules);
+    keepElevens(team, t, rules == CareerRules, lineup, careerLineup);
     const double date = currentSeasonDate();
     const float rate = t.lastMatchDate >= 0 ? recoveryRate(team) : 0.0f;
     double condSum = 0, moraleSum = 0;
@@ -193,18 +232,33 @@ float teamStrength(int team, RuleProfile rules) {
 // The match load ----------------------------------------------------------------
 
 void applyMatchLoad(int team, int result) {
-    if (!g_world.validTeam(team)) return;
+    loadAfterMatch(team, result, nullptr);
+}
+
+bool loadAfterMatch(int team, int result, const std::array<int, 11>* starters) {
+    if (!g_world.validTeam(team)) return false;
     Team& t = g_world.teams[team];
-    if (!t.squadReady || t.squad.empty()) return;
+    if (!t.squadReady || t.squad.empty()) return false;
 
     const double date = currentSeasonDate();
     const float rate = t.lastMatchDate >= 0 ? recoveryRate(team) : 0.0f;
     for (Player& p : t.squad) p.condition = (uint8_t)conditionAt(p, t.lastMatchDate, date, rate);
     t.lastMatchDate = (float)date;
 
-    std::vector<bool> starter(t.squad.size(), false);
-    for (int i : g_world.pickElevenArray(team, t.formation, PlainRules))
-        if (i >= 0) starter[i] = true;
+    const std::array<int, 11> eleven = starters ? *starters : g_world.pickElevenArray(team, t.formation, PlainRules);
+    uint64_t startersMask = 0;   // squad places below 64 (all but the largest edited squads)
+    bool farStarter = false;
+    for (int i : eleven) {
+        if (i >= 0 && i < 64) startersMask |= uint64_t{1} << i;
+        else if (i >= 64) farStarter = true;
+    }
+    auto starter = [&](int i) {
+        if (i < 64) return ((startersMask >> i) & 1) != 0;
+        return farStarter && std::find(eleven.begin(), eleven.end(), i) != eleven.end();
+    };
+    // The condition a choice takes off below 72 (see the line-up choice).
+    auto shortfall = [](int condition) { return std::max(0, 72 - condition); };
+    bool shortfallMoved = false;
 
     const Career& c = g_career;
     double adjust = 0;
@@ -216,11 +270,13 @@ void applyMatchLoad(int team, int result) {
         Player& p = t.squad[i];
         const bool keeper = p.pos == 0;
         int morale = p.morale;
-        if (starter[i]) {
+        if (starter((int)i)) {
             double load = (double)(g_rng.next() % 5) + (100 - p.stamina) * 0.1 + 11.0 + adjust;
             if (olympic) load *= 1.3;
             if (keeper) load *= 0.45;
+            const int before = p.condition;
             p.condition = (uint8_t)std::max(25, (int)(p.condition - load));
+            shortfallMoved |= shortfall(before) != shortfall(p.condition);
             morale += result > 0 ? 6 : result == 0 ? 1 : -5;
         } else if (keeper) {
             morale += result > 0 ? 1 : 0;
@@ -230,6 +286,7 @@ void applyMatchLoad(int team, int result) {
         morale += (60 - morale) / 10;   // truncated toward zero
         p.morale = (uint8_t)std::clamp(morale, 10, 100);
     }
+    return shortfallMoved;
 }
 
 // The result -------------------------------------------------------------------------

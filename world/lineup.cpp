@@ -63,16 +63,39 @@ const uint8_t NO_FAMILIARITY[NUM_DETAILED_POS] = {};
 // reallocated.
 struct Reading {
     std::vector<Candidate> cand;
-    // Runs of squad indices, ascending, a run of up to n per list: the players
-    // of each general position (list 0..3), then every non-goalkeeper (list 4).
+    // Runs of squad indices, a run of up to n per list: the players of each
+    // general position (list 0..3), then every non-goalkeeper (list 4); in
+    // squad order as read, by base score (highest first, then by index) once
+    // a plain choice has sorted them.
     std::vector<int> runs;
     int count[NUM_FAMILIES + 1] = {};
     std::vector<int> rest;             // bench candidates
+    bool sorted = false;               // the runs are in plain-score order (sortRuns)
 
     int size() const { return (int)cand.size(); }
     const int* begin(int list) const { return runs.data() + (size_t)list * cand.size(); }
     const int* end(int list) const { return begin(list) + count[list]; }
 };
+
+// Each list best first by the score a plain choice looks at, the lower index
+// first on equal scores: a plain choice then takes the first of a list it
+// can, where a career choice, whose score also counts the position, still
+// looks at every entry.
+void sortRuns(Reading& b) {
+    const int n = b.size();
+    const Candidate* cand = b.cand.data();
+    auto before = [cand](int a, int i) { return cand[a].base > cand[i].base || (cand[a].base == cand[i].base && a < i); };
+    for (int list = 0; list <= OUTFIELD_LIST; ++list) {
+        int* first = b.runs.data() + (size_t)list * n;
+        for (int* it = first + 1; it < first + b.count[list]; ++it) {
+            const int i = *it;
+            int* hole = it;
+            for (; hole != first && !before(hole[-1], i); --hole) *hole = hole[-1];
+            *hole = i;
+        }
+    }
+    b.sorted = true;
+}
 
 // Reads every player once. Familiarities are read only when a career-rules
 // choice will follow.
@@ -109,6 +132,27 @@ void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiar
     }
     std::copy(count, count + NUM_FAMILIES, b.count);
     b.count[OUTFIELD_LIST] = outfield;
+    b.sorted = false;
+}
+
+// Reads again what a match moves: every player's condition at the current
+// date and whether he can play. The rest of the reading (ratings, quota,
+// familiarities) stays as it was read.
+void rereadFitness(Reading& b, int team, const Team& owner) {
+    const std::vector<Player>& s = owner.squad;
+    const double last = owner.lastMatchDate;
+    const bool recovers = last >= 0;
+    const double recovered = recovers ? recoveredSince(last, currentSeasonDate(), recoveryRate(team)) : 0.0;
+    Candidate* cand = b.cand.data();
+    for (int i = 0; i < b.size(); ++i) {
+        const Player& p = s[i];
+        Candidate& c = cand[i];
+        const int cond = recovers ? conditionAfter(p, recovered) : p.condition;
+        c.base = 4 * c.ovr - std::max(0, 72 - cond);
+        const bool fit = p.suspension == 0 && p.injury == 0;
+        c.state = (uint8_t)((c.state & QUOTA) | (fit ? 0 : UNFIT));
+    }
+    b.sorted = false;
 }
 
 // The team sheet being filled: 0 goalkeeper, 1..10 slots, then the bench.
@@ -218,6 +262,7 @@ struct Chooser {
         : b(reading), cand(reading.cand.data()), in(input), limit(input.limit),
           famMask(input.rules == CareerRules ? 0xFF : 0) {
         for (int i = 0; i < size(); ++i) cand[i].state &= (uint8_t)~CHOSEN;
+        if (famMask == 0 && !b.sorted) sortRuns(b);   // best() takes the first it can
     }
 
     int size() const { return b.size(); }
@@ -245,13 +290,19 @@ struct Chooser {
     }
 
     // Best available player by score among list `list` of the reading; the
-    // lower squad index on equal scores. -1 when none. Branch-free, as who is
-    // available follows no pattern: the key orders by score, then by the
-    // lower index, and a player who is not available has his pushed below
-    // every possible score.
+    // lower squad index on equal scores. -1 when none. Without familiarity the
+    // list's own order is the score's: the first available one. With it,
+    // branch-free, as who is available follows no pattern: the key orders by
+    // score, then by the lower index, and a player who is not available has
+    // his pushed below every possible score.
     int best(int list, int position) const {
-        const int p = std::clamp(position, 0, NUM_DETAILED_POS - 1);
         const uint8_t out = refused();
+        if (famMask == 0) {   // the list's order is the score's
+            for (const int* it = b.begin(list); it != b.end(list); ++it)
+                if ((cand[*it].state & out) == 0) return *it;
+            return -1;
+        }
+        const int p = std::clamp(position, 0, NUM_DETAILED_POS - 1);
         constexpr int64_t REFUSED = INT64_C(1) << 62;   // keys stay within +-2^43
         int64_t top = INT64_MIN;
         for (const int* it = b.begin(list); it != b.end(list); ++it) {
@@ -395,6 +446,50 @@ Reading& choiceReading() {
     return reading;
 }
 
+// The readings of the last teams whose two elevens were chosen together (the
+// two sides of a simulated match), with what they were read under: the
+// choices that follow the match, once conditions and bans have moved, are
+// made again from them instead of reading the squad again.
+struct KeptReading {
+    int team = -1;
+    const Player* squad = nullptr;
+    size_t size = 0;
+    int formation = 0;
+    double date = 0;
+    int limit = 0;
+    std::vector<int32_t> savedEleven;
+    SlotInfo slots[2][11];           // by rules
+    Reading reading;
+};
+
+struct KeptReadings {
+    KeptReading slot[2];
+    int next = 0;
+};
+
+KeptReadings& keptReadings() {
+    thread_local KeptReadings kept;
+    return kept;
+}
+
+void keepReading(const Reading& b, int team, const Team& t, const ElevenInput& plain, const ElevenInput& career) {
+    KeptReadings& all = keptReadings();
+    KeptReading& k = all.slot[all.slot[0].team == team ? 0 : all.slot[1].team == team ? 1 : (all.next ^= 1)];
+    k.team = team;
+    k.squad = t.squad.data();
+    k.size = t.squad.size();
+    k.formation = plain.formation;
+    k.date = currentSeasonDate();
+    k.limit = plain.limit;
+    k.savedEleven = t.savedEleven;
+    std::copy_n(plain.slots, 11, k.slots[PlainRules]);
+    std::copy_n(career.slots, 11, k.slots[CareerRules]);
+    k.reading.cand.assign(b.cand.begin(), b.cand.end());
+    k.reading.runs.assign(b.runs.begin(), b.runs.end());
+    std::copy(b.count, b.count + NUM_FAMILIES + 1, k.reading.count);
+    k.reading.sorted = b.sorted;
+}
+
 // The whole choice; without the bench only when the bench cannot change the
 // eleven (no minimum of locally trained players to reach).
 Sheet chooseLineup(const World& world, int team, int formation, RuleProfile rules, bool withBench) {
@@ -448,8 +543,29 @@ void World::pickElevenBoth(int team, int formation, std::array<int, 11>& plain,
     Reading& b = choiceReading();
     const int limit = nonEuLimit(team);
     readSquad(b, team, t, limit, true);
-    plain = elevenOf(chooseEleven(b, elevenInput(t, b, team, formation, PlainRules, limit)));
-    career = elevenOf(chooseEleven(b, elevenInput(t, b, team, formation, CareerRules, limit)));
+    const ElevenInput plainInput = elevenInput(t, b, team, formation, PlainRules, limit);
+    const ElevenInput careerInput = elevenInput(t, b, team, formation, CareerRules, limit);
+    plain = elevenOf(chooseEleven(b, plainInput));
+    career = elevenOf(chooseEleven(b, careerInput));
+    keepReading(b, team, t, plainInput, careerInput);
+}
+
+bool World::pickElevenAgain(int team, int formation, RuleProfile rules, std::array<int, 11>& eleven) const {
+    if (!validTeam(team)) return false;
+    formation = std::clamp(formation, 0, NUM_FORMATIONS - 1);
+    const Team& t = teams[team];
+    for (KeptReading& k : keptReadings().slot) {
+        if (k.team != team || k.squad != t.squad.data() || k.size != t.squad.size() || k.formation != formation ||
+            k.date != currentSeasonDate() || k.savedEleven != t.savedEleven)
+            continue;
+        Reading& b = k.reading;
+        rereadFitness(b, team, t);
+        ElevenInput in{rules, formation, k.limit, {}, savedCandidates(t, b, k.limit)};
+        std::copy_n(k.slots[rules == CareerRules], 11, in.slots);
+        eleven = elevenOf(chooseEleven(b, in));
+        return true;
+    }
+    return false;
 }
 
 std::vector<int> World::pickEleven(int team, int formation, RuleProfile rules) {

@@ -77,6 +77,13 @@ struct World {
     // The plain-rules and the career-rules eleven of the same moment, reading
     // the squad once.
     void pickElevenBoth(int team, int formation, std::array<int, 11>& plain, std::array<int, 11>& career) const;
+    // The eleven pickElevenArray would give now, chosen again from the squad
+    // as one of the last two pickElevenBoth calls read it (same team, squad,
+    // formation, saved eleven and date), with each player's condition and
+    // fitness read anew: for the choices that follow a simulated match, when
+    // nothing but the match has changed the squad since. False when no such
+    // reading is kept.
+    bool pickElevenAgain(int team, int formation, RuleProfile rules, std::array<int, 11>& eleven) const;
 
     bool validTeam(int team) const { return team >= 0 && team < (int)teams.size(); }
     // Ask the memory, ahead of use, for what simulations read of a team's
