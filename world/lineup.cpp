@@ -70,31 +70,28 @@ struct Reading {
     std::vector<int> runs;
     int count[NUM_FAMILIES + 1] = {};
     std::vector<int> rest;             // bench candidates
-    bool sorted = false;               // the runs are in plain-score order (sortRuns)
+    uint8_t sorted = 0;                // bit per list: in plain-score order (sortRun)
 
     int size() const { return (int)cand.size(); }
     const int* begin(int list) const { return runs.data() + (size_t)list * cand.size(); }
     const int* end(int list) const { return begin(list) + count[list]; }
 };
 
-// Each list best first by the score a plain choice looks at, the lower index
-// first on equal scores: a plain choice then takes the first of a list it
+// A list best first by the score a plain choice looks at, the lower index
+// first on equal scores: a plain choice then takes the first of it that it
 // can, where a career choice, whose score also counts the position, still
-// looks at every entry.
-void sortRuns(Reading& b) {
-    const int n = b.size();
+// looks at every entry. Sorted on a plain choice's first need of it.
+void sortRun(Reading& b, int list) {
     const Candidate* cand = b.cand.data();
     auto before = [cand](int a, int i) { return cand[a].base > cand[i].base || (cand[a].base == cand[i].base && a < i); };
-    for (int list = 0; list <= OUTFIELD_LIST; ++list) {
-        int* first = b.runs.data() + (size_t)list * n;
-        for (int* it = first + 1; it < first + b.count[list]; ++it) {
-            const int i = *it;
-            int* hole = it;
-            for (; hole != first && !before(hole[-1], i); --hole) *hole = hole[-1];
-            *hole = i;
-        }
+    int* first = b.runs.data() + (size_t)list * b.size();
+    for (int* it = first + 1; it < first + b.count[list]; ++it) {
+        const int i = *it;
+        int* hole = it;
+        for (; hole != first && !before(hole[-1], i); --hole) *hole = hole[-1];
+        *hole = i;
     }
-    b.sorted = true;
+    b.sorted |= (uint8_t)(1u << list);
 }
 
 // Reads every player once. Familiarities are read only when a career-rules
@@ -132,7 +129,7 @@ void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiar
     }
     std::copy(count, count + NUM_FAMILIES, b.count);
     b.count[OUTFIELD_LIST] = outfield;
-    b.sorted = false;
+    b.sorted = 0;
 }
 
 // Reads again what a match moves: every player's condition at the current
@@ -152,7 +149,7 @@ void rereadFitness(Reading& b, int team, const Team& owner) {
         const bool fit = p.suspension == 0 && p.injury == 0;
         c.state = (uint8_t)((c.state & QUOTA) | (fit ? 0 : UNFIT));
     }
-    b.sorted = false;
+    b.sorted = 0;
 }
 
 // The team sheet being filled: 0 goalkeeper, 1..10 slots, then the bench.
@@ -262,7 +259,6 @@ struct Chooser {
         : b(reading), cand(reading.cand.data()), in(input), limit(input.limit),
           famMask(input.rules == CareerRules ? 0xFF : 0) {
         for (int i = 0; i < size(); ++i) cand[i].state &= (uint8_t)~CHOSEN;
-        if (famMask == 0 && !b.sorted) sortRuns(b);   // best() takes the first it can
     }
 
     int size() const { return b.size(); }
@@ -298,6 +294,7 @@ struct Chooser {
     int best(int list, int position) const {
         const uint8_t out = refused();
         if (famMask == 0) {   // the list's order is the score's
+            if (!(b.sorted & (1u << list))) sortRun(b, list);
             for (const int* it = b.begin(list); it != b.end(list); ++it)
                 if ((cand[*it].state & out) == 0) return *it;
             return -1;
