@@ -240,9 +240,22 @@ bool loadAfterMatch(int team, int result, const std::array<int, 11>* starters) {
     Team& t = g_world.teams[team];
     if (!t.squadReady || t.squad.empty()) return false;
 
+    // Each player's condition recovered up to today, as conditionAt works it
+    // out, with what is the same for the whole team worked out once: the
+    // byte fields written below could otherwise alias the team's own fields,
+    // which would then be read again for every player.
     const double date = currentSeasonDate();
-    const float rate = t.lastMatchDate >= 0 ? recoveryRate(team) : 0.0f;
-    for (Player& p : t.squad) p.condition = (uint8_t)conditionAt(p, t.lastMatchDate, date, rate);
+    const bool recovers = t.lastMatchDate >= 0;
+    const double recovered = recovers ? recoveredSince(t.lastMatchDate, date, recoveryRate(team)) : 0.0;
+    Player* const players = t.squad.data();
+    const size_t n = t.squad.size();
+    auto recover = [recovers, recovered](Player& p) {
+        if (recovers) p.condition = (uint8_t)conditionAfter(p, recovered);
+    };
+    // A choice of the starters here reads the recovered conditions; starters
+    // already known let one walk over the squad do both.
+    if (!starters)
+        for (size_t i = 0; i < n; ++i) recover(players[i]);
     t.lastMatchDate = (float)date;
 
     const std::array<int, 11> eleven = starters ? *starters : g_world.pickElevenArray(team, t.formation, PlainRules);
@@ -252,9 +265,9 @@ bool loadAfterMatch(int team, int result, const std::array<int, 11>* starters) {
         if (i >= 0 && i < 64) startersMask |= uint64_t{1} << i;
         else if (i >= 64) farStarter = true;
     }
-    auto starter = [&](int i) {
+    auto starter = [&](size_t i) {
         if (i < 64) return ((startersMask >> i) & 1) != 0;
-        return farStarter && std::find(eleven.begin(), eleven.end(), i) != eleven.end();
+        return farStarter && std::find(eleven.begin(), eleven.end(), (int)i) != eleven.end();
     };
     // The condition a choice takes off below 72 (see the line-up choice).
     auto shortfall = [](int condition) { return std::max(0, 72 - condition); };
@@ -265,23 +278,25 @@ bool loadAfterMatch(int team, int result, const std::array<int, 11>* starters) {
     if (careerRules() == CareerRules && c.mode == MODE_CLUB && team == c.userTeam)
         adjust = c.manager.trainingIntensity == 2 ? 2.0 : c.manager.trainingIntensity == 0 ? -2.0 : 0.0;
     const bool olympic = c.mode == MODE_NATIONAL && (c.intlType == 7 || c.intlType == 11);
+    const int starterMorale = result > 0 ? 6 : result == 0 ? 1 : -5;
+    const int keeperMorale = result > 0 ? 1 : 0;
+    const int otherMorale = result > 0 ? 0 : -1;
 
-    for (size_t i = 0; i < t.squad.size(); ++i) {
-        Player& p = t.squad[i];
+    for (size_t i = 0; i < n; ++i) {
+        Player& p = players[i];
+        if (starters) recover(p);
         const bool keeper = p.pos == 0;
         int morale = p.morale;
-        if (starter((int)i)) {
+        if (starter(i)) {
             double load = (double)(g_rng.next() % 5) + (100 - p.stamina) * 0.1 + 11.0 + adjust;
             if (olympic) load *= 1.3;
             if (keeper) load *= 0.45;
             const int before = p.condition;
             p.condition = (uint8_t)std::max(25, (int)(p.condition - load));
             shortfallMoved |= shortfall(before) != shortfall(p.condition);
-            morale += result > 0 ? 6 : result == 0 ? 1 : -5;
-        } else if (keeper) {
-            morale += result > 0 ? 1 : 0;
+            morale += starterMorale;
         } else {
-            morale += result > 0 ? 0 : -1;
+            morale += keeper ? keeperMorale : otherMorale;
         }
         morale += (60 - morale) / 10;   // truncated toward zero
         p.morale = (uint8_t)std::clamp(morale, 10, 100);
