@@ -66,7 +66,7 @@ struct Reading {
     // Runs of squad indices, a run of up to n per list: the players of each
     // general position (list 0..3), then every non-goalkeeper (list 4); in
     // squad order as read, by base score (highest first, then by index) once
-    // a plain choice has sorted them.
+    // a choice has sorted them.
     std::vector<int> runs;
     int count[NUM_FAMILIES + 1] = {};
     std::vector<int> rest;             // bench candidates
@@ -77,10 +77,9 @@ struct Reading {
     const int* end(int list) const { return begin(list) + count[list]; }
 };
 
-// A list best first by the score a plain choice looks at, the lower index
-// first on equal scores: a plain choice then takes the first of it that it
-// can, where a career choice, whose score also counts the position, still
-// looks at every entry. Sorted on a plain choice's first need of it.
+// A list best first by base score, the lower index first on equal scores:
+// the order of a plain choice's score, and a bound on a career choice's.
+// Sorted on a choice's first need of it.
 void sortRun(Reading& b, int list) {
     const Candidate* cand = b.cand.data();
     auto before = [cand](int a, int i) { return cand[a].base > cand[i].base || (cand[a].base == cand[i].base && a < i); };
@@ -286,29 +285,31 @@ struct Chooser {
     }
 
     // Best available player by score among list `list` of the reading; the
-    // lower squad index on equal scores. -1 when none. Without familiarity the
-    // list's own order is the score's: the first available one. With it,
-    // branch-free, as who is available follows no pattern: the key orders by
-    // score, then by the lower index, and a player who is not available has
-    // his pushed below every possible score.
+    // lower squad index on equal scores. -1 when none. The list is walked in
+    // its base-score order (sortRun): without familiarity that order is the
+    // score's, and the first available player is the best. With it, a
+    // player's score is at most his base plus the highest familiarity, so the
+    // walk stops at the first player whose base cannot reach the best score
+    // found: nobody after him can.
     int best(int list, int position) const {
         const uint8_t out = refused();
-        if (famMask == 0) {   // the list's order is the score's
-            if (!(b.sorted & (1u << list))) sortRun(b, list);
+        if (!(b.sorted & (1u << list))) sortRun(b, list);
+        if (famMask == 0) {
             for (const int* it = b.begin(list); it != b.end(list); ++it)
                 if ((cand[*it].state & out) == 0) return *it;
             return -1;
         }
         const int p = std::clamp(position, 0, NUM_DETAILED_POS - 1);
-        constexpr int64_t REFUSED = INT64_C(1) << 62;   // keys stay within +-2^43
-        int64_t top = INT64_MIN;
+        int top = -1, topScore = 0;
         for (const int* it = b.begin(list); it != b.end(list); ++it) {
             const int i = *it;
             const Candidate& c = cand[i];
-            const int64_t key = (int64_t)((c.fam[p] & famMask) + c.base) * 0x100000000LL + (uint32_t)~i;
-            top = std::max(top, key - REFUSED * ((c.state & out) != 0));
+            if (top >= 0 && c.base + MAX_FAMILIARITY < topScore) break;
+            if (c.state & out) continue;
+            const int sc = c.fam[p] + c.base;
+            if (top < 0 || sc > topScore || (sc == topScore && i < top)) top = i, topScore = sc;
         }
-        return top < -REFUSED / 2 ? -1 : (int)~(uint32_t)top;
+        return top;
     }
 
     // One player for a slot of general position `wanted` whose detailed

@@ -238,7 +238,7 @@ const uint8_t* familiarityRow(const Player& player) {
 void learnPosition(Player& player, int position, int minutes, int bonus) {
     if (minutes <= 0 || position < 0 || position >= NUM_DETAILED_POS) return;
     initPositions(player);
-    if (player.familiarity[position] >= 100) return;
+    if (player.familiarity[position] >= MAX_FAMILIARITY) return;
     int natural = player.naturalPos;
     if ((natural == POS_GB) != (position == POS_GB)) return;
 
@@ -252,7 +252,7 @@ void learnPosition(Player& player, int position, int minutes, int bonus) {
     int points = player.learnPoints[position] + std::max(1, static_cast<int>(gain + 1e-6));
     points = std::min(points, MAX_LEARN_POINTS);
     int fam = player.familiarity[position];
-    while (fam < 100 && points >= LEARN_POINTS_PER_STEP) {
+    while (fam < MAX_FAMILIARITY && points >= LEARN_POINTS_PER_STEP) {
         ++fam;
         points -= LEARN_POINTS_PER_STEP;
     }

@@ -62,6 +62,9 @@ int teamSlotPosition(const Team& team, int formation, int slot);
 // Position knowledge ------------------------------------------------------------------
 void initPositions(Player& player);                           // fills the knowledge when missing or stale
 int naturalPosition(const Player& player);                    // natural position, as initPositions would leave it
+// The highest familiarity: every familiarity the game works out or stores
+// lies in 0..MAX_FAMILIARITY.
+constexpr int MAX_FAMILIARITY = 100;
 int positionFamiliarity(const Player& player, int position);  // 0..100, the player left unchanged
 // The NUM_DETAILED_POS familiarities positionFamiliarity reads, by detailed
 // position; valid while the player is neither changed nor moved.
