@@ -51,6 +51,8 @@
 //                     of the match
 //   offside.cpp       the assistants, the photograph, the calls, the flag,
 //                     the whistle and its slowed replay, refused goals, the log
+//   fight.cpp         tempers, scuffles, brawls and the fighting mini-game;
+//                     a side below seven players loses 3-0
 //
 // Placeholders, each to be replaced whole by the issue that builds its
 // concern. Until then they do the least that keeps an idle match going:
@@ -58,8 +60,6 @@
 //                     updateMiniToss ends at once, untossed; tossNav confirms
 //                     nothing; anthemSpot is already the anthem line
 //   shootout.cpp      shootoutSetup and shootoutNext end the match
-//   fight.cpp         refSeverity reads the referee and checkAbandon ends a
-//                     match below seven players; no anger, no fight
 //   trophy.cpp, lap.cpp  never start; trCaptain, trTeamDone, trArticle and
 //                     lapPoint answer
 //   drills.cpp, end_scene.cpp: every operation does nothing; queries answer
