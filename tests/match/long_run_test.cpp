@@ -7,10 +7,10 @@
 // shots, passes, fouls, cards, corners, offsides, possession) must look like
 // football.
 //
-// Each division is one test case, so CTest runs them side by side. Each case
-// leaves its totals in build/test-output/long_run/; the case that finds all
-// ten totals written by this very test program checks the averages of the
-// whole run.
+// Each division is two test cases (every other match each), so CTest runs
+// them side by side. Each case leaves its totals in build/test-output/long_run/;
+// the case that finds all twenty totals written by this very test program
+// checks the averages of the whole run.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -33,6 +33,8 @@ namespace {
 
 constexpr int DIVISIONS = 10;
 constexpr int CLUBS_PER_DIVISION = 5;
+constexpr int PARTS = 2;            // test cases per division: every other match each
+constexpr int CASES = DIVISIONS * PARTS;
 constexpr int MAX_STEPS = 200000;   // a 180 s-half match takes about 25,000
 
 // The first ten first divisions of the league table, one per nation.
@@ -148,7 +150,7 @@ void writeTotals(const std::string& key, const Totals& t) {
 }
 
 // The totals of every division written since this test program was built;
-// fewer than DIVISIONS while other cases still run (or were filtered out).
+// fewer than CASES while other cases still run (or were filtered out).
 std::vector<Totals> freshTotals() {
     struct stat self {};
     std::vector<Totals> all;
@@ -210,7 +212,8 @@ struct LongRun : ::testing::TestWithParam<int> {
 }  // namespace
 
 TEST_P(LongRun, EveryPairBothWaysRound) {
-    const int row = firstDivisions().at(GetParam());
+    const int division = GetParam() / PARTS, part = GetParam() % PARTS;
+    const int row = firstDivisions().at(division);
     const std::vector<int32_t>& league = g_world.leagueClubs[row];
     ASSERT_GE(league.size(), static_cast<size_t>(CLUBS_PER_DIVISION)) << LEAGUES[row].key;
     // Five clubs spread over the division, strong and weak.
@@ -218,22 +221,25 @@ TEST_P(LongRun, EveryPairBothWaysRound) {
     for (int k = 0; k < CLUBS_PER_DIVISION; ++k) clubs.push_back(league[k * league.size() / CLUBS_PER_DIVISION]);
 
     Totals t;
-    uint64_t seed = 1000 * static_cast<uint64_t>(GetParam() + 1);
+    int pair = 0;
     for (int home : clubs)
         for (int away : clubs) {
             if (home == away) continue;
-            playOne(home, away, ++seed, t);
+            const int index = pair++;
+            if (index % PARTS != part) continue;
+            playOne(home, away, 1000 * static_cast<uint64_t>(division + 1) + index + 1, t);
             if (HasFatalFailure()) return;
         }
-    std::printf("%s: %g matches, %.2f goals, %.1f shots, %.1f fouls, %.2f yellow cards per match\n",
-                LEAGUES[row].key, t["matches"], t["goals"] / t["matches"], t["shots"] / t["matches"],
-                t["fouls"] / t["matches"], t["yellows"] / t["matches"]);
-    writeTotals(LEAGUES[row].key, t);
+    const std::string key = std::string(LEAGUES[row].key) + "_" + std::to_string(part);
+    std::printf("%s: %g matches, %.2f goals, %.1f shots, %.1f fouls, %.2f yellow cards per match\n", key.c_str(),
+                t["matches"], t["goals"] / t["matches"], t["shots"] / t["matches"], t["fouls"] / t["matches"],
+                t["yellows"] / t["matches"]);
+    writeTotals(key, t);
 
     const std::vector<Totals> all = freshTotals();
-    if (static_cast<int>(all.size()) < DIVISIONS) {
-        std::printf("long run: %zu of %d divisions played so far; the averages are checked by the last\n", all.size(),
-                    DIVISIONS);
+    if (static_cast<int>(all.size()) < CASES) {
+        std::printf("long run: %zu of %d parts played so far; the averages are checked by the last\n", all.size(),
+                    CASES);
         return;
     }
     checkAverages(all, false);
@@ -244,11 +250,12 @@ TEST_P(LongRun, EveryPairBothWaysRound) {
 // --gtest_also_run_disabled_tests).
 TEST(LongRunKnownFaults, DISABLED_GoalsPassesFoulsCardsAndCornersLookLikeFootball) {
     const std::vector<Totals> all = freshTotals();
-    if (static_cast<int>(all.size()) < DIVISIONS) GTEST_SKIP() << "the long run has not been played";
+    if (static_cast<int>(all.size()) < CASES) GTEST_SKIP() << "the long run has not been played";
     checkAverages(all, true);
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstDivisions, LongRun, ::testing::Range(0, DIVISIONS),
+INSTANTIATE_TEST_SUITE_P(FirstDivisions, LongRun, ::testing::Range(0, CASES),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(LEAGUES[firstDivisions().at(info.param)].key);
+                             return std::string(LEAGUES[firstDivisions().at(info.param / PARTS)].key) + "_" +
+                                    std::to_string(info.param % PARTS);
                          });
