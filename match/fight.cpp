@@ -137,7 +137,7 @@ void Match::addAnger(int slot, float amount) {
 // it) decides: a brawl from 1, a scuffle from 0.6; below that a provocation
 // only winds b up and the referee calms things down. Keepers never fight.
 void Match::escalate(int a, int b, bool provoked) {
-    if (setup.drill != 0 || fightTimer > 0 || !onPitch(*this, a) || !onPitch(*this, b)) return;
+    if (setup.drill != 0 || fightTimer > 0 || a == b || !onPitch(*this, a) || !onPitch(*this, b)) return;
     if (players[a].isKeeper || players[b].isKeeper) return;
     const float c = std::max(players[a].anger, players[b].anger) + (provoked ? 0.35f : 0.0f);
     if (c >= 0.6f) {

@@ -164,8 +164,12 @@ TEST_F(Fights, KeepersAndSecondFightsNeverStart) {
     m.startFight(4, 15);
     EXPECT_EQ(m.fighterA, HOME_MID);
     EXPECT_EQ(m.fighterB, AWAY_MID);
-    // Nor in a training drill, nor off the pitch.
+    // Nor with oneself, in a training drill or off the pitch.
     start(watchedSetup(home, away));
+    m.players[HOME_MID].anger = 1;
+    m.escalate(HOME_MID, HOME_MID, false);
+    EXPECT_EQ(m.fightTimer, 0);
+    EXPECT_EQ(m.fightKind, 0);
     m.players[AWAY_MID].onPitch = false;
     m.startFight(HOME_MID, AWAY_MID);
     EXPECT_EQ(m.fightTimer, 0);
