@@ -8,3 +8,7 @@ StadiumInfo& ensureStadium(int team) {
 }
 
 void initStadium(int, int, float) {}
+
+int turfQualityFor(int team, int) {
+    return g_world.teams[team].stadiumInfo.turfQuality;
+}

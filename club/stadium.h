@@ -4,6 +4,7 @@
 // Placeholders until the club management's stadiums are built (club/stadium.cpp):
 //   ensureStadium   returns the stadium block as it stands
 //   initStadium     fills nothing
+//   turfQualityFor  the block's turf quality, whatever the month
 #pragma once
 
 #include <cstdint>
@@ -77,3 +78,6 @@ StadiumInfo& ensureStadium(int team);
 // Fills the team's stadium block (capacity, stands, prices) from its strength
 // and league tier; -1 for either when unknown.
 void initStadium(int team, int tier, float referenceStrength);
+// Pitch quality 0..100 of a match at the team's ground in month `month` (0
+// August .. 10 June); a team index must be valid.
+int turfQualityFor(int team, int month);

@@ -22,3 +22,5 @@ int Career::coachMaxAge() const {
     default: return 0;  // the senior and Olympic teams have no age limit
     }
 }
+
+std::string matchVenue(int, int) { return {}; }

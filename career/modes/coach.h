@@ -5,11 +5,13 @@
 // yet):
 //   coachPool                 gives no candidate
 //   Career::coachApplySquad   leaves the coached team's squad as it is
+//   matchVenue                no venue of its own (empty)
 // Career::coachTeamCat and Career::coachMaxAge are complete; the three are
 // Career members, declared in career/career.h.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -41,3 +43,7 @@ struct PoolPlayer {
 // The candidates for the national team of `nation` in a category (0 senior,
 // 1 U21, 2 U19, 3 U17, 4 Olympic, 5 women) under an age limit (0 none), best first.
 std::vector<PoolPlayer> coachPool(int nation, int maxAge, int category);
+
+// Venue text of a fixture of the national-team career; empty when the match
+// is played at the home side's ground.
+std::string matchVenue(int competition, int match);

@@ -16,3 +16,11 @@ void legendSheet(int, int& sheetSize, int& substitutions) {
     sheetSize = 18;
     substitutions = 3;
 }
+
+bool legendEdition(int, int&, std::string&) { return false; }
+
+std::string legendVenue(int, int) { return {}; }
+
+bool legendGoldenGoal(int) { return false; }
+
+bool isContinentTeam(int) { return false; }

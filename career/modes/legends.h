@@ -5,7 +5,11 @@
 //   legendGroupTime - returns the matchday index as the date in weeks;
 //   legendRoundTime - returns week 0;
 //   legendStageFinished - returns false: the generic tournament rules go on;
-//   legendSheet - 18 players and 3 substitutions for every edition.
+//   legendSheet - 18 players and 3 substitutions for every edition;
+//   legendEdition - knows no edition (false);
+//   legendVenue - no venue of its own (empty);
+//   legendGoldenGoal - false;
+//   isContinentTeam - false (no continental selection exists yet).
 #pragma once
 
 #include <cstdint>
@@ -27,3 +31,12 @@ bool legendStageFinished(Competition& comp, const std::vector<int32_t>& winners)
 // Players on the sheet and substitutions allowed in a legends edition (0..22),
 // as in that year's world cup.
 void legendSheet(int edition, int& sheetSize, int& substitutions);
+// Year and host nation code of a legends edition; false for an edition it
+// does not know.
+bool legendEdition(int edition, int& year, std::string& host);
+// Venue text of a fixture of a legends edition; empty for none.
+std::string legendVenue(int competition, int match);
+// The edition was played with the golden goal in extra time.
+bool legendGoldenGoal(int edition);
+// The team is one of the continents' all-star selections.
+bool isContinentTeam(int team);

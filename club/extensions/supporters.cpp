@@ -1,6 +1,7 @@
 #include "club/extensions/supporters.h"
 
 #include "career/career.h"
+#include "match/match_setup.h"
 
 void Career::supportersPrepareMatch(int, int, int) {}
 
@@ -18,4 +19,10 @@ float supporterPenaltyPressure(const MatchSetup&, int) {
 
 int supportersLiveChant(const MatchSetup&, int, int, float) {
     return 0;
+}
+
+void supportersApplySetup(const Career*, MatchSetup& setup, int competition, int match) {
+    setup.personality = false;
+    setup.bigMatch = false;
+    setup.matchKey = competition * 100000 + match;
 }

@@ -9,9 +9,12 @@
 //   supporterPlayerMultiplier        always 1
 //   supporterPenaltyPressure         always 0
 //   supportersLiveChant              always 0 (singing)
+//   supportersApplySetup             sets personality and bigMatch false and the
+//                                    match key; the crowd stays as prepared
 // The Career members are declared in career/career.h.
 #pragma once
 
+struct Career;
 struct MatchSetup;
 
 // The supporters of every club (Career::supporters).
@@ -25,3 +28,8 @@ float supporterPenaltyPressure(const MatchSetup& setup, int side);
 // What the home crowd chants at that minute: 0 singing, 1 loud singing, 2
 // encouragement, 3 tense silence, 4 whistles, 5 celebration, 6 protest.
 int supportersLiveChant(const MatchSetup& setup, int homeGoals, int awayGoals, float minute);
+// The supporters' part of a match preparation (career: the running career, or
+// null outside one): whether personalities play a part, whether the fixture is
+// a big match, the match key (competition x 100000 + match) and, for a real
+// match, the crowd, its mood and its influence.
+void supportersApplySetup(const Career* career, MatchSetup& setup, int competition, int match);
