@@ -3,8 +3,7 @@
 // back button and whether menu music plays.
 //
 // Rows still holding a stand-in (placeholderRun) wait for the issue that
-// builds their screen: the match set-up (#38); the post-match pages, match sheet and round-up (#39); the match screen,
-// half time, interview, tunnel and locker room (#40); the picker (#41); the
+// builds their screen: the match set-up (#38); the half-time interview (#40); the post-match pages, match sheet and round-up (#39); the picker (#41); the
 // main menu, friendlies and training centre (#42); the career, club, media and
 // editor screens with the issues of their subsystems. Two rows choose between
 // two functions once built: screen 2 launches the match directly for a career
@@ -12,6 +11,7 @@
 // the competition editor is in its cup mode.
 #include <iterator>
 
+#include "app/matchday/match_screen.h"
 #include "app/placeholder_screens.h"
 #include "app/screens.h"
 #include "app/shell_screens.h"
@@ -23,7 +23,7 @@ ScreenEntry g_screens[] = {
     {"screenMain", nullptr, placeholderRunDt<0>, false, true},  // 0
     {"screenPick", placeholderRun<1>, nullptr, true, true},  // 1
     {"screenSetup", placeholderRun<2>, nullptr, true, false},  // 2
-    {"screenMatch", nullptr, placeholderRunDt<3>, true, false},  // 3
+    {"screenMatch", nullptr, screenMatch, true, false},  // 3
     {"screenPost", placeholderRun<4>, nullptr, true, true},  // 4
     {"screenIntl", placeholderRun<5>, nullptr, true, true},  // 5
     {"screenHub", placeholderRun<6>, nullptr, true, true},  // 6
@@ -69,7 +69,7 @@ ScreenEntry g_screens[] = {
     {"screenSponsors", placeholderRun<46>, nullptr, true, true},  // 46
     {"screenManagers", placeholderRun<47>, nullptr, true, true},  // 47
     {"screenLeagueMode", placeholderRun<48>, nullptr, true, true},  // 48
-    {"screenHalftime", placeholderRun<49>, nullptr, true, false},  // 49
+    {"screenHalftime", screenHalftime, nullptr, true, false},  // 49
     {"screenOffers", placeholderRun<50>, nullptr, true, true},  // 50
     {"screenAcademy", placeholderRun<51>, nullptr, true, true},  // 51
     {"screenPlayer", placeholderRun<52>, nullptr, true, true},  // 52
@@ -102,7 +102,7 @@ ScreenEntry g_screens[] = {
     {"screenSporting", placeholderRun<79>, nullptr, true, true},  // 79
     {"screenSupporters", placeholderRun<80>, nullptr, true, true},  // 80
     {"screenSupporterParty", placeholderRun<81>, nullptr, true, true},  // 81
-    {"screenLocker", placeholderRun<82>, nullptr, true, false},  // 82
+    {"screenLocker", screenLocker, nullptr, true, false},  // 82
     {"screenWalkMusic", placeholderRun<83>, nullptr, true, true},  // 83
     {"screenTvAds", placeholderRun<84>, nullptr, true, false},  // 84
     {"screenAdsEdit", placeholderRun<85>, nullptr, true, true},  // 85

@@ -1,9 +1,10 @@
-// The locker room (screen 82): the talks before kick-off and at half time.
-//
-// Placeholder until the match screen's issue builds the locker room:
-//   openLocker   goes straight to the match screen (3)
+// The locker room (screen 82): the team talks before kick-off, at half time
+// and after the match (app/matchday/locker_room.cpp; its screen state is in
+// app/matchday/match_screen.h).
 #pragma once
 
 // Opens the locker room in phase 0 (before kick-off), 1 (half time) or 2
-// (full time) when the settings ask for it; otherwise the match screen.
+// (full time) when it applies (the locker-room option on, a match that is
+// neither a drill nor a shoot-out only, a side the user runs, no scenario
+// unless VRLX_LOCKER is set); otherwise nothing changes.
 void openLocker(int phase);

@@ -346,7 +346,7 @@ TEST_F(Launch, LaunchMakesTheMatchFromTheSetupAndTheSettings) {
     const uint32_t serial = g_matchSerial;
     launchMatch();
     ASSERT_NE(g_match, nullptr);
-    EXPECT_EQ(g_screen, SCR_MATCH) << "the locker room's placeholder goes straight to the match";
+    EXPECT_EQ(g_screen, SCR_LOCKER) << "with its option on, the locker room comes first";
     EXPECT_EQ(g_matchSerial, serial + 1);
     EXPECT_EQ(g_match->serial, g_matchSerial);
     EXPECT_FLOAT_EQ(g_match->setup.halfSeconds, 120.0f);
@@ -363,6 +363,9 @@ TEST_F(Launch, LaunchMakesTheMatchFromTheSetupAndTheSettings) {
     (void)first;
     launchMatch();
     EXPECT_EQ(g_match->serial, serial + 2) << "a new match over the old one";
+    g_settings.lockerRoom = false;
+    launchMatch();
+    EXPECT_EQ(g_screen, SCR_MATCH) << "without the locker room, straight to the match";
 }
 
 TEST_F(Launch, ARefusedSetupKeepsNoMatchAndGoesBack) {

@@ -1,0 +1,334 @@
+// The match screen (screen 3): steps the running match at a fixed 1/60 s,
+// hands it the controls, turns its cues and rumble requests into sounds and
+// gamepad pulses, drives the crowd, the walk-out music and the anthems,
+// decides the full-time ceremony, draws the match with its hint and badges,
+// and routes half time and full time to the screens around the match.
+//
+// Placeholders of other subsystems it calls, each listed in its own header:
+// the walk-out music table (app/media/walk_music.h), the result write-back and
+// full-time panels (app/matchday/result_placeholders.h), the supporters' live
+// chant (club/extensions/supporters.h).
+#include "app/matchday/match_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/matchday/match_rules.h"
+#include "app/matchday/result_placeholders.h"
+#include "app/matchday/setup.h"
+#include "app/matchday/train_records.h"
+#include "app/media/walk_music.h"
+#include "app/settings.h"
+#include "app/shell.h"
+#include "audio/audio.h"
+#include "career/career.h"
+#include "club/extensions/supporters.h"
+#include "match/match.h"
+#include "platform/input.h"
+#include "platform/raylib/raylib.h"
+#include "render/render.h"
+#include "world/text.h"
+#include "world/world.h"
+
+bool g_paused = false;
+int g_pauseMenu = 0;
+float g_acc = 0;
+int g_fmSpeed = 1;
+float g_hlHold = 0;
+float g_hlCut = 0;
+int g_trophyTier = 2;
+int g_studioPhase = 0;
+float g_studioT = 0;
+int g_itwIdx = 0;
+void (*g_matchRenderer)(const Match&, bool) = renderMatch;
+float g_itwT = 0;
+
+namespace {
+
+// What the screen remembers between frames of its own.
+struct FrameMemory {
+    int64_t walkDone = -1;     // serial of the match whose walk-out music was looked up
+    float lastWave = -1;       // wave phase of the previous frame
+    float swell = 0;           // smoothed excitement of the current attack, 0..1
+    float beat = 0;            // countdown of the penalty heartbeat
+    float hintT = 99;          // seconds the controls hint has shown
+    int64_t hintSerial = -1;   // the match the hint's clock belongs to
+};
+FrameMemory s_mem;
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && v[0];
+}
+
+bool startPressed() { return IN.enter; }
+
+// 7. Highlights fast-forward or the fixed steps at the chosen speed.
+void stepMatch(Match& m, float dt) {
+    const bool highlights = m.setup.highlights && !m.over && !m.ceremony && !m.halfTimeTunnel && !m.trophy &&
+                            m.phase != Match::TunnelReturn && !m.lap;
+    if (highlights) {
+        if (m.hotPhase()) g_hlHold = 2.0f;
+        if (!m.hotPhase() && g_hlHold <= 0) {
+            const int steps = skipQuietPlay(m);
+            if (highlightTitleCard(steps)) g_hlCut = 1.1f;
+            g_acc = 0;
+            return;
+        }
+    }
+    if (g_hlHold > 0) g_hlHold -= dt;
+    if (m.setup.managedSide >= 0 && IsKeyPressed(KEY_TAB)) g_fmSpeed = nextFmSpeed(g_fmSpeed);
+    const int steps = takeFixedSteps(g_acc, dt, stepFactor(m, g_fmSpeed));
+    for (int i = 0; i < steps; ++i) m.update(MATCH_STEP);
+}
+
+// 10. The walk-out music, looked up once per match while the teams wait to come out.
+void walkOutMusic(Match& m) {
+    if (s_mem.walkDone != (int64_t)g_matchSerial && m.ceremony && m.ceremonyState < 0) {
+        s_mem.walkDone = g_matchSerial;
+        loadWalkMusic();
+        std::string name = setupCompetitionName(m.setup);
+        const std::vector<Competition>& comps = g_career.season.competitions;
+        if (g_mctx.career && g_mctx.comp >= 0 && g_mctx.comp < (int)comps.size()) name = comps[g_mctx.comp].name;
+        const std::string file = walkMusicFor(g_walkFiles, name);
+        if (!file.empty()) audioWalkoutPlay(file);
+    }
+    if (audioWalkoutPlaying() && (!m.ceremony || m.anthemRequest >= 0 || m.ceremonyState >= 10)) audioWalkoutFade();
+}
+
+// 12. The crowd bed, the applause, the wave and the chants.
+void crowdSound(Match& m, float dt) {
+    const bool anthemStage = m.ceremony && (m.ceremonyState == 10 || m.ceremonyState == 11);
+    const float x = attackExcitement(m);
+    s_mem.swell += std::min(2.5f * dt, 1.0f) * (x - s_mem.swell);
+    audioApplause(applauseLevel(m));
+    const float atmosphere = (float)m.setup.crowdMood[0];
+    const float level = anthemStage ? 0.08f : 0.1f + 0.003f * atmosphere + 0.12f * s_mem.swell + crowdExtra(m);
+    audioCrowd(m.setup.drill == 0, level);
+    const float w = crowdWavePhase(m);
+    if (w >= 0 && s_mem.lastWave < 0) audioPlay(CUE_WAVE);
+    s_mem.lastWave = w;
+    if (anthemStage || m.setup.drill != 0) return;
+    const int live = supportersLiveChant(m.setup, m.score[0], m.score[1], m.clock);
+    audioSupporters(chantMood(m, live), std::max(atmosphere / 100, 0.35f));
+}
+
+// 19. The controls hint for the devices that steer a side.
+void controlsHint(const Match& m, float dt) {
+    if (s_mem.hintSerial != (int64_t)m.serial) {
+        s_mem.hintSerial = m.serial;
+        s_mem.hintT = 0;
+    }
+    if (IsKeyPressed(KEY_F1)) s_mem.hintT = 0;
+    if (!g_paused && m.phase == Match::Play && !m.ceremony) s_mem.hintT += dt;
+    const float t = s_mem.hintT;
+    std::vector<int> devices;
+    for (int slot = 0; slot < NUM_CONTROLLERS; ++slot)
+        if (m.setup.control[slot] >= 0 && inputAvailable(slot)) devices.push_back(slot);
+    if (t >= 8 || devices.empty() || m.over || m.setup.managedSide >= 0) return;
+    if (m.phase != Match::SetPiece && m.phase != Match::Play) return;
+    const int n = std::min((int)devices.size(), 2);
+    const float a = std::clamp(std::min({3 * t + 0.3f, 1.5f * (8 - t), 1.0f}), 0.0f, 1.0f);
+    auto alpha = [&](float k) { return (unsigned char)std::clamp(k * a, 0.0f, 255.0f); };
+    DrawRectangle(8, 316 - 24 * n, 624, 24 * n + 14, Color{6, 10, 28, alpha(200)});
+    DrawRectangle(8, 316 - 24 * n, 3, 24 * n + 14, Color{240, 200, 60, alpha(255)});
+    drawTextPx("COMMANDES  (F1 : afficher à nouveau)", 16, 318 - 24 * n, 10, Color{255, 225, 90, alpha(255)});
+    const char* tip = g_settings.style == 1
+                          ? "Sans ballon : passe = changer de joueur (stick = direction), tir = tacle glissé, lob = "
+                            "pressing. Passe : le contrôle suit le receveur."
+                          : "Sans ballon : bouton 1 = changer de joueur (près du porteur : tacle), bouton 2 = tacle "
+                            "glissé. Passe : le contrôle suit le receveur.";
+    for (int k = 0; k < n; ++k) {
+        const int y = 330 - 24 * n + 24 * k;
+        drawTextPx(fitText(std::string(inputName(devices[k])) + " : " + inputHelp(devices[k]), 604, 10), 16, y, 10,
+                   Color{235, 240, 255, alpha(255)});
+        drawTextPx(fitText(tip, 604, 10), 16, y + 11, 10, Color{150, 170, 210, alpha(255)});
+    }
+}
+
+// 20-21. The FULL MANAGER badges and the highlight title card.
+void managerBadges(const Match& m, float dt) {
+    if (m.trophy || g_paused) return;
+    if (m.setup.managedSide >= 0 && !m.setup.highlights && !m.over) {
+        DrawRectangle(470, 340, 162, 14, Color{0, 0, 0, 150});
+        drawTextPx(fmt("FULL MANAGER  x%d  (Tab : vitesse)", g_fmSpeed), 474, 342, 10, C_HI);
+    }
+    if (!m.setup.highlights) return;
+    DrawRectangle(490, 340, 142, 14, Color{0, 0, 0, 150});
+    drawTextPx("FULL MANAGER : temps forts", 494, 342, 10, C_HI);
+    if (g_hlCut <= 0) return;
+    g_hlCut -= dt;
+    const float a = std::clamp(2 * g_hlCut, 0.0f, 1.0f);
+    DrawRectangle(0, 0, 640, 360, Color{0, 0, 0, (unsigned char)(200 * a)});
+    DrawRectangle(0, 158, 640, 44, Color{16, 30, 64, (unsigned char)(235 * a)});
+    DrawRectangle(0, 158, 640, 2, Color{240, 200, 60, (unsigned char)(255 * a)});
+    DrawRectangle(0, 200, 640, 2, Color{240, 200, 60, (unsigned char)(255 * a)});
+    drawTextCentered(fmt("TEMPS FORT  -  %d'", std::max((int)m.clock, 0) + 1), 320, 164, 20,
+                     Color{255, 225, 90, (unsigned char)(255 * a)}, false);
+    const Team& home = g_world.teams[m.teamIndex(0)];
+    const Team& away = g_world.teams[m.teamIndex(1)];
+    drawTextCentered(fmt("%s %d - %d %s", home.shortName.c_str(), m.score[0], m.score[1], away.shortName.c_str()), 320,
+                     186, 10, Color{235, 240, 255, (unsigned char)(255 * a)}, false);
+}
+
+// 13. Once per match after the final whistle: the rest of the round, then
+// the trophy, the lap of honour or the pitch invasion.
+void fullTime(Match& m) {
+    if (!m.over || g_trophyChecked || g_paused) return;
+    g_trophyChecked = true;
+    if (!g_mctx.career) return;
+    const int comps = (int)g_career.season.competitions.size();
+    if (g_mctx.comp < 0 || g_mctx.comp >= comps) return;
+    g_career.season.finishRoundOthers(g_mctx.comp, g_mctx.match);
+    const FullTimeScene scene = fullTimeDecision(m, g_mctx.comp, g_mctx.match);
+    if (scene.kind == FullTimeScene::Trophy) {
+        g_trophyTier = scene.tier;
+        g_trophyShown = true;
+    }
+}
+
+// 16. Half time: the interview or the half-time screen, then the studio,
+// then the second half is released. True when the frame ends here.
+bool halfTime(Match& m) {
+    if (!m.halfTimeTunnel || m.lockerDone || g_paused || m.over) return false;
+    if (!g_htShown) {
+        g_htShown = true;
+        if (m.setup.televised && m.setup.drill == 0) {
+            g_itwIdx = 0;
+            g_itwT = 0;
+            g_screen = SCR_HT_INTERVIEW;
+        } else {
+            g_screen = SCR_HALFTIME;
+        }
+        return true;
+    }
+    if (m.setup.studio && !g_htStudio) {
+        g_htStudio = true;
+        g_studioPhase = 1;
+        g_studioT = 0;
+        g_screen = SCR_STUDIO;
+        return true;
+    }
+    m.lockerDone = true;
+    return false;
+}
+
+// 24. After the final whistle: the panels, a pitch invasion, and the end.
+// False when the match was released.
+bool afterFinalWhistle(Match& m, float dt) {
+    if (m.setup.televised && !m.abandoned && m.setup.drill == 0 && !g_trophyShown) {
+        if (m.phaseTime < 8) drawManOfMatch(m);
+        else if (m.phaseTime < 16) drawMatchRating(m);
+    }
+    if (m.invasion) {
+        if (!startPressed() && !IN.back) {
+            m.phaseTime = 0;
+            if (m.invTime < 1) audioSupporters(5, 1);
+            return true;
+        }
+        m.invasion = false;
+    }
+    const float limit = g_trophyShown ? 2.5f : m.setup.drill != 0 ? 5.0f : 18.0f;
+    if (m.phaseTime > limit || IN.ok || IN.click) {
+        audioCrowd(false, 0);
+        finishMatchToResult();
+        return false;
+    }
+    m.phaseTime += dt;
+    return true;
+}
+
+}  // namespace
+
+void matchScreenReset() { s_mem = FrameMemory{}; }
+
+float matchHintSeconds() { return s_mem.hintT; }
+
+bool matchFrame(Match& m, float dt) {
+    // 1. A drill's series ends after ten attempts.
+    if (m.setup.drill != 0 && m.attempt >= 11 && !envSet("VRLX_TEST")) {
+        trainRecordSeries(m.setup.drill, m.successes);
+        audioCrowd(false, 0);
+        g_screen = SCR_TRAIN_MODE;
+        return false;
+    }
+    // 2. In a sporting-director career the computer coach runs the match.
+    if (g_mctx.career && g_career.sporting.active) {
+        for (int32_t& c : m.setup.control) c = -1;
+        m.setup.managedSide = -1;
+        m.setup.autoSubs = true;
+    }
+    // 3. Settings and controls.
+    m.setup.altControls = g_settings.style == 1;
+    for (int i = 0; i < NUM_CONTROLLERS; ++i) m.input[i] = CTL.dev[i];
+    // 4. The pause key.
+    bool pausePressed = false;
+    for (int i = 0; i < NUM_CONTROLLERS; ++i) pausePressed |= CTL.dev[i].pausePressed;
+    g_pauseOpenedNow = false;
+    if (pausePressed && !g_paused && !m.over) {
+        g_paused = true;
+        g_pauseMenu = 0;
+        g_pauseLW = ListW{0, 0, -1};
+        g_pauseOpenedNow = true;
+    }
+    if (g_paused) {
+        // 5. The stadium falls silent while the menu is open.
+        audioCrowd(false, 0);
+        audioApplause(0);
+    } else {
+        // 6. Either action button ends a replay.
+        if (m.phase == Match::Replay)
+            for (int i = 0; i < NUM_CONTROLLERS; ++i)
+                if (CTL.dev[i].passPressed || CTL.dev[i].shootPressed) m.phaseTime = 99;
+        stepMatch(m, dt);                          // 7
+        if (g_settings.vibration) penaltyHeartbeat(m, dt, s_mem.beat);
+        serveRumble(m, g_settings.vibration);      // 8
+        playCues(m);                               // 9
+        walkOutMusic(m);                           // 10
+        serveAnthemRequest(m);                     // 11
+        crowdSound(m, dt);                         // 12
+        fullTime(m);                               // 13
+    }
+    // 14. A lap of honour owns the view until it ends.
+    if (m.lap) {
+        if (startPressed() || IN.back) m.lap = false;
+        g_matchRenderer(m, g_settings.radar);
+        return true;
+    }
+    // 15. The podium jingle.
+    if (m.trophy && m.trPhase >= 3 && !g_podiumMusic) {
+        g_podiumMusic = true;
+        audioJingle(4);
+    }
+    if (halfTime(m)) return true;                  // 16
+    if (m.trophy && m.trTime > 2.5f && startPressed()) m.endTrophy();   // 17
+    g_matchRenderer(m, g_settings.radar);          // 18
+    controlsHint(m, dt);                           // 19
+    managerBadges(m, dt);                          // 20-21
+    if (m.trophy) return true;                     // 22
+    // 23. The full-time studio of a broadcast.
+    if (m.setup.studio && !g_paused && !g_ftStudio && m.over) {
+        const float wait = m.setup.televised && !m.abandoned && !g_trophyShown ? 8.5f : 1.2f;
+        if (m.phaseTime > wait) {
+            g_ftStudio = true;
+            g_studioPhase = 2;
+            g_studioT = 0;
+            g_screen = SCR_STUDIO;
+            return true;
+        }
+    }
+    if (m.over && !afterFinalWhistle(m, dt)) return false;   // 24
+    if (!g_paused) return true;
+    return pauseMenuRun(m);                        // 25
+}
+
+void screenMatch(float dt) {
+    if (!g_match) {
+        g_screen = SCR_MAIN;
+        return;
+    }
+    matchFrame(*g_match, dt);
+}

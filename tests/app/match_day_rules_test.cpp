@@ -1,0 +1,302 @@
+// The simulated finish, the locker-room talks, the interview's typing and
+// answers, the half-time lists and the drill records.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/matchday/match_rules.h"
+#include "app/matchday/match_screen.h"
+#include "app/matchday/train_records.h"
+#include "match/match.h"
+#include "tests/match/match_support.h"
+#include "tests/support/scratch_dir.h"
+#include "world/rng.h"
+
+namespace {
+
+struct TwoClubs : MatchWorld {
+    int home = addClub("Alpha", "ALP", 18);
+    int away = addClub("Beta", "BET", 18);
+};
+
+// The result of a simulated finish from minute `minute` of a 45-minute half.
+struct Finish {
+    int home, away;
+    bool extra, shootout;
+    int pensHome, pensAway;
+    float clock;
+};
+
+Finish simulate(MatchSetup s, int minute, int scoreHome, int scoreAway, uint64_t seed) {
+    Match m;
+    EXPECT_TRUE(initSeeded(m, s, seed));
+    m.clock = (float)minute;
+    m.score[0] = scoreHome;
+    m.score[1] = scoreAway;
+    g_rng = Rng(seed * 7 + 1);
+    simulateRest(m);
+    EXPECT_TRUE(m.over);
+    return {m.score[0], m.score[1], m.afterExtraTime, m.shootout, m.finalShootout[0], m.finalShootout[1], m.clock};
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace
+
+TEST(SimulateRest, AtFullTimeALevelTieIsSettled) {
+    TwoClubs w;
+    MatchSetup s = watchedSetup(w.home, w.away);
+    s.needWinner = true;
+    int shootouts = 0;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        const Finish f = simulate(s, 90, 1, 1, seed);
+        EXPECT_TRUE(f.extra);
+        EXPECT_FLOAT_EQ(f.clock, 120);
+        if (f.shootout) {
+            ++shootouts;
+            EXPECT_EQ(f.home, 1);   // r = 0: no goal in normal time; none in extra time either
+            EXPECT_NE(f.pensHome, f.pensAway);
+            EXPECT_GE(std::min(f.pensHome, f.pensAway), 2);
+            EXPECT_LE(std::max(f.pensHome, f.pensAway), 6);
+        } else {
+            EXPECT_NE(f.home, f.away);   // settled by the extra-time goal
+        }
+    }
+    EXPECT_GT(shootouts, 15);
+    // Without a needed winner the draw stands at 90 minutes.
+    s.needWinner = false;
+    const Finish draw = simulate(s, 90, 2, 2, 3);
+    EXPECT_EQ(draw.home, 2);
+    EXPECT_EQ(draw.away, 2);
+    EXPECT_FALSE(draw.extra);
+    EXPECT_FALSE(draw.shootout);
+    EXPECT_FLOAT_EQ(draw.clock, 90);
+}
+
+TEST(SimulateRest, FollowsThePlayedEndRules) {
+    TwoClubs w;
+    MatchSetup s = watchedSetup(w.home, w.away);
+    s.needWinner = true;
+    // A second leg level on aggregate, won on away goals by the home side
+    // (one away goal in the first leg, none conceded here): no extra time.
+    MatchSetup legs = s;
+    legs.secondLeg = true;
+    legs.awayGoals = 1;
+    legs.firstLegHome = 1;
+    legs.firstLegAway = 2;
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        const Finish f = simulate(legs, 90, 1, 0, seed);
+        EXPECT_FALSE(f.extra) << seed;
+        EXPECT_FALSE(f.shootout) << seed;
+        EXPECT_EQ(f.pensHome, -1);
+    }
+    // Straight to penalties: no extra time.
+    MatchSetup pens = s;
+    pens.straightPens = true;
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        const Finish f = simulate(pens, 90, 0, 0, seed);
+        EXPECT_FALSE(f.extra);
+        EXPECT_TRUE(f.shootout);
+        EXPECT_FLOAT_EQ(f.clock, 90);
+    }
+    // A draw after extra time stands: never a shoot-out.
+    MatchSetup draw = s;
+    draw.drawAfterExtra = true;
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        const Finish f = simulate(draw, 90, 1, 1, seed);
+        EXPECT_TRUE(f.extra);
+        EXPECT_FALSE(f.shootout);
+    }
+}
+
+TEST(SimulateRest, CardsOnlyForOutfieldPlayersOnThePitch) {
+    TwoClubs w;
+    MatchSetup s = watchedSetup(w.home, w.away);
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        Match m;
+        ASSERT_TRUE(initSeeded(m, s, seed));
+        for (int i = 1; i < 11; ++i) m.players[i].onPitch = false;   // the home side is down to its keeper
+        m.clock = 0;
+        g_rng = Rng(seed);
+        simulateRest(m);
+        for (const MatchEvent& e : m.events) {
+            const bool card = e.kind == MatchEventKind::Yellow || e.kind == MatchEventKind::Red;
+            EXPECT_FALSE(card && e.team == 0);
+        }
+    }
+}
+
+TEST(LockerEffect, ByPhaseTalkAndMentality) {
+    TwoClubs w;
+    Match m;
+    ASSERT_TRUE(initSeeded(m, watchedSetup(w.home, w.away), 2));
+    struct Case {
+        int phase, talk, mentality, after;
+        const char* line;
+    } cases[] = {
+        {0, 0, 2, 1, "Mentalité de départ : Défensive"},
+        {0, 0, 0, 0, "Les joueurs abordent le match avec engagement."},
+        {0, 1, 2, 2, "Les joueurs abordent le match avec engagement."},
+        {0, 2, 3, 4, "Mentalité de départ : Ultra offensive"},
+        {0, 2, 4, 4, "Les joueurs abordent le match avec engagement."},
+        {1, 0, 2, 2, "Pas de changement : l'équipe garde son organisation."},
+        {1, 2, 2, 3, "Mentalité en seconde période : Offensive"},
+        {1, 2, 4, 4, "Pas de changement : l'équipe garde son organisation."},
+        {2, 0, 2, 2, ""},
+        {2, 2, 2, 2, ""},
+    };
+    for (const Case& c : cases) {
+        m.setMentality(0, c.mentality, false);
+        ASSERT_EQ(m.mentality[0], c.mentality);
+        EXPECT_EQ(lockerEffect(m, 0, c.phase, c.talk), c.line) << c.phase << "/" << c.talk;
+        EXPECT_EQ(m.mentality[0], c.after) << c.phase << "/" << c.talk;
+    }
+}
+
+TEST(LockerEffect, RecoveryIsCappedAtTheCeilingAndSkipsPlayersOffThePitch) {
+    TwoClubs w;
+    Match m;
+    ASSERT_TRUE(initSeeded(m, watchedSetup(w.home, w.away), 2));
+    m.players[3].startEnergy = 1.0f;
+    m.players[3].energy = 0.99f;
+    m.players[4].startEnergy = 0.9f;
+    m.players[4].energy = 0.5f;
+    m.players[5].onPitch = false;
+    m.players[5].energy = 0.5f;
+    m.players[14].energy = 0.5f;   // the other side
+    EXPECT_EQ(lockerEffect(m, 0, 1, 1), "Récupération : +3 % d'endurance pour la seconde période.");
+    EXPECT_FLOAT_EQ(m.players[3].energy, 1.0f);
+    EXPECT_FLOAT_EQ(m.players[4].energy, 0.53f);
+    EXPECT_FLOAT_EQ(m.players[5].energy, 0.5f);
+    EXPECT_FLOAT_EQ(m.players[14].energy, 0.5f);
+}
+
+TEST(Interview, TypingShowsWholeCharactersOnly) {
+    const std::string text = "Éé à la fin";   // two-byte letters
+    EXPECT_EQ(typedPart(text, 0.6f, 38, 0.6f), "");
+    EXPECT_EQ(typedPart(text, 0.0f, 38, 0.6f), "");
+    for (float t = 0.6f; t < 1.2f; t += 0.005f) {
+        const std::string shown = typedPart(text, t, 38, 0.6f);
+        ASSERT_LE(shown.size(), text.size());
+        EXPECT_EQ(text.compare(0, shown.size(), shown), 0);
+        if (!shown.empty() && shown.size() < text.size()) {
+            EXPECT_NE(static_cast<unsigned char>(text[shown.size()]) & 0xC0, 0x80) << "cut inside a letter";
+        }
+    }
+    EXPECT_EQ(typedPart(text, 10, 38, 0.6f), text);
+}
+
+TEST(Halftime, AnAwayOwnGoalIsListedUnderHome) {
+    TwoClubs w;
+    Match m;
+    ASSERT_TRUE(initSeeded(m, watchedSetup(w.home, w.away), 2));
+    MatchEvent own;
+    own.kind = MatchEventKind::OwnGoal;
+    own.team = 1;   // scored by an away player: credited to the home side
+    own.minute = 12.4f;
+    own.player = "Beta 4";
+    MatchEvent card;
+    card.kind = MatchEventKind::Yellow;
+    card.team = 1;
+    card.minute = 20;
+    card.player = "Beta 6";
+    MatchEvent goal;
+    goal.kind = MatchEventKind::Goal;
+    goal.team = 0;
+    goal.minute = 30;
+    goal.player = "Alpha 10";
+    goal.penalty = true;
+    m.events = {own, card, goal};
+    const std::vector<HalftimeLine> home = halftimeLines(m, 0);
+    ASSERT_EQ(home.size(), 2u);
+    EXPECT_EQ(home[0].text, "13'  Beta 4 (csc)");
+    EXPECT_EQ(home[1].text, "31'  Alpha 10 (pen.)");
+    const std::vector<HalftimeLine> away = halftimeLines(m, 1);
+    ASSERT_EQ(away.size(), 1u);
+    EXPECT_EQ(away[0].kind, MatchEventKind::Yellow);
+    EXPECT_EQ(away[0].text, "21'  Beta 6");
+    m.events.clear();
+    EXPECT_TRUE(halftimeLines(m, 0).empty());   // "Rien à signaler"
+}
+
+class TrainRecords : public ::testing::Test {
+protected:
+    ScratchDir dir;
+    std::string path;
+    void SetUp() override {
+        trainRecordsReset();
+        path = dir.path + "/entrainement.txt";
+    }
+    void TearDown() override { trainRecordsReset(); }
+    void write(const std::string& text) {
+        std::ofstream out(path);
+        out << text;
+    }
+};
+
+TEST_F(TrainRecords, ParsingWithRangesStopsAtTheFirstBadPair) {
+    struct Case {
+        const char* text;
+        int best[8];
+    } cases[] = {
+        {"1=4\n2=7\n", {0, 4, 7, 0, 0, 0, 0, 0}},
+        {"3=15\n", {0, 0, 0, 10, 0, 0, 0, 0}},           // 15 reads 10
+        {"9=5\n4=2\n", {0, 0, 0, 0, 2, 0, 0, 0}},        // drill 9 is ignored
+        {"0=6\n5=-2\n", {6, 0, 0, 0, 0, 0, 0, 0}},       // drill 0 read into index 0; -2 gives 0
+        {"1=3\nx\n2=9\n", {0, 3, 0, 0, 0, 0, 0, 0}},     // the read stops at the first bad pair
+        {"1=3 2=4", {0, 3, 4, 0, 0, 0, 0, 0}},           // white space separates pairs
+        {"1 =3\n", {0, 0, 0, 0, 0, 0, 0, 0}},            // '=' right after the drill
+        {"1=99999999999\n2=4\n", {0, 0, 0, 0, 0, 0, 0, 0}},   // a number beyond int stops the read
+    };
+    for (const Case& c : cases) {
+        int best[8] = {};
+        trainBestParse(c.text, best);
+        for (int d = 0; d < 8; ++d) EXPECT_EQ(best[d], c.best[d]) << c.text << " drill " << d;
+    }
+}
+
+TEST_F(TrainRecords, OnlyABeatenRecordRewritesTheFile) {
+    write("1=0\n2=7\n3=0\n4=0\n5=0\n6=0\n7=0\n");
+    trainBestLoad(path.c_str());
+    EXPECT_EQ(g_trainBest[2], 7);
+    EXPECT_FALSE(trainRecordSeries(2, 7, path.c_str()));   // 7 against 7 leaves the file
+    EXPECT_EQ(readFile(path), "1=0\n2=7\n3=0\n4=0\n5=0\n6=0\n7=0\n");
+    EXPECT_EQ(g_trainLastDrill, 2);
+    EXPECT_EQ(g_trainLastScore, 7);
+    write("2=7\n");   // the file as another run left it: only a new record rewrites it
+    EXPECT_TRUE(trainRecordSeries(2, 8, path.c_str()));
+    EXPECT_EQ(readFile(path), "1=0\n2=8\n3=0\n4=0\n5=0\n6=0\n7=0\n");
+    EXPECT_EQ(g_trainBest[2], 8);
+    g_trainLastT = 3;
+    EXPECT_FALSE(trainRecordSeries(9, 10, path.c_str()));   // not a drill
+    EXPECT_EQ(g_trainLastT, 0);
+}
+
+TEST_F(TrainRecords, WithoutAFileTheFirstSeriesCreatesIt) {
+    trainBestLoad(path.c_str());
+    trainBestLoad(path.c_str());   // read once: later calls do nothing
+    for (int d = 1; d <= TRAIN_DRILLS; ++d) EXPECT_EQ(g_trainBest[d], 0);
+    EXPECT_FALSE(trainRecordSeries(4, 0, path.c_str()));
+    EXPECT_TRUE(readFile(path).empty());
+    EXPECT_TRUE(trainRecordSeries(4, 6, path.c_str()));
+    EXPECT_EQ(readFile(path), "1=0\n2=0\n3=0\n4=6\n5=0\n6=0\n7=0\n");
+}
+
+TEST_F(TrainRecords, AFailedWriteKeepsTheOldFileAndTheNewRecordInMemory) {
+    const std::string folder = dir.path + "/records";   // a folder where the file should be
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    trainBestLoad(folder.c_str());
+    EXPECT_FALSE(trainRecordSeries(1, 5, folder.c_str()));
+    EXPECT_EQ(g_trainBest[1], 5);
+}

@@ -1,0 +1,332 @@
+// Scenarios of the screens around a played match, driven by injected gamepad
+// input through the shell's frames at the 0.1 s frame cap: friendlies through
+// half time, the locker room and the full-time write-back, the pause menu and
+// its pages, a drill's end, and pictures of every screen in build/test-output.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/matchday/match_rules.h"
+#include "app/matchday/match_screen.h"
+#include "app/matchday/setup.h"
+#include "app/matchday/train_records.h"
+#include "app/settings.h"
+#include "app/shell.h"
+#include "app/shell_screens.h"
+#include "audio/audio_local.h"
+#include "match/match.h"
+#include "tests/app/shell_fixture.h"
+#include "tests/match/match_support.h"
+
+namespace {
+
+constexpr int PAD_A = 7, PAD_B = 6, PAD_START = 15;
+constexpr float FRAME = 0.1f;   // the frame cap: the screens step as fast as they may
+
+class MatchScreens : public ShellTest {
+protected:
+    MatchWorld* world = nullptr;
+    int home = -1, away = -1;
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        world = new MatchWorld;
+        home = world->addClub("Olympique Alpha", "ALPHA", 18, 62);
+        away = world->addClub("Racing Beta", "BETA", 18, 60);
+        headlessGamepadConnect(0, "Manette test");
+        headlessPollInput();
+        headlessSetFrameStep(FRAME);   // raylib's clock moves with the frames
+        matchScreenReset();
+        g_paused = false;
+        g_pauseMenu = 0;
+        g_acc = 0;
+        g_fmSpeed = 1;
+        g_hlHold = g_hlCut = 0;
+        g_mctx = MatchContext{};
+        trainRecordsReset();
+    }
+    void TearDown() override {
+        releaseMatch();
+        headlessSetFrameStep(1.0 / 60);
+        headlessGamepadDisconnect(0);
+        delete world;
+        ShellTest::TearDown();
+    }
+
+    // A friendly whose home side gamepad 0 steers, two-minute halves.
+    MatchSetup friendly() const {
+        MatchSetup s = setupFor(home, away);
+        for (int32_t& c : s.control) c = -1;
+        s.control[2] = 0;
+        s.halfSeconds = 120;
+        s.waitHalfTime = true;
+        s.stageText = "Match amical";
+        return s;
+    }
+    void start(const MatchSetup& s) {
+        ASSERT_TRUE(newMatch(s));
+        g_screen = SCR_MATCH;
+        openLocker(0);
+    }
+    void press(int button) {
+        headlessGamepadButton(0, button, true);
+        frame(FRAME);
+        headlessGamepadButton(0, button, false);
+    }
+    // Frames until `done` holds (true) or `limit` frames have run; on the match
+    // screen the pass button is pressed now and then so set pieces are taken.
+    bool runUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            if (g_screen == SCR_MATCH && g_match && !g_paused && i % 15 == 0) press(PAD_A);
+            else frame(FRAME);
+        }
+        return done();
+    }
+    void shot(const char* name) { save(name); }
+    static bool crowdSounds() { return g_ok && IsSoundPlaying(g_crowd); }
+    // Leaves the locker room with the middle talk (confirm), then confirm again.
+    void talkAndLeave() {
+        ASSERT_EQ(g_screen, SCR_LOCKER);
+        for (int i = 0; i < 4; ++i) frame(FRAME);
+        press(PAD_A);
+        EXPECT_EQ(g_lockerTalk, 1);
+        frame(FRAME);
+        press(PAD_A);
+        EXPECT_EQ(g_screen, SCR_MATCH);
+    }
+};
+
+}  // namespace
+
+TEST_F(MatchScreens, UntelevisedFriendlyThroughHalfTimeToTheResult) {
+    ASSERT_TRUE(audioProbeStart());
+    start(friendly());
+    ASSERT_EQ(g_screen, SCR_LOCKER);   // the pre-match talk of the side gamepad 0 steers
+    EXPECT_EQ(g_lockerSide, 0);
+    for (int i = 0; i < 12; ++i) frame(FRAME);
+    shot("matchday_locker_before");
+    talkAndLeave();
+
+    // Play: the crowd is heard in open play.
+    ASSERT_TRUE(runUntil([] { return g_match && g_match->phase == Match::Play && g_match->clock > 10; }, 600));
+    frame(FRAME);
+    EXPECT_TRUE(crowdSounds());
+    shot("matchday_match_play");
+    // ... and none while the pause menu is open.
+    press(PAD_START);
+    ASSERT_TRUE(g_paused);
+    frame(FRAME);
+    EXPECT_FALSE(crowdSounds());
+    press(PAD_START);   // the pause key closes it again
+    EXPECT_FALSE(g_paused);
+
+    // Half time: no broadcast, so the half-time screen.
+    ASSERT_TRUE(runUntil([] { return g_screen == SCR_HALFTIME; }, 2000));
+    EXPECT_TRUE(g_htShown);
+    frame(FRAME);
+    EXPECT_FALSE(crowdSounds());   // the stadium is silent at half time
+    shot("matchday_halftime");
+    press(PAD_A);                  // second half, through the half-time room
+    ASSERT_EQ(g_screen, SCR_LOCKER);
+    EXPECT_EQ(g_lockerPhase, 1);
+    for (int i = 0; i < 4; ++i) frame(FRAME);
+    headlessKeyDown(KEY_TWO);      // "Remobiliser les troupes"
+    frame(FRAME);
+    headlessKeyUp(KEY_TWO);
+    EXPECT_EQ(g_lockerTalk, 1);
+    frame(FRAME);
+    shot("matchday_locker_halftime");
+    press(PAD_A);
+    ASSERT_EQ(g_screen, SCR_MATCH);
+    ASSERT_TRUE(runUntil([] { return g_match && g_match->period == 1; }, 300));
+    EXPECT_TRUE(g_match->lockerDone || g_match->period == 1);
+
+    // Full time: the panels, then the write-back releases the match.
+    ASSERT_TRUE(runUntil([] { return g_match && g_match->over; }, 2500));
+    frame(FRAME);
+    shot("matchday_full_time");
+    ASSERT_TRUE(runUntil([] { return !g_match; }, 300));
+    EXPECT_EQ(g_screen, SCR_POST);
+}
+
+TEST_F(MatchScreens, PauseStatisticsAndTheSimulatedFinish) {
+    start(friendly());
+    talkAndLeave();
+    ASSERT_TRUE(runUntil([] { return g_match && g_match->phase == Match::Play && g_match->clock > 20; }, 900));
+    press(PAD_START);
+    ASSERT_TRUE(g_paused);
+    EXPECT_EQ(g_pauseLW.sel, 0);   // the opening press acted on nothing
+    frame(FRAME);
+    shot("matchday_pause");
+    const std::vector<std::string> rows = pauseRowLabels(*g_match);
+    const auto rowOf = [&](const std::string& label) {
+        for (int i = 0; i < (int)rows.size(); ++i)
+            if (rows[i] == label) return i;
+        return -1;
+    };
+    // The statistics page, then back to the list.
+    g_pauseLW.sel = rowOf("Statistiques du match (buteurs, cartons, blessés)");
+    ASSERT_GE(g_pauseLW.sel, 0);
+    press(PAD_A);
+    EXPECT_EQ(g_pauseMenu, 2);
+    frame(FRAME);
+    shot("matchday_pause_statistics");
+    press(PAD_B);
+    EXPECT_EQ(g_pauseMenu, 0);
+    // The substitutions page of the home side.
+    g_pauseLW.sel = rowOf("Remplacements");
+    press(PAD_A);
+    EXPECT_EQ(g_pauseMenu, 1);
+    EXPECT_EQ(g_subTeam, 0);
+    frame(FRAME);
+    shot("matchday_pause_substitutions");
+    press(PAD_B);
+    EXPECT_EQ(g_pauseMenu, 0);
+    // The simulated finish ends the match and the normal full time follows.
+    const float before = g_match->clock;
+    g_pauseLW.sel = rowOf("Terminer le match (simuler la fin)");
+    press(PAD_A);
+    EXPECT_FALSE(g_paused);
+    ASSERT_TRUE(g_match);
+    EXPECT_TRUE(g_match->over);
+    EXPECT_GE(g_match->clock, before);
+    EXPECT_FLOAT_EQ(g_match->clock, 90);
+    frame(FRAME);
+    press(PAD_START);   // after the final whistle the pause key does nothing
+    EXPECT_FALSE(g_paused);
+    press(PAD_A);   // confirm ends it at once
+    EXPECT_FALSE(g_match);
+    EXPECT_EQ(g_screen, SCR_POST);
+}
+
+TEST_F(MatchScreens, PauseListsAndTheMentalityRow) {
+    start(friendly());
+    talkAndLeave();
+    const std::vector<std::string> match = pauseRowLabels(*g_match);
+    const std::vector<std::string> expected = {
+        "Reprendre", "Remplacements", "Radar : oui", "Son : oui", "Terminer le match (simuler la fin)",
+        "Quitter le match", "Mentalité : < Neutre >", "Pressing : < normal >", "Ligne défensive : < normale >",
+        "Statistiques du match (buteurs, cartons, blessés)", "Commandes et configuration des touches"};
+    EXPECT_EQ(match, expected);
+    // A career match has no leaving row: the tactic rows start at position 5.
+    g_mctx.career = true;
+    const std::vector<std::string> career = pauseRowLabels(*g_match);
+    ASSERT_EQ(career.size(), expected.size() - 1);
+    EXPECT_EQ(career[5], "Mentalité : < Neutre >");
+    g_mctx.career = false;
+    // Mentality 4: right keeps it, confirm goes round to 0.
+    g_match->setMentality(0, 4, false);
+    press(PAD_START);
+    g_pauseLW.sel = 6;
+    headlessGamepadButton(0, 2, true);   // d-pad right
+    frame(FRAME);
+    headlessGamepadButton(0, 2, false);
+    frame(FRAME);
+    EXPECT_EQ(g_match->mentality[0], 4);
+    press(PAD_A);
+    EXPECT_EQ(g_match->mentality[0], 0);
+    EXPECT_EQ(g_world.teams[home].mentality, 0);
+
+    // A drill: no tactic rows, no statistics.
+    MatchSetup drill = friendly();
+    drill.drill = 1;
+    drill.away = home;
+    ASSERT_TRUE(newMatch(drill));
+    const std::vector<std::string> drillRows = {"Reprendre", "Remplacements", "Radar : oui", "Son : oui",
+                                                "Changer d'exercice", "Quitter l'entraînement",
+                                                "Commandes et configuration des touches"};
+    EXPECT_EQ(pauseRowLabels(*g_match), drillRows);
+}
+
+TEST_F(MatchScreens, LeavingFromThePauseMenuReleasesTheMatchAndStopsItsMusic) {
+    ASSERT_TRUE(audioProbeStart());
+    start(friendly());
+    talkAndLeave();
+    ASSERT_TRUE(runUntil([] { return g_match && g_match->phase == Match::Play; }, 600));
+    press(PAD_START);
+    audioAnthemCode("FRA");   // an anthem still sounding when the player leaves
+    ASSERT_TRUE(audioAnthemPlaying());
+    g_pauseLW.sel = 5;   // "Quitter le match"
+    press(PAD_A);
+    EXPECT_FALSE(g_match);
+    EXPECT_FALSE(g_paused);
+    EXPECT_EQ(g_screen, SCR_MAIN);
+    EXPECT_FALSE(audioAnthemPlaying());
+
+    // "Changer d'exercice" leaves a drill for the training centre the same way.
+    MatchSetup drill = friendly();
+    drill.drill = 3;
+    drill.away = home;
+    ASSERT_TRUE(newMatch(drill));
+    g_screen = SCR_MATCH;
+    frame(FRAME);
+    press(PAD_START);
+    audioAnthemCode("FRA");
+    g_pauseLW.sel = 4;
+    press(PAD_A);
+    EXPECT_FALSE(g_match);
+    EXPECT_EQ(g_screen, SCR_TRAIN_MODE);
+    EXPECT_FALSE(audioAnthemPlaying());
+}
+
+TEST_F(MatchScreens, ADrillEndsOnTheTrainingCentreAfterTenAttempts) {
+    ScratchDir records;
+    ASSERT_EQ(chdir(records.path.c_str()), 0);
+    MatchSetup s = friendly();
+    s.drill = 1;
+    s.away = home;
+    s.stageText = "Entraînement";
+    s.stadium = "Centre d'entraînement";
+    ASSERT_TRUE(newMatch(s));
+    g_screen = SCR_MATCH;
+    for (int i = 0; i < 40; ++i) frame(FRAME);
+    ASSERT_EQ(g_screen, SCR_MATCH);
+    shot("matchday_drill");
+    // Ten attempts made: the series ends on the next frame.
+    g_match->attempt = 11;
+    g_match->successes = 7;
+    frame(FRAME);
+    EXPECT_EQ(g_screen, SCR_TRAIN_MODE);
+    EXPECT_EQ(g_trainLastDrill, 1);
+    EXPECT_EQ(g_trainLastScore, 7);
+    EXPECT_EQ(g_trainBest[1], 7);
+    EXPECT_EQ(records.read("entrainement.txt"), "1=7\n2=0\n3=0\n4=0\n5=0\n6=0\n7=0\n");
+}
+
+TEST_F(MatchScreens, HintBadgesAndTheHighlightCard) {
+    g_settings.lockerRoom = false;
+    start(friendly());
+    ASSERT_EQ(g_screen, SCR_MATCH);
+    // The controls hint shows in the first seconds of play for the pad that steers.
+    ASSERT_TRUE(runUntil([] { return g_match && g_match->phase == Match::Play; }, 600));
+    frame(FRAME);
+    shot("matchday_controls_hint");
+    ASSERT_TRUE(runUntil([] { return matchHintSeconds() > 8; }, 200));
+    // A new match, whatever memory it takes, shows the hint again from the start.
+    start(friendly());
+    ASSERT_TRUE(runUntil([] { return g_match && g_match->phase == Match::Play; }, 600));
+    frame(FRAME);
+    EXPECT_LT(matchHintSeconds(), 1.0f);
+
+    // FULL MANAGER: Tab steps the speed; the badge says so.
+    MatchSetup managed = friendly();
+    for (int32_t& c : managed.control) c = -1;
+    managed.managedSide = 0;
+    start(managed);
+    ASSERT_TRUE(runUntil([] { return g_match && g_match->phase == Match::Play && g_match->clock > 3; }, 600));
+    EXPECT_EQ(g_fmSpeed, 1);
+    headlessKeyDown(KEY_TAB);
+    frame(FRAME);
+    headlessKeyUp(KEY_TAB);
+    EXPECT_EQ(g_fmSpeed, 2);
+    shot("matchday_full_manager");
+
+    // Highlights: a long quiet stretch is skipped behind the title card.
+    managed.highlights = true;
+    start(managed);
+    ASSERT_TRUE(runUntil([] { return g_hlCut > 0.9f; }, 900));
+    shot("matchday_highlight_card");
+    g_fmSpeed = 1;
+}
