@@ -20,6 +20,9 @@
 
 ListW g_optLW;
 int g_optPos = 0;
+const char* const DIFF_NAMES[NUM_DIFFICULTIES] = {"Facile", "Normal", "Difficile"};
+const char* const PITCH_NAMES[NUM_PITCH_SETTINGS] = {"Normal", "Sec", "Humide", "Boueux", "Gelé", "Aléatoire"};
+const char* const REFEREE_KIT_NAMES[NUM_REFEREE_KITS] = {"noire", "jaune", "verte", "rouge", "bleue"};
 
 namespace {
 
@@ -30,10 +33,7 @@ enum OptRow {
 };
 
 constexpr int ICO[OPT_ROWS] = {0, 2, 1, 6, 6, 9, 3, 9, 10, 3, 11, 12, 13, 5, 9, 6};  // icon of each row
-constexpr const char* DIFF_NAMES[] = {"Facile", "Normal", "Difficile"};
-constexpr const char* PITCH_NAMES[] = {"Normal", "Sec", "Humide", "Boueux", "Gelé", "Aléatoire"};
-constexpr const char* REFKN[] = {"noire", "jaune", "verte", "rouge", "bleue"};  // by refereeShirt
-static_assert(std::size(DIFF_NAMES) == 3 && std::size(PITCH_NAMES) == 6 && std::size(REFKN) == 5);
+constexpr const char* const* REFKN = REFEREE_KIT_NAMES;
 
 struct Section {
     const char* title;

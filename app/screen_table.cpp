@@ -3,15 +3,20 @@
 // back button and whether menu music plays.
 //
 // Rows still holding a stand-in (placeholderRun) wait for the issue that
-// builds their screen: the match set-up (#38); the half-time interview (#40); the post-match pages, match sheet and round-up (#39); the picker (#41); the
-// main menu, friendlies and training centre (#42); the career, club, media and
-// editor screens with the issues of their subsystems. Two rows choose between
-// two functions once built: screen 2 launches the match directly for a career
-// match of the sporting-director career, screen 71 shows the cup editor when
-// the competition editor is in its cup mode.
+// builds their screen: the half-time interview (#40); the post-match pages,
+// match sheet and round-up (#39); the picker (#41); the main menu, friendlies
+// and training centre (#42); the career, club, media and editor screens with
+// the issues of their subsystems. The television screens 38, 39, 44 and 84
+// are the match day's titled cards until the media screens are built. Screen 2
+// launches a career match of the sporting-director career at once; screen 71,
+// once built, shows the cup editor when the competition editor is in its cup
+// mode.
 #include <iterator>
 
 #include "app/matchday/match_screen.h"
+#include "app/matchday/setup_screen.h"
+#include "app/matchday/tunnel.h"
+#include "app/media/tv_screens.h"
 #include "app/placeholder_screens.h"
 #include "app/screens.h"
 #include "app/shell_screens.h"
@@ -22,7 +27,7 @@
 ScreenEntry g_screens[] = {
     {"screenMain", nullptr, placeholderRunDt<0>, false, true},  // 0
     {"screenPick", placeholderRun<1>, nullptr, true, true},  // 1
-    {"screenSetup", placeholderRun<2>, nullptr, true, false},  // 2
+    {"screenSetup", screenSetup, nullptr, true, false},  // 2
     {"screenMatch", nullptr, screenMatch, true, false},  // 3
     {"screenPost", placeholderRun<4>, nullptr, true, true},  // 4
     {"screenIntl", placeholderRun<5>, nullptr, true, true},  // 5
@@ -58,13 +63,13 @@ ScreenEntry g_screens[] = {
     {"screenFriendlies", placeholderRun<35>, nullptr, true, true},  // 35
     {"screenReferees", placeholderRun<36>, nullptr, true, true},  // 36
     {"screenClubMenu", placeholderRun<37>, nullptr, true, true},  // 37
-    {"screenTvIntro", nullptr, placeholderRunDt<38>, true, false},  // 38
-    {"screenArticle", placeholderRun<39>, nullptr, true, true},  // 39
+    {"screenTvIntro", nullptr, screenTvIntro, true, false},  // 38
+    {"screenArticle", screenArticle, nullptr, true, true},  // 39
     {"screenTrainMode", placeholderRun<40>, nullptr, true, true},  // 40
     {"screenTraining", placeholderRun<41>, nullptr, true, true},  // 41
     {"screenDraw", nullptr, placeholderRunDt<42>, true, true},  // 42
     {"", nullptr, nullptr, true, true},  // 43: names no screen
-    {"screenStudio", nullptr, placeholderRunDt<44>, true, false},  // 44
+    {"screenStudio", nullptr, screenStudio, true, false},  // 44
     {"screenAbout", screenAbout, nullptr, true, true},  // 45
     {"screenSponsors", placeholderRun<46>, nullptr, true, true},  // 46
     {"screenManagers", placeholderRun<47>, nullptr, true, true},  // 47
@@ -104,7 +109,7 @@ ScreenEntry g_screens[] = {
     {"screenSupporterParty", placeholderRun<81>, nullptr, true, true},  // 81
     {"screenLocker", screenLocker, nullptr, true, false},  // 82
     {"screenWalkMusic", placeholderRun<83>, nullptr, true, true},  // 83
-    {"screenTvAds", placeholderRun<84>, nullptr, true, false},  // 84
+    {"screenTvAds", screenTvAds, nullptr, true, false},  // 84
     {"screenAdsEdit", placeholderRun<85>, nullptr, true, true},  // 85
     {"screenPress", placeholderRun<86>, nullptr, true, true},  // 86
     {"screenMedia", placeholderRun<87>, nullptr, true, true},  // 87
@@ -112,7 +117,7 @@ ScreenEntry g_screens[] = {
     {"screenSoundTest", screenSoundTest, nullptr, true, true},  // 89
     {"screenFriendlyVs", placeholderRun<90>, nullptr, true, true},  // 90
     {"screenHtInterview", nullptr, placeholderRunDt<91>, true, false},  // 91
-    {"screenTunnel", nullptr, placeholderRunDt<92>, true, false},  // 92
+    {"screenTunnel", nullptr, screenTunnel, true, false},  // 92
     {"screenLanguage", screenLanguage, nullptr, false, true},  // 93
 };
 static_assert(std::size(g_screens) == SCREEN_COUNT);

@@ -17,6 +17,12 @@ constexpr char FOUR_BUTTON_STYLE[] = "Turbo";
 // Options (app/options_screen.cpp)
 // ---------------------------------------------------------------------------
 constexpr int OPT_ROWS = 16;          // rows 0..15; row 12 is the "Retour" button
+constexpr int NUM_DIFFICULTIES = 3;
+constexpr int NUM_PITCH_SETTINGS = 6;
+constexpr int NUM_REFEREE_KITS = 5;
+extern const char* const DIFF_NAMES[NUM_DIFFICULTIES];       // "Facile", "Normal", "Difficile"
+extern const char* const PITCH_NAMES[NUM_PITCH_SETTINGS];    // "Normal" .. "Gelé", then "Aléatoire"
+extern const char* const REFEREE_KIT_NAMES[NUM_REFEREE_KITS];  // by Settings::refereeShirt
 extern ListW g_optLW;                 // only sel is used: the row at the selected position
 extern int g_optPos;                  // the selected position in the navigation order, 0..15
 // Screen 12: every setting on a board of four sections; every change is saved at once.
