@@ -1,6 +1,7 @@
 #include "club/referees.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 
@@ -70,10 +71,19 @@ int refereeFor(int competition, int match) {
     uint32_t h = (uint32_t)competition * 7919u + (uint32_t)match * 104729u + 17u;
     h = (h ^ (h >> 13)) * 0x5BD1E995u;
     h = h ^ (h >> 15);
-    int candidates[NUM_REFEREES];
-    int n = 0;
-    for (int i = 0; i < NUM_REFEREES; ++i)
-        if (REFEREES[i].grade == grade || (grade == 1 && REFEREES[i].grade == 2)) candidates[n++] = i;
-    if (n == 0) return (int)(h % NUM_REFEREES);
-    return candidates[h % (uint32_t)n];
+    // The referees of each grade, listed once: every simulated match asks.
+    struct Candidates {
+        int at[NUM_REFEREES];
+        int n = 0;
+    };
+    static const auto byGrade = [] {
+        std::array<Candidates, 6> out{};
+        for (int g = 0; g < 6; ++g)
+            for (int i = 0; i < NUM_REFEREES; ++i)
+                if (REFEREES[i].grade == g || (g == 1 && REFEREES[i].grade == 2)) out[g].at[out[g].n++] = i;
+        return out;
+    }();
+    const Candidates& c = byGrade[grade];
+    if (c.n == 0) return (int)(h % NUM_REFEREES);
+    return c.at[h % (uint32_t)c.n];
 }

@@ -388,7 +388,7 @@ void Season::recordResult(int c, int match, bool playedLive) {
             lineup = g_world.pickElevenArray(team, t.formation, CareerRules);
         for (int slot = 0; slot < 11; ++slot) {
             if (lineup[slot] < 0) continue;
-            learnPosition(t.squad[lineup[slot]], teamSlotPosition(team, t.formation, slot), minutes, 0);
+            learnPosition(t.squad[lineup[slot]], teamSlotPosition(t, t.formation, slot), minutes, 0);
         }
     }
 }

@@ -109,8 +109,15 @@ int districtPopulation(int d) {
 }
 
 int districtIndex(const std::string& name) {
+    // Kick-off rules ask for a district by name for every match of a
+    // departmental cup: the sanitized names are made once.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (int d = 0; d < NUM_DISTRICTS; ++d) out.push_back(sanitize(DISTRICTS_DEF[d].shortName));
+        return out;
+    }();
     for (int d = 0; d < NUM_DISTRICTS; ++d)
-        if (sanitize(DISTRICTS_DEF[d].shortName) == name) return d;
+        if (names[d] == name) return d;
     return -1;
 }
 

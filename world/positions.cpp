@@ -237,7 +237,7 @@ const uint8_t* familiarityRow(const Player& player) {
 
 void learnPosition(Player& player, int position, int minutes, int bonus) {
     if (minutes <= 0 || position < 0 || position >= NUM_DETAILED_POS) return;
-    initPositions(player);
+    if (!positionsCurrent(player)) initPositions(player);
     if (player.familiarity[position] >= MAX_FAMILIARITY) return;
     int natural = player.naturalPos;
     if ((natural == POS_GB) != (position == POS_GB)) return;

@@ -44,8 +44,12 @@ bool ballonEligible(const Team& team, int index, int userTeam) {
 }
 
 // A player's figures over the award's year: this season so far plus the whole
-// of last season.
-BallonNominee nominate(const Player& p, int team, int year) {
+// of last season, and the jury's score of them.
+struct Figures {
+    int goals, assists, matches, score;
+};
+
+Figures figures(const Player& p, int year) {
     int goals = p.goals, assists = p.assists, matches = p.apps;
     for (const PlayerSeason& line : p.history) {
         if (line.year != year - 1) continue;
@@ -53,8 +57,13 @@ BallonNominee nominate(const Player& p, int team, int year) {
         assists += line.assists;
         matches += line.apps;
     }
-    BallonNominee n = makeNominee(p, team, goals, assists, matches);
-    n.score = 5 * std::min(goals, 80) + 4 * n.overall + 3 * std::min(assists, 60) + 2 * std::min(matches, 80);
+    const int score = 5 * std::min(goals, 80) + 4 * p.overall() + 3 * std::min(assists, 60) + 2 * std::min(matches, 80);
+    return {goals, assists, matches, score};
+}
+
+BallonNominee nominate(const Player& p, int team, const Figures& f) {
+    BallonNominee n = makeNominee(p, team, f.goals, f.assists, f.matches);
+    n.score = f.score;
     return n;
 }
 
@@ -67,14 +76,54 @@ bool juryOrder(const BallonNominee& a, const BallonNominee& b) {
     return a.playerId < b.playerId;
 }
 
-// Sorts the candidates and copies the first three into the edition's places;
-// returns how many places are filled.
-uint8_t fillPlaces(std::vector<BallonNominee>& candidates, BallonNominee (&places)[3]) {
-    std::stable_sort(candidates.begin(), candidates.end(), juryOrder);
-    const size_t count = std::min<size_t>(3, candidates.size());
-    std::copy_n(candidates.begin(), count, places);
-    return (uint8_t)count;
-}
+// The three best candidates in jury order, kept while the world's players are
+// walked: no two candidates share an identifier, so the jury order is total
+// and the three are those a sort of every candidate would put first.
+struct Podium {
+    BallonNominee places[3];
+    uint8_t count = 0;
+
+    // Whether a player of this score and overall could take a place: the
+    // nominee (his name copied) is made only then.
+    bool within(int score, int overall) const {
+        if (count < 3) return true;
+        const BallonNominee& last = places[2];
+        return score > last.score || (score == last.score && overall >= last.overall);
+    }
+    void offer(const BallonNominee& n) {
+        int at = count;
+        while (at > 0 && juryOrder(n, places[at - 1])) --at;
+        if (at >= 3) return;
+        for (int k = std::min<int>(count, 2); k > at; --k) places[k] = places[k - 1];
+        places[at] = n;
+        if (count < 3) ++count;
+    }
+    uint8_t copyTo(BallonNominee (&out)[3]) const {
+        std::copy_n(places, count, out);
+        return count;
+    }
+};
+
+// Identifiers already counted: a bit per identifier up to a bound that covers
+// every id the world hands out, a hash set above it.
+class IdSet {
+public:
+    // Whether the id was new.
+    bool insert(int32_t id) {
+        if (id < 0 || id >= BIT_LIMIT) return far_.insert(id).second;
+        const size_t word = (size_t)id / 64;
+        const uint64_t bit = uint64_t{1} << (id % 64);
+        if (word >= bits_.size()) bits_.resize(word + 1, 0);
+        if (bits_[word] & bit) return false;
+        bits_[word] |= bit;
+        return true;
+    }
+
+private:
+    static constexpr int32_t BIT_LIMIT = 1 << 26;   // 8 MB of bits at most
+    std::vector<uint64_t> bits_;
+    std::unordered_set<int32_t> far_;
+};
 
 }  // namespace
 
@@ -87,18 +136,20 @@ bool Career::ballonTick() {
 
     BallonEdition edition;
     edition.year = y;
-    std::vector<BallonNominee> men, women;
-    std::unordered_set<int32_t> counted;
+    Podium men, women;
+    IdSet counted;
     for (int t = 0; t < (int)g_world.teams.size(); ++t) {
         if (!ballonEligible(g_world.teams[t], t, userTeam)) continue;
         g_world.ensureSquad(t);
         for (const Player& p : g_world.teams[t].squad) {
-            if (p.id <= 0 || p.name.empty() || !counted.insert(p.id).second) continue;
-            (p.female ? women : men).push_back(nominate(p, t, y));
+            if (p.id <= 0 || p.name.empty() || !counted.insert(p.id)) continue;
+            Podium& podium = p.female ? women : men;
+            const Figures f = figures(p, y);
+            if (podium.within(f.score, p.overall())) podium.offer(nominate(p, t, f));
         }
     }
-    edition.menCount = fillPlaces(men, edition.men);
-    edition.womenCount = fillPlaces(women, edition.women);
+    edition.menCount = men.copyTo(edition.men);
+    edition.womenCount = women.copyTo(edition.women);
     if (edition.menCount == 0 && edition.womenCount == 0) return false;
 
     ballonEditions.push_back(edition);
