@@ -65,6 +65,8 @@ struct DrawSquad {
     int32_t id[PICK_LIMIT];
     bool open[PICK_LIMIT];
 
+    DrawSquad() {}   // the tables are filled by read, not cleared first
+
     void read(int t, const Team& owner) {
         const std::vector<Player>& squad = owner.squad;
         team = t;
@@ -83,17 +85,21 @@ struct DrawSquad {
         if (i >= 0 && i < n) open[i] = false;
     }
     // pickPlayer's draw over this reading.
+    // Each player's weight is worked out apart from the sum, with no branch,
+    // so that the compiler may do several at once; the sum adds them in squad
+    // order as before (a player who cannot be chosen adds nothing).
     int pick(Rng& rng, const float* weights, bool useShooting, int excludedId) const {
         float w[PICK_LIMIT];
-        float total = 0;
+        float factor[PICK_LIMIT];
         const float* base = useShooting ? byShooting : byPassing;
+        for (int i = 0; i < n; ++i) factor[i] = weights[pos[i]];
         for (int i = 0; i < n; ++i) {
-            w[i] = 0;
-            if (id[i] == excludedId || !open[i]) continue;
-            w[i] = base[i] * weights[pos[i]] / 4000.0f;
-            if (i >= BENCH_FROM) w[i] *= 0.3f;
-            total += w[i];
+            const float weight = base[i] * factor[i] / 4000.0f;
+            const float bench = i >= BENCH_FROM ? weight * 0.3f : weight;
+            w[i] = (id[i] != excludedId) & open[i] ? bench : 0.0f;
         }
+        float total = 0;
+        for (int i = 0; i < n; ++i) total += w[i];   // adding a zero changes nothing
         if (total <= 0) return -1;
         float r = rng.uniform() * total;
         int last = -1;

@@ -70,6 +70,7 @@ struct Reading {
     std::vector<int> runs;
     int count[NUM_FAMILIES + 1] = {};
     std::vector<int> rest;             // bench candidates
+    std::vector<int32_t> keys;         // sortRun's scratch, a number per candidate
     uint8_t sorted = 0;                // bit per list: in plain-score order (sortRun)
 
     int size() const { return (int)cand.size(); }
@@ -77,18 +78,38 @@ struct Reading {
     const int* end(int list) const { return begin(list) + count[list]; }
 };
 
+constexpr int32_t SORT_KEY_INDICES = 1023;   // squads up to this size sort packed numbers
+constexpr int32_t SORT_KEY_BASE = 128;       // added to a base score to keep it positive
+
 // A list best first by base score, the lower index first on equal scores:
 // the order of a plain choice's score, and a bound on a career choice's.
 // Sorted on a choice's first need of it.
 void sortRun(Reading& b, int list) {
     const Candidate* cand = b.cand.data();
-    auto before = [cand](int a, int i) { return cand[a].base > cand[i].base || (cand[a].base == cand[i].base && a < i); };
     int* first = b.runs.data() + (size_t)list * b.size();
-    for (int* it = first + 1; it < first + b.count[list]; ++it) {
-        const int i = *it;
-        int* hole = it;
-        for (; hole != first && !before(hole[-1], i); --hole) *hole = hole[-1];
-        *hole = i;
+    const int count = b.count[list];
+    if (b.size() <= SORT_KEY_INDICES) {
+        // Base and index packed in one number whose order is that order
+        // (the base is at least -72: 4 x overall less at most 72 points of
+        // condition), sorted without going back to the candidates.
+        int32_t* key = b.keys.data();
+        for (int k = 0; k < count; ++k)
+            key[k] = (cand[first[k]].base + SORT_KEY_BASE) * (SORT_KEY_INDICES + 1) + (SORT_KEY_INDICES - first[k]);
+        for (int k = 1; k < count; ++k) {
+            const int32_t v = key[k];
+            int hole = k;
+            for (; hole > 0 && key[hole - 1] < v; --hole) key[hole] = key[hole - 1];
+            key[hole] = v;
+        }
+        for (int k = 0; k < count; ++k) first[k] = SORT_KEY_INDICES - key[k] % (SORT_KEY_INDICES + 1);
+    } else {
+        auto before = [cand](int a, int i) { return cand[a].base > cand[i].base || (cand[a].base == cand[i].base && a < i); };
+        for (int* it = first + 1; it < first + count; ++it) {
+            const int i = *it;
+            int* hole = it;
+            for (; hole != first && !before(hole[-1], i); --hole) *hole = hole[-1];
+            *hole = i;
+        }
     }
     b.sorted |= (uint8_t)(1u << list);
 }
@@ -99,6 +120,7 @@ void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiar
     const std::vector<Player>& s = owner.squad;
     const int n = (int)s.size();
     b.cand.resize(n);
+    b.keys.resize(n);
     b.runs.resize((size_t)n * (NUM_FAMILIES + 1));
     int* runs = b.runs.data();
     int count[NUM_FAMILIES] = {}, outfield = 0;
@@ -112,6 +134,10 @@ void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiar
     // the vectors' own pointers, which would then be read again every time.
     const Player* players = s.data();
     Candidate* cand = b.cand.data();
+    // Whether a player counts against the quota depends on his nation alone
+    // (the team being one): asked again only when the nation changes.
+    int lastNation = -2;
+    bool lastNonEU = false;
     for (int i = 0; i < n; ++i) {
         const Player& p = players[i];
         Candidate& c = cand[i];
@@ -121,7 +147,15 @@ void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiar
         c.ovr = (int16_t)ovr;
         c.family = p.pos;
         const bool fit = p.suspension == 0 && p.injury == 0;
-        c.state = (uint8_t)((quotaRule && isNonEU(p, team) ? QUOTA : 0) | (fit ? 0 : UNFIT));
+        bool nonEU = false;
+        if (quotaRule) {
+            if (p.nation != lastNation) {
+                lastNation = p.nation;
+                lastNonEU = isNonEU(p, team);
+            }
+            nonEU = lastNonEU;
+        }
+        c.state = (uint8_t)((nonEU ? QUOTA : 0) | (fit ? 0 : UNFIT));
         c.fam = familiarity ? familiarityRow(p) : NO_FAMILIARITY;
         if (p.pos < NUM_FAMILIES) runs[(size_t)p.pos * n + count[p.pos]++] = i;
         if (p.pos != 0) runs[(size_t)OUTFIELD_LIST * n + outfield++] = i;
@@ -253,12 +287,11 @@ struct Chooser {
     uint8_t famMask;                 // 0xFF: familiarity counts (career rules); 0: it does not
     int quotaCount = 0;
 
-    // Starts with nobody chosen.
+    // Starts with nobody chosen: a reading leaves every choice with nobody
+    // chosen (release).
     Chooser(Reading& reading, const ElevenInput& input)
         : b(reading), cand(reading.cand.data()), in(input), limit(input.limit),
-          famMask(input.rules == CareerRules ? 0xFF : 0) {
-        for (int i = 0; i < size(); ++i) cand[i].state &= (uint8_t)~CHOSEN;
-    }
+          famMask(input.rules == CareerRules ? 0xFF : 0) {}
 
     int size() const { return b.size(); }
     bool fit(int i) const { return (cand[i].state & UNFIT) == 0; }
@@ -276,6 +309,11 @@ struct Chooser {
     void unchoose(int i) {
         cand[i].state &= (uint8_t)~CHOSEN;
         if (quota(i)) --quotaCount;
+    }
+    // The choice is over: everyone chosen is on the sheet; nobody stays chosen.
+    void release(const Sheet& sheet) {
+        for (int k = 0; k < sheet.size; ++k)
+            if (sheet.at[k] >= 0) cand[sheet.at[k]].state &= (uint8_t)~CHOSEN;
     }
 
     // F + 4 x overall - the condition missing below 72; F, the familiarity with
@@ -435,6 +473,7 @@ Sheet chooseEleven(Reading& b, const ElevenInput& in) {
     Sheet sheet;
     Chooser c(b, in);
     fillEleven(sheet, c);
+    c.release(sheet);
     return sheet;
 }
 
@@ -484,6 +523,7 @@ void keepReading(const Reading& b, int team, const Team& t, const ElevenInput& p
     std::copy_n(career.slots, 11, k.slots[CareerRules]);
     k.reading.cand.assign(b.cand.begin(), b.cand.end());
     k.reading.runs.assign(b.runs.begin(), b.runs.end());
+    k.reading.keys.resize(b.cand.size());
     std::copy(b.count, b.count + NUM_FAMILIES + 1, k.reading.count);
     k.reading.sorted = b.sorted;
 }
@@ -506,6 +546,7 @@ Sheet chooseLineup(const World& world, int team, int formation, RuleProfile rule
     fillEleven(sheet, c);
     fillBench(sheet, c);
     if (needed > 0 && sheet.size > 1) ensureLocalPlayers(sheet, c, t.squad, team, needed);
+    c.release(sheet);
     if (!withBench) sheet.size = 11;
     return sheet;
 }
