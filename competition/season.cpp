@@ -111,8 +111,14 @@ public:
             known_.resize(count);
             done_.resize(count, 0);
         }
-        for (int c = 0; c < (int)count; ++c)
+        // The stages of the competitions a few places ahead are asked for
+        // while this one is looked at: they lie apart in memory, and the walk
+        // would otherwise wait for each in turn.
+        const Competition* comps = season_.competitions.data();
+        for (int c = 0; c < (int)count; ++c) {
+            if (c + PREFETCH_AHEAD < (int)count && !done_[c + PREFETCH_AHEAD]) prefetchStages(comps[c + PREFETCH_AHEAD]);
             if (!done_[c]) refresh(c);
+        }
     }
     void refresh(int c) {
         const Competition& comp = season_.competitions[c];
@@ -128,6 +134,16 @@ public:
     size_t size() const { return own_.size(); }
 
 private:
+    static constexpr int PREFETCH_AHEAD = 4;
+    static constexpr size_t PREFETCH_STAGES = 8;
+
+    // The open-round fields of a competition's first stages.
+    static void prefetchStages(const Competition& comp) {
+        const Stage* first = comp.stages.data();
+        const size_t n = std::min(comp.stages.size(), PREFETCH_STAGES);
+        for (size_t s = 0; s < n; ++s) __builtin_prefetch(&first[s].openRound, 0, 1);
+    }
+
     // The starts worked out last for a competition: a league has one stage
     // open at a time, a knock-out tournament at most a final and its
     // third-place match.

@@ -59,60 +59,27 @@ struct Candidate {
 
 const uint8_t NO_FAMILIARITY[NUM_DETAILED_POS] = {};
 
+// A score and a squad index packed in one number, the greater number the
+// better player: the higher score, then the lower index. A score is at least
+// -72 (4 x overall less at most 72 points of condition).
+constexpr int32_t PACKED_INDICES = 1023;   // squads up to this size are packed
+constexpr int32_t PACKED_BASE = 128;       // added to a score to keep it positive
+
 // A squad as the choices of one moment read it, refilled rather than
 // reallocated.
 struct Reading {
     std::vector<Candidate> cand;
-    // Runs of squad indices, a run of up to n per list: the players of each
-    // general position (list 0..3), then every non-goalkeeper (list 4); in
-    // squad order as read, by base score (highest first, then by index) once
-    // a choice has sorted them.
+    // Runs of squad indices in squad order, a run of up to n per list: the
+    // players of each general position (list 0..3), then every
+    // non-goalkeeper (list 4).
     std::vector<int> runs;
     int count[NUM_FAMILIES + 1] = {};
     std::vector<int> rest;             // bench candidates
-    std::vector<int32_t> keys;         // sortRun's scratch, a number per candidate
-    uint8_t sorted = 0;                // bit per list: in plain-score order (sortRun)
 
     int size() const { return (int)cand.size(); }
     const int* begin(int list) const { return runs.data() + (size_t)list * cand.size(); }
     const int* end(int list) const { return begin(list) + count[list]; }
 };
-
-constexpr int32_t SORT_KEY_INDICES = 1023;   // squads up to this size sort packed numbers
-constexpr int32_t SORT_KEY_BASE = 128;       // added to a base score to keep it positive
-
-// A list best first by base score, the lower index first on equal scores:
-// the order of a plain choice's score, and a bound on a career choice's.
-// Sorted on a choice's first need of it.
-void sortRun(Reading& b, int list) {
-    const Candidate* cand = b.cand.data();
-    int* first = b.runs.data() + (size_t)list * b.size();
-    const int count = b.count[list];
-    if (b.size() <= SORT_KEY_INDICES) {
-        // Base and index packed in one number whose order is that order
-        // (the base is at least -72: 4 x overall less at most 72 points of
-        // condition), sorted without going back to the candidates.
-        int32_t* key = b.keys.data();
-        for (int k = 0; k < count; ++k)
-            key[k] = (cand[first[k]].base + SORT_KEY_BASE) * (SORT_KEY_INDICES + 1) + (SORT_KEY_INDICES - first[k]);
-        for (int k = 1; k < count; ++k) {
-            const int32_t v = key[k];
-            int hole = k;
-            for (; hole > 0 && key[hole - 1] < v; --hole) key[hole] = key[hole - 1];
-            key[hole] = v;
-        }
-        for (int k = 0; k < count; ++k) first[k] = SORT_KEY_INDICES - key[k] % (SORT_KEY_INDICES + 1);
-    } else {
-        auto before = [cand](int a, int i) { return cand[a].base > cand[i].base || (cand[a].base == cand[i].base && a < i); };
-        for (int* it = first + 1; it < first + count; ++it) {
-            const int i = *it;
-            int* hole = it;
-            for (; hole != first && !before(hole[-1], i); --hole) *hole = hole[-1];
-            *hole = i;
-        }
-    }
-    b.sorted |= (uint8_t)(1u << list);
-}
 
 // Reads every player once. Familiarities are read only when a career-rules
 // choice will follow.
@@ -120,7 +87,6 @@ void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiar
     const std::vector<Player>& s = owner.squad;
     const int n = (int)s.size();
     b.cand.resize(n);
-    b.keys.resize(n);
     b.runs.resize((size_t)n * (NUM_FAMILIES + 1));
     int* runs = b.runs.data();
     int count[NUM_FAMILIES] = {}, outfield = 0;
@@ -162,7 +128,6 @@ void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiar
     }
     std::copy(count, count + NUM_FAMILIES, b.count);
     b.count[OUTFIELD_LIST] = outfield;
-    b.sorted = 0;
 }
 
 // Reads again what a match moves: every player's condition at the current
@@ -182,7 +147,6 @@ void rereadFitness(Reading& b, int team, const Team& owner) {
         const bool fit = p.suspension == 0 && p.injury == 0;
         c.state = (uint8_t)((c.state & QUOTA) | (fit ? 0 : UNFIT));
     }
-    b.sorted = 0;
 }
 
 // The team sheet being filled: 0 goalkeeper, 1..10 slots, then the bench.
@@ -323,28 +287,40 @@ struct Chooser {
     }
 
     // Best available player by score among list `list` of the reading; the
-    // lower squad index on equal scores. -1 when none. The list is walked in
-    // its base-score order (sortRun): without familiarity that order is the
-    // score's, and the first available player is the best. With it, a
-    // player's score is at most his base plus the highest familiarity, so the
-    // walk stops at the first player whose base cannot reach the best score
-    // found: nobody after him can.
+    // lower squad index on equal scores. -1 when none. Score and index are
+    // packed in one number whose greatest is that player, so that the walk
+    // over the list keeps the greatest without a branch to mispredict.
     int best(int list, int position) const {
         const uint8_t out = refused();
-        if (!(b.sorted & (1u << list))) sortRun(b, list);
+        const int* first = b.begin(list);
+        const int* last = b.end(list);
+        if (size() > PACKED_INDICES) return bestUnpacked(first, last, out, position);
+        int32_t top = -1;
         if (famMask == 0) {
-            for (const int* it = b.begin(list); it != b.end(list); ++it)
-                if ((cand[*it].state & out) == 0) return *it;
-            return -1;
+            for (const int* it = first; it != last; ++it) {
+                const int i = *it;
+                const Candidate& c = cand[i];
+                const int32_t key = (c.base + PACKED_BASE) * (PACKED_INDICES + 1) + (PACKED_INDICES - i);
+                top = (c.state & out) ? top : std::max(top, key);
+            }
+        } else {
+            const int p = std::clamp(position, 0, NUM_DETAILED_POS - 1);
+            for (const int* it = first; it != last; ++it) {
+                const int i = *it;
+                const Candidate& c = cand[i];
+                const int32_t key = (c.fam[p] + c.base + PACKED_BASE) * (PACKED_INDICES + 1) + (PACKED_INDICES - i);
+                top = (c.state & out) ? top : std::max(top, key);
+            }
         }
-        const int p = std::clamp(position, 0, NUM_DETAILED_POS - 1);
+        return top < 0 ? -1 : PACKED_INDICES - top % (PACKED_INDICES + 1);
+    }
+    // The same for squads too large to pack.
+    int bestUnpacked(const int* first, const int* last, uint8_t out, int position) const {
         int top = -1, topScore = 0;
-        for (const int* it = b.begin(list); it != b.end(list); ++it) {
+        for (const int* it = first; it != last; ++it) {
             const int i = *it;
-            const Candidate& c = cand[i];
-            if (top >= 0 && c.base + MAX_FAMILIARITY < topScore) break;
-            if (c.state & out) continue;
-            const int sc = c.fam[p] + c.base;
+            if (cand[i].state & out) continue;
+            const int sc = score(i, position);
             if (top < 0 || sc > topScore || (sc == topScore && i < top)) top = i, topScore = sc;
         }
         return top;
@@ -523,9 +499,7 @@ void keepReading(const Reading& b, int team, const Team& t, const ElevenInput& p
     std::copy_n(career.slots, 11, k.slots[CareerRules]);
     k.reading.cand.assign(b.cand.begin(), b.cand.end());
     k.reading.runs.assign(b.runs.begin(), b.runs.end());
-    k.reading.keys.resize(b.cand.size());
     std::copy(b.count, b.count + NUM_FAMILIES + 1, k.reading.count);
-    k.reading.sorted = b.sorted;
 }
 
 // The whole choice; without the bench only when the bench cannot change the
