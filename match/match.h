@@ -53,12 +53,13 @@
 //                     the whistle and its slowed replay, refused goals, the log
 //   fight.cpp         tempers, scuffles, brawls and the fighting mini-game;
 //                     a side below seven players loses 3-0
+//   ceremony.cpp      the pre-match ceremony: walk-out, anthems, head of state,
+//                     photo, handshakes, the skip and cut keys, the kick-off
+//   coin_toss.cpp     the captains' toss, the mini toss before extra time or a
+//                     shoot-out, the toss board's navigation
 //
 // Placeholders, each to be replaced whole by the issue that builds its
 // concern. Until then they do the least that keeps an idle match going:
-//   ceremony.cpp      updateCeremony draws the toss and kicks off at once;
-//                     updateMiniToss ends at once, untossed; tossNav confirms
-//                     nothing; anthemSpot is already the anthem line
 //   shootout.cpp      shootoutSetup and shootoutNext end the match
 //   trophy.cpp, lap.cpp  never start; trCaptain, trTeamDone, trArticle and
 //                     lapPoint answer
@@ -859,8 +860,8 @@ struct Match {
     void offsideReset(int reason);
     void offsideLog(const char* tag, int player, const OffsideCand* cand, int reason);
 
-    // Ceremony and coin toss (ceremony.cpp) -----------------------------------------------------------------
-    void updateCeremony(float dt);
+    // Ceremony and coin toss (ceremony.cpp, coin_toss.cpp) -------------------------------------------------
+    void updateCeremony(float dt);                    // one step of the pre-match ceremony, up to the kick-off
     bool updateMiniToss(float dt);                    // true while the mini toss runs
     bool tossNav(int side, int& selection, int count, float dt);   // true on a confirm
 

@@ -93,3 +93,15 @@ float nearestDistance(const Match& m, int side, V2 at);
 // The opponent a player marks man to man under career rules ("Marquage
 // individuel" with a target that is on the pitch), -1 none.
 int markedOpponent(const Match& m, int slot);
+
+// Ceremony and coin toss -----------------------------------------------------------------------
+// The ceremony's walk rule: toward `spot` at min(k x distance, vmax) until
+// within `eps`, facing the way he walks while farther than 0.3 m; true once
+// he is within 0.3 m (judged before the move).
+bool ceremonyWalk(MPlayer& p, V2 spot, float eps, float k, float vmax, float dt);
+// A ceremony line replaces whatever the commentary shows.
+void ceremonyLine(Match& m, const std::string& text, float seconds);
+std::string sideName(const Match& m, int side);        // the side's team name, "?" when none
+std::string sideShortName(const Match& m, int side);   // its short name
+void tossCallStage(Match& m, float dt);                // ceremony stage 3: the captains meet, the call
+void tossFlipStage(Match& m, float dt);                // ceremony stage 4: the flip and the choices

@@ -100,8 +100,8 @@ void Match::updateReferee(float dt) {
             if (receiverWait[k] <= 0) passReceiver[k] = -1;
         }
     }
-    // 3. The ceremony moves him itself.
-    if (ceremony) return;
+    // 3. The ceremony and the mini toss move him themselves.
+    if (ceremony || miniToss > 0) return;
 
     // 4-6. Target, keep-away at restarts, clamp.
     const V2 target = refereeTarget(*this);
