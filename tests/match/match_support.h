@@ -79,6 +79,16 @@ inline bool initSeeded(Match& m, const MatchSetup& setup, uint64_t seed) {
     return m.init(setup);
 }
 
+// One step with the pause key pressed on a controller bound to no side: the
+// ceremony ends at once with a drawn toss and the match kicks off.
+inline void skipCeremony(Match& m) {
+    for (Controls& c : m.input) c = Controls();
+    m.input[NUM_CONTROLLERS - 1].pausePressed = true;
+    m.update(1.0f / 60);
+    m.input[NUM_CONTROLLERS - 1] = Controls();
+    m.cueCount = m.rumbleCount = 0;
+}
+
 // Controls held by one controller over the steps [from, to).
 struct ScriptedControls {
     int from = 0;

@@ -27,6 +27,7 @@ protected:
     void start(const MatchSetup& s, uint32_t serial) {
         ASSERT_TRUE(initSeeded(m, s, 35));
         m.serial = serial;
+        if (s.drill == 0) skipCeremony(m);   // these pictures are of the match itself
     }
     // Steps the match for a number of seconds, drawing one frame in six (a
     // frame of 0.1 s: the assistants follow the play at their own speed).

@@ -40,6 +40,7 @@ protected:
     void start(const MatchSetup& s) {
         ASSERT_TRUE(initSeeded(m, s, 36));
         m.serial = 36;
+        skipCeremony(m);
         for (int step = 0; step < 30 * 60 && m.phase != Match::Play; ++step) {
             m.update(1.0f / 60);
             m.cueCount = 0;
