@@ -3,10 +3,9 @@
 // back button and whether menu music plays.
 //
 // Rows still holding a stand-in (placeholderRun) wait for the issue that
-// builds their screen: the half-time interview (#40); the post-match pages,
-// match sheet and round-up (#39); the picker (#41); the main menu, friendlies
-// and training centre (#42); the career, club, media and editor screens with
-// the issues of their subsystems. The television screens 38, 39, 44 and 84
+// builds their screen: the post-match pages, match sheet and round-up (#39);
+// the picker (#41); the main menu, friendlies and training centre (#42); the
+// career, club, media and editor screens with the issues of their subsystems. The television screens 38, 39, 44 and 84
 // are the match day's titled cards until the media screens are built. Screen 2
 // launches a career match of the sporting-director career at once; screen 71,
 // once built, shows the cup editor when the competition editor is in its cup
@@ -116,7 +115,7 @@ ScreenEntry g_screens[] = {
     {"screenCupNews", placeholderRun<88>, nullptr, true, true},  // 88
     {"screenSoundTest", screenSoundTest, nullptr, true, true},  // 89
     {"screenFriendlyVs", placeholderRun<90>, nullptr, true, true},  // 90
-    {"screenHtInterview", nullptr, placeholderRunDt<91>, true, false},  // 91
+    {"screenHtInterview", nullptr, screenHtInterview, true, false},  // 91
     {"screenTunnel", nullptr, screenTunnel, true, false},  // 92
     {"screenLanguage", screenLanguage, nullptr, false, true},  // 93
 };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/matchday/broadcast.h"
 #include "app/matchday/match_rules.h"
 #include "app/matchday/match_screen.h"
 #include "app/matchday/setup.h"
@@ -79,7 +80,7 @@ protected:
     bool runUntil(const std::function<bool()>& done, int limit) {
         for (int i = 0; i < limit; ++i) {
             if (done()) return true;
-            if (g_screen == SCR_MATCH && g_match && !g_paused && i % 15 == 0) press(PAD_A);
+            if (g_screen == SCR_MATCH && g_match && !g_match->over && !g_paused && i % 15 == 0) press(PAD_A);
             else frame(FRAME);
         }
         return done();
@@ -144,10 +145,16 @@ TEST_F(MatchScreens, UntelevisedFriendlyThroughHalfTimeToTheResult) {
     EXPECT_TRUE(g_match->lockerDone || g_match->period == 1);
 
     // Full time: the panels, then the write-back releases the match.
-    ASSERT_TRUE(runUntil([] { return g_match && g_match->over; }, 2500));
-    frame(FRAME);
-    shot("matchday_full_time");
-    ASSERT_TRUE(runUntil([] { return !g_match; }, 300));
+    // (A pass pressed in the frame of the final whistle ends the match at once.)
+    ASSERT_TRUE(runUntil([] { return (g_match && g_match->over) || g_screen == SCR_POST; }, 2500))
+        << "screen " << g_screen << " phase " << (g_match ? g_match->phase : -1) << " period "
+        << (g_match ? g_match->period : -1) << " clock " << (g_match ? g_match->clock : -1);
+    if (g_match) {
+        frame(FRAME);
+        shot("matchday_full_time");
+        ASSERT_TRUE(runUntil([] { return !g_match; }, 300));
+    }
+    EXPECT_FALSE(g_match);
     EXPECT_EQ(g_screen, SCR_POST);
 }
 
@@ -329,4 +336,74 @@ TEST_F(MatchScreens, HintBadgesAndTheHighlightCard) {
     ASSERT_TRUE(runUntil([] { return g_hlCut > 0.9f; }, 900));
     shot("matchday_highlight_card");
     g_fmSpeed = 1;
+}
+
+TEST_F(MatchScreens, TelevisedFriendlyThroughInterviewBreakAndStudio) {
+    g_settings.lockerRoom = false;
+    MatchSetup s = friendly();
+    s.televised = true;
+    s.studio = true;
+    s.channel = "CANAL TEST";
+    g_tv.channel = "CANAL TEST";
+    start(s);
+    ASSERT_EQ(g_screen, SCR_MATCH);
+    ASSERT_TRUE(runUntil([] { return g_screen == SCR_HT_INTERVIEW; }, 2500));
+    EXPECT_EQ(g_itwIdx, 0);
+    for (int i = 0; i < 30; ++i) frame(FRAME);
+    shot("matchday_interview_home");
+    ASSERT_TRUE(runUntil([] { return g_itwIdx == 1; }, 80));
+    for (int i = 0; i < 30; ++i) frame(FRAME);
+    shot("matchday_interview_away");
+    ASSERT_TRUE(runUntil([] { return g_screen != SCR_HT_INTERVIEW; }, 80));
+    EXPECT_EQ(g_screen, SCR_TV_ADS);   // the half-time break, then the half-time screen
+    // Through the break, the half-time screen and the studio back to the match.
+    const auto throughScreens = [&](int until, int limit) {
+        for (int i = 0; i < limit && g_screen != until; ++i) {
+            if (g_screen != SCR_MATCH && i % 10 == 9) press(PAD_A);
+            else if (g_screen == SCR_MATCH && g_match && !g_match->over && i % 15 == 0) press(PAD_A);
+            else frame(FRAME);
+        }
+        return g_screen == until;
+    };
+    ASSERT_TRUE(throughScreens(SCR_HALFTIME, 200));
+    press(PAD_A);
+    ASSERT_TRUE(throughScreens(SCR_STUDIO, 50));
+    EXPECT_TRUE(g_htStudio);
+    EXPECT_EQ(g_studioPhase, 1);
+    ASSERT_TRUE(throughScreens(SCR_MATCH, 200));
+    ASSERT_TRUE(runUntil([] { return g_match && g_match->period == 1; }, 300));
+    // The computer takes the home side over, so the rest needs no key (a
+    // confirm after the final whistle would skip the studio).
+    for (int32_t& c : g_match->setup.control) c = -1;
+    for (int i = 0; i < 2500 && g_screen != SCR_STUDIO; ++i) frame(FRAME);
+    // Full time: the studio in phase 2, which writes the result back.
+    ASSERT_EQ(g_screen, SCR_STUDIO);
+    EXPECT_EQ(g_studioPhase, 2);
+    EXPECT_TRUE(g_ftStudio);
+    ASSERT_TRUE(throughScreens(SCR_POST, 300));
+    EXPECT_FALSE(g_match);
+}
+
+TEST_F(MatchScreens, TheFullTimeRoomCelebratesAWinAndReturnsToTheChooser) {
+    MatchSetup s = friendly();
+    ASSERT_TRUE(newMatch(s));
+    g_mctx.returnScreen = SCR_FRIENDLY_VS;
+    g_match->score[0] = 2;
+    g_match->score[1] = 0;
+    openLocker(2);
+    ASSERT_EQ(g_screen, SCR_LOCKER);
+    EXPECT_EQ(g_lockerPhase, 2);
+    for (int i = 0; i < 6; ++i) frame(FRAME);
+    press(PAD_A);   // "Rassurer les joueurs" by confirm: no effect line after the match
+    EXPECT_EQ(g_lockerTalk, 1);
+    for (int i = 0; i < 8; ++i) frame(FRAME);
+    shot("matchday_locker_after");
+    press(PAD_A);
+    EXPECT_EQ(g_screen, SCR_FRIENDLY_VS);
+    // Back before any choice leaves at once and changes nothing.
+    g_mctx.returnScreen = SCR_MAIN;
+    openLocker(2);
+    press(PAD_B);
+    EXPECT_EQ(g_screen, SCR_MAIN);
+    EXPECT_EQ(g_lockerTalk, -1);
 }
