@@ -57,14 +57,16 @@
 //                     photo, handshakes, the skip and cut keys, the kick-off
 //   coin_toss.cpp     the captains' toss, the mini toss before extra time or a
 //                     shoot-out, the toss board's navigation
+//   end_scene.cpp     after the final whistle: the referee and the ball, the
+//                     handshakes and shirt exchanges; the walk into the tunnel
+//   trophy.cpp        the trophy presentation's six phases, trArticle
+//   lap.cpp           the lap of honour and the pitch invasion
 //
 // Placeholders, each to be replaced whole by the issue that builds its
 // concern. Until then they do the least that keeps an idle match going:
 //   shootout.cpp      shootoutSetup and shootoutNext end the match
-//   trophy.cpp, lap.cpp  never start; trCaptain, trTeamDone, trArticle and
-//                     lapPoint answer
-//   drills.cpp, end_scene.cpp: every operation does nothing; queries answer
-//                     "none" (-1, false)
+//   drills.cpp        every operation does nothing; queries answer "none"
+//                     (-1, false)
 #pragma once
 
 #include <array>
