@@ -336,7 +336,11 @@ std::string playFinalAndPresent(uint64_t seed) {
 TEST(TrophyWorld, CupFinalPlayedThenPresented) {
     WorldFixture guard;
     g_world.build();
+    // A played match writes its season counters and bans into the squads:
+    // the second run starts from the same world.
+    const World built = g_world;
     const std::string first = playFinalAndPresent(3);
     expectGolden("match/expected/cup_final_trophy.txt", first);
+    g_world = built;
     EXPECT_EQ(playFinalAndPresent(3), first) << "the same seed gives the same presentation";
 }
