@@ -88,8 +88,10 @@ std::string stepFault(const Match& m) {
 }
 
 // Plays one match to its end, checking every step; adds its figures to `t`.
-void playOne(int home, int away, uint64_t seed, Totals& t) {
+// A knock-out match needs a winner: extra time, then a shoot-out.
+void playOne(int home, int away, uint64_t seed, Totals& t, bool knockOut = false) {
     MatchSetup s = watchedSetup(home, away);
+    s.needWinner = knockOut;
     Match m;
     ASSERT_TRUE(initSeeded(m, s, seed));
     const std::string name = g_world.teams[home].name + " - " + g_world.teams[away].name;
@@ -134,6 +136,13 @@ void playOne(int home, int away, uint64_t seed, Totals& t) {
     t["offsides"] += m.offsides[0] + m.offsides[1];
     t["homePossession"] += homeShare;
     t["steps"] += steps;
+    if (!knockOut) return;
+    const bool shootout = m.finalShootout[0] >= 0;
+    EXPECT_TRUE(m.abandoned || m.score[0] != m.score[1] || (shootout && m.finalShootout[0] != m.finalShootout[1]))
+        << name << ": a knock-out match without a winner";
+    EXPECT_EQ(m.afterExtraTime, m.period >= 2) << name;
+    t["extraTime"] += m.afterExtraTime;
+    t["shootouts"] += shootout;
 }
 
 std::string totalsDir() { return std::string(ZV_BUILD_DIR) + "/test-output/long_run"; }
@@ -244,6 +253,38 @@ TEST_P(LongRun, EveryPairBothWaysRound) {
     }
     checkAverages(all, false);
 }
+
+// Fifty knock-out matches, ten between the clubs of each of the first five
+// divisions (each pair once), under the same checks: every tie ends with a
+// winner, after extra time and a shoot-out when it must.
+struct LongRunKnockOut : ::testing::TestWithParam<int> {
+    BuiltWorldFixture world;
+};
+
+TEST_P(LongRunKnockOut, EveryTieHasAWinner) {
+    const int row = firstDivisions().at(GetParam());
+    const std::vector<int32_t>& league = g_world.leagueClubs[row];
+    ASSERT_GE(league.size(), static_cast<size_t>(CLUBS_PER_DIVISION)) << LEAGUES[row].key;
+    std::vector<int> clubs;
+    for (int k = 0; k < CLUBS_PER_DIVISION; ++k) clubs.push_back(league[k * league.size() / CLUBS_PER_DIVISION]);
+    Totals t;
+    int pair = 0;
+    for (size_t a = 0; a < clubs.size(); ++a)
+        for (size_t b = a + 1; b < clubs.size(); ++b) {
+            const bool swap = pair % 2 == 1;   // each club at home about as often
+            playOne(swap ? clubs[b] : clubs[a], swap ? clubs[a] : clubs[b], 7000 + 100 * GetParam() + pair, t, true);
+            ++pair;
+            if (HasFatalFailure()) return;
+        }
+    EXPECT_EQ(t["matches"], 10);
+    std::printf("%s knock-out: %g matches, %g after extra time, %g shoot-outs, %.2f goals per match\n",
+                LEAGUES[row].key, t["matches"], t["extraTime"], t["shootouts"], t["goals"] / t["matches"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstDivisions, LongRunKnockOut, ::testing::Range(0, 5),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(LEAGUES[firstDivisions().at(info.param)].key);
+                         });
 
 // The figures the engine is known to leave outside football's ranges, from
 // the totals the run left behind (run it after the run, with

@@ -279,6 +279,7 @@ TEST_F(MatchSetupTest, OpeningPlacesAndShootoutOnly) {
     EXPECT_EQ((int)m.ballSnaps.size(), REPLAY_FRAMES);
     EXPECT_EQ(m.camera, (V2{4, 52.5f}));
 
+    s = watchedSetup(home, away);   // the computer kicks for both sides
     s.shootoutOnly = true;
     m = prepared(s);
     EXPECT_FALSE(m.ceremony);
@@ -293,7 +294,7 @@ TEST_F(MatchSetupTest, OpeningPlacesAndShootoutOnly) {
     const MatchTranscript t = runMatch(m);
     EXPECT_TRUE(m.over);
     EXPECT_TRUE(m.shootout);
-    EXPECT_EQ(m.finalShootout[0], 0);
+    EXPECT_NE(m.finalShootout[0], m.finalShootout[1]) << "a shoot-out has a winner";
 }
 
 TEST(MatchReferee, SeverityOfTheSetUpsReferee) {
