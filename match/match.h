@@ -61,12 +61,10 @@
 //                     handshakes and shirt exchanges; the walk into the tunnel
 //   trophy.cpp        the trophy presentation's six phases, trArticle
 //   lap.cpp           the lap of honour and the pitch invasion
-//
-// Placeholders, each to be replaced whole by the issue that builds its
-// concern. Until then they do the least that keeps an idle match going:
-//   shootout.cpp      shootoutSetup and shootoutNext end the match
-//   drills.cpp        every operation does nothing; queries answer "none"
-//                     (-1, false)
+//   shootout.cpp      the penalty shoot-out: who kicks and in which order, the
+//                     end rule, a human side's choice board
+//   drills.cpp        the training drills: each attempt's start and end, the
+//                     scoreboard
 #pragma once
 
 #include <array>
