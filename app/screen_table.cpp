@@ -4,16 +4,19 @@
 //
 // Rows still holding a stand-in (placeholderRun) wait for the issue that
 // builds their screen: the post-match pages, match sheet and round-up (#39);
-// the picker (#41); the main menu, friendlies and training centre (#42); the
-// career, club, media and editor screens with the issues of their subsystems. The television screens 38, 39, 44 and 84
+// the picker (#41); the career, club, media and editor screens with the
+// issues of their subsystems. The television screens 38, 39, 44 and 84
 // are the match day's titled cards until the media screens are built. Screen 2
 // launches a career match of the sporting-director career at once; screen 71,
 // once built, shows the cup editor when the competition editor is in its cup
 // mode.
 #include <iterator>
 
+#include "app/matchday/friendly_vs.h"
+#include "app/matchday/main_menu.h"
 #include "app/matchday/match_screen.h"
 #include "app/matchday/setup_screen.h"
+#include "app/matchday/train_mode.h"
 #include "app/matchday/tunnel.h"
 #include "app/media/tv_screens.h"
 #include "app/placeholder_screens.h"
@@ -24,7 +27,7 @@
 // One row per screen number; the bound comes from the rows, and the header's
 // declaration makes any other count than SCREEN_COUNT a compile error.
 ScreenEntry g_screens[] = {
-    {"screenMain", nullptr, placeholderRunDt<0>, false, true},  // 0
+    {"screenMain", nullptr, screenMain, false, true},  // 0
     {"screenPick", placeholderRun<1>, nullptr, true, true},  // 1
     {"screenSetup", screenSetup, nullptr, true, false},  // 2
     {"screenMatch", nullptr, screenMatch, true, false},  // 3
@@ -64,7 +67,7 @@ ScreenEntry g_screens[] = {
     {"screenClubMenu", placeholderRun<37>, nullptr, true, true},  // 37
     {"screenTvIntro", nullptr, screenTvIntro, true, false},  // 38
     {"screenArticle", screenArticle, nullptr, true, true},  // 39
-    {"screenTrainMode", placeholderRun<40>, nullptr, true, true},  // 40
+    {"screenTrainMode", screenTrainMode, nullptr, true, true},  // 40
     {"screenTraining", placeholderRun<41>, nullptr, true, true},  // 41
     {"screenDraw", nullptr, placeholderRunDt<42>, true, true},  // 42
     {"", nullptr, nullptr, true, true},  // 43: names no screen
@@ -114,7 +117,7 @@ ScreenEntry g_screens[] = {
     {"screenMedia", placeholderRun<87>, nullptr, true, true},  // 87
     {"screenCupNews", placeholderRun<88>, nullptr, true, true},  // 88
     {"screenSoundTest", screenSoundTest, nullptr, true, true},  // 89
-    {"screenFriendlyVs", placeholderRun<90>, nullptr, true, true},  // 90
+    {"screenFriendlyVs", screenFriendlyVs, nullptr, true, true},  // 90
     {"screenHtInterview", nullptr, screenHtInterview, true, false},  // 91
     {"screenTunnel", nullptr, screenTunnel, true, false},  // 92
     {"screenLanguage", screenLanguage, nullptr, false, true},  // 93

@@ -142,7 +142,7 @@ TEST_F(Dialog, ThreeLinesOfMessageAt145And157And169) {
     askConfirm("Une question assez longue pour tenir sur trois lignes dans la boîte de dialogue, car elle "
                "explique en détail ce qui va se passer quand le joueur aura choisi de continuer ou non.",
                {}, "Continuer", "Annuler", {});
-    // Drawn over the main menu's stand-in, with the interface font shipped beside the program.
+    // Drawn over the main menu, with the interface font shipped beside the program.
     i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
     g_screen = SCR_MAIN;
     frame();
@@ -154,7 +154,7 @@ TEST_F(Dialog, ThreeLinesOfMessageAt145And157And169) {
     EXPECT_FALSE(inkOnRows(181, 200)) << "no fourth line";
     EXPECT_FALSE(inkOnRows(136, 144));
     EXPECT_COLOR(at(100, 135), (Color{240, 200, 60, 255}));  // the panel's outline
-    EXPECT_EQ(g_btnCountPrev, 3) << "the dialog's buttons count for the focus, after the screen's one";
+    EXPECT_EQ(g_btnCountPrev, 2) << "the dialog's two buttons count for the focus (the menu draws none)";
 }
 
 TEST_F(Dialog, TheScreenUnderneathGetsNoInputButTheMousePosition) {

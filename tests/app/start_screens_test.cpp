@@ -304,5 +304,5 @@ TEST_F(StartScreens, WithoutInputTheSplashLasts8_6SecondsThenTheMainMenu) {
     EXPECT_NEAR(frames * dt, 8.6, 2.5 * dt);
     EXPECT_EQ(g_screen, SCR_MAIN);
     frame(dt);
-    EXPECT_EQ(g_placeholderLast.screen, SCR_MAIN) << "the main menu is drawn next";
+    EXPECT_GT(g_titleT, 0) << "the main menu is drawn next (its title clock runs)";
 }

@@ -1,0 +1,513 @@
+// Screen 0, the main menu: a root list of twelve rows and four submenus over
+// the animated title scene, a panel describing the highlighted row, and one
+// switch that starts every mode of the game.
+#include "app/matchday/main_menu.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+
+#include "app/confirm.h"
+#include "app/editors/edit_menu.h"
+#include "app/matchday/friendly_vs.h"
+#include "app/matchday/menu_links.h"
+#include "app/matchday/picker.h"
+#include "app/matchday/setup_screen.h"
+#include "app/mode_screens/sporting_new.h"
+#include "app/openers.h"
+#include "app/screen_frame.h"
+#include "app/shell.h"
+#include "app/shell_screens.h"
+#include "app/text_utils.h"
+#include "career/career.h"
+#include "platform/env.h"
+#include "platform/raylib/raylib.h"
+#include "render/render.h"
+#include "render/text.h"
+#include "world/team.h"
+#include "world/text.h"
+#include "world/world_tables.h"
+
+int g_titleVar = -1;
+float g_titleT = 0;
+int g_mainSub = 0;
+ListW g_mainLW;
+
+const char* const SUPPORT_URL = "https://zorvane.example/soutenir";
+
+namespace {
+
+struct MenuRow {
+    const char* label;
+    const char* desc;
+    int action;  // negative -k: submenu k; 0: back to the root; positive: an action below
+    int group;   // index into GROUP_NAMES and GROUP_COLOURS
+};
+
+constexpr MenuRow ROOT[] = {
+    {"Match amical",
+     "Un match entre deux équipes au choix : clubs ou sélections (masculins ou féminins), stade, météo, durée, "
+     "prolongation, tirs au but.",
+     1, 0},
+    {"Championnat  >",
+     "Mode foot : une saison de championnat avec plusieurs clubs contrôlés, sans gestion, et les Coupes d'Europe.", -1,
+     0},
+    {"International  >",
+     "Coupe du monde, Euro, CAN, Copa América, compétitions de jeunes et féminines, carrière de sélectionneur.", -2, 0},
+    {"Carrière  >",
+     "Carrière de club (jeu + manager, manager seul ou jeu seul), carrière de joueur / joueuse, carrière de "
+     "sélectionneur.",
+     -3, 1},
+    {"Compétition personnalisée",
+     "Créez votre tournoi : championnat, coupe ou groupes et phase finale, avec les équipes de votre choix.", 20, 0},
+    {"Entraînement",
+     "Tirs au but, coups francs, penalties et matchs d'entraînement pour prendre en main les commandes.", 21, 0},
+    {"Éditeur  >",
+     "Modifier ou créer des clubs, joueurs, sponsors et managers ; fiches complètes des clubs et sélections.", -4, 2},
+    {"Options", "Durée des matchs, difficulté, terrain, son, musique, commentaires, clavier et manettes.", 30, 3},
+    {"Charger une partie", "Reprendre une partie sauvegardée (emplacements et sauvegarde automatique).", 31, 2},
+    {"À propos", "Crédits et informations sur le jeu.", 32, 3},
+    {"Soutenir le projet",
+     "Ouvre dans votre navigateur la page du projet Zorvane, qui dit comment l'aider à continuer le jeu.", 33, 3},
+    {"Quitter", "Quitter Zorvane.", 34, 3},
+};
+
+constexpr MenuRow BACK_ROW{"< Retour", "Revenir au menu principal.", 0, 3};
+
+constexpr MenuRow SUB1[] = {
+    {"Championnat (mode foot)",
+     "Choisissez un championnat (masculin ou féminin, toutes fédérations) : saison complète, 1 à 4 clubs contrôlés, "
+     "sans gestion.",
+     2, 0},
+    {"Coupes d'Europe (C1 et C3)",
+     "Ligue des champions et Coupe UEFA (formule 2003) ou C1, Ligue Europa et Ligue Conférence (nouvelle formule).", 3,
+     0},
+    BACK_ROW,
+};
+
+constexpr MenuRow COACH_ROW{
+    "Carrière de sélectionneur",
+    "Dirigez une sélection (A, Espoirs, U19 ou U17) : convocations, Ligue des nations, qualifications, phases finales.",
+    5, 1};
+
+constexpr MenuRow SUB2[] = {
+    {"Compétitions internationales",
+     "Coupe du monde, Euro, CAN, Copa América, Gold Cup... ; Espoirs, U19, U17, tournois olympiques ; Euro et Coupe "
+     "du monde féminins.",
+     4, 0},
+    COACH_ROW,
+    {"Légendes de la Coupe du monde",
+     "Mode hors-série : rejouez les phases finales de 1930 à 2026 avec les joueurs, la formule, les stades et les "
+     "règles de l'époque.",
+     12, 0},
+    {"Coupe des Continents",
+     "Chaque confédération (UEFA, CONMEBOL, CONCACAF, CAF, AFC, OFC) envoie ses meilleurs joueurs : un groupe de 6 en "
+     "matchs aller-retour, puis Final Four pour les 4 premiers.",
+     13, 0},
+    BACK_ROW,
+};
+
+constexpr MenuRow SUB3[] = {
+    {"Carrière club : JEU + MANAGER",
+     "Vous gérez le club (effectif, mercato, finances, stade) et vous jouez les matchs. Championnats masculins et "
+     "féminins du monde entier.",
+     6, 1},
+    {"Carrière club : MANAGER",
+     "Vous gérez le club, les matchs se déroulent sans vous (match complet, durée au choix). Idéal pour enchaîner les "
+     "saisons.",
+     7, 1},
+    {"Carrière club : JEU", "Vous jouez les matchs de votre club saison après saison, sans la gestion.", 8, 1},
+    {"Carrière Directeur sportif",
+     "Construisez le club : effectif, mercato, contrats, entraîneur IA, président, emplois et projet sportif.", 35, 1},
+    {"Carrière de joueur / joueuse",
+     "Créez votre joueur ou joueuse, choisissez un club et vivez sa carrière : temps de jeu, salaire, vie privée, "
+     "paris...",
+     9, 1},
+    COACH_ROW,
+    BACK_ROW,
+};
+
+constexpr MenuRow SUB4[] = {
+    {"Éditeurs (clubs, joueurs, sponsors, managers)",
+     "Modifier ou créer des clubs, des joueurs et joueuses, des sponsors et des managers.", 10, 2},
+    {"Fiches des clubs et sélections",
+     "Fiches complètes des clubs et sélections : effectifs, stades, palmarès, archives.", 11, 2},
+    BACK_ROW,
+};
+
+struct MenuTable {
+    const MenuRow* rows;
+    int count;
+};
+const MenuTable MENUS[] = {
+    {ROOT, (int)std::size(ROOT)}, {SUB1, (int)std::size(SUB1)}, {SUB2, (int)std::size(SUB2)},
+    {SUB3, (int)std::size(SUB3)}, {SUB4, (int)std::size(SUB4)},
+};
+static_assert(std::size(ROOT) == 12 && std::size(SUB1) == 3 && std::size(SUB2) == 5 && std::size(SUB3) == 7 &&
+              std::size(SUB4) == 3);
+
+const char* const SUB_TITLES[] = {"MENU PRINCIPAL", "CHAMPIONNAT", "INTERNATIONAL", "CARRIÈRE", "ÉDITEUR"};
+const char* const GROUP_NAMES[] = {"JOUER", "CARRIÈRES", "DONNÉES", "SYSTÈME"};
+constexpr Color GROUP_COLOURS[] = {{60, 190, 90, 255}, {240, 190, 50, 255}, {80, 150, 240, 255}, {150, 160, 180, 255}};
+
+// The root row that opens each submenu, where Back returns to.
+constexpr int OPENER_ROW[] = {0, 1, 2, 3, 6};
+
+Color alpha(Color c, unsigned char a) { return Color{c.r, c.g, c.b, a}; }
+
+// ---------------------------------------------------------------------------
+// The title scene
+// ---------------------------------------------------------------------------
+constexpr Color SKY[8] = {{10, 16, 36, 255},   {40, 46, 96, 255},   {70, 140, 230, 255}, {170, 210, 250, 255},
+                          {60, 30, 90, 255},   {250, 140, 60, 255}, {16, 20, 34, 255},   {60, 66, 90, 255}};
+constexpr Color CROWD[6] = {{180, 40, 50, 255}, {220, 220, 230, 255}, {40, 70, 160, 255},
+                            {200, 170, 60, 255}, {90, 90, 110, 255},  {60, 40, 30, 255}};
+const char* const ADS[6] = {"ZORVANE", "DRELVO", "KELVARO", "BRIZOTTE", "MAUVELLE", "TRANOVA"};
+constexpr Color AD_COLOURS[6] = {{214, 40, 40, 255},  {247, 127, 0, 255}, {42, 157, 143, 255},
+                                 {106, 76, 147, 255}, {29, 53, 87, 255},  {38, 70, 83, 255}};
+constexpr Color LOGO_COLOURS[8] = {{255, 220, 60, 255},  {220, 40, 40, 255}, {255, 255, 255, 255}, {20, 60, 160, 255},
+                                   {255, 230, 120, 255}, {150, 30, 60, 255}, {200, 240, 255, 255}, {40, 90, 170, 255}};
+const char* const LOGO_WORD = "FOOT";  // the logo's large second line
+
+uint32_t sceneHash(uint32_t x) {
+    uint32_t a = x ^ (x >> 13);
+    a *= 0x5BD1E995u;
+    return a ^ (a >> 15);
+}
+
+void drawSky(int v, float t) {
+    ClearBackground(SKY[2 * v]);
+    DrawRectangleGradientV(0, 0, 640, 120, SKY[2 * v], SKY[2 * v + 1]);
+    if (v == 1) {
+        DrawCircle(530, 40, 18, Color{255, 240, 160, 255});
+        DrawCircle(530, 40, 26, Color{255, 240, 160, 60});
+        for (int k = 0; k < 5; ++k) {
+            const float s = 8.0f + 2 * k;
+            const int x = (int)(std::fmod(150.0f * k + s * t, 760.0f) - 60);
+            const int y = (37 * k) % 50 + 20;
+            DrawEllipse(x, y, 26, 7, Color{255, 255, 255, 220});
+            DrawEllipse(x + 14, y - 4, 16, 7, Color{255, 255, 255, 220});
+        }
+    } else if (v == 2) {
+        DrawCircle(470, 104, 34, Color{255, 200, 90, 255});
+        for (int y : {70, 79, 88, 97}) DrawRectangle(0, y, 640, 2, Color{255, 190, 120, 60});
+    } else {
+        for (uint32_t n = 0; n < 40; ++n) {
+            const uint32_t f = 13 + 7919 * n;
+            const uint32_t g = (f ^ (f >> 13)) * 0x5BD1E995u;
+            const uint32_t g2 = g ^ (g >> 15);
+            if ((g >> 20) % 5 == 0 && std::sin(2 * t + (float)n) <= -0.6f) continue;
+            DrawPixel((int)(g2 % 640), (int)((g2 >> 10) % 86), Color{255, 255, 230, 200});
+        }
+        if (v == 0) {
+            DrawCircle(90, 30, 10, Color{240, 240, 220, 255});
+            DrawCircle(94, 27, 9, SKY[0]);
+        }
+    }
+}
+
+void drawStand(int v, float t) {
+    const Color stand = v == 1 ? Color{90, 96, 116, 255} : v == 2 ? Color{60, 40, 60, 255} : Color{28, 30, 46, 255};
+    DrawRectangle(0, 92, 640, 34, stand);
+    const Color line{(unsigned char)(stand.r * 3 / 4), (unsigned char)(stand.g * 3 / 4),
+                     (unsigned char)(stand.b * 3 / 4), 255};
+    for (uint32_t r = 0; r < 8; ++r) {
+        DrawRectangle(0, 97 + 4 * (int)r, 640, 1, line);
+        for (uint32_t k = 0;; ++k) {
+            const int x = 2 * (int)(r % 2) + 4 * (int)k;
+            if (x > 638) break;
+            const uint32_t h = sceneHash((r * 40503u) ^ ((r % 2) * 0x3C6EF362u + k * 0x78DDE6C4u));
+            const int y = 94 + 4 * (int)r - (std::sin(5 * t + (float)(h % 17)) > 0.8f ? 1 : 0);
+            DrawRectangle(x, y, 2, 2, CROWD[h % 6]);
+        }
+    }
+    if (v != 1) {
+        const uint32_t s = (uint32_t)(int)(7 * t) * 7919u;
+        for (uint32_t j = 0; j < 3; ++j) {
+            const uint32_t c = sceneHash(s + 104729u * j);
+            if (c % 3 == 0) DrawRectangle((int)(c % 640), 94 + (int)((c >> 8) % 30), 2, 2, WHITE);
+        }
+    }
+}
+
+void drawFloodlights(int v, float t) {
+    for (int side = 0; side < 2; ++side) {
+        const int dx = side * 572;
+        DrawRectangle(33 + dx, 40, 2, 56, Color{70, 74, 90, 255});
+        DrawRectangle(24 + dx, 30, 20, 12, Color{50, 54, 70, 255});
+        const Color lamp = v == 1 ? Color{150, 150, 140, 255} : Color{255, 250, 210, 255};
+        for (int i = 0; i < 4; ++i)
+            for (int y : {32, 37}) DrawRectangle(26 + dx + 5 * i, y, 4, 4, lamp);
+        if (v == 1) continue;
+        const unsigned char glow = (unsigned char)(int)((0.15f * std::sin(3 * t + (float)side) + 0.85f) * 40);
+        DrawCircle(34 + dx, 36, 20, Color{255, 250, 200, glow});
+        const Color cone{255, 250, 210, 14};
+        if (side == 0)
+            DrawTriangle(Vector2{34, 40}, Vector2{-12, 360}, Vector2{188, 360}, cone);
+        else
+            DrawTriangle(Vector2{606, 40}, Vector2{440, 360}, Vector2{640, 360}, cone);
+    }
+}
+
+void drawPitch(int v) {
+    const Color light = v == 2 ? Color{60, 110, 40, 255} : Color{40, 116, 40, 255};
+    const Color dark = v == 2 ? Color{52, 96, 34, 255} : Color{34, 102, 34, 255};
+    for (int y0 = 136; y0 <= 356; y0 += 20) {
+        DrawRectangle(0, y0 - 10, 640, 10, light);
+        DrawRectangle(0, y0, 640, 10, dark);
+    }
+    DrawRectangle(0, 126, 640, 2, Color{240, 240, 240, 200});
+    DrawRectangle(0, 240, 640, 1, Color{240, 240, 240, 180});
+    DrawCircleLines(320, 240, 40, Color{240, 240, 240, 180});
+}
+
+void drawSnow(float t) {
+    for (uint32_t n = 0; n < 90; ++n) {
+        const uint32_t c = sceneHash(7 + 104729u * n);
+        const int side = (int)(c & 1) + 1;
+        const float x = std::fmod(10 * std::sin((float)n + t) + (float)(c % 640), 640.0f);
+        const float y = std::fmod(((float)(c % 30) + 20) * t + (float)((c >> 9) % 360), 360.0f);
+        DrawRectangle((int)x, (int)y, side, side, Color{255, 255, 255, 210});
+    }
+}
+
+void drawBoards(float t) {
+    const int x0 = -((int)(20 * t) % 110) - 110;
+    for (int i = 0; i < 8; ++i) {
+        const int x = x0 + 110 * i;
+        const int a = (11 + i) % 6;
+        DrawRectangle(x, 116, 108, 10, AD_COLOURS[a]);
+        drawTextPx(fitText(ADS[a], 100, 10), x + 4, 116, 10, WHITE);
+    }
+}
+
+void drawLogo(int v) {
+    drawTextCentered("ZORVANE", 322, 6, 20, Color{0, 0, 0, 200}, false);
+    drawTextCentered("ZORVANE", 320, 4, 20, WHITE, false);
+    const int w = textWidth("ZORVANE", 20);
+    const int x = 320 - w / 2;
+    DrawRectangle(x, 26, w / 3, 3, Color{0, 85, 164, 255});
+    DrawRectangle(x + w / 3, 26, w - 2 * (w / 3), 3, WHITE);
+    DrawRectangle(x + w - w / 3, 26, w / 3, 3, Color{226, 0, 26, 255});
+    drawTextCentered(LOGO_WORD, 323, 27, 60, Color{0, 0, 0, 200}, false);
+    drawTextCentered(LOGO_WORD, 322, 26, 60, LOGO_COLOURS[2 * v + 1], false);
+    drawTextCentered(LOGO_WORD, 321, 25, 60, LOGO_COLOURS[2 * v], false);
+    drawTextCentered("Jouez. Gérez. Vivez le football", 320, 84, 10,
+                     v == 1 ? WHITE : Color{150, 170, 210, 255}, true);
+}
+
+void drawRunners(float t) {
+    const int x = (int)(std::fmod(60 * t, 720.0f) - 40);
+    const int frame = (int)(8 * t);
+    drawPlayerSprite(x, 138, Kit{0x1B2A63, 0x000000, 0xFFFFFF, 0xE2001A, 0}, 1, 0, 2, frame, 0, false, 0, 2);
+    drawPlayerSprite(x - 40, 138, Kit{0xFFFFFF, 0xE2001A, 0xE2001A, 0xFFFFFF, 1}, 3, 0, 2, frame + 1, 0, false, 0, 2);
+    DrawEllipse(x + 12, 138, 4, 1.5f, Color{0, 0, 0, 80});
+    DrawCircle(x + 12, 135, 3, WHITE);
+}
+
+// ---------------------------------------------------------------------------
+// The menu
+// ---------------------------------------------------------------------------
+void resetList() { g_mainLW = ListW{}; }
+
+void openSubmenu(int k) {
+    g_mainSub = k;
+    resetList();
+}
+
+void returnToRoot() {
+    const int from = g_mainSub;
+    g_mainSub = 0;
+    resetList();
+    g_mainLW.sel = OPENER_ROW[from];
+}
+
+void startFullFriendly() {
+    g_frEnd = 0;
+    frStartVs();
+}
+
+void startShootout() {
+    g_frEnd = 5;
+    frStartVs();
+}
+
+void pickIntl(std::vector<int> candidates) {
+    g_intlCandidates = std::move(candidates);
+    g_intlSel.clear();
+    openPick(3);
+}
+
+void runAction(int action) {
+    switch (action) {
+        case 1:
+            g_careerActive = false;
+            askConfirm("Type de match amical :", startFullFriendly, "Match complet", "Séance de tirs au but directe",
+                       startShootout);
+            g_confirm.backOnlyCloses = true;
+            g_confirm.choice = 0;
+            break;
+        case 2:
+            g_careerActive = false;
+            g_lmLW = ListW{};
+            g_screen = SCR_LEAGUE_MODE;
+            break;
+        case 3:
+            g_careerActive = false;
+            g_euroModePick = true;
+            g_leagueModePick = true;
+            pickIntl(euroCandidates());
+            break;
+        case 4: g_screen = SCR_INTL; break;
+        case 5: {
+            g_careerActive = false;
+            std::vector<int> nations;
+            for (int n = 0; n < NUM_NATIONS; ++n)
+                if (nationEligible(n)) nations.push_back(n);
+            g_coachModePick = true;
+            g_euroModePick = false;
+            g_leagueModePick = false;
+            pickIntl(std::move(nations));
+            break;
+        }
+        case 6:
+        case 7:
+        case 8:
+            g_sdPicking = false;
+            g_optMode = action == 6 ? 2 : action == 7 ? 1 : 0;
+            g_careerActive = false;
+            openPick(2);
+            break;
+        case 9:
+            g_sdPicking = false;
+            g_careerActive = false;
+            openLifeNew();
+            break;
+        case 10:
+            g_edMenuLW = ListW{};
+            g_screen = SCR_EDIT_MENU;
+            break;
+        case 11: openPick(7); break;
+        case 12: g_screen = SCR_LEGENDS; break;
+        case 13:
+            g_careerActive = false;
+            g_contPick = true;
+            g_coachModePick = false;
+            g_euroModePick = false;
+            g_leagueModePick = false;
+            pickIntl(continentTeams());
+            break;
+        case 20:
+            g_customLW = ListW{};
+            g_screen = SCR_CUSTOM;
+            break;
+        case 21:
+            g_careerActive = false;
+            openPick(9);
+            break;
+        case 30:
+            g_optBack = false;
+            g_screen = SCR_OPTIONS;
+            break;
+        case 31:
+            g_slotSave = false;
+            g_screen = SCR_SLOTS;
+            break;
+        case 32: g_screen = SCR_ABOUT; break;
+        case 33:
+            OpenURL(SUPPORT_URL);
+            g_toast = "Merci pour votre soutien !";
+            g_toastT = 2.5f;
+            break;
+        case 34: g_quit = true; break;
+        case 35:
+            g_careerActive = false;
+            openSportingNew();
+            break;
+        default: break;
+    }
+}
+
+void drawDescription(const MenuRow& row) {
+    const Color gc = GROUP_COLOURS[row.group];
+    DrawRectangle(356, 118, 264, 216, Color{6, 12, 28, 200});
+    DrawRectangle(356, 118, 264, 16, alpha(gc, 230));
+    drawTextPx(GROUP_NAMES[row.group], 362, 121, 10, BLACK);
+    DrawRectangleLines(356, 118, 264, 216, gc);
+    drawTextPx(fitText(row.label, 252, 10), 364, 142, 10, C_HI);
+    DrawRectangle(364, 155, 248, 1, alpha(gc, 140));
+    const std::vector<std::string> lines = wrapTextSz(row.desc, 246, 10);
+    for (size_t i = 0; i < lines.size(); ++i) drawTextPx(lines[i], 364, 162 + 12 * (int)i, 10, C_TXT);
+}
+
+void drawBall(float t) {
+    const float a = std::fabs(std::sin(3 * t));
+    DrawEllipse(488, 324, 7 - 3 * a, 2, Color{0, 0, 0, 90});
+    const int y = 316 - (int)(22 * a);
+    DrawCircle(488, y, 7, WHITE);
+    DrawCircleLines(488, y, 7, Color{40, 40, 40, 255});
+    DrawPoly(Vector2{488, (float)y}, 5, 2.6f, 90 * t, Color{30, 30, 30, 255});
+}
+
+}  // namespace
+
+int titleVariantFromText(const char* text) {
+    int value = 0;
+    if (!text || !parseInt(text, value)) return 0;
+    return ((value % 4) + 4) % 4;
+}
+
+void drawTitleScene(int v, float t) {
+    drawSky(v, t);
+    drawStand(v, t);
+    drawFloodlights(v, t);
+    drawPitch(v);
+    if (v == 3) drawSnow(t);
+    drawBoards(t);
+    drawLogo(v);
+    drawRunners(t);
+}
+
+void screenMain(float dt) {
+    g_titleT += dt;
+    if (g_titleVar < 0) {
+        const char* forced = std::getenv("VRLX_TITLE");
+        g_titleVar = forced ? titleVariantFromText(forced) : GetRandomValue(0, 3);
+    }
+    if (g_mainSub < 0 || g_mainSub > 4) g_mainSub = 0;
+    drawTitleScene(g_titleVar, g_titleT);
+
+    const MenuTable& menu = MENUS[g_mainSub];
+    DrawRectangle(28, 118, 312, 216, Color{6, 12, 28, 190});
+    DrawRectangleLines(28, 118, 312, 216, Color{240, 200, 60, 180});
+    drawTextPx(SUB_TITLES[g_mainSub], 34, 122, 10, C_HI);
+    const int chosen = listRun(
+        g_mainLW, menu.count, 34, 136, 300, menu.count, 16,
+        [&menu](int i, int x, int y, bool selected) {
+            const MenuRow& row = menu.rows[i];
+            DrawRectangle(x + 4, y + 4, 6, 7, selected ? Color{40, 30, 10, 255} : GROUP_COLOURS[row.group]);
+            drawTextPx(row.label, x + 16, y + 3, 10, selected ? BLACK : C_TXT);
+        },
+        true);
+
+    const int shown = g_mainLW.sel < 0 ? 0 : g_mainLW.sel >= menu.count ? menu.count - 1 : g_mainLW.sel;
+    drawDescription(menu.rows[shown]);
+    drawBall(g_titleT);
+    drawFooter(g_mainSub ? "Flèches / souris / manette   OK : valider   Retour : menu principal   F9 : musique"
+                         : "Flèches / souris / manette   OK : valider   F9 : musique");
+    const std::string version = std::string(programVersion()) + fmt(" build %d", programBuild());
+    drawTextPx(version, 632 - textWidth(version, 10), 346, 10, Color{200, 210, 240, 200});
+
+    if (g_mainSub && IN.back) {
+        returnToRoot();
+        return;
+    }
+    if (chosen < 0) return;
+    const int action = menu.rows[chosen].action;
+    if (action < 0)
+        openSubmenu(-action);
+    else if (action == 0)
+        returnToRoot();
+    else
+        runAction(action);
+}
