@@ -3,10 +3,10 @@
 // back button and whether menu music plays.
 //
 // Rows still holding a stand-in (placeholderRun) wait for the issue that
-// builds their screen: the post-match pages, match sheet and round-up (#39);
-// the picker (#41); the career, club, media and editor screens with the
-// issues of their subsystems. The television screens 38, 39, 44 and 84
-// are the match day's titled cards until the media screens are built. Screen 2
+// builds their screen: the picker (#41); the career, club, media and editor
+// screens with the issues of their subsystems. The television screens 38, 39,
+// 44 and 84 are the match day's titled cards until the media screens are
+// built. Screen 2
 // launches a career match of the sporting-director career at once; screen 71,
 // once built, shows the cup editor when the competition editor is in its cup
 // mode.
@@ -15,6 +15,9 @@
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/main_menu.h"
 #include "app/matchday/match_screen.h"
+#include "app/matchday/match_sheet.h"
+#include "app/matchday/matchday_roundup.h"
+#include "app/matchday/post_screen.h"
 #include "app/matchday/setup_screen.h"
 #include "app/matchday/train_mode.h"
 #include "app/matchday/tunnel.h"
@@ -31,7 +34,7 @@ ScreenEntry g_screens[] = {
     {"screenPick", placeholderRun<1>, nullptr, true, true},  // 1
     {"screenSetup", screenSetup, nullptr, true, false},  // 2
     {"screenMatch", nullptr, screenMatch, true, false},  // 3
-    {"screenPost", placeholderRun<4>, nullptr, true, true},  // 4
+    {"screenPost", screenPost, nullptr, true, true},  // 4
     {"screenIntl", placeholderRun<5>, nullptr, true, true},  // 5
     {"screenHub", placeholderRun<6>, nullptr, true, true},  // 6
     {"screenComps", placeholderRun<7>, nullptr, true, true},  // 7
@@ -51,7 +54,7 @@ ScreenEntry g_screens[] = {
     {"screenCoeff", placeholderRun<21>, nullptr, true, true},  // 21
     {"screenControls", nullptr, screenControls, true, true},  // 22
     {"screenDeptPick", placeholderRun<23>, nullptr, true, true},  // 23
-    {"screenMatchInfo", placeholderRun<24>, nullptr, true, true},  // 24
+    {"screenMatchInfo", screenMatchInfo, nullptr, true, true},  // 24
     {"screenMarket", placeholderRun<25>, nullptr, true, true},  // 25
     {"screenFinance", placeholderRun<26>, nullptr, true, true},  // 26
     {"screenNews", placeholderRun<27>, nullptr, true, true},  // 27
@@ -83,7 +86,7 @@ ScreenEntry g_screens[] = {
     {"screenPlayerEdit", placeholderRun<53>, nullptr, true, true},  // 53
     {"screenTactics", placeholderRun<54>, nullptr, true, true},  // 54
     {"screenEditDb", placeholderRun<55>, nullptr, true, true},  // 55
-    {"screenMatchday", placeholderRun<56>, nullptr, true, true},  // 56
+    {"screenMatchday", screenMatchday, nullptr, true, true},  // 56
     {"screenCallup", placeholderRun<57>, nullptr, true, true},  // 57
     {"screenHosts", placeholderRun<58>, nullptr, true, true},  // 58
     {"screenCoachLog", placeholderRun<59>, nullptr, true, true},  // 59

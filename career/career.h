@@ -339,6 +339,7 @@ struct Career {
     // Club management (club/) -----------------------------------------------------------
     int staffLevel(int role) const;             // best level 1..5 of the staff holding the role, 0 vacant
     void mgrInit();                             // the club-manager season of the user's club
+    void mgrAfterMatch(int competition, int match);  // prize money, gate sharing, the user club's home match day
     void refreshFreeAgents(int count);          // trims the free agents, then moves `count` players in
     void initStaff();                           // (re)creates the user club's staff
     void updateStatuses();                      // club statuses, contracts and stadium defaults for the season
@@ -357,6 +358,7 @@ struct Career {
     // fixture it has already seen and outside a plain club career.
     void museumMatch(int competition, int match);             // both clubs' museums record the fixture
     void museumEvents(int competition, int match);            // museum player entries from its events
+    void museumEnrich(int competition, int match, const MuseumMatch& record);  // a played match's detail in the museums
     void supportersPrepareMatch(int competition, int match, int side);  // home atmosphere, once
     void supportersOnMatchEnd(int competition, int match);    // supporters' mood after the result
     void personalityMatchEnd(int competition, int match);     // players' relations after the result

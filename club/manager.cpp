@@ -4,6 +4,8 @@
 
 void Career::mgrInit() {}
 
+void Career::mgrAfterMatch(int, int) {}
+
 void Career::refreshFreeAgents(int) {}
 
 void Career::updateStatuses() {}

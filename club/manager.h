@@ -8,6 +8,8 @@
 //   Career::mgrInit             does nothing
 //   Career::refreshFreeAgents   does nothing
 //   Career::updateStatuses      does nothing
+//   Career::mgrAfterMatch       does nothing (no prize money, no gate: the
+//                               result write-back keeps its gate estimate)
 // All are Career members, declared in career/career.h.
 #pragma once
 

@@ -12,6 +12,8 @@
 extern int g_lvlStampCounter;
 // The hub advances to the user's next match on its next frame.
 extern bool g_needAdvance;
+// The user's fixture the hub is waiting on (competition, match); (-1, -1) none.
+extern std::pair<int, int> g_pending;
 // A line the hub shows once ("Partie chargée"); French source text.
 extern std::string g_hubNotice;
 // Draws still to be shown by the draw ceremony: (competition index, stage index).

@@ -3,6 +3,7 @@
 
 int g_lvlStampCounter = 0;
 bool g_needAdvance = false;
+std::pair<int, int> g_pending{-1, -1};
 std::string g_hubNotice;
 std::vector<std::pair<int, int>> g_drawQueue;
 std::map<int, int> g_drawSeen;

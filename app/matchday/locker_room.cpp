@@ -10,7 +10,7 @@
 #include "app/autosave.h"
 #include "app/matchday/match_rules.h"
 #include "app/matchday/match_screen.h"
-#include "app/matchday/result_placeholders.h"
+#include "app/matchday/matchday_roundup.h"
 #include "app/matchday/setup.h"
 #include "app/career_screens/hub.h"
 #include "app/screen_frame.h"

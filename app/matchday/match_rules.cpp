@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/matchday/result_placeholders.h"
+#include "app/matchday/post_record.h"
 #include "audio/audio.h"
 #include "career/career.h"
 #include "competition/competition.h"

@@ -5,9 +5,9 @@
 // and routes half time and full time to the screens around the match.
 //
 // Placeholders of other subsystems it calls, each listed in its own header:
-// the walk-out music table (app/media/walk_music.h), the result write-back and
-// full-time panels (app/matchday/result_placeholders.h), the supporters' live
-// chant (club/extensions/supporters.h).
+// the walk-out music table (app/media/walk_music.h), the supporters' live
+// chant (club/extensions/supporters.h). The result write-back and the
+// full-time panels are the post-match pages' (post_record.h, post_screen.h).
 #include "app/matchday/match_screen.h"
 
 #include <algorithm>
@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "app/matchday/match_rules.h"
-#include "app/matchday/result_placeholders.h"
+#include "app/matchday/post_record.h"
+#include "app/matchday/post_screen.h"
 #include "app/matchday/setup.h"
 #include "app/matchday/train_records.h"
 #include "app/media/walk_music.h"

@@ -1,8 +1,7 @@
 // The match screen's pause menu: the main list beside the pause board, the
 // substitutions page and the statistics page with every event of the match.
 //
-// Placeholder of another subsystem it calls: the statistics table of the
-// post-match pages (drawPauseStats, app/matchday/result_placeholders.h).
+// The statistics table is the post-match pages' (drawStatsTable).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -11,7 +10,8 @@
 #include "app/confirm.h"
 #include "app/matchday/match_rules.h"
 #include "app/matchday/match_screen.h"
-#include "app/matchday/result_placeholders.h"
+#include "app/matchday/post_record.h"
+#include "app/matchday/post_screen.h"
 #include "app/matchday/setup.h"
 #include "app/screen_frame.h"
 #include "app/settings.h"
@@ -256,7 +256,7 @@ void statisticsPage(const Match& m, bool pauseAgain) {
     drawTextCentered(fmt("%d'  -  %s  -  %s", std::max((int)m.clock, 0), m.setup.stadium.c_str(),
                          METEO_NAMES[std::clamp(m.setup.weather, 0, NUM_WEATHERS - 1)]),
                      320, 38, 10, C_DIM, false);
-    drawPauseStats(m, 20, 58, 284);
+    drawStatsTable(statsOf(m), 24, 62, 276, 0);
     DrawRectangle(324, 52, 304, 280, Color{6, 12, 28, 210});
     std::vector<MatchEvent> events = m.events;
     std::stable_sort(events.begin(), events.end(),

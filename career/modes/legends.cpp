@@ -23,4 +23,6 @@ std::string legendVenue(int, int) { return {}; }
 
 bool legendGoldenGoal(int) { return false; }
 
+std::string legendDateText(double, int) { return ""; }
+
 bool isContinentTeam(int) { return false; }

@@ -9,6 +9,7 @@
 //   legendEdition - knows no edition (false);
 //   legendVenue - no venue of its own (empty);
 //   legendGoldenGoal - false;
+//   legendDateText - empty;
 //   isContinentTeam - false (no continental selection exists yet).
 #pragma once
 
@@ -36,6 +37,8 @@ void legendSheet(int edition, int& sheetSize, int& substitutions);
 bool legendEdition(int edition, int& year, std::string& host);
 // Venue text of a fixture of a legends edition; empty for none.
 std::string legendVenue(int competition, int match);
+// The calendar date text of a legends-cup round dated `date` (weeks) in `year`.
+std::string legendDateText(double date, int year);
 // The edition was played with the golden goal in extra time.
 bool legendGoldenGoal(int edition);
 // The team is one of the continents' all-star selections.

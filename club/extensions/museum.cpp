@@ -7,3 +7,5 @@ void Career::museumMatch(int, int) {}
 void Career::museumEvents(int, int) {}
 
 void Career::museumState(int) {}
+
+void Career::museumEnrich(int, int, const MuseumMatch&) {}

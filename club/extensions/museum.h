@@ -6,8 +6,22 @@
 //   Career::museumMatch    does nothing
 //   Career::museumEvents   does nothing
 //   Career::museumState    does nothing
+//   Career::museumEnrich   does nothing
 // The functions are Career members, declared in career/career.h.
 #pragma once
 
+#include <cstdint>
+
 // The museum of one club (the values of Career::museums).
 struct ClubHistory {};
+
+// The detail of a played match that the result write-back hands to the
+// museums: texts are zero-ended and cut at a character boundary.
+struct MuseumMatch {
+    int32_t attendance = 0;
+    uint8_t detail = 0;               // 1: the fields below are filled
+    char stadium[96] = {};
+    char captains[2][64] = {};        // home, away
+    int32_t ids[2][11] = {};          // players on the pitch at the end, 0 none
+    char names[2][11][48] = {};
+};

@@ -1,0 +1,70 @@
+// The post-match pages (screen 4) and the drawing pieces used around a
+// finished match: the two event columns, the statistics table, and the two
+// full-time panels the match screen shows after the whistle (man of the match,
+// match rating).
+//
+// Placeholders of other subsystems these call, each listed in its own header:
+// shortLevel (app/career_screens/career_labels.h), Career::coachApplySquad
+// (career/modes/coach.h), openLocker (app/matchday/locker.h), g_articleTitle
+// (app/media/article.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/raylib/raylib.h"
+
+struct EvLine;
+struct MStats;
+struct Match;
+
+// Screen 4: the result in g_post over three pages (sheet, play, discipline).
+void screenPost();
+// Leaves the post-match screens: a career fixture autosaves and opens the
+// matchday round-up or the hub; a friendly goes back to the chooser (90) or
+// the main menu.
+void postExit();
+
+// Draws the lines from y down in two columns (home at x 24, away at x 334), a
+// column stopping once its y has passed yMax; returns the lower column's end.
+int drawEventColumns(const std::vector<EvLine>& lines, int y, int yMax);
+// The statistics table at (x, y), w wide: page 0 the play, else the discipline.
+void drawStatsTable(const MStats& s, int x, int y, int w, int page);
+// The full-time panels over the match view; they read the match only.
+void drawManOfMatch(const Match& m);
+void drawMatchRating(const Match& m);
+// A filled five-pointed star of outer radius r centred on (x, y), point up.
+void drawStar5(float x, float y, float r, Color c);
+
+struct PostInfo;
+// The attendance line of the post-match pages: "%s spectateurs" with grouped
+// digits for a played match, "Affluence non archivée" without statistics.
+std::string postAttendanceLine(const PostInfo& p);
+
+// "1 234 567": the digits of max(n, 0) in groups of three.
+std::string groupDigits(long long n);
+
+// The man of the match the full-time panel shows, chosen once per match and
+// kept by its serial (a new match is often made where the last one was freed).
+struct MotmChoice {
+    uint32_t serial = 0;
+    int side = -1;       // -1 none
+    int squad = -1;      // squad index, -1 none
+    float rating = 0;
+};
+const MotmChoice& manOfMatchChoice(const Match& m);
+
+// The match rating of the full-time panel and its three components.
+struct MatchRating {
+    float spectacle = 0, suspense = 0, intensity = 0;
+    float rating = 0;   // 1..10 in halves
+};
+MatchRating matchRatingOf(const Match& m);
+// The rating as shown: one decimal after a comma ("7,5").
+std::string ratingText(float rating);
+// The verdict line of a rating.
+const char* ratingVerdict(float rating);
+// The summary line of the man of the match: goals, assists, saves (keeper),
+// tackles, interceptions and passes; a stock line when all are zero.
+std::string manOfMatchSummary(const Match& m, int side, int squadIndex);

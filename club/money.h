@@ -1,0 +1,11 @@
+// Club money as the screens show it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// An amount in thousands of euros: "%lld k EUR" below a million, else
+// millions rounded to the nearest hundred thousand with one decimal
+// ("2,4 M EUR"), or whole ("3 M EUR") when that decimal is 0; a negative
+// amount gets a leading "-".
+std::string money(int64_t thousands);
