@@ -1,5 +1,6 @@
 // The match view, headless: a busy frame (the 22 players in view with the
-// ball, the referee, an assistant and the ground) drawn into the 640x360
+// ball, the referee, an assistant and the ground, under the head-up display:
+// the scoreboard, the radar, the player box and a banner) drawn into the 640x360
 // canvas and the canvas scaled into a 1280x720 window, as the game shows it.
 // Aims: under 3 ms a frame (near 1 ms: a played match should take at most 6%
 // of a core); the layers still to come add to the same frame. Also the
@@ -46,6 +47,9 @@ struct BusyMatch {
         m.players[5].kickCharging = true;
         m.players[5].kickCharge = 0.3f;
         m.players[16].controller = 2;
+        m.setup.control[0] = 0;          // the first keyboard steers player 5: the player box
+        m.controlled[0] = 5;
+        m.setBanner("CARTON JAUNE", "Avertissement pour un tacle en retard", 4.0f);
         m.players[9].energy = 0.4f;
         m.ballPos = {26, 55};
         m.ballZ = 1.2f;
@@ -89,7 +93,7 @@ void runFrames(benchmark::State& state, float zoom, bool stands = false) {
     SetTextureFilter(canvas.texture, TEXTURE_FILTER_POINT);
     for (auto _ : state) {
         BeginTextureMode(canvas);
-        renderMatch(busy.m, false);
+        renderMatch(busy.m, true);
         EndTextureMode();
         BeginDrawing();
         ClearBackground(BLACK);

@@ -684,6 +684,7 @@ struct Match {
     int32_t duelResult = -1;           // 1 fighter A won, 0 fighter B won
     float fightWordSeed = 0;           // for the view: set when a fight starts
     bool spAimAid = false;             // for the view: the set piece's taker is a human who may aim
+    bool spConcentration = false;      // for the view: a shoot-out kicker concentrates before his kick
     std::vector<Fan> fans;
     bool invasion = false;
     int32_t invSide = 0;

@@ -78,6 +78,10 @@ struct MatchSetup {
     bool longCelebration = false;            // longer goal celebrations
     bool goalLineOfficials = false;          // two more officials behind the goal lines (drawn only)
     bool media = false;                      // televised or a big occasion: LED ticker, cameras, photographers
+    std::string competition;                 // competition name (the toss's coin); empty: read from stageText
+    bool continentalClubs = false;           // a continental club competition (the toss's coin)
+    bool nationalTeams = false;              // a national-team competition (the toss's coin)
+    bool regionalComp = false;               // a regional competition (the toss's coin)
 };
 
 // Indices of MatchSetup::instructions, a side's collective instructions.

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "render/match_view.h"
+#include "render/overlays.h"
 #include "render/surroundings.h"
 
 // ---------------------------------------------------------------------------
@@ -150,7 +151,115 @@ void stepWeather(MatchView& v) {
     drawWeather(v);
 }
 
-void stepOverlays(MatchView&) {}          // 20. the head-up display and overlays
+// ---------------------------------------------------------------------------
+// The overlays, in HUD units, later ones over earlier ones. Their steps 1
+// (weather), 2 (HUD units) and 23 (the end of the frame) are the layers 18,
+// 19 and 21 of the frame; layer 20 runs steps 3 to 22.
+// ---------------------------------------------------------------------------
+bool live(const MatchView& v) { return !v.inReplay; }
+
+void overlayCutAways(MatchView&) {}        // 3. supporter and card cut-aways: not drawn yet
+
+// 4. The scoreboard, or the training header during a drill; the goal flash
+// follows the score in every frame.
+void overlayScoreboard(MatchView& v) {
+    updateScoreFlash(g_scoreFlash, v.m.score[0] + v.m.score[1], v.dt);
+    if (drill(v)) drawTrainingHeader(v);
+    else drawScoreboard(v);
+}
+
+void overlayBoards(MatchView&) {}          // 5. substitution and added-time boards: not drawn yet
+
+void overlayAggregate(MatchView& v) { drawAggregateLine(v); }     // 6
+
+// 7. The shoot-out's board, also in a replay; the kick's duel band and
+// "CONCENTRATION..." in the live view.
+void overlayShootout(MatchView& v) {
+    if (!v.m.shootout) return;
+    drawShootoutBoard(v);
+    if (live(v)) drawDuelBand(v);
+}
+
+// 8. The player box (not during the trophy ceremony), then the coin toss.
+void overlayPlayerBox(MatchView& v) {
+    if (!live(v)) return;
+    if (!v.m.trophy) drawPlayerBox(v);
+    drawTossUIAt(v.m, v.nowSec);
+}
+
+void overlayOrderPanel(MatchView& v) {              // 9
+    if (live(v)) drawOrderPanel(v);
+}
+
+void overlayTrophyCaptions(MatchView& v) {          // 10
+    if (live(v)) drawTrophyCaptions(v);
+}
+
+void overlayCommentary(MatchView& v) {              // 11
+    if (live(v)) drawCommentaryBox(v);
+}
+
+void overlayBroadcasterTag(MatchView& v) { drawBroadcasterTag(v); }   // 12
+
+void overlayRadar(MatchView& v) {                   // 13
+    if (v.showRadar) drawRadar(v);
+}
+
+void overlayReplayIndicator(MatchView& v) { drawReplayIndicator(v); }   // 14
+
+void overlayFightPanel(MatchView&) {}      // 15. the fight panel: not drawn yet
+
+void overlayLapCaption(MatchView& v) {              // 16
+    if (live(v)) drawLapCaption(v);
+}
+
+void overlayCrowdLabels(MatchView& v) {             // 17
+    if (live(v) && !drill(v)) drawCrowdLabels(v);
+}
+
+void overlayGoalCaption(MatchView& v) {             // 18
+    if (live(v)) drawGoalCaption(v);
+}
+
+void overlayCardCaption(MatchView& v) {             // 19
+    if (live(v)) drawCardCaption(v);
+}
+
+void overlayReturnFade(MatchView& v) { drawReturnFade(v); }          // 20
+void overlayOffsideFreeze(MatchView& v) { drawOffsideFreeze(v); }    // 21
+
+void overlayBanner(MatchView& v) {                  // 22
+    if (live(v)) drawMessageBanner(v);
+}
+
+const LayerStep OVERLAYS[] = {
+    overlayCutAways,          // 3
+    overlayScoreboard,        // 4
+    overlayBoards,            // 5
+    overlayAggregate,         // 6
+    overlayShootout,          // 7
+    overlayPlayerBox,         // 8
+    overlayOrderPanel,        // 9
+    overlayTrophyCaptions,    // 10
+    overlayCommentary,        // 11
+    overlayBroadcasterTag,    // 12
+    overlayRadar,             // 13
+    overlayReplayIndicator,   // 14
+    overlayFightPanel,        // 15
+    overlayLapCaption,        // 16
+    overlayCrowdLabels,       // 17
+    overlayGoalCaption,       // 18
+    overlayCardCaption,       // 19
+    overlayReturnFade,        // 20
+    overlayOffsideFreeze,     // 21
+    overlayBanner,            // 22
+};
+static_assert(std::size(OVERLAYS) == 20);
+
+// 20. The head-up display and the overlays.
+void stepOverlays(MatchView& v) {
+    for (LayerStep step : OVERLAYS) step(v);
+}
 
 // 12. The goal at y = 0, behind the players.
 void stepTopGoal(MatchView& v) { drawGoal(0, true, v.camX, v.camY); }

@@ -138,6 +138,10 @@ void renderInit();                                  // nothing to prepare: the c
 // match. showRadar is the settings' radar option.
 void renderMatch(const Match& m, bool showRadar);
 
+// The coin toss's panel over the match view, for the match's toss phase
+// (nothing when no toss is shown); sets g_coinStyle from the competition.
+void drawTossUI(const Match& m);
+
 // The stadium of the ground being drawn, described when its pitch texture is
 // painted; the stands, crowd and pitch-side figures read it.
 struct StadiumLook {

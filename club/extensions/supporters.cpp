@@ -17,6 +17,28 @@ float supporterPenaltyPressure(const MatchSetup&, int) {
     return 0.0f;
 }
 
+// The crowd's chants, by code.
+static const char* const CHANT_NAMES[7] = {
+    "CHANTS",           // 0 singing
+    "CHANTS FORTS",     // 1 loud singing
+    "ENCOURAGEMENTS",   // 2 encouragement
+    "SILENCE TENDU",    // 3 tense silence
+    "SIFFLETS",         // 4 whistles
+    "CÉLÉBRATION",      // 5 celebration
+    "CONTESTATION",     // 6 protest
+};
+
+const char* supporterChantName(int chant) { return CHANT_NAMES[chant < 0 ? 0 : chant > 6 ? 6 : chant]; }
+
+const char* supporterAtmosphereName(int level, int hostility) {
+    if (hostility > 1) return "HOSTILE";
+    if (level < 20) return "CALME";
+    if (level < 40) return "CORRECTE";
+    if (level < 60) return "CHAUDE";
+    if (level < 80) return "TRÈS CHAUDE";
+    return "BOUILLANTE";
+}
+
 int supportersLiveChant(const MatchSetup&, int, int, float) {
     return 0;
 }

@@ -25,6 +25,11 @@ struct SupporterState {};
 float supporterPlayerMultiplier(const MatchSetup& setup, int side, int age);
 // Crowd pressure 0..1 on a penalty taker of the side.
 float supporterPenaltyPressure(const MatchSetup& setup, int side);
+// Name of a chant 0..6 ("CHANTS" .. "CONTESTATION"); other values are clamped.
+const char* supporterChantName(int chant);
+// The atmosphere word of a level 0..100: "CALME" below 20 up to "BOUILLANTE"
+// from 80; "HOSTILE" whenever hostility is above 1.
+const char* supporterAtmosphereName(int level, int hostility);
 // What the home crowd chants at that minute: 0 singing, 1 loud singing, 2
 // encouragement, 3 tense silence, 4 whistles, 5 celebration, 6 protest.
 int supportersLiveChant(const MatchSetup& setup, int homeGoals, int awayGoals, float minute);

@@ -1,0 +1,274 @@
+// The captions laid over the live match: the trophy ceremony's captions, the
+// commentary box, the lap of honour's caption, "BUT !", the card caption and
+// the message banner, which opens like a curtain and keeps clear of the
+// referee. All in HUD units; none is drawn in a replay.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "platform/localization.h"
+#include "render/overlays.h"
+#include "render/surroundings.h"
+#include "world/text.h"
+
+BannerOpening g_bannerOpening;
+
+const char* const PH[6] = {
+    "Cérémonie de remise du trophée",   // 0
+    "Médailles des finalistes",         // 1
+    "Médailles des vainqueurs",         // 2
+    "",                                 // 3: the lift has its own caption
+    "Haie d'honneur",                   // 4
+    "Tour d'honneur",                   // 5
+};
+static_assert(std::size(PH) == 6);
+
+namespace {
+
+constexpr Color SKIP_HINT{200, 200, 210, 170};
+
+void drawSkipHint() { drawTextPx("Entrée : passer", 4, 168, 10, SKIP_HINT); }
+
+// Tier colours of the winner's caption: box, and the top and bottom borders.
+Color tierBoxColour(int t, int alpha) {
+    const unsigned char a = (unsigned char)alpha;
+    if (t == 0) return Color{14, 60, 30, a};
+    if (t == 1) return Color{20, 50, 60, a};
+    if (t <= 3) return Color{10, 14, 40, a};
+    return Color{6, 12, 50, a};
+}
+
+Color tierBorderColour(int t) {
+    if (t < 2) return Color{220, 225, 235, 255};
+    if (t <= 3) return Color{255, 205, 60, 255};
+    return Color{160, 195, 255, 255};
+}
+
+void drawWinnerCaption(const MatchView& v) {
+    const Match& m = v.m;
+    const int t = std::clamp(m.trTier, 0, 4);
+    const std::string title = trophyTitle(t, m.trLeague == 1);
+    const std::string name = fitText(teamFullName(m.teamIndex(m.trWinner)), 230, 20);
+    const int U = std::max({textWidth(name, 20), textWidth(m.trName, 10), textWidth(title, 10)});
+    const int B = U + 50;
+    const int L = std::max(262 - U, 160 - B / 2);
+    const int alpha = (int)(215 * std::min((m.trTime - 1.4f) * 3, 1.0f));
+    DrawRectangle(L, 22, B, 46, tierBoxColour(t, std::max(alpha, 0)));
+    DrawRectangle(L, 22, B, 2, tierBorderColour(t));
+    if (t == 2) {
+        // The national colours along the bottom, the last third taking the remainder.
+        const int third = B / 3;
+        DrawRectangle(L, 66, third, 2, Color{0, 70, 190, 255});
+        DrawRectangle(L + third, 66, third, 2, WHITE);
+        DrawRectangle(L + 2 * third, 66, B - 2 * third, 2, Color{230, 40, 50, 255});
+    } else {
+        DrawRectangle(L, 66, B, 2, tierBorderColour(t));
+    }
+    if (t == 4) {
+        for (int k = 0; k < 4; ++k) {
+            const int y = 28 + 9 * k;
+            const int a = (int)(std::fabs(std::sin(2 * v.nowSec + k)) * 110 + 140);
+            const Color c{220, 230, 255, (unsigned char)a};
+            DrawRectangle(L + 7, y, 1, 3, c);
+            DrawRectangle(L + 6, y + 1, 3, 1, c);
+        }
+    }
+    DrawRectangle(L, 22, 3, 46, sidePrimary(m, m.trWinner));
+    drawTrophy(L + 20, 60, m.trKind, 2);
+    drawTextPx(title, L + 40, 26, 10, Color{255, 215, 90, 255});
+    drawTextPx(name, L + 40, 35, 20, WHITE);
+    drawTextPx(fitText(m.trName, U + 4, 10), L + 40, 55, 10, Color{200, 210, 235, 255});
+}
+
+bool bannerHeld(const Match& m) {
+    if (m.phase == Match::Celebration && m.phaseTime < 1.8f) return true;
+    if (m.ceremony && m.ceremonyState > 0) return true;
+    return m.miniToss != 0 || m.lap || (m.duel && m.fightTimer > 0);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Trophy ceremony
+// ---------------------------------------------------------------------------
+std::string trophyTitle(int tier, bool league) {
+    switch (std::clamp(tier, 0, 4)) {
+        case 0: return league ? "CHAMPION ET PROMU" : "VAINQUEUR";
+        case 1: return league ? "CHAMPION RÉGIONAL" : "VAINQUEUR";
+        case 4: return "VAINQUEUR EUROPÉEN";
+        default: return league ? "CHAMPION" : "VAINQUEUR";
+    }
+}
+
+void drawTrophyCaptions(const MatchView& v) {
+    const Match& m = v.m;
+    if (!m.trophy) return;
+    const int phase = std::clamp(m.trPhase, 0, 5);
+    const std::string full = teamFullName(m.teamIndex(m.trWinner));
+    const std::string phaseText =
+        phase == 3 ? full + (m.trLeague == 1 ? " champion !" : " remporte le trophée !") : std::string(PH[phase]);
+    if (phase == 3 && m.trLifted) {
+        drawWinnerCaption(v);
+    } else {
+        const int V = std::max(textWidth(m.trName, 10), textWidth(phaseText, 10)) + 34;
+        DrawRectangle(160 - V / 2, 20, V, 24, Color{10, 14, 40, 200});
+        DrawRectangle(160 - V / 2, 20, V, 1, Color{255, 205, 60, 255});
+        drawTrophy(170 - V / 2, 40, m.trKind, 1);
+        drawTextPx(m.trName, 182 - V / 2, 22, 10, Color{255, 215, 90, 255});
+        drawTextPx(phaseText, 182 - V / 2, 32, 10, WHITE);
+    }
+    drawSkipHint();
+}
+
+// ---------------------------------------------------------------------------
+// Commentary
+// ---------------------------------------------------------------------------
+std::vector<std::string> wrapCommentary(const std::string& line, int width) {
+    std::vector<std::string> lines;
+    std::string current;
+    for (const std::string& word : splitOn(line.c_str(), ' ')) {
+        const std::string longer = current.empty() ? word : current + " " + word;
+        if (!current.empty() && textWidth(longer, 10) >= width + 1) {
+            lines.push_back(current);
+            current = word;
+        } else {
+            current = longer;
+        }
+    }
+    if (!current.empty()) lines.push_back(current);
+    if (lines.size() > 2) {
+        lines.resize(2);
+        std::string& last = lines[1];
+        while (!last.empty() && textWidth(last + "...", 10) > width) {
+            size_t cut = last.size() - 1;
+            while (cut > 0 && ((unsigned char)last[cut] & 0xC0) == 0x80) --cut;   // a whole character
+            last.resize(cut);
+        }
+        last += "...";
+    }
+    return lines;
+}
+
+void drawCommentaryBox(const MatchView& v) {
+    const Match& m = v.m;
+    if (!m.setup.commentary || !(m.commentaryTime > 0) || m.commentary.empty()) return;
+    if (m.ceremonyState > 0 && (m.ceremony || m.miniToss != 0)) return;
+    if (orderPanelOpen(m)) return;
+    if (m.duel && m.fightTimer > 0) return;
+    // The line is cut as it reads in the current language; each piece is then
+    // drawn as it stands.
+    const std::vector<std::string> lines = wrapCommentary(i18n::text(m.commentary), 240);
+    const int n = (int)lines.size();
+    int widest = 0;
+    for (const std::string& l : lines) widest = std::max(widest, textWidth(l, 10));
+    const int w = widest + 10;
+    DrawRectangle(4, 160 - 11 * n, w, 11 * n + 2, Color{0, 0, 0, 170});
+    DrawRectangle(4, 160 - 11 * n, 2, 11 * n + 2, Color{240, 200, 60, 255});
+    for (int i = 0; i < n; ++i) drawTextPx(lines[i], 9, 161 - 11 * n + 11 * i, 10, Color{240, 240, 240, 255});
+}
+
+// ---------------------------------------------------------------------------
+// Lap of honour, goal and card captions
+// ---------------------------------------------------------------------------
+void drawLapCaption(const MatchView& v) {
+    const Match& m = v.m;
+    if (!m.lap) return;
+    const std::string line1 = "TOUR D'HONNEUR";
+    const std::string line2 = teamFullName(m.teamIndex(m.lapSide)) + " salue ses supporters";
+    const int W = std::max(textWidth(line1, 10), textWidth(line2, 10)) + 16;
+    DrawRectangle(160 - W / 2, 20, W, 24, Color{10, 14, 40, 200});
+    DrawRectangle(160 - W / 2, 20, 3, 24, sidePrimary(m, m.lapSide));
+    const Color shade{0, 0, 0, 204};
+    drawTextCentered(line1, 161, 23, 10, shade, false);
+    drawTextCentered(line1, 160, 22, 10, Color{255, 215, 90, 255}, false);
+    drawTextCentered(line2, 161, 33, 10, shade, false);
+    drawTextCentered(line2, 160, 32, 10, WHITE, false);
+    drawSkipHint();
+}
+
+void drawGoalCaption(const MatchView& v) {
+    const Match& m = v.m;
+    if (m.phase != Match::Celebration || !(m.phaseTime < 1.8f) || (m.lastGoalSide != 0 && m.lastGoalSide != 1)) return;
+    const int size = (int)(std::min(m.phaseTime / 0.35f, 1.0f) * 30) + 10;
+    const int shake = m.phaseTime > 0.6f ? 0 : ((int)(30 * v.nowSec) % 2 != 0 ? 1 : -1);
+    const std::string text = "BUT !";
+    const int w = textWidth(text, size);
+    drawTextPx(text, 162 - w / 2 + shake, 40, size, sidePrimary(m, m.lastGoalSide));
+    drawTextPx(text, 160 - w / 2 + shake, 38, size, (int)(8 * v.nowSec) % 2 != 0 ? Color{255, 225, 90, 255} : WHITE);
+}
+
+int shownCardKind(const Match& m) { return m.refCardSecondYellow && m.refCardTime > 1.75f ? 1 : m.refCardColour; }
+
+std::string cardCaptionTitle(const Match& m) {
+    const int k = shownCardKind(m);
+    if (m.refCardSecondYellow) return k == 1 ? "2E CARTON JAUNE" : "2E JAUNE = CARTON ROUGE";
+    return k == 2 ? "CARTON ROUGE" : "CARTON JAUNE";
+}
+
+void drawCardCaption(const MatchView& v) {
+    const Match& m = v.m;
+    if (!m.setup.televised || m.setup.drill != 0 || m.boardTime > 0) return;
+    const float t = m.refCardTime;
+    if (!(t > 0) || !validSlot(m.refCardSlot)) return;
+    const int k = shownCardKind(m);
+    const std::string title = cardCaptionTitle(m);
+    const int side = m.players[m.refCardSlot].team;
+    const std::string line2 = m.playerName(m.refCardSlot) + " (" + teamShortName(m.teamIndex(side)) + ")";
+    const int M = std::max(textWidth(title, 5), textWidth(line2, 5));
+    const int d = (int)((M + 24) * (1 - std::min(4 * t, 1.0f)));
+    DrawRectangle(4 - d, 116, M + 14, 20, Color{10, 14, 30, 225});
+    DrawRectangle(4 - d, 116, 3, 20, k == 2 ? Color{230, 40, 40, 255} : Color{255, 220, 0, 255});
+    drawTextPx(title, 11 - d, 118, 5, Color{255, 225, 90, 255});
+    drawTextPx(line2, 11 - d, 127, 5, WHITE);
+}
+
+// ---------------------------------------------------------------------------
+// Message banner
+// ---------------------------------------------------------------------------
+int bannerPlace(const MatchView& v, int width, int height) {
+    const bool twoLines = height > 18;
+    for (int y : {40, twoLines ? 128 : 140, twoLines ? 75 : 81})
+        if (!captionBlocked(v, y, width, height)) return y;
+    return 40;
+}
+
+void drawMessageBanner(const MatchView& v) {
+    const Match& m = v.m;
+    if (!(m.bannerTime > 0) || m.bannerTitle.empty() || bannerHeld(m)) return;
+    const std::string& title = m.bannerTitle;
+    const std::string& sub = m.bannerSub;
+    const int W = std::max(textWidth(title, 10), textWidth(sub, 10)) + 24;
+    const int H = sub.empty() ? 18 : 30;
+    const int y = bannerPlace(v, W, H);
+
+    BannerOpening& o = g_bannerOpening;
+    if (title != o.lastMsg) {
+        o.lastMsg = title;
+        o.openT = 0;
+    }
+    o.openT += v.dt;
+    const float p = std::min(6 * o.openT, 1.0f);
+    int Wd = (int)(W * (1 - (1 - p) * (1 - p)));
+    if (Wd < 5) Wd = 4;
+
+    const int left = 160 - Wd / 2;
+    const Color gold{255, 214, 80, 255};
+    DrawRectangle(162 - Wd / 2, y - 2, Wd, H, Color{0, 0, 0, 90});
+    DrawRectangleGradientV(left, y - 4, Wd, H, Color{22, 34, 82, 225}, Color{4, 8, 30, 225});
+    DrawRectangle(left, y - 4, Wd, 1, gold);
+    DrawRectangle(left, y + H - 5, Wd, 1, Color{255, 214, 80, 160});
+    DrawRectangle(left, y - 4, 2, H, gold);
+    DrawRectangle(Wd - Wd / 2 + 158, y - 4, 2, H, gold);
+    const float g = std::fmod(o.openT * 120, (float)(Wd + 60));
+    for (int i = 0; i < 10; ++i) {
+        const float at = g - 30 + i;
+        if (!(2 < at && at < Wd - 2)) continue;
+        DrawRectangle(left + (int)at, y - 3, 1, H - 2, Color{255, 255, 255, (unsigned char)(28 - 5 * std::abs(i - 5))});
+    }
+    if (p < 1) return;
+    const bool red = m.bannerKind == 2 && hasText(title, "ROUGE");
+    drawTextCentered(title, 160, y, 10, red ? Color{255, 70, 70, 255} : Color{255, 240, 80, 255}, true);
+    if (!sub.empty()) drawTextCentered(sub, 160, y + 12, 10, WHITE, true);
+    if (m.bannerKind != 0 && (hasText(title, "CARTON") || hasText(title, "ROUGE")))
+        DrawRectangle(151 - W / 2, y - 2, 6, 9, m.bannerKind == 1 ? Color{255, 220, 0, 255} : Color{230, 30, 30, 255});
+}

@@ -1,0 +1,147 @@
+// The overlays of the match view: the head-up display, the coin toss, the
+// shoot-out and training panels, the captions and the replay overlays. They
+// draw in HUD units (320 x 180, two canvas pixels a unit) after the pitch
+// layers, read the match and change nothing in it; what they remember from
+// frame to frame (the score flash, the banner's opening) is their own state.
+// Shared by render/ and its tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "render/match_view.h"
+
+// ---------------------------------------------------------------------------
+// Shared helpers (hud.cpp)
+// ---------------------------------------------------------------------------
+Color sidePrimary(const Match& m, int side);     // the first colour of the side's match kit, opaque
+Color sideSecondary(const Match& m, int side);   // its second colour
+bool validSlot(int slot);                        // 0..21
+bool hasText(const std::string& text, const char* piece);   // piece occurs in text
+
+// ---------------------------------------------------------------------------
+// Head-up display (hud.cpp)
+// ---------------------------------------------------------------------------
+// The scoreboard's goal flash: the score total of the last frame (-1 before
+// the first) and the seconds of blinking left. Lives for the whole program.
+struct ScoreFlash {
+    int lastSum = -1;
+    float flash = 0;
+};
+extern ScoreFlash g_scoreFlash;
+
+// The clock as the scoreboard shows it: "37'", "45+2'", "0'" before the
+// kick-off, "TAB" in a shoot-out.
+std::string clockText(const Match& m);
+bool clockInAddedTime(const Match& m);              // the clock has passed its period's end
+void updateScoreFlash(ScoreFlash& f, int scoreSum, float dt);
+bool scoreFlashLit(const ScoreFlash& f);            // the score box is in its flash colours
+// The player the box at the bottom left shows: the ball's holder, else the
+// player of the first input device that steers one; -1 none.
+int shownPlayer(const Match& m);
+bool broadcasterTagShown(const Match& m);
+// The crowd label: the atmosphere word of the level and the home crowd's
+// chant, "HOSTILE / CONTESTATION" for a protest (chant 6), and its colour.
+std::string atmosphereText(int level, int chant);
+Color atmosphereColour(int chant);
+
+void drawScoreboard(const MatchView& v);            // with the clock and the added-time badge
+void drawAggregateLine(const MatchView& v);
+void drawPlayerBox(const MatchView& v);
+void drawBroadcasterTag(const MatchView& v);
+// A pitch point (metres) on the radar, HUD units.
+void radarPoint(V2 p, int& x, int& y);
+void drawRadar(const MatchView& v);
+void drawCrowdLabels(const MatchView& v);           // atmosphere and tifo labels
+
+// ---------------------------------------------------------------------------
+// Captions (captions.cpp)
+// ---------------------------------------------------------------------------
+// The message banner's opening: the text of the last frame it was drawn and
+// the seconds since that text changed. Lives for the whole program.
+struct BannerOpening {
+    std::string lastMsg;
+    float openT = 0;
+};
+extern BannerOpening g_bannerOpening;
+
+extern const char* const PH[6];                      // the trophy ceremony's phase captions
+// The commentary line cut into lines of at most `width` HUD units at size 10,
+// at most two, the second ending in "..." when the line needed more.
+std::vector<std::string> wrapCommentary(const std::string& line, int width);
+// Where the banner's text line goes (y, HUD units) for its width and height:
+// 40, else the lower then the middle band, whichever leaves the referee and
+// the player concerned uncovered.
+int bannerPlace(const MatchView& v, int width, int height);
+// The title of the trophy winner's caption for the ceremony's tier.
+std::string trophyTitle(int tier, bool league);
+
+void drawTrophyCaptions(const MatchView& v);
+void drawCommentaryBox(const MatchView& v);
+void drawLapCaption(const MatchView& v);
+void drawGoalCaption(const MatchView& v);
+// The card caption's title for a card timer: a second yellow shows yellow
+// above 1.75 s, then the red it brings.
+int shownCardKind(const Match& m);
+std::string cardCaptionTitle(const Match& m);
+void drawCardCaption(const MatchView& v);
+void drawMessageBanner(const MatchView& v);
+
+// ---------------------------------------------------------------------------
+// Replay overlays (replay_overlays.cpp)
+// ---------------------------------------------------------------------------
+// The offside review's verdict: "à la limite", "hors-jeu de 0,37 m" or the
+// onside text, with a decimal comma.
+std::string offsideVerdict(float distance);
+void drawReplayIndicator(const MatchView& v);
+void drawReturnFade(const MatchView& v);
+void drawOffsideFreeze(const MatchView& v);
+
+// ---------------------------------------------------------------------------
+// Coin toss (toss_ui.cpp)
+// ---------------------------------------------------------------------------
+// The coin of the toss for a competition name and the set-up's three flags
+// (continental club competition, national teams, regional competition).
+int coinStyleFor(const std::string& competition, bool continental, bool nationalTeams, bool regional);
+int coinStyleOf(const MatchSetup& s);                // the set-up's competition name, else its occasion text
+// The flipped coin for the toss timer e (seconds) and the result: its centre
+// y (HUD units), squash and face while it flies, lands at 2.4 s and bounces
+// until 2.75 s, and how high it flies.
+struct CoinFlight {
+    int y = 0;
+    float squash = 1;
+    int face = 0;
+    float height = 0;
+};
+CoinFlight coinFlight(float e, int result);
+Color tossFleckColour(const Match& m, int i);        // fleck i of the burst: gold, or the winner's colour (white: none)
+int tossChooser(const Match& m);                     // the side choosing the direction: the chooser, else the winner
+// The two options of a choice phase (1, 3, 4): labels and the lines under them.
+struct TossChoices {
+    std::string label[2];
+    std::string sub[2];
+};
+TossChoices tossChoices(const Match& m);
+// The summary's two lines (empty without a winner).
+void tossSummaryLines(const Match& m, std::string& first, std::string& second);
+void drawTossUIAt(const Match& m, double t);         // drawTossUI at time t (seconds)
+
+// ---------------------------------------------------------------------------
+// Shoot-out and training panels (shootout_panels.cpp)
+// ---------------------------------------------------------------------------
+extern const char* const TN[8];                      // the drills' names, 0 none
+std::string trainingLine1(int drill, int attempt);
+std::string trainingLine2(int drill, int attempt, int successes);
+void drawTrainingHeader(const MatchView& v);
+// The shoot-out board's columns (5, or the kicks of the longer side from 6)
+// and whether it is sudden death.
+int shootoutColumns(const Match& m);
+bool suddenDeath(const Match& m);
+void drawShootoutBoard(const MatchView& v);
+int duelKeeper(const Match& m);                      // the keeper facing the kick, -1 none
+void drawDuelBand(const MatchView& v);               // with "CONCENTRATION..."
+// The order panel's top and height for a number of candidates.
+bool orderPanelOpen(const Match& m);               // a human side is choosing its kickers
+void orderPanelBox(int candidates, int& top, int& height);
+std::string candidateLabel(const Match& m, int slot);   // the name, " (G)" after a keeper's
+void drawOrderPanel(const MatchView& v);
