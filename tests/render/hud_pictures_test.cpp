@@ -188,7 +188,6 @@ TEST_F(HudPictures, Shootout) {
     m.players[0].isKeeper = true;
     shoot("hud_shootout_order", false, [&](const std::string&) {
         EXPECT_GT(count(70, 0, 570, 360, Color{240, 200, 60, 255}), 500) << "the panel and its cursor";
-        EXPECT_GT(near(200, 100, 440, 122, Color{180, 36, 36, 255}), 20) << "MORT SUBITE";
     });
     m.shootUI = 0;
     m.shootUISide = -1;
@@ -201,6 +200,7 @@ TEST_F(HudPictures, Shootout) {
     headlessStepTime(0.6 - GetTime() + 1000);   // an odd half second: "CONCENTRATION..."
     shoot("hud_shootout_duel", false, [&](const std::string&) {
         EXPECT_GT(count(0, 232, 640, 234, Color{255, 214, 80, 255}), 600) << "the duel band's line";
+        EXPECT_GT(near(200, 100, 440, 122, Color{180, 36, 36, 255}), 20) << "MORT SUBITE";
     });
 }
 

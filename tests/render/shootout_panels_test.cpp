@@ -111,7 +111,7 @@ TEST_F(PanelsTest, AReplayKeepsOnlyTheBoard) {
     kicks(2, 2);
     m.shootUI = 2;
     m.shootUISide = 0;
-    for (int i = 0; i < 11; ++i) m.eligible[0].push_back(i);
+    m.eligible[0] = {2, 5, 9};   // a short list: the panel leaves the toss's border in view
     m.tossUI = 5;
     m.miniToss = 2;
     m.winnerSide = 0;
