@@ -117,12 +117,12 @@ int frSameLevel(int team) {
     return pickOne(found);
 }
 
-int frFindTeam(const std::string& spec) {
+int frFindTeam(const std::string& names) {
     size_t start = 0;
-    while (start <= spec.size()) {
-        size_t bar = spec.find('|', start);
-        if (bar == std::string::npos) bar = spec.size();
-        const std::string name = spec.substr(start, bar - start);
+    while (start <= names.size()) {
+        size_t bar = names.find('|', start);
+        if (bar == std::string::npos) bar = names.size();
+        const std::string name = names.substr(start, bar - start);
         start = bar + 1;
         if (name.empty()) continue;
         if (name[0] == '#') {

@@ -48,7 +48,7 @@ int frRandomTeam(int filter, int exclude, int women);
 int frSameLevel(int team);
 // The team a classic fixture's side names: alternatives split by '|', "#CODE"
 // for a national team; -1 when none matches.
-int frFindTeam(const std::string& spec);
+int frFindTeam(const std::string& names);
 // The classic fixtures whose two sides resolve to two different teams.
 const std::vector<FrClassic>& frClassics();
 // The forecast of home against away (strengths, home advantage included).
