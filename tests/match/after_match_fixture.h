@@ -40,15 +40,7 @@ struct AfterMatch : ::testing::Test {
         clearQueues();
     }
 
-    void clearQueues() {
-        m.cueCount = 0;
-        m.rumbleCount = 0;
-        m.commentary.clear();
-        m.commentaryTime = m.commentaryHold = 0;
-        m.bannerTitle.clear();
-        m.bannerSub.clear();
-        m.bannerTime = 0;
-    }
+    void clearQueues() { clearMatchQueues(m); }
 
     // Takes a player off the pitch (sent off or injured earlier in the match).
     void takeOff(int slot) {
@@ -62,11 +54,7 @@ struct AfterMatch : ::testing::Test {
         for (int s = 0; s < steps; ++s) m.update(SCENE_STEP);
     }
 
-    bool cued(int cue) const {
-        for (int i = 0; i < m.cueCount; ++i)
-            if (m.cues[i] == cue) return true;
-        return false;
-    }
+    bool cued(int cue) const { return cueQueued(m, cue); }
 };
 
 inline void expectNear(V2 actual, V2 expected, float tolerance = 1e-4f) {

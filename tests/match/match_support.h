@@ -89,6 +89,25 @@ inline void skipCeremony(Match& m) {
     m.cueCount = m.rumbleCount = 0;
 }
 
+// Empties what a step leaves for the screen: cues, vibration requests,
+// commentary and the banner.
+inline void clearMatchQueues(Match& m) {
+    m.cueCount = 0;
+    m.rumbleCount = 0;
+    m.commentary.clear();
+    m.commentaryTime = m.commentaryHold = 0;
+    m.bannerTitle.clear();
+    m.bannerSub.clear();
+    m.bannerTime = 0;
+}
+
+// Whether the last steps asked the screen for this sound cue.
+inline bool cueQueued(const Match& m, int cue) {
+    for (int i = 0; i < m.cueCount; ++i)
+        if (m.cues[i] == cue) return true;
+    return false;
+}
+
 // Controls held by one controller over the steps [from, to).
 struct ScriptedControls {
     int from = 0;

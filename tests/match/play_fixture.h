@@ -63,21 +63,9 @@ struct PlayFixture : ::testing::Test {
         return p;
     }
 
-    void clearQueues() {
-        m.cueCount = 0;
-        m.rumbleCount = 0;
-        m.commentary.clear();
-        m.commentaryTime = m.commentaryHold = 0;
-        m.bannerTitle.clear();
-        m.bannerSub.clear();
-        m.bannerTime = 0;
-    }
+    void clearQueues() { clearMatchQueues(m); }
 
-    bool cued(int cue) const {
-        for (int i = 0; i < m.cueCount; ++i)
-            if (m.cues[i] == cue) return true;
-        return false;
-    }
+    bool cued(int cue) const { return cueQueued(m, cue); }
 
     bool rumbled(int target, int pattern) const {
         for (int i = 0; i < m.rumbleCount; ++i)
