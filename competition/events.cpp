@@ -145,33 +145,35 @@ constexpr size_t EVENTS_PER_MATCH = 6;        // goals, bookings and injuries of
 constexpr size_t EVENTS_ROOM_PER_MATCH = 64;  // more than one match ever makes
 
 constexpr int APPEARING = 13;         // ten starters and up to three substitutes
+constexpr int RANKED_SQUAD = 64;      // outfield players ranked pairwise; more are sorted
 
 // Squad indices of the first `want` of the outfield players by (score, squad
-// index), in that order; their count. The (score, index) pairs are packed
-// into one number each (scores are small, a rating being a byte, and indices
-// below 65536, so the order of the numbers is the order of the pairs) and the
-// first `want` of them kept in order by insertion.
+// index), in that order; their count. Few players: each one's place is the
+// number of those before him, which needs no branch and no buffer.
 int firstByScore(const std::vector<std::pair<int, int>>& outfield, int want, int* first) {
     const int n = (int)outfield.size();
     want = std::min(want, n);
-    if (want <= 0) return 0;
-    if (outfield.back().second >= 65536) {
+    if (n == 0) return 0;
+    if (n > RANKED_SQUAD || outfield.back().second >= 65536) {
         std::vector<std::pair<int, int>> sorted = outfield;
         std::sort(sorted.begin(), sorted.end());
         for (int k = 0; k < want; ++k) first[k] = sorted[k].second;
         return want;
     }
-    int kept[APPEARING];
-    want = std::min(want, APPEARING);
-    int count = 0;
+    // (score, squad index) as one number: scores are small (a rating is a
+    // byte) and indices below 65536, so the order of the pairs is the order
+    // of the numbers. They are counted eight at a time over a table padded
+    // with numbers above every key, which the compiler turns into a few
+    // vector compares.
+    int key[RANKED_SQUAD];
+    const int padded = (n + 7) / 8 * 8;
+    for (int i = 0; i < padded; ++i) key[i] = i < n ? outfield[i].first * 65536 + outfield[i].second : INT_MAX;
     for (int i = 0; i < n; ++i) {
-        const int key = outfield[i].first * 65536 + outfield[i].second;
-        if (count == want && key >= kept[count - 1]) continue;
-        int hole = count < want ? count++ : count - 1;
-        for (; hole > 0 && kept[hole - 1] > key; --hole) kept[hole] = kept[hole - 1];
-        kept[hole] = key;
+        int place = 0;
+        for (int j0 = 0; j0 < padded; j0 += 8)
+            for (int j = 0; j < 8; ++j) place += key[j0 + j] < key[i];
+        if (place < want) first[place] = outfield[i].second;
     }
-    for (int k = 0; k < want; ++k) first[k] = kept[k] & 0xFFFF;
     return want;
 }
 

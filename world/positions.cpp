@@ -242,11 +242,25 @@ void learnPosition(Player& player, int position, int minutes, int bonus) {
     int natural = player.naturalPos;
     if ((natural == POS_GB) != (position == POS_GB)) return;
 
-    double c = position == natural ? 1.0 : std::clamp(closeness100(natural, position), 8, 92) / 100.0;
+    // The two quotients come from tables of the same quotients, worked out
+    // once: every simulated match teaches its starters.
+    static const auto closeness = [] {
+        std::array<std::array<double, NUM_DETAILED_POS>, NUM_DETAILED_POS> t{};
+        for (int n = 0; n < NUM_DETAILED_POS; ++n)
+            for (int q = 0; q < NUM_DETAILED_POS; ++q)
+                t[n][q] = std::clamp(closeness100(n, q), 8, 92) / 100.0;
+        return t;
+    }();
+    static const auto positioning = [] {
+        std::array<double, 256> t{};
+        for (int v = 0; v < 256; ++v) t[v] = v / 100.0 + 0.5;
+        return t;
+    }();
+    double c = position == natural ? 1.0 : closeness[std::clamp(natural, 0, NUM_DETAILED_POS - 1)][position];
     double ageFactor = player.age < 22 ? 1.5 : player.age <= 30 ? 1.0 : 0.55;
     double m = personalityLearningMultiplier(g_career, player);
     double gain = std::min(minutes, 10000) * m * (1.0 + 0.08 * std::clamp(bonus, 0, 10)) * c * ageFactor *
-                  (player.posi() / 100.0 + 0.5);
+                  positioning[std::clamp(player.posi(), 0, 255)];
     // The factors are short decimals whose exact product may be a whole number
     // (300 x 0.82 x 1.5 = 369); the margin keeps binary rounding from losing it.
     int points = player.learnPoints[position] + std::max(1, static_cast<int>(gain + 1e-6));
