@@ -25,15 +25,20 @@ namespace {
 
 constexpr int DAY = 1440;
 
-constexpr int SL_MIDWEEK[] = {2520, 2700, 3990, 4140, 5400, 5590};   // Tue 18:00 .. Thu 21:10
+// The two midweek cups share weeks (the national cup's round dated on the
+// week, the league cup's later in it): the national cup takes Tuesday, the
+// league cup Wednesday and Thursday, so a club in both never plays twice on a
+// day and sees them in the order they are played.
+constexpr int SL_NATIONAL_CUP_MIDWEEK[] = {2520, 2700};                // Tue 18:00, 21:00
+constexpr int SL_LEAGUE_CUP_MIDWEEK[] = {3990, 4140, 5400, 5590};      // Wed 18:30 .. Thu 21:10
 constexpr int SC[] = {8100, 8280, 8400, 9510, 9540};                  // Sat 15:00 .. Sun 15:00
 constexpr int SY[] = {8070, 8100, 9300};                              // Sat 14:30, Sat 15:00, Sun 11:00
 constexpr int SL_TOP[] = {7020, 8220, 8460, 9540, 9675, 9675, 9885, 8340, 9675};   // top tier by rank
 constexpr int LAST_MATCHDAY[] = {9900, 6960, 6930};                   // levels 0, 1, 2
 constexpr int HR[] = {15, 18, 21};
 constexpr int HR2[] = {17, 21};
-static_assert(std::size(SL_MIDWEEK) == 6 && std::size(SC) == 5 && std::size(SY) == 3 &&
-              std::size(SL_TOP) == 9 && std::size(LAST_MATCHDAY) == 3);
+static_assert(std::size(SL_NATIONAL_CUP_MIDWEEK) == 2 && std::size(SL_LEAGUE_CUP_MIDWEEK) == 4 && std::size(SC) == 5 &&
+              std::size(SY) == 3 && std::size(SL_TOP) == 9 && std::size(LAST_MATCHDAY) == 3);
 
 const char* const DAYS[7] = {"lun.", "mar.", "mer.", "jeu.", "ven.", "sam.", "dim."};
 const char* const MONTHS[12] = {"janv.", "févr.", "mars", "avr.", "mai", "juin",
@@ -126,10 +131,10 @@ int hashRule(const Competition& comp, const MatchRes& m, const Placement& p, uin
     // The league cup plays midweek to its final: its rounds are dated early in
     // weeks whose weekend its clubs spend in their leagues, so a weekend final
     // would show on the day of, or after, a league match played after it.
-    if (comp.kind == KIND_LEAGUE_CUP) return SL_MIDWEEK[h % 6];
+    if (comp.kind == KIND_LEAGUE_CUP) return SL_LEAGUE_CUP_MIDWEEK[h % 4];
     if (p.final) return comp.kind == KIND_NATIONAL_CUP ? 8460 : 9540;
     int best = std::min(teamLevel(m.home), teamLevel(m.away));
-    if (comp.kind == KIND_NATIONAL_CUP && best <= 2) return SL_MIDWEEK[h % 6];
+    if (comp.kind == KIND_NATIONAL_CUP && best <= 2) return SL_NATIONAL_CUP_MIDWEEK[h % 2];
     if (comp.kind < 15) return SC[h % 5];
     return SY[h % 3];
 }

@@ -262,6 +262,12 @@ void continentalCupStageFinished(Competition& c, const std::vector<int32_t>& win
         return;
     }
     std::vector<int32_t> list = withEntrants(c, winners, s);
+    // Nobody through and nobody joining (a cup without entrants): it ends
+    // without a winner instead of drawing empty rounds for ever.
+    if (list.empty()) {
+        finishCompetition(c, -1);
+        return;
+    }
     const bool final = list.size() == 2;
     c.koRound(list, final ? 1 : 2, plannedOr(c.stageDates, s, dateAfterLastRound(c, 38.0)),
               plannedOr(c.stageNames, s, koName((int)list.size())), final);

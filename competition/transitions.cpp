@@ -44,6 +44,14 @@ void cupFinished(Competition& c, const std::vector<int32_t>& winners) {
     const int next = c.nextRound > 0 ? c.nextRound : c.currentStage + 1;
     const bool plannedRoundsDone = !c.roundSurvivors.empty() && next >= (int)c.roundSurvivors.size();
     const bool nobodyJoins = next >= (int)c.entrants.size() || c.entrants[next].empty();
+    // A cup planned down to one club whose field could not follow the plan
+    // (the league cup with divisions of awkward sizes) plays on, each round
+    // halving the field, until one club is left, rather than ending without
+    // a winner.
+    if (plannedRoundsDone && c.roundSurvivors.back() == 1 && winners.size() > 1) {
+        c.cupRound(next, withEntrants(c, winners, next));
+        return;
+    }
     // A cup left with nobody and nobody joining ends too: drawing an empty round
     // again and again would never close the season.
     if ((plannedRoundsDone && winners.size() != 1) || (winners.size() == 1 && (plannedRoundsDone || nobodyJoins)) ||

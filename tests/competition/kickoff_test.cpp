@@ -162,8 +162,25 @@ TEST_F(Kickoff, FixedKindsAndFinals) {
     // The league cup's final keeps the midweek evenings of its other rounds.
     int leagueCup = addComp(KIND_LEAGUE_CUP, FMT_CUP, STAGE_KNOCKOUT, {35.2}, 1);
     const int kickoff = kickoffMinutes(leagueCup, 0);
-    EXPECT_GE(kickoff, 2520);   // Tuesday 18:00
+    EXPECT_GE(kickoff, 3990);   // Wednesday 18:30
     EXPECT_LE(kickoff, 5590);   // Thursday 21:10
+}
+
+// The national cup's rounds of top clubs and the league cup's rounds share
+// weeks: the national cup, dated first in the week, plays on Tuesday, the
+// league cup on Wednesday or Thursday, never on the same day.
+TEST_F(Kickoff, NationalCupAndLeagueCupNeverShareADay) {
+    int national = addComp(KIND_NATIONAL_CUP, FMT_CUP, STAGE_KNOCKOUT, {30.0}, 8);
+    int leagueCup = addComp(KIND_LEAGUE_CUP, FMT_CUP, STAGE_KNOCKOUT, {30.2}, 8);
+    g_levelCache.assign(g_world.teams.size(), 0);
+    for (int m = 0; m < 8; ++m) {
+        const int tuesday = kickoffMinutes(national, m);
+        EXPECT_GE(tuesday, 2520);
+        EXPECT_LE(tuesday, 2700);
+        const int later = kickoffMinutes(leagueCup, m);
+        EXPECT_GE(later, 3990);
+        EXPECT_LE(later, 5590);
+    }
 }
 
 TEST_F(Kickoff, TournamentKnockoutWeekend) {

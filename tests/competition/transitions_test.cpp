@@ -62,6 +62,24 @@ TEST_F(Transitions, CupEndingWithTwoWinners) {
         for (const Tie& tie : s.ties) EXPECT_GE(tie.winner, 0) << "every tie's winner is written";
 }
 
+// A cup planned to one winner whose field does not fit its plan (five clubs
+// for a plan of 2 then 1) plays extra rounds until one club is left.
+TEST_F(Transitions, CupPlannedToOneWinnerPlaysOnUntilOneIsLeft) {
+    std::vector<int32_t> t = ranked(5);
+    Competition c;
+    c.format = FMT_CUP;
+    c.roundSurvivors = {2, 1};
+    c.stageDates = {10.0, 20.0};
+    c.cupRound(0, t);
+    playOut(c);
+    EXPECT_TRUE(c.finished);
+    ASSERT_GE(c.winner, 0);
+    EXPECT_EQ(c.finalOrder, (std::vector<int32_t>{c.winner}));
+    EXPECT_EQ(c.stages.size(), 3u);
+    EXPECT_EQ(c.stages.back().name, "Finale");
+    EXPECT_DOUBLE_EQ(c.stages.back().rounds.at(0).date, 22.0);
+}
+
 TEST_F(Transitions, NewcomersContinueACup) {
     std::vector<int32_t> first = ranked(2, 60), later = ranked(3, 90);
     Competition c;
