@@ -11,7 +11,8 @@
 
 // A whole season of the world, the first of a club career: a league for every
 // group of every pool of every pyramid, every match simulated with its events
-// and book-keeping.
+// and book-keeping, and the competitions made as others end (play-offs, the
+// French cup's national phase, the youth final phases) played in it too.
 // The world is built (and, with squads, every squad generated) outside the
 // timed part; each run starts from the same freshly built world.
 static void runWorldSeason(benchmark::State& state, bool squadsReady) {
@@ -19,6 +20,7 @@ static void runWorldSeason(benchmark::State& state, bool squadsReady) {
     Career savedCareer = std::move(g_career);
     long matches = 0;
     int leagues = 0;
+    size_t followUps = 0;
     uint32_t hash = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -31,14 +33,17 @@ static void runWorldSeason(benchmark::State& state, bool squadsReady) {
         leagues = startWorldCareer();
         matches = 0;
         for (const Competition& c : g_career.season.competitions) matches += (long)c.matches.size();
+        const size_t startCompetitions = g_career.season.competitions.size();
         state.ResumeTiming();
         benchmark::DoNotOptimize(g_career.season.advance(true));
         state.PauseTiming();
         hash = seasonHash();
+        followUps = g_career.season.competitions.size() - startCompetitions;
         state.ResumeTiming();
     }
     state.counters["leagues"] = leagues;
     state.counters["matches"] = (double)matches;
+    state.counters["follow_ups"] = (double)followUps;   // competitions made during the season
     state.SetLabel(fmt("hash %08x", hash));   // what the season left behind: unchanged by a speed-up
     state.counters["us_per_match"] = benchmark::Counter(
         (double)matches * (double)state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

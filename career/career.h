@@ -298,6 +298,38 @@ struct Career {
     // otherwise; -1 none (also for an index that names no team).
     int youthPyramid(int team) const;
 
+    // Stage and competition ends (career/stage_end, career/competition_end) --------------
+    // Called by the schedule's hooks from inside Season::checkRound, for the
+    // career's own season only. Both may append competitions to the season:
+    // no reference into season.competitions is held across a registration.
+    // After a stage of a European club cup: news on the French clubs and the
+    // user's, and the moves of eliminated clubs to the UEFA Cup (club careers).
+    void onStageDone(int competition, int stage);
+    // After a competition has finished: follow-up competitions, winners'
+    // honour and news lines, and the other subsystems' competition-end hooks.
+    void onCompetitionDone(int competition);
+    // Adds the finished competition to the honours log when it is one the log
+    // keeps (club careers only; career/honours).
+    void logHonour(int competition);
+    // The promotion play-offs of the finished league's pyramid whose leagues
+    // are all over, each once a season (career/playoffs).
+    void startPlayoffs(int competition);
+    // The French cup's national phase, once the last of its regional rounds
+    // has finished (career/playoffs).
+    void startCdfNational(int competition);
+    // What follows the end of a French youth competition: the U17 and U19
+    // final phases and champions, the U19 continental cup's groups and the
+    // national phase of the Coupe Tolmière (career/youth_ends).
+    void onU19CompDone(int competition);
+
+    // European-cups-only and custom-competition careers (career/custom_career) ----------
+    // A club career that follows the chosen clubs (the first one, or team 0
+    // for an empty list, as the user's club) through the European cups only.
+    void newEuroCareer(const std::vector<int32_t>& clubs, int startYear);
+    // A career of one competition made from the definition; `controlled` are
+    // the clubs whose matches the user plays.
+    void newCustom(const CustomCompDef& def, const std::vector<int32_t>& controlled);
+
     // Optional French cup entry and withdrawal (career/cup_entry) -----------------------
     // The French cup's regional-round competition holding the user's club when
     // its entry is the user's choice (a club career's club of Départemental 1 or
@@ -347,6 +379,9 @@ struct Career {
     // Continental competitions (career/international) ----------------------------------
     void initUefa();                            // builds the country coefficient table
     void addNewEuroCups();                      // the three league-phase European cups
+    // League-phase format: the clubs knocked out of a round of a European cup go
+    // down to the next cup, whose waiting stages resume (career/international/league_phase).
+    void routeNewEuro(int competition, int stage);
     // Rank of a country code in the coefficient table by its five-season total,
     // 1 for the highest (ties by table order); 99 when the code is absent.
     int uefaRank(const std::string& code) const;
@@ -371,6 +406,7 @@ struct Career {
     void directorSync();                        // the director automation follows the user's club
     void supportersStartSeason();               // profiles and per-season counters of the supporters
     void personalityInitClub(int club);         // personalities of the club's squad and its captain
+    void museumCompetition(int competition);    // the winner's trophy in its museum, at a competition's end
     // And the director's own screen.
     void directorAnalyse(bool full);            // the computer director's squad analysis and targets
 

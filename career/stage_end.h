@@ -1,10 +1,7 @@
 // What the career does when a stage or a whole competition of its season ends:
-// eliminations, moves between European cups, next competitions, honours.
-//
-// Placeholders (the career's season cycle fills them in; until then a stage or
-// competition end leads to nothing beyond the competition's own transition):
-//   onStageDoneHook        does nothing
-//   onCompetitionDoneHook  does nothing
+// the schedule's two hooks, which hand over to Career::onStageDone and
+// Career::onCompetitionDone on g_career (career/stage_end,
+// career/competition_end).
 #pragma once
 
 // After Competition::onStageFinished, for a competition of the career's season.

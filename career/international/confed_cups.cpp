@@ -5,3 +5,9 @@ bool isContinentalKind(int kind) {
 }
 
 void continentalStartSeason(Career&) {}
+
+bool cwcYear(int year) {
+    return year >= 2028 && year % 4 == 0;
+}
+
+void cwcCreate() {}

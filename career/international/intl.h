@@ -1,8 +1,10 @@
 // The national-team tournament career: the state of the running tournament,
 // shared by its qualifiers, play-offs and final tournament.
 //
-// Placeholder until the tournament career is built: only the state exists;
-// nothing starts a tournament career yet.
+// Placeholders until the tournament career is built: only the state exists;
+// nothing starts a tournament career yet, and
+//   nlOnCompDone, qualifyIntl, youthQualify  do nothing.
+// potGroups is complete.
 #pragma once
 
 #include <cstdint>
@@ -24,3 +26,17 @@ extern IntlState g_intl;
 constexpr int NUM_INTL_TYPES = 14;
 // The tournaments by type: 0 the World Cup ... 13 the women's World Cup.
 extern const char* const INTL_NAMES[NUM_INTL_TYPES];
+
+// Follow-ups when a competition of a national-team career ends: the nations
+// league's next steps, the next qualification step of a senior tournament,
+// and the same for the youth and Olympic tournaments.
+void nlOnCompDone(int competition);
+void qualifyIntl(int competition);
+void youthQualify(int competition);
+
+// Pot draw: the teams sorted by strength, highest first, are dealt pot by pot
+// (each pot the next groupCount teams, in random order on g_rng), one to each
+// group. A host of 0 or more among the teams is taken out first and heads
+// the first group, whose first pot place it takes.
+// A group count below 1 counts as 1.
+std::vector<std::vector<int32_t>> potGroups(const std::vector<int32_t>& teams, int groupCount, int host);

@@ -11,3 +11,5 @@ int newEuroStageFinished(Competition&, const std::vector<int32_t>&) {
 }
 
 void Career::addNewEuroCups() {}
+
+void Career::routeNewEuro(int, int) {}

@@ -4,7 +4,8 @@
 // Placeholders until the league-phase cups are built (no such cup exists before
 // then; both hooks do nothing):
 //   newEuroStart, newEuroStageFinished;
-//   Career::addNewEuroCups - creates nothing (declared in career/career.h).
+//   Career::addNewEuroCups - creates nothing (declared in career/career.h);
+//   Career::routeNewEuro   - moves nobody (declared in career/career.h).
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,8 @@ std::vector<PoolPlayer> coachPool(int, int, int) { return {}; }
 
 void Career::coachApplySquad() {}
 
+void coachOnCompDone(int) {}
+
 // A U21 coach whose tournament is the Olympic one coaches the Olympic team.
 int Career::coachTeamCat() const {
     constexpr int OLYMPIC_TOURNAMENT = 7;

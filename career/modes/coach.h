@@ -6,6 +6,7 @@
 //   coachPool                 gives no candidate
 //   Career::coachApplySquad   leaves the coached team's squad as it is
 //   matchVenue                no venue of its own (empty)
+//   coachOnCompDone           does nothing
 // Career::coachTeamCat and Career::coachMaxAge are complete; the three are
 // Career members, declared in career/career.h.
 #pragma once
@@ -47,3 +48,7 @@ std::vector<PoolPlayer> coachPool(int nation, int maxAge, int category);
 // Venue text of a fixture of the national-team career; empty when the match
 // is played at the home side's ground.
 std::string matchVenue(int competition, int match);
+
+// The coach career's step when a competition of the season ends (the
+// campaign log of a won tournament).
+void coachOnCompDone(int competition);

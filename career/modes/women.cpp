@@ -2,7 +2,7 @@
 // women's third and regional divisions filled with women's sections of men's
 // clubs, and the queries about women's pyramids and teams.
 //
-// Placeholders (see women.h): womenStartSeason, uwclStageFinished.
+// Placeholders (see women.h): womenStartSeason, uwclStageFinished, womenOnCompDone.
 #include "career/modes/women.h"
 
 #include <algorithm>
@@ -342,3 +342,5 @@ bool uwclStageFinished(Competition&, const std::vector<int32_t>&) {
 }
 
 void womenStartSeason(Career&) {}
+
+void womenOnCompDone(int) {}

@@ -9,7 +9,8 @@
 // Placeholders until the women's season competitions exist:
 //   womenStartSeason - creates nothing: the women's leagues come with every
 //                      other league, no women's cup is played yet;
-//   uwclStageFinished - returns false: no women's continental cup exists yet.
+//   uwclStageFinished - returns false: no women's continental cup exists yet;
+//   womenOnCompDone   - does nothing.
 #pragma once
 
 #include <cstdint>
@@ -51,3 +52,7 @@ void womenStartSeason(Career& career);
 // Stage hook of the women's continental cup (format 2): true for its own cup
 // (kind 43), after building the next stage or finishing it; false otherwise.
 bool uwclStageFinished(Competition& comp, const std::vector<int32_t>& winners);
+
+// Women's football when a competition of the career's season ends (play-offs,
+// champion and cup-winner news).
+void womenOnCompDone(int competition);

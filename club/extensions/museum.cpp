@@ -9,3 +9,4 @@ void Career::museumEvents(int, int) {}
 void Career::museumState(int) {}
 
 void Career::museumEnrich(int, int, const MuseumMatch&) {}
+void Career::museumCompetition(int) {}

@@ -34,19 +34,6 @@ struct EuroCups : ::testing::Test {
         std::sort(teams.begin(), teams.end());
         return teams;
     }
-    // Plays every match of the competition's current stage (each tie's first
-    // host wins 2-0, then draws 0-0) and lets the schedule close it.
-    static void playCurrentStage(int index) {
-        Competition& c = g_career.season.competitions[index];
-        const Stage& stage = c.stages[c.currentStage];
-        for (const Round& round : stage.rounds)
-            for (int32_t m : round.matches) {
-                c.matches[m].homeGoals = c.matches[m].leg == 0 ? 2 : 0;
-                c.matches[m].awayGoals = 0;
-                c.matches[m].played = 1;
-            }
-        g_career.season.checkRound(index);
-    }
 };
 
 }  // namespace

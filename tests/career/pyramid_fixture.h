@@ -49,3 +49,17 @@ inline size_t leagueCount(const Season& season) {
     for (const Competition& c : season.competitions) n += c.kind == 1;   // kind 1: a league of a pyramid
     return n;
 }
+
+// Plays the current stage of a competition of the career's season, the
+// first-named side of every tie winning (2-0 in a first leg or single match,
+// 0-0 in a second leg), and lets the schedule close it, hooks included.
+inline void playCurrentStage(int index) {
+    Competition& c = g_career.season.competitions.at(index);
+    for (const Round& round : c.stages[c.currentStage].rounds)
+        for (int32_t m : round.matches) {
+            c.matches[m].homeGoals = c.matches[m].leg == 0 ? 2 : 0;
+            c.matches[m].awayGoals = 0;
+            c.matches[m].played = 1;
+        }
+    g_career.season.checkRound(index);
+}
