@@ -1,5 +1,6 @@
 #include "app/confirm.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/text_utils.h"
@@ -39,6 +40,10 @@ void resolve(const std::function<void()>& action) {
     run();
 }
 
+int confirmButtonWidth(const std::string& label) {
+    return std::clamp(textWidth(label, 10) + 8, 140, 200);
+}
+
 }  // namespace
 
 void confirmRun(const MenuInput& saved, float dt) {
@@ -56,8 +61,12 @@ void confirmRun(const MenuInput& saved, float dt) {
     for (size_t i = 0; i < lines.size(); ++i) drawTextCentered(lines[i], 320, 145 + 12 * (int)i, 10, C_TXT, false);
 
     if (IN.up || IN.down || IN.left || IN.right) g_confirm.choice = 1 - g_confirm.choice;
-    bool first = button(170, 201, 140, 16, g_confirm.label1, g_confirm.choice == 0, true);
-    bool second = button(330, 201, 140, 16, g_confirm.label2, g_confirm.choice == 1, true);
+    // A label too long for the usual 140 pixels widens its button outward,
+    // keeping the 20-pixel gap in the middle, up to the panel's margin.
+    int w1 = confirmButtonWidth(g_confirm.label1);
+    int w2 = confirmButtonWidth(g_confirm.label2);
+    bool first = button(310 - w1, 201, w1, 16, g_confirm.label1, g_confirm.choice == 0, true);
+    bool second = button(330, 201, w2, 16, g_confirm.label2, g_confirm.choice == 1, true);
     if (IN.ok) {
         if (g_confirm.choice == 0) first = true;
         else second = true;

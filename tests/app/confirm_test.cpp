@@ -2,6 +2,7 @@
 // injected keys and clicks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,32 @@ TEST_F(Dialog, ThreeLinesOfMessageAt145And157And169) {
     EXPECT_FALSE(inkOnRows(136, 144));
     EXPECT_COLOR(at(100, 135), (Color{240, 200, 60, 255}));  // the panel's outline
     EXPECT_EQ(g_btnCountPrev, 2) << "the dialog's two buttons count for the focus (the menu draws none)";
+}
+
+// A label wider than the usual 140-pixel button widens it outward instead of
+// being cut; short labels keep the usual buttons.
+TEST_F(Dialog, ALongLabelWidensItsButtonInsteadOfBeingCut) {
+    i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
+    auto rightmostInk = [this] {
+        int last = -1;
+        for (int y = 203; y < 215; ++y)
+            for (int x = 330; x < 540; ++x)
+                if (sameColor(at(x, y), C_TXT)) last = std::max(last, x);
+        return last;
+    };
+    askConfirm("Type de match amical :", {}, "Match complet", "Séance de tirs au but directe", {});
+    g_confirm.choice = 0;  // the long label drawn in the text colour
+    frame();
+    save("shell_dialog_long_label");
+    int longInk = rightmostInk();
+    EXPECT_GT(longInk, 470) << "the label runs past where the usual button ends";
+    EXPECT_LT(longInk, 530) << "and stays inside the widened button";
+
+    askConfirm("Abandonner la partie ?", {}, "Oui", "Non", {});
+    g_confirm.choice = 0;
+    frame();
+    EXPECT_FALSE(sameColor(at(475, 208), at(331, 208))) << "a short label keeps the 140-pixel button";
+    i18n::init(scratch.file("none"), scratch.file("none.ini"));
 }
 
 TEST_F(Dialog, TheScreenUnderneathGetsNoInputButTheMousePosition) {
