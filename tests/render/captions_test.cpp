@@ -216,16 +216,21 @@ TEST_F(CaptionsTest, NothingInAReplay) {
 
     const Color gold{255, 215, 90, 255};
     m.bannerTime = 0;
-    m.lap = true;
-    m.trophy = true;
     m.trName = "Coupe";
-    for (int phase : {Match::Play, Match::Replay}) {
-        m.phase = phase;
+    // The pitch-side boards behind may hold gold too, and their advertisers
+    // are drawn at random: compare with the same frame without the captions.
+    auto goldInBand = [&](bool captions) {
+        m.lap = m.trophy = captions;
         clear();
         renderMatch(m, false);
-        const int golden = hudNear(0, 18, 320, 46, gold);
-        if (phase == Match::Play) EXPECT_GT(golden, 20);
-        else EXPECT_EQ(golden, 0);
+        return hudNear(0, 18, 320, 46, gold);
+    };
+    for (int phase : {Match::Play, Match::Replay}) {
+        m.phase = phase;
+        const int without = goldInBand(false);
+        const int with = goldInBand(true);
+        if (phase == Match::Play) EXPECT_GT(with, without + 20);
+        else EXPECT_EQ(with, without);
     }
 }
 
