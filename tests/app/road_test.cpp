@@ -205,6 +205,23 @@ protected:
         headlessGamepadAxis(0, 0, 0);
         return seen;
     }
+    // From the pages after the match: confirm returns to the chooser, and Back
+    // there to the main menu.
+    void backToTheMenu(bool gamepad) {
+        frame();
+        for (int i = 0; i < 6 && g_screen != SCR_FRIENDLY_VS; ++i) {
+            if (gamepad) padTap(GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
+            else tap(KEY_ENTER);
+            frame();
+        }
+        ASSERT_EQ(g_screen, SCR_FRIENDLY_VS) << "confirm on the pages after the match returns to the chooser";
+        picture();
+        if (gamepad) padTap(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);
+        else tap(KEY_ESCAPE);
+        frame();
+        ASSERT_EQ(g_screen, SCR_MAIN) << "Back in the chooser opens the main menu";
+        picture();
+    }
 };
 
 TEST_F(Road, AFriendlyWithTheGamepad) {
@@ -222,6 +239,7 @@ TEST_F(Road, AFriendlyWithTheGamepad) {
     EXPECT_TRUE(seen.count(SCR_HALFTIME)) << "half time between the halves";
     ASSERT_EQ(g_screen, SCR_POST) << "the final whistle leads to the pages after the match";
     picture();
+    ASSERT_NO_FATAL_FAILURE(backToTheMenu(true));
 }
 
 TEST_F(Road, AFriendlyWithTheKeyboard) {
@@ -236,6 +254,7 @@ TEST_F(Road, AFriendlyWithTheKeyboard) {
     EXPECT_TRUE(seen.count(SCR_HALFTIME));
     ASSERT_EQ(g_screen, SCR_POST);
     picture();
+    ASSERT_NO_FATAL_FAILURE(backToTheMenu(false));
 }
 
 TEST_F(Road, ATelevisedFriendlyLeftDuringAnAnthem) {
