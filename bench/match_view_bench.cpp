@@ -1,12 +1,15 @@
 // The match view, headless: a busy frame (the 22 players in view with the
 // ball, the referee, an assistant and the ground, under the head-up display:
-// the scoreboard, the radar, the player box and a banner) drawn into the 640x360
+// the scoreboard, the radar, the player box, a banner, the fan camera's
+// cut-away and the fourth official's two boards) drawn into the 640x360
 // canvas and the canvas scaled into a 1280x720 window, as the game shows it.
 // Aims: under 3 ms a frame (near 1 ms: a played match should take at most 6%
 // of a core); the layers still to come add to the same frame. Also the
 // painting of one pitch slot, which runs only when its ground changes (aim
 // under 20 ms).
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 #include "match/match.h"
 #include "platform/raylib/headless.h"
@@ -50,6 +53,16 @@ struct BusyMatch {
         m.setup.control[0] = 0;          // the first keyboard steers player 5: the player box
         m.controlled[0] = 5;
         m.setBanner("CARTON JAUNE", "Avertissement pour un tacle en retard", 4.0f);
+        // The substitution board and the added-time board, both fully in.
+        m.boardTime = 2.0f;
+        m.boardTeam = 1;
+        m.boardOutNumber = 9;
+        m.boardInNumber = 19;
+        m.boardOutName = m.playerName(20);
+        m.boardInName = m.playerName(19);
+        m.addedAnnounced = true;
+        m.addedShown = 3;
+        m.addedBoardTime = 2.5f;
         m.players[9].energy = 0.4f;
         m.ballPos = {26, 55};
         m.ballZ = 1.2f;
@@ -91,6 +104,7 @@ void runFrames(benchmark::State& state, float zoom, bool stands = false) {
     if (stands) liveStands(busy.m);
     RenderTexture2D canvas = LoadRenderTexture(640, 360);
     SetTextureFilter(canvas.texture, TEXTURE_FILTER_POINT);
+    setenv("VRLX_SCENE", "9", 1);   // the fan camera, fully in, every frame
     for (auto _ : state) {
         BeginTextureMode(canvas);
         renderMatch(busy.m, true);
@@ -101,6 +115,7 @@ void runFrames(benchmark::State& state, float zoom, bool stands = false) {
                        WHITE);
         EndDrawing();
     }
+    unsetenv("VRLX_SCENE");
     UnloadRenderTexture(canvas);
     renderShutdown();
     CloseWindow();

@@ -158,7 +158,12 @@ void stepWeather(MatchView& v) {
 // ---------------------------------------------------------------------------
 bool live(const MatchView& v) { return !v.inReplay; }
 
-void overlayCutAways(MatchView&) {}        // 3. supporter and card cut-aways: not drawn yet
+// 3. The supporter cut-away, then the card cut-away (live view only).
+void overlayCutAways(MatchView& v) {
+    if (!live(v)) return;
+    drawMatchScenes(v);
+    drawCardScene(v);
+}
 
 // 4. The scoreboard, or the training header during a drill; the goal flash
 // follows the score in every frame.
@@ -168,7 +173,12 @@ void overlayScoreboard(MatchView& v) {
     else drawScoreboard(v);
 }
 
-void overlayBoards(MatchView&) {}          // 5. substitution and added-time boards: not drawn yet
+// 5. The substitution board, then the added-time board (live view only).
+void overlayBoards(MatchView& v) {
+    if (!live(v)) return;
+    drawSubstitutionPanel(v);
+    drawAddedTimePanel(v);
+}
 
 void overlayAggregate(MatchView& v) { drawAggregateLine(v); }     // 6
 
@@ -207,7 +217,9 @@ void overlayRadar(MatchView& v) {                   // 13
 
 void overlayReplayIndicator(MatchView& v) { drawReplayIndicator(v); }   // 14
 
-void overlayFightPanel(MatchView&) {}      // 15. the fight panel: not drawn yet
+void overlayFightPanel(MatchView& v) {              // 15
+    if (live(v)) drawFightPanel(v);
+}
 
 void overlayLapCaption(MatchView& v) {              // 16
     if (live(v)) drawLapCaption(v);

@@ -145,3 +145,85 @@ bool orderPanelOpen(const Match& m);               // a human side is choosing i
 void orderPanelBox(int candidates, int& top, int& height);
 std::string candidateLabel(const Match& m, int slot);   // the name, " (G)" after a keeper's
 void drawOrderPanel(const MatchView& v);
+
+// ---------------------------------------------------------------------------
+// Cut-away scenes (cutaway.cpp, cutaway_scenes.cpp)
+// ---------------------------------------------------------------------------
+constexpr int NUM_CUTAWAY_KINDS = 11;
+extern const char* const LAB[NUM_CUTAWAY_KINDS];     // the scenes' labels by kind
+
+// The supporter cut-away's scheduler, kept for one match (by serial): the
+// seconds the current scene has been shown (negative none), the seconds the
+// conditions have held with no scene, the minute a scene was last chosen,
+// the score total whose goal was shown, and the scene.
+struct CutAwayState {
+    bool started = false;
+    uint32_t serial = 0;
+    float st = -1;
+    float wait = 0;
+    float lastClock = -100;
+    int goalCamSum = -1;
+    int kind = 0;
+    bool goalShot = false;
+};
+extern CutAwayState g_cutAway;
+extern int g_fanSeed;    // seed of the supporters of the fan scenes
+extern int g_fanTeam;    // whose supporters they are: 0 home, 1 away
+
+// After a goal on a televised match at a club's ground, 2.2 s into the
+// celebration, once per score total.
+bool goalCutAwayTrigger(const Match& m, const CutAwayState& s);
+// Nothing else holds the screen and play waits: a stoppage, a set piece
+// other than the kick-off, or the goal trigger.
+bool cutAwaysAllowed(const Match& m, const CutAwayState& s);
+float cutAwayDuration(bool goalShot);                // 5.6 s for a goal, else 3.4 s
+// One live frame of the scheduler: starts, runs and ends scenes; true when
+// the current scene is to be drawn this frame.
+bool updateCutAway(const Match& m, float dt);
+// VRLX_SCENE's kind: the value's never-negative remainder by 11 (no number
+// reads 0); VRLX_FANSEED's seed: the value clamped to an int, 3 when unset or
+// not a number.
+int forcedSceneKind(const char* value);
+int forcedFanSeed(const char* value);
+// How far the box has slid out to the left, HUD units, st seconds into a
+// scene of D seconds.
+int cutAwaySlide(float st, float D);
+// The looks of a supporter close-up.
+struct CutAwayFan {
+    int skin = 0, hair = 0, style = 0, mood = 0;
+};
+CutAwayFan fanCamLook(int seed, int mood);           // mood -1: the seed's own
+void fanPairLooks(int seed, CutAwayFan& left, CutAwayFan& right);
+void drawCutAwayScene(const MatchView& v, int kind, float st, float D);
+// The supporter cut-away of the frame, or the scene VRLX_SCENE forces.
+void drawMatchScenes(const MatchView& v);
+
+// The card cut-away: 3.4 s for a second yellow (the yellow card, then the
+// red), 2 s for any other card.
+float cardSceneDuration(const Match& m);
+bool cardSceneShown(const Match& m);
+int cardSceneKind(const Match& m);                   // 1 yellow, 2 red
+std::string cardSceneTitle(const Match& m);
+Color cardSceneShirt(const Match& m);                // the booked player's shirt: green for a keeper
+void drawCardScene(const MatchView& v);
+
+// ---------------------------------------------------------------------------
+// Substitution and added-time boards (boards.cpp)
+// ---------------------------------------------------------------------------
+float subPanelEase(float t);                         // 0 out of view .. 1 fully in
+// The added-time panel's left edge for its timer: right of the view when the
+// ball is in the left half, else left.
+int addedPanelX(const MatchView& v, float t);
+bool addedDigitsRed(float t);                        // the board's digits: red, else green
+void drawSubstitutionPanel(const MatchView& v);
+void drawAddedTimePanel(const MatchView& v);
+
+// ---------------------------------------------------------------------------
+// Fight panel (fight_panel.cpp)
+// ---------------------------------------------------------------------------
+extern const char* const POW[3];                     // the hit words
+bool fightPanelShown(const Match& m);
+const char* fightWord(const Match& m, int fighter);  // fighter 0 (A) or 1 (B)
+Color healthBarColour(float h);                      // h: health / 100
+int healthBarWidth(float h);
+void drawFightPanel(const MatchView& v);

@@ -147,9 +147,11 @@ TEST_F(MatchPictures, OfficialsAndGoalMouth) {
     m.flagTime = 1;
     m.flagAssistant = 0;
     g_assist.y[0] = 55;
-    m.boardTime = 2;
+    // The television's substitution panel has all but slid out, and the
+    // view keeps the board on the pitch clear of the card's cut-away.
+    m.boardTime = 3.35f;
     m.zoom = 2;
-    m.camera = V2{6, 52};
+    m.camera = V2{4, 52};
     shoot("match_officials");
     EXPECT_GT(count(0, 0, 640, 360, Color{255, 220, 0, 255}), 0);    // the yellow card
     EXPECT_GT(count(0, 0, 640, 360, Color{60, 220, 70, 255}), 0);    // the board's green panel
