@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
+#include "app/matchday/launch.h"
+#include "app/matchday/setup.h"
 #include "career/career.h"
+#include "match/match.h"
 #include "world/pyramid.h"
 #include "world/world.h"
 
@@ -46,4 +50,35 @@ int requireFrenchPyramid() { return requireFixture(frenchSeniorPyramid(), "FRA")
 int requireFrenchTierClub(int tier) {
     const Pyramid& france = g_basePyramids[requireFrenchPyramid()];
     return requireFixture(firstClubOfTier(france, tier), "FRA tier " + std::to_string(tier));
+}
+
+// ---------------------------------------------------------------------------
+// Friendly matches
+// ---------------------------------------------------------------------------
+void friendlySetup(int home, int away) {
+    startSetup(home, away, false, -1, -1);
+    std::fill(std::begin(g_setup.control), std::end(g_setup.control), -1);
+}
+
+Match* launchFriendly() {
+    launchMatch();
+    return g_match;
+}
+
+void skipCeremony(Match& m) { m.ceremony = false; }
+
+void kickOffInPlay(Match& m, int period) {
+    skipCeremony(m);
+    m.startPeriod(period);
+    m.phase = Match::Play;
+}
+
+void placeOnFormation(Match& m) {
+    for (int i = 0; i < NUM_SLOTS; ++i) {
+        MPlayer& p = m.players[i];
+        if (!p.onPitch) continue;
+        m.formationTarget(i, p.pos);
+        p.target = p.pos;
+        p.vel = V2{};
+    }
 }

@@ -44,3 +44,24 @@ int requireNation(const std::string& code);
 int requireFrenchPyramid();
 // The first club of a tier of the French senior pyramid.
 int requireFrenchTierClub(int tier);
+
+// ---------------------------------------------------------------------------
+// Friendly matches
+// ---------------------------------------------------------------------------
+struct Match;
+
+// The friendly set-up: startSetup for the two teams (g_setup filled, the
+// set-up screen shown), then every controller slot at -1, so that the
+// computer plays both sides.
+void friendlySetup(int home, int away);
+// launchMatch: g_match made from g_setup and the match screen shown; the
+// running match, null when the launch was refused.
+Match* launchFriendly();
+// Skipping the pre-match ceremony: the ceremony flag is cleared; the scene
+// then starts a period with Match::startPeriod.
+void skipCeremony(Match& m);
+// The ceremony skipped and `period` started, the match in open play.
+void kickOffInPlay(Match& m, int period);
+// Every player with a squad place on the pitch at his formation target,
+// standing still.
+void placeOnFormation(Match& m);

@@ -14,39 +14,39 @@ TestScene g_testScenes[] = {
     {"normandie", SCENE_REGIONAL, nullptr},  // 2
     {"officialreg", SCENE_REGIONAL, nullptr},  // 3
     {"officialdist", SCENE_REGIONAL, nullptr},  // 4
-    {"lap", SCENE_IN_PLAY, nullptr},  // 5
-    {"duel", SCENE_IN_PLAY, nullptr},  // 6
-    {"reds", SCENE_IN_PLAY, nullptr},  // 7
-    {"anthem", SCENE_IN_PLAY, nullptr},  // 8
-    {"ettoss", SCENE_IN_PLAY, nullptr},  // 9
-    {"setupfr", SCENE_IN_PLAY, nullptr},  // 10
-    {"hl", SCENE_IN_PLAY, nullptr},  // 11
-    {"medic", SCENE_IN_PLAY, nullptr},  // 12
-    {"card", SCENE_IN_PLAY, nullptr},  // 13
-    {"pstats", SCENE_IN_PLAY, nullptr},  // 14
-    {"fk", SCENE_IN_PLAY, nullptr},  // 15
-    {"brawl", SCENE_IN_PLAY, nullptr},  // 16
-    {"corner", SCENE_IN_PLAY, nullptr},  // 17
-    {"throwin", SCENE_IN_PLAY, nullptr},  // 18
-    {"pen", SCENE_IN_PLAY, nullptr},  // 19
-    {"offside", SCENE_IN_PLAY, nullptr},  // 20
-    {"match", SCENE_FRIENDLY, nullptr},  // 21
-    {"match2", SCENE_FRIENDLY, nullptr},  // 22
-    {"board", SCENE_FRIENDLY, nullptr},  // 23
-    {"subtest", SCENE_FRIENDLY, nullptr},  // 24
-    {"goaltest", SCENE_FRIENDLY, nullptr},  // 25
-    {"cardtest", SCENE_FRIENDLY, nullptr},  // 26
-    {"photo", SCENE_FRIENDLY, nullptr},  // 27
-    {"toss", SCENE_FRIENDLY, nullptr},  // 28
-    {"trophy", SCENE_FRIENDLY, nullptr},  // 29
-    {"trophy2", SCENE_FRIENDLY, nullptr},  // 30
-    {"motm", SCENE_FRIENDLY, nullptr},  // 31
-    {"locker", SCENE_FRIENDLY, nullptr},  // 32
-    {"invasion", SCENE_FRIENDLY, nullptr},  // 33
+    {"lap", SCENE_IN_PLAY, sceneInPlay},  // 5
+    {"duel", SCENE_IN_PLAY, sceneInPlay},  // 6
+    {"reds", SCENE_IN_PLAY, sceneInPlay},  // 7
+    {"anthem", SCENE_IN_PLAY, sceneInPlay},  // 8
+    {"ettoss", SCENE_IN_PLAY, sceneInPlay},  // 9
+    {"setupfr", SCENE_IN_PLAY, sceneInPlay},  // 10
+    {"hl", SCENE_IN_PLAY, sceneInPlay},  // 11
+    {"medic", SCENE_IN_PLAY, sceneInPlay},  // 12
+    {"card", SCENE_IN_PLAY, sceneInPlay},  // 13
+    {"pstats", SCENE_IN_PLAY, sceneInPlay},  // 14
+    {"fk", SCENE_IN_PLAY, sceneInPlay},  // 15
+    {"brawl", SCENE_IN_PLAY, sceneInPlay},  // 16
+    {"corner", SCENE_IN_PLAY, sceneInPlay},  // 17
+    {"throwin", SCENE_IN_PLAY, sceneInPlay},  // 18
+    {"pen", SCENE_IN_PLAY, sceneInPlay},  // 19
+    {"offside", SCENE_IN_PLAY, sceneInPlay},  // 20
+    {"match", SCENE_FRIENDLY, sceneLiveMatch},  // 21
+    {"match2", SCENE_FRIENDLY, sceneLiveMatch},  // 22
+    {"board", SCENE_FRIENDLY, sceneLiveMatch},  // 23
+    {"subtest", SCENE_FRIENDLY, sceneLiveMatch},  // 24
+    {"goaltest", SCENE_FRIENDLY, sceneLiveMatch},  // 25
+    {"cardtest", SCENE_FRIENDLY, sceneLiveMatch},  // 26
+    {"photo", SCENE_FRIENDLY, sceneLiveMatch},  // 27
+    {"toss", SCENE_FRIENDLY, sceneLiveMatch},  // 28
+    {"trophy", SCENE_FRIENDLY, sceneLiveMatch},  // 29
+    {"trophy2", SCENE_FRIENDLY, sceneLiveMatch},  // 30
+    {"motm", SCENE_FRIENDLY, sceneLiveMatch},  // 31
+    {"locker", SCENE_FRIENDLY, sceneLiveMatch},  // 32
+    {"invasion", SCENE_FRIENDLY, sceneLiveMatch},  // 33
     {"tvads", SCENE_BROADCAST, nullptr},  // 34
     {"walkmusic", SCENE_BROADCAST, nullptr},  // 35
     {"adsedit", SCENE_BROADCAST, nullptr},  // 36
-    {"setup", SCENE_FRIENDLY, nullptr},  // 37
+    {"setup", SCENE_FRIENDLY, sceneExtraFriendly},  // 37
     {"soundtest", SCENE_SHELL, sceneSoundTest},  // 38
     {"tunnel", SCENE_BROADCAST, nullptr},  // 39
     {"htitw", SCENE_BROADCAST, nullptr},  // 40
@@ -79,15 +79,15 @@ TestScene g_testScenes[] = {
     {"lifesim", SCENE_OTHER_MODES, nullptr},  // 67
     {"bribe", SCENE_OTHER_MODES, nullptr},  // 68
     {"lifematch", SCENE_OTHER_MODES, nullptr},  // 69
-    {"penonly", SCENE_FRIENDLY, nullptr},  // 70
-    {"penpick", SCENE_FRIENDLY, nullptr},  // 71
+    {"penonly", SCENE_FRIENDLY, sceneExtraFriendly},  // 70
+    {"penpick", SCENE_FRIENDLY, sceneExtraFriendly},  // 71
     {"pick", SCENE_SHELL, scenePick},  // 72
-    {"throw", SCENE_FRIENDLY, nullptr},  // 73
-    {"rain", SCENE_FRIENDLY, nullptr},  // 74
-    {"snow", SCENE_FRIENDLY, nullptr},  // 75
-    {"trainfk", SCENE_FRIENDLY, nullptr},  // 76
-    {"trainpen", SCENE_FRIENDLY, nullptr},  // 77
-    {"trainmode", SCENE_FRIENDLY, nullptr},  // 78
+    {"throw", SCENE_FRIENDLY, sceneExtraFriendly},  // 73
+    {"rain", SCENE_FRIENDLY, sceneExtraFriendly},  // 74
+    {"snow", SCENE_FRIENDLY, sceneExtraFriendly},  // 75
+    {"trainfk", SCENE_FRIENDLY, sceneTraining},  // 76
+    {"trainpen", SCENE_FRIENDLY, sceneTraining},  // 77
+    {"trainmode", SCENE_FRIENDLY, sceneTraining},  // 78
     {"drawall", SCENE_CLUB_CAREER, nullptr},  // 79
     {"draw", SCENE_CLUB_CAREER, nullptr},  // 80
     {"drawgrp", SCENE_CLUB_CAREER, nullptr},  // 81

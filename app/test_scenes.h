@@ -32,3 +32,26 @@ void sceneDeptPick(const std::string& name);      // "deptpick": a new club's de
 void sceneEditor(const std::string& name);        // "editor": a new club
 void sceneCompEdit(const std::string& name);      // "compedit"; VRLX_PYR, VRLX_CEMODE
 void sceneAnthems(const std::string& name);       // "anthems"; VRLX_SEL names a nation
+
+// Friendly matches at a chosen moment, set pieces, shoot-outs and drills
+// (app/test_scenes_match.cpp) -------------------------------------------------------
+struct Match;
+void sceneInPlay(const std::string& name);         // France against Argentina: "lap" .. "offside"
+void sceneLiveMatch(const std::string& name);      // France against Argentina: "match" .. "invasion"
+void sceneExtraFriendly(const std::string& name);  // "setup", "penonly", "penpick", "throw", "rain", "snow"
+void sceneTraining(const std::string& name);       // "trainfk", "trainpen", "trainmode"
+
+// The trophy table of the scenes by tier 0..4: the competition, the trophy's
+// style and whether it is a cup.
+struct SceneTrophy {
+    const char* name;
+    int style;
+    bool cup;
+};
+extern const SceneTrophy SCENE_TROPHIES[5];
+// Steps the match at 1/60 s while its clock is below `minute`, at most
+// `maxSteps` steps, emptying its sound-cue queue after each; the steps made.
+int stepMatchUntil(Match& m, float minute, int maxSteps);
+// The team the training scenes train: the last "Olympique de Marseille",
+// else the world's first club.
+int trainingSceneTeam();
