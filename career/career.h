@@ -376,6 +376,11 @@ struct Career {
     void initStaff();                           // (re)creates the user club's staff
     void updateStatuses();                      // club statuses, contracts and stadium defaults for the season
 
+    void mgrEndSeason(std::vector<std::string>& notices);  // the club manager's season end (verdict, finances, control)
+    void fpfCheck(std::vector<std::string>& notices);      // financial fair play of the user's club
+    void returnLoans(std::vector<std::string>& notices);   // every loaned player back to his lender
+    void aiTransfers(int attempts);             // transfer attempts between computer clubs
+
     // Continental competitions (career/international) ----------------------------------
     void initUefa();                            // builds the country coefficient table
     void addNewEuroCups();                      // the three league-phase European cups
@@ -385,9 +390,17 @@ struct Career {
     // Rank of a country code in the coefficient table by its five-season total,
     // 1 for the highest (ties by table order); 99 when the code is absent.
     int uefaRank(const std::string& code) const;
+    // The pyramid of the user's club, else of the first controlled team that
+    // has one; -1 none (career/international/selected_country).
+    int selectedPyramid() const;
+    // Its country code: the key without "F:", the club's nation for a youth
+    // pyramid; empty without one.
+    std::string selectedCountryCode() const;
+    bool hasDncg() const;                       // a club career in France: the financial-control rules apply
 
     // Youth-centre cup (career/modes/pole_cup) -----------------------------------------
     void startPoleCup();                        // this season's youth-centre cup
+    void finishPoleSeason(std::vector<std::string>& notices);  // reserved prospects join their clubs
 
     // Career extensions (club/extensions/): per-fixture hooks, each a no-op for a
     // fixture it has already seen and outside a plain club career.
@@ -407,8 +420,38 @@ struct Career {
     void supportersStartSeason();               // profiles and per-season counters of the supporters
     void personalityInitClub(int club);         // personalities of the club's squad and its captain
     void museumCompetition(int competition);    // the winner's trophy in its museum, at a competition's end
+    // And their season-end steps.
+    void museumSeasonEnd(bool afterMoves);      // false: the user's club line; true: winners, moves, hall of fame
+    void personalitySeasonEnd();                // attachment and leadership growth
+    void personalityRetire(const Player& player, int team);   // keeps a retiring player's personality
+    void supportersOnSeasonEnd();               // every club's supporters at the season end
+    void sportingSeasonEnd();                   // the sporting-director career's season review
+    void sportingTick();                        // its periodic step
     // And the director's own screen.
     void directorAnalyse(bool full);            // the computer director's squad analysis and targets
+
+    // Season change (career/season_change and the units it calls) -------------------------
+    // Turns a finished season into the next one: summaries, promotion and
+    // relegation, administrative relegations, archives, ageing, the new
+    // season. Does nothing unless the season has finished.
+    void endSeason();
+    // The season's line in every club player's history (career/ageing).
+    void recordSeasonHistory();
+    // Honour and summary lines of the finished season labelled `label`
+    // ("2026-27") and the winners next season needs (career/summaries).
+    void recordSeasonSummaries(const std::string& label);
+    // Level changes (career/level_changes): the tiers of the French top four
+    // levels' clubs and of the user's sides before the moves; the notices and
+    // reputation changes of those whose level changed; the user club's
+    // administrative relegations; the clubs founded this season placed.
+    std::map<int32_t, int32_t> levelSnapshot() const;
+    void announceLevelChanges(const std::map<int32_t, int32_t>& before, std::vector<std::string>& notices);
+    void corruptionRelegation(std::vector<std::string>& notices);
+    void bankruptcyRelegation(std::vector<std::string>& notices);
+    void placeFoundedClubs();
+    // In the play-only mode the controlled teams chosen at the start stay and
+    // the manager can never be sacked.
+    void keepPlayOnlyState(const std::vector<int32_t>& controlled);
 
     // Season archive (career/archive_season, career/archive_comps) ----------------------
     // Both do nothing outside a club career (mode 0); the season change calls

@@ -6,6 +6,12 @@
 
 #include "world/team.h"
 
+int playerWage(const Player& player) {
+    if (player.contractKind == 2) return 0;
+    const int wage = player.wage > 0 ? player.wage : player.defaultWage();
+    return player.contractKind == 1 ? std::max(1, wage * 35 / 100) : wage;
+}
+
 void applyContracts(Team& team, bool keep) {
     if (!team.squadReady) return;
     std::vector<Player>& squad = team.squad;

@@ -9,3 +9,11 @@ void Career::mgrAfterMatch(int, int) {}
 void Career::refreshFreeAgents(int) {}
 
 void Career::updateStatuses() {}
+
+void Career::mgrEndSeason(std::vector<std::string>&) {}
+
+void Career::fpfCheck(std::vector<std::string>&) {}
+
+void Career::returnLoans(std::vector<std::string>&) {}
+
+void Career::aiTransfers(int) {}

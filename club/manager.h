@@ -10,6 +10,10 @@
 //   Career::updateStatuses      does nothing
 //   Career::mgrAfterMatch       does nothing (no prize money, no gate: the
 //                               result write-back keeps its gate estimate)
+//   Career::mgrEndSeason        adds no notice (no verdict, no bankruptcy)
+//   Career::fpfCheck            adds no notice
+//   Career::returnLoans         adds no notice (loans stay as they are)
+//   Career::aiTransfers         does nothing
 // All are Career members, declared in career/career.h.
 #pragma once
 

@@ -14,6 +14,13 @@ int Career::staffLevel(int role) const {
 
 void Career::initStaff() {}
 
+StaffMember makeStaff(int role, int level, int, Rng&) {
+    StaffMember member;
+    member.role = role;
+    member.level = level;
+    return member;
+}
+
 // A reserve side of the user's club whose matches the user plays himself is
 // not run by the reserve coach.
 static bool userControlsReserve(int team) {

@@ -3,7 +3,12 @@
 // Placeholder (club management fills it in; until then the club has no staff,
 // so every role reads vacant):
 //   Career::initStaff   hires nobody
+//   makeStaff           a member of that role and level with the record's
+//                       other defaults (no name, age 40, no wage)
 #pragma once
+
+struct Rng;
+struct StaffMember;
 
 // Staff roles, the argument of Career::staffLevel.
 enum StaffRole : int {
@@ -16,6 +21,10 @@ enum StaffRole : int {
     STAFF_RESERVE = 6,
     STAFF_DIRECTOR = 7,
 };
+
+// A new staff member of that role and level for a club of that status
+// (0 professional, 1 semi-professional, 2 amateur).
+StaffMember makeStaff(int role, int level, int status, Rng& rng);
 
 // Staff bonus on a team's strength in a club career: the user's club 0.4 per
 // assistant level + 0.25 per fitness-coach level; an uncontrolled reserve side

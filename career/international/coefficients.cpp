@@ -14,6 +14,8 @@ float fiveSeasons(const UefaCountry& country) {
 
 }  // namespace
 
+void computeUefaPoints(Career&) {}
+
 void Career::initUefa() {
     uefaCountries.clear();
 }

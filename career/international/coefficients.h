@@ -6,10 +6,16 @@
 // career has no coefficient table, so every country ranks last and no club
 // has points):
 //   Career::initUefa   leaves the table empty (declared in career/career.h)
+//   computeUefaPoints  changes nothing
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+struct Career;
+
+// The season's coefficient points of countries and clubs, added at its end.
+void computeUefaPoints(Career& career);
 
 // One country of the career's coefficient table.
 struct UefaCountry {

@@ -2,6 +2,10 @@
 
 #include "career/career.h"
 
+CountryResult countryResult(const Career&, const std::string&, bool) {
+    return CountryResult();
+}
+
 void computeEuro(Career& career, bool) {
     career.euroSpots = EuroSpots();
     career.newEuroSpots = NewEuroSpots();

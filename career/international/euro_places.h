@@ -3,14 +3,26 @@
 //
 // Placeholders (the continental competitions fill them in; until then no club
 // gets a European place):
-//   computeEuro   leaves every list empty
+//   computeEuro     leaves every list empty
+//   countryResult   no result: no club list, no cup winner
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include <string>
+
 struct Career;
+
+// A country's season: its top league's clubs in final order and its
+// national cup's winner (-1 none).
+struct CountryResult {
+    std::vector<int32_t> clubs;
+    int32_t cupWinner = -1;
+};
+// The outcome of the country `code`, from the finished tables when `finished`.
+CountryResult countryResult(const Career& career, const std::string& code, bool finished);
 
 // Places in the classic format, each list in placing order: 0..2 the first
 // cup's qualifying rounds 1..3, 3 its group stage; 4 the second cup's

@@ -3,3 +3,5 @@
 #include "career/career.h"
 
 void Career::startPoleCup() {}
+
+void Career::finishPoleSeason(std::vector<std::string>&) {}

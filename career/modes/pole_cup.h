@@ -4,6 +4,7 @@
 // Placeholders (the youth-centre cup fills them in; until then no cup is
 // played):
 //   Career::startPoleCup   creates nothing (declared in career/career.h)
+//   Career::finishPoleSeason  adds no notice: no prospect is reserved
 #pragma once
 
 #include <cstdint>

@@ -8,5 +8,7 @@ void Career::museumEvents(int, int) {}
 
 void Career::museumState(int) {}
 
+void Career::museumSeasonEnd(bool) {}
+
 void Career::museumEnrich(int, int, const MuseumMatch&) {}
 void Career::museumCompetition(int) {}

@@ -7,6 +7,7 @@
 //   Career::museumEvents   does nothing
 //   Career::museumState    does nothing
 //   Career::museumEnrich   does nothing
+//   Career::museumSeasonEnd  does nothing
 //   Career::museumCompetition  does nothing
 // The functions are Career members, declared in career/career.h.
 #pragma once

@@ -38,4 +38,12 @@ void Career::personalityDecision(Player&, int, int) {}
 
 void Career::personalityMatchEnd(int, int) {}
 
+void Career::personalitySeasonEnd() {}
+
+void Career::personalityRetire(const Player&, int) {}
+
+int personalityAnnualGain(const Career&, const Player&, int change) {
+    return change;
+}
+
 void Career::personalityInitClub(int) {}

@@ -14,6 +14,9 @@
 //   Career::personalityDecision    does nothing
 //   Career::personalityMatchEnd    does nothing
 //   Career::personalityInitClub    does nothing
+//   Career::personalitySeasonEnd   does nothing
+//   Career::personalityRetire      does nothing
+//   personalityAnnualGain          the change unchanged
 //   PersonalityState               holds nothing yet
 #pragma once
 
@@ -54,3 +57,6 @@ float personalityMatchMultiplier(Career& career, const Player& player, int teamI
 PlayerPersonality personalityTraits(const Career& career, const Player& player);
 float personalityStressMultiplier(const PlayerPersonality& traits);   // near 1: how pressure tells on him
 float personalityFoulMultiplier(const PlayerPersonality& traits);     // near 1: how readily he fouls
+// The yearly rating change of an ageing player after his personality (never
+// above his potential); `change` unchanged outside a plain club career.
+int personalityAnnualGain(const Career& career, const Player& player, int change);

@@ -5,3 +5,7 @@
 void Career::sportingPrepare(int) {}
 
 void Career::sportingMatch(int, int) {}
+
+void Career::sportingSeasonEnd() {}
+
+void Career::sportingTick() {}

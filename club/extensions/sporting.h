@@ -8,6 +8,8 @@
 //                             history of posts
 //   Career::sportingPrepare   does nothing
 //   Career::sportingMatch     does nothing
+//   Career::sportingSeasonEnd does nothing
+//   Career::sportingTick      does nothing
 // Both are Career members, declared in career/career.h. SportingProfile, the
 // new director's record, is declared whole; nothing starts the career from it yet.
 #pragma once

@@ -9,6 +9,8 @@ void Career::supportersOnMatchEnd(int, int) {}
 
 void Career::supportersStartSeason() {}
 
+void Career::supportersOnSeasonEnd() {}
+
 float supporterPlayerMultiplier(const MatchSetup&, int, int) {
     return 1.0f;
 }

@@ -6,6 +6,7 @@
 //   Career::supportersPrepareMatch   does nothing
 //   Career::supportersOnMatchEnd     does nothing
 //   Career::supportersStartSeason    does nothing
+//   Career::supportersOnSeasonEnd    does nothing
 //   supporterPlayerMultiplier        always 1
 //   supporterPenaltyPressure         always 0
 //   supportersLiveChant              always 0 (singing)
