@@ -62,3 +62,26 @@ static void BM_WorldSeasonWithSquadGeneration(benchmark::State& state) {
     runWorldSeason(state, false);
 }
 BENCHMARK(BM_WorldSeasonWithSquadGeneration)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One season change on the real world after a simulated first season of a
+// club career: awards, summaries, the moves of every pyramid, archives,
+// ageing and the next season built. The season is played outside the timed part.
+static void BM_EndSeason(benchmark::State& state) {
+    World savedWorld = std::move(g_world);
+    Career savedCareer = std::move(g_career);
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_world = World();
+        g_world.build();
+        g_career = Career();
+        g_rng = Rng(0xC0FFEE);
+        startWorldCareer();
+        g_career.season.advance(true);
+        state.ResumeTiming();
+        g_career.endSeason();
+    }
+    state.counters["competitions"] = (double)g_career.season.competitions.size();
+    g_world = std::move(savedWorld);
+    g_career = std::move(savedCareer);
+}
+BENCHMARK(BM_EndSeason)->Unit(benchmark::kMillisecond)->Iterations(1);

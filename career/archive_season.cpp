@@ -213,6 +213,9 @@ void recordScorers(Career& career) {
             return sa != sb ? sa > sb : a.playerId < b.playerId;
         });
         if (lines.size() > ARCHIVE_CLUB_SCORERS) lines.resize(ARCHIVE_CLUB_SCORERS);
+        // The season's newcomers grow the list past its cap for a moment; the
+        // room they took is given back, or every season would keep more.
+        if (lines.capacity() > ARCHIVE_CLUB_SCORERS) lines.shrink_to_fit();
     }
 }
 

@@ -1,0 +1,115 @@
+// The season change: the finished season closed in a fixed order (awards,
+// summaries, club management's season end, coefficients, promotion and
+// relegation, administrative relegations, new clubs, the extensions,
+// archives, player histories, ageing), then the next season built and the
+// club-management and extension states prepared for it. Each step relies on
+// those before it: the archives read the moved pyramids, the new season's
+// competitions read the pyramids, the last winners and the European places.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "career/ageing.h"
+#include "career/career.h"
+#include "career/honours.h"
+#include "career/international/coefficients.h"
+#include "career/international/euro_places.h"
+#include "career/promotion.h"
+#include "world/world.h"
+
+namespace {
+
+// Every player's bans, injuries and season counters start the new season at 0.
+void clearSeasonCounters() {
+    for (Team& team : g_world.teams) {
+        if (!team.squadReady) continue;
+        for (Player& p : team.squad) {
+            p.suspension = 0;
+            p.yellows = 0;
+            p.injury = 0;
+            p.goals = 0;
+            p.apps = 0;
+            p.assists = 0;
+        }
+    }
+}
+
+}  // namespace
+
+void Career::keepPlayOnlyState(const std::vector<int32_t>& controlled) {
+    if (!opts[OPT_PLAY_ONLY]) return;
+    season.controlledTeams = controlled;
+    manager.noSacking = 1;
+    manager.managerMode = 0;
+    manager.sacked = 0;
+}
+
+void Career::endSeason() {
+    if (!season.finished) return;
+    prepareSeasonAwards();
+    museumSeasonEnd(false);
+
+    const std::vector<int32_t> controlled = season.controlledTeams;
+    const std::string label = seasonLabel(year);
+    std::vector<std::string> notices;
+    recordSeasonSummaries(label);
+
+    if (sporting.active) sportingSeasonEnd();
+    const bool clubCareer = mode == MODE_CLUB && !euroOnly;
+    if (clubCareer) {
+        mgrEndSeason(notices);
+        fpfCheck(notices);
+        returnLoans(notices);
+        if (sporting.active) manager.sacked = 0;
+    }
+    computeUefaPoints(*this);
+    computeEuro(*this, true);
+
+    // Promotion and relegation in every pyramid, then what follows from it.
+    const std::map<int32_t, int32_t> levelsBefore = levelSnapshot();
+    if (!euroOnly) {
+        RankMap ranks;
+        for (int p = 0; p < (int)pyramids.size(); ++p) movePyramid(*this, p, ranks);
+    }
+    announceLevelChanges(levelsBefore, notices);
+    corruptionRelegation(notices);
+    bankruptcyRelegation(notices);
+    placeFoundedClubs();
+
+    personalitySeasonEnd();
+    supportersOnSeasonEnd();
+    museumSeasonEnd(true);
+    archiveSeason();
+    archiveComps();
+    recordSeasonHistory();
+    ageSquads(userTeam, notices);
+    finishPoleSeason(notices);
+    clearSeasonCounters();
+    retiring.clear();
+    manager.presidentRequests = 0;
+
+    // The next season.
+    ++year;
+    startSeason();
+    keepPlayOnlyState(controlled);
+    if (clubCareer) {
+        mgrInit();
+        aiTransfers(120);
+        refreshFreeAgents(40);
+    } else if (euroOnly) {
+        aiTransfers(60);
+    }
+    keepPlayOnlyState(controlled);
+    season.news.insert(season.news.end(), notices.begin(), notices.end());
+
+    museumState(userTeam);
+    directorSync();
+    supportersStartSeason();
+    personalityInitClub(userTeam);
+    if (sporting.active) {
+        season.controlledTeams.clear();
+        if (sporting.attached) season.controlledTeams.push_back(userTeam);
+        sportingPrepare(userTeam);
+        sportingTick();
+    }
+}

@@ -1,0 +1,116 @@
+// Five seasons of a club career on the real world, every match simulated and
+// the season change run after each: the pyramids stay whole and sound, the
+// French national levels hold their targets, and memory does not pile up
+// from one season to the next.
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "career/career.h"
+#include "tests/support/world_fixture.h"
+#include "tests/support/world_season.h"
+#include "world/rng.h"
+
+namespace {
+
+struct Usage {
+    size_t heap = 0;
+    size_t teams = 0, players = 0, competitions = 0, events = 0, historyLines = 0;
+};
+
+Usage usage() {
+    Usage u;
+    u.heap = mallinfo2().uordblks;
+    u.teams = g_world.teams.size();
+    for (const Team& t : g_world.teams) {
+        u.players += t.squad.size();
+        for (const Player& p : t.squad) u.historyLines += p.history.size();
+    }
+    u.competitions = g_career.season.competitions.size();
+    for (const Competition& c : g_career.season.competitions) u.events += c.events.size();
+    return u;
+}
+
+std::vector<std::set<int32_t>> clubsByPyramid() {
+    std::vector<std::set<int32_t>> out;
+    for (const Pyramid& p : g_career.pyramids) {
+        out.emplace_back();
+        for (const Pool& pool : p.pools) out.back().insert(pool.teams.begin(), pool.teams.end());
+    }
+    return out;
+}
+
+// No club in two pools, every reserve below its first team; a reserve whose
+// club fell to the lowest level of their area stays at that level with it,
+// having nowhere lower to go.
+void checkPyramid(const Pyramid& p) {
+    std::map<int32_t, int> tierOf;
+    for (const Pool& pool : p.pools)
+        for (int32_t t : pool.teams) ASSERT_TRUE(tierOf.emplace(t, pool.tier).second) << p.name << " " << t;
+    for (const auto& [team, tier] : tierOf) {
+        const int parent = g_world.teams[team].parent;
+        auto club = tierOf.find(parent);
+        if (parent < 0 || club == tierOf.end()) continue;
+        bool lower = false;
+        for (int t = tier + 1; t < (int)p.tiers.size() && !lower; ++t) lower = p.poolIndex(t, p.keyFor(t, team)) >= 0;
+        if (lower || tier < club->second) {
+            EXPECT_GT(tier, club->second) << p.name << ": " << g_world.teams[team].name;
+        }
+    }
+}
+
+double change(size_t from, size_t to) { return from == 0 ? 0.0 : ((double)to - (double)from) / (double)from; }
+
+}  // namespace
+
+TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
+    BuiltWorldFixture fixture;
+    const Rng savedRng = g_rng;
+    g_rng = Rng(0xC0FFEE);
+    ASSERT_GT(startWorldCareer(), 0);
+    const int france = g_career.seniorPyramid("FRA");
+    ASSERT_GE(france, 0);
+    std::vector<Usage> after;
+    for (int season = 1; season <= 5; ++season) {
+        SCOPED_TRACE(season);
+        FixtureRef r = g_career.season.advance(true);
+        while (r == ADVANCE_AWARD) r = g_career.season.advance(true);
+        ASSERT_EQ(r, ADVANCE_FINISHED);
+        const int year = g_career.year;
+        const std::vector<std::set<int32_t>> before = clubsByPyramid();
+        const std::set<int32_t> joining(g_career.pendingClubs.begin(), g_career.pendingClubs.end());
+        g_career.endSeason();
+        ASSERT_EQ(g_career.year, year + 1);
+
+        const std::vector<std::set<int32_t>> now = clubsByPyramid();
+        for (size_t p = 0; p < now.size(); ++p) {
+            for (int32_t t : before[p]) EXPECT_TRUE(now[p].count(t)) << g_career.pyramids[p].name << " lost " << t;
+            for (int32_t t : now[p]) EXPECT_TRUE(before[p].count(t) || joining.count(t)) << t;
+            checkPyramid(g_career.pyramids[p]);
+        }
+        const Pyramid& fr = g_career.pyramids[france];
+        for (const Pool& pool : fr.pools)
+            if (pool.tier <= 4) {
+                EXPECT_EQ((int)pool.teams.size(), poolTarget(fr, pool)) << fr.tiers[pool.tier].name << " " << pool.key;
+            }
+        after.push_back(usage());
+    }
+    // From the third season to the fifth: the heap (less the history lines
+    // added) grows by under 10 %, teams and players by under 1 %.
+    const Usage& third = after[2];
+    const Usage& fifth = after[4];
+    const size_t historyBytes = 16 * (fifth.historyLines - std::min(fifth.historyLines, third.historyLines));
+    EXPECT_LT(change(third.heap, fifth.heap - std::min(fifth.heap, historyBytes)), 0.10)
+        << third.heap << " -> " << fifth.heap;
+    EXPECT_LT(std::abs(change(third.teams, fifth.teams)), 0.01);
+    EXPECT_LT(std::abs(change(third.players, fifth.players)), 0.01);
+    for (size_t s = 0; s < after.size(); ++s)
+        std::printf("season %zu: heap %zu, teams %zu, players %zu, competitions %zu, events %zu\n", s + 1,
+                    after[s].heap, after[s].teams, after[s].players, after[s].competitions, after[s].events);
+    g_rng = savedRng;
+}
