@@ -85,9 +85,17 @@ void addCapped(int16_t& counter, int amount) {
 void updateAllTime(Career& career, const CompArchRec& rec, const SeasonTally& t,
                    const std::unordered_map<int32_t, PlayerPlace>& places) {
     const std::string_view family = textOf(rec.family);
-    std::vector<CompAllTime> mine, others;
-    for (CompAllTime& line : career.compAllTime)
-        (textOf(line.family) == family ? mine : others).push_back(line);
+    // The family's lines are taken out and the others closed up in place: the
+    // table is long, and copying it whole for every competition of a season
+    // made the archive slow.
+    std::vector<CompAllTime> mine;
+    std::vector<CompAllTime>& all = career.compAllTime;
+    size_t kept = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (textOf(all[i].family) == family) mine.push_back(all[i]);
+        else all[kept++] = all[i];
+    }
+    all.resize(kept);
 
     std::map<int32_t, std::pair<int, int>> players;  // identifier -> goals, assists
     for (const auto& [id, n] : t.goals) players[id].first = n;
@@ -116,8 +124,7 @@ void updateAllTime(Career& career, const CompArchRec& rec, const SeasonTally& t,
         return sa != sb ? sa > sb : a.playerId < b.playerId;
     });
     if (mine.size() > ARCHIVE_FAMILY_LINES) mine.resize(ARCHIVE_FAMILY_LINES);
-    others.insert(others.end(), mine.begin(), mine.end());
-    career.compAllTime = std::move(others);
+    all.insert(all.end(), mine.begin(), mine.end());
 }
 
 // Runner-up of a league, losing finalist of a cup whose last stage is one tie.
