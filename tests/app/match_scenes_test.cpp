@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,9 @@ struct SceneCase {
     std::vector<std::pair<const char*, const char*>> env;   // VRLX_ parameters
     std::function<void()> check;                        // the state the scene set, before the first frame
 };
+
+// A case's name in the test list: its picture's name.
+void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.shot; }
 
 Match& M() { return *g_match; }
 

@@ -1,7 +1,8 @@
 // Pictures of the cut-aways, the boards and the fight panel over France
 // against Argentina, written to build/test-output/ for a reviewer:
 // cutaway_<n>.png for VRLX_SCENE 0 to 10, 15 and -1, cutaway_card_*.png,
-// boards_*.png and fight_panel.png. Each is checked for what must be on it.
+// boards_*.png and fight_panel.png, each also in English (_en). Each is
+// checked for what must be on it.
 #include <cstdlib>
 #include <filesystem>
 
@@ -30,6 +31,7 @@ protected:
         std::filesystem::remove_all(root);
         dir = root + "/locales";
         std::filesystem::create_directories(dir);
+        std::filesystem::copy_file(std::string(ZV_SOURCE_DIR) + "/runtime/locales/en.tsv", dir + "/en.tsv");
         std::filesystem::copy_file(DEJAVU_SANS, dir + "/font.ttf");
         i18n::init(dir, root + "/language.ini");
         g_scoreFlash = ScoreFlash{};
@@ -53,15 +55,7 @@ protected:
         m.ballOwner = -1;
         m.clock = 31;
         m.score[0] = 1;
-        for (int i = 0; i < NUM_SLOTS; ++i) {
-            MPlayer& p = m.players[i];
-            if (p.squadIndex < 0) continue;
-            m.formationTarget(i, p.pos);
-            p.onPitch = true;
-            p.action = 0;
-            p.vel = V2{};
-            p.facing = V2{0, p.team == 0 ? 1.0f : -1.0f};
-        }
+        inTeamShape(m);
         m.refPos = V2{30, 50};
     }
     void TearDown() override {
@@ -87,10 +81,14 @@ protected:
     // The card, also under the camera flash.
     static bool yellowCard(Color c) { return c.r > 240 && c.g > 200 && c.b < 90; }
     static bool redCard(Color c) { return c.r > 220 && c.g < 90 && c.b < 90; }
+    // The frame in French, then in English (name_en); the checks look at the French one.
     void shoot(const std::string& name) {
-        clear();
-        renderMatch(m, false);
-        save(name.c_str());
+        for (const char* lang : {"en", "fr"}) {
+            ASSERT_TRUE(i18n::select(lang, false)) << i18n::lastError();
+            clear();
+            renderMatch(m, false);
+            save((std::string(lang) == "fr" ? name : name + "_en").c_str());
+        }
     }
 };
 

@@ -60,16 +60,7 @@ protected:
         m.bannerTime = 0;
         m.commentaryTime = 0;
         m.ballOwner = -1;
-        // Everybody at his place in the team's shape.
-        for (int i = 0; i < NUM_SLOTS; ++i) {
-            MPlayer& p = m.players[i];
-            if (p.squadIndex < 0) continue;
-            m.formationTarget(i, p.pos);
-            p.onPitch = true;
-            p.action = 0;
-            p.vel = V2{};
-            p.facing = V2{0, p.team == 0 ? 1.0f : -1.0f};
-        }
+        inTeamShape(m);
         m.refPos = V2{30, 50};
     }
     int reddish(int x0, int y0, int x1, int y1) const {

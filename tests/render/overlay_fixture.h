@@ -10,6 +10,20 @@
 #include "match_view_fixture.h"
 #include "render/overlays.h"
 
+// Every player with a squad place at his place in the team's shape, on the
+// pitch, standing and facing the goal his side attacks first.
+inline void inTeamShape(Match& m) {
+    for (int i = 0; i < NUM_SLOTS; ++i) {
+        MPlayer& p = m.players[i];
+        if (p.squadIndex < 0) continue;
+        m.formationTarget(i, p.pos);
+        p.onPitch = true;
+        p.action = 0;
+        p.vel = V2{};
+        p.facing = V2{0, p.team == 0 ? 1.0f : -1.0f};
+    }
+}
+
 class OverlayTest : public MatchViewTest {
 protected:
     ScoreFlash savedFlash = g_scoreFlash;
