@@ -119,3 +119,12 @@ void drawTeamRow(int team, int x, int y, int w, bool selected, const std::string
     std::string text = right.empty() ? std::to_string((int)t.strength) : right;
     drawTextPx(text, x + w - textWidth(text, 10) - 4, y1, 10, ink);
 }
+
+void drawBouncingBall(int x, int shadowY, int restY, int lift, float t) {
+    const float a = std::fabs(std::sin(3 * t));
+    DrawEllipse(x, shadowY, 7 - 3 * a, 2, Color{0, 0, 0, 90});
+    const int y = restY - (int)(lift * a);
+    DrawCircle(x, y, 7, WHITE);
+    DrawCircleLines(x, y, 7, Color{40, 40, 40, 255});
+    DrawPoly(Vector2{(float)x, (float)y}, 5, 2.6f, 90 * t, Color{30, 30, 30, 255});
+}

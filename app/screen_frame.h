@@ -28,3 +28,8 @@ void drawSection(int x, int y, int w, const std::string& text);
 // whole number when `right` is empty. Dark ink on the highlight bar when
 // selected. Draws nothing for an index that names no team.
 void drawTeamRow(int team, int x, int y, int w, bool selected, const std::string& right);
+
+// The bouncing ball of the description panels at time t (seconds): its
+// shadow centred on (x, shadowY), the ball on x rising from restY by up to
+// lift pixels, |sin 3t| of the way, its pentagon turning 90 degrees a second.
+void drawBouncingBall(int x, int shadowY, int restY, int lift, float t);

@@ -3,8 +3,8 @@
 // back button and whether menu music plays.
 //
 // Rows still holding a stand-in (placeholderRun) wait for the issue that
-// builds their screen: the picker (#41); the career, club, media and editor
-// screens with the issues of their subsystems. The television screens 38, 39,
+// builds their screen: the career, club, media and editor screens with the
+// issues of their subsystems. The television screens 38, 39,
 // 44 and 84 are the match day's titled cards until the media screens are
 // built. Screen 2
 // launches a career match of the sporting-director career at once; screen 71,
@@ -16,6 +16,7 @@
 #include "app/matchday/main_menu.h"
 #include "app/matchday/match_screen.h"
 #include "app/matchday/match_sheet.h"
+#include "app/matchday/picker.h"
 #include "app/matchday/matchday_roundup.h"
 #include "app/matchday/post_screen.h"
 #include "app/matchday/setup_screen.h"
@@ -31,7 +32,7 @@
 // declaration makes any other count than SCREEN_COUNT a compile error.
 ScreenEntry g_screens[] = {
     {"screenMain", nullptr, screenMain, false, true},  // 0
-    {"screenPick", placeholderRun<1>, nullptr, true, true},  // 1
+    {"screenPick", screenPick, nullptr, true, true},  // 1
     {"screenSetup", screenSetup, nullptr, true, false},  // 2
     {"screenMatch", nullptr, screenMatch, true, false},  // 3
     {"screenPost", screenPost, nullptr, true, true},  // 4

@@ -440,15 +440,6 @@ void drawDescription(const MenuRow& row) {
     for (size_t i = 0; i < lines.size(); ++i) drawTextPx(lines[i], 364, 162 + 12 * (int)i, 10, C_TXT);
 }
 
-void drawBall(float t) {
-    const float a = std::fabs(std::sin(3 * t));
-    DrawEllipse(488, 324, 7 - 3 * a, 2, Color{0, 0, 0, 90});
-    const int y = 316 - (int)(22 * a);
-    DrawCircle(488, y, 7, WHITE);
-    DrawCircleLines(488, y, 7, Color{40, 40, 40, 255});
-    DrawPoly(Vector2{488, (float)y}, 5, 2.6f, 90 * t, Color{30, 30, 30, 255});
-}
-
 }  // namespace
 
 int titleVariantFromText(const char* text) {
@@ -492,7 +483,7 @@ void screenMain(float dt) {
 
     const int shown = g_mainLW.sel < 0 ? 0 : g_mainLW.sel >= menu.count ? menu.count - 1 : g_mainLW.sel;
     drawDescription(menu.rows[shown]);
-    drawBall(g_titleT);
+    drawBouncingBall(488, 324, 316, 22, g_titleT);
     drawFooter(g_mainSub ? "Flèches / souris / manette   OK : valider   Retour : menu principal   F9 : musique"
                          : "Flèches / souris / manette   OK : valider   F9 : musique");
     const std::string version = std::string(programVersion()) + fmt(" build %d", programBuild());

@@ -1,10 +1,14 @@
-// The picker's opener, a placeholder (see picker.h), and its state.
+// The picker's state (see picker.h).
 #include "app/matchday/picker.h"
 
-#include "app/shell.h"
+std::vector<Node> g_stack;
+PickMode g_pickMode = 0;
 
 std::vector<int> g_intlCandidates;
 std::vector<int> g_intlSel;
-bool g_euroModePick = false, g_leagueModePick = false, g_coachModePick = false, g_contPick = false;
+std::vector<int> g_inviteSel;
 
-void openPick(int) { g_screen = SCR_PICK; }
+bool g_euroModePick = false, g_leagueModePick = false, g_coachModePick = false, g_contPick = false;
+int g_legendEd = -1;
+int g_coachCatPick = 0;
+bool g_lifePick = false;

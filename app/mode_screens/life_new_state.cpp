@@ -4,3 +4,5 @@
 Player g_lifeNew;
 int g_lifeNat = -1;
 bool g_lifeTyping = false;
+
+void lifeStartCareer(int) {}

@@ -58,3 +58,5 @@ std::vector<std::vector<int32_t>> potGroups(const std::vector<int32_t>& teams, i
     }
     return groups;
 }
+
+int youthNationTeam(int, int) { return -1; }

@@ -2,7 +2,8 @@
 // shared by its qualifiers, play-offs and final tournament.
 //
 // Placeholders until the tournament career is built: only the state exists;
-// nothing starts a tournament career yet, and
+// nothing starts a tournament career yet (Career::newInternational does
+// nothing), youthNationTeam knows no youth or women's national team (-1), and
 //   nlOnCompDone, qualifyIntl, youthQualify  do nothing.
 // potGroups is complete.
 #pragma once
@@ -40,3 +41,7 @@ void youthQualify(int competition);
 // the first group, whose first pot place it takes.
 // A group count below 1 counts as 1.
 std::vector<std::vector<int32_t>> potGroups(const std::vector<int32_t>& teams, int groupCount, int host);
+
+// Team index of a nation's team of category 1..5 (5 the women's national
+// team); -1 when it has none.
+int youthNationTeam(int nation, int category);

@@ -7,6 +7,9 @@
 //   Career::coachApplySquad   leaves the coached team's squad as it is
 //   matchVenue                no venue of its own (empty)
 //   coachOnCompDone           does nothing
+//   Career::newCoachCareer    only records the nation and the mode; Career::coachTeam
+//                             gives coachNation
+//                             (both in career/mode_starts_placeholder.cpp)
 // Career::coachTeamCat and Career::coachMaxAge are complete; the three are
 // Career members, declared in career/career.h.
 #pragma once

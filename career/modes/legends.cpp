@@ -26,3 +26,7 @@ bool legendGoldenGoal(int) { return false; }
 std::string legendDateText(double, int) { return ""; }
 
 bool isContinentTeam(int) { return false; }
+
+void legendStart(Career&, int, const std::vector<int>&) {}
+
+void continentsStart(Career&, const std::vector<int>&) {}

@@ -10,13 +10,15 @@
 //   legendVenue - no venue of its own (empty);
 //   legendGoldenGoal - false;
 //   legendDateText - empty;
-//   isContinentTeam - false (no continental selection exists yet).
+//   isContinentTeam - false (no continental selection exists yet);
+//   legendStart, continentsStart - start nothing.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+struct Career;
 struct Competition;
 
 // Date in weeks of matchday `matchday` (from 0) of a group stage of a legends
@@ -43,3 +45,8 @@ std::string legendDateText(double date, int year);
 bool legendGoldenGoal(int edition);
 // The team is one of the continents' all-star selections.
 bool isContinentTeam(int team);
+
+// Starts legends edition `edition` as a custom competition of the teams, and names it.
+void legendStart(Career& career, int edition, const std::vector<int>& teams);
+// Starts the continents cup as a custom competition of the teams.
+void continentsStart(Career& career, const std::vector<int>& teams);

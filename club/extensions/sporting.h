@@ -10,7 +10,8 @@
 //   Career::sportingMatch     does nothing
 //   Career::sportingSeasonEnd does nothing
 //   Career::sportingTick      does nothing
-// Both are Career members, declared in career/career.h. SportingProfile, the
+//   Career::sportingStart     starts nothing (career/mode_starts_placeholder.cpp)
+// All are Career members, declared in career/career.h. SportingProfile, the
 // new director's record, is declared whole; nothing starts the career from it yet.
 #pragma once
 

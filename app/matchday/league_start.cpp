@@ -1,0 +1,66 @@
+// The league mode's and the sporting-director career's starts (see league_start.h).
+#include "app/matchday/league_start.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/autosave.h"
+#include "app/career_screens/hub.h"
+#include "app/career_screens/sporting_hub.h"
+#include "app/matchday/picker.h"
+#include "app/mode_screens/sporting_new.h"
+#include "app/openers.h"
+#include "app/shell.h"
+#include "career/career.h"
+#include "career/save/fixed_text.h"
+#include "world/text.h"
+
+namespace {
+
+constexpr int LEAGUE_MODE_YEAR = 2026;
+constexpr int MAX_CONTROLLED = 4;
+// The options of a league mode, by CareerOption: league cup, away goals, cup
+// extra time, classic European cups, play only, no manager life, no bribes.
+constexpr uint8_t LEAGUE_MODE_OPTS[8] = {1, 1, 1, 0, 1, 1, 1, 0};
+
+}  // namespace
+
+std::string leagueModeNotice(int clubs) {
+    const char* s = clubs >= 2 ? "s" : "";
+    return fmt("Championnat : saison 2026-27 (%d club%s contrôlé%s)", clubs, s, s);
+}
+
+void startLeagueMode() {
+    g_leagueModePick = false;
+    if (g_intlSel.empty()) return;
+    const std::vector<int> chosen = g_intlSel;
+    for (int i = 0; i < 8; ++i) g_career.opts[i] = LEAGUE_MODE_OPTS[i];
+    g_career.newClubCareer(chosen.front(), LEAGUE_MODE_YEAR);
+    // No management, no sacking by the president, the user plays the matches.
+    g_career.manager.managerMode = 0;
+    g_career.manager.noSacking = 1;
+    g_career.manager.fullManagerMode = 0;
+    const int controlled = std::min((int)chosen.size(), MAX_CONTROLLED);
+    g_career.season.controlledTeams.assign(chosen.begin(), chosen.begin() + controlled);
+    g_careerActive = true;
+    g_needAdvance = true;
+    g_hubNotice = leagueModeNotice(controlled);
+    ++g_lvlStampCounter;
+    openHub();
+    autosave();
+}
+
+void sdBegin(int club) {
+    setText(g_sdNew.firstName, g_sdFirst);
+    setText(g_sdNew.lastName, g_sdLast);
+    g_career.sportingStart(club, LEAGUE_MODE_YEAR, g_sdNew);
+    g_careerActive = true;
+    g_needAdvance = g_career.sporting.attached != 0;
+    g_sdPicking = false;
+    g_sdPage = 0;
+    g_sdNav.sel = 0;
+    g_sdNav.top = 0;
+    g_sdRows = ListW{};
+    g_sdText = ListW{};
+    g_screen = SCR_SPORTING;
+}
