@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/career_screens/comp_view.h"
 #include "app/career_screens/hub.h"
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/managers.h"
@@ -347,6 +348,38 @@ TEST_F(PickerTest, TrainingTeamAndInvitations) {
     it.type = PICK_VALIDATE;
     pickActivate(it);
     EXPECT_EQ(g_screen, SCR_FRIENDLIES);
+}
+
+// A group row of the league browser opens the competition that plays the
+// group this season, and does nothing while it has none.
+TEST_F(PickerTest, LeagueBrowserOpensAGroupsCompetition) {
+    openPick(4);
+    EXPECT_EQ(g_stack.back().title, "Championnats");
+    const int fr = frenchPyramid(g_basePyramids);
+    ASSERT_GE(fr, 0);
+    Item group;
+    group.type = 8;
+    group.p1 = fr;
+    group.p2 = 0;
+    group.p3 = 0;
+    pickActivate(group);
+    EXPECT_EQ(g_screen, SCR_PICK);
+    EXPECT_EQ(g_stack.size(), 1u);
+
+    const int psg = club("Paris Saint-Germain"), om = club("Olympique de Marseille");
+    startCareer(psg);
+    g_career.pyramids = g_basePyramids;
+    const int comp = addLeagueRound({{psg, om}}, 3);
+    g_career.pyramids[fr].pools[0].leagueComps = {comp};
+    pickActivate(group);
+    EXPECT_EQ(g_screen, SCR_COMP_VIEW);
+    EXPECT_EQ(g_cv, comp);
+    // Outside the league browser the same row opens the group's teams.
+    openPick(0);
+    pickActivate(group);
+    EXPECT_EQ(g_screen, SCR_PICK);
+    ASSERT_EQ(g_stack.size(), 2u);
+    EXPECT_EQ(g_stack.back().kind, 8);
 }
 
 // The walk of a friendly's home side: "Clubs", men's football, France, its
