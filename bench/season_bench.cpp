@@ -81,6 +81,7 @@ static void BM_EndSeason(benchmark::State& state) {
         g_career.endSeason();
     }
     state.counters["competitions"] = (double)g_career.season.competitions.size();
+    state.SetLabel(fmt("hash %08x", seasonChangeHash()));   // what the change left behind: unchanged by a speed-up
     g_world = std::move(savedWorld);
     g_career = std::move(savedCareer);
 }

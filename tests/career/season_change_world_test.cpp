@@ -1,7 +1,8 @@
 // Five seasons of a club career on the real world, every match simulated and
 // the season change run after each: the pyramids stay whole and sound, the
 // French national levels hold their targets, and memory does not pile up
-// from one season to the next.
+// from one season to the next; what each change leaves behind is pinned by a
+// digest, so that a change meant only for speed cannot alter it.
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -12,9 +13,11 @@
 #include <vector>
 
 #include "career/career.h"
+#include "tests/support/golden.h"
 #include "tests/support/world_fixture.h"
 #include "tests/support/world_season.h"
 #include "world/rng.h"
+#include "world/text.h"
 
 namespace {
 
@@ -76,6 +79,7 @@ TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
     const int france = g_career.seniorPyramid("FRA");
     ASSERT_GE(france, 0);
     std::vector<Usage> after;
+    std::string hashes;   // what each change left behind, pinned so a speed-up cannot alter it
     for (int season = 1; season <= 5; ++season) {
         SCOPED_TRACE(season);
         FixtureRef r = g_career.season.advance(true);
@@ -99,7 +103,9 @@ TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
                 EXPECT_EQ((int)pool.teams.size(), poolTarget(fr, pool)) << fr.tiers[pool.tier].name << " " << pool.key;
             }
         after.push_back(usage());
+        hashes += fmt("season %d: %08x\n", season, seasonChangeHash());
     }
+    expectGolden("career/data/season_change_hashes.txt", hashes);
     // From the third season to the fifth: the heap (less the history lines
     // added) grows by under 10 %, teams and players by under 1 %.
     const Usage& third = after[2];

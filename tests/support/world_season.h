@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "career/career.h"
 #include "competition/competition.h"
@@ -65,6 +66,54 @@ inline uint32_t seasonHash() {
             value(p.injury), value(p.yellowsOfSeason), value(p.redsOfSeason);
         }
     }
+    value(g_rng.state);
+    return (uint32_t)(h ^ (h >> 32));
+}
+
+// A 32-bit digest of what a season change leaves behind: the archives, every
+// pyramid's pools and groups, every team's strength, level and squad (ratings,
+// ages, numbers, identifiers, names and history), the new season's
+// competitions and news, the retired players' new jobs, the staff, the year
+// and the shared generator. A change meant only to make the season change
+// faster must leave it as it was.
+inline uint32_t seasonChangeHash() {
+    uint64_t h = 0xCBF29CE484222325ull;
+    auto mix = [&h](const void* data, size_t size) {
+        const unsigned char* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 0x100000001B3ull;
+    };
+    auto value = [&mix](auto v) { mix(&v, sizeof v); };
+    auto text = [&mix, &value](const std::string& s) { value(s.size()), mix(s.data(), s.size()); };
+    auto list = [&mix, &value](const auto& v) { value(v.size()), mix(v.data(), v.size() * sizeof v[0]); };
+
+    value(g_career.year);
+    for (const auto& [team, arch] : g_career.clubArchive) value(team), mix(&arch, sizeof arch);
+    for (const auto& [team, lines] : g_career.clubScorers) value(team), list(lines);
+    list(g_career.compArchive);
+    list(g_career.compAllTime);
+    for (const std::string& line : g_career.reconversions) text(line);
+    value(g_career.manager.staff.size());
+    for (const Pyramid& pyramid : g_career.pyramids)
+        for (const Pool& pool : pyramid.pools) {
+            value(pool.tier), value(pool.key), value(pool.groupCount), value(pool.groupSize);
+            list(pool.teams), list(pool.groupSizes), list(pool.nextGroupSizes);
+            for (const auto& group : pool.groups) list(group);
+        }
+    for (const Team& t : g_world.teams) {
+        value(t.strength), value(t.baseTier), value(t.squadReady);
+        for (const Player& p : t.squad) {
+            value(p.id), text(p.name), value(p.age), value(p.number), value(p.pos), value(p.potential);
+            value(p.pace), value(p.shooting), value(p.passing), value(p.tackling), value(p.goalkeeping);
+            value(p.stamina), value(p.nation), value(p.female), value(p.skin), value(p.hair);
+            list(p.history);
+        }
+    }
+    for (const Competition& c : g_career.season.competitions) {
+        text(c.name), value(c.kind);
+        for (const MatchRes& m : c.matches) value(m.home), value(m.away), value(m.played);
+    }
+    for (const std::string& line : g_career.season.news) text(line);
+    value(g_world.nextPlayerId);
     value(g_rng.state);
     return (uint32_t)(h ^ (h >> 32));
 }
