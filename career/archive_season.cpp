@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <set>
+#include <utility>
+#include <vector>
 
 #include "career/career.h"
 #include "career/save/fixed_text.h"
@@ -21,33 +22,27 @@ void addCapped(int16_t& counter, int amount) {
 }
 
 // Every team named in a stage of the competition (groups, both sides of each
-// tie), ascending; byes and indices that name no team are left out.
-std::set<int32_t> participants(const Competition& comp) {
-    std::set<int32_t> teams;
-    auto add = [&](int32_t team) {
-        if (g_world.validTeam(team)) teams.insert(team);
-    };
-    for (const Stage& stage : comp.stages) {
-        for (const auto& group : stage.groups)
+// tie), ascending, with the last stage that names it; byes and indices that
+// name no team are left out.
+std::vector<std::pair<int32_t, int>> lastStages(const Competition& comp) {
+    std::vector<std::pair<int32_t, int>> named;  // team, stage: every mention
+    for (int s = 0; s < (int)comp.stages.size(); ++s) {
+        auto add = [&](int32_t team) {
+            if (g_world.validTeam(team)) named.emplace_back(team, s);
+        };
+        for (const auto& group : comp.stages[s].groups)
             for (int32_t team : group) add(team);
-        for (const Tie& tie : stage.ties) {
+        for (const Tie& tie : comp.stages[s].ties) {
             add(tie.teamA);
             add(tie.teamB);
         }
     }
-    return teams;
-}
-
-// The last stage that lists the team in a group or a tie; -1 none.
-int lastStageOf(const Competition& comp, int team) {
-    for (int s = (int)comp.stages.size() - 1; s >= 0; --s) {
-        const Stage& stage = comp.stages[s];
-        for (const auto& group : stage.groups)
-            if (std::find(group.begin(), group.end(), team) != group.end()) return s;
-        for (const Tie& tie : stage.ties)
-            if (tie.teamA == team || tie.teamB == team) return s;
-    }
-    return -1;
+    // Sorted by team then stage, a team's last mention is its last stage.
+    std::sort(named.begin(), named.end());
+    std::vector<std::pair<int32_t, int>> last;
+    for (size_t i = 0; i < named.size(); ++i)
+        if (i + 1 == named.size() || named[i + 1].first != named[i].first) last.push_back(named[i]);
+    return last;
 }
 
 // The kinds of cup of a club's archive.
@@ -60,9 +55,7 @@ void recordRuns(Career& career, int c, RunMember member, int base) {
     if (c < 0 || c >= (int)career.season.competitions.size()) return;
     const Competition& comp = career.season.competitions[c];
     const int lastStage = (int)comp.stages.size() - 1;
-    for (int32_t team : participants(comp)) {
-        const int stage = lastStageOf(comp, team);
-        if (stage < 0) continue;
+    for (const auto& [team, stage] : lastStages(comp)) {
         int result = stage + base;
         std::string_view label = comp.stages[stage].name;
         if (team == comp.winner) {
@@ -134,19 +127,20 @@ void recordLeagues(Career& career) {
     }
 }
 
-// A side's biggest win and heaviest defeat are kept for the French clubs, the
-// sides of no nation and any side already archived; other foreign sides are
-// not followed.
-bool followsResults(const Career& career, int team) {
-    if (career.clubArchive.count(team)) return true;
+// A side's biggest win and heaviest defeat are kept for any side already
+// archived; a side not archived yet is followed when it is French or of no
+// nation, other foreign sides are not.
+bool followsNewSide(int team) {
     const int nation = g_world.teams[team].nation;
     if (nation < 0) return true;
     return nation < NUM_NATIONS && std::strcmp(NATIONS[nation].code, "FRA") == 0;
 }
 
 void recordResult(Career& career, int team, int goals, int against, int opponent) {
-    if (goals == against || !followsResults(career, team)) return;
-    ClubArch& arch = career.clubArchive[team];
+    if (goals == against) return;
+    auto archived = career.clubArchive.find(team);
+    if (archived == career.clubArchive.end() && !followsNewSide(team)) return;
+    ClubArch& arch = archived != career.clubArchive.end() ? archived->second : career.clubArchive[team];
     const int16_t label = (int16_t)seasonLabel(career);
     if (goals > against) {
         const int margin = goals - against;
@@ -183,39 +177,40 @@ void recordScores(Career& career) {
 int scorerScore(const ArchScorer& s) { return 3 * s.goals + 2 * s.assists + s.matches / 10; }
 
 // Adds the season's goals, assists and appearances of every club's players to
-// the club's all-time scorers, then keeps the 40 best.
+// the club's all-time scorers, then keeps the 40 best. Each club's lines are
+// merged and ranked in one buffer used for every club, and the list is then
+// written once at its final length: it never holds more than it keeps.
 void recordScorers(Career& career) {
+    std::vector<ArchScorer> merged;
     for (int t = 0; t < (int)g_world.teams.size(); ++t) {
         const Team& team = g_world.teams[t];
         if (team.kind != 1 || !team.squadReady) continue;
         auto scored = [](const Player& p) { return p.goals != 0 || p.assists != 0; };
         if (std::none_of(team.squad.begin(), team.squad.end(), scored)) continue;
         std::vector<ArchScorer>& lines = career.clubScorers[t];
+        merged.assign(lines.begin(), lines.end());
         for (const Player& p : team.squad) {
             if (p.goals == 0 && p.assists == 0 && p.apps == 0) continue;
             auto same = [&p](const ArchScorer& s) { return s.playerId == p.id; };
-            auto found = std::find_if(lines.rbegin(), lines.rend(), same);
-            ArchScorer* line = found != lines.rend() ? &*found : nullptr;
+            auto found = std::find_if(merged.rbegin(), merged.rend(), same);
+            ArchScorer* line = found != merged.rend() ? &*found : nullptr;
             if (!line) {
                 ArchScorer fresh;
                 fresh.playerId = p.id;
                 setText(fresh.name, p.name);
-                lines.push_back(fresh);
-                line = &lines.back();
+                merged.push_back(fresh);
+                line = &merged.back();
             }
             addCapped(line->goals, p.goals);
             addCapped(line->assists, p.assists);
             addCapped(line->matches, p.apps);
         }
         // Equal scores in identifier order, so the cut is the same every time.
-        std::sort(lines.begin(), lines.end(), [](const ArchScorer& a, const ArchScorer& b) {
+        std::sort(merged.begin(), merged.end(), [](const ArchScorer& a, const ArchScorer& b) {
             const int sa = scorerScore(a), sb = scorerScore(b);
             return sa != sb ? sa > sb : a.playerId < b.playerId;
         });
-        if (lines.size() > ARCHIVE_CLUB_SCORERS) lines.resize(ARCHIVE_CLUB_SCORERS);
-        // The season's newcomers grow the list past its cap for a moment; the
-        // room they took is given back, or every season would keep more.
-        if (lines.capacity() > ARCHIVE_CLUB_SCORERS) lines.shrink_to_fit();
+        lines.assign(merged.begin(), merged.begin() + (long)std::min(merged.size(), (size_t)ARCHIVE_CLUB_SCORERS));
     }
 }
 
