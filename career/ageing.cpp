@@ -127,12 +127,13 @@ void promoteYouth(int t, size_t i, int age, int userTeam, std::vector<std::strin
     const int club = g_world.teams[t].parent;
     const int category = g_world.teams[t].category;
     const int dest = promotionDestination(club, category);
-    const Player player = g_world.teams[t].squad[i];
+    // Stays in place until the newcomer takes his place: no team is added here.
+    const Player& player = g_world.teams[t].squad[i];
     if (dest != t && g_world.validTeam(dest) && g_world.teams[dest].squadReady) {
         Team& to = g_world.teams[dest];
-        Player copy = player;
-        copy.number = (uint8_t)freeShirtNumber(to.squad, player.number);
-        to.squad.push_back(copy);
+        const uint8_t number = (uint8_t)freeShirtNumber(to.squad, player.number);
+        to.squad.push_back(player);
+        to.squad.back().number = number;
         trimSquad(to);
         if (club == userTeam)
             notices.push_back(player.name + fmt(" (%d ans) quitte les %s et rejoint %s.", age, youthLabel(category),
@@ -142,7 +143,7 @@ void promoteYouth(int t, size_t i, int age, int userTeam, std::vector<std::strin
     Player newcomer = g_world.makeYouth(t, player.pos, side.strength - 4);
     const int youngest = category == CAT_U15 ? 13 : category == CAT_U17 ? 15 : 16;
     newcomer.age = (uint8_t)(youngest + (int)(g_rng.next() % 2));
-    side.squad[i] = newcomer;
+    side.squad[i] = std::move(newcomer);
     side.savedEleven.clear();
 }
 
@@ -187,7 +188,8 @@ void reconversion(const Player& p, int t, int age, bool userClub, std::vector<st
 }
 
 void retire(int t, size_t i, int age, bool userClub, std::vector<std::string>& notices) {
-    const Player player = g_world.teams[t].squad[i];
+    // Stays in place until the newcomer takes his place: no team is added here.
+    const Player& player = g_world.teams[t].squad[i];
     g_career.personalityRetire(player, t);
     if (userClub)
         notices.push_back(player.name + fmt(" (%d ans) prend sa retraite.", age));
@@ -199,9 +201,9 @@ void retire(int t, size_t i, int age, bool userClub, std::vector<std::string>& n
     Team& team = g_world.teams[t];
     const float bonus = userClub ? 1.5f * (float)g_career.staffLevel(STAFF_ACADEMY) : 0.0f;
     Player newcomer = g_world.makeYouth(t, player.pos, team.strength - 6 + bonus);
-    team.squad[i] = newcomer;
-    team.savedEleven.clear();
     if (userClub) notices.push_back(newcomer.name + fmt(" (%d ans) est promu du centre de formation.", newcomer.age));
+    team.squad[i] = std::move(newcomer);
+    team.savedEleven.clear();
 }
 
 int promotionAge(int category) {

@@ -46,7 +46,18 @@ void moveTeam(PyramidMove& move, int team, int fromPool, int toPool) {
     std::vector<int32_t>& from = move.pyramid->pools[fromPool].teams;
     from.erase(std::find(from.begin(), from.end(), team));
     move.pyramid->pools[toPool].teams.push_back(team);
+    auto planned = move.planned.find(team);
+    move.sweepStart.try_emplace(team, planned == move.planned.end() ? std::nullopt
+                                                                    : std::optional<int32_t>(planned->second));
     move.planned[team] = move.pyramid->pools[toPool].tier;
+}
+
+// True when a side moved in this sweep ends it on another planned tier than
+// the one it began it on (or had none): the sweep changed the plan.
+bool sweepChangedPlan(const PyramidMove& move) {
+    for (const auto& [team, before] : move.sweepStart)
+        if (!before || move.planned.at(team) != *before) return true;
+    return false;
 }
 
 // Sends the pool's surplus down: the worst side that was already at this
@@ -155,7 +166,7 @@ BalanceCounts balanceSweeps(PyramidMove& move) {
     const int maxSweeps = std::max(1, 2 * (int)pyramid.tiers.size());
     while (counters.sweeps < maxSweeps) {
         ++counters.sweeps;
-        const TierMap before = move.planned;
+        move.sweepStart.clear();
         for (int tier = 0; tier < (int)pyramid.tiers.size(); ++tier) {
             for (int q = 0; q < (int)pyramid.pools.size(); ++q) {
                 if (pyramid.pools[q].tier != tier || !balanced(pyramid, pyramid.pools[q])) continue;
@@ -165,7 +176,7 @@ BalanceCounts balanceSweeps(PyramidMove& move) {
             }
         }
         reserveCheck(move);
-        if (move.planned == before) break;
+        if (!sweepChangedPlan(move)) break;
     }
     return counters;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct PyramidMove {
     TierMap start;                       // the tier each side held when the move began; never changed
     std::map<std::pair<int, int>, int> poolAt;   // (tier, key) -> first pool with them
     std::map<int32_t, std::vector<int32_t>> sidesOf;   // club -> its sides in the map (reserves, youth)
+    // Sides moved in the current balancing sweep -> their planned tier when
+    // it began (none when they had none), so that a sweep can tell whether
+    // it changed the plan without keeping a copy of it.
+    std::map<int32_t, std::optional<int32_t>> sweepStart;
 };
 
 // The ranking of a team, inserted with the defaults when missing.

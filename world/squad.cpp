@@ -345,14 +345,17 @@ Player World::makeYouth(int team, int type, float strength) {
     tmpl.kind = real.kind;
     tmpl.nation = real.nation;
 
-    std::vector<Player> fake;
-    generateFakeSquad(tmpl, FAKE_COUNT, fake);
+    // The newcomer is one place of a generated squad, chosen by his position.
+    // Each generated player depends on the draws of those before him, none on
+    // those after, so the squad is generated only up to the place picked.
     int pick = 0;
     if (type > 0) {
         uint64_t d = local.next();
         pick = type == 1 ? 3 + (int)(d % 6) : type == 2 ? 9 + (int)(d % 6) : 15 + (int)(d % 5);
     }
-    Player p = fake[pick];
+    std::vector<Player> fake;
+    generateFakeSquad(tmpl, pick + 1, fake);
+    Player p = std::move(fake[pick]);
 
     p.age = (uint8_t)(17 + (local.next() & 3));
     int x = (int)(local.next() % 15);
