@@ -34,18 +34,27 @@ inline int startWorldCareer() {
     return leagues;
 }
 
+// 64-bit FNV-1a over the bytes given, folded to 32 bits.
+struct Digest {
+    uint64_t h = 0xCBF29CE484222325ull;
+    void mix(const void* data, size_t size) {
+        const unsigned char* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 0x100000001B3ull;
+    }
+    template <class T>
+    void value(T v) { mix(&v, sizeof v); }
+    uint32_t folded() const { return (uint32_t)(h ^ (h >> 32)); }
+};
+
 // A 32-bit digest of everything a season leaves behind: every fixture's
 // result, every event, every competition's outcome, every generated player's
 // condition, morale, position knowledge and counters, each team's last match
 // and the shared generator. A change meant only to make the season faster
 // must leave it as it was. (32 bits, so that a benchmark counter shows it exactly.)
 inline uint32_t seasonHash() {
-    uint64_t h = 0xCBF29CE484222325ull;
-    auto mix = [&h](const void* data, size_t size) {
-        const unsigned char* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 0x100000001B3ull;
-    };
-    auto value = [&mix](auto v) { mix(&v, sizeof v); };
+    Digest digest;
+    auto mix = [&digest](const void* data, size_t size) { digest.mix(data, size); };
+    auto value = [&digest](auto v) { digest.value(v); };
     for (const Competition& c : g_career.season.competitions) {
         for (const MatchRes& m : c.matches) {
             value(m.home), value(m.away), value(m.homeGoals), value(m.awayGoals);
@@ -67,7 +76,7 @@ inline uint32_t seasonHash() {
         }
     }
     value(g_rng.state);
-    return (uint32_t)(h ^ (h >> 32));
+    return digest.folded();
 }
 
 // A 32-bit digest of what a season change leaves behind: the archives, every
@@ -77,12 +86,9 @@ inline uint32_t seasonHash() {
 // and the shared generator. A change meant only to make the season change
 // faster must leave it as it was.
 inline uint32_t seasonChangeHash() {
-    uint64_t h = 0xCBF29CE484222325ull;
-    auto mix = [&h](const void* data, size_t size) {
-        const unsigned char* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 0x100000001B3ull;
-    };
-    auto value = [&mix](auto v) { mix(&v, sizeof v); };
+    Digest digest;
+    auto mix = [&digest](const void* data, size_t size) { digest.mix(data, size); };
+    auto value = [&digest](auto v) { digest.value(v); };
     auto text = [&mix, &value](const std::string& s) { value(s.size()), mix(s.data(), s.size()); };
     auto list = [&mix, &value](const auto& v) { value(v.size()), mix(v.data(), v.size() * sizeof v[0]); };
 
@@ -115,5 +121,5 @@ inline uint32_t seasonChangeHash() {
     for (const std::string& line : g_career.season.news) text(line);
     value(g_world.nextPlayerId);
     value(g_rng.state);
-    return (uint32_t)(h ^ (h >> 32));
+    return digest.folded();
 }
