@@ -122,6 +122,7 @@ public:
     }
     void refresh(int c) {
         const Competition& comp = season_.competitions[c];
+        if (onlyOpenRound(comp, own_[c])) return;
         const OpenRound now = earliestOf(comp, c, [&](int s, int r) { return start(c, s, r); });
         if (now.competition < 0 && comp.finished) done_[c] = 1;
         if (sameRound(now, own_[c])) return;
@@ -142,6 +143,21 @@ private:
         const Stage* first = comp.stages.data();
         const size_t n = std::min(comp.stages.size(), PREFETCH_STAGES);
         for (size_t s = 0; s < n; ++s) __builtin_prefetch(&first[s].openRound, 0, 1);
+    }
+
+    // True when the round known for a competition is still open and no other
+    // stage has one: it is still the competition's earliest open round. The
+    // usual case of a rebuild, which then needs no start worked out.
+    static bool onlyOpenRound(const Competition& comp, const OpenRound& known) {
+        if (known.competition < 0) return false;
+        bool knownOpen = false;
+        for (int s = 0; s < (int)comp.stages.size(); ++s) {
+            const Stage& st = comp.stages[s];
+            if (st.finished || st.openRound < 0 || st.openRound >= (int)st.rounds.size()) continue;
+            if (s != known.stage || st.openRound != known.round) return false;
+            knownOpen = true;
+        }
+        return knownOpen;
     }
 
     // The starts worked out last for a competition: a league has one stage
@@ -402,9 +418,10 @@ void Season::recordResult(int c, int match, bool playedLive) {
         if (!learn) continue;
         if (!careerKept && !(kept && g_world.pickElevenAgain(team, t.formation, CareerRules, lineup)))
             lineup = g_world.pickElevenArray(team, t.formation, CareerRules);
+        const std::array<int, 11> positions = teamSlotPositions(t, t.formation);
         for (int slot = 0; slot < 11; ++slot) {
             if (lineup[slot] < 0) continue;
-            learnPosition(t.squad[lineup[slot]], teamSlotPosition(t, t.formation, slot), minutes, 0);
+            learnPosition(t.squad[lineup[slot]], positions[slot], minutes, 0);
         }
     }
 }

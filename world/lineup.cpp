@@ -51,6 +51,7 @@ constexpr uint8_t QUOTA = 4;     // counts against the non-EU quota
 // What a choice knows of a squad member, read once per reading.
 struct Candidate {
     int32_t base;                      // 4 x overall - the condition missing below 72
+    int32_t packed;                    // base and squad index packed (see packed below)
     int16_t ovr;                       // overall rating
     uint8_t family;                    // general position
     uint8_t state;                     // CHOSEN, UNFIT, QUOTA
@@ -64,6 +65,13 @@ const uint8_t NO_FAMILIARITY[NUM_DETAILED_POS] = {};
 // -72 (4 x overall less at most 72 points of condition).
 constexpr int32_t PACKED_INDICES = 1023;   // squads up to this size are packed
 constexpr int32_t PACKED_BASE = 128;       // added to a score to keep it positive
+
+// The packed number of squad index i whose score is `base` (the plain score);
+// a familiarity f adds f x (PACKED_INDICES + 1). Meaningless past
+// PACKED_INDICES, where it is not read.
+int32_t packed(int32_t base, int i) {
+    return (base + PACKED_BASE) * (PACKED_INDICES + 1) + (PACKED_INDICES - i);
+}
 
 // A squad as the choices of one moment read it, refilled rather than
 // reallocated.
@@ -110,6 +118,7 @@ void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiar
         const int ovr = p.overall();
         const int cond = recovers ? conditionAfter(p, recovered) : p.condition;
         c.base = 4 * ovr - std::max(0, 72 - cond);
+        c.packed = packed(c.base, i);
         c.ovr = (int16_t)ovr;
         c.family = p.pos;
         const bool fit = p.suspension == 0 && p.injury == 0;
@@ -144,6 +153,7 @@ void rereadFitness(Reading& b, int team, const Team& owner) {
         Candidate& c = cand[i];
         const int cond = recovers ? conditionAfter(p, recovered) : p.condition;
         c.base = 4 * c.ovr - std::max(0, 72 - cond);
+        c.packed = packed(c.base, i);
         const bool fit = p.suspension == 0 && p.injury == 0;
         c.state = (uint8_t)((c.state & QUOTA) | (fit ? 0 : UNFIT));
     }
@@ -298,17 +308,14 @@ struct Chooser {
         int32_t top = -1;
         if (famMask == 0) {
             for (const int* it = first; it != last; ++it) {
-                const int i = *it;
-                const Candidate& c = cand[i];
-                const int32_t key = (c.base + PACKED_BASE) * (PACKED_INDICES + 1) + (PACKED_INDICES - i);
-                top = (c.state & out) ? top : std::max(top, key);
+                const Candidate& c = cand[*it];
+                top = (c.state & out) ? top : std::max(top, c.packed);
             }
         } else {
             const int p = std::clamp(position, 0, NUM_DETAILED_POS - 1);
             for (const int* it = first; it != last; ++it) {
-                const int i = *it;
-                const Candidate& c = cand[i];
-                const int32_t key = (c.fam[p] + c.base + PACKED_BASE) * (PACKED_INDICES + 1) + (PACKED_INDICES - i);
+                const Candidate& c = cand[*it];
+                const int32_t key = c.packed + c.fam[p] * (PACKED_INDICES + 1);
                 top = (c.state & out) ? top : std::max(top, key);
             }
         }

@@ -135,6 +135,12 @@ int teamSlotPosition(const Team& team, int formation, int slot) {
     return p;
 }
 
+std::array<int, 11> teamSlotPositions(const Team& team, int formation) {
+    std::array<int, 11> positions;
+    for (int slot = 0; slot < 11; ++slot) positions[slot] = teamSlotPosition(team, formation, slot);
+    return positions;
+}
+
 int teamSlotPosition(int team, int formation, int slot) {
     if (!g_world.validTeam(team)) return slotPosition(formation, slot);
     return teamSlotPosition(g_world.teams[team], formation, slot);

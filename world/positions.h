@@ -8,6 +8,7 @@
 // world/roles.h.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 struct Player;
@@ -58,6 +59,7 @@ extern const FormationDef FORMATIONS[NUM_FORMATIONS];
 int slotPosition(int formation, int slot);                    // detailed position of a slot; slot 0 is GB
 int teamSlotPosition(int team, int formation, int slot);      // the same, after the team's own override
 int teamSlotPosition(const Team& team, int formation, int slot);
+std::array<int, 11> teamSlotPositions(const Team& team, int formation);   // the same for slots 0..10
 
 // Position knowledge ------------------------------------------------------------------
 void initPositions(Player& player);                           // fills the knowledge when missing or stale
