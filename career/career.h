@@ -39,6 +39,9 @@
 #include "competition/season.h"
 #include "world/pyramid.h"
 
+struct Reader;
+struct Writer;
+
 enum CareerMode : int32_t { MODE_CLUB = 0, MODE_NATIONAL = 1, MODE_CUSTOM = 2 };
 
 // The bytes of Career::Opts.
@@ -489,9 +492,34 @@ struct Career {
     // Writes the whole career to the save at `path` (with its temporary and
     // backup files); true on success.
     [[nodiscard]] bool save(const std::string& path) const;
-    // Replaces this career with the one saved at `path`; true on success, and
-    // the career is left untouched on failure.
+    // Replaces this career with the one saved at `path`, or with its backup
+    // when the save cannot be read; true on success, and the career, the world,
+    // the level cache and the tournament state are left untouched on failure.
     [[nodiscard]] bool load(const std::string& path);
+    // The raw save alone, as a file (career/save/raw_save): false when it
+    // cannot be written, or read and checked whole.
+    [[nodiscard]] bool saveRaw(const std::string& path) const;
+    [[nodiscard]] bool loadRaw(const std::string& path);
+    // Its middle sections (career/save/raw_v6_v11, raw_v12_v17): each loader
+    // reads its section, then bounds the indices it read.
+    void saveV7(Writer& w) const;               // honours, final venues, the manager's identity
+    void loadV7(Reader& r);
+    void saveV9(Writer& w) const;               // captains and categories, then saveU19
+    void loadV9(Reader& r);
+    void saveU19(Writer& w) const;              // the U19 competitions
+    void loadU19(Reader& r);
+    void saveV11(Writer& w) const;              // youth cups, presidents, instructions, births, histories
+    void loadV11(Reader& r);
+    void saveV12(Writer& w) const;              // districts, final venues, the U17 fields
+    void loadV12(Reader& r);
+    void saveV13(Writer& w) const;              // merchandise
+    void loadV13(Reader& r);
+    void saveV14(Writer& w) const;              // coach, archives, women's flags, reputation, contracts
+    void loadV14(Reader& r);
+    void saveV15(Writer& w) const;              // league-phase places and options
+    void loadV15(Reader& r);
+    void saveV17(Writer& w) const;              // private life, loans, competition archives
+    void loadV17(Reader& r);
 
     // Club debuts (competition/season) ------------------------------------------------------
     void markClubDebut(int club, int year);     // records a club's first season once

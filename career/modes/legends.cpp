@@ -30,3 +30,9 @@ bool isContinentTeam(int) { return false; }
 void legendStart(Career&, int, const std::vector<int>&) {}
 
 void continentsStart(Career&, const std::vector<int>&) {}
+
+bool legendWinPoints(int, int&) { return false; }
+
+void legendRepairCalendar(Competition&) {}
+
+double legendCalendarTime(int, double fraction) { return fraction; }

@@ -11,7 +11,10 @@
 //   legendGoldenGoal - false;
 //   legendDateText - empty;
 //   isContinentTeam - false (no continental selection exists yet);
-//   legendStart, continentsStart - start nothing.
+//   legendStart, continentsStart - start nothing;
+//   legendWinPoints - knows no edition (false);
+//   legendRepairCalendar - leaves the rounds' dates as they are;
+//   legendCalendarTime - returns the fraction unchanged.
 #pragma once
 
 #include <cstdint>
@@ -50,3 +53,11 @@ bool isContinentTeam(int team);
 void legendStart(Career& career, int edition, const std::vector<int>& teams);
 // Starts the continents cup as a custom competition of the teams.
 void continentsStart(Career& career, const std::vector<int>& teams);
+// Points for a win of a legends edition (its row of the editions table);
+// false when the index names no edition.
+bool legendWinPoints(int edition, int& points);
+// Dates the rounds of a historic world-cup competition from its edition's calendar.
+void legendRepairCalendar(Competition& comp);
+// The competition date in weeks of a fraction (0 first day, 1 last day) of an
+// edition's span; the fraction unchanged for an index above 21.
+double legendCalendarTime(int edition, double fraction);

@@ -1,21 +1,61 @@
-// The career's save file: the whole career written to and read from the save
-// container.
-//
-// Placeholders until the career save is built:
-//   Career::save   writes nothing, logs "SAVE: career save file not built yet"
-//                  and reports failure
-//   Career::load   reads nothing, logs the same and reports failure; the
-//                  running career is left as it is
+// The career's save file: the raw save (career/save/raw_save.h), kept in
+// memory, packed into the save container (career/save/container.h) at the
+// save's path; loading unpacks it, or reads an older uncompressed raw save as
+// it is, and falls back once on the backup the container keeps.
+#include <chrono>
 #include <cstdio>
 
 #include "career/career.h"
+#include "career/save/container.h"
+#include "career/save/profile.h"
+#include "career/save/raw_save.h"
+
+namespace {
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool fileExists(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+// Loads one file: a verified container, or a raw save of an older kind.
+bool tryLoad(Career& career, const std::string& path) {
+    const auto t0 = std::chrono::steady_clock::now();
+    std::string raw;
+    const int opened = saveContainerOpenBytes(path, raw);
+    const double unpack = secondsSince(t0);
+    const bool loaded = opened >= 0 && rawLoadBytes(career, raw);
+    if (saveProfileEnabled())
+        std::fprintf(stderr, "LOAD BENCHMARK  lecture+decompression %.2f s  total %.2f s  (%s)\n", unpack,
+                     secondsSince(t0), opened < 0 ? "corrompu" : opened == 1 ? "compresse" : "ancien format");
+    return loaded;
+}
+
+}  // namespace
 
 bool Career::save(const std::string& path) const {
-    std::fprintf(stderr, "SAVE: career save file not built yet [%s]\n", path.c_str());
-    return false;
+    const auto t0 = std::chrono::steady_clock::now();
+    const std::string raw = rawSaveBytes(*this);
+    const double serialise = secondsSince(t0);
+    if (raw.empty()) return false;
+    const bool written = saveContainerWriteBytes(raw, path, true);
+    if (saveProfileEnabled())
+        std::fprintf(stderr,
+                     "SAVE BENCHMARK  serialisation %.2f s  compression %.2f s  ecriture %.2f s  "
+                     "verification+remplacement %.2f s  total %.2f s\n",
+                     serialise, g_saveTimes[0], g_saveTimes[1], g_saveTimes[2], g_saveTimes[3] + serialise);
+    return written;
 }
 
 bool Career::load(const std::string& path) {
-    std::fprintf(stderr, "SAVE: career save file not built yet [%s]\n", path.c_str());
-    return false;
+    if (tryLoad(*this, path)) return true;
+    const std::string bak = path + ".bak";
+    if (!fileExists(bak)) return false;
+    std::fprintf(stderr, "Sauvegarde illisible : chargement de la copie de secours %s\n", bak.c_str());
+    return tryLoad(*this, bak);
 }

@@ -1,0 +1,313 @@
+// After the last section of a load: every value later used as an index or a
+// table row is checked against what was just loaded. Career-level competition
+// and team indices out of range become -1 or are dropped; structural indices
+// (pool tiers and members, fixtures, ties, rounds, stages, events) and the
+// teams' and players' table codes out of range refuse the file, as do
+// non-finite numbers; flag bytes become 0 or 1. Then the closing repairs:
+// best-player editions, country clubs, financial control, historic world cups.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <set>
+
+#include "career/career.h"
+#include "career/international/intl.h"
+#include "career/modes/legends.h"
+#include "career/save/raw_sections.h"
+#include "world/geography.h"
+#include "world/positions.h"
+#include "world/world.h"
+#include "world/world_tables.h"
+
+namespace {
+
+constexpr int NUM_CATEGORIES = 7;
+constexpr int NUM_GENERAL_POSITIONS = 4;
+constexpr int NUM_SKINS = 6;
+constexpr int NUM_HAIRS = 7;
+constexpr int NUM_STAGE_TYPES = 3;
+constexpr int NUM_EVENT_KINDS = 5;
+
+struct Limits {
+    int32_t teams = 0;
+    int32_t comps = 0;
+};
+
+bool inRange(int64_t v, int64_t lo, int64_t hiExclusive) { return v >= lo && v < hiExclusive; }
+bool teamOrNone(const Limits& l, int32_t team) { return inRange(team, -1, l.teams); }
+bool isFinite(double v) { return std::isfinite(v); }
+
+void boundComp(const Limits& l, int32_t& comp) {
+    if (!inRange(comp, 0, l.comps)) comp = -1;
+}
+void boundTeam(const Limits& l, int32_t& team) {
+    if (!inRange(team, 0, l.teams)) team = -1;
+}
+void dropComps(const Limits& l, std::vector<int32_t>& list) {
+    std::erase_if(list, [&](int32_t c) { return !inRange(c, 0, l.comps); });
+}
+void dropTeams(const Limits& l, std::vector<int32_t>& list) {
+    std::erase_if(list, [&](int32_t t) { return !inRange(t, 0, l.teams); });
+}
+void flag(uint8_t& b) { b = b != 0; }
+template <size_t N>
+void endText(char (&field)[N]) {
+    field[N - 1] = 0;
+}
+
+bool teamsInRange(const Limits& l, const std::vector<int32_t>& list) {
+    return std::all_of(list.begin(), list.end(), [&](int32_t t) { return teamOrNone(l, t); });
+}
+
+bool validTeamCodes(const Limits& l, const Team& t) {
+    if (!inRange(t.nation, -1, NUM_NATIONS) || !inRange(t.region, -1, NUM_REGIONS) ||
+        !inRange(t.department, -1, NUM_DEPTS) || !inRange(t.culture, 0, NUM_CULTURES) ||
+        !inRange(t.formation, 0, NUM_FORMATIONS) || !inRange(t.dbIndex, -1, NUM_DBCLUBS) ||
+        !inRange(t.category, 0, NUM_CATEGORIES) || !teamOrNone(l, t.parent) ||
+        !inRange(t.district, -1, numDistricts()))
+        return false;
+    for (const Kit& kit : t.kits)
+        if (!inRange(kit.pattern, 0, NUM_KIT_PATTERNS)) return false;
+    if (!isFinite(t.strength) || !isFinite(t.lastMatchDate)) return false;
+    for (float f : t.coeffPoints)
+        if (!isFinite(f)) return false;
+    for (const Player& p : t.squad)
+        if (!inRange(p.pos, 0, NUM_GENERAL_POSITIONS) || !inRange(p.skin, 0, NUM_SKINS) ||
+            !inRange(p.hair, 0, NUM_HAIRS) || !inRange(p.nation, -1, NUM_NATIONS))
+            return false;
+    return true;
+}
+
+void boundTeamFields(const Limits& l, Team& t) {
+    for (Player& p : t.squad)
+        for (PlayerSeason& line : p.history)
+            if (!inRange(line.team, 0, l.teams)) line.team = -1;
+    flag(t.stadiumInfo.initialised);
+    flag(t.merch.initialised);
+    endText(t.stadiumInfo.namingName);
+}
+
+bool validPyramid(const Limits& l, Pyramid& p) {
+    for (Pool& pool : p.pools) {
+        if (!p.validTier(pool.tier) || !std::all_of(pool.teams.begin(), pool.teams.end(),
+                                                    [&](int32_t t) { return inRange(t, 0, l.teams); }))
+            return false;
+        for (const auto& group : pool.groups)
+            for (int32_t t : group)
+                if (!inRange(t, 0, l.teams)) return false;
+        for (int32_t& comp : pool.leagueComps) boundComp(l, comp);
+    }
+    return true;
+}
+
+bool validCompetition(const Limits& l, Competition& c) {
+    const int32_t matches = (int32_t)c.matches.size();
+    if (!isFinite(c.firstDate) || !isFinite(c.lastDate)) return false;
+    for (double d : c.stageDates)
+        if (!isFinite(d)) return false;
+    for (MatchRes& m : c.matches) {
+        if (!teamOrNone(l, m.home) || !teamOrNone(l, m.away)) return false;
+        for (uint8_t* b : {&m.extraTime, &m.played, &m.neutral, &m.decisive, &m.leg, &m.pensOnly}) flag(*b);
+    }
+    if (c.stages.empty() ? c.currentStage != 0 : !inRange(c.currentStage, 0, (int32_t)c.stages.size()))
+        return false;
+    for (const Stage& s : c.stages) {
+        if (!inRange(s.type, 0, NUM_STAGE_TYPES) || !inRange(s.openRound, 0, (int32_t)s.rounds.size() + 1))
+            return false;
+        for (const auto& group : s.groups)
+            if (!teamsInRange(l, group)) return false;
+        for (const Tie& tie : s.ties)
+            if (!teamOrNone(l, tie.teamA) || !teamOrNone(l, tie.teamB) || !teamOrNone(l, tie.winner) ||
+                !inRange(tie.firstLeg, -1, matches) || !inRange(tie.secondLeg, -1, matches))
+                return false;
+        for (const Round& round : s.rounds) {
+            if (!isFinite(round.date)) return false;
+            for (int32_t m : round.matches)
+                if (!inRange(m, 0, matches)) return false;
+        }
+    }
+    for (const MatchRes& m : c.matches) {
+        if (m.tie >= 0 && std::none_of(c.stages.begin(), c.stages.end(),
+                                       [&](const Stage& s) { return m.tie < (int32_t)s.ties.size(); }))
+            return false;
+    }
+    for (MEv& e : c.events) {
+        if (!inRange(e.match, 0, matches) || !teamOrNone(l, e.team) || !inRange((int)e.kind, 0, NUM_EVENT_KINDS))
+            return false;
+        flag(e.side);
+        flag(e.penalty);
+    }
+    for (const auto& entrants : c.entrants)
+        if (!teamsInRange(l, entrants)) return false;
+    for (const auto* list : {&c.finalOrder, &c.extraTeams, &c.groupThirds, &c.heldTeams})
+        if (!teamsInRange(l, *list)) return false;
+    return teamOrNone(l, c.winner) && teamOrNone(l, c.hostTeam);
+}
+
+void boundNominee(const Limits& l, BallonNominee& n) {
+    boundTeam(l, n.team);
+    endText(n.name);
+}
+
+void boundCareerFields(const Limits& l, Career& c) {
+    for (int32_t* comp : {&c.cdfComp, &c.cdfNationalComp, &c.uclComp, &c.uelComp, &c.ueclComp, &c.euroSuperCupComp,
+                          &c.intlFinalComp, &c.leagueCupComp, &c.megaCupComp, &c.intertotoComp, &c.u19FinalComp,
+                          &c.u19CupComp, &c.u17FinalComp, &c.youthUclPrelimComp, &c.youthUclComp, &c.nlComp,
+                          &c.poleCupComp})
+        boundComp(l, *comp);
+    for (auto* list : {&c.cdfRegionalComps, &c.foreignCupComps, &c.regionalCupComps, &c.districtCupComps,
+                       &c.womenComps, &c.u19CupRegionalComps, &c.u19DistrictCupComps, &c.regionSuperCups,
+                       &c.editorCupComps})
+        dropComps(l, *list);
+    std::erase_if(c.finalVenues, [&](const auto& entry) { return !inRange(entry.first, 0, l.comps); });
+
+    for (int32_t* team : {&c.userTeam, &c.uclHolder, &c.uelHolder, &c.ueclHolder, &c.cdfHolder, &c.u17Champion,
+                          &c.u19Champion})
+        boundTeam(l, *team);
+    if (!inRange(c.managerNation, -1, NUM_NATIONS)) c.managerNation = -1;
+    for (auto* list : {&c.pendingClubs, &c.intlHosts, &c.youthUclEntrants, &c.poleTeams, &c.youthNations,
+                       &c.manager.controlledReserves, &c.season.controlledTeams, &c.customDef.teams})
+        dropTeams(l, *list);
+    for (auto& list : c.euroSpots.lists) dropTeams(l, list);
+    for (auto& list : c.newEuroSpots.lists) dropTeams(l, list);
+    for (auto* list : {&g_intl.qualified, &g_intl.southAmericaPlayoff, &g_intl.asiaPlayoff, &g_intl.concacafPlayoff,
+                       &g_intl.oceaniaPlayoff, &g_intl.hosts})
+        dropTeams(l, *list);
+    for (auto* map : {&c.champions, &c.cupWinners, &c.runnersUp})
+        for (auto& entry : *map) boundTeam(l, entry.second);
+    for (auto* map : {&c.regionCupWinners, &c.regionChampions, &c.editorCupWinners})
+        std::erase_if(*map, [&](const auto& entry) { return !inRange(entry.second, 0, l.teams); });
+
+    for (HonourRec& h : c.honours) {
+        boundTeam(l, h.winner);
+        boundTeam(l, h.runnerUp);
+    }
+    for (CompArchRec& rec : c.compArchive) {
+        for (int32_t* team : {&rec.winner, &rec.finalist, &rec.topScorerTeam, &rec.topAssisterTeam}) boundTeam(l, *team);
+        endText(rec.family);
+        endText(rec.topScorer);
+        endText(rec.topAssister);
+    }
+    for (CompAllTime& line : c.compAllTime) {
+        boundTeam(l, line.team);
+        endText(line.family);
+        endText(line.name);
+    }
+    for (BallonEdition& edition : c.ballonEditions) {
+        for (BallonNominee& n : edition.men) boundNominee(l, n);
+        for (BallonNominee& n : edition.women) boundNominee(l, n);
+    }
+    for (SeasonAwards& awards : c.seasonAwards) {
+        for (BallonNominee& n : awards.winners) boundNominee(l, n);
+        endText(awards.league);
+        flag(awards.shown);
+        for (uint8_t& b : awards.awarded) flag(b);
+    }
+    std::erase_if(c.loans, [&](const Loan& loan) {
+        return !inRange(loan.lenderClub, 0, l.teams) || !inRange(loan.borrowerClub, 0, l.teams);
+    });
+    std::erase_if(c.manager.offers, [&](const TransferOffer& o) { return !inRange(o.buyerClub, 0, l.teams); });
+    for (TransferRec& t : c.manager.transfers) {
+        boundTeam(l, t.fromClub);
+        boundTeam(l, t.toClub);
+        endText(t.name);
+    }
+    for (StaffMember& s : c.manager.staff) endText(s.name);
+    std::erase_if(c.clubDebuts, [&](const ClubDebut& d) { return !inRange(d.club, 0, l.teams); });
+    std::erase_if(c.poleRecruits, [&](const PoleRecruit& p) { return !inRange(p.team, 0, l.teams); });
+    std::erase_if(c.coachCalls, [&](const CoachCall& call) { return !teamOrNone(l, call.team); });
+
+    boundComp(l, c.life.betCompetition);
+    boundComp(l, c.life.bribeCompetition);
+    boundTeam(l, c.life.bribeTarget);
+    endText(c.life.partnerName);
+    boundComp(l, c.monthly.pressComp);
+    boundTeam(l, c.monthly.awardTeam);
+
+    for (uint8_t& b : c.opts.bytes) flag(b);
+    flag(c.season.finished);
+    flag(c.managerGender);
+    for (uint8_t* b : {&c.manager.managerMode, &c.manager.noSacking, &c.manager.statusChoiceOpen,
+                       &c.manager.assistantTraining, &c.manager.assistantSubs, &c.manager.fullManagerMode,
+                       &c.manager.cupLeaveTakings, &c.manager.jokerUsed, &c.manager.ffpBan})
+        flag(*b);
+}
+
+// The world's own lists of teams, from the build, lose what the file's team
+// count dropped.
+void boundWorldLists(const Limits& l) {
+    for (auto& list : g_world.leagueClubs) dropTeams(l, list);
+    for (auto& list : g_world.extLeagueClubs) dropTeams(l, list);
+    dropTeams(l, g_world.euroPool);
+    dropTeams(l, g_world.worldPool);
+    for (auto& set : g_world.womenSets) std::erase_if(set, [&](int32_t t) { return !inRange(t, 0, l.teams); });
+    for (auto* map : {&g_world.womenParent, &g_world.clubWomen})
+        std::erase_if(*map, [&](const auto& e) { return !inRange(e.first, 0, l.teams) || !inRange(e.second, 0, l.teams); });
+    for (int32_t& team : g_world.overseas) boundTeam(l, team);
+}
+
+// The earliest date of the competition's unplayed rounds, 1e30 when none.
+double firstUnplayedDate(const Competition& c) {
+    double first = 1e30;
+    for (const Stage& s : c.stages)
+        for (const Round& round : s.rounds)
+            if (!round.closed) first = std::min(first, round.date);
+    return first;
+}
+
+// The financial-control rules apply to a club career in France.
+bool financialControlApplies(const Career& c) {
+    if (c.mode != MODE_CLUB || !g_world.validTeam(c.userTeam)) return false;
+    const int nation = g_world.teams[c.userTeam].nation;
+    return nation >= 0 && nation < NUM_NATIONS && std::strcmp(NATIONS[nation].code, "FRA") == 0;
+}
+
+}  // namespace
+
+namespace rawsave {
+
+bool boundLoaded(Career& c) {
+    const Limits l{(int32_t)g_world.teams.size(), (int32_t)c.season.competitions.size()};
+    for (Team& t : g_world.teams) {
+        if (!validTeamCodes(l, t)) return false;
+        boundTeamFields(l, t);
+    }
+    for (Pyramid& p : c.pyramids)
+        if (!validPyramid(l, p)) return false;
+    if (!isFinite(c.season.date) || !isFinite(c.life.odds)) return false;
+    for (const UefaCountry& country : c.uefaCountries) {
+        if (!isFinite(country.current)) return false;
+        for (float f : country.seasons)
+            if (!isFinite(f)) return false;
+    }
+    for (Competition& comp : c.season.competitions)
+        if (!validCompetition(l, comp)) return false;
+    boundCareerFields(l, c);
+    boundWorldLists(l);
+    return true;
+}
+
+void closeLoad(Reader& r, Career& c) {
+    for (const BallonEdition& edition : c.ballonEditions)
+        if (edition.shown > 1 || edition.menCount > 3 || edition.womenCount > 3) r.fail();
+    if (!r.ok) return;
+    g_world.rebuildCountryClubs(c.pyramids);
+    if (!financialControlApplies(c)) {
+        c.manager.dncgWarnings = 0;
+        c.manager.dncgBankrupt = 0;
+        c.manager.dncgWageCap = 0;
+    }
+    // Historic world cups take their points and calendar from their edition.
+    for (Competition& comp : c.season.competitions) {
+        int points = 0;
+        if (comp.kind != KIND_LEGENDS || !legendWinPoints(comp.contextId, points)) continue;
+        comp.pointsWin = points;
+        const double before = firstUnplayedDate(comp);
+        legendRepairCalendar(comp);
+        const double after = firstUnplayedDate(comp);
+        if (after != before && after < 1e29) c.season.date = after - 1.0 / 7.0;
+        if (comp.finished && comp.contextId <= 21) c.season.date = legendCalendarTime(comp.contextId, 1.0);
+    }
+}
+
+}  // namespace rawsave

@@ -1,0 +1,243 @@
+// The raw save's writer and reader: the header, the 25 sections in file
+// order with their profile lines, and the load into a fresh state that
+// replaces the running world and career only when the whole file was read
+// and checked.
+#include "career/save/raw_save.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "career/career.h"
+#include "career/international/intl.h"
+#include "career/save/extension_pieces.h"
+#include "career/save/container.h"
+#include "career/save/profile.h"
+#include "career/save/raw_sections.h"
+#include "platform/paths.h"
+#include "world/french_clubs.h"
+#include "world/pyramid.h"
+#include "world/rng.h"
+#include "world/world.h"
+
+std::function<void(World&)> g_loadWorldSource;
+
+namespace {
+
+// Adds the profile line of the section that ends here.
+void section(const Writer& w, const char* label, size_t count = 0) {
+    saveProfileSection(label, (long)w.bytes.size(), (int)count);
+}
+
+// The state a load may overwrite, kept aside until the load has succeeded.
+struct LoadGuard {
+    World world;
+    Career career;
+    std::vector<int16_t> levels;
+    IntlState intl;
+    std::vector<Pyramid> basePyramids;
+    std::set<std::string, ClubNameLess> usedNames;
+    Rng rng;
+    Career* target;
+    bool kept = false;
+
+    explicit LoadGuard(Career& running)
+        : world(std::move(g_world)), career(std::move(running)), levels(std::move(g_levelCache)),
+          intl(std::move(g_intl)), basePyramids(std::move(g_basePyramids)), usedNames(std::move(g_usedNames)),
+          rng(g_rng), target(&running) {
+        g_world = World();
+        running = Career();
+        running.careerRulesOff = career.careerRulesOff;  // a setting, not part of the career
+        g_levelCache.clear();
+        g_intl = IntlState();
+    }
+    // The load succeeded: the new state stays.
+    void keep() { kept = true; }
+    ~LoadGuard() {
+        if (kept) return;
+        g_world = std::move(world);
+        *target = std::move(career);
+        g_levelCache = std::move(levels);
+        g_intl = std::move(intl);
+        g_basePyramids = std::move(basePyramids);
+        g_usedNames = std::move(usedNames);
+        g_rng = rng;
+    }
+    LoadGuard(const LoadGuard&) = delete;
+    LoadGuard& operator=(const LoadGuard&) = delete;
+};
+
+void loadLine(const Reader& r, const std::string_view bytes, const char* stage) {
+    if (!saveProfileEnabled()) return;
+    const long pos = (long)(r.at - reinterpret_cast<const unsigned char*>(bytes.data()));
+    std::fprintf(stderr, "LOAD %-14s ok=%d pos=%ld\n", stage, r.ok ? 1 : 0, pos);
+}
+
+// Every section after the header, in file order; false as soon as the file
+// is refused.
+bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes) {
+    using namespace rawsave;
+    if (!readClubs(r) || !readState(r, c) || !readPyramids(r, c, version)) return false;
+    readSeason(r, c);
+    if (!readCompetitions(r, c, version)) return false;
+    readV6(r, c);
+    c.loadV7(r);
+    readV8(r, c);
+    c.loadV9(r);
+    readOffers(r, c);
+    c.loadV11(r);
+    if (!r.ok) return false;
+    c.loadV12(r);
+    c.loadV13(r);
+    c.loadV14(r);
+    c.loadV15(r);
+    c.loadV17(r);
+    if (!r.ok) return false;
+    readCupsAndAwards(r, c, version);
+    readTactics(r, version);
+    loadLine(r, bytes, "base");
+
+    c.museums.clear();
+    if (version >= 29) museumLoad(r, c, (int)version);
+    if (version < 35) {
+        rebuildLevelCache(c);
+        museumPruneUntracked(c);
+    }
+    loadLine(r, bytes, "museum");
+    c.director = DirectorState{};
+    if (version >= 30) directorLoad(r, c);
+    loadLine(r, bytes, "director");
+    c.sporting = SportingCareer{};
+    if (version >= 31) sportingLoad(r, c);
+    loadLine(r, bytes, "sporting");
+    c.supporters = SupporterState{};
+    c.personality = PersonalityState{};
+    if (version >= 32) supportersLoad(r, c, (int)version);
+    loadLine(r, bytes, "supporters");
+    if (version >= 33) personalityLoad(r, c, (int)version);
+    loadLine(r, bytes, "personality");
+    readMonthly(r, c, version);
+    if (!r.ok) return false;
+    // Nothing may follow the last section.
+    if (r.left() != 0) return false;
+    closeLoad(r, c);
+    return r.ok && boundLoaded(c);
+}
+
+}  // namespace
+
+std::string rawSaveBytes(const Career& c, uint32_t version) {
+    using namespace rawsave;
+    if (version < SAVE_MIN_VERSION || version > SAVE_VERSION) version = SAVE_VERSION;
+    saveProfile().clear();
+    Writer w;
+    w.bytes.reserve(1 << 20);
+    w.bytes.append(reinterpret_cast<const char*>(&SAVE_MAGIC), 4);
+    w.bytes.append(reinterpret_cast<const char*>(&version), 4);
+    w.packed = version >= 35;
+    section(w, "HEADER");
+
+    size_t playerBytes = 0;
+    writeClubs(w, playerBytes);
+    size_t players = 0;
+    for (const Team& t : g_world.teams) players += t.squad.size();
+    saveProfileSection("CLUBS (hors effectifs)", (long)(w.bytes.size() - playerBytes), (int)g_world.teams.size());
+    section(w, "PLAYERS (effectifs)", players);
+
+    writeState(w, c);
+    section(w, "CAREER (état, finances)");
+    writePyramids(w, c, version);
+    section(w, "PYRAMIDS", c.pyramids.size());
+    writeSeason(w, c);
+    section(w, "SEASON (news)", c.season.news.size());
+    writeCompetitions(w, c, version);
+    section(w, "COMPETITIONS (saison)", c.season.competitions.size());
+
+    writeV6(w, c);
+    section(w, "V6");
+    c.saveV7(w);
+    section(w, "V7");
+    writeV8(w, c);
+    section(w, "V8");
+    c.saveV9(w);
+    section(w, "V9");
+    writeOffers(w, c);
+    c.saveV11(w);
+    section(w, "V10-V11");
+    c.saveV12(w);
+    section(w, "V12");
+    c.saveV13(w);
+    section(w, "V13");
+    c.saveV14(w);
+    section(w, "V14");
+    c.saveV15(w);
+    section(w, "V15");
+    c.saveV17(w);
+    section(w, "V17 (vie privée)");
+
+    writeCupsAndAwards(w, c, version);
+    section(w, "V23-V27 (coupes, ballon, awards)");
+    writeTactics(w, version);
+    section(w, "TACTICAL + POSITIONS", version >= 28 ? players : 0);
+    if (version >= 29) museumSave(w, c);
+    section(w, "MUSEUM", c.museums.size());
+    if (version >= 30) directorSave(w, c);
+    section(w, "DIRECTOR");
+    if (version >= 31) sportingSave(w, c);
+    section(w, "SPORTING");
+    if (version >= 32) supportersSave(w, c);
+    section(w, "SUPPORTERS");
+    if (version >= 33) personalitySave(w, c);
+    section(w, "PERSONALITY");
+    writeMonthly(w, c, version);
+    section(w, "MONTHLY");
+
+    if (saveProfileEnabled()) saveProfileReport(stderr);
+    if (!w.ok) return std::string();
+    return std::move(w.bytes);
+}
+
+bool rawLoadBytes(Career& career, std::string_view bytes) {
+    Reader r = makeReader(bytes, false);
+    uint32_t magic = 0, version = 0;
+    r.pod(magic);
+    r.pod(version);
+    if (!r.ok || magic != SAVE_MAGIC || version < SAVE_MIN_VERSION || version > SAVE_VERSION) return false;
+
+    LoadGuard guard(career);
+    if (g_loadWorldSource) g_loadWorldSource(g_world);
+    else g_world.build();
+    r.packed = version >= 35;
+    if (!readSections(r, career, version, bytes)) return false;
+    // Derived from the loaded pyramids, whatever the version.
+    rebuildLevelCache(career);
+    career.nationalSuperCups.clear();
+    for (int32_t i = 0; i < (int32_t)career.season.competitions.size(); ++i)
+        if (career.season.competitions[i].kind == 6) career.nationalSuperCups.push_back(i);
+    guard.keep();
+    return true;
+}
+
+bool Career::saveRaw(const std::string& path) const {
+    const std::string bytes = rawSaveBytes(*this);
+    if (bytes.empty()) return false;
+    return writeFileReplacing(path, bytes);
+}
+
+bool Career::loadRaw(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::string bytes;
+    char buffer[1 << 16];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+        if (bytes.size() + n > ZRV_MAX_RAW) {
+            std::fclose(f);
+            return false;
+        }
+        bytes.append(buffer, n);
+    }
+    const bool readAll = !std::ferror(f);
+    std::fclose(f);
+    return readAll && rawLoadBytes(*this, bytes);
+}

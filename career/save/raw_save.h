@@ -1,0 +1,80 @@
+// The raw career save: the whole state of a running career (the world's teams
+// and squads, the career, its pyramids, its season and every later addition)
+// as one byte string in the encodings of career/save/codec.h, which the save
+// container (career/save/container.h) then wraps.
+//
+// Layout: the magic "QXVR" and the version as plain 4-byte values, then 25
+// sections back to back with no directory and no trailer; each section begins
+// where the previous one ends. Version 36 is written, packed; versions 21 to 36
+// are read (plain below 35). Fields added by a version are present from it on.
+//
+// Loading starts from the default world (World::build, or the world that
+// g_loadWorldSource gives) and a fresh career, overwrites them field by field,
+// then bounds every stored index and rebuilds the derived tables. Only a load
+// that succeeds replaces the running world and career: a refused file leaves
+// g_world, g_career, the level cache and g_intl exactly as they were.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "world/team.h"
+
+struct Career;
+struct Player;
+struct Reader;
+struct World;
+struct Writer;
+
+inline constexpr uint32_t SAVE_MAGIC = 0x52565851;   // "QXVR" read as a little-endian uint32
+inline constexpr uint32_t SAVE_VERSION = 36;         // the version written
+inline constexpr uint32_t SAVE_MIN_VERSION = 21;     // the oldest version read
+
+// The raw save of a career in any readable version (21..36): packed from 35
+// on, plain below, every field of a later version left out. The game writes
+// only SAVE_VERSION; older versions serve tests and fuzz seeds.
+std::string rawSaveBytes(const Career& career, uint32_t version = SAVE_VERSION);
+// Loads a raw save held in memory into `career` (normally g_career) and
+// g_world; false, with nothing changed, when it is refused.
+bool rawLoadBytes(Career& career, std::string_view bytes);
+
+// Where a load takes its default world from: World::build when empty. The
+// fuzz harness gives a prebuilt world here so that each input does not pay
+// for a build.
+extern std::function<void(World&)> g_loadWorldSource;
+
+// The team's per-slot tactics as the save stores them (136 bytes): the two
+// flags, two zero bytes, then the eleven slots.
+struct TacticalPlan {
+    uint8_t tacticsSet = 0;
+    uint8_t tacticModel = 0;
+    uint8_t spare[2] = {};
+    SlotTactic slots[11];
+};
+static_assert(sizeof(TacticalPlan) == 136, "TacticalPlan is saved raw");
+
+// A player's position knowledge as the save stores it (52 bytes): byte 1 the
+// natural detailed position, byte 3 the position being learned, bytes 4..18
+// the fifteen familiarity values; padding zero.
+struct PositionKnowledge {
+    uint8_t positionsSet = 0;
+    uint8_t naturalPos = 0;
+    uint8_t foot = 0;
+    uint8_t learningPos = 0;
+    uint8_t familiarity[15] = {};
+    uint8_t pad0 = 0;
+    uint16_t learnPoints[15] = {};
+    uint8_t preferredRole = 0;
+    uint8_t pad1 = 0;
+};
+static_assert(sizeof(PositionKnowledge) == 52, "PositionKnowledge is saved raw");
+
+TacticalPlan tacticalPlanOf(const Team& team);
+void applyTacticalPlan(Team& team, const TacticalPlan& plan);
+PositionKnowledge knowledgeOf(const Player& player);
+void applyKnowledge(Player& player, const PositionKnowledge& knowledge);
+// The knowledge initPositions gives a fresh player with only this player's
+// identifier and general position.
+PositionKnowledge defaultKnowledge(const Player& player);

@@ -1,0 +1,86 @@
+// The sections of the raw career save, one writer and one reader each, shared
+// by the units of career/save/raw_*.cpp. The order they are called in is the
+// file's order (career/save/raw_save.cpp).
+//
+// A reader that returns false ends the load at once (a count over its limit);
+// every other failure only clears Reader::ok, and the load reads on and fails
+// at its end.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "career/save/codec.h"
+
+struct Career;
+struct Kit;
+
+// Writes a team kit as its five 32-bit fields, in declared order.
+void ioKit(Writer& w, const Kit& kit);
+void ioKit(Reader& r, Kit& kit);
+
+// A flag byte: anything but 0 reads as 1.
+inline void readFlag(Reader& r, bool& flag) {
+    uint8_t b = 0;
+    r.pod(b);
+    flag = b != 0;
+}
+inline void writeFlag(Writer& w, bool flag) { w.pod((uint8_t)(flag ? 1 : 0)); }
+// A count stored as a word; false (and `ok` cleared) when it is above `limit`
+// or could not be held by the bytes left at `minBytesEach` bytes an element.
+bool readWordCount(Reader& r, uint32_t& n, uint32_t limit, uint32_t minBytesEach);
+
+// A map of int to int as a vector of (key, value) records in key order; a
+// repeated key keeps its last value.
+void writeIntPairs(Writer& w, const std::map<int32_t, int32_t>& map);
+void readIntPairs(Reader& r, std::map<int32_t, int32_t>& map);
+
+// The national-team coach's block: the mode flag, the coached nation, the
+// campaign count, objective and state, the call-ups, the plan and the log. A
+// coached nation past the nations table turns the mode off.
+void coachSave(Writer& w, const Career& career);
+void coachLoad(Reader& r, Career& career);
+
+namespace rawsave {
+
+// Clubs and players: the team loop. `playerBytes` receives the bytes of the
+// player records, which the profile counts apart.
+void writeClubs(Writer& w, size_t& playerBytes);
+bool readClubs(Reader& r);
+
+// Career state, coefficients and finances.
+void writeState(Writer& w, const Career& c);
+bool readState(Reader& r, Career& c);
+
+// Pyramids, season head and news, competitions.
+void writePyramids(Writer& w, const Career& c, uint32_t version);
+bool readPyramids(Reader& r, Career& c, uint32_t version);
+void writeSeason(Writer& w, const Career& c);
+void readSeason(Reader& r, Career& c);
+void writeCompetitions(Writer& w, const Career& c, uint32_t version);
+bool readCompetitions(Reader& r, Career& c, uint32_t version);
+
+// The inline middle sections.
+void writeV6(Writer& w, const Career& c);
+void readV6(Reader& r, Career& c);
+void writeV8(Writer& w, const Career& c);
+void readV8(Reader& r, Career& c);
+void writeOffers(Writer& w, const Career& c);
+void readOffers(Reader& r, Career& c);
+
+// The later sections.
+void writeCupsAndAwards(Writer& w, const Career& c, uint32_t version);
+void readCupsAndAwards(Reader& r, Career& c, uint32_t version);
+void writeTactics(Writer& w, uint32_t version);
+void readTactics(Reader& r, uint32_t version);
+void writeMonthly(Writer& w, const Career& c, uint32_t version);
+void readMonthly(Reader& r, Career& c, uint32_t version);
+
+// After the last section: every stored index and code is bounded, floats
+// checked, flags made 0 or 1, derived tables rebuilt; false refuses the file.
+bool boundLoaded(Career& c);
+// The closing repairs: best-player editions, country clubs, financial
+// control, historic world cups.
+void closeLoad(Reader& r, Career& c);
+
+}  // namespace rawsave

@@ -1,0 +1,236 @@
+// The raw save's middle sections "V12" to "V17 (vie privée)": districts and
+// final venues, merchandise, the coach block, archives, women's flags,
+// reputations, academies and contracts, the league-phase European places and
+// options, and the private life with loans and competition archives.
+#include <set>
+#include <unordered_map>
+
+#include "career/career.h"
+#include "career/save/raw_sections.h"
+#include "world/geography.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr uint32_t MAX_FINAL_VENUES = 100000;
+constexpr uint32_t MAX_MERCH_ENTRIES = 1000000;
+
+// One player's contract: identifier, wage, years (in the low byte of the third word).
+struct ContractRec {
+    int32_t id = 0;
+    int32_t wage = 0;
+    uint8_t years = 0;
+    uint8_t pad[3] = {};
+};
+static_assert(sizeof(ContractRec) == 12, "ContractRec is saved raw");
+
+int32_t competitionCount(const Career& c) { return (int32_t)c.season.competitions.size(); }
+
+}  // namespace
+
+void Career::saveV12(Writer& w) const {
+    for (const Team& t : g_world.teams) w.pod(t.district);
+    w.pod((uint32_t)finalVenues.size());
+    for (const auto& [comp, venue] : finalVenues) {
+        w.pod(comp);
+        w.str(venue);
+    }
+    w.pod(cdfAskYear);
+    w.pod(u17FinalComp);
+    w.pod(u17Champion);
+}
+
+void Career::loadV12(Reader& r) {
+    // A stored district that is no district keeps the one the geography gives.
+    assignDistricts(g_world);
+    for (Team& t : g_world.teams) {
+        int32_t district = -1;
+        r.pod(district);
+        if (r.ok && district >= -1 && district < numDistricts()) t.district = district;
+    }
+    finalVenues.clear();
+    uint32_t venues = 0;
+    if (!readWordCount(r, venues, MAX_FINAL_VENUES, 2)) return;
+    for (uint32_t i = 0; i < venues && r.ok; ++i) {
+        int32_t comp = -1;
+        std::string venue;
+        r.pod(comp);
+        r.str(venue);
+        if (r.ok) finalVenues[comp] = std::move(venue);
+    }
+    r.pod(cdfAskYear);
+    r.pod(u17FinalComp);
+    r.pod(u17Champion);
+    if (u17FinalComp >= competitionCount(*this)) u17FinalComp = -1;
+}
+
+void Career::saveV13(Writer& w) const {
+    uint32_t used = 0;
+    for (const Team& t : g_world.teams) used += t.merch.initialised != 0;
+    w.pod(used);
+    for (int32_t i = 0; i < (int32_t)g_world.teams.size(); ++i) {
+        if (g_world.teams[i].merch.initialised == 0) continue;
+        w.pod(i);
+        w.pod(g_world.teams[i].merch);
+    }
+}
+
+void Career::loadV13(Reader& r) {
+    for (Team& t : g_world.teams) t.merch = Merch{};
+    uint32_t used = 0;
+    if (!readWordCount(r, used, MAX_MERCH_ENTRIES, 3)) return;
+    for (uint32_t i = 0; i < used && r.ok; ++i) {
+        int32_t team = -1;
+        Merch merch{};
+        r.pod(team);
+        r.pod(merch);
+        if (r.ok && g_world.validTeam(team)) g_world.teams[team].merch = merch;
+    }
+}
+
+void Career::saveV14(Writer& w) const {
+    coachSave(w, *this);
+    w.vpod(regionSuperCups);
+    writeIntPairs(w, regionChampions);
+    archiveSave(w, *this);
+    std::vector<int32_t> women, womenPresidents;
+    std::vector<uint8_t> reputations, academies;
+    std::vector<ContractRec> contracts;
+    reputations.reserve(g_world.teams.size());
+    academies.reserve(g_world.teams.size());
+    for (int32_t i = 0; i < (int32_t)g_world.teams.size(); ++i) {
+        const Team& t = g_world.teams[i];
+        for (const Player& p : t.squad) {
+            if (p.female) women.push_back(p.id);
+            if (p.contractYears != 0 || p.wage != 0) {
+                ContractRec rec;
+                rec.id = p.id;
+                rec.wage = p.wage;
+                rec.years = p.contractYears;
+                contracts.push_back(rec);
+            }
+        }
+        if (t.presFemale) womenPresidents.push_back(i);
+        reputations.push_back(t.reputation);
+        academies.push_back(t.academyLevel);
+    }
+    w.vpod(women);
+    w.vpod(womenPresidents);
+    w.pod(managerGender);
+    w.vpod(reputations);
+    w.vpod(academies);
+    w.vpod(contracts);
+    w.pod(manager.cupLeaveTakings);
+    w.pod(manager.tvRights);
+    w.pod(manager.dncgWarnings);
+    w.pod(manager.dncgBankrupt);
+}
+
+void Career::loadV14(Reader& r) {
+    coachLoad(r, *this);
+    r.vpod(regionSuperCups);
+    readIntPairs(r, regionChampions);
+    std::erase_if(regionSuperCups, [&](int32_t comp) { return comp < 0 || comp >= competitionCount(*this); });
+    archiveLoad(r, *this);
+
+    std::vector<int32_t> women, womenPresidents;
+    std::vector<uint8_t> reputations, academies;
+    r.vpod(women);
+    r.vpod(womenPresidents);
+    r.pod(managerGender);
+    r.vpod(reputations);
+    r.vpod(academies);
+    std::vector<ContractRec> contracts;
+    r.vpod(contracts);
+    if (!r.ok) return;
+
+    const std::set<int32_t> womenIds(women.begin(), women.end());
+    std::unordered_map<int32_t, ContractRec> byId;
+    byId.reserve(contracts.size());
+    for (const ContractRec& rec : contracts) byId[rec.id] = rec;
+    for (int32_t team : womenPresidents)
+        if (g_world.validTeam(team)) g_world.teams[team].presFemale = true;
+    for (size_t i = 0; i < g_world.teams.size(); ++i) {
+        Team& t = g_world.teams[i];
+        if (i < reputations.size()) t.reputation = reputations[i];
+        if (i < academies.size()) t.academyLevel = academies[i];
+        for (Player& p : t.squad) {
+            if (womenIds.count(p.id)) p.female = true;
+            auto found = byId.find(p.id);
+            if (found == byId.end()) continue;
+            p.wage = found->second.wage;
+            p.contractYears = found->second.years;
+        }
+    }
+    r.pod(manager.cupLeaveTakings);
+    r.pod(manager.tvRights);
+    r.pod(manager.dncgWarnings);
+    r.pod(manager.dncgBankrupt);
+}
+
+void Career::saveV15(Writer& w) const {
+    w.vpod(nlLevels);
+    w.pod(nlComp);
+    w.pod(opts);
+    for (const auto& list : newEuroSpots.lists) w.vpod(list);
+    w.pod(ueclHolder);
+    w.pod(coachCat);
+    w.vpod(youthNations);
+    w.pod(manager.sponsorSeasons);
+    w.pod(manager.namingSeasons);
+}
+
+void Career::loadV15(Reader& r) {
+    r.vpod(nlLevels);
+    r.pod(nlComp);
+    r.pod(opts);
+    for (auto& list : newEuroSpots.lists) r.vpod(list);
+    r.pod(ueclHolder);
+    r.pod(coachCat);
+    r.vpod(youthNations);
+    r.pod(manager.sponsorSeasons);
+    r.pod(manager.namingSeasons);
+    if (ueclHolder >= (int32_t)g_world.teams.size()) ueclHolder = -1;
+    if (coachCat < 0 || coachCat > 3) coachCat = 0;
+    if (!nlLevels.empty() && nlLevels.size() != (size_t)NUM_NATIONS) nlLevels.clear();
+}
+
+void Career::saveV17(Writer& w) const {
+    w.pod(life);
+    w.vpod(loans);
+    w.vpod(compArchive);
+    w.vpod(compAllTime);
+    for (uint8_t v : {manager.mercatoPressBits, manager.jokerUsed, manager.ffpWarnings, manager.ffpBan}) w.pod(v);
+    w.pod(manager.dncgWageCap);
+}
+
+void Career::loadV17(Reader& r) {
+    r.pod(life);
+    r.vpod(loans);
+    r.vpod(compArchive);
+    r.vpod(compAllTime);
+    for (uint8_t* v : {&manager.mercatoPressBits, &manager.jokerUsed, &manager.ffpWarnings, &manager.ffpBan}) r.pod(*v);
+    r.pod(manager.dncgWageCap);
+}
+
+// The national-team coach's block of the save.
+void coachSave(Writer& w, const Career& career) {
+    writeFlag(w, career.coachMode);
+    for (int32_t v : {career.coachNation, career.coachCampaignCount, career.coachObjective, career.coachState}) w.pod(v);
+    w.vpod(career.coachCalls);
+    w.vpod(career.coachPlan);
+    w.vstr(career.coachLog);
+}
+
+void coachLoad(Reader& r, Career& career) {
+    readFlag(r, career.coachMode);
+    for (int32_t* v : {&career.coachNation, &career.coachCampaignCount, &career.coachObjective, &career.coachState})
+        r.pod(*v);
+    r.vpod(career.coachCalls);
+    r.vpod(career.coachPlan);
+    r.vstr(career.coachLog);
+    if (career.coachNation > NUM_NATIONS - 1) {
+        career.coachMode = false;
+        career.coachNation = -1;
+    }
+}

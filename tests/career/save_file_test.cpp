@@ -1,0 +1,160 @@
+// The career save's entry: Career::save and Career::load with the save
+// container, the backup fallback, old raw saves at a slot path, and saves
+// killed at every step of their write.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "career/save/container.h"
+#include "tests/career/save_career_fixture.h"
+#include "tests/support/child_process.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+struct SaveFile : ::testing::Test {
+    SmallCareer small;
+    ScratchDir dir;
+    std::string path = dir.file("partie1.sav");
+
+    // Saves the running career under a name, so that a load shows which one it got.
+    bool saveAs(const char* name) {
+        g_career.managerName = name;
+        return g_career.save(path);
+    }
+    std::string loadedName() {
+        g_career.managerName = "?";
+        return g_career.load(path) ? g_career.managerName : std::string("(échec)");
+    }
+    // The files in the directory other than the save and its backup.
+    std::vector<std::string> sideFiles() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path)) {
+            const std::string name = e.path().filename().string();
+            if (name != "partie1.sav" && name != "partie1.sav.bak") names.push_back(name);
+        }
+        return names;
+    }
+};
+
+struct ProfileOn {
+    ProfileOn() { setenv("VRLX_SAVE_PROFILE", "1", 1); }
+    ~ProfileOn() { unsetenv("VRLX_SAVE_PROFILE"); }
+};
+
+SaveStep g_killAt;
+void killAtStep(SaveStep step, const std::string&) {
+    if (step == g_killAt) raise(SIGKILL);
+}
+
+}  // namespace
+
+TEST_F(SaveFile, SavesAndLoadsThroughTheContainer) {
+    ASSERT_TRUE(saveAs("premier"));
+    EXPECT_EQ(loadedName(), "premier");
+    EXPECT_TRUE(sideFiles().empty());
+    ASSERT_TRUE(saveAs("second"));
+    EXPECT_EQ(loadedName(), "second");
+    EXPECT_TRUE(std::filesystem::exists(path + ".bak"));
+    EXPECT_TRUE(sideFiles().empty()) << "no .raw, .rawload or .tmp stays";
+}
+
+TEST_F(SaveFile, AMissingDirectoryGivesFalseAndNoSideFile) {
+    EXPECT_FALSE(g_career.save(dir.file("absent/partie1.sav")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("absent")));
+    EXPECT_TRUE(sideFiles().empty());
+}
+
+TEST_F(SaveFile, ACorruptedSaveLoadsItsBackupAfterTheFallbackLine) {
+    ASSERT_TRUE(saveAs("ancien"));
+    ASSERT_TRUE(saveAs("nouveau"));
+    std::string bytes = dir.read("partie1.sav");
+    bytes[bytes.size() / 2] ^= 0x5A;
+    dir.write("partie1.sav", bytes);
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(loadedName(), "ancien");
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Sauvegarde illisible : chargement de la copie de secours " + path + ".bak\n"),
+              std::string::npos)
+        << log;
+
+    // Without a backup: false, no fallback line, and nothing of the running
+    // career, world, level cache or tournament changed.
+    std::filesystem::remove(path + ".bak");
+    g_career.managerName = "en cours";
+    const std::string running = SmallCareer::save();
+    const std::vector<int16_t> levels = g_levelCache;
+    const IntlState intl = g_intl;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(g_career.load(path));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr().find("copie de secours"), std::string::npos);
+    EXPECT_EQ(SmallCareer::save(), running);
+    EXPECT_EQ(g_levelCache, levels);
+    EXPECT_EQ(g_intl.qualified, intl.qualified);
+    EXPECT_EQ(g_intl.finalTeams, intl.finalTeams);
+    EXPECT_TRUE(sideFiles().empty());
+}
+
+TEST_F(SaveFile, AnOldRawSaveAtASlotPathLoadsAsIs) {
+    ProfileOn profile;
+    for (uint32_t version : {21u, 27u, 34u}) {
+        SCOPED_TRACE(version);
+        g_career.managerName = "format " + std::to_string(version);
+        dir.write("partie1.sav", rawSaveBytes(g_career, version));
+        g_career.managerName = "?";
+        ::testing::internal::CaptureStderr();
+        EXPECT_TRUE(g_career.load(path));
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(g_career.managerName, "format " + std::to_string(version));
+        EXPECT_NE(log.find("LOAD BENCHMARK  lecture+decompression "), std::string::npos) << log;
+        EXPECT_NE(log.find("(ancien format)"), std::string::npos) << log;
+    }
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(saveAs("compressé"));
+    ASSERT_TRUE(g_career.load(path));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("SAVE BENCHMARK  serialisation "), std::string::npos) << log;
+    EXPECT_NE(log.find("(compresse)"), std::string::npos) << log;
+    EXPECT_TRUE(sideFiles().empty());
+}
+
+// A save killed at any step of its write leaves the previous or the new career
+// loadable, never neither.
+TEST_F(SaveFile, ASaveKilledAtAnyStepLeavesACareerToLoad) {
+    for (SaveStep step : {SaveStep::Written, SaveStep::Synced, SaveStep::Verified, SaveStep::Rotated,
+                          SaveStep::Renamed}) {
+        SCOPED_TRACE((int)step);
+        ASSERT_TRUE(saveAs("ancien"));
+        g_killAt = step;
+        const int status = runInChild([this] {
+            g_saveStepHook = killAtStep;
+            saveAs("nouveau");
+            return 0;
+        });
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), SIGKILL);
+        const std::string name = loadedName();
+        EXPECT_TRUE(name == "ancien" || name == "nouveau") << name;
+        std::filesystem::remove(dir.file("partie1.sav.tmp"));
+    }
+}
+
+TEST_F(SaveFile, ASaveUnderAFileSizeLimitFailsAndThePreviousOneLoads) {
+    ASSERT_TRUE(saveAs("ancien"));
+    const int status = runInChild([this] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{512, 512};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return saveAs("nouveau") ? 1 : 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save must report its failure";
+    EXPECT_EQ(loadedName(), "ancien");
+    EXPECT_TRUE(sideFiles().empty());
+}
