@@ -25,6 +25,7 @@ TARGETS=(
   "font_fuzz 25 tests/platform/data/seeds/*.ttf"
   "fuzz_container 60 tests/career/data/seeds/container/*"
   "fuzz_reader 60 tests/career/data/seeds/reader/*"
+  "fuzz_load 60 tests/career/data/seeds/load/*"
 )
 REGRESSIONS=(tests/platform/data/hostile/*)
 
