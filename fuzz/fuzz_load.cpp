@@ -15,6 +15,7 @@
 #include "career/save/container.h"
 #include "career/save/raw_save.h"
 #include "tests/support/small_career.h"
+#include "world/rng.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void resetRunningCareer() {
     g_world = g_baseWorld;
     g_career = Career();
     g_intl = IntlState();
+    g_rng = Rng(0xC0FFEE);  // the small career's league draws on it
     fillSmallCareer(g_made);
 }
 

@@ -11,7 +11,7 @@
 #include "competition/season_access.h"
 #include "world/world.h"
 
-constinit LastGate g_lastGate;
+LastGate g_lastGate;
 
 namespace {
 

@@ -44,6 +44,10 @@ TEST(SaveLoadSeeds, EverySeedLoads) {
         const int opened = saveContainerDecode(bytes.data(), bytes.size(), &raw);
         EXPECT_EQ(opened, std::string(name).ends_with(".zrv") ? 1 : 0);
         EXPECT_TRUE(SmallCareer::load(opened == 1 ? raw : bytes));
+        // What was loaded saves in the current version and loads back to the same bytes.
+        const std::string again = SmallCareer::save();
+        EXPECT_TRUE(SmallCareer::load(again));
+        EXPECT_EQ(SmallCareer::save(), again);
         ASSERT_TRUE(SmallCareer::load(running));
     }
 }
