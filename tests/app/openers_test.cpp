@@ -324,6 +324,13 @@ TEST_F(Openers, AutosaveWritesNothingWhileTheSaveFails) {
     g_careerActive = true;
     autosave();
     EXPECT_TRUE(fs::is_directory("saves")) << "the folder is made first";
+    EXPECT_TRUE(fs::exists("saves/auto.sav"));
+    EXPECT_TRUE(fs::exists("saves/auto.txt")) << "a save that worked has its description";
+    // A save that cannot be written (a folder where the save goes).
+    fs::remove("saves/auto.sav");
+    fs::remove("saves/auto.txt");
+    fs::create_directory("saves/auto.sav");
+    autosave();
     EXPECT_FALSE(fs::exists("saves/auto.txt")) << "the save failed: no description";
     scratch.write("saves/auto.txt", "Ancienne partie\n");
     autosave();
