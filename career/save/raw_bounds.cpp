@@ -7,7 +7,6 @@
 // best-player editions, country clubs, financial control, historic world cups.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <set>
 
 #include "career/career.h"
@@ -109,8 +108,7 @@ bool validCompetition(const Limits& l, Competition& c) {
         if (!teamOrNone(l, m.home) || !teamOrNone(l, m.away)) return false;
         for (uint8_t* b : {&m.extraTime, &m.played, &m.neutral, &m.decisive, &m.leg, &m.pensOnly}) flag(*b);
     }
-    if (c.stages.empty() ? c.currentStage != 0 : !inRange(c.currentStage, 0, (int32_t)c.stages.size()))
-        return false;
+    if (!inRange(c.currentStage, 0, (int32_t)c.stages.size() + 1)) return false;
     for (const Stage& s : c.stages) {
         if (!inRange(s.type, 0, NUM_STAGE_TYPES) || !inRange(s.openRound, 0, (int32_t)s.rounds.size() + 1))
             return false;
@@ -255,13 +253,6 @@ double firstUnplayedDate(const Competition& c) {
     return first;
 }
 
-// The financial-control rules apply to a club career in France.
-bool financialControlApplies(const Career& c) {
-    if (c.mode != MODE_CLUB || !g_world.validTeam(c.userTeam)) return false;
-    const int nation = g_world.teams[c.userTeam].nation;
-    return nation >= 0 && nation < NUM_NATIONS && std::strcmp(NATIONS[nation].code, "FRA") == 0;
-}
-
 }  // namespace
 
 namespace rawsave {
@@ -292,7 +283,7 @@ void closeLoad(Reader& r, Career& c) {
         if (edition.shown > 1 || edition.menCount > 3 || edition.womenCount > 3) r.fail();
     if (!r.ok) return;
     g_world.rebuildCountryClubs(c.pyramids);
-    if (!financialControlApplies(c)) {
+    if (!c.hasDncg()) {
         c.manager.dncgWarnings = 0;
         c.manager.dncgBankrupt = 0;
         c.manager.dncgWageCap = 0;

@@ -326,10 +326,9 @@ TEST_F(Openers, AutosaveWritesNothingWhileTheSaveFails) {
     EXPECT_TRUE(fs::is_directory("saves")) << "the folder is made first";
     EXPECT_TRUE(fs::exists("saves/auto.sav"));
     EXPECT_TRUE(fs::exists("saves/auto.txt")) << "a save that worked has its description";
-    // A save that cannot be written (a folder where the save goes).
-    fs::remove("saves/auto.sav");
+    // A save that cannot be installed: its backup's place is taken by a folder.
     fs::remove("saves/auto.txt");
-    fs::create_directory("saves/auto.sav");
+    fs::create_directories("saves/auto.sav.bak/occupé");
     autosave();
     EXPECT_FALSE(fs::exists("saves/auto.txt")) << "the save failed: no description";
     scratch.write("saves/auto.txt", "Ancienne partie\n");

@@ -392,6 +392,27 @@ TEST_F(SaveRaw, RefusalsOfForgedSections) {
     for (const Team& t : g_world.teams) EXPECT_EQ(t.merch.initialised, 0);
     ASSERT_TRUE(SmallCareer::load(running));
 
+    // More final venues or merchandise entries than the loader takes, with
+    // bytes enough for all of them: refused, not cut short.
+    Writer v12 = packedWriter();
+    for (size_t i = 0; i < g_world.teams.size(); ++i) v12.pod(g_world.teams[i].district);
+    v12.pod((uint32_t)100001);
+    for (int32_t i = 0; i < 100001; ++i) {
+        v12.pod(i % 2);
+        v12.str("Stade");
+    }
+    for (int32_t v : {2027, -1, -1}) v12.pod(v);
+    SmallCareer::save();
+    expectRefused(SmallCareer::spliced(running, "V12", v12.bytes), "100,001 final venues");
+    Writer manyMerch = packedWriter();
+    manyMerch.pod((uint32_t)1000001);
+    for (int i = 0; i < 1000001; ++i) {
+        manyMerch.pod((int32_t)-1);
+        manyMerch.pod(Merch{});
+    }
+    SmallCareer::save();
+    expectRefused(SmallCareer::spliced(running, "V13", manyMerch.bytes), "1,000,001 merchandise entries");
+
     // Bytes after the last section.
     expectRefused(running + std::string(1, '\0'), "a trailing byte");
     // A file cut anywhere.
