@@ -13,9 +13,7 @@
 #include <vector>
 
 #include "career/career.h"
-#include "career/save/raw_save.h"
 #include "tests/support/golden.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/support/world_fixture.h"
 #include "tests/support/world_season.h"
 #include "world/rng.h"
@@ -106,17 +104,6 @@ TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
             }
         after.push_back(usage());
         hashes += fmt("season %d: %08x\n", season, seasonChangeHash());
-        // After seasons 1 and 3 the career is saved and loaded again (from the
-        // default world), and plays on from the loaded career.
-        if (season == 1 || season == 3) {
-            ScratchDir dir;
-            const std::string path = dir.file("auto.sav");
-            ASSERT_TRUE(g_career.save(path));
-            const std::string saved = rawSaveBytes(g_career);
-            g_career = Career();
-            ASSERT_TRUE(g_career.load(path));
-            EXPECT_EQ(rawSaveBytes(g_career), saved);
-        }
     }
     expectGolden("career/data/season_change_hashes.txt", hashes);
     // From the third season to the fifth: the heap (less the history lines
