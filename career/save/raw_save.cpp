@@ -10,7 +10,7 @@
 
 #include "career/career.h"
 #include "career/international/intl.h"
-#include "career/save/extension_pieces.h"
+#include "career/save/extension_sections.h"
 #include "career/save/container.h"
 #include "career/save/profile.h"
 #include "career/save/raw_sections.h"

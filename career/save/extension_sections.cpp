@@ -13,7 +13,7 @@
 //                                        (SportingCareer's members) are kept
 //   supportersSave / supportersLoad      not initialised, no profile
 //   personalitySave / personalityLoad    no record, no fixture seen
-#include "career/save/extension_pieces.h"
+#include "career/save/extension_sections.h"
 
 #include <array>
 #include <cstring>
