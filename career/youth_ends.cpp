@@ -32,10 +32,6 @@ Competition finalPhase(const std::string& label, int kind, const std::vector<Pai
     comp.shortName = "National " + label + " (finale)";
     comp.format = FMT_LADDER;
     comp.meetings = 2;
-    comp.tieBreak = 0;
-    comp.pointsWin = 3;
-    comp.pointsDraw = 1;
-    comp.pointsLoss = 0;
     comp.kind = kind;
     comp.paramC = 1;
     comp.neutralFinal = true;
@@ -103,10 +99,6 @@ static void startTolmiereNational(Career& career, int u19) {
     cup.shortName = "Tolmière";
     cup.format = FMT_CUP;
     cup.meetings = 2;
-    cup.tieBreak = 0;
-    cup.pointsWin = 3;
-    cup.pointsDraw = 1;
-    cup.pointsLoss = 0;
     cup.kind = 15;
     cup.neutralFinal = true;
     cup.regionalDraw = true;
