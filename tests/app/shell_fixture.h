@@ -11,6 +11,7 @@
 
 #include "app/settings.h"
 #include "app/shell.h"
+#include "app/start_screens.h"
 #include "career/career.h"
 #include "platform/input.h"
 #include "platform/raylib/headless.h"
@@ -63,6 +64,8 @@ protected:
         g_textMode = false;
         g_viewScale = 1;
         g_viewX = g_viewY = 0;
+        g_splashPhase = SPLASH_LOGO;  // the splash shows once per run; each test starts a new run
+        g_splashT = 0;
         IN = MenuInput{};
         CTL = DeviceControls{};
         appFrameReset();
