@@ -8,7 +8,6 @@
 #include "competition/events.h"
 
 #include <algorithm>
-#include <climits>
 #include <iterator>
 #include <vector>
 
@@ -30,6 +29,7 @@ namespace {
 
 constexpr int PICK_LIMIT = 30;        // only the first 30 of a squad take part
 constexpr int BENCH_FROM = 18;        // from here on a player is rarely on the pitch
+constexpr int PICK_ROOM = 32;         // PICK_LIMIT rounded up to whole vectors
 constexpr double OWN_GOAL_CHANCE = 0.035;
 constexpr double PENALTY_CHANCE = 0.09;
 constexpr double ASSIST_CHANCE = 0.72;
@@ -52,64 +52,174 @@ struct SideCtx {
     int goals;        // G
 };
 
+// The weights tables of the match's draws, and the rating each one weighs.
+enum PickKind { PICK_SCORER, PICK_ASSIST, PICK_CAUTION, PICK_SENDING_OFF, PICK_INJURY, PICK_KINDS };
+// A player's weight is x 0.3 from the bench on (x 1 changes nothing).
+constexpr float BENCH_SCALE[PICK_ROOM] = {
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,   // the first BENCH_FROM
+    0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f};
+static_assert(BENCH_FROM == 18 && PICK_ROOM == 32, "BENCH_SCALE lists each place");
+
+const float* const PICK_WEIGHTS[PICK_KINDS] = {WEIGHTS_SCORER, WEIGHTS_ASSIST, WEIGHTS_CAUTION, WEIGHTS_SENDING_OFF,
+                                               WEIGHTS_INJURY};
+
 // A squad as pickPlayer reads it, worked out once for a match: each player's
 // weight before his position's factor (overall squared times the rating), his
 // position and id, and whether he can still be chosen (a card or an injury of
 // the match takes him out). Draws from it are the draws pickPlayer makes.
+//
+// A match draws a few times from the same weights (two scorers, three
+// bookings...), so each weights table's player weights and their running
+// sums in squad order are kept for the match: a draw then only walks the
+// weights. Taking a player out zeroes his weight in every table and marks the
+// sums from him on to be added again; sums before him stay what they were.
 struct DrawSquad {
+    struct Table {
+        bool ready;
+        int summed;                    // before[0..summed] are up to date
+        float w[PICK_ROOM];            // the weight pick gives each player, 0 for whoever cannot be chosen
+        float before[PICK_ROOM + 1];   // sum of w[0..i-1], added in squad order from 0
+    };
     int team = -1;
     int n = 0;
-    float byShooting[PICK_LIMIT];
-    float byPassing[PICK_LIMIT];
-    uint8_t pos[PICK_LIMIT];
-    int32_t id[PICK_LIMIT];
-    bool open[PICK_LIMIT];
+    bool plainIds = true;   // no player carries the id that means "nobody excluded"
+    // The id past n: no player is excluded by it, as the draws only exclude
+    // one of the first n.
+    static constexpr int32_t PADDING_ID = INT32_MIN;
+    // Past n the tables hold players who weigh nothing, so that the loops
+    // over them have a fixed length the compiler can do several at a time.
+    float byShooting[PICK_ROOM];
+    float byPassing[PICK_ROOM];
+    float chance[PICK_ROOM];   // 1 for a player who can be chosen, 0 for one who cannot
+    uint8_t pos[PICK_ROOM];
+    int32_t id[PICK_ROOM];
+    Table tables[PICK_KINDS];
 
     DrawSquad() {}   // the tables are filled by read, not cleared first
 
     void read(int t, const Team& owner) {
-        const std::vector<Player>& squad = owner.squad;
+        start(t, (int)owner.squad.size());
+        for (int i = 0; i < n; ++i) take(i, owner.squad[i], owner.squad[i].overall());
+        finish();
+    }
+    // A reading player by player, for a walk over the squad made anyway:
+    // start, take each of the first n players in order, finish.
+    void start(int t, int squadSize) {
         team = t;
-        n = std::min((int)squad.size(), PICK_LIMIT);
-        for (int i = 0; i < n; ++i) {
-            const Player& p = squad[i];
-            const float ovr = (float)p.overall();
-            byShooting[i] = ovr * ovr * (float)p.shooting;
-            byPassing[i] = ovr * ovr * (float)p.passing;
-            pos[i] = (uint8_t)std::min<int>(p.pos, 3);
-            id[i] = p.id;
-            open[i] = available(p);
+        n = std::min(squadSize, PICK_LIMIT);
+    }
+    void take(int i, const Player& p, int overall) {
+        const float ovr = (float)overall;
+        byShooting[i] = ovr * ovr * (float)p.shooting;
+        byPassing[i] = ovr * ovr * (float)p.passing;
+        pos[i] = (uint8_t)std::min<int>(p.pos, 3);
+        id[i] = p.id;
+        chance[i] = available(p) ? 1.0f : 0.0f;
+    }
+    void finish() {
+        for (int i = n; i < PICK_ROOM; ++i) {
+            byShooting[i] = byPassing[i] = chance[i] = 0.0f;
+            pos[i] = 0;
+            id[i] = PADDING_ID;
         }
+        int noneIds = 0;
+        for (int i = 0; i < PICK_ROOM; ++i) noneIds += id[i] == NO_EXCLUDED_PLAYER;
+        plainIds = noneIds == 0;
+        for (Table& tb : tables) tb.ready = false;
     }
     void close(int i) {
-        if (i >= 0 && i < n) open[i] = false;
+        if (i < 0 || i >= n) return;
+        chance[i] = 0.0f;
+        for (Table& tb : tables) {
+            if (!tb.ready) continue;
+            tb.w[i] = 0.0f;
+            tb.summed = std::min(tb.summed, i);
+        }
     }
     // pickPlayer's draw over this reading.
-    // Each player's weight is worked out apart from the sum, with no branch,
-    // so that the compiler may do several at once; the sum adds them in squad
-    // order as before (a player who cannot be chosen adds nothing).
     int pick(Rng& rng, const float* weights, bool useShooting, int excludedId) const {
-        float w[PICK_LIMIT];
-        float factor[PICK_LIMIT];
-        const float* base = useShooting ? byShooting : byPassing;
-        for (int i = 0; i < n; ++i) factor[i] = weights[pos[i]];
-        for (int i = 0; i < n; ++i) {
-            const float weight = base[i] * factor[i] / 4000.0f;
-            const float bench = i >= BENCH_FROM ? weight * 0.3f : weight;
-            w[i] = (id[i] != excludedId) & open[i] ? bench : 0.0f;
-        }
+        float w[PICK_ROOM];
+        weigh(w, weights, useShooting);
+        for (int i = 0; i < n; ++i)
+            if (id[i] == excludedId) w[i] = 0.0f;
         float total = 0;
         for (int i = 0; i < n; ++i) total += w[i];   // adding a zero changes nothing
         if (total <= 0) return -1;
-        float r = rng.uniform() * total;
-        int last = -1;
-        for (int i = 0; i < n; ++i) {
-            if (w[i] <= 0) continue;   // never a player who cannot be chosen
-            last = i;
-            r -= w[i];
-            if (r <= 0) return i;
+        return walk(w, rng.uniform() * total);
+    }
+    // The same draw with the kept weights of one table.
+    int pick(Rng& rng, PickKind kind, int excludedId) {
+        if (!plainIds) return pick(rng, PICK_WEIGHTS[kind], kind == PICK_SCORER, excludedId);
+        Table& tb = tables[kind];
+        if (!tb.ready) {
+            weigh(tb.w, PICK_WEIGHTS[kind], kind == PICK_SCORER);
+            tb.before[0] = 0.0f;
+            tb.summed = 0;
+            tb.ready = true;
         }
-        return last;
+        const int size = n;
+        float sum = tb.before[tb.summed];
+        for (int i = tb.summed; i < size; ++i) {
+            sum += tb.w[i];
+            tb.before[i + 1] = sum;
+        }
+        tb.summed = size;
+        int excluded = -1;
+        if (excludedId != NO_EXCLUDED_PLAYER) {
+            int count = 0, where = 0;
+            for (int i = 0; i < PICK_ROOM; ++i) {
+                const bool hit = id[i] == excludedId;
+                count += hit;
+                where += hit ? i : 0;
+            }
+            if (count > 1) return pick(rng, PICK_WEIGHTS[kind], kind == PICK_SCORER, excludedId);
+            if (count == 1) excluded = where;
+        }
+        if (excluded < 0) {
+            const float total = tb.before[n];
+            if (total <= 0) return -1;
+            return walk(tb.w, rng.uniform() * total);
+        }
+        // One excluded player: the sum before him, then the others after him
+        // (his zero changes nothing), and a walk that passes him over.
+        float total = tb.before[excluded];
+        for (int i = excluded + 1; i < n; ++i) total += tb.w[i];
+        if (total <= 0) return -1;
+        const float kept = tb.w[excluded];
+        tb.w[excluded] = 0.0f;
+        const int chosen = walk(tb.w, rng.uniform() * total);
+        tb.w[excluded] = kept;
+        return chosen;
+    }
+
+private:
+    // Each player's weight: overall² x rating x the position's factor / 4000,
+    // x 0.3 on the bench, x 0 when he cannot be chosen. Multiplying by one
+    // changes nothing and a weight is never negative, so these are the
+    // weights worked out case by case.
+    void weigh(float* __restrict w, const float* weights, bool useShooting) const {
+        const float* base = useShooting ? byShooting : byPassing;
+        float factor[PICK_ROOM];
+        for (int i = 0; i < n; ++i) factor[i] = weights[pos[i]];
+        for (int i = n; i < PICK_ROOM; ++i) factor[i] = 0.0f;
+        for (int i = 0; i < PICK_ROOM; ++i) w[i] = base[i] * factor[i] / 4000.0f * BENCH_SCALE[i] * chance[i];
+    }
+    // The player where r, less the weights in squad order, reaches zero.
+    // While r is above zero a player who weighs nothing leaves it as it is,
+    // so only a draw of zero needs him passed over: it gives the first player
+    // who can be chosen. When rounding leaves a remainder, the last one.
+    int walk(const float* w, float r) const {
+        if (r > 0) {
+            for (int i = 0; i < n; ++i) {
+                r -= w[i];
+                if (r <= 0) return i;
+            }
+            for (int i = n - 1; i >= 0; --i)
+                if (w[i] > 0) return i;
+        }
+        for (int i = 0; i < n; ++i)
+            if (w[i] > 0) return i;
+        return -1;
     }
 };
 
@@ -122,11 +232,15 @@ struct EventCtx {
 
     // The reading of a team's squad (one of the match's two teams).
     DrawSquad& squad(int team) {
+        DrawSquad* d = unread(team);
+        if (d) d->read(team, g_world.teams[team]);
+        return d ? *d : draws[0].team == team ? draws[0] : draws[1];
+    }
+    // Where a team's squad is to be read; null when it is read already.
+    DrawSquad* unread(int team) {
         for (DrawSquad& d : draws)
-            if (d.team == team) return d;
-        DrawSquad& d = draws[0].team < 0 ? draws[0] : draws[1];
-        d.read(team, g_world.teams[team]);
-        return d;
+            if (d.team == team) return nullptr;
+        return draws[0].team < 0 ? &draws[0] : &draws[1];
     }
 };
 
@@ -145,59 +259,99 @@ constexpr size_t EVENTS_PER_MATCH = 6;        // goals, bookings and injuries of
 constexpr size_t EVENTS_ROOM_PER_MATCH = 64;  // more than one match ever makes
 
 constexpr int APPEARING = 13;         // ten starters and up to three substitutes
-constexpr int RANKED_SQUAD = 64;      // outfield players ranked pairwise; more are sorted
+constexpr int RANKED_SQUAD = 64;      // squads up to this size are ranked through score rows; more are sorted
 
-// Squad indices of the first `want` of the outfield players by (score, squad
-// index), in that order; their count. Few players: each one's place is the
-// number of those before him, which needs no branch and no buffer.
-int firstByScore(const std::vector<std::pair<int, int>>& outfield, int want, int* first) {
-    const int n = (int)outfield.size();
-    want = std::min(want, n);
-    if (n == 0) return 0;
-    if (n > RANKED_SQUAD || outfield.back().second >= 65536) {
-        std::vector<std::pair<int, int>> sorted = outfield;
-        std::sort(sorted.begin(), sorted.end());
-        for (int k = 0; k < want; ++k) first[k] = sorted[k].second;
-        return want;
-    }
-    // (score, squad index) as one number: scores are small (a rating is a
-    // byte) and indices below 65536, so the order of the pairs is the order
-    // of the numbers. They are counted eight at a time over a table padded
-    // with numbers above every key, which the compiler turns into a few
-    // vector compares.
-    int key[RANKED_SQUAD];
-    const int padded = (n + 7) / 8 * 8;
-    for (int i = 0; i < padded; ++i) key[i] = i < n ? outfield[i].first * 65536 + outfield[i].second : INT_MAX;
-    for (int i = 0; i < n; ++i) {
-        int place = 0;
-        for (int j0 = 0; j0 < padded; j0 += 8)
-            for (int j = 0; j < 8; ++j) place += key[j0 + j] < key[i];
-        if (place < want) first[place] = outfield[i].second;
-    }
-    return want;
+// Scores for appearances: 4 - overall - luck, with an overall of 0..255 and a
+// luck of 0..8.
+constexpr int LOWEST_SCORE = 4 - 255 - 8;
+constexpr int SCORE_ROWS = 4 - LOWEST_SCORE + 1;
+
+int lowestBit(uint64_t bits) {
+    return __builtin_ctzll(bits);
 }
 
-// Appearances: the best available goalkeeper, ten outfield players chosen
-// mostly by rating with some luck, and up to three substitutes.
-void giveAppearances(Team& t) {
-    int keeper = -1;
+// Whether p is the better goalkeeper than the squad's `keeper` so far (-1 none).
+bool betterKeeper(const Team& t, const Player& p, int keeper) {
+    return keeper < 0 || p.goalkeeping > t.squad[keeper].goalkeeping;
+}
+
+// Appearances of a big squad: its best goalkeeper, then the outfield players
+// sorted by (score, squad index), the first `want` of them.
+int firstBySorting(Team& t, int& keeper, int want, int* first) {
     thread_local std::vector<std::pair<int, int>> outfield;   // (score, squad index); kept for its capacity
     outfield.clear();
     for (int i = 0; i < (int)t.squad.size(); ++i) {
         const Player& p = t.squad[i];
         if (!available(p)) continue;
         if (p.pos == 0) {
-            if (keeper < 0 || p.goalkeeping > t.squad[keeper].goalkeeping) keeper = i;
+            if (betterKeeper(t, p, keeper)) keeper = i;
         } else {
             outfield.emplace_back(4 - p.overall() - raw(9), i);
         }
     }
-    if (keeper >= 0) ++t.squad[keeper].apps;
+    want = std::min(want, (int)outfield.size());
+    std::partial_sort(outfield.begin(), outfield.begin() + want, outfield.end());
+    for (int k = 0; k < want; ++k) first[k] = outfield[k].second;
+    return want;
+}
+
+// Appearances: the best available goalkeeper, ten outfield players chosen
+// mostly by rating with some luck, and up to three substitutes.
+//
+// The outfield players are ranked by (score, squad index). In a squad of up
+// to 64 a player's squad index is a bit of his score's row: the rows read in
+// score order, each from its lowest bit up, give that order with no sorting.
+// The same walk over the squad reads it for the match's draws when nothing
+// has read it yet (nothing the draws read changes before they would).
+void giveAppearances(EventCtx& ctx, int team) {
+    Team& t = g_world.teams[team];
+    const int size = (int)t.squad.size();
+    DrawSquad* reading = ctx.unread(team);
+    int keeper = -1;
     int first[APPEARING];
-    const int appearing = firstByScore(outfield, APPEARING, first);
-    for (int k = 0; k < appearing; ++k) {
-        if (k < 10 || g_rng.uniform() < 0.7f) ++t.squad[first[k]].apps;
+    int appearing = 0;
+    if (size > RANKED_SQUAD) {
+        if (reading) reading->read(team, t);
+        appearing = firstBySorting(t, keeper, APPEARING, first);
+    } else {
+        thread_local uint64_t rows[SCORE_ROWS];   // all zero between calls
+        int low = SCORE_ROWS, high = -1;          // the rows holding somebody are between these
+        Rng rng = g_rng;                          // the luck draws, kept apart from the stores below
+        auto rank = [&](int i, const Player& p, int overall) {
+            if (!available(p)) return;
+            if (p.pos == 0) {
+                if (betterKeeper(t, p, keeper)) keeper = i;
+                return;
+            }
+            const int row = 4 - overall - (int)(rng.next() % 9) - LOWEST_SCORE;
+            rows[row] |= uint64_t{1} << i;
+            low = std::min(low, row);
+            high = std::max(high, row);
+        };
+        int i = 0;
+        if (reading) {
+            reading->start(team, size);
+            for (; i < reading->n; ++i) {
+                const Player& p = t.squad[i];
+                const int overall = p.overall();
+                reading->take(i, p, overall);
+                rank(i, p, overall);
+            }
+            reading->finish();
+        }
+        for (; i < size; ++i) rank(i, t.squad[i], t.squad[i].overall());
+        g_rng = rng;
+        for (int row = low; row <= high; ++row) {
+            for (uint64_t players = rows[row]; players && appearing < APPEARING; players &= players - 1)
+                first[appearing++] = lowestBit(players);
+            rows[row] = 0;
+        }
     }
+    if (keeper >= 0) ++t.squad[keeper].apps;
+    const int starters = std::min(appearing, 10);
+    for (int k = 0; k < starters; ++k) ++t.squad[first[k]].apps;
+    for (int k = starters; k < appearing; ++k)
+        if (g_rng.uniform() < 0.7f) ++t.squad[first[k]].apps;
 }
 
 void scoreGoals(EventCtx& ctx, const SideCtx& s) {
@@ -209,20 +363,20 @@ void scoreGoals(EventCtx& ctx, const SideCtx& s) {
         else minute = 1 + raw(ctx.shortMatch ? 40 : 90);
 
         if (g_rng.uniform() < OWN_GOAL_CHANCE && o && !o->squad.empty()) {
-            int scorer = ctx.squad(s.opponent).pick(g_rng, WEIGHTS_ASSIST, false, NO_EXCLUDED_PLAYER);
+            int scorer = ctx.squad(s.opponent).pick(g_rng, PICK_ASSIST, NO_EXCLUDED_PLAYER);
             if (scorer >= 0)
                 ctx.comp.events.push_back(
                     makeEvent(ctx.match, o->squad[scorer], s.opponent, MEvKind::OwnGoal, minute, s.side));
             continue;
         }
-        int scorer = ctx.squad(s.team).pick(g_rng, WEIGHTS_SCORER, true, NO_EXCLUDED_PLAYER);
+        int scorer = ctx.squad(s.team).pick(g_rng, PICK_SCORER, NO_EXCLUDED_PLAYER);
         if (scorer < 0) continue;
         Player& p = t.squad[scorer];
         ++p.goals;
         MEv e = makeEvent(ctx.match, p, s.team, MEvKind::Goal, minute, s.side);
         e.penalty = g_rng.uniform() < PENALTY_CHANCE ? 1 : 0;
         if (!e.penalty && g_rng.uniform() < ASSIST_CHANCE) {
-            int giver = ctx.squad(s.team).pick(g_rng, WEIGHTS_ASSIST, false, p.id);
+            int giver = ctx.squad(s.team).pick(g_rng, PICK_ASSIST, p.id);
             if (giver >= 0) {
                 ++t.squad[giver].assists;
                 e.assistId = t.squad[giver].id;
@@ -239,7 +393,7 @@ void giveCards(EventCtx& ctx, const SideCtx& s, double strictness) {
     cautioned.clear();
     DrawSquad& draws = ctx.squad(s.team);
     for (int k = 0; k < cautions; ++k) {
-        int i = draws.pick(g_rng, WEIGHTS_CAUTION, false, NO_EXCLUDED_PLAYER);
+        int i = draws.pick(g_rng, PICK_CAUTION, NO_EXCLUDED_PLAYER);
         if (i < 0) continue;
         Player& p = t.squad[i];
         int minute = 5 + raw(ctx.shortMatch ? 36 : 86);
@@ -263,7 +417,7 @@ void giveCards(EventCtx& ctx, const SideCtx& s, double strictness) {
     }
 
     if (g_rng.uniform() < RED_CHANCE * strictness) {
-        int i = draws.pick(g_rng, WEIGHTS_SENDING_OFF, false, NO_EXCLUDED_PLAYER);
+        int i = draws.pick(g_rng, PICK_SENDING_OFF, NO_EXCLUDED_PLAYER);
         if (i >= 0) {
             Player& p = t.squad[i];
             int minute = 20 + raw(ctx.shortMatch ? 21 : 71);
@@ -279,7 +433,7 @@ void injure(EventCtx& ctx, const SideCtx& s) {
     if (g_rng.uniform() >= INJURY_CHANCE) return;
     Team& t = g_world.teams[s.team];
     DrawSquad& draws = ctx.squad(s.team);
-    int i = draws.pick(g_rng, WEIGHTS_INJURY, false, NO_EXCLUDED_PLAYER);
+    int i = draws.pick(g_rng, PICK_INJURY, NO_EXCLUDED_PLAYER);
     if (i < 0) return;
     Player& p = t.squad[i];
     int minute = 1 + raw(ctx.shortMatch ? 40 : 90);
@@ -329,7 +483,7 @@ void genMatchEvents(Competition& comp, int match) {
                   std::max(0, (int)(side == 0 ? m.homeGoals : m.awayGoals))};
         if (!g_world.validTeam(s.team)) continue;
         g_world.ensureSquad(s.team);
-        giveAppearances(g_world.teams[s.team]);
+        giveAppearances(ctx, s.team);
         scoreGoals(ctx, s);
         double strictness = ref.severity / 60.0 * (side == 0 ? 1.0 - sway : 1.0 + sway);
         giveCards(ctx, s, strictness);

@@ -200,6 +200,32 @@ TEST_F(Events, BanAtTheYellowCardLimit) {
     }
 }
 
+// A player banned during the match is out of every later draw of it: booked
+// again he would get a red card, and injured he would be hurt while banned.
+TEST_F(Events, BannedInTheMatchIsNeverDrawnAgain) {
+    int lone = teamWith({ratedPlayer(7, 1, 60)});
+    int other = fullTeam(100);
+    int banned = 0;
+    for (uint64_t seed = 1; seed < 400; ++seed) {
+        Player& p = g_world.teams[lone].squad[0];
+        p = ratedPlayer(7, 1, 60);
+        g_rng = Rng(seed);
+        Competition c = played(lone, other, 0, 0);
+        c.cardsPerBan = 1;
+        genMatchEvents(c, 0);
+        int yellows = 0, others = 0;
+        for (const MEv& e : c.events)
+            if (e.side == 0) (e.kind == MEvKind::Yellow ? yellows : others) += 1;
+        if (yellows == 0) continue;
+        ++banned;
+        EXPECT_EQ(yellows, 1) << seed;
+        EXPECT_EQ(others, 0) << seed;
+        EXPECT_EQ(p.suspension, 1);
+        EXPECT_EQ(p.injury, 0);
+    }
+    EXPECT_GT(banned, 100);
+}
+
 TEST_F(Events, PickPlayerSkipsWhoCannotPlay) {
     std::vector<Player> squad;
     for (int i = 0; i < 35; ++i) squad.push_back(ratedPlayer(i + 1, 3, 70));
