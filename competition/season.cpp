@@ -56,6 +56,11 @@ int64_t roundStart(const Season& season, int c, int stage, int round) {
     return (int64_t)std::floor(r.date) * MINUTES_PER_WEEK + first;
 }
 
+// True when a stage has a round to play.
+bool stageOpen(const Stage& st) {
+    return !st.finished && st.openRound >= 0 && st.openRound < (int)st.rounds.size();
+}
+
 // The earliest open round of one competition: its stages in order, the
 // earlier stage winning an equal start. `start` gives a round's start.
 template <typename Start>
@@ -64,7 +69,7 @@ OpenRound earliestOf(const Competition& comp, int c, Start start) {
     const std::vector<Stage>& stages = comp.stages;
     for (int s = 0; s < (int)stages.size(); ++s) {
         const Stage& st = stages[s];
-        if (st.finished || st.openRound < 0 || st.openRound >= (int)st.rounds.size()) continue;
+        if (!stageOpen(st)) continue;
         const int64_t at = start(s, st.openRound);
         if (best.competition < 0 || at < best.start) best = {c, s, st.openRound, st.rounds[st.openRound].date, at};
     }
@@ -95,9 +100,9 @@ public:
     explicit Calendar(const Season& season) : season_(season) {}
 
     // Every competition looked at again but the finished ones, which never
-    // open a round again; the order is touched only where a competition's
-    // earliest open round moved, so that a rebuild after each finished stage
-    // stays cheap.
+    // open a round again (they leave the list of live competitions for good);
+    // the order is touched only where a competition's earliest open round
+    // moved, so that a rebuild after each finished stage stays cheap.
     void rebuild() {
         const size_t count = season_.competitions.size();
         if (count < own_.size()) {   // only ever appended to; start again all the same
@@ -105,44 +110,51 @@ public:
             order_.clear();
             known_.clear();
             done_.clear();
+            live_.clear();
         }
         if (own_.size() != count) {
+            for (size_t c = own_.size(); c < count; ++c) live_.push_back((int)c);
             own_.resize(count, OpenRound{});
             known_.resize(count);
             done_.resize(count, 0);
         }
-        // The stages of the competitions a few places ahead are asked for
-        // while this one is looked at: they lie apart in memory, and the walk
-        // would otherwise wait for each in turn.
+        // The last stage of the competition a few places ahead is asked for
+        // while this one is looked at: the stages lie apart in memory, and
+        // the walk would otherwise wait for each in turn. A competition found
+        // finished with nothing open leaves the list.
         const Competition* comps = season_.competitions.data();
-        for (int c = 0; c < (int)count; ++c) {
-            if (c + PREFETCH_AHEAD < (int)count && !done_[c + PREFETCH_AHEAD]) prefetchStages(comps[c + PREFETCH_AHEAD]);
-            if (!done_[c]) refresh(c);
+        const size_t live = live_.size();
+        size_t kept = 0;
+        for (size_t i = 0; i < live; ++i) {
+            const int c = live_[i];
+            if (i + PREFETCH_AHEAD < live) prefetchLastStage(comps[live_[i + PREFETCH_AHEAD]]);
+            if (!onlyOpenRound(comps[c], own_[c])) {
+                reconsider(c);
+                if (done_[c]) continue;
+            }
+            live_[kept++] = c;
         }
+        live_.resize(kept);
     }
+    // One competition looked at again.
     void refresh(int c) {
-        const Competition& comp = season_.competitions[c];
-        if (onlyOpenRound(comp, own_[c])) return;
-        const OpenRound now = earliestOf(comp, c, [&](int s, int r) { return start(c, s, r); });
-        if (now.competition < 0 && comp.finished) done_[c] = 1;
-        if (sameRound(now, own_[c])) return;
-        if (own_[c].competition >= 0) order_.erase({own_[c].start, c});
-        own_[c] = now;
-        if (own_[c].competition >= 0) order_.insert({own_[c].start, c});
+        if (!onlyOpenRound(season_.competitions[c], own_[c])) reconsider(c);
     }
     // The earliest open round; on equal starts the earlier competition.
     OpenRound first() const { return order_.empty() ? OpenRound{} : own_[order_.begin()->second]; }
     size_t size() const { return own_.size(); }
 
 private:
-    static constexpr int PREFETCH_AHEAD = 4;
-    static constexpr size_t PREFETCH_STAGES = 8;
+    static constexpr size_t PREFETCH_AHEAD = 8;
 
-    // The open-round fields of a competition's first stages.
-    static void prefetchStages(const Competition& comp) {
-        const Stage* first = comp.stages.data();
-        const size_t n = std::min(comp.stages.size(), PREFETCH_STAGES);
-        for (size_t s = 0; s < n; ++s) __builtin_prefetch(&first[s].openRound, 0, 1);
+    // The fields of a competition's last stage that tell whether it is open
+    // (its rounds, its flag and open round: the stage's last 32 bytes): a
+    // league has one stage, a cup plays its last. Only addresses are worked
+    // out, nothing is read there.
+    static void prefetchLastStage(const Competition& comp) {
+        const uintptr_t end = reinterpret_cast<uintptr_t>(comp.stages.data() + comp.stages.size());
+        __builtin_prefetch(reinterpret_cast<const void*>(end - 32), 0, 3);
+        __builtin_prefetch(reinterpret_cast<const void*>(end - 1), 0, 3);
     }
 
     // True when the round known for a competition is still open and no other
@@ -150,14 +162,26 @@ private:
     // usual case of a rebuild, which then needs no start worked out.
     static bool onlyOpenRound(const Competition& comp, const OpenRound& known) {
         if (known.competition < 0) return false;
-        bool knownOpen = false;
-        for (int s = 0; s < (int)comp.stages.size(); ++s) {
-            const Stage& st = comp.stages[s];
-            if (st.finished || st.openRound < 0 || st.openRound >= (int)st.rounds.size()) continue;
-            if (s != known.stage || st.openRound != known.round) return false;
-            knownOpen = true;
-        }
-        return knownOpen;
+        const Stage* stages = comp.stages.data();
+        const size_t count = comp.stages.size(), k = (size_t)known.stage;
+        if (k >= count || !stageOpen(stages[k]) || stages[k].openRound != known.round) return false;
+        for (size_t s = 0; s < k; ++s)
+            if (stageOpen(stages[s])) return false;
+        for (size_t s = k + 1; s < count; ++s)
+            if (stageOpen(stages[s])) return false;
+        return true;
+    }
+
+    // The competition's earliest open round worked out again, and its place
+    // in the order moved when it changed.
+    __attribute__((noinline)) void reconsider(int c) {
+        const Competition& comp = season_.competitions[c];
+        const OpenRound now = earliestOf(comp, c, [&](int s, int r) { return start(c, s, r); });
+        if (now.competition < 0 && comp.finished) done_[c] = 1;
+        if (sameRound(now, own_[c])) return;
+        if (own_[c].competition >= 0) order_.erase({own_[c].start, c});
+        own_[c] = now;
+        if (own_[c].competition >= 0) order_.insert({own_[c].start, c});
     }
 
     // The starts worked out last for a competition: a league has one stage
@@ -185,6 +209,7 @@ private:
     std::set<std::pair<int64_t, int>> order_;      // (start, competition)
     std::vector<Known> known_;                     // per competition
     std::vector<uint8_t> done_;                    // per competition: finished, nothing open
+    std::vector<int> live_;                        // competitions not known to be done, in index order
 };
 
 bool validMatch(const Competition& comp, int m) {
