@@ -29,7 +29,7 @@ namespace {
 
 constexpr int PICK_LIMIT = 30;        // only the first 30 of a squad take part
 constexpr int BENCH_FROM = 18;        // from here on a player is rarely on the pitch
-constexpr int PICK_ROOM = 32;         // PICK_LIMIT rounded up to whole vectors
+constexpr int PICK_ROOM = 32;         // PICK_LIMIT rounded up to whole vectors (of four)
 constexpr double OWN_GOAL_CHANCE = 0.035;
 constexpr double PENALTY_CHANCE = 0.09;
 constexpr double ASSIST_CHANCE = 0.72;
@@ -55,10 +55,10 @@ struct SideCtx {
 // The weights tables of the match's draws, and the rating each one weighs.
 enum PickKind { PICK_SCORER, PICK_ASSIST, PICK_CAUTION, PICK_SENDING_OFF, PICK_INJURY, PICK_KINDS };
 // A player's weight is x 0.3 from the bench on (x 1 changes nothing).
-constexpr float BENCH_SCALE[PICK_ROOM] = {
+constexpr float BENCH_SCALE[PICK_LIMIT] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,   // the first BENCH_FROM
-    0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f};
-static_assert(BENCH_FROM == 18 && PICK_ROOM == 32, "BENCH_SCALE lists each place");
+    0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f};
+static_assert(BENCH_FROM == 18 && PICK_LIMIT == 30, "BENCH_SCALE lists each place");
 
 const float* const PICK_WEIGHTS[PICK_KINDS] = {WEIGHTS_SCORER, WEIGHTS_ASSIST, WEIGHTS_CAUTION, WEIGHTS_SENDING_OFF,
                                                WEIGHTS_INJURY};
@@ -75,23 +75,23 @@ const float* const PICK_WEIGHTS[PICK_KINDS] = {WEIGHTS_SCORER, WEIGHTS_ASSIST, W
 // sums from him on to be added again; sums before him stay what they were.
 struct DrawSquad {
     struct Table {
-        bool ready;
         int summed;                    // before[0..summed] are up to date
-        float w[PICK_ROOM];            // the weight pick gives each player, 0 for whoever cannot be chosen
-        float before[PICK_ROOM + 1];   // sum of w[0..i-1], added in squad order from 0
+        float w[PICK_LIMIT];           // the weight pick gives each player, 0 for whoever cannot be chosen
+        float before[PICK_LIMIT + 1];  // sum of w[0..i-1], added in squad order from 0
     };
     int team = -1;
     int n = 0;
     bool plainIds = true;   // no player carries the id that means "nobody excluded"
-    // The id past n: no player is excluded by it, as the draws only exclude
-    // one of the first n.
+    int orIds = 0;          // while reading: the ids or'ed together (negative when one is)
+    unsigned ready = 0;     // bit k: tables[k] is worked out
+    float byShooting[PICK_LIMIT];
+    float byPassing[PICK_LIMIT];
+    float chance[PICK_LIMIT];   // 1 for a player who can be chosen, 0 for one who cannot
+    uint8_t pos[PICK_LIMIT];
+    // Past n the ids are PADDING_ID, which no draw excludes (a draw only
+    // excludes one of the first n), so that the search for an excluded
+    // player has a fixed length the compiler can do several at a time.
     static constexpr int32_t PADDING_ID = INT32_MIN;
-    // Past n the tables hold players who weigh nothing, so that the loops
-    // over them have a fixed length the compiler can do several at a time.
-    float byShooting[PICK_ROOM];
-    float byPassing[PICK_ROOM];
-    float chance[PICK_ROOM];   // 1 for a player who can be chosen, 0 for one who cannot
-    uint8_t pos[PICK_ROOM];
     int32_t id[PICK_ROOM];
     Table tables[PICK_KINDS];
 
@@ -107,6 +107,7 @@ struct DrawSquad {
     void start(int t, int squadSize) {
         team = t;
         n = std::min(squadSize, PICK_LIMIT);
+        orIds = 0;
     }
     void take(int i, const Player& p, int overall) {
         const float ovr = (float)overall;
@@ -114,32 +115,28 @@ struct DrawSquad {
         byPassing[i] = ovr * ovr * (float)p.passing;
         pos[i] = (uint8_t)std::min<int>(p.pos, 3);
         id[i] = p.id;
+        orIds |= p.id;
         chance[i] = available(p) ? 1.0f : 0.0f;
     }
     void finish() {
-        for (int i = n; i < PICK_ROOM; ++i) {
-            byShooting[i] = byPassing[i] = chance[i] = 0.0f;
-            pos[i] = 0;
-            id[i] = PADDING_ID;
-        }
-        int noneIds = 0;
-        for (int i = 0; i < PICK_ROOM; ++i) noneIds += id[i] == NO_EXCLUDED_PLAYER;
-        plainIds = noneIds == 0;
-        for (Table& tb : tables) tb.ready = false;
+        for (int i = n; i < PICK_ROOM; ++i) id[i] = PADDING_ID;
+        plainIds = orIds >= 0;   // no negative id, so none is NO_EXCLUDED_PLAYER
+        ready = 0;
     }
     void close(int i) {
         if (i < 0 || i >= n) return;
         chance[i] = 0.0f;
-        for (Table& tb : tables) {
-            if (!tb.ready) continue;
+        for (unsigned left = ready; left; left &= left - 1) {
+            Table& tb = tables[__builtin_ctz(left)];
             tb.w[i] = 0.0f;
             tb.summed = std::min(tb.summed, i);
         }
     }
     // pickPlayer's draw over this reading.
     int pick(Rng& rng, const float* weights, bool useShooting, int excludedId) const {
-        float w[PICK_ROOM];
-        weigh(w, weights, useShooting);
+        float w[PICK_LIMIT];
+        float before[PICK_LIMIT + 1];
+        weigh(w, before, weights, useShooting);
         for (int i = 0; i < n; ++i)
             if (id[i] == excludedId) w[i] = 0.0f;
         float total = 0;
@@ -151,19 +148,19 @@ struct DrawSquad {
     int pick(Rng& rng, PickKind kind, int excludedId) {
         if (!plainIds) return pick(rng, PICK_WEIGHTS[kind], kind == PICK_SCORER, excludedId);
         Table& tb = tables[kind];
-        if (!tb.ready) {
-            weigh(tb.w, PICK_WEIGHTS[kind], kind == PICK_SCORER);
-            tb.before[0] = 0.0f;
-            tb.summed = 0;
-            tb.ready = true;
+        if (!(ready >> kind & 1)) {
+            weigh(tb.w, tb.before, PICK_WEIGHTS[kind], kind == PICK_SCORER);
+            tb.summed = n;
+            ready |= 1u << kind;
+        } else if (tb.summed < n) {
+            const int size = n;
+            float sum = tb.before[tb.summed];
+            for (int i = tb.summed; i < size; ++i) {
+                sum += tb.w[i];
+                tb.before[i + 1] = sum;
+            }
+            tb.summed = size;
         }
-        const int size = n;
-        float sum = tb.before[tb.summed];
-        for (int i = tb.summed; i < size; ++i) {
-            sum += tb.w[i];
-            tb.before[i + 1] = sum;
-        }
-        tb.summed = size;
         int excluded = -1;
         if (excludedId != NO_EXCLUDED_PLAYER) {
             int count = 0, where = 0;
@@ -194,15 +191,19 @@ struct DrawSquad {
 
 private:
     // Each player's weight: overall² x rating x the position's factor / 4000,
-    // x 0.3 on the bench, x 0 when he cannot be chosen. Multiplying by one
-    // changes nothing and a weight is never negative, so these are the
-    // weights worked out case by case.
-    void weigh(float* __restrict w, const float* weights, bool useShooting) const {
+    // x 0.3 on the bench, x 0 when he cannot be chosen (multiplying by one
+    // changes nothing, and a weight is never negative); and the running sums
+    // of the weights in squad order.
+    void weigh(float* __restrict w, float* __restrict before, const float* weights, bool useShooting) const {
         const float* base = useShooting ? byShooting : byPassing;
-        float factor[PICK_ROOM];
-        for (int i = 0; i < n; ++i) factor[i] = weights[pos[i]];
-        for (int i = n; i < PICK_ROOM; ++i) factor[i] = 0.0f;
-        for (int i = 0; i < PICK_ROOM; ++i) w[i] = base[i] * factor[i] / 4000.0f * BENCH_SCALE[i] * chance[i];
+        float sum = 0.0f;
+        before[0] = sum;
+        for (int i = 0; i < n; ++i) {
+            w[i] = base[i] * weights[pos[i]] / 4000.0f * BENCH_SCALE[i] * chance[i];
+            sum += w[i];
+            before[i + 1] = sum;
+        }
+        if (n % 2) w[n] = 0.0f;   // so that a walk can take the weights two at a time
     }
     // The player where r, less the weights in squad order, reaches zero.
     // While r is above zero a player who weighs nothing leaves it as it is,
@@ -210,9 +211,11 @@ private:
     // who can be chosen. When rounding leaves a remainder, the last one.
     int walk(const float* w, float r) const {
         if (r > 0) {
-            for (int i = 0; i < n; ++i) {
+            for (int i = 0; i < n; i += 2) {
                 r -= w[i];
                 if (r <= 0) return i;
+                r -= w[i + 1];
+                if (r <= 0) return i + 1;
             }
             for (int i = n - 1; i >= 0; --i)
                 if (w[i] > 0) return i;
@@ -341,11 +344,14 @@ void giveAppearances(EventCtx& ctx, int team) {
         }
         for (; i < size; ++i) rank(i, t.squad[i], t.squad[i].overall());
         g_rng = rng;
-        for (int row = low; row <= high; ++row) {
-            for (uint64_t players = rows[row]; players && appearing < APPEARING; players &= players - 1)
-                first[appearing++] = lowestBit(players);
+        int row = low;
+        for (; row <= high && appearing < APPEARING; ++row) {
+            uint64_t players = rows[row];
+            if (!players) continue;
             rows[row] = 0;
+            for (; players && appearing < APPEARING; players &= players - 1) first[appearing++] = lowestBit(players);
         }
+        for (; row <= high; ++row) rows[row] = 0;
     }
     if (keeper >= 0) ++t.squad[keeper].apps;
     const int starters = std::min(appearing, 10);
