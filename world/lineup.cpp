@@ -8,8 +8,8 @@
 //
 // Every simulated match chooses several line-ups per side, so a choice reads
 // each player once into a compact reading, looks for a slot's player only
-// among the players of its general position, and allocates nothing once its
-// buffers have grown.
+// among the players of its general position (kept as sets of bits: who is
+// left is a word), and allocates nothing once its buffers have grown.
 
 #include <algorithm>
 #include <array>
@@ -65,6 +65,7 @@ const uint8_t NO_FAMILIARITY[NUM_DETAILED_POS] = {};
 // -72 (4 x overall less at most 72 points of condition).
 constexpr int32_t PACKED_INDICES = 1023;   // squads up to this size are packed
 constexpr int32_t PACKED_BASE = 128;       // added to a score to keep it positive
+constexpr int PACKED_SHIFT = 10;           // log2(PACKED_INDICES + 1)
 
 // The packed number of squad index i whose score is `base` (the plain score);
 // a familiarity f adds f x (PACKED_INDICES + 1). Meaningless past
@@ -73,89 +74,219 @@ int32_t packed(int32_t base, int i) {
     return (base + PACKED_BASE) * (PACKED_INDICES + 1) + (PACKED_INDICES - i);
 }
 
+// The squad index and the score a packed number (with or without
+// familiarity) stands for.
+int indexOf(int32_t packedNumber) {
+    return PACKED_INDICES - (packedNumber & PACKED_INDICES);
+}
+int32_t baseOf(int32_t packedNumber) {
+    return (packedNumber >> PACKED_SHIFT) - PACKED_BASE;
+}
+
+// The players of each general position in a block of places of their own,
+// in squad order; a set of places is a bit per place, so that a choice keeps
+// who is available in a few words. A reading places its squad when every
+// block fits its places and every player has a general position (`valid`);
+// its candidates are then worked out from the places only when a choice
+// walks them.
+constexpr int BLOCK_PLACES = 16;   // places per general position
+constexpr int PLACES = NUM_FAMILIES * BLOCK_PLACES;
+constexpr int PLACE_BITS = 6;      // a place 0..PLACES - 1
+
+struct Place {
+    // The player's packed number with his place below it: the greater the
+    // better player, as packed numbers are, and it tells the place. A
+    // familiarity f adds f << FAMILIARITY_SHIFT.
+    int32_t rank;
+    int16_t ovr;
+    uint8_t state;                   // UNFIT, QUOTA
+    const uint8_t* fam;
+};
+constexpr int FAMILIARITY_SHIFT = PACKED_SHIFT + PLACE_BITS;
+
+struct Places {
+    bool valid = false;
+    int count[NUM_FAMILIES] = {};
+    Place at[PLACES];
+    uint64_t unfit = 0;              // places of players who cannot play
+    uint64_t quota = 0;              // places of players counting against the quota
+
+    uint64_t block(int family) const {
+        return ((uint64_t{1} << count[family]) - 1) << (family * BLOCK_PLACES);
+    }
+    int32_t key(int place) const { return at[place].rank >> PLACE_BITS; }
+    int index(int place) const { return indexOf(key(place)); }
+
+    void clear(int squadSize) {
+        std::fill(count, count + NUM_FAMILIES, 0);
+        unfit = quota = 0;
+        valid = squadSize <= PLACES;
+    }
+    // Puts the player of packed number `key` at the place p.
+    __attribute__((always_inline)) void set(int p, int32_t key, uint8_t state) {
+        at[p].rank = key << PLACE_BITS | p;
+        at[p].state = state;
+        if (state == 0) return;   // most players
+        unfit |= uint64_t{(state & UNFIT) != 0} << p;
+        quota |= uint64_t{(state & QUOTA) != 0} << p;
+    }
+};
+
 // A squad as the choices of one moment read it, refilled rather than
 // reallocated.
 struct Reading {
+    int n = 0;                         // squad size
+    Places places;
+    // Every player by squad index (candidates(): worked out from the places
+    // when they are valid, else read by the reading itself).
     std::vector<Candidate> cand;
+    bool candRead = false;
     // Runs of squad indices in squad order, a run of up to n per list: the
     // players of each general position (list 0..3), then every
-    // non-goalkeeper (list 4).
+    // non-goalkeeper (list 4) (readRuns).
     std::vector<int> runs;
     int count[NUM_FAMILIES + 1] = {};
+    bool runsRead = false;
     std::vector<int> rest;             // bench candidates
 
-    int size() const { return (int)cand.size(); }
-    const int* begin(int list) const { return runs.data() + (size_t)list * cand.size(); }
+    int size() const { return n; }
+    const int* begin(int list) const { return runs.data() + (size_t)list * n; }
     const int* end(int list) const { return begin(list) + count[list]; }
 };
 
-// Reads every player once. Familiarities are read only when a career-rules
-// choice will follow.
-void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiarity) {
-    const std::vector<Player>& s = owner.squad;
-    const int n = (int)s.size();
-    b.cand.resize(n);
+// The candidates of a reading, by squad index.
+std::vector<Candidate>& candidates(Reading& b) {
+    if (b.candRead) return b.cand;
+    assert(b.places.valid);
+    const Places& r = b.places;
+    b.cand.resize(b.n);
+    for (int f = 0; f < NUM_FAMILIES; ++f) {
+        for (int place = f * BLOCK_PLACES; place < f * BLOCK_PLACES + r.count[f]; ++place) {
+            const Place& at = r.at[place];
+            const int32_t key = r.key(place);
+            b.cand[indexOf(key)] = {baseOf(key), key, at.ovr, (uint8_t)f, at.state, at.fam};
+        }
+    }
+    b.candRead = true;
+    return b.cand;
+}
+
+void readRuns(Reading& b) {
+    if (b.runsRead) return;
+    const std::vector<Candidate>& cand = candidates(b);
+    const int n = b.size();
     b.runs.resize((size_t)n * (NUM_FAMILIES + 1));
     int* runs = b.runs.data();
     int count[NUM_FAMILIES] = {}, outfield = 0;
-    // The condition at the current date, as conditionAt works it out, with
-    // what is the same for the whole team worked out once.
-    const double last = owner.lastMatchDate;
-    const bool recovers = last >= 0;
-    const double recovered = recovers ? recoveredSince(last, currentSeasonDate(), recoveryRate(team)) : 0.0;
-    const bool quotaRule = limit < NO_NON_EU_LIMIT;
-    // Plain pointers: the byte fields written below could otherwise alias
-    // the vectors' own pointers, which would then be read again every time.
-    const Player* players = s.data();
-    Candidate* cand = b.cand.data();
+    for (int i = 0; i < n; ++i) {
+        const int family = cand[i].family;
+        if (family < NUM_FAMILIES) runs[(size_t)family * n + count[family]++] = i;
+        if (family != 0) runs[(size_t)OUTFIELD_LIST * n + outfield++] = i;
+    }
+    std::copy(count, count + NUM_FAMILIES, b.count);
+    b.count[OUTFIELD_LIST] = outfield;
+    b.runsRead = true;
+}
+
+// What a reading reads of each player, with what is the same for the whole
+// team worked out once.
+struct SquadReader {
+    const Player* players;
+    int team;
+    bool recovers;                   // the team has played: conditions recover since
+    double recovered;                // the points recovered since, as conditionAt works them out
+    bool quotaRule;
+    bool familiarity;                // read familiarities (career-rules choices follow)
     // Whether a player counts against the quota depends on his nation alone
     // (the team being one): asked again only when the nation changes.
     int lastNation = -2;
     bool lastNonEU = false;
-    for (int i = 0; i < n; ++i) {
-        const Player& p = players[i];
-        Candidate& c = cand[i];
-        const int ovr = p.overall();
-        const int cond = recovers ? conditionAfter(p, recovered) : p.condition;
-        c.base = 4 * ovr - std::max(0, 72 - cond);
-        c.packed = packed(c.base, i);
-        c.ovr = (int16_t)ovr;
-        c.family = p.pos;
-        const bool fit = p.suspension == 0 && p.injury == 0;
-        bool nonEU = false;
-        if (quotaRule) {
-            if (p.nation != lastNation) {
-                lastNation = p.nation;
-                lastNonEU = isNonEU(p, team);
-            }
-            nonEU = lastNonEU;
-        }
-        c.state = (uint8_t)((nonEU ? QUOTA : 0) | (fit ? 0 : UNFIT));
-        c.fam = familiarity ? familiarityRow(p) : NO_FAMILIARITY;
-        if (p.pos < NUM_FAMILIES) runs[(size_t)p.pos * n + count[p.pos]++] = i;
-        if (p.pos != 0) runs[(size_t)OUTFIELD_LIST * n + outfield++] = i;
+
+    SquadReader(int teamIndex, const Team& owner, int limit, bool withFamiliarity)
+        : players(owner.squad.data()), team(teamIndex), recovers(owner.lastMatchDate >= 0),
+          recovered(recovers ? recoveredSince(owner.lastMatchDate, currentSeasonDate(), recoveryRate(teamIndex)) : 0.0),
+          quotaRule(limit < NO_NON_EU_LIMIT), familiarity(withFamiliarity) {}
+
+    // The plain score of squad index i whose overall is ovr.
+    __attribute__((always_inline)) int32_t base(int i, int ovr) const {
+        const int cond = recovers ? conditionAfter(players[i], recovered) : players[i].condition;
+        return 4 * ovr - std::max(0, 72 - cond);
     }
-    std::copy(count, count + NUM_FAMILIES, b.count);
-    b.count[OUTFIELD_LIST] = outfield;
+    __attribute__((always_inline)) uint8_t state(int i, bool nonEU) const {
+        const bool fit = players[i].suspension == 0 && players[i].injury == 0;
+        return (uint8_t)((nonEU ? QUOTA : 0) | (fit ? 0 : UNFIT));
+    }
+    __attribute__((always_inline)) bool nonEU(int i) {
+        if (!quotaRule) return false;
+        const Player& p = players[i];
+        if (p.nation != lastNation) {
+            lastNation = p.nation;
+            lastNonEU = isNonEU(p, team);
+        }
+        return lastNonEU;
+    }
+    __attribute__((always_inline)) Candidate read(int i) {
+        const Player& p = players[i];
+        const int ovr = p.overall();
+        const int32_t b = base(i, ovr);
+        const uint8_t* fam = familiarity ? familiarityRow(p) : NO_FAMILIARITY;
+        return {b, packed(b, i), (int16_t)ovr, p.pos, state(i, nonEU(i)), fam};
+    }
+};
+
+// Reads every player once: into places, or when the squad cannot be placed
+// into the candidates. Familiarities are read only when a career-rules
+// choice will follow.
+void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiarity) {
+    const int n = (int)owner.squad.size();
+    b.n = n;
+    b.candRead = false;
+    b.runsRead = false;
+    SquadReader reader(team, owner, limit, familiarity);
+    Places& places = b.places;
+    places.clear(n);
+    for (int i = 0; i < n && places.valid; ++i) {
+        const int family = reader.players[i].pos;
+        if (family >= NUM_FAMILIES || places.count[family] == BLOCK_PLACES) {
+            places.valid = false;
+            break;
+        }
+        const Candidate c = reader.read(i);
+        const int place = family * BLOCK_PLACES + places.count[family]++;
+        places.set(place, c.packed, c.state);
+        places.at[place].ovr = c.ovr;
+        places.at[place].fam = c.fam;
+    }
+    if (places.valid) return;
+    SquadReader again(team, owner, limit, familiarity);
+    b.cand.resize(n);
+    for (int i = 0; i < n; ++i) b.cand[i] = again.read(i);
+    b.candRead = true;
 }
 
 // Reads again what a match moves: every player's condition at the current
 // date and whether he can play. The rest of the reading (ratings, quota,
 // familiarities) stays as it was read.
 void rereadFitness(Reading& b, int team, const Team& owner) {
-    const std::vector<Player>& s = owner.squad;
-    const double last = owner.lastMatchDate;
-    const bool recovers = last >= 0;
-    const double recovered = recovers ? recoveredSince(last, currentSeasonDate(), recoveryRate(team)) : 0.0;
-    Candidate* cand = b.cand.data();
-    for (int i = 0; i < b.size(); ++i) {
-        const Player& p = s[i];
-        Candidate& c = cand[i];
-        const int cond = recovers ? conditionAfter(p, recovered) : p.condition;
-        c.base = 4 * c.ovr - std::max(0, 72 - cond);
-        c.packed = packed(c.base, i);
-        const bool fit = p.suspension == 0 && p.injury == 0;
-        c.state = (uint8_t)((c.state & QUOTA) | (fit ? 0 : UNFIT));
+    const SquadReader reader(team, owner, NO_NON_EU_LIMIT, false);
+    Places& places = b.places;
+    if (!places.valid) {
+        for (int i = 0; i < b.n; ++i) {
+            Candidate& c = b.cand[i];
+            c.base = reader.base(i, c.ovr);
+            c.packed = packed(c.base, i);
+            c.state = reader.state(i, c.state & QUOTA);
+        }
+        return;
+    }
+    b.candRead = false;
+    const uint64_t quota = places.quota;
+    places.unfit = places.quota = 0;
+    for (int f = 0; f < NUM_FAMILIES; ++f) {
+        for (int place = f * BLOCK_PLACES; place < f * BLOCK_PLACES + places.count[f]; ++place) {
+            const int i = places.index(place);
+            places.set(place, packed(reader.base(i, places.at[place].ovr), i), reader.state(i, (quota >> place) & 1));
+        }
     }
 }
 
@@ -194,15 +325,16 @@ struct Saved {
     bool holds(int i) const { return std::find(at, at + size, i) != at + size; }
 };
 
-Saved savedCandidates(const Team& t, const Reading& b, int limit) {
+Saved savedCandidates(const Team& t, Reading& b, int limit) {
     Saved out;
     if (t.savedEleven.size() != 11) return out;
+    const std::vector<Candidate>& cand = candidates(b);
     int quotaKept = 0;
     for (int32_t id : t.savedEleven) {
         for (int i = 0; i < b.size(); ++i) {
             if (t.squad[i].id != id) continue;
-            if ((b.cand[i].state & UNFIT) || out.holds(i)) break;
-            if (b.cand[i].state & QUOTA) {
+            if ((cand[i].state & UNFIT) || out.holds(i)) break;
+            if (cand[i].state & QUOTA) {
                 if (quotaKept >= limit) break;
                 ++quotaKept;
             }
@@ -244,11 +376,17 @@ void fillSlots(SlotInfo* slots, int team, int formation, RuleProfile rules) {
     std::copy_n(table[formation][career].begin(), 11, slots);
 }
 
-ElevenInput elevenInput(const Team& t, const Reading& b, int team, int formation, RuleProfile rules, int limit) {
+ElevenInput elevenInput(const Team& t, Reading& b, int team, int formation, RuleProfile rules, int limit) {
     ElevenInput in{rules, formation, limit, {}, {}};
     fillSlots(in.slots, team, formation, rules);
     in.saved = savedCandidates(t, b, limit);
     return in;
+}
+
+// The candidates of a reading, with its runs made for a walk over them.
+Candidate* walked(Reading& b) {
+    readRuns(b);
+    return candidates(b).data();
 }
 
 // The state of one choice over a reading: who is chosen and how many quota
@@ -264,7 +402,7 @@ struct Chooser {
     // Starts with nobody chosen: a reading leaves every choice with nobody
     // chosen (release).
     Chooser(Reading& reading, const ElevenInput& input)
-        : b(reading), cand(reading.cand.data()), in(input), limit(input.limit),
+        : b(reading), cand(walked(reading)), in(input), limit(input.limit),
           famMask(input.rules == CareerRules ? 0xFF : 0) {}
 
     int size() const { return b.size(); }
@@ -451,8 +589,66 @@ void ensureLocalPlayers(Sheet& sheet, Chooser& c, const std::vector<Player>& squ
     }
 }
 
+// The place of the greatest key among the places of `from` (not empty): the
+// packed number, plus the familiarity with detailed position p under career
+// rules.
+template <bool Career>
+int bestPlace(const Places& r, uint64_t from, int p) {
+    int32_t top = -1;
+    for (; from; from &= from - 1) {
+        const Place& at = r.at[__builtin_ctzll(from)];
+        top = std::max(top, Career ? at.rank + (at.fam[p] << FAMILIARITY_SHIFT) : at.rank);
+    }
+    return top & (PLACES - 1);
+}
+
+// When a slot's general position has nobody available: the best available
+// outfield player, else anyone not chosen yet (even unavailable), the lowest
+// squad index first; -1 when everyone is chosen.
+template <bool Career>
+int fallbackPlace(const Places& r, uint64_t refused, uint64_t chosen, int p) {
+    const uint64_t outfield = r.block(1) | r.block(2) | r.block(3);
+    if (outfield & ~refused) return bestPlace<Career>(r, outfield & ~refused, p);
+    int lowest = -1;
+    for (uint64_t left = (r.block(0) | outfield) & ~chosen; left; left &= left - 1) {
+        const int place = __builtin_ctzll(left);
+        if (lowest < 0 || r.index(place) < r.index(lowest)) lowest = place;
+    }
+    return lowest;
+}
+
+// The eleven alone from places, with no saved eleven: the choice fillEleven
+// makes slot by slot, the same players in the same slots.
+template <bool Career>
+Sheet choosePlaced(const Places& r, const ElevenInput& in) {
+    Sheet sheet;
+    uint64_t blocks[NUM_FAMILIES];
+    for (int f = 0; f < NUM_FAMILIES; ++f) blocks[f] = r.block(f);
+    uint64_t chosen = 0;
+    int quotaCount = 0;
+    uint64_t quotaFull = quotaCount >= in.limit ? r.quota : 0;   // quota players refused
+    auto pick = [&](int family, int position) __attribute__((always_inline)) {
+        const int p = std::clamp(position, 0, NUM_DETAILED_POS - 1);
+        const uint64_t refused = chosen | r.unfit | quotaFull;
+        const uint64_t free = blocks[family] & ~refused;
+        const int place = free ? bestPlace<Career>(r, free, p) : fallbackPlace<Career>(r, refused, chosen, p);
+        if (place < 0) return -1;
+        chosen |= uint64_t{1} << place;
+        if ((r.quota >> place) & 1) {
+            ++quotaCount;
+            quotaFull = quotaCount >= in.limit ? r.quota : 0;
+        }
+        return r.index(place);
+    };
+    sheet.at[0] = pick(0, POS_GB);
+    for (int s = 1; s <= 10; ++s) sheet.at[s] = pick(in.slots[s].family, in.slots[s].position);
+    return sheet;
+}
+
 // The eleven alone (no bench, no minimum of locally trained players).
 Sheet chooseEleven(Reading& b, const ElevenInput& in) {
+    if (b.places.valid && in.saved.size == 0)
+        return in.rules == CareerRules ? choosePlaced<true>(b.places, in) : choosePlaced<false>(b.places, in);
     Sheet sheet;
     Chooser c(b, in);
     fillEleven(sheet, c);
@@ -469,7 +665,8 @@ Reading& choiceReading() {
 // The readings of the last teams whose two elevens were chosen together (the
 // two sides of a simulated match), with what they were read under: the
 // choices that follow the match, once conditions and bans have moved, are
-// made again from them instead of reading the squad again.
+// made again from them instead of reading the squad again. A reading of two
+// elevens is made in place here.
 struct KeptReading {
     int team = -1;
     const Player* squad = nullptr;
@@ -492,9 +689,15 @@ KeptReadings& keptReadings() {
     return kept;
 }
 
-void keepReading(const Reading& b, int team, const Team& t, const ElevenInput& plain, const ElevenInput& career) {
+// The kept reading a new reading of the team goes into: the team's own, else
+// the older of the two.
+KeptReading& keptSlot(int team) {
     KeptReadings& all = keptReadings();
-    KeptReading& k = all.slot[all.slot[0].team == team ? 0 : all.slot[1].team == team ? 1 : (all.next ^= 1)];
+    return all.slot[all.slot[0].team == team ? 0 : all.slot[1].team == team ? 1 : (all.next ^= 1)];
+}
+
+// What the kept reading was read under.
+void keepReading(KeptReading& k, int team, const Team& t, const ElevenInput& plain, const ElevenInput& career) {
     k.team = team;
     k.squad = t.squad.data();
     k.size = t.squad.size();
@@ -504,9 +707,6 @@ void keepReading(const Reading& b, int team, const Team& t, const ElevenInput& p
     k.savedEleven = t.savedEleven;
     std::copy_n(plain.slots, 11, k.slots[PlainRules]);
     std::copy_n(career.slots, 11, k.slots[CareerRules]);
-    k.reading.cand.assign(b.cand.begin(), b.cand.end());
-    k.reading.runs.assign(b.runs.begin(), b.runs.end());
-    std::copy(b.count, b.count + NUM_FAMILIES + 1, k.reading.count);
 }
 
 // The whole choice; without the bench only when the bench cannot change the
@@ -560,14 +760,15 @@ void World::pickElevenBoth(int team, int formation, std::array<int, 11>& plain,
     }
     formation = std::clamp(formation, 0, NUM_FORMATIONS - 1);
     const Team& t = teams[team];
-    Reading& b = choiceReading();
+    KeptReading& kept = keptSlot(team);
+    Reading& b = kept.reading;
     const int limit = nonEuLimit(team);
     readSquad(b, team, t, limit, true);
     const ElevenInput plainInput = elevenInput(t, b, team, formation, PlainRules, limit);
     const ElevenInput careerInput = elevenInput(t, b, team, formation, CareerRules, limit);
     plain = elevenOf(chooseEleven(b, plainInput));
     career = elevenOf(chooseEleven(b, careerInput));
-    keepReading(b, team, t, plainInput, careerInput);
+    keepReading(kept, team, t, plainInput, careerInput);
 }
 
 bool World::pickElevenAgain(int team, int formation, RuleProfile rules, std::array<int, 11>& eleven) const {

@@ -309,3 +309,47 @@ TEST(Lineup, ElevenVariantsAreTheFirstElevenOfTheSheet) {
     EXPECT_EQ(std::vector<int>(none.begin(), none.end()), std::vector<int>(11, -1));
     EXPECT_EQ(std::vector<int>(noneCareer.begin(), noneCareer.end()), std::vector<int>(11, -1));
 }
+
+// The elevens chosen again after a match, from the reading made before it,
+// are those a new reading gives, whatever moved: tired starters, a ban, a
+// player fit again; also for squads the choice cannot place by general
+// position (a position with more players than it has places, a player with
+// no general position) and with the quota counting.
+TEST(Lineup, ElevensChosenAgainAreThoseOfANewReading) {
+    WorldFixture w;
+    std::vector<SquadEntry> crowded = standardSquad();
+    for (int i = 0; i < 14; ++i) crowded.push_back({1, 52 + i, "FRA"});   // 19 defenders
+    std::vector<SquadEntry> odd = standardSquad();
+    odd.push_back({5, 85, "FRA"});   // no general position
+    std::vector<SquadEntry> foreign = standardSquad();
+    for (int i = 0; i < 6; ++i) foreign.push_back({1 + i % 3, 72, "BRA"});
+
+    for (const std::vector<SquadEntry>* specs : {&foreign, &crowded, &odd}) {
+        const int t = makeTeam(w, "FRA", *specs);
+        Team& team = g_world.teams[t];
+        w.setLevel(t, 1);   // a non-EU limit of 2
+        for (int i = 2; i < (int)team.squad.size(); i += 3) learnPosition(team.squad[i], POS_DG, 3000, 0);
+        team.squad[15].injury = 1;
+        for (int formation = 0; formation < NUM_FORMATIONS; ++formation) {
+            const int size = (int)team.squad.size();
+            std::array<int, 11> plain, career;
+            g_world.pickElevenBoth(t, formation, plain, career);
+            // The match: the plain starters tire, one of them is banned, the
+            // injured player is fit again.
+            for (int k = 1; k < 11; ++k)
+                if (plain[k] >= 0) team.squad[plain[k]].condition = (uint8_t)(40 + 5 * k);
+            team.squad[plain[3]].suspension = 1;
+            team.squad[15].injury = 0;
+            for (RuleProfile rules : {PlainRules, CareerRules}) {
+                std::vector<int> fresh = g_world.pickLineup(t, formation, rules);
+                fresh.resize(11);
+                std::array<int, 11> again;
+                ASSERT_TRUE(g_world.pickElevenAgain(t, formation, rules, again)) << size << " " << formation;
+                EXPECT_EQ(std::vector<int>(again.begin(), again.end()), fresh)
+                    << size << " players, formation " << formation << ", rules " << rules;
+            }
+            for (Player& p : team.squad) p.condition = 100, p.suspension = 0;
+            team.squad[15].injury = 1;
+        }
+    }
+}
