@@ -10,6 +10,7 @@
 #include "competition/kickoff.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -300,7 +301,8 @@ int midweekDay(const Season& season, int competition, const Competition& comp, c
     const double week = std::floor(p.round->date);
     int earlierInWeek = 0, lastInWeek = -1;
     for (int r = 0; r < (int)rounds.size(); ++r) {
-        if (std::floor(rounds[r].date) != week) continue;
+        // floor(date) == week, without the call
+        if (!(rounds[r].date >= week && rounds[r].date < week + 1.0)) continue;
         if (r < p.pos.round) ++earlierInWeek;
         if (r > p.pos.round) lastInWeek = r;
     }
@@ -313,6 +315,29 @@ int midweekDay(const Season& season, int competition, const Competition& comp, c
 
 int midweekKickoff(int day, int rank) {
     return day * DAY + (rank % 2 == 0 ? 20 * 60 + 45 : 19 * 60);
+}
+
+// What a slot kick-off of a round reads besides the round: the match's rank
+// only, the match only (its teams, its hash), or both. Must follow
+// slotKickoff's rules case by case.
+enum class SlotInputs { Rank, Match, Both };
+
+SlotInputs slotInputs(const Season& season, int competition, const Competition& comp) {
+    if (daysFromDates(comp)) return SlotInputs::Match;
+    const bool tournament = comp.format == FMT_TOURNAMENT || comp.format == FMT_GROUPS_ONLY;
+    switch (comp.kind) {
+        case 3: return SlotInputs::Both;
+        case 6:
+        case 7:
+        case 8:
+        case 12:
+        case 20:
+        case 21: return SlotInputs::Rank;
+        case 1:
+            if (tournament) return SlotInputs::Both;
+            return season.isCareerSeason() && compTier(competition) >= 0 ? SlotInputs::Rank : SlotInputs::Both;
+        default: return tournament ? SlotInputs::Both : SlotInputs::Match;
+    }
 }
 
 }  // namespace
@@ -345,6 +370,39 @@ void roundKickoffs(const Season& season, int competition, int stage, int round, 
     ranksOfRound(comp, pos, season.year, ranks);
     out.resize(ranks.size());
     for (size_t i = 0; i < ranks.size(); ++i) out[i] = midweekKickoff(midweek, ranks[i]);
+}
+
+int roundFirstKickoff(const Season& season, int competition, int stage, int round) {
+    if (competition < 0 || competition >= (int)season.competitions.size()) return KICKOFF_FALLBACK;
+    const Competition& comp = season.competitions[competition];
+    if (stage < 0 || stage >= (int)comp.stages.size() || round < 0 ||
+        round >= (int)comp.stages[stage].rounds.size())
+        return KICKOFF_FALLBACK;
+    const RoundPos pos{stage, round};
+    const Placement p = placementAt(comp, pos);
+    const std::vector<int32_t>& matches = p.round->matches;
+    if (matches.empty()) return KICKOFF_FALLBACK;
+    // Midweek: 20:45 for even ranks, 19:00 for odd ones, and a round of two
+    // matches or more has rank 1.
+    const int midweek = midweekDay(season, competition, comp, p);
+    if (midweek >= 0) return midweekKickoff(midweek, matches.size() >= 2 ? 1 : 0);
+
+    const bool allValid = std::all_of(matches.begin(), matches.end(),
+                                      [&](int32_t m) { return m >= 0 && m < (int)comp.matches.size(); });
+    const SlotInputs inputs = allValid ? slotInputs(season, competition, comp) : SlotInputs::Both;
+    int first = INT_MAX;
+    if (inputs == SlotInputs::Rank) {
+        // The ranks are 0 .. n-1, whichever match holds which.
+        for (int rank = 0; rank < (int)matches.size(); ++rank)
+            first = std::min(first, slotKickoff(season, competition, comp, matches[0], p, rank));
+    } else if (inputs == SlotInputs::Match) {
+        for (int32_t m : matches) first = std::min(first, slotKickoff(season, competition, comp, m, p, 0));
+    } else {
+        static std::vector<int> kickoffs;   // scratch: the season is single-threaded
+        slotKickoffsOfRound(season, competition, comp, pos, kickoffs);
+        first = *std::min_element(kickoffs.begin(), kickoffs.end());
+    }
+    return first;
 }
 
 int kickoffMinutes(int competition, int match) {

@@ -33,6 +33,10 @@ int kickoffMinutesIn(const Season& season, int competition, int match);
 // round's order (empty for a bad index): the same as kickoffMinutesIn for each
 // match, worked out for the whole round at once.
 void roundKickoffs(const Season& season, int competition, int stage, int round, std::vector<int>& out);
+// The earliest of a round's kick-offs, as roundKickoffs gives them, worked out
+// without ranking the round's matches where the rules need no rank;
+// KICKOFF_FALLBACK for a round without matches or a bad index.
+int roundFirstKickoff(const Season& season, int competition, int stage, int round);
 // "%s %dh%02d" (day, hour, minutes) or with the date "%s %d %s %dh%02d"; empty
 // for a bad competition index.
 std::string kickoffText(int competition, int match, bool withDate);

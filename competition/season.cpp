@@ -50,10 +50,7 @@ struct OpenRound {
 // week's weekend, dated 8.09).
 int64_t roundStart(const Season& season, int c, int stage, int round) {
     const Round& r = season.competitions[c].stages[stage].rounds[round];
-    static std::vector<int> kickoffs;   // scratch: the season is single-threaded
-    roundKickoffs(season, c, stage, round, kickoffs);
-    const int first = kickoffs.empty() ? KICKOFF_FALLBACK : *std::min_element(kickoffs.begin(), kickoffs.end());
-    return (int64_t)std::floor(r.date) * MINUTES_PER_WEEK + first;
+    return (int64_t)std::floor(r.date) * MINUTES_PER_WEEK + roundFirstKickoff(season, c, stage, round);
 }
 
 // True when a stage has a round to play.

@@ -280,3 +280,62 @@ TEST_F(Kickoff, EarlierRoundsOfAWeekPlayMidweek) {
         }
     }
 }
+
+// The earliest kick-off of a round, worked out without ranking the round where
+// the rules need no rank, is the earliest of the round's kick-offs, for each
+// kind of rules: league slots by tier or by the teams' level, tournaments,
+// the fixed and rank-only kinds, the cups' hashed slots, the rounds' own days,
+// midweek rounds, a lone final, and a round listing a fixture that does not
+// exist.
+TEST_F(Kickoff, FirstKickoffOfARoundIsTheEarliestOfItsMatches) {
+    struct Case {
+        int kind, format, stageType, tier, perRound;
+        std::vector<double> dates;
+    };
+    const Case cases[] = {
+        {1, FMT_LEAGUE, STAGE_LEAGUE, 0, 10, {1, 2, 3}},
+        {1, FMT_LEAGUE, STAGE_LEAGUE, 1, 3, {1, 2}},
+        {1, FMT_LEAGUE, STAGE_LEAGUE, 2, 1, {1, 2}},
+        {1, FMT_LEAGUE, STAGE_LEAGUE, 5, 4, {1, 2}},
+        {1, FMT_LEAGUE, STAGE_LEAGUE, -1, 10, {1, 2, 3, 4}},   // in no pool: by the teams' level
+        {1, FMT_LEAGUE, STAGE_LEAGUE, 1, 4, {1.1, 1.8, 2.5}},  // midweek rounds
+        {1, FMT_LEAGUE, STAGE_LEAGUE, 0, 1, {1.0, 1.5, 3.0}},  // a lone midweek match
+        {1, FMT_TOURNAMENT, STAGE_LEAGUE, -1, 6, {1, 2}},
+        {3, FMT_TOURNAMENT, STAGE_LEAGUE, -1, 8, {1, 2}},
+        {3, FMT_CUP, STAGE_KNOCKOUT, -1, 3, {1, 2}},
+        {6, FMT_CUP, STAGE_KNOCKOUT, -1, 2, {1}},
+        {7, FMT_CUP, STAGE_KNOCKOUT, -1, 3, {1}},
+        {8, FMT_CUP, STAGE_KNOCKOUT, -1, 3, {1}},
+        {8, FMT_CUP, STAGE_KNOCKOUT, -1, 1, {1}},               // a final
+        {12, FMT_CUP, STAGE_KNOCKOUT, -1, 2, {4.0, 4.5}},
+        {20, FMT_CUP, STAGE_KNOCKOUT, -1, 5, {1}},
+        {21, FMT_CUP, STAGE_KNOCKOUT, -1, 1, {1}},
+        {KIND_NATIONAL_CUP, FMT_CUP, STAGE_KNOCKOUT, -1, 6, {1, 2}},
+        {KIND_LEAGUE_CUP, FMT_CUP, STAGE_KNOCKOUT, -1, 6, {1}},
+        {30, FMT_CUP, STAGE_KNOCKOUT, -1, 7, {1, 2}},
+        {30, FMT_GROUPS_ONLY, STAGE_LEAGUE, -1, 6, {1, 2}},
+        {KIND_LEGENDS, FMT_TOURNAMENT, STAGE_LEAGUE, -1, 3, {2 + 3.0 / 7}},
+    };
+    for (const Case& k : cases) {
+        for (bool missingFixture : {false, true}) {
+            g_career = Career();
+            resetTierCache();
+            const int c = addComp(k.kind, k.format, k.stageType, k.dates, k.perRound);
+            if (k.tier >= 0) inPool(c, k.tier);
+            Competition& edit = g_career.season.competitions[c];
+            if (k.kind == KIND_LEGENDS) edit.contextId = 3;
+            if (missingFixture) edit.stages[0].rounds[0].matches.push_back((int32_t)edit.matches.size() + 5);
+            g_levelCache.assign(g_world.teams.size(), 4);
+            for (size_t t = 0; t < g_levelCache.size(); t += 5) g_levelCache[t] = 0;
+            for (size_t r = 0; r < k.dates.size(); ++r) {
+                std::vector<int> round;
+                roundKickoffs(g_career.season, c, 0, (int)r, round);
+                ASSERT_FALSE(round.empty());
+                EXPECT_EQ(roundFirstKickoff(g_career.season, c, 0, (int)r), *std::min_element(round.begin(), round.end()))
+                    << "kind " << k.kind << " format " << k.format << " round " << r << " missing " << missingFixture;
+            }
+        }
+    }
+    EXPECT_EQ(roundFirstKickoff(g_career.season, -1, 0, 0), KICKOFF_FALLBACK);
+    EXPECT_EQ(roundFirstKickoff(g_career.season, 0, 0, 99), KICKOFF_FALLBACK);
+}
