@@ -26,6 +26,55 @@ void matchPoints(const Competition& c, const MatchRes& m, int& home, int& away) 
     }
 }
 
+// Team -> row of a table whose teams are distinct and not negative, in a
+// scratch list kept between tables (the season is single-threaded): only the
+// table's own teams are written, and cleared again when it is done. Unused
+// (ready() false) for any other table.
+class TeamRows {
+public:
+    explicit TeamRows(const std::vector<Standing>& rows) {
+        int32_t highest = -1;
+        for (const Standing& s : rows) {
+            if (s.team < 0) return;
+            highest = std::max(highest, s.team);
+        }
+        if (highest >= (int32_t)g_rowOf.size()) g_rowOf.resize((size_t)highest + 1, -1);
+        teams_.reserve(rows.size());
+        for (size_t r = 0; r < rows.size(); ++r) {
+            int32_t& slot = g_rowOf[rows[r].team];
+            if (slot >= 0) {   // the team twice
+                clear();
+                return;
+            }
+            slot = (int32_t)r;
+            teams_.push_back(rows[r].team);
+        }
+        ready_ = true;
+    }
+    ~TeamRows() { clear(); }
+    TeamRows(const TeamRows&) = delete;
+    TeamRows& operator=(const TeamRows&) = delete;
+
+    bool ready() const { return ready_; }
+    // The row of a team, -1 when the table has none.
+    int rowOf(int32_t team) const { return team >= 0 && team < (int32_t)g_rowOf.size() ? g_rowOf[team] : -1; }
+    // The rows again after they were reordered.
+    void renumber(const std::vector<Standing>& rows) {
+        for (size_t r = 0; r < rows.size(); ++r) g_rowOf[rows[r].team] = (int32_t)r;
+    }
+
+private:
+    void clear() {
+        for (int32_t team : teams_) g_rowOf[team] = -1;
+        teams_.clear();
+        ready_ = false;
+    }
+
+    static inline std::vector<int32_t> g_rowOf;
+    std::vector<int32_t> teams_;
+    bool ready_ = false;
+};
+
 struct HeadToHead {
     int points = 0;
     int goalDiff = 0;
@@ -81,7 +130,15 @@ std::vector<Standing> Competition::table(int stageIndex, int group) const {
         s.team = team;
         rows.push_back(s);
     }
+    // Each team's row found through its index when the group's teams are
+    // distinct and none is negative (the usual case); otherwise by a search
+    // for the first row of that team.
+    TeamRows index(rows);
     auto rowOf = [&](int32_t team) -> Standing* {
+        if (index.ready()) {
+            const int r = index.rowOf(team);
+            return r >= 0 ? &rows[r] : nullptr;
+        }
         for (Standing& s : rows)
             if (s.team == team) return &s;
         return nullptr;
@@ -125,6 +182,7 @@ std::vector<Standing> Competition::table(int stageIndex, int group) const {
 
     std::stable_sort(rows.begin(), rows.end(),
                      [](const Standing& a, const Standing& b) { return a.points > b.points; });
+    if (index.ready()) index.renumber(rows);
 
     // Each run of teams level on points is ordered by the tie-break mode, which
     // may read a table of the matches among those teams only.
@@ -136,6 +194,10 @@ std::vector<Standing> Competition::table(int stageIndex, int group) const {
             std::vector<std::pair<Standing, HeadToHead>> run;
             for (size_t i = start; i < end; ++i) run.push_back({rows[i], {}});
             auto entryOf = [&](int32_t team) -> HeadToHead* {
+                if (index.ready()) {
+                    const int r = index.rowOf(team);
+                    return r >= (int)start && r < (int)end ? &run[r - start].second : nullptr;
+                }
                 for (auto& e : run)
                     if (e.first.team == team) return &e.second;
                 return nullptr;

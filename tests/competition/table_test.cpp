@@ -234,3 +234,31 @@ TEST_F(Table, TieWinner) {
     bye.teamA = A;
     EXPECT_EQ(Competition().tieWinner(bye), A);
 }
+
+// A group that lists a team twice counts that team's matches in its first row
+// only, and a table after another counts as if it came first: nothing of one
+// table's team lookup stays behind for the next (a match against a team of the
+// earlier table is still left out).
+TEST_F(Table, ATeamListedTwiceAndTheTablesAfterIt) {
+    std::vector<int32_t> t = addTeams(3);
+    Competition twice = groupComp({{t[0], t[1], t[0]}});
+    addPlayed(twice, 0, 0, t[0], t[1], 2, 0);
+    const std::vector<Standing> rows = twice.table(0, 0);
+    ASSERT_EQ(order(rows), (std::vector<int32_t>{t[0], t[0], t[1]}));   // the second row level with t1, better on goals
+    EXPECT_EQ(rows[0].points, 3);
+    EXPECT_EQ(rows[1].played, 0);
+    EXPECT_EQ(rows[2].goalsAgainst, 2);
+
+    Competition after = groupComp({{t[0], t[1]}, {t[2]}});
+    addPlayed(after, 0, 0, t[1], t[0], 1, 0);
+    addPlayed(after, 0, 1, t[0], t[2], 0, 2);   // t0 is not in the second group
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::vector<Standing> first = after.table(0, 0), second = after.table(0, 1);
+        EXPECT_EQ(order(first), (std::vector<int32_t>{t[1], t[0]}));
+        EXPECT_EQ(first[0].points, 3);
+        EXPECT_EQ(first[1].played, 1);
+        ASSERT_EQ(order(second), (std::vector<int32_t>{t[2]}));
+        EXPECT_EQ(second[0].played, 0);
+        EXPECT_EQ(twice.table(0, 0)[1].played, 0);
+    }
+}
