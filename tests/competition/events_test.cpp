@@ -266,13 +266,15 @@ TEST_F(Events, AppearancesAndSideWithoutPlayers) {
 }
 
 // The ten starters are the best outfield players whenever the ratings set
-// them further apart than luck can; up to three substitutes follow. Small
-// squads are ranked player against player, big ones sorted: both the same.
+// them further apart than luck can; up to three substitutes follow. Squads of
+// up to 64 are ranked through rows of squad places, bigger ones sorted: both
+// the same, the 64th place included.
 TEST_F(Events, AppearancesGoToTheBestOutfieldPlayers) {
-    for (int outfield : {30, 64, 65, 80}) {
+    for (int outfield : {30, 63, 64, 65, 80}) {
         std::vector<Player> squad = {ratedPlayer(1, 0, 60)};
         for (int i = 0; i < outfield; ++i) {
-            const bool star = i % 3 == 1 && i / 3 < 10;   // ten stars spread through the squad
+            const int fromLast = outfield - 1 - i;
+            const bool star = fromLast % 3 == 0 && fromLast / 3 < 10;   // ten stars spread up to the last place
             squad.push_back(ratedPlayer(2 + i, 1 + i % 3, star ? 90 : 50));
         }
         int t = teamWith(squad);
