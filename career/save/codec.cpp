@@ -4,91 +4,49 @@
 
 #include <climits>
 
-namespace {
-
-// A varint written into `p`, which has room for ten bytes; returns the end.
-inline unsigned char* putVarint(unsigned char* p, uint64_t v) {
-    while (v >= 0x80) {
-        *p++ = (unsigned char)(v | 0x80);
-        v >>= 7;
-    }
-    *p++ = (unsigned char)v;
-    return p;
-}
-
-inline uint32_t loadWord(const unsigned char* p) {
-    uint32_t w;
-    memcpy(&w, p, 4);
-    return w;
-}
-
-// Zigzag: small magnitudes of either sign give small unsigned values, and a
-// non-zero word never gives 0 (0 marks a run of zero words).
-inline uint32_t zigzag(uint32_t v) { return (v << 1) ^ (0u - (v >> 31)); }
-inline uint32_t unzigzag(uint32_t z) { return (z >> 1) ^ (0u - (z & 1)); }
-
-} // namespace
+using namespace save_detail;
 
 void packPutVF(std::string& out, uint64_t v) {
-    unsigned char buf[10];
+    unsigned char buf[VARINT_MAX_BYTES];
     out.append((const char*)buf, (size_t)(putVarint(buf, v) - buf));
 }
 
 void packBytesWF(std::string& out, const void* data, size_t n) {
-    const unsigned char* p = (const unsigned char*)data;
-    size_t words = n / 4;
-    // Encoded in stack pieces: at most 5 bytes a word, or 11 for a zero run.
-    unsigned char buf[256];
-    unsigned char* o = buf;
-    for (size_t i = 0; i < words;) {
-        if (o > buf + sizeof buf - 11) {
-            out.append((const char*)buf, (size_t)(o - buf));
-            o = buf;
-        }
-        uint32_t w = loadWord(p + 4 * i);
-        if (w != 0) {
-            o = putVarint(o, zigzag(w));
-            ++i;
-            continue;
-        }
-        size_t j = i + 1;
-        while (j < words && loadWord(p + 4 * j) == 0) ++j;
-        *o++ = 0;
-        o = putVarint(o, j - i - 1);
-        i = j;
-    }
-    out.append((const char*)buf, (size_t)(o - buf));
-    out.append((const char*)p + 4 * words, n % 4);
+    const size_t size = out.size();
+    out.resize(size + packedMaxBytes(n));
+    unsigned char* begin = (unsigned char*)out.data() + size;
+    out.resize(size + (size_t)(putPacked(begin, (const unsigned char*)data, n) - begin));
 }
 
-void packBytesRF(Reader& in, void* data, size_t n) {
-    if (!in.ok) return;
-    unsigned char* p = (unsigned char*)data;
-    uint64_t words = n / 4, filled = 0;
-    while (filled < words) {
-        uint64_t v = packGetVF(in, in.ok);
-        if (!in.ok) return;
-        if (v != 0) {
-            if (v > UINT32_MAX) {
-                in.ok = false;
-                return;
-            }
-            uint32_t w = unzigzag((uint32_t)v);
-            memcpy(p + 4 * filled, &w, 4);
-            ++filled;
-            continue;
-        }
-        uint64_t run = packGetVF(in, in.ok) + 1;  // a count that wraps to 0 fills nothing
-        if (!in.ok) return;
-        if (run > words - filled) {
-            in.ok = false;  // a run may not reach past its own record
-            return;
-        }
-        memset(p + 4 * filled, 0, (size_t)run * 4);
-        filled += run;
-    }
-    in.raw(p + 4 * words, n % 4);
+void packBytesRF(Reader& in, void* data, size_t n) { getPacked(in, (unsigned char*)data, n); }
+
+// --- Put ---------------------------------------------------------------------------
+
+namespace {
+
+// The least a Put lengthens the bytes by when it runs out of room: the
+// margin is zero-filled first, so it is kept small against the many values
+// it saves checks for.
+constexpr size_t PUT_STEP = 65536;
+
+}  // namespace
+
+Put::Put(Writer& w, size_t expect) : writer(w) {
+    const size_t size = w.bytes.size();
+    w.bytes.resize(size + expect);
+    at = (unsigned char*)w.bytes.data() + size;
+    end = (unsigned char*)w.bytes.data() + w.bytes.size();
 }
+
+void Put::grow(size_t n) {
+    std::string& bytes = writer.bytes;
+    const size_t used = (size_t)(at - (unsigned char*)bytes.data());
+    bytes.resize(used + (n > PUT_STEP ? n : PUT_STEP));
+    at = (unsigned char*)bytes.data() + used;
+    end = (unsigned char*)bytes.data() + bytes.size();
+}
+
+void Put::close() { writer.bytes.resize((size_t)(at - (unsigned char*)writer.bytes.data())); }
 
 // --- Writer ------------------------------------------------------------------------
 
@@ -109,13 +67,15 @@ void Writer::str(std::string_view s) {
 }
 
 void Writer::vstr(const std::vector<std::string>& v) {
-    count(v.size(), SAVE_MAX_VSTR);
-    for (const std::string& s : v) str(s);
+    size_t expect = VARINT_MAX_BYTES;
+    for (const std::string& s : v) expect += VARINT_MAX_BYTES + s.size();
+    Put(*this, expect).vstr(v);
 }
 
 void Writer::vvi(const std::vector<std::vector<int>>& v) {
-    count(v.size(), SAVE_MAX_VVI);
-    for (const std::vector<int>& e : v) vpod(e);
+    size_t expect = VARINT_MAX_BYTES;
+    for (const std::vector<int>& e : v) expect += VARINT_MAX_BYTES + e.size() * podMaxBytes<int>();
+    Put(*this, expect).vvi(v);
 }
 
 void PackW::str(std::string_view s) {
@@ -131,17 +91,6 @@ Reader makeReader(std::string_view bytes, bool packed) {
     r.end = r.at + bytes.size();
     r.packed = packed;
     return r;
-}
-
-void Reader::raw(void* dst, size_t n) {
-    if (!ok || n == 0) return;  // an empty vector's data may be null
-    if (n > left()) {
-        ok = false;
-        at = end;
-        return;
-    }
-    memcpy(dst, at, n);
-    at += n;
 }
 
 uint64_t Reader::count(uint64_t limit, uint64_t minBytesEach) {

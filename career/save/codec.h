@@ -59,7 +59,74 @@ concept SavePod = std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>;
 template <class T>
 concept SaveSetValue = std::is_integral_v<T> && std::is_unsigned_v<T> && sizeof(T) == 8;
 
+// --- Encoders on raw memory ------------------------------------------------------
+
+namespace save_detail {
+
+// The most bytes a varint takes.
+inline constexpr size_t VARINT_MAX_BYTES = 10;
+
+// The most bytes a packed record of n bytes takes: five a word (a zero run
+// takes fewer than five a word it covers), then the trailing bytes as they are.
+constexpr size_t packedMaxBytes(size_t n) { return n / 4 * 5 + n % 4; }
+
+// The most bytes a value of T takes in either encoding.
+template <class T>
+constexpr size_t podMaxBytes() {
+    return sizeof(T) < 4 ? sizeof(T) : packedMaxBytes(sizeof(T));
+}
+
+// A varint written at `p`, which has room for ten bytes; returns the end.
+inline unsigned char* putVarint(unsigned char* p, uint64_t v) {
+    while (v >= 0x80) {
+        *p++ = (unsigned char)(v | 0x80);
+        v >>= 7;
+    }
+    *p++ = (unsigned char)v;
+    return p;
+}
+
+inline uint32_t loadWord(const unsigned char* p) {
+    uint32_t w;
+    memcpy(&w, p, 4);
+    return w;
+}
+
+// Zigzag: small magnitudes of either sign give small unsigned values, and a
+// non-zero word never gives 0 (0 marks a run of zero words).
+inline uint32_t zigzag(uint32_t v) { return (v << 1) ^ (0u - (v >> 31)); }
+inline uint32_t unzigzag(uint32_t z) { return (z >> 1) ^ (0u - (z & 1)); }
+
+// One record of n bytes in the packed encoding, written at `o`, which has
+// room for packedMaxBytes(n) bytes: each 32-bit word as the varint of its
+// zigzag, a run of zero words as 0 then the varint of its length less one,
+// then the n % 4 trailing bytes as they are. Returns the end.
+inline unsigned char* putPacked(unsigned char* o, const unsigned char* p, size_t n) {
+    const size_t words = n / 4;
+    for (size_t i = 0; i < words;) {
+        const uint32_t w = loadWord(p + 4 * i);
+        if (w != 0) {
+            const uint32_t z = zigzag(w);
+            if (z < 0x80) *o++ = (unsigned char)z;
+            else o = putVarint(o, z);
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < words && loadWord(p + 4 * j) == 0) ++j;
+        *o++ = 0;
+        o = putVarint(o, j - i - 1);
+        i = j;
+    }
+    memcpy(o, p + 4 * words, n % 4);
+    return o + n % 4;
+}
+
+} // namespace save_detail
+
 // --- Writing -------------------------------------------------------------------
+
+struct Put;
 
 struct Writer {
     std::string bytes;    // everything written so far
@@ -76,6 +143,94 @@ struct Writer {
     template <SavePod T> void vpod(const std::vector<T>& v);  // count, then the elements (64-bit: a set)
     void vvi(const std::vector<std::vector<int>>& v);      // count, then each vector as vpod<int>
     void count(uint64_t n, uint64_t limit);                // a count or length of the current encoding
+};
+
+// A run of writes encoded straight into a Writer's bytes, with the same
+// results as the Writer's calls of the same names. The bytes are lengthened
+// ahead by a margin, each value is encoded in place after one check of the
+// room left, and the bytes are cut back to what was written when the Put
+// ends. While a Put is open the writer's bytes hold that margin: write only
+// through the Put until it ends.
+//
+//   { Put out(w);  for (const Player& p : squad) { out.str(p.name); out.pod(p.id); } }
+struct Put {
+    Writer& writer;
+    unsigned char* at;   // next byte to write
+    unsigned char* end;  // end of the room made so far
+
+    // `expect`: the bytes the caller expects to write (a first margin).
+    explicit Put(Writer& w, size_t expect = 4096);
+    ~Put() { close(); }
+    Put(const Put&) = delete;
+    Put& operator=(const Put&) = delete;
+
+    // Bytes of the writer so far, this Put's included.
+    size_t written() const { return (size_t)(at - (const unsigned char*)writer.bytes.data()); }
+    // Room for n more bytes.
+    void room(size_t n) {
+        if ((size_t)(end - at) < n) grow(n);
+    }
+    void byte(uint8_t b) {
+        room(1);
+        *at++ = b;
+    }
+    void varint(uint64_t v) {
+        room(save_detail::VARINT_MAX_BYTES);
+        at = save_detail::putVarint(at, v);
+    }
+    void raw(const void* data, size_t n) {
+        if (n == 0) return;  // an empty vector's data may be null
+        room(n);
+        memcpy(at, data, n);
+        at += n;
+    }
+    template <SavePod T> void pod(const T& v) {
+        room(save_detail::podMaxBytes<T>());
+        if (sizeof(T) >= 4 && writer.packed) {
+            at = save_detail::putPacked(at, (const unsigned char*)&v, sizeof(T));
+        } else {
+            memcpy(at, &v, sizeof(T));
+            at += sizeof(T);
+        }
+    }
+    template <size_t N> void pod(const char (&text)[N]);
+    void str(std::string_view s) {
+        count(s.size(), SAVE_MAX_STR);
+        raw(s.data(), s.size());
+    }
+    void vstr(const std::vector<std::string>& v) {
+        count(v.size(), SAVE_MAX_VSTR);
+        for (const std::string& s : v) str(s);
+    }
+    template <SavePod T> void vpod(const std::vector<T>& v);
+    void vvi(const std::vector<std::vector<int>>& v) {
+        count(v.size(), SAVE_MAX_VVI);
+        for (const std::vector<int>& e : v) vpod(e);
+    }
+    void count(uint64_t n, uint64_t limit) {
+        if (n > limit) writer.ok = false;
+        if (writer.packed) {
+            varint(n);
+            return;
+        }
+        if (n > UINT32_MAX) writer.ok = false;
+        const uint32_t v = (uint32_t)n;
+        raw(&v, 4);
+    }
+    // The delta-coded set of 64-bit values (packed only): count, then each
+    // value less the one before.
+    template <class T> void set(const std::vector<T>& v) {
+        varint(v.size());
+        uint64_t prev = 0;
+        for (T e : v) {
+            varint((uint64_t)e - prev);
+            prev = e;
+        }
+    }
+
+private:
+    void grow(size_t n);
+    void close();
 };
 
 // The packed writers whatever the writer's flag says.
@@ -109,7 +264,16 @@ struct Reader {
     // `limit` and against the bytes left, each element taking at least
     // `minBytesEach` bytes; 0 with `ok` cleared when it fails.
     uint64_t count(uint64_t limit, uint64_t minBytesEach);
-    void raw(void* dst, size_t n);                  // n bytes as they are
+    void raw(void* dst, size_t n) {                  // n bytes as they are
+        if (!ok || n == 0) return;  // an empty vector's data may be null
+        if (n > left()) {
+            ok = false;
+            at = end;
+            return;
+        }
+        memcpy(dst, at, n);
+        at += n;
+    }
     void fail() { ok = false; }
 };
 
@@ -145,6 +309,48 @@ inline uint64_t packGetVF(Reader& in, bool& ok) {
 // Decodes one packed record of n bytes into `data`; clears `ok` on a failure.
 void packBytesRF(Reader& in, void* data, size_t n);
 
+namespace save_detail {
+
+// One varint as packGetVF reads it, the one-byte case without a call.
+inline uint64_t getVarint(Reader& in) {
+    if (in.at != in.end && *in.at < 0x80) return *in.at++;
+    return packGetVF(in, in.ok);
+}
+
+// One packed record of n bytes into `p` (see putPacked); clears `ok` on a
+// failure: a bad varint, a word value above 32 bits, a zero run reaching past
+// the record, too few bytes.
+inline void getPacked(Reader& in, unsigned char* p, size_t n) {
+    if (!in.ok) return;
+    const uint64_t words = n / 4;
+    uint64_t filled = 0;
+    while (filled < words) {
+        const uint64_t v = getVarint(in);
+        if (!in.ok) return;
+        if (v != 0) {
+            if (v > UINT32_MAX) {
+                in.ok = false;
+                return;
+            }
+            const uint32_t w = unzigzag((uint32_t)v);
+            memcpy(p + 4 * filled, &w, 4);
+            ++filled;
+            continue;
+        }
+        const uint64_t run = packGetVF(in, in.ok) + 1;  // a count that wraps to 0 fills nothing
+        if (!in.ok) return;
+        if (run > words - filled) {
+            in.ok = false;  // a run may not reach past its own record
+            return;
+        }
+        memset(p + 4 * filled, 0, (size_t)run * 4);
+        filled += run;
+    }
+    in.raw(p + 4 * words, n % 4);
+}
+
+} // namespace save_detail
+
 // --- Templates -------------------------------------------------------------------
 
 namespace save_detail {
@@ -172,18 +378,6 @@ bool resizeChecked(Reader& r, V& v, uint64_t n) {
     return true;
 }
 
-// A delta-coded set: the count, then each value minus the one before (0
-// before the first) in wrapping 64-bit arithmetic, without zigzag.
-template <class T>
-void writeSet(std::string& out, const std::vector<T>& v) {
-    packPutVF(out, v.size());
-    uint64_t prev = 0;
-    for (T e : v) {
-        packPutVF(out, (uint64_t)e - prev);
-        prev = e;
-    }
-}
-
 // Reads the n values of a set whose count was checked; stops at the first failure.
 template <class T>
 void readSet(Reader& r, std::vector<T>& v, uint64_t n) {
@@ -198,22 +392,11 @@ void readSet(Reader& r, std::vector<T>& v, uint64_t n) {
 
 } // namespace save_detail
 
-template <SavePod T>
-void Writer::pod(const T& v) {
-    if constexpr (sizeof(T) < 4) {
-        bytes.append((const char*)&v, sizeof(T));  // one- and two-byte values are raw in both encodings
-    } else if (packed) {
-        packBytesWF(bytes, &v, sizeof(T));
-    } else {
-        bytes.append((const char*)&v, sizeof(T));
-    }
-}
-
 template <size_t N>
-void Writer::pod(const char (&text)[N]) {
+void Put::pod(const char (&text)[N]) {
     static_assert(N > 0);
-    if (!packed) {
-        bytes.append(text, N);
+    if (!writer.packed) {
+        raw(text, N);
         return;
     }
     // The reader needs the terminating zero inside the field: at most N - 1
@@ -223,37 +406,66 @@ void Writer::pod(const char (&text)[N]) {
         n = N - 1;
         while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80) --n;
     }
-    packPutVF(bytes, n);
-    bytes.append(text, n);
+    varint(n);
+    raw(text, n);
 }
 
 template <SavePod T>
-void Writer::vpod(const std::vector<T>& v) {
+void Put::vpod(const std::vector<T>& v) {
     if constexpr (SaveSetValue<T>) {
-        if (packed) {
-            if (v.size() > SAVE_MAX_SET) ok = false;
-            save_detail::writeSet(bytes, v);
+        if (writer.packed) {
+            if (v.size() > SAVE_MAX_SET) writer.ok = false;
+            set(v);
             return;
         }
     }
     count(v.size(), SAVE_MAX_VPOD);
-    if (!packed || sizeof(T) < 4) {
-        bytes.append((const char*)v.data(), v.size() * sizeof(T));
+    if (!writer.packed || sizeof(T) < 4) {
+        raw(v.data(), v.size() * sizeof(T));
         return;
     }
-    for (const T& e : v) packBytesWF(bytes, &e, sizeof(T));
+    for (const T& e : v) pod(e);
+}
+
+template <SavePod T>
+void Writer::pod(const T& v) {
+    if constexpr (sizeof(T) < 4) {
+        bytes.append((const char*)&v, sizeof(T));  // one- and two-byte values are raw in both encodings
+    } else if (packed && save_detail::packedMaxBytes(sizeof(T)) <= 256) {
+        unsigned char buf[save_detail::packedMaxBytes(sizeof(T))];
+        const unsigned char* e = save_detail::putPacked(buf, (const unsigned char*)&v, sizeof(T));
+        bytes.append((const char*)buf, (size_t)(e - buf));
+    } else if (packed) {
+        Put(*this, save_detail::packedMaxBytes(sizeof(T))).pod(v);
+    } else {
+        bytes.append((const char*)&v, sizeof(T));
+    }
+}
+
+template <size_t N>
+void Writer::pod(const char (&text)[N]) {
+    Put(*this, N + save_detail::VARINT_MAX_BYTES).pod(text);
+}
+
+template <SavePod T>
+void Writer::vpod(const std::vector<T>& v) {
+    Put(*this, save_detail::VARINT_MAX_BYTES + v.size() * save_detail::podMaxBytes<T>()).vpod(v);
 }
 
 template <SavePod T>
 void PackW::vpod(const std::vector<T>& v) {
+    Put out(*writer, save_detail::VARINT_MAX_BYTES + v.size() * save_detail::podMaxBytes<T>());
     if constexpr (SaveSetValue<T>) {
-        save_detail::writeSet(writer->bytes, v);
+        out.set(v);
     } else {
-        packPutVF(writer->bytes, v.size());
+        out.varint(v.size());
         if constexpr (sizeof(T) < 4) {
-            writer->bytes.append((const char*)v.data(), v.size() * sizeof(T));
+            out.raw(v.data(), v.size() * sizeof(T));
         } else {
-            for (const T& e : v) packBytesWF(writer->bytes, &e, sizeof(T));
+            for (const T& e : v) {
+                out.room(save_detail::packedMaxBytes(sizeof(T)));
+                out.at = save_detail::putPacked(out.at, (const unsigned char*)&e, sizeof(T));
+            }
         }
     }
 }
@@ -261,7 +473,7 @@ void PackW::vpod(const std::vector<T>& v) {
 template <SavePod T>
 void Reader::pod(T& v) {
     if (!ok) return;
-    if (packed && sizeof(T) >= 4) packBytesRF(*this, &v, sizeof(T));
+    if (packed && sizeof(T) >= 4) save_detail::getPacked(*this, (unsigned char*)&v, sizeof(T));
     else raw(&v, sizeof(T));
 }
 
@@ -306,7 +518,7 @@ void Reader::vpod(std::vector<T>& v) {
         return;
     }
     for (T& e : v) {
-        packBytesRF(*this, &e, sizeof(T));
+        save_detail::getPacked(*this, (unsigned char*)&e, sizeof(T));
         if (!ok) return;
     }
 }
@@ -330,7 +542,7 @@ void PackR::vpod(std::vector<T>& v, uint64_t maxCount) {
             r.raw(v.data(), (size_t)n * sizeof(T));
         } else {
             for (T& e : v) {
-                packBytesRF(r, &e, sizeof(T));
+                save_detail::getPacked(r, (unsigned char*)&e, sizeof(T));
                 if (!r.ok) return;
             }
         }

@@ -66,17 +66,21 @@ bool lz4BlockValid(const unsigned char* in, size_t inLen, uint64_t rawLen) {
 
 } // namespace
 
-void save_container::reserveMapped(std::string& s, size_t n) {
+void save_container::reserveMapped(std::string& s, size_t n, bool populate) {
     s.reserve(n);
-    // Only whole pages inside the buffer; the contents are left as they are.
+    adviseMapped(s.data(), s.capacity(), populate);
+}
+
+void save_container::adviseMapped(void* p, size_t n, bool populate) {
+    // Only whole pages inside the range; the contents are left as they are.
     // Both are hints: where the system refuses them, nothing changes.
     uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
-    uintptr_t from = ((uintptr_t)s.data() + page - 1) & ~(page - 1);
-    uintptr_t to = ((uintptr_t)s.data() + s.capacity()) & ~(page - 1);
+    uintptr_t from = ((uintptr_t)p + page - 1) & ~(page - 1);
+    uintptr_t to = ((uintptr_t)p + n) & ~(page - 1);
     if (to <= from || to - from < (2u << 20)) return;
     madvise((void*)from, to - from, MADV_HUGEPAGE);
 #ifdef MADV_POPULATE_WRITE
-    madvise((void*)from, to - from, MADV_POPULATE_WRITE);
+    if (populate) madvise((void*)from, to - from, MADV_POPULATE_WRITE);
 #endif
 }
 

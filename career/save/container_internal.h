@@ -33,8 +33,12 @@ inline uint32_t chunkCount(uint64_t rawSize) { return (uint32_t)((rawSize + ZRV_
 // Gives `s` room for n bytes, mapped at once in large pages where the system
 // allows, rather than one page fault at a time as the bytes are first written:
 // many times faster for the tens of megabytes of a save where page faults are
-// costly, as in virtual machines. Throws std::bad_alloc like reserve.
-void reserveMapped(std::string& s, size_t n);
+// costly, as in virtual machines. Without `populate`, large pages are asked
+// for but mapped only when first written (for room that may stay unused).
+// Throws std::bad_alloc like reserve.
+void reserveMapped(std::string& s, size_t n, bool populate = true);
+// The same hints for n bytes of memory at `p` that nothing has written yet.
+void adviseMapped(void* p, size_t n, bool populate);
 
 // Chunks are independent, so a save's chunks are compressed, checked and
 // decoded side by side: at most this many threads, each with a chunk-sized

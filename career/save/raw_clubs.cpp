@@ -17,7 +17,7 @@ constexpr uint32_t MIN_PLAYER_BYTES = 24;
 
 const char* const FREE_AGENTS_NAME = "Joueurs libres (sans club)";
 
-void writePlayer(Writer& w, const Player& p) {
+void writePlayer(Put& w, const Player& p) {
     w.str(p.name);
     w.pod(p.pos);
     w.pod(p.number);
@@ -71,13 +71,17 @@ void readPlayer(Reader& r, Player& p) {
 
 }  // namespace
 
-void ioKit(Writer& w, const Kit& kit) {
+template <class Out>
+void writeKit(Out& w, const Kit& kit) {
     w.pod(kit.shirt);
     w.pod(kit.second);
     w.pod(kit.shorts);
     w.pod(kit.socks);
     w.pod(kit.pattern);
 }
+
+void ioKit(Writer& w, const Kit& kit) { writeKit(w, kit); }
+void ioKit(Put& w, const Kit& kit) { writeKit(w, kit); }
 
 void ioKit(Reader& r, Kit& kit) {
     r.pod(kit.shirt);
@@ -100,8 +104,9 @@ bool readWordCount(Reader& r, uint32_t& n, uint32_t limit, uint32_t minBytesEach
 
 namespace rawsave {
 
-void writeClubs(Writer& w, size_t& playerBytes) {
+void writeClubs(Writer& writer, size_t& playerBytes) {
     playerBytes = 0;
+    Put w(writer);
     w.pod((uint32_t)g_world.teams.size());
     for (const Team& t : g_world.teams) {
         w.str(t.name);
@@ -128,9 +133,9 @@ void writeClubs(Writer& w, size_t& playerBytes) {
         writeFlag(w, t.squadReady);
         w.vstr(t.honours);
         w.pod((uint32_t)t.squad.size());
-        const size_t before = w.bytes.size();
+        const size_t before = w.written();
         for (const Player& p : t.squad) writePlayer(w, p);
-        playerBytes += w.bytes.size() - before;
+        playerBytes += w.written() - before;
         w.vpod(t.savedEleven);
         w.pod(t.status);
         w.pod(t.stadiumInfo);

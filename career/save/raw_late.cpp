@@ -92,7 +92,12 @@ void applyKnowledge(Player& p, const PositionKnowledge& k) {
 }
 
 PositionKnowledge defaultKnowledge(const Player& player) {
-    Player fresh;
+    // A save or a load asks this for every player of the world: one scratch
+    // player per thread, its knowledge made fresh each time, spares building
+    // and freeing a whole player for each.
+    static const PositionKnowledge FRESH = knowledgeOf(Player{});
+    thread_local Player fresh;
+    applyKnowledge(fresh, FRESH);
     fresh.id = player.id;
     fresh.pos = player.pos;
     initPositions(fresh);
@@ -139,8 +144,9 @@ void readCupsAndAwards(Reader& r, Career& c, uint32_t version) {
     }
 }
 
-void writeTactics(Writer& w, uint32_t version) {
+void writeTactics(Writer& writer, uint32_t version) {
     if (version < 28) return;
+    Put w(writer);
     for (const Team& t : g_world.teams) {
         w.pod(tacticalPlanOf(t));
         for (const Player& p : t.squad) {
@@ -151,10 +157,10 @@ void writeTactics(Writer& w, uint32_t version) {
             }
             const PositionKnowledge base = defaultKnowledge(p);
             if (std::memcmp(&k, &base, sizeof k) == 0) {
-                w.pod((uint8_t)0);
+                w.byte(0);
                 continue;
             }
-            w.pod((uint8_t)1);
+            w.byte(1);
             xorInto(k, base);
             w.pod(k);
         }

@@ -4,6 +4,7 @@
 // and checked.
 #include "career/save/raw_save.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "career/international/intl.h"
 #include "career/save/extension_sections.h"
 #include "career/save/container.h"
+#include "career/save/container_internal.h"
 #include "career/save/profile.h"
 #include "career/save/raw_sections.h"
 #include "platform/paths.h"
@@ -23,6 +25,19 @@
 std::function<void(World&)> g_loadWorldSource;
 
 namespace {
+
+// The size of the last raw save of the current version: the next one is
+// about as large, and its room is made at once.
+size_t g_lastRawSize = 0;
+
+// Room for the raw save of the running career: a little more than the last
+// one, or a generous guess from the players of the world before any.
+size_t expectedRawSize() {
+    if (g_lastRawSize > 0) return g_lastRawSize + g_lastRawSize / 16 + 65536;
+    size_t players = 0;
+    for (const Team& t : g_world.teams) players += t.squad.size();
+    return std::max<size_t>((size_t)1 << 20, players * 160 + g_world.teams.size() * 400);
+}
 
 // Adds the profile line of the section that ends here.
 void section(const Writer& w, const char* label, size_t count = 0) {
@@ -131,7 +146,7 @@ std::string rawSaveBytes(const Career& c, uint32_t version) {
     if (version < SAVE_MIN_VERSION || version > SAVE_VERSION) version = SAVE_VERSION;
     saveProfile().clear();
     Writer w;
-    w.bytes.reserve(1 << 20);
+    save_container::reserveMapped(w.bytes, expectedRawSize(), false);
     w.bytes.append(reinterpret_cast<const char*>(&SAVE_MAGIC), 4);
     w.bytes.append(reinterpret_cast<const char*>(&version), 4);
     w.packed = version >= 35;
@@ -194,6 +209,7 @@ std::string rawSaveBytes(const Career& c, uint32_t version) {
 
     if (saveProfileEnabled()) saveProfileReport(stderr);
     if (!w.ok) return std::string();
+    if (version == SAVE_VERSION) g_lastRawSize = w.bytes.size();
     return std::move(w.bytes);
 }
 
@@ -205,6 +221,10 @@ bool rawLoadBytes(Career& career, std::string_view bytes) {
     if (!r.ok || magic != SAVE_MAGIC || version < SAVE_MIN_VERSION || version > SAVE_VERSION) return false;
 
     LoadGuard guard(career);
+    // The world build's team list, mapped ahead in large pages: tens of
+    // megabytes that would otherwise be faulted in a page at a time.
+    g_world.teams.reserve(ID_TEAMS);
+    save_container::adviseMapped(g_world.teams.data(), g_world.teams.capacity() * sizeof(Team), true);
     if (g_loadWorldSource) g_loadWorldSource(g_world);
     else g_world.build();
     r.packed = version >= 35;

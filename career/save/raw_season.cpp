@@ -14,7 +14,7 @@ constexpr uint32_t MAX_STAGES = 100000;
 constexpr uint32_t MAX_ROUNDS = 1000000;
 constexpr size_t COMPETITION_ROOM = 8000;
 
-void writeTier(Writer& w, const TierConf& t, uint32_t version) {
+void writeTier(Put& w, const TierConf& t, uint32_t version) {
     w.str(t.name);
     for (int32_t v : {t.scope, t.defaultGroups, t.groupSize, t.promoted, t.relegated}) w.pod(v);
     writeFlag(w, t.groupsBySize);
@@ -44,7 +44,7 @@ void readTier(Reader& r, TierConf& t, uint32_t version) {
         for (int32_t* v : {&t.drawPoints, &t.lossPoints, &t.forfeitPoints}) r.pod(*v);
 }
 
-void writePool(Writer& w, const Pool& p, uint32_t version) {
+void writePool(Put& w, const Pool& p, uint32_t version) {
     for (int32_t v : {p.tier, p.key, p.groupCount, p.groupSize, p.promoted}) w.pod(v);
     writeFlag(w, p.openBottom);
     w.vpod(p.teams);
@@ -70,7 +70,7 @@ void readPool(Reader& r, Pool& p, uint32_t version) {
     if (version >= 25) r.vpod(p.nextGroupSizes);
 }
 
-void writeStage(Writer& w, const Stage& s) {
+void writeStage(Put& w, const Stage& s) {
     w.pod(s.type);
     w.str(s.name);
     w.pod(s.legs);
@@ -107,7 +107,7 @@ void readStage(Reader& r, Stage& s) {
     r.pod(s.openRound);
 }
 
-void writeCompetition(Writer& w, const Competition& c, uint32_t version) {
+void writeCompetition(Put& w, const Competition& c, uint32_t version) {
     w.str(c.name);
     w.str(c.shortName);
     for (int32_t v : {c.format, c.meetings, c.tieBreak, c.pointsWin, c.currentStage}) w.pod(v);
@@ -187,7 +187,8 @@ void readCompetition(Reader& r, Competition& c, uint32_t version) {
 
 namespace rawsave {
 
-void writePyramids(Writer& w, const Career& c, uint32_t version) {
+void writePyramids(Writer& writer, const Career& c, uint32_t version) {
+    Put w(writer);
     w.pod((uint32_t)c.pyramids.size());
     for (const Pyramid& p : c.pyramids) {
         w.str(p.key);
@@ -244,7 +245,8 @@ void readSeason(Reader& r, Career& c) {
     r.pod(s.spare);
 }
 
-void writeCompetitions(Writer& w, const Career& c, uint32_t version) {
+void writeCompetitions(Writer& writer, const Career& c, uint32_t version) {
+    Put w(writer);
     w.pod((uint32_t)c.season.competitions.size());
     for (const Competition& comp : c.season.competitions) writeCompetition(w, comp, version);
 }

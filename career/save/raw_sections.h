@@ -17,6 +17,7 @@ struct Kit;
 
 // Writes a team kit as its five 32-bit fields, in declared order.
 void ioKit(Writer& w, const Kit& kit);
+void ioKit(Put& w, const Kit& kit);
 void ioKit(Reader& r, Kit& kit);
 
 // A flag byte: anything but 0 reads as 1.
@@ -26,6 +27,7 @@ inline void readFlag(Reader& r, bool& flag) {
     flag = b != 0;
 }
 inline void writeFlag(Writer& w, bool flag) { w.pod((uint8_t)(flag ? 1 : 0)); }
+inline void writeFlag(Put& w, bool flag) { w.byte(flag ? 1 : 0); }
 // A count stored as a word; false (and `ok` cleared) when it is above `limit`
 // or could not be held by the bytes left at `minBytesEach` bytes an element.
 bool readWordCount(Reader& r, uint32_t& n, uint32_t limit, uint32_t minBytesEach);

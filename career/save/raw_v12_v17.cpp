@@ -29,7 +29,10 @@ int32_t competitionCount(const Career& c) { return (int32_t)c.season.competition
 }  // namespace
 
 void Career::saveV12(Writer& w) const {
-    for (const Team& t : g_world.teams) w.pod(t.district);
+    {
+        Put out(w);
+        for (const Team& t : g_world.teams) out.pod(t.district);
+    }
     w.pod((uint32_t)finalVenues.size());
     for (const auto& [comp, venue] : finalVenues) {
         w.pod(comp);

@@ -108,9 +108,12 @@ void Career::loadV7(Reader& r) {
 
 void Career::saveV9(Writer& w) const {
     writeFlag(w, euroOnly);
-    w.pod((uint32_t)g_world.teams.size());
-    for (const Team& t : g_world.teams)
-        for (int32_t v : {t.mentality, t.captainId, t.viceCaptainId, t.category}) w.pod(v);
+    {
+        Put out(w);
+        out.pod((uint32_t)g_world.teams.size());
+        for (const Team& t : g_world.teams)
+            for (int32_t v : {t.mentality, t.captainId, t.viceCaptainId, t.category}) out.pod(v);
+    }
     saveU19(w);
 }
 
@@ -155,18 +158,19 @@ void Career::saveV11(Writer& w) const {
     w.pod(managerBirthDay);
     w.pod(managerBirthMonth);
     w.vstr(reconversions);
+    Put out(w);
     for (const Team& t : g_world.teams) {
-        w.str(t.presName);
-        w.pod(t.presAge);
-        w.str(t.presPlace);
-        for (uint8_t v : {t.pressing, t.defLine, t.width, t.tempo, t.passStyle}) w.pod(v);
-        w.pod((uint32_t)t.squad.size());
+        out.str(t.presName);
+        out.pod(t.presAge);
+        out.str(t.presPlace);
+        for (uint8_t v : {t.pressing, t.defLine, t.width, t.tempo, t.passStyle}) out.pod(v);
+        out.pod((uint32_t)t.squad.size());
         for (const Player& p : t.squad) {
-            w.pod(p.birthDay);
-            w.pod(p.birthMonth);
-            w.str(p.birthPlace);
-            for (uint8_t v : {p.posiOverride, p.compOverride, p.yellowsOfSeason, p.redsOfSeason}) w.pod(v);
-            w.vpod(p.history);
+            out.pod(p.birthDay);
+            out.pod(p.birthMonth);
+            out.str(p.birthPlace);
+            for (uint8_t v : {p.posiOverride, p.compOverride, p.yellowsOfSeason, p.redsOfSeason}) out.pod(v);
+            out.vpod(p.history);
         }
     }
 }

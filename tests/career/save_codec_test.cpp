@@ -481,3 +481,52 @@ TEST(SaveCodec, WriterFlagsWhatNoReaderWouldTake) {
 }
 
 } // namespace
+
+// A Put encodes in place what the Writer's calls of the same names write,
+// byte for byte in both encodings, also when values run past the room it made
+// at first (a string longer than its whole margin, records across it) and
+// when other writes come before and after it.
+TEST(SaveCodec, PutWritesWhatTheWriterWrites) {
+    const std::string longText(200000, 'x');
+    const std::vector<Odd> records(30000, Odd{1, 0, -70000, 0xAB, 0});
+    const std::vector<uint64_t> set{9, 3, UINT64_MAX};
+    const std::vector<std::vector<int>> lists{{}, {0, 0, 0}, {INT_MIN, 5}};
+    char text[6] = {'a', 'b', 'c', 0, 'z', 'z'};
+    for (bool isPacked : {true, false}) {
+        Writer byCalls;
+        byCalls.packed = isPacked;
+        Writer byPut;
+        byPut.packed = isPacked;
+        for (Writer* w : {&byCalls, &byPut}) w->str("before");
+        byCalls.pod(7);
+        byCalls.pod((uint8_t)1);
+        byCalls.str(longText);
+        byCalls.vpod(records);
+        byCalls.pod(Odd{});
+        byCalls.pod(-2.5);
+        byCalls.pod(text);
+        byCalls.vpod(set);
+        byCalls.vvi(lists);
+        byCalls.vstr({"", "é", longText});
+        byCalls.count(12, 11);
+        {
+            Put out(byPut, 1);
+            out.pod(7);
+            out.byte(1);
+            out.str(longText);
+            out.vpod(records);
+            out.pod(Odd{});
+            out.pod(-2.5);
+            out.pod(text);
+            out.vpod(set);
+            out.vvi(lists);
+            out.vstr({"", "é", longText});
+            out.count(12, 11);
+            EXPECT_EQ(out.written(), byCalls.bytes.size()) << isPacked;
+        }
+        for (Writer* w : {&byCalls, &byPut}) w->str("after");
+        EXPECT_EQ(byPut.bytes, byCalls.bytes) << isPacked;
+        EXPECT_FALSE(byPut.ok);  // the count over its limit is flagged alike
+        EXPECT_FALSE(byCalls.ok);
+    }
+}
