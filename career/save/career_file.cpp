@@ -23,13 +23,30 @@ bool fileExists(const std::string& path) {
     return true;
 }
 
-// Loads one file: a verified container, or a raw save of an older kind.
+// Loads one file: a verified container, or a raw save of an older kind. A
+// container whose raw save begins with a readable header is decoded while the
+// load's default world is built.
 bool tryLoad(Career& career, const std::string& path) {
     const auto t0 = std::chrono::steady_clock::now();
     std::string raw;
-    const int opened = saveContainerOpenBytes(path, raw);
-    const double unpack = secondsSince(t0);
-    const bool loaded = opened >= 0 && rawLoadBytes(career, raw);
+    SaveFileBytes file;
+    int opened = -1;
+    double unpack = 0;
+    bool loaded = false;
+    unsigned char header[8];
+    if (!saveContainerRead(path, file)) {
+        unpack = secondsSince(t0);
+    } else if (saveContainerPeek(file.bytes.data(), file.bytes.size(), header, sizeof header)) {
+        loaded = rawLoadUnpacking(career, header, [&] {
+            opened = saveContainerUnpack(file, raw);
+            unpack = secondsSince(t0);
+            return opened == 1;
+        }, raw);
+    } else {
+        opened = saveContainerUnpack(file, raw);
+        unpack = secondsSince(t0);
+        loaded = opened >= 0 && rawLoadBytes(career, raw);
+    }
     if (saveProfileEnabled())
         std::fprintf(stderr, "LOAD BENCHMARK  lecture+decompression %.2f s  total %.2f s  (%s)\n", unpack,
                      secondsSince(t0), opened < 0 ? "corrompu" : opened == 1 ? "compresse" : "ancien format");

@@ -108,6 +108,25 @@ uint32_t saveCrc32(const void* data, size_t len, uint32_t crc) {
     return (uint32_t)crc32_z(crc, (const Bytef*)data, len);
 }
 
+bool saveContainerPeek(const void* data, size_t size, void* out, size_t n) {
+    const unsigned char* p = (const unsigned char*)data;
+    if (size < (size_t)ZRV_HEADER_BYTES + 8 || get32(p) != ZRV_MAGIC || get32(p + 4) != ZRV_VERSION) return false;
+    const bool lz4 = get32(p + 8) & 1;
+    if (get64(p + 12) < n || get32(p + 24) == 0) return false;
+    p += ZRV_HEADER_BYTES;
+    const uint32_t rawLen = get32(p), stored = get32(p + 4);
+    p += 8;
+    const size_t left = size - ZRV_HEADER_BYTES - 8;
+    if (rawLen < n || stored > left || n > (size_t)INT32_MAX) return false;
+    if (!lz4) {
+        if (stored < n) return false;
+        memcpy(out, p, n);
+        return true;
+    }
+    // The library stops once n bytes are out, reading no further than the chunk.
+    return LZ4_decompress_safe_partial((const char*)p, (char*)out, (int)stored, (int)n, (int)n) == (int)n;
+}
+
 int saveContainerDecode(const void* data, size_t size, std::string* raw) {
     if (raw) raw->clear();
     const unsigned char* p = (const unsigned char*)data;

@@ -71,6 +71,21 @@ uint32_t saveCrc32(const void* data, size_t len, uint32_t crc);
 // `raw` the chunks are only checked (one chunk of memory at a time).
 [[nodiscard]] int saveContainerDecode(const void* data, size_t size, std::string* raw);
 
+// saveContainerOpenBytes in two steps, for a load that looks at the raw
+// save's header before the whole file is decoded: the file read whole...
+struct SaveFileBytes {
+    std::string bytes;      // the file, or its first bytes when it is longer than any container
+    uint64_t fileSize = 0;  // its size on disk
+};
+[[nodiscard]] bool saveContainerRead(const std::string& path, SaveFileBytes& file);
+// ...then decoded: 1, 0 or -1 with `raw` as saveContainerOpenBytes gives them.
+[[nodiscard]] int saveContainerUnpack(SaveFileBytes& file, std::string& raw);
+// The first n bytes of the raw save inside a container held in memory,
+// decoded from the start of its first chunk alone: nothing in the rest of the
+// file is checked. False when the bytes are not a container of this version
+// or its first chunk does not give n bytes.
+[[nodiscard]] bool saveContainerPeek(const void* data, size_t size, void* out, size_t n);
+
 // For tests: the steps of a write, each reported to `g_saveStepHook` (when
 // set) once done.
 enum class SaveStep {

@@ -2,6 +2,7 @@
 // read back and verify, rotate the backup, rename) and the opening of a file.
 #include <fcntl.h>
 #include <lz4.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -104,13 +106,15 @@ bool writeChunks(int fd, std::string_view raw, uint32_t crc, bool compress, doub
     // into its own buffer, then written in order.
     uint32_t chunks = chunkCount(raw.size());
     unsigned workers = compress ? chunkWorkers(chunks) : 1;
-    std::vector<std::string> blocks(compress ? workers : 0);
+    // The blocks' memory is left as it comes (a block fills about half of its
+    // bound): only the pages the compressor writes are ever mapped.
+    std::vector<std::unique_ptr<char[]>> blocks(compress ? workers : 0);
     std::vector<int> lengths(workers);
+    const size_t bound = (size_t)LZ4_compressBound((int)std::min<size_t>(raw.size(), ZRV_CHUNK));
     try {
-        size_t bound = (size_t)LZ4_compressBound((int)std::min<size_t>(raw.size(), ZRV_CHUNK));
-        for (std::string& b : blocks) {
-            reserveMapped(b, bound);
-            b.resize(bound);
+        for (std::unique_ptr<char[]>& b : blocks) {
+            b.reset(new char[bound]);
+            adviseMapped(b.get(), bound, false);
         }
     } catch (const std::bad_alloc&) {
         return false;
@@ -128,7 +132,7 @@ bool writeChunks(int fd, std::string_view raw, uint32_t crc, bool compress, doub
                 for (uint32_t k; (k = next++) < count;) {
                     std::string_view in = rawOf(k);
                     // No fall-back to a stored chunk: the flag covers the whole file.
-                    lengths[k] = LZ4_compress_default(in.data(), blocks[k].data(), (int)in.size(), (int)blocks[k].size());
+                    lengths[k] = LZ4_compress_default(in.data(), blocks[k].get(), (int)in.size(), (int)bound);
                 }
             });
             compressSeconds += now() - t;
@@ -136,7 +140,7 @@ bool writeChunks(int fd, std::string_view raw, uint32_t crc, bool compress, doub
         for (uint32_t k = 0; k < count; ++k) {
             std::string_view in = rawOf(k);
             if (compress && lengths[k] <= 0) return false;
-            std::string_view payload = compress ? std::string_view(blocks[k].data(), (size_t)lengths[k]) : in;
+            std::string_view payload = compress ? std::string_view(blocks[k].get(), (size_t)lengths[k]) : in;
             unsigned char sizes[8];
             put32(sizes, (uint32_t)in.size());
             put32(sizes + 4, (uint32_t)payload.size());
@@ -148,12 +152,32 @@ bool writeChunks(int fd, std::string_view raw, uint32_t crc, bool compress, doub
 
 // The temporary file read back whole: its header must be the one written and
 // every chunk must decode to the raw save's CRC.
+bool verifyBytes(const void* file, size_t size, uint64_t rawSize, uint32_t crc, bool compress) {
+    if (saveContainerDecode(file, size, nullptr) != 1) return false;
+    const unsigned char* h = (const unsigned char*)file;
+    return get32(h + 8) == (compress ? 1u : 0u) && get64(h + 12) == rawSize && get32(h + 20) == crc;
+}
+
 bool verifyWritten(const std::string& tmp, uint64_t rawSize, uint32_t crc, bool compress) {
+    // Read through a mapping of the file: its pages are the system's cached
+    // ones, with nothing copied; a file that cannot be mapped is read.
+    int fd = open(tmp.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        const size_t size = (size_t)std::min<uint64_t>((uint64_t)st.st_size, MAX_CONTAINER_BYTES);
+        void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (map != MAP_FAILED) {
+            close(fd);
+            const bool ok = verifyBytes(map, size, rawSize, crc, compress);
+            munmap(map, size);
+            return ok;
+        }
+    }
+    close(fd);
     std::string file;
     if (!readFile(tmp, MAX_CONTAINER_BYTES, file, nullptr)) return false;
-    if (saveContainerDecode(file.data(), file.size(), nullptr) != 1) return false;
-    const unsigned char* h = (const unsigned char*)file.data();
-    return get32(h + 8) == (compress ? 1u : 0u) && get64(h + 12) == rawSize && get32(h + 20) == crc;
+    return verifyBytes(file.data(), file.size(), rawSize, crc, compress);
 }
 
 bool writeContainer(std::string_view raw, const std::string& path, bool compress, double start) {
@@ -204,19 +228,28 @@ bool writeContainer(std::string_view raw, const std::string& path, bool compress
 
 } // namespace
 
-int saveContainerOpenBytes(const std::string& path, std::string& raw) {
+bool saveContainerRead(const std::string& path, SaveFileBytes& file) {
+    file.fileSize = 0;
+    return readFile(path, MAX_CONTAINER_BYTES, file.bytes, &file.fileSize);
+}
+
+int saveContainerUnpack(SaveFileBytes& file, std::string& raw) {
     raw.clear();
-    std::string file;
-    uint64_t fileSize = 0;
-    if (!readFile(path, MAX_CONTAINER_BYTES, file, &fileSize)) return -1;
-    int result = saveContainerDecode(file.data(), file.size(), &raw);
+    int result = saveContainerDecode(file.bytes.data(), file.bytes.size(), &raw);
     if (result == 0) {
         // Not a container: the file is a raw save as it stands, which the
         // writer never made larger than its limit.
-        if (fileSize > ZRV_MAX_RAW) return -1;
-        raw.swap(file);
+        if (file.fileSize > ZRV_MAX_RAW) return -1;
+        raw.swap(file.bytes);
     }
     return result;
+}
+
+int saveContainerOpenBytes(const std::string& path, std::string& raw) {
+    raw.clear();
+    SaveFileBytes file;
+    if (!saveContainerRead(path, file)) return -1;
+    return saveContainerUnpack(file, raw);
 }
 
 int saveContainerOpen(const std::string& path, const std::string& outPath) {

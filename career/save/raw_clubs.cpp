@@ -145,11 +145,11 @@ void writeClubs(Writer& writer, size_t& playerBytes) {
     }
 }
 
-bool readClubs(Reader& r) {
+bool readClubs(Reader& r, std::vector<Team>& teams) {
     uint32_t count = 0;
     if (!readWordCount(r, count, MAX_TEAMS, MIN_TEAM_BYTES)) return false;
-    g_world.teams.resize(count);
-    for (Team& t : g_world.teams) {
+    teams.resize(count);
+    for (Team& t : teams) {
         r.str(t.name);
         r.str(t.shortName);
         r.str(t.stadium);

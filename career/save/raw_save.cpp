@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "career/career.h"
@@ -88,13 +92,43 @@ void loadLine(const Reader& r, const std::string_view bytes, const char* stage) 
     std::fprintf(stderr, "LOAD %-14s ok=%d pos=%ld\n", stage, r.ok ? 1 : 0, pos);
 }
 
-// Every section after the header, in file order; false as soon as the file
-// is refused.
-bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes) {
+// What the first sections give the world: its teams, read into a list of
+// their own, and its player-id counter.
+struct LoadedWorld {
+    std::vector<Team> teams;
+    int32_t nextPlayerId = 0;
+};
+
+// The sections before "V6" (clubs, career state, pyramids, season,
+// competitions), which need nothing of the default world: they are read while
+// it is built. False as soon as the file is refused.
+bool readFirstSections(Reader& r, Career& c, uint32_t version, LoadedWorld& loaded) {
     using namespace rawsave;
-    if (!readClubs(r) || !readState(r, c) || !readPyramids(r, c, version)) return false;
+    // Room for the teams the game may add, as the build's list has.
+    loaded.teams.reserve(ID_TEAMS);
+    save_container::adviseMapped(loaded.teams.data(), loaded.teams.capacity() * sizeof(Team), true);
+    if (!readClubs(r, loaded.teams) || !readState(r, c, loaded.nextPlayerId) || !readPyramids(r, c, version))
+        return false;
     readSeason(r, c);
-    if (!readCompetitions(r, c, version)) return false;
+    return readCompetitions(r, c, version);
+}
+
+// The teams read replace the built world's. Of a team the build also made,
+// the loaded one keeps the build's district: the one member of a team that the
+// sections do not all set (a stored district that is no district keeps the
+// one the geography gives, which it works out from the team's own). Every
+// other member of a team is read from the file or set by a loader.
+void adoptLoadedWorld(LoadedWorld& loaded) {
+    const size_t built = std::min(loaded.teams.size(), g_world.teams.size());
+    for (size_t i = 0; i < built; ++i) loaded.teams[i].district = g_world.teams[i].district;
+    g_world.teams = std::move(loaded.teams);
+    g_world.nextPlayerId = loaded.nextPlayerId;
+}
+
+// Every section from "V6" on, in file order, into the world and career; false
+// as soon as the file is refused.
+bool readLaterSections(Reader& r, Career& c, uint32_t version, std::string_view bytes) {
+    using namespace rawsave;
     readV6(r, c);
     c.loadV7(r);
     readV8(r, c);
@@ -213,27 +247,106 @@ std::string rawSaveBytes(const Career& c, uint32_t version) {
     return std::move(w.bytes);
 }
 
-bool rawLoadBytes(Career& career, std::string_view bytes) {
+namespace {
+
+// The header's magic and a readable version.
+bool readHeader(std::string_view bytes, uint32_t& version) {
     Reader r = makeReader(bytes, false);
-    uint32_t magic = 0, version = 0;
+    uint32_t magic = 0;
+    version = 0;
     r.pod(magic);
     r.pod(version);
-    if (!r.ok || magic != SAVE_MAGIC || version < SAVE_MIN_VERSION || version > SAVE_VERSION) return false;
+    return r.ok && magic == SAVE_MAGIC && version >= SAVE_MIN_VERSION && version <= SAVE_VERSION;
+}
 
-    LoadGuard guard(career);
-    // The world build's team list, mapped ahead in large pages: tens of
-    // megabytes that would otherwise be faulted in a page at a time.
+// The default world a load starts from.
+void buildLoadWorld() {
+    // The build's team list, mapped ahead in large pages: tens of megabytes
+    // that would otherwise be faulted in a page at a time.
     g_world.teams.reserve(ID_TEAMS);
     save_container::adviseMapped(g_world.teams.data(), g_world.teams.capacity() * sizeof(Team), true);
     if (g_loadWorldSource) g_loadWorldSource(g_world);
     else g_world.build();
-    r.packed = version >= 35;
-    if (!readSections(r, career, version, bytes)) return false;
+}
+
+// The sections from "V6" on, into the world the first sections were adopted
+// into, then the tables derived from them; false when the file is refused.
+bool finishLoad(Reader& r, Career& career, uint32_t version, std::string_view bytes) {
+    if (!readLaterSections(r, career, version, bytes)) return false;
     // Derived from the loaded pyramids, whatever the version.
     rebuildLevelCache(career);
     career.nationalSuperCups.clear();
     for (int32_t i = 0; i < (int32_t)career.season.competitions.size(); ++i)
         if (career.season.competitions[i].kind == 6) career.nationalSuperCups.push_back(i);
+    return true;
+}
+
+// A reader of the sections after the 8-byte header.
+Reader sectionReader(std::string_view bytes, uint32_t version) {
+    Reader r = makeReader(bytes, version >= 35);
+    r.at += 8;
+    return r;
+}
+
+}  // namespace
+
+bool rawLoadBytes(Career& career, std::string_view bytes) {
+    uint32_t version = 0;
+    if (!readHeader(bytes, version)) return false;
+    LoadGuard guard(career);
+    buildLoadWorld();
+    Reader r = sectionReader(bytes, version);
+    LoadedWorld loaded;
+    if (!readFirstSections(r, career, version, loaded)) return false;
+    adoptLoadedWorld(loaded);
+    if (!finishLoad(r, career, version, bytes)) return false;
+    guard.keep();
+    return true;
+}
+
+bool rawLoadUnpacking(Career& career, const unsigned char (&header)[8], const std::function<bool()>& unpack,
+                      const std::string& bytes) {
+    uint32_t version = 0;
+    if (!readHeader(std::string_view((const char*)header, 8), version)) {
+        unpack();
+        return false;
+    }
+    LoadGuard guard(career);
+    // The build touches the world and the base pyramids; the unpacking and the
+    // first sections touch neither (the teams and the player-id counter are
+    // read aside): they run side by side. Without a thread, one after the other.
+    std::exception_ptr buildFailure;
+    std::thread builder;
+    try {
+        builder = std::thread([&buildFailure] {
+            try {
+                buildLoadWorld();
+            } catch (...) {
+                buildFailure = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        buildLoadWorld();
+    }
+    Reader r;
+    LoadedWorld loaded;
+    bool firstRead = false;
+    try {
+        // The unpacked bytes begin with the header looked at, being the same chunk decoded whole.
+        firstRead = unpack() && bytes.size() >= 8 && std::memcmp(bytes.data(), header, 8) == 0;
+        if (firstRead) {
+            r = sectionReader(bytes, version);
+            firstRead = readFirstSections(r, career, version, loaded);
+        }
+    } catch (...) {
+        if (builder.joinable()) builder.join();
+        throw;
+    }
+    if (builder.joinable()) builder.join();
+    if (buildFailure) std::rethrow_exception(buildFailure);
+    if (!firstRead) return false;
+    adoptLoadedWorld(loaded);
+    if (!finishLoad(r, career, version, bytes)) return false;
     guard.keep();
     return true;
 }

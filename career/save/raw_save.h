@@ -39,6 +39,14 @@ std::string rawSaveBytes(const Career& career, uint32_t version = SAVE_VERSION);
 // Loads a raw save held in memory into `career` (normally g_career) and
 // g_world; false, with nothing changed, when it is refused.
 bool rawLoadBytes(Career& career, std::string_view bytes);
+// The same for a raw save still to be unpacked, whose first 8 bytes (magic
+// and version) are `header`: `unpack` fills `bytes` on this thread while the
+// default world is built on another, and returns false when the file turns
+// out unreadable. A header that is refused still has the file unpacked
+// first, so that the unpacking reports what it would have without the look
+// ahead; the world is not built then.
+bool rawLoadUnpacking(Career& career, const unsigned char (&header)[8], const std::function<bool()>& unpack,
+                      const std::string& bytes);
 
 // Where a load takes its default world from: World::build when empty. The
 // fuzz harness gives a prebuilt world here so that each input does not pay

@@ -9,11 +9,13 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "career/save/codec.h"
 
 struct Career;
 struct Kit;
+struct Team;
 
 // Writes a team kit as its five 32-bit fields, in declared order.
 void ioKit(Writer& w, const Kit& kit);
@@ -46,13 +48,15 @@ void coachLoad(Reader& r, Career& career);
 namespace rawsave {
 
 // Clubs and players: the team loop. `playerBytes` receives the bytes of the
-// player records, which the profile counts apart.
+// player records, which the profile counts apart. The reader fills a list of
+// its own (see adoptLoadedTeams in raw_save.cpp), not the world's.
 void writeClubs(Writer& w, size_t& playerBytes);
-bool readClubs(Reader& r);
+bool readClubs(Reader& r, std::vector<Team>& teams);
 
-// Career state, coefficients and finances.
+// Career state, coefficients and finances. The reader gives the world's
+// player-id counter in `nextPlayerId` rather than setting it.
 void writeState(Writer& w, const Career& c);
-bool readState(Reader& r, Career& c);
+bool readState(Reader& r, Career& c, int32_t& nextPlayerId);
 
 // Pyramids, season head and news, competitions.
 void writePyramids(Writer& w, const Career& c, uint32_t version);

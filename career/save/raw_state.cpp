@@ -129,7 +129,7 @@ void writeState(Writer& w, const Career& c) {
     w.pod(c.leagueCupComp);
 }
 
-bool readState(Reader& r, Career& c) {
+bool readState(Reader& r, Career& c, int32_t& nextPlayerId) {
     r.pod(c.mode);
     r.pod(c.userTeam);
     r.pod(c.year);
@@ -166,7 +166,7 @@ bool readState(Reader& r, Career& c) {
     r.pod(c.customDef.legs);
     r.vpod(c.customDef.teams);
     r.pod(c.customDef.groups);
-    r.pod(g_world.nextPlayerId);
+    r.pod(nextPlayerId);
     r.pod(c.cdfHolder);
     readManager(r, c.manager);
     r.pod(c.leagueCupComp);

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -99,6 +100,34 @@ TEST_F(SaveFile, ACorruptedSaveLoadsItsBackupAfterTheFallbackLine) {
     EXPECT_EQ(g_intl.qualified, intl.qualified);
     EXPECT_EQ(g_intl.finalTeams, intl.finalTeams);
     EXPECT_TRUE(sideFiles().empty());
+}
+
+// A load looks at the raw save's header in the container's first chunk before
+// decoding the rest beside the world build: a version it cannot read is
+// refused without a build, and a container damaged past that header is refused
+// after one, each leaving the running career as it was.
+TEST_F(SaveFile, AContainerIsRefusedByItsHeaderBeforeTheWorldIsBuilt) {
+    const std::string running = SmallCareer::save();
+    for (uint32_t version : {20u, 37u}) {
+        std::string raw = running;
+        std::memcpy(raw.data() + 4, &version, 4);
+        ASSERT_TRUE(saveContainerWriteBytes(raw, path, true));
+        EXPECT_FALSE(g_career.load(path)) << version;
+    }
+    EXPECT_EQ(small.worldBuilds, 0);
+    EXPECT_EQ(SmallCareer::save(), running);
+
+    ASSERT_TRUE(saveContainerWriteBytes(running, path, true));
+    std::filesystem::remove(path + ".bak");
+    std::string bytes = dir.read("partie1.sav");
+    bytes[bytes.size() - 10] ^= 0x5A;  // the last chunk: its CRC no longer matches
+    dir.write("partie1.sav", bytes);
+    EXPECT_FALSE(g_career.load(path));
+    EXPECT_EQ(small.worldBuilds, 1);
+    EXPECT_EQ(SmallCareer::save(), running);
+    ASSERT_TRUE(saveContainerWriteBytes(running, path, true));
+    ASSERT_TRUE(g_career.load(path));
+    EXPECT_EQ(SmallCareer::save(), running);
 }
 
 TEST_F(SaveFile, AnOldRawSaveAtASlotPathLoadsAsIs) {
