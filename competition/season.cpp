@@ -419,10 +419,10 @@ void Season::recordResult(int c, int match, bool playedLive) {
         if (!g_world.validTeam(team) || !g_world.teams[team].squadReady) continue;
         bool nowFit = false;   // someone served the last match of a ban or injury
         for (Player& p : g_world.teams[team].squad) {
-            const bool unfit = p.suspension > 0 || p.injury > 0;
+            if ((p.suspension | p.injury) == 0) continue;
             if (p.suspension > 0) --p.suspension;
             if (p.injury > 0) --p.injury;
-            nowFit |= unfit && p.suspension == 0 && p.injury == 0;
+            nowFit |= (p.suspension | p.injury) == 0;
         }
         // The elevens chosen for this match stand for its load and its
         // learning unless someone can play again, or the load moved a
@@ -440,11 +440,7 @@ void Season::recordResult(int c, int match, bool playedLive) {
         if (!learn) continue;
         if (!careerKept && !(kept && g_world.pickElevenAgain(team, t.formation, CareerRules, lineup)))
             lineup = g_world.pickElevenArray(team, t.formation, CareerRules);
-        const std::array<int, 11> positions = teamSlotPositions(t, t.formation);
-        for (int slot = 0; slot < 11; ++slot) {
-            if (lineup[slot] < 0) continue;
-            learnPosition(t.squad[lineup[slot]], positions[slot], minutes, 0);
-        }
+        learnEleven(t.squad.data(), lineup, teamSlotPositions(t, t.formation), minutes);
     }
 }
 

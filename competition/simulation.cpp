@@ -196,14 +196,18 @@ float formFactor(int team, RuleProfile rules) {
     if (rules == CareerRules) g_world.pickElevenBoth(team, t.formation, lineup, careerLineup);
     else lineup = g_world.pickElevenArray(team, t.formation, PlainRules);
     keepElevens(team, t, rules == CareerRules, lineup, careerLineup);
-    const double date = currentSeasonDate();
-    const float rate = t.lastMatchDate >= 0 ? recoveryRate(team) : 0.0f;
+    // Each starter's condition at today's date, as conditionAt works it out,
+    // with what is the same for the whole team worked out once.
+    const bool recovers = !(t.lastMatchDate < 0);
+    const double recovered =
+        recovers ? recoveredSince(t.lastMatchDate, currentSeasonDate(), recoveryRate(team)) : 0.0;
+    const Player* const players = t.squad.data();
     double condSum = 0, moraleSum = 0;
     int n = 0;
     for (int k = 0; k < 11; ++k) {
         if (lineup[k] < 0) continue;
-        const Player& p = t.squad[lineup[k]];
-        condSum += conditionAt(p, t.lastMatchDate, date, rate);
+        const Player& p = players[lineup[k]];
+        condSum += recovers ? conditionAfter(p, recovered) : p.condition;
         moraleSum += p.morale;
         ++n;
     }
@@ -216,7 +220,7 @@ float formFactor(int team, RuleProfile rules) {
     const TeamPlan plan = teamPlan(t);
     for (int k = 0; k < 11; ++k) {
         if (careerLineup[k] < 0) continue;
-        const Player& p = t.squad[careerLineup[k]];
+        const Player& p = players[careerLineup[k]];
         const int position = plan[k].position;
         fit += (positionFamiliarity(p, position) - 75) * 0.025 +
                (roleAptitude(p, position, plan[k].tactic.role) - p.overall()) * 0.025;
@@ -235,6 +239,30 @@ void applyMatchLoad(int team, int result) {
     loadAfterMatch(team, result, nullptr);
 }
 
+namespace {
+
+// A morale after a match: the result's move `delta` (-5..6), then a tenth of
+// the way back toward 60 (truncated toward zero), within 10..100. A table per
+// move, by the morale before: every player of both sides moves after every
+// simulated match.
+constexpr int MIN_MORALE_MOVE = -5, MAX_MORALE_MOVE = 6;
+constexpr auto MORALE_AFTER = [] {
+    std::array<std::array<uint8_t, 256>, MAX_MORALE_MOVE - MIN_MORALE_MOVE + 1> t{};
+    for (int d = MIN_MORALE_MOVE; d <= MAX_MORALE_MOVE; ++d)
+        for (int before = 0; before < 256; ++before) {
+            int morale = before + d;
+            morale += (60 - morale) / 10;
+            t[d - MIN_MORALE_MOVE][before] = (uint8_t)std::clamp(morale, 10, 100);
+        }
+    return t;
+}();
+
+const uint8_t* moraleAfter(int delta) {
+    return MORALE_AFTER[delta - MIN_MORALE_MOVE].data();
+}
+
+}  // namespace
+
 bool loadAfterMatch(int team, int result, const std::array<int, 11>* starters) {
     if (!g_world.validTeam(team)) return false;
     Team& t = g_world.teams[team];
@@ -249,13 +277,10 @@ bool loadAfterMatch(int team, int result, const std::array<int, 11>* starters) {
     const double recovered = recovers ? recoveredSince(t.lastMatchDate, date, recoveryRate(team)) : 0.0;
     Player* const players = t.squad.data();
     const size_t n = t.squad.size();
-    auto recover = [recovers, recovered](Player& p) {
-        if (recovers) p.condition = (uint8_t)conditionAfter(p, recovered);
-    };
     // A choice of the starters here reads the recovered conditions; starters
     // already known let one walk over the squad do both.
-    if (!starters)
-        for (size_t i = 0; i < n; ++i) recover(players[i]);
+    if (!starters && recovers)
+        for (size_t i = 0; i < n; ++i) players[i].condition = (uint8_t)conditionAfter(players[i], recovered);
     t.lastMatchDate = (float)date;
 
     const std::array<int, 11> eleven = starters ? *starters : g_world.pickElevenArray(team, t.formation, PlainRules);
@@ -278,15 +303,15 @@ bool loadAfterMatch(int team, int result, const std::array<int, 11>* starters) {
     if (careerRules() == CareerRules && c.mode == MODE_CLUB && team == c.userTeam)
         adjust = c.manager.trainingIntensity == 2 ? 2.0 : c.manager.trainingIntensity == 0 ? -2.0 : 0.0;
     const bool olympic = c.mode == MODE_NATIONAL && (c.intlType == 7 || c.intlType == 11);
-    const int starterMorale = result > 0 ? 6 : result == 0 ? 1 : -5;
-    const int keeperMorale = result > 0 ? 1 : 0;
-    const int otherMorale = result > 0 ? 0 : -1;
+    const uint8_t* const starterMorale = moraleAfter(result > 0 ? 6 : result == 0 ? 1 : -5);
+    const uint8_t* const keeperMorale = moraleAfter(result > 0 ? 1 : 0);
+    const uint8_t* const otherMorale = moraleAfter(result > 0 ? 0 : -1);
+    const bool recoverHere = starters && recovers;
 
     for (size_t i = 0; i < n; ++i) {
         Player& p = players[i];
-        if (starters) recover(p);
+        if (recoverHere) p.condition = (uint8_t)conditionAfter(p, recovered);
         const bool keeper = p.pos == 0;
-        int morale = p.morale;
         if (starter(i)) {
             double load = (double)(g_rng.next() % 5) + (100 - p.stamina) * 0.1 + 11.0 + adjust;
             if (olympic) load *= 1.3;
@@ -294,12 +319,10 @@ bool loadAfterMatch(int team, int result, const std::array<int, 11>* starters) {
             const int before = p.condition;
             p.condition = (uint8_t)std::max(25, (int)(p.condition - load));
             shortfallMoved |= shortfall(before) != shortfall(p.condition);
-            morale += starterMorale;
+            p.morale = starterMorale[p.morale];
         } else {
-            morale += keeper ? keeperMorale : otherMorale;
+            p.morale = (keeper ? keeperMorale : otherMorale)[p.morale];
         }
-        morale += (60 - morale) / 10;   // truncated toward zero
-        p.morale = (uint8_t)std::clamp(morale, 10, 100);
     }
     return shortfallMoved;
 }

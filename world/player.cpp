@@ -24,49 +24,6 @@ int Player::defaultWage() const {
     return static_cast<int>(std::clamp(w, 1.0, 40000.0));
 }
 
-// Hash terms of the derived attributes: fixed for life by the identifier.
-static uint32_t idTerm(int32_t id, uint32_t mul, uint32_t mod) {
-    return (static_cast<uint32_t>(id) * mul) % mod;
-}
-
-int Player::drib() const {
-    if (dribOverride) return dribOverride;
-    int x = (45 * pace + 20 * shooting + 35 * passing) / 100 + (int)idTerm(id, 37, 11);
-    if (pos == 0) x -= 25;
-    return x < 16 ? 10 : std::min(x - 5, 97);
-}
-
-int Player::head() const {
-    if (headOverride) return headOverride;
-    int x = (35 * tackling + 35 * shooting + 30 * stamina) / 100 + (int)idTerm(id, 53, 13);
-    if (pos == 1) x += 6;
-    else if (pos == 3) x += 4;
-    else if (pos == 0) x -= 25;
-    return x <= 16 ? 10 : std::min(x - 6, 97);
-}
-
-int Player::posi() const {
-    if (posiOverride) return posiOverride;
-    int b;
-    switch (pos) {
-        case 0: b = 70 * goalkeeping + 30 * passing; break;
-        case 1: b = 60 * tackling + 20 * (passing + stamina); break;
-        case 2: b = 50 * passing + 25 * (tackling + stamina); break;
-        default: b = 45 * shooting + 35 * pace + 20 * passing; break;
-    }
-    int ageBonus = age < 25 ? 0 : std::min<int>(age, 30) - 24;
-    int x = b / 100 + (int)idTerm(id, 29, 11) + ageBonus;
-    return x < 16 ? 10 : std::min(x - 5, 97);
-}
-
-int Player::comp() const {
-    if (compOverride) return compOverride;
-    int ageTerm = age < 20 ? -8 : age <= 27 ? 2 * age - 46 : 10;
-    int x = overall() + (int)idTerm(id, 41, 13) + ageTerm;
-    int y = x < 23 ? 16 : x - 6;
-    return std::min(y, 103) - 6;
-}
-
 int contractYears(const Player& p) {
     if (p.contractYears) return p.contractYears;
     return (int)(((static_cast<uint32_t>(p.id) * 506952113u) >> 28) & 3) + 1;

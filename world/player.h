@@ -75,7 +75,8 @@ struct Player {
     int comp() const;          // composure 10..97 (or the override)
 };
 
-// Inline: line-ups and match events read it for whole squads, match after match.
+// Inline, like the derived attributes below: line-ups, match events, the form
+// factor and the position learning read them for whole squads, match after match.
 inline int Player::overall() const {
     switch (pos) {
         case 0: return goalkeeping;
@@ -83,6 +84,49 @@ inline int Player::overall() const {
         case 2: return (pace + shooting + 2 * passing + tackling) / 5;
         default: return (2 * pace + 2 * shooting + passing) / 5;
     }
+}
+
+// Hash term of a derived attribute: fixed for life by the identifier.
+inline int playerIdTerm(int32_t id, uint32_t mul, uint32_t mod) {
+    return (int)((static_cast<uint32_t>(id) * mul) % mod);
+}
+
+inline int Player::drib() const {
+    if (dribOverride) return dribOverride;
+    int x = (45 * pace + 20 * shooting + 35 * passing) / 100 + playerIdTerm(id, 37, 11);
+    if (pos == 0) x -= 25;
+    return x < 16 ? 10 : (x - 5 < 97 ? x - 5 : 97);
+}
+
+inline int Player::head() const {
+    if (headOverride) return headOverride;
+    int x = (35 * tackling + 35 * shooting + 30 * stamina) / 100 + playerIdTerm(id, 53, 13);
+    if (pos == 1) x += 6;
+    else if (pos == 3) x += 4;
+    else if (pos == 0) x -= 25;
+    return x <= 16 ? 10 : (x - 6 < 97 ? x - 6 : 97);
+}
+
+inline int Player::posi() const {
+    if (posiOverride) return posiOverride;
+    int b;
+    switch (pos) {
+        case 0: b = 70 * goalkeeping + 30 * passing; break;
+        case 1: b = 60 * tackling + 20 * (passing + stamina); break;
+        case 2: b = 50 * passing + 25 * (tackling + stamina); break;
+        default: b = 45 * shooting + 35 * pace + 20 * passing; break;
+    }
+    const int ageBonus = age < 25 ? 0 : (age < 30 ? age : 30) - 24;
+    const int x = b / 100 + playerIdTerm(id, 29, 11) + ageBonus;
+    return x < 16 ? 10 : (x - 5 < 97 ? x - 5 : 97);
+}
+
+inline int Player::comp() const {
+    if (compOverride) return compOverride;
+    const int ageTerm = age < 20 ? -8 : age <= 27 ? 2 * age - 46 : 10;
+    const int x = overall() + playerIdTerm(id, 41, 13) + ageTerm;
+    const int y = x < 23 ? 16 : x - 6;
+    return (y < 103 ? y : 103) - 6;
 }
 
 // Contract years left: the stored value, or 1..4 fixed per player.

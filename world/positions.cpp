@@ -19,7 +19,7 @@ struct PositionDef {
     int side;        // -1 left, 0 centre, 1 right
 };
 
-const PositionDef POSITIONS[] = {
+constexpr PositionDef POSITIONS[] = {
     {"GB", 0, 0, 0},       // 0
     {"DD", 1, 2, 1},       // 1
     {"DC", 1, 2, 0},       // 2
@@ -38,13 +38,19 @@ const PositionDef POSITIONS[] = {
 };
 static_assert(std::size(POSITIONS) == NUM_DETAILED_POS);
 
-const PositionDef& positionDef(int position) {
+constexpr bool familiesAgree() {
+    for (int p = 0; p < NUM_DETAILED_POS; ++p)
+        if (POSITIONS[p].family != POSITION_FAMILIES[p]) return false;
+    return true;
+}
+static_assert(familiesAgree(), "POSITION_FAMILIES follows POSITIONS");
+
+constexpr const PositionDef& positionDef(int position) {
     return POSITIONS[std::clamp(position, 0, NUM_DETAILED_POS - 1)];
 }
 
 }  // namespace
 
-int positionFamily(int position) { return positionDef(position).family; }
 const char* detailedPositionName(int position) { return positionDef(position).name; }
 bool isWidePosition(int position) { return positionDef(position).side != 0; }
 
@@ -113,18 +119,25 @@ int computeSlotPosition(int formation, int slot) {
     return s.y <= 0.36f ? POS_MDC : POS_MC;
 }
 
-}  // namespace
+// Slots 0..10 of each formation, worked out once: line-ups, simulations and
+// the position learning ask for them constantly.
+using SlotPositions = std::array<std::array<int, 11>, NUM_FORMATIONS>;
 
-// Worked out once per formation: line-ups and simulations ask for it constantly.
-int slotPosition(int formation, int slot) {
-    static const auto table = [] {
-        std::array<std::array<int8_t, 11>, NUM_FORMATIONS> t{};
+const SlotPositions& slotPositionTable() {
+    static const SlotPositions table = [] {
+        SlotPositions t{};
         for (int f = 0; f < NUM_FORMATIONS; ++f)
-            for (int k = 0; k < 11; ++k) t[f][k] = (int8_t)computeSlotPosition(f, k);
+            for (int k = 0; k < 11; ++k) t[f][k] = computeSlotPosition(f, k);
         return t;
     }();
+    return table;
+}
+
+}  // namespace
+
+int slotPosition(int formation, int slot) {
     if (slot == 0) return POS_GB;
-    return table[std::clamp(formation, 0, NUM_FORMATIONS - 1)][std::clamp(slot, 1, 10)];
+    return slotPositionTable()[std::clamp(formation, 0, NUM_FORMATIONS - 1)][std::clamp(slot, 1, 10)];
 }
 
 int teamSlotPosition(const Team& team, int formation, int slot) {
@@ -136,7 +149,8 @@ int teamSlotPosition(const Team& team, int formation, int slot) {
 }
 
 std::array<int, 11> teamSlotPositions(const Team& team, int formation) {
-    std::array<int, 11> positions;
+    std::array<int, 11> positions = slotPositionTable()[std::clamp(formation, 0, NUM_FORMATIONS - 1)];
+    if (!team.tacticsSet) return positions;
     for (int slot = 0; slot < 11; ++slot) positions[slot] = teamSlotPosition(team, formation, slot);
     return positions;
 }
@@ -154,10 +168,11 @@ namespace {
 // 0.45 x 80 - 10 = 26 do not lose a point to rounding: 1 - 0.22 per step of
 // depth, - 0.18 when exactly one is wide, and - 0.18 when both are wide on
 // opposite sides (a left back at right back).
-int closeness100(int natural, int position) {
+constexpr int closeness100(int natural, int position) {
     const PositionDef& n = positionDef(natural);
     const PositionDef& p = positionDef(position);
-    int c = 100 - 11 * std::abs(n.depth2 - p.depth2);
+    const int depth = n.depth2 - p.depth2;
+    int c = 100 - 11 * (depth < 0 ? -depth : depth);
     bool nWide = n.side != 0, pWide = p.side != 0;
     if (nWide != pWide) c -= 18;
     if (nWide && pWide && n.side != p.side) c -= 18;
@@ -165,7 +180,7 @@ int closeness100(int natural, int position) {
 }
 
 // Familiarity of a fresh player at `position` given his natural position.
-int computeInitialFamiliarity(int natural, int position) {
+constexpr int computeInitialFamiliarity(int natural, int position) {
     if (position == natural) return 95;
     if (natural == POS_GB || position == POS_GB) return 0;
     int c = closeness100(natural, position);
@@ -174,21 +189,16 @@ int computeInitialFamiliarity(int natural, int position) {
     return std::clamp(f, 0, 85);
 }
 
-// The same from a table worked out once, a row per natural position:
-// line-ups read it for every player whose knowledge is not stored yet.
-const uint8_t* initialFamiliarityRow(int natural) {
-    static const auto table = [] {
-        std::array<std::array<uint8_t, NUM_DETAILED_POS>, NUM_DETAILED_POS> t{};
-        for (int n = 0; n < NUM_DETAILED_POS; ++n)
-            for (int q = 0; q < NUM_DETAILED_POS; ++q) t[n][q] = (uint8_t)computeInitialFamiliarity(n, q);
-        return t;
-    }();
-    return table[natural].data();
-}
+// The same as a table, a row per natural position: line-ups read it for
+// every player whose knowledge is not stored yet.
+using FamiliarityTable = std::array<std::array<uint8_t, NUM_DETAILED_POS>, NUM_DETAILED_POS>;
 
-int initialFamiliarity(int natural, int position) {
-    return initialFamiliarityRow(natural)[position];
-}
+constexpr FamiliarityTable INITIAL_FAMILIARITY = [] {
+    FamiliarityTable t{};
+    for (int n = 0; n < NUM_DETAILED_POS; ++n)
+        for (int q = 0; q < NUM_DETAILED_POS; ++q) t[n][q] = (uint8_t)computeInitialFamiliarity(n, q);
+    return t;
+}();
 
 uint32_t positionHash(const Player& player) {
     return static_cast<uint32_t>(player.id) * 0x9E3779B1u;
@@ -207,9 +217,19 @@ int drawNaturalPosition(const Player& player) {
     }
 }
 
-bool positionsCurrent(const Player& player) {
-    return player.positionsSet && positionFamily(player.naturalPos) == player.pos;
-}
+// The two quotients of the position learning, as tables of the same
+// quotients: every simulated match teaches its starters.
+constexpr auto LEARN_CLOSENESS = [] {
+    std::array<std::array<double, NUM_DETAILED_POS>, NUM_DETAILED_POS> t{};
+    for (int n = 0; n < NUM_DETAILED_POS; ++n)
+        for (int q = 0; q < NUM_DETAILED_POS; ++q) t[n][q] = std::clamp(closeness100(n, q), 8, 92) / 100.0;
+    return t;
+}();
+constexpr auto LEARN_POSITIONING = [] {   // by positioning rating
+    std::array<double, 256> t{};
+    for (int v = 0; v < 256; ++v) t[v] = v / 100.0 + 0.5;
+    return t;
+}();
 
 }  // namespace
 
@@ -222,51 +242,34 @@ void initPositions(Player& player) {
     player.foot = h % 7 == 0 ? 2 : h % 3 == 0 ? 1 : 0;
     int natural = drawNaturalPosition(player);
     player.naturalPos = static_cast<uint8_t>(natural);
-    for (int p = 0; p < NUM_DETAILED_POS; ++p) {
-        player.familiarity[p] = static_cast<uint8_t>(initialFamiliarity(natural, p));
-        player.learnPoints[p] = 0;
-    }
+    std::copy_n(INITIAL_FAMILIARITY[natural].begin(), NUM_DETAILED_POS, player.familiarity);
+    std::fill_n(player.learnPoints, NUM_DETAILED_POS, 0);
 }
 
 int naturalPosition(const Player& player) {
     return positionsCurrent(player) ? player.naturalPos : drawNaturalPosition(player);
 }
 
-int positionFamiliarity(const Player& player, int position) {
-    return familiarityRow(player)[std::clamp(position, 0, NUM_DETAILED_POS - 1)];
+const uint8_t* initialFamiliarityRow(const Player& player) {
+    return INITIAL_FAMILIARITY[drawNaturalPosition(player)].data();
 }
 
-const uint8_t* familiarityRow(const Player& player) {
-    if (positionsCurrent(player)) return player.familiarity;
-    return initialFamiliarityRow(drawNaturalPosition(player));
-}
+namespace {
 
-void learnPosition(Player& player, int position, int minutes, int bonus) {
-    if (minutes <= 0 || position < 0 || position >= NUM_DETAILED_POS) return;
+// The learning itself, inline in both callers: after every simulated match a
+// whole eleven learns.
+[[gnu::always_inline]] inline void learn(Player& player, int position, int minutes, int bonus) {
     if (!positionsCurrent(player)) initPositions(player);
     if (player.familiarity[position] >= MAX_FAMILIARITY) return;
-    int natural = player.naturalPos;
+    const int natural = player.naturalPos;
     if ((natural == POS_GB) != (position == POS_GB)) return;
 
-    // The two quotients come from tables of the same quotients, worked out
-    // once: every simulated match teaches its starters.
-    static const auto closeness = [] {
-        std::array<std::array<double, NUM_DETAILED_POS>, NUM_DETAILED_POS> t{};
-        for (int n = 0; n < NUM_DETAILED_POS; ++n)
-            for (int q = 0; q < NUM_DETAILED_POS; ++q)
-                t[n][q] = std::clamp(closeness100(n, q), 8, 92) / 100.0;
-        return t;
-    }();
-    static const auto positioning = [] {
-        std::array<double, 256> t{};
-        for (int v = 0; v < 256; ++v) t[v] = v / 100.0 + 0.5;
-        return t;
-    }();
-    double c = position == natural ? 1.0 : closeness[std::clamp(natural, 0, NUM_DETAILED_POS - 1)][position];
-    double ageFactor = player.age < 22 ? 1.5 : player.age <= 30 ? 1.0 : 0.55;
-    double m = personalityLearningMultiplier(g_career, player);
-    double gain = std::min(minutes, 10000) * m * (1.0 + 0.08 * std::clamp(bonus, 0, 10)) * c * ageFactor *
-                  positioning[std::clamp(player.posi(), 0, 255)];
+    const double c =
+        position == natural ? 1.0 : LEARN_CLOSENESS[std::clamp(natural, 0, NUM_DETAILED_POS - 1)][position];
+    const double ageFactor = player.age < 22 ? 1.5 : player.age <= 30 ? 1.0 : 0.55;
+    const double m = personalityLearningMultiplier(g_career, player);
+    const double gain = std::min(minutes, 10000) * m * (1.0 + 0.08 * std::clamp(bonus, 0, 10)) * c * ageFactor *
+                        LEARN_POSITIONING[std::clamp(player.posi(), 0, 255)];
     // The factors are short decimals whose exact product may be a whole number
     // (300 x 0.82 x 1.5 = 369); the margin keeps binary rounding from losing it.
     int points = player.learnPoints[position] + std::max(1, static_cast<int>(gain + 1e-6));
@@ -278,6 +281,23 @@ void learnPosition(Player& player, int position, int minutes, int bonus) {
     }
     player.familiarity[position] = static_cast<uint8_t>(fam);
     player.learnPoints[position] = static_cast<uint16_t>(points);
+}
+
+}  // namespace
+
+void learnPosition(Player& player, int position, int minutes, int bonus) {
+    if (minutes <= 0 || position < 0 || position >= NUM_DETAILED_POS) return;
+    learn(player, position, minutes, bonus);
+}
+
+void learnEleven(Player* squad, const std::array<int, 11>& eleven, const std::array<int, 11>& positions,
+                 int minutes) {
+    if (minutes <= 0) return;
+    for (int slot = 0; slot < 11; ++slot) {
+        const int position = positions[slot];
+        if (eleven[slot] < 0 || position < 0 || position >= NUM_DETAILED_POS) continue;
+        learn(squad[eleven[slot]], position, minutes, 0);
+    }
 }
 
 const char* familiarityName(int value) {

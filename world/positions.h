@@ -8,10 +8,12 @@
 // world/roles.h.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
-struct Player;
+#include "world/player.h"
+
 struct Team;
 
 // Plain rules (friendlies, special modes) or career rules (familiarity,
@@ -37,7 +39,12 @@ enum DetailedPos : int {
     POS_BU = 14,    // striker
 };
 
-int positionFamily(int position);                // 0 goalkeeper, 1 defender, 2 midfielder, 3 forward (clamped)
+// General position of each detailed position: 0 goalkeeper, 1 defender, 2
+// midfielder, 3 forward.
+inline constexpr uint8_t POSITION_FAMILIES[NUM_DETAILED_POS] = {0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3};
+inline int positionFamily(int position) {       // clamped to 0..14
+    return POSITION_FAMILIES[std::clamp(position, 0, NUM_DETAILED_POS - 1)];
+}
 const char* detailedPositionName(int position);  // "GB" .. "BU" (clamped to 0..14)
 bool isWidePosition(int position);               // side is left or right
 
@@ -67,11 +74,29 @@ int naturalPosition(const Player& player);                    // natural positio
 // The highest familiarity: every familiarity the game works out or stores
 // lies in 0..MAX_FAMILIARITY.
 constexpr int MAX_FAMILIARITY = 100;
-int positionFamiliarity(const Player& player, int position);  // 0..100, the player left unchanged
+// Whether the stored knowledge is the player's (initPositions has run for
+// his current general position).
+inline bool positionsCurrent(const Player& player) {
+    return player.positionsSet && positionFamily(player.naturalPos) == player.pos;
+}
+// The familiarities of a player whose knowledge is not stored yet, as
+// initPositions would store them.
+const uint8_t* initialFamiliarityRow(const Player& player);
 // The NUM_DETAILED_POS familiarities positionFamiliarity reads, by detailed
-// position; valid while the player is neither changed nor moved.
-const uint8_t* familiarityRow(const Player& player);
+// position; valid while the player is neither changed nor moved. Inline, like
+// positionFamiliarity: line-ups and the form factor read them for every player
+// of every simulated match.
+inline const uint8_t* familiarityRow(const Player& player) {
+    return positionsCurrent(player) ? player.familiarity : initialFamiliarityRow(player);
+}
+inline int positionFamiliarity(const Player& player, int position) {   // 0..100, the player left unchanged
+    return familiarityRow(player)[std::clamp(position, 0, NUM_DETAILED_POS - 1)];
+}
 void learnPosition(Player& player, int position, int minutes, int bonus);  // adds experience
+// learnPosition(squad[eleven[k]], positions[k], minutes, 0) for the slots k
+// 0..10 in order; a slot holding -1 is passed over.
+void learnEleven(Player* squad, const std::array<int, 11>& eleven, const std::array<int, 11>& positions,
+                 int minutes);
 const char* familiarityName(int value);                       // "Naturel" .. "Inadapté"
 
 constexpr int LEARN_POINTS_PER_STEP = 360;   // learning points for one familiarity point

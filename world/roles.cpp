@@ -157,50 +157,6 @@ const char* tacticalInstructionName(int instruction) {
     return INSTRUCTIONS[std::clamp(instruction, 0, NUM_INSTRUCTIONS - 1)];
 }
 
-int roleAptitude(const Player& pl, int position, int role) {
-    const int pace = pl.pace, shooting = pl.shooting, passing = pl.passing;
-    const int tackling = pl.tackling, goalkeeping = pl.goalkeeping, stamina = pl.stamina;
-    // The derived attributes are worked out only where a formula uses them:
-    // the form factor asks for every slot of every simulated match.
-    auto drib = [&pl] { return pl.drib(); };
-    auto head = [&pl] { return pl.head(); };
-    auto posi = [&pl] { return pl.posi(); };
-    auto comp = [&pl] { return pl.comp(); };
-    int v;
-    switch (std::clamp(position, 0, NUM_DETAILED_POS - 1)) {
-        case POS_GB:
-            v = role == 0 ? (3 * goalkeeping + posi()) / 4 : (passing + 2 * goalkeeping + pace) / 4;
-            break;
-        case POS_DC:
-            v = (role == 3 || role == 4) ? (posi() + tackling + 2 * passing) / 4
-                                         : (head() + posi() + 2 * tackling) / 4;
-            break;
-        case POS_MDC:
-            v = role == 2 ? (comp() + posi() + 2 * passing) / 4 : (posi() + 2 * tackling + stamina) / 4;
-            break;
-        case POS_BU:
-            if (role == 5) v = (comp() + 2 * passing + drib()) / 4;
-            else if (role == 2) v = (comp() + shooting + 2 * head()) / 4;
-            else v = (pace + 2 * shooting + posi()) / 4;
-            break;
-        case POS_AD:
-        case POS_AG:
-        case POS_SA:
-            v = (passing + shooting + pace + 2 * drib()) / 5;
-            break;
-        case POS_MC:
-            if (role == 1) {
-                v = (passing + tackling + pace + 2 * stamina + posi()) / 6;
-                break;
-            }
-            [[fallthrough]];
-        default:   // DD, DG, wing backs, other MC roles, MD, MG, MOC
-            v = (posi() + drib() + stamina + 2 * passing) / 5;
-            break;
-    }
-    return std::clamp(v, 0, 100);
-}
-
 SlotTactic defaultSlotTactic(int position, int variant, int slot) {
     int p = std::clamp(position, 0, NUM_DETAILED_POS - 1);
     SlotTactic t;
