@@ -324,6 +324,19 @@ FixtureRef Season::advance(bool simulateAll) {
 
         FixtureRef playerMatch = NO_FIXTURE;
         int simulated = 0;
+        // The first fixtures' teams and squads, asked for before the loop
+        // asks for those of the fixtures after them.
+        for (size_t k = 0; k < 2 && k < roundMatches.size(); ++k) {
+            if (!validMatch(competitions[c], roundMatches[k])) continue;
+            const MatchRes& first = competitions[c].matches[roundMatches[k]];
+            g_world.prefetchTeam(first.home);
+            g_world.prefetchTeam(first.away);
+        }
+        if (!roundMatches.empty() && validMatch(competitions[c], roundMatches[0])) {
+            const MatchRes& first = competitions[c].matches[roundMatches[0]];
+            g_world.prefetchSquad(first.home);
+            g_world.prefetchSquad(first.away);
+        }
         for (size_t k = 0; k < roundMatches.size(); ++k) {
             const int32_t m = roundMatches[k];
             const Competition& comp = competitions[c];

@@ -796,10 +796,15 @@ std::vector<int> World::pickEleven(int team, int formation, RuleProfile rules) {
 
 void World::prefetchSquad(int team) const {
     if (!validTeam(team)) return;
-    for (const Player& p : teams[team].squad) {
-        __builtin_prefetch(&p.familiarity, 0, 1);
-        __builtin_prefetch(&p.pos, 0, 1);
-    }
+    // Every line of the squad: a match reads and writes most of each
+    // record (position knowledge, ratings, condition, counters), and the
+    // records lie side by side.
+    const std::vector<Player>& squad = teams[team].squad;
+    if (squad.empty()) return;
+    const char* line = reinterpret_cast<const char*>(squad.data());
+    const char* end = reinterpret_cast<const char*>(squad.data() + squad.size());
+    for (; line < end; line += 64) __builtin_prefetch(line, 0, 1);
+    __builtin_prefetch(end - 1, 0, 1);
 }
 
 void World::prefetchTeam(int team) const {
