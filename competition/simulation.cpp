@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <functional>
 
@@ -284,45 +285,50 @@ bool loadAfterMatch(int team, int result, const std::array<int, 11>* starters) {
     t.lastMatchDate = (float)date;
 
     const std::array<int, 11> eleven = starters ? *starters : g_world.pickElevenArray(team, t.formation, PlainRules);
-    uint64_t startersMask = 0;   // squad places below 64 (all but the largest edited squads)
-    bool farStarter = false;
-    for (int i : eleven) {
-        if (i >= 0 && i < 64) startersMask |= uint64_t{1} << i;
-        else if (i >= 64) farStarter = true;
-    }
-    auto starter = [&](size_t i) {
-        if (i < 64) return ((startersMask >> i) & 1) != 0;
-        return farStarter && std::find(eleven.begin(), eleven.end(), (int)i) != eleven.end();
-    };
-    // The condition a choice takes off below 72 (see the line-up choice).
-    auto shortfall = [](int condition) { return std::max(0, 72 - condition); };
-    bool shortfallMoved = false;
 
     const Career& c = g_career;
     double adjust = 0;
     if (careerRules() == CareerRules && c.mode == MODE_CLUB && team == c.userTeam)
         adjust = c.manager.trainingIntensity == 2 ? 2.0 : c.manager.trainingIntensity == 0 ? -2.0 : 0.0;
     const bool olympic = c.mode == MODE_NATIONAL && (c.intlType == 7 || c.intlType == 11);
-    const uint8_t* const starterMorale = moraleAfter(result > 0 ? 6 : result == 0 ? 1 : -5);
-    const uint8_t* const keeperMorale = moraleAfter(result > 0 ? 1 : 0);
-    const uint8_t* const otherMorale = moraleAfter(result > 0 ? 0 : -1);
+    // Morale moves by kind of player: starter, goalkeeper off the pitch, other.
+    const uint8_t* const moraleMoves[3] = {moraleAfter(result > 0 ? 6 : result == 0 ? 1 : -5),
+                                           moraleAfter(result > 0 ? 1 : 0), moraleAfter(result > 0 ? 0 : -1)};
     const bool recoverHere = starters && recovers;
+    // The condition a choice takes off below 72 (see the line-up choice).
+    auto shortfall = [](int condition) { return std::max(0, 72 - condition); };
+    bool shortfallMoved = false;
+    auto loadStarter = [&](Player& p) {
+        double load = (double)(g_rng.next() % 5) + (100 - p.stamina) * 0.1 + 11.0 + adjust;
+        if (olympic) load *= 1.3;
+        if (p.pos == 0) load *= 0.45;
+        const int before = p.condition;
+        p.condition = (uint8_t)std::max(25, (int)(p.condition - load));
+        shortfallMoved |= shortfall(before) != shortfall(p.condition);
+    };
 
-    for (size_t i = 0; i < n; ++i) {
+    if (n <= 64) {
+        // Everyone first, with no branch on who started; then the starters
+        // alone, in squad order (the order of their draws).
+        uint64_t startersMask = 0;
+        for (int i : eleven)
+            if (i >= 0 && (size_t)i < n) startersMask |= uint64_t{1} << i;
+        for (size_t i = 0; i < n; ++i) {
+            Player& p = players[i];
+            if (recoverHere) p.condition = (uint8_t)conditionAfter(p, recovered);
+            const bool started = (startersMask >> i) & 1;
+            const int kind = started ? 0 : 1 + (p.pos != 0);
+            p.morale = moraleMoves[kind][p.morale];
+        }
+        for (uint64_t left = startersMask; left != 0; left &= left - 1) loadStarter(players[std::countr_zero(left)]);
+        return shortfallMoved;
+    }
+    for (size_t i = 0; i < n; ++i) {   // the largest edited squads
         Player& p = players[i];
         if (recoverHere) p.condition = (uint8_t)conditionAfter(p, recovered);
-        const bool keeper = p.pos == 0;
-        if (starter(i)) {
-            double load = (double)(g_rng.next() % 5) + (100 - p.stamina) * 0.1 + 11.0 + adjust;
-            if (olympic) load *= 1.3;
-            if (keeper) load *= 0.45;
-            const int before = p.condition;
-            p.condition = (uint8_t)std::max(25, (int)(p.condition - load));
-            shortfallMoved |= shortfall(before) != shortfall(p.condition);
-            p.morale = starterMorale[p.morale];
-        } else {
-            p.morale = (keeper ? keeperMorale : otherMorale)[p.morale];
-        }
+        const bool started = std::find(eleven.begin(), eleven.end(), (int)i) != eleven.end();
+        if (started) loadStarter(p);
+        p.morale = moraleMoves[started ? 0 : 1 + (p.pos != 0)][p.morale];
     }
     return shortfallMoved;
 }

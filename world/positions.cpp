@@ -217,12 +217,21 @@ int drawNaturalPosition(const Player& player) {
     }
 }
 
-// The two quotients of the position learning, as tables of the same
-// quotients: every simulated match teaches its starters.
+// The factors of the position learning, as tables of the same values: every
+// simulated match teaches its starters, and a table has no branch to
+// mispredict. Closeness of a position to the natural one (1 at the natural
+// one); a natural position out of range (a damaged record) is read as the
+// last one, without its 1.
 constexpr auto LEARN_CLOSENESS = [] {
-    std::array<std::array<double, NUM_DETAILED_POS>, NUM_DETAILED_POS> t{};
-    for (int n = 0; n < NUM_DETAILED_POS; ++n)
-        for (int q = 0; q < NUM_DETAILED_POS; ++q) t[n][q] = std::clamp(closeness100(n, q), 8, 92) / 100.0;
+    std::array<std::array<double, NUM_DETAILED_POS>, NUM_DETAILED_POS + 1> t{};
+    for (int n = 0; n <= NUM_DETAILED_POS; ++n)
+        for (int q = 0; q < NUM_DETAILED_POS; ++q)
+            t[n][q] = q == n ? 1.0 : std::clamp(closeness100(n, q), 8, 92) / 100.0;
+    return t;
+}();
+constexpr auto LEARN_AGE_FACTOR = [] {   // by age
+    std::array<double, 256> t{};
+    for (int age = 0; age < 256; ++age) t[age] = age < 22 ? 1.5 : age <= 30 ? 1.0 : 0.55;
     return t;
 }();
 constexpr auto LEARN_POSITIONING = [] {   // by positioning rating
@@ -264,9 +273,8 @@ namespace {
     const int natural = player.naturalPos;
     if ((natural == POS_GB) != (position == POS_GB)) return;
 
-    const double c =
-        position == natural ? 1.0 : LEARN_CLOSENESS[std::clamp(natural, 0, NUM_DETAILED_POS - 1)][position];
-    const double ageFactor = player.age < 22 ? 1.5 : player.age <= 30 ? 1.0 : 0.55;
+    const double c = LEARN_CLOSENESS[std::min(natural, NUM_DETAILED_POS)][position];
+    const double ageFactor = LEARN_AGE_FACTOR[player.age];
     const double m = personalityLearningMultiplier(g_career, player);
     const double gain = std::min(minutes, 10000) * m * (1.0 + 0.08 * std::clamp(bonus, 0, 10)) * c * ageFactor *
                         LEARN_POSITIONING[std::clamp(player.posi(), 0, 255)];
@@ -274,12 +282,12 @@ namespace {
     // (300 x 0.82 x 1.5 = 369); the margin keeps binary rounding from losing it.
     int points = player.learnPoints[position] + std::max(1, static_cast<int>(gain + 1e-6));
     points = std::min(points, MAX_LEARN_POINTS);
-    int fam = player.familiarity[position];
-    while (fam < MAX_FAMILIARITY && points >= LEARN_POINTS_PER_STEP) {
-        ++fam;
-        points -= LEARN_POINTS_PER_STEP;
-    }
-    player.familiarity[position] = static_cast<uint8_t>(fam);
+    // A familiarity point per LEARN_POINTS_PER_STEP points, up to the highest
+    // familiarity (the familiarity is below it here).
+    const int fam = player.familiarity[position];
+    const int steps = std::min(points / LEARN_POINTS_PER_STEP, MAX_FAMILIARITY - fam);
+    points -= steps * LEARN_POINTS_PER_STEP;
+    player.familiarity[position] = static_cast<uint8_t>(fam + steps);
     player.learnPoints[position] = static_cast<uint16_t>(points);
 }
 
