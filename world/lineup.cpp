@@ -213,7 +213,7 @@ struct SquadReader {
         return 4 * ovr - std::max(0, 72 - cond);
     }
     __attribute__((always_inline)) uint8_t state(int i, bool nonEU) const {
-        const bool fit = players[i].suspension == 0 && players[i].injury == 0;
+        const bool fit = (players[i].suspension | players[i].injury) == 0;
         return (uint8_t)((nonEU ? QUOTA : 0) | (fit ? 0 : UNFIT));
     }
     __attribute__((always_inline)) bool nonEU(int i) {
@@ -245,19 +245,25 @@ void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiar
     SquadReader reader(team, owner, limit, familiarity);
     Places& places = b.places;
     places.clear(n);
-    for (int i = 0; i < n && places.valid; ++i) {
+    // The counts are kept in locals while the places fill (the stores to the
+    // places would otherwise make every count and the validity be read again).
+    int count[NUM_FAMILIES] = {};
+    bool valid = places.valid;
+    for (int i = 0; i < n && valid; ++i) {
         const int family = reader.players[i].pos;
-        if (family >= NUM_FAMILIES || places.count[family] == BLOCK_PLACES) {
-            places.valid = false;
+        if (family >= NUM_FAMILIES || count[family] == BLOCK_PLACES) {
+            valid = false;
             break;
         }
         const Candidate c = reader.read(i);
-        const int place = family * BLOCK_PLACES + places.count[family]++;
+        const int place = family * BLOCK_PLACES + count[family]++;
         places.set(place, c.packed, c.state);
         places.at[place].ovr = c.ovr;
         places.at[place].fam = c.fam;
     }
-    if (places.valid) return;
+    std::copy(count, count + NUM_FAMILIES, places.count);
+    places.valid = valid;
+    if (valid) return;
     SquadReader again(team, owner, limit, familiarity);
     b.cand.resize(n);
     for (int i = 0; i < n; ++i) b.cand[i] = again.read(i);
@@ -803,6 +809,12 @@ void World::prefetchSquad(int team) const {
     if (squad.empty()) return;
     const char* line = reinterpret_cast<const char*>(squad.data());
     const char* end = reinterpret_cast<const char*>(squad.data() + squad.size());
+    for (; line + 3 * 64 < end; line += 4 * 64) {
+        __builtin_prefetch(line, 0, 1);
+        __builtin_prefetch(line + 64, 0, 1);
+        __builtin_prefetch(line + 2 * 64, 0, 1);
+        __builtin_prefetch(line + 3 * 64, 0, 1);
+    }
     for (; line < end; line += 64) __builtin_prefetch(line, 0, 1);
     __builtin_prefetch(end - 1, 0, 1);
 }
