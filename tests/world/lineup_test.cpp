@@ -19,10 +19,10 @@ struct SquadEntry {
 };
 
 // A team of that nation whose squad is made of the given players, ids 1, 2, ...
-int makeTeam(WorldFixture& w, const char* nation, const std::vector<SquadEntry>& specs) {
+int makeTeam(WorldFixture& w, const char* nation, const std::vector<SquadEntry>& entries) {
     int t = w.addTeam(nation);
     int id = 1;
-    for (const SquadEntry& s : specs) g_world.teams[t].squad.push_back(ratedPlayer(id++, s.pos, s.rating, s.nation));
+    for (const SquadEntry& s : entries) g_world.teams[t].squad.push_back(ratedPlayer(id++, s.pos, s.rating, s.nation));
     return t;
 }
 
@@ -137,10 +137,10 @@ TEST(Lineup, CareerRulesWeighFamiliarityAndConditionCountsAlways) {
 
 TEST(Lineup, NonEuQuotaOfAFrenchTopClub) {
     WorldFixture w;
-    std::vector<SquadEntry> specs = {{0, 60, "FRA"}, {0, 55, "FRA"}};
-    for (int i = 0; i < 10; ++i) specs.push_back({1 + i % 3, 80, "BRA"});   // 2..11
-    for (int i = 0; i < 10; ++i) specs.push_back({1 + i % 3, 60, "FRA"});   // 12..21
-    int t = makeTeam(w, "FRA", specs);
+    std::vector<SquadEntry> entries = {{0, 60, "FRA"}, {0, 55, "FRA"}};
+    for (int i = 0; i < 10; ++i) entries.push_back({1 + i % 3, 80, "BRA"});   // 2..11
+    for (int i = 0; i < 10; ++i) entries.push_back({1 + i % 3, 60, "FRA"});   // 12..21
+    int t = makeTeam(w, "FRA", entries);
     w.setLevel(t, 0);
     ASSERT_EQ(nonEuLimit(t), 4);
 
@@ -163,9 +163,9 @@ TEST(Lineup, NonEuQuotaOfAFrenchTopClub) {
 
 TEST(Lineup, QuotaGivesWayWhenTheSquadLeavesNoChoiceForAStartingSlot) {
     WorldFixture w;
-    std::vector<SquadEntry> specs = {{0, 60, "FRA"}};
-    for (int i = 0; i < 10; ++i) specs.push_back({1 + i % 3, 70, "BRA"});
-    int t = makeTeam(w, "FRA", specs);
+    std::vector<SquadEntry> entries = {{0, 60, "FRA"}};
+    for (int i = 0; i < 10; ++i) entries.push_back({1 + i % 3, 70, "BRA"});
+    int t = makeTeam(w, "FRA", entries);
     w.setLevel(t, 1);   // limit 2
     std::vector<int> lineup = g_world.pickLineup(t, F442, PlainRules);
     ASSERT_EQ(lineup.size(), 11u);
@@ -192,9 +192,9 @@ TEST(Lineup, SquadOfNineLeavesTheLastSlotsEmpty) {
 
 TEST(Lineup, UnavailablePlayersOnlyAsALastResort) {
     WorldFixture w;
-    std::vector<SquadEntry> specs;
-    for (int i = 0; i < 11; ++i) specs.push_back({i == 0 ? 0 : 1 + i % 3, 60, "FRA"});
-    int t = makeTeam(w, "FRA", specs);
+    std::vector<SquadEntry> entries;
+    for (int i = 0; i < 11; ++i) entries.push_back({i == 0 ? 0 : 1 + i % 3, 60, "FRA"});
+    int t = makeTeam(w, "FRA", entries);
     g_world.teams[t].squad[4].injury = 3;
     std::vector<int> lineup = g_world.pickLineup(t, F442, PlainRules);
     ASSERT_EQ(lineup.size(), 11u);
@@ -203,9 +203,9 @@ TEST(Lineup, UnavailablePlayersOnlyAsALastResort) {
 
 TEST(Lineup, SquadWithoutKeeperPutsTheBestOutfieldPlayerInGoal) {
     WorldFixture w;
-    std::vector<SquadEntry> specs;
-    for (int i = 0; i < 14; ++i) specs.push_back({1 + i % 3, 50 + i, "FRA"});
-    int t = makeTeam(w, "FRA", specs);
+    std::vector<SquadEntry> entries;
+    for (int i = 0; i < 14; ++i) entries.push_back({1 + i % 3, 50 + i, "FRA"});
+    int t = makeTeam(w, "FRA", entries);
     g_world.teams[t].squad[13].suspension = 1;   // the very best cannot play
     std::vector<int> lineup = g_world.pickLineup(t, F442, PlainRules);
     EXPECT_EQ(lineup[0], 12);
@@ -214,12 +214,12 @@ TEST(Lineup, SquadWithoutKeeperPutsTheBestOutfieldPlayerInGoal) {
 
 TEST(Lineup, LocallyTrainedPlayersReplaceTheEndOfTheBenchFirst) {
     WorldFixture w;
-    std::vector<SquadEntry> specs = {{0, 60, "FRA"}, {0, 50, "FRA"}};
-    for (int i = 0; i < 5; ++i) specs.push_back({1, 80, "GER"});   // 2..6
-    for (int i = 0; i < 5; ++i) specs.push_back({2, 80, "GER"});   // 7..11
-    for (int i = 0; i < 2; ++i) specs.push_back({3, 80, "GER"});   // 12, 13
-    for (int i = 0; i < 8; ++i) specs.push_back({2, 40, "FRA"});   // 14..21
-    int t = makeTeam(w, "FRA", specs);
+    std::vector<SquadEntry> entries = {{0, 60, "FRA"}, {0, 50, "FRA"}};
+    for (int i = 0; i < 5; ++i) entries.push_back({1, 80, "GER"});   // 2..6
+    for (int i = 0; i < 5; ++i) entries.push_back({2, 80, "GER"});   // 7..11
+    for (int i = 0; i < 2; ++i) entries.push_back({3, 80, "GER"});   // 12, 13
+    for (int i = 0; i < 8; ++i) entries.push_back({2, 40, "FRA"});   // 14..21
+    int t = makeTeam(w, "FRA", entries);
     Team& team = g_world.teams[t];
     team.category = CAT_WOMEN;
     team.status = 0;
@@ -238,10 +238,10 @@ TEST(Lineup, LocallyTrainedPlayersReplaceTheEndOfTheBenchFirst) {
 
 TEST(Lineup, LocallyTrainedPlayersReachTheStartersButNeverTheKeeper) {
     WorldFixture w;
-    std::vector<SquadEntry> specs = {{0, 60, "GER"}};
-    for (int i = 0; i < 20; ++i) specs.push_back({1 + i % 3, 80, "GER"});   // 1..20
-    for (int i = 0; i < 9; ++i) specs.push_back({3, 40, "FRA"});            // 21..29
-    int t = makeTeam(w, "FRA", specs);
+    std::vector<SquadEntry> entries = {{0, 60, "GER"}};
+    for (int i = 0; i < 20; ++i) entries.push_back({1 + i % 3, 80, "GER"});   // 1..20
+    for (int i = 0; i < 9; ++i) entries.push_back({3, 40, "FRA"});            // 21..29
+    int t = makeTeam(w, "FRA", entries);
     g_world.teams[t].category = CAT_WOMEN;
     g_world.teams[t].status = 1;
     std::vector<int> lineup = g_world.pickLineup(t, F442, PlainRules);
@@ -259,9 +259,9 @@ TEST(Lineup, LocallyTrainedPlayersReachTheStartersButNeverTheKeeper) {
 // change between two choices is seen by the next one.
 TEST(Lineup, ElevenVariantsAreTheFirstElevenOfTheSheet) {
     WorldFixture w;
-    std::vector<SquadEntry> specs = standardSquad();
-    for (int i = 0; i < 6; ++i) specs.push_back({1 + i % 3, 75, "BRA"});   // 17..22
-    int t = makeTeam(w, "FRA", specs);
+    std::vector<SquadEntry> entries = standardSquad();
+    for (int i = 0; i < 6; ++i) entries.push_back({1 + i % 3, 75, "BRA"});   // 17..22
+    int t = makeTeam(w, "FRA", entries);
     Team& team = g_world.teams[t];
     for (int i = 2; i < (int)team.squad.size(); i += 3) learnPosition(team.squad[i], POS_DG, 3000, 0);
 
@@ -324,8 +324,8 @@ TEST(Lineup, ElevensChosenAgainAreThoseOfANewReading) {
     std::vector<SquadEntry> foreign = standardSquad();
     for (int i = 0; i < 6; ++i) foreign.push_back({1 + i % 3, 72, "BRA"});
 
-    for (const std::vector<SquadEntry>* specs : {&foreign, &crowded, &odd}) {
-        const int t = makeTeam(w, "FRA", *specs);
+    for (const std::vector<SquadEntry>* entries : {&foreign, &crowded, &odd}) {
+        const int t = makeTeam(w, "FRA", *entries);
         Team& team = g_world.teams[t];
         w.setLevel(t, 1);   // a non-EU limit of 2
         for (int i = 2; i < (int)team.squad.size(); i += 3) learnPosition(team.squad[i], POS_DG, 3000, 0);
