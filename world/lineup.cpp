@@ -16,6 +16,10 @@
 #include <cassert>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "club/quota.h"
 #include "competition/condition.h"
 #include "competition/season_access.h"
@@ -93,42 +97,44 @@ constexpr int BLOCK_PLACES = 16;   // places per general position
 constexpr int PLACES = NUM_FAMILIES * BLOCK_PLACES;
 constexpr int PLACE_BITS = 6;      // a place 0..PLACES - 1
 
-struct Place {
-    // The player's packed number with his place below it: the greater the
-    // better player, as packed numbers are, and it tells the place. A
-    // familiarity f adds f << FAMILIARITY_SHIFT.
-    int32_t rank;
-    int16_t ovr;
-    uint8_t state;                   // UNFIT, QUOTA
-    const uint8_t* fam;
-};
-constexpr int FAMILIARITY_SHIFT = PACKED_SHIFT + PLACE_BITS;
+// A place's score is the plain score plus PACKED_BASE, so never below 56 and
+// at most 4 x 255 + PACKED_BASE: with a familiarity (at most 255) added it
+// still fits 16 bits. A place nobody open to a choice holds reads NOT_OPEN,
+// which stays negative with any familiarity added.
+constexpr int16_t NOT_OPEN = -1024;
 
 struct Places {
     bool valid = false;
     int count[NUM_FAMILIES] = {};
-    Place at[PLACES];
+    // By place: the score of a player who can play, NOT_OPEN for one who
+    // cannot and past a block's count. A block is one aligned run of 16.
+    alignas(16) int16_t open[PLACES];
+    int16_t score[PLACES];           // by place, whether he can play or not
+    int16_t ovr[PLACES];
+    uint8_t indexAt[PLACES];         // squad index
+    const uint8_t* fam[PLACES];
     uint64_t unfit = 0;              // places of players who cannot play
     uint64_t quota = 0;              // places of players counting against the quota
 
     uint64_t block(int family) const {
         return ((uint64_t{1} << count[family]) - 1) << (family * BLOCK_PLACES);
     }
-    int32_t key(int place) const { return at[place].rank >> PLACE_BITS; }
-    int index(int place) const { return indexOf(key(place)); }
+    // The packed number of the player at a place.
+    int32_t key(int place) const { return (int32_t)score[place] << PACKED_SHIFT | (PACKED_INDICES - indexAt[place]); }
+    int index(int place) const { return indexAt[place]; }
 
     void clear(int squadSize) {
         std::fill(count, count + NUM_FAMILIES, 0);
+        std::fill(open, open + PLACES, NOT_OPEN);
         unfit = quota = 0;
         valid = squadSize <= PLACES;
     }
-    // Puts the player of packed number `key` at the place p.
-    __attribute__((always_inline)) void set(int p, int32_t key, uint8_t state) {
-        at[p].rank = key << PLACE_BITS | p;
-        at[p].state = state;
-        if (state == 0) return;   // most players
-        unfit |= uint64_t{(state & UNFIT) != 0} << p;
-        quota |= uint64_t{(state & QUOTA) != 0} << p;
+    // Puts squad index i of score s at the place p (his bits in the masks
+    // are the caller's).
+    __attribute__((always_inline)) void set(int p, int i, int32_t s, bool fit) {
+        score[p] = (int16_t)s;
+        open[p] = fit ? (int16_t)s : NOT_OPEN;
+        indexAt[p] = (uint8_t)i;
     }
 };
 
@@ -162,9 +168,9 @@ std::vector<Candidate>& candidates(Reading& b) {
     b.cand.resize(b.n);
     for (int f = 0; f < NUM_FAMILIES; ++f) {
         for (int place = f * BLOCK_PLACES; place < f * BLOCK_PLACES + r.count[f]; ++place) {
-            const Place& at = r.at[place];
             const int32_t key = r.key(place);
-            b.cand[indexOf(key)] = {baseOf(key), key, at.ovr, (uint8_t)f, at.state, at.fam};
+            const uint8_t state = (uint8_t)(((r.unfit >> place) & 1) * UNFIT | ((r.quota >> place) & 1) * QUOTA);
+            b.cand[indexOf(key)] = {baseOf(key), key, r.ovr[place], (uint8_t)f, state, r.fam[place]};
         }
     }
     b.candRead = true;
@@ -212,9 +218,11 @@ struct SquadReader {
         const int cond = recovers ? conditionAfter(players[i], recovered) : players[i].condition;
         return 4 * ovr - std::max(0, 72 - cond);
     }
+    __attribute__((always_inline)) bool fit(int i) const {
+        return (players[i].suspension | players[i].injury) == 0;
+    }
     __attribute__((always_inline)) uint8_t state(int i, bool nonEU) const {
-        const bool fit = (players[i].suspension | players[i].injury) == 0;
-        return (uint8_t)((nonEU ? QUOTA : 0) | (fit ? 0 : UNFIT));
+        return (uint8_t)((nonEU ? QUOTA : 0) | (fit(i) ? 0 : UNFIT));
     }
     __attribute__((always_inline)) bool nonEU(int i) {
         if (!quotaRule) return false;
@@ -225,12 +233,13 @@ struct SquadReader {
         }
         return lastNonEU;
     }
+    __attribute__((always_inline)) const uint8_t* fam(int i) const {
+        return familiarity ? familiarityRow(players[i]) : NO_FAMILIARITY;
+    }
     __attribute__((always_inline)) Candidate read(int i) {
-        const Player& p = players[i];
-        const int ovr = p.overall();
+        const int ovr = players[i].overall();
         const int32_t b = base(i, ovr);
-        const uint8_t* fam = familiarity ? familiarityRow(p) : NO_FAMILIARITY;
-        return {b, packed(b, i), (int16_t)ovr, p.pos, state(i, nonEU(i)), fam};
+        return {b, packed(b, i), (int16_t)ovr, players[i].pos, state(i, nonEU(i)), fam(i)};
     }
 };
 
@@ -245,9 +254,11 @@ void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiar
     SquadReader reader(team, owner, limit, familiarity);
     Places& places = b.places;
     places.clear(n);
-    // The counts are kept in locals while the places fill (the stores to the
-    // places would otherwise make every count and the validity be read again).
+    // The counts, the masks and the validity are kept in locals while the
+    // places fill (the stores to the places would otherwise make them be
+    // read again).
     int count[NUM_FAMILIES] = {};
+    uint64_t unfit = 0, quota = 0;
     bool valid = places.valid;
     for (int i = 0; i < n && valid; ++i) {
         const int family = reader.players[i].pos;
@@ -255,13 +266,20 @@ void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiar
             valid = false;
             break;
         }
-        const Candidate c = reader.read(i);
+        const int ovr = reader.players[i].overall();
         const int place = family * BLOCK_PLACES + count[family]++;
-        places.set(place, c.packed, c.state);
-        places.at[place].ovr = c.ovr;
-        places.at[place].fam = c.fam;
+        const bool fit = reader.fit(i);
+        places.set(place, i, reader.base(i, ovr) + PACKED_BASE, fit);
+        places.ovr[place] = (int16_t)ovr;
+        places.fam[place] = reader.fam(i);
+        if (!fit) unfit |= uint64_t{1} << place;             // few players
+        if (reader.nonEU(i)) quota |= uint64_t{1} << place;  // few teams
     }
     std::copy(count, count + NUM_FAMILIES, places.count);
+    for (int f = 0; f < NUM_FAMILIES; ++f)
+        std::fill(places.fam + f * BLOCK_PLACES + count[f], places.fam + (f + 1) * BLOCK_PLACES, NO_FAMILIARITY);
+    places.unfit = unfit;
+    places.quota = quota;
     places.valid = valid;
     if (valid) return;
     SquadReader again(team, owner, limit, familiarity);
@@ -286,14 +304,18 @@ void rereadFitness(Reading& b, int team, const Team& owner) {
         return;
     }
     b.candRead = false;
-    const uint64_t quota = places.quota;
-    places.unfit = places.quota = 0;
+    uint64_t unfit = 0;
     for (int f = 0; f < NUM_FAMILIES; ++f) {
         for (int place = f * BLOCK_PLACES; place < f * BLOCK_PLACES + places.count[f]; ++place) {
-            const int i = places.index(place);
-            places.set(place, packed(reader.base(i, places.at[place].ovr), i), reader.state(i, (quota >> place) & 1));
+            const int i = places.indexAt[place];
+            const int32_t s = reader.base(i, places.ovr[place]) + PACKED_BASE;
+            const bool fit = reader.fit(i);
+            places.score[place] = (int16_t)s;
+            places.open[place] = fit ? (int16_t)s : NOT_OPEN;
+            unfit |= uint64_t{!fit} << place;
         }
     }
+    places.unfit = unfit;
 }
 
 // The team sheet being filled: 0 goalkeeper, 1..10 slots, then the bench.
@@ -597,13 +619,14 @@ void ensureLocalPlayers(Sheet& sheet, Chooser& c, const std::vector<Player>& squ
 
 // The place of the greatest key among the places of `from` (not empty): the
 // packed number, plus the familiarity with detailed position p under career
-// rules.
+// rules; with the place below it, so that equal keys cannot tie.
 template <bool Career>
 int bestPlace(const Places& r, uint64_t from, int p) {
     int32_t top = -1;
     for (; from; from &= from - 1) {
-        const Place& at = r.at[__builtin_ctzll(from)];
-        top = std::max(top, Career ? at.rank + (at.fam[p] << FAMILIARITY_SHIFT) : at.rank);
+        const int place = __builtin_ctzll(from);
+        const int32_t key = Career ? r.key(place) + (r.fam[place][p] << PACKED_SHIFT) : r.key(place);
+        top = std::max(top, key << PLACE_BITS | place);
     }
     return top & (PLACES - 1);
 }
@@ -623,31 +646,114 @@ int fallbackPlace(const Places& r, uint64_t refused, uint64_t chosen, int p) {
     return lowest;
 }
 
+// The best of a block's 16 places for a slot: the greatest key (the open
+// score, plus the familiarity `add` when given), the lowest place of equal
+// keys, which is the lower squad index as places keep squad order. -1 when
+// no place is open. The same choice as the packed numbers make.
+#if defined(__SSE2__)
+[[gnu::always_inline]] inline int bestLane(__m128i lo, __m128i hi) {
+    __m128i top = _mm_max_epi16(lo, hi);
+    top = _mm_max_epi16(top, _mm_shuffle_epi32(top, _MM_SHUFFLE(1, 0, 3, 2)));
+    top = _mm_max_epi16(top, _mm_shuffle_epi32(top, _MM_SHUFFLE(2, 3, 0, 1)));
+    top = _mm_max_epi16(top, _mm_shufflelo_epi16(top, _MM_SHUFFLE(2, 3, 0, 1)));
+    if ((int16_t)_mm_cvtsi128_si32(top) < 0) return -1;
+    top = _mm_shuffle_epi32(_mm_shufflelo_epi16(top, 0), 0);
+    const int equal = _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(lo, top), _mm_cmpeq_epi16(hi, top)));
+    return __builtin_ctz(equal);
+}
+[[gnu::always_inline]] inline int bestOpen(const int16_t* keys) {
+    return bestLane(_mm_load_si128((const __m128i*)keys), _mm_load_si128((const __m128i*)(keys + 8)));
+}
+[[gnu::always_inline]] inline int bestOpen(const int16_t* keys, const int16_t* add) {
+    return bestLane(_mm_add_epi16(_mm_load_si128((const __m128i*)keys), _mm_load_si128((const __m128i*)add)),
+                    _mm_add_epi16(_mm_load_si128((const __m128i*)(keys + 8)),
+                                  _mm_load_si128((const __m128i*)(add + 8))));
+}
+#else
+int bestOpen(const int16_t* keys, const int16_t* add = nullptr) {
+    int top = 0;
+    int16_t topKey = add ? keys[0] + add[0] : keys[0];
+    for (int k = 1; k < BLOCK_PLACES; ++k) {
+        const int16_t key = add ? keys[k] + add[k] : keys[k];
+        if (key > topKey) top = k, topKey = key;
+    }
+    return topKey < 0 ? -1 : top;
+}
+#endif
+
+// Familiarities by place of a block, for the career choice of a slot: a row
+// per block and detailed position the slots ask for. Rows are only ever
+// written with familiarities (0..255), so that a place past a block's count,
+// which reads NOT_OPEN, stays negative with whatever its row holds.
+struct FamiliarityRows {
+    alignas(16) int16_t row[11][BLOCK_PLACES] = {};
+};
+
+FamiliarityRows& familiarityRows() {
+    thread_local FamiliarityRows rows;
+    return rows;
+}
+
+// Slot 0 is the goalkeeper's whatever the slots say.
+int slotFamily(const ElevenInput& in, int s) {
+    return s == 0 ? 0 : in.slots[s].family;
+}
+int slotPositionOf(const ElevenInput& in, int s) {
+    return s == 0 ? POS_GB : std::clamp(in.slots[s].position, 0, NUM_DETAILED_POS - 1);
+}
+
 // The eleven alone from places, with no saved eleven: the choice fillEleven
-// makes slot by slot, the same players in the same slots.
+// makes slot by slot, the same players in the same slots. Who is open is a
+// copy of the reading's open scores where every place taken or refused reads
+// NOT_OPEN; under career rules each slot adds its block's familiarities with
+// its detailed position, gathered once per block and position.
 template <bool Career>
 Sheet choosePlaced(const Places& r, const ElevenInput& in) {
     Sheet sheet;
-    uint64_t blocks[NUM_FAMILIES];
-    for (int f = 0; f < NUM_FAMILIES; ++f) blocks[f] = r.block(f);
+    alignas(16) int16_t live[PLACES];
+    std::copy_n(r.open, PLACES, live);
     uint64_t chosen = 0;
     int quotaCount = 0;
-    uint64_t quotaFull = quotaCount >= in.limit ? r.quota : 0;   // quota players refused
-    auto pick = [&](int family, int position) __attribute__((always_inline)) {
-        const int p = std::clamp(position, 0, NUM_DETAILED_POS - 1);
-        const uint64_t refused = chosen | r.unfit | quotaFull;
-        const uint64_t free = blocks[family] & ~refused;
-        const int place = free ? bestPlace<Career>(r, free, p) : fallbackPlace<Career>(r, refused, chosen, p);
-        if (place < 0) return -1;
-        chosen |= uint64_t{1} << place;
-        if ((r.quota >> place) & 1) {
-            ++quotaCount;
-            quotaFull = quotaCount >= in.limit ? r.quota : 0;
-        }
-        return r.index(place);
+    uint64_t quotaFull = 0;          // quota players refused
+    auto refuseQuota = [&] {
+        quotaFull = r.quota;
+        for (uint64_t left = r.quota; left; left &= left - 1) live[__builtin_ctzll(left)] = NOT_OPEN;
     };
-    sheet.at[0] = pick(0, POS_GB);
-    for (int s = 1; s <= 10; ++s) sheet.at[s] = pick(in.slots[s].family, in.slots[s].position);
+    if (quotaCount >= in.limit) refuseQuota();
+
+    const int16_t* rowOf[11];
+    if constexpr (Career) {
+        FamiliarityRows& rows = familiarityRows();
+        int8_t rowFor[NUM_FAMILIES][NUM_DETAILED_POS];
+        uint32_t gathered[NUM_FAMILIES] = {};   // the positions with a row, by block
+        int used = 0;
+        for (int s = 0; s <= 10; ++s) {
+            const int f = slotFamily(in, s), p = slotPositionOf(in, s);
+            if (!((gathered[f] >> p) & 1)) {
+                gathered[f] |= uint32_t{1} << p;
+                int16_t* row = rows.row[used];
+                const uint8_t* const* fam = r.fam + f * BLOCK_PLACES;
+                for (int lane = 0; lane < r.count[f]; ++lane) row[lane] = fam[lane][p];
+                rowFor[f][p] = (int8_t)used++;
+            }
+            rowOf[s] = rows.row[rowFor[f][p]];
+        }
+    }
+
+    for (int s = 0; s <= 10; ++s) {
+        const int f = slotFamily(in, s);
+        const int16_t* keys = live + f * BLOCK_PLACES;
+        const int lane = Career ? bestOpen(keys, rowOf[s]) : bestOpen(keys);
+        int place = f * BLOCK_PLACES + lane;
+        if (lane < 0) {
+            place = fallbackPlace<Career>(r, chosen | r.unfit | quotaFull, chosen, slotPositionOf(in, s));
+            if (place < 0) continue;   // the slot stays -1
+        }
+        chosen |= uint64_t{1} << place;
+        live[place] = NOT_OPEN;
+        if (((r.quota >> place) & 1) && ++quotaCount >= in.limit) refuseQuota();
+        sheet.at[s] = r.index(place);
+    }
     return sheet;
 }
 

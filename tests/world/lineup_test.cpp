@@ -353,3 +353,24 @@ TEST(Lineup, ElevensChosenAgainAreThoseOfANewReading) {
         }
     }
 }
+
+// A career choice gathers each block's familiarities into rows it reuses from
+// choice to choice: the places past a small squad's players never take what a
+// larger squad chosen before left in those rows.
+TEST(Lineup, CareerChoiceOfASmallSquadAfterALargeOne) {
+    WorldFixture w;
+    std::vector<SquadEntry> large = standardSquad();
+    for (int i = 0; i < 11; ++i) large.push_back({1, 40 + i, "FRA"});   // 16 defenders
+    const std::vector<SquadEntry> small = {{0, 60, "FRA"}, {1, 50, "FRA"}, {2, 55, "FRA"}, {2, 50, "FRA"}, {3, 45, "FRA"}};
+    const int big = makeTeam(w, "FRA", large), few = makeTeam(w, "FRA", small);
+    for (Player& p : g_world.teams[big].squad) learnPosition(p, POS_DC, 3000, 0);
+    for (int formation = 0; formation < NUM_FORMATIONS; ++formation) {
+        std::array<int, 11> plain, career;
+        g_world.pickElevenBoth(big, formation, plain, career);
+        g_world.pickElevenBoth(few, formation, plain, career);
+        std::vector<int> fresh = g_world.pickLineup(few, formation, CareerRules);
+        fresh.resize(11);
+        EXPECT_EQ(std::vector<int>(career.begin(), career.end()), fresh) << formation;
+        EXPECT_EQ(std::count(career.begin(), career.end(), -1), 6) << formation;
+    }
+}
