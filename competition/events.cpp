@@ -86,7 +86,9 @@ struct DrawSquad {
     unsigned ready = 0;     // bit k: tables[k] is worked out
     float byShooting[PICK_LIMIT];
     float byPassing[PICK_LIMIT];
-    float chance[PICK_LIMIT];   // 1 for a player who can be chosen, 0 for one who cannot
+    // The bench factor for a player who can be chosen, 0 for one who cannot:
+    // x 0.3 then x 1 is x 0.3, and x 0 either way gives 0 (weights are finite).
+    float scale[PICK_LIMIT];
     uint8_t pos[PICK_LIMIT];
     // Past n the ids are PADDING_ID, which no draw excludes (a draw only
     // excludes one of the first n), so that the search for an excluded
@@ -116,7 +118,7 @@ struct DrawSquad {
         pos[i] = (uint8_t)std::min<int>(p.pos, 3);
         id[i] = p.id;
         orIds |= p.id;
-        chance[i] = available(p) ? 1.0f : 0.0f;
+        scale[i] = available(p) ? BENCH_SCALE[i] : 0.0f;
     }
     void finish() {
         for (int i = n; i < PICK_ROOM; ++i) id[i] = PADDING_ID;
@@ -125,7 +127,7 @@ struct DrawSquad {
     }
     void close(int i) {
         if (i < 0 || i >= n) return;
-        chance[i] = 0.0f;
+        scale[i] = 0.0f;
         for (unsigned left = ready; left; left &= left - 1) {
             Table& tb = tables[__builtin_ctz(left)];
             tb.w[i] = 0.0f;
@@ -192,14 +194,14 @@ struct DrawSquad {
 private:
     // Each player's weight: overall² x rating x the position's factor / 4000,
     // x 0.3 on the bench, x 0 when he cannot be chosen (multiplying by one
-    // changes nothing, and a weight is never negative); and the running sums
-    // of the weights in squad order.
+    // changes nothing, and a weight is never negative): x scale; and the
+    // running sums of the weights in squad order.
     void weigh(float* __restrict w, float* __restrict before, const float* weights, bool useShooting) const {
         const float* base = useShooting ? byShooting : byPassing;
         float sum = 0.0f;
         before[0] = sum;
         for (int i = 0; i < n; ++i) {
-            w[i] = base[i] * weights[pos[i]] / 4000.0f * BENCH_SCALE[i] * chance[i];
+            w[i] = base[i] * weights[pos[i]] / 4000.0f * scale[i];
             sum += w[i];
             before[i + 1] = sum;
         }
@@ -247,6 +249,28 @@ struct EventCtx {
     }
 };
 
+// Room for a competition's events is taken for all its fixtures still to
+// play at about 5.5 events each (the season's average is a little above 5),
+// plus a little for the match in hand: close to what the competition ends up
+// holding, since each page of the list is new memory the first time it is
+// written. A list that fills up early takes room for the rest the same way,
+// or an eighth more, whichever is larger.
+constexpr size_t EVENTS_PER_TWO_MATCHES = 11;
+constexpr size_t EVENTS_SLACK = 16;
+
+__attribute__((noinline)) void makeRoom(Competition& comp) {
+    size_t unplayed = 0;
+    for (const MatchRes& m : comp.matches) unplayed += m.played == 0;
+    const size_t size = comp.events.size();
+    comp.events.reserve(size + std::max(unplayed * EVENTS_PER_TWO_MATCHES / 2 + EVENTS_SLACK, size / 8));
+}
+
+// Appends an event, taking room as above when the list is full.
+void addEvent(EventCtx& ctx, const MEv& e) {
+    if (ctx.comp.events.size() == ctx.comp.events.capacity()) makeRoom(ctx.comp);
+    ctx.comp.events.push_back(e);
+}
+
 MEv makeEvent(int match, const Player& p, int team, MEvKind kind, int minute, int side) {
     MEv e{};
     e.match = match;
@@ -257,9 +281,6 @@ MEv makeEvent(int match, const Player& p, int team, MEvKind kind, int minute, in
     e.side = (uint8_t)side;
     return e;
 }
-
-constexpr size_t EVENTS_PER_MATCH = 6;        // goals, bookings and injuries of a simulated match, about
-constexpr size_t EVENTS_ROOM_PER_MATCH = 64;  // more than one match ever makes
 
 constexpr int APPEARING = 13;         // ten starters and up to three substitutes
 constexpr int RANKED_SQUAD = 64;      // squads up to this size are ranked through score rows; more are sorted
@@ -371,8 +392,7 @@ void scoreGoals(EventCtx& ctx, const SideCtx& s) {
         if (g_rng.uniform() < OWN_GOAL_CHANCE && o && !o->squad.empty()) {
             int scorer = ctx.squad(s.opponent).pick(g_rng, PICK_ASSIST, NO_EXCLUDED_PLAYER);
             if (scorer >= 0)
-                ctx.comp.events.push_back(
-                    makeEvent(ctx.match, o->squad[scorer], s.opponent, MEvKind::OwnGoal, minute, s.side));
+                addEvent(ctx, makeEvent(ctx.match, o->squad[scorer], s.opponent, MEvKind::OwnGoal, minute, s.side));
             continue;
         }
         int scorer = ctx.squad(s.team).pick(g_rng, PICK_SCORER, NO_EXCLUDED_PLAYER);
@@ -388,7 +408,7 @@ void scoreGoals(EventCtx& ctx, const SideCtx& s) {
                 e.assistId = t.squad[giver].id;
             }
         }
-        ctx.comp.events.push_back(e);
+        addEvent(ctx, e);
     }
 }
 
@@ -405,7 +425,7 @@ void giveCards(EventCtx& ctx, const SideCtx& s, double strictness) {
         int minute = 5 + raw(ctx.shortMatch ? 36 : 86);
         if (std::find(cautioned.begin(), cautioned.end(), p.id) == cautioned.end()) {
             cautioned.push_back(p.id);
-            ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, MEvKind::Yellow, minute, s.side));
+            addEvent(ctx, makeEvent(ctx.match, p, s.team, MEvKind::Yellow, minute, s.side));
             ++p.yellows;
             ++p.yellowsOfSeason;
             // At the limit or past it (a limit lowered since): banned for a match.
@@ -415,7 +435,7 @@ void giveCards(EventCtx& ctx, const SideCtx& s, double strictness) {
                 draws.close(i);
             }
         } else {
-            ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, MEvKind::Red, minute, s.side));
+            addEvent(ctx, makeEvent(ctx.match, p, s.team, MEvKind::Red, minute, s.side));
             p.suspension = 1;
             ++p.redsOfSeason;
             draws.close(i);
@@ -427,7 +447,7 @@ void giveCards(EventCtx& ctx, const SideCtx& s, double strictness) {
         if (i >= 0) {
             Player& p = t.squad[i];
             int minute = 20 + raw(ctx.shortMatch ? 21 : 71);
-            ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, MEvKind::Red, minute, s.side));
+            addEvent(ctx, makeEvent(ctx.match, p, s.team, MEvKind::Red, minute, s.side));
             p.suspension = (uint8_t)(1 + raw(3));
             ++p.redsOfSeason;
             draws.close(i);
@@ -443,7 +463,7 @@ void injure(EventCtx& ctx, const SideCtx& s) {
     if (i < 0) return;
     Player& p = t.squad[i];
     int minute = 1 + raw(ctx.shortMatch ? 40 : 90);
-    ctx.comp.events.push_back(makeEvent(ctx.match, p, s.team, MEvKind::Injury, minute, s.side));
+    addEvent(ctx, makeEvent(ctx.match, p, s.team, MEvKind::Injury, minute, s.side));
     p.injury = (uint8_t)std::max(1, raw(5) + 1 - injuryReduction(s.team));
     draws.close(i);
 }
@@ -478,11 +498,6 @@ void genMatchEvents(Competition& comp, int match) {
     const double sway = (ref.crowdInfluence - 50) / 250.0;
 
     EventCtx ctx{comp, match, comp.kind == KIND_YOUTH_CENTRE, m.extraTime != 0, {}};
-    // Room for a whole competition's events at once (about six a match), rather
-    // than growing the list step by step through its thousands of events.
-    if (comp.events.capacity() - comp.events.size() < EVENTS_ROOM_PER_MATCH)
-        comp.events.reserve(std::max(2 * comp.events.size(),
-                                     comp.events.size() + EVENTS_PER_MATCH * comp.matches.size() + EVENTS_ROOM_PER_MATCH));
     const size_t first = comp.events.size();
     for (int side = 0; side < 2; ++side) {
         SideCtx s{side, side == 0 ? m.home : m.away, side == 0 ? m.away : m.home,
