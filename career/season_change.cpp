@@ -15,6 +15,7 @@
 #include "career/international/coefficients.h"
 #include "career/international/euro_places.h"
 #include "career/promotion.h"
+#include "platform/hugepages.h"
 #include "world/world.h"
 
 namespace {
@@ -46,6 +47,7 @@ void Career::keepPlayOnlyState(const std::vector<int32_t>& controlled) {
 
 void Career::endSeason() {
     if (!season.finished) return;
+    adviseHugePages();   // what the season just played added to the heap
     prepareSeasonAwards();
     museumSeasonEnd(false);
 

@@ -1,0 +1,18 @@
+#pragma once
+
+// The world is a few hundred megabytes of records that every simulated match
+// reads at scattered places; with 4 KiB pages most of those reads also miss
+// the processor's address translation cache, and a season runs about a fifth
+// slower. These ask the system to back the heap with 2 MiB pages where it can
+// (Linux with transparent huge pages on "madvise" or "always"); elsewhere, or
+// when the system refuses, they do nothing. Results never depend on them.
+
+// First thing in main, before the world is built: the heap then grows in large
+// steps that are advised before anything is written in them, and arrays up to
+// 32 MiB (the team table) come from the heap too.
+void prepareHugePages();
+
+// Advises the heap pieces and large private mappings made since the last call
+// (a long career outgrows the first step). Cheap when the heap did not grow.
+// Pages already written keep their size.
+void adviseHugePages();

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "platform/hugepages.h"
+
+namespace {
+
+// The kernel's huge-page mode, "" when it has none.
+std::string hugePageMode() {
+    std::ifstream in("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string all;
+    std::getline(in, all);
+    const size_t a = all.find('['), b = all.find(']');
+    return a == std::string::npos || b == std::string::npos ? "" : all.substr(a + 1, b - a - 1);
+}
+
+// The flags of the mapping that holds `p`, from /proc/self/smaps.
+std::string mappingFlags(const void* p) {
+    const auto at = reinterpret_cast<uintptr_t>(p);
+    std::ifstream in("/proc/self/smaps");
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        unsigned long lo = 0, hi = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx ", &lo, &hi) == 2) inside = at >= lo && at < hi;
+        if (inside && line.rfind("VmFlags:", 0) == 0) return line;
+    }
+    return "";
+}
+
+}  // namespace
+
+// The heap the world is built in is advised for huge pages before anything is
+// written there: a block of the team table's size allocated after the set-up
+// lies in an advised mapping. Without the set-up such a block is a mapping of
+// its own and plain pages.
+TEST(HugePages, TheWorldsHeapIsAdvisedBeforeItIsWritten) {
+#if !defined(__linux__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "Linux with glibc only";
+#else
+    const std::string mode = hugePageMode();
+    if (mode != "madvise" && mode != "always") GTEST_SKIP() << "no transparent huge pages here";
+    prepareHugePages();
+    const size_t size = size_t{24} << 20;
+    char* block = static_cast<char*>(std::malloc(size));
+    ASSERT_NE(block, nullptr);
+    std::memset(block, 1, size);
+    EXPECT_NE(mappingFlags(block + size / 2).find(" hg"), std::string::npos);
+    std::free(block);
+    adviseHugePages();   // nothing grew: a second call changes nothing and does not fail
+#endif
+}
