@@ -248,6 +248,17 @@ struct Competition {
     int stageOfMatch(int match) const;
 };
 
+// The competitions changed while a list listens: the season's calendar
+// listens while it plays a round and closes it (the career's hooks
+// included), then looks again only at the competitions noted. Every function
+// of Competition that appends, ends or resumes a stage notes its own
+// competition; code that writes a stage's fields or a competition's
+// `finished` itself must note it too.
+extern std::vector<const Competition*>* g_competitionChanges;
+inline void noteCompetitionChange(const Competition& c) {
+    if (g_competitionChanges) g_competitionChanges->push_back(&c);
+}
+
 // Schedules one group by the circle method: legs meetings (at most four cycles);
 // the teams are shuffled on g_rng first. An odd count rests one team per round.
 Schedule roundRobin(std::vector<int32_t> teams, int legs);

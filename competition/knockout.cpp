@@ -75,6 +75,7 @@ bool contains(const std::string& text, const char* part) { return text.find(part
 
 Stage& Competition::addKOStage(const std::vector<Pairing>& pairs, int legs, double date, const std::string& name,
                                bool neutralFinal) {
+    noteCompetitionChange(*this);
     if (kind == KIND_LEGENDS && contextId >= 0 && contextId <= 21)
         date = legendRoundTime(contextId, 2 * (int)pairs.size(), name);
 
@@ -126,6 +127,7 @@ Stage& Competition::addKOStage(const std::vector<Pairing>& pairs, int legs, doub
 
 void Competition::koRound(std::vector<int32_t> teams, int legs, double date, const std::string& roundName,
                           bool neutral) {
+    noteCompetitionChange(*this);
     crashMark("tirage au sort : %s - %s (%d équipes)", name.c_str(), roundName.c_str(), (int)teams.size());
     std::vector<Pairing> pairs;
 
@@ -189,6 +191,7 @@ void Competition::koRound(std::vector<int32_t> teams, int legs, double date, con
 }
 
 void Competition::cupRound(int round, const std::vector<int32_t>& field) {
+    noteCompetitionChange(*this);
     const int n = (int)field.size();
     crashMark("tirage au sort (coupe) : %s - tour %d (%d équipes)", name.c_str(), round + 1, n);
 

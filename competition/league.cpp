@@ -51,6 +51,7 @@ Schedule roundRobin(std::vector<int32_t> teams, int legs) {
 
 void Competition::setupLeague(const std::vector<int32_t>& teams, int meetingCount, double first, double last,
                               int groupCount) {
+    noteCompetitionChange(*this);
     // A group count below 1 can come from an edit file or a custom competition;
     // it means one table.
     groupCount = std::max(groupCount, 1);
@@ -96,6 +97,7 @@ static bool hostRuleApplies(const Competition& c) {
 
 void Competition::addGroupStage(const std::vector<std::vector<int32_t>>& drawn, int legs,
                                 const std::vector<double>& dates, const std::string& stageName) {
+    noteCompetitionChange(*this);
     Stage stage;
     stage.type = STAGE_LEAGUE;
     stage.legs = legs;

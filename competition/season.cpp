@@ -30,6 +30,10 @@
 #include "world/text.h"
 #include "world/world.h"
 
+std::vector<const Competition*>* g_competitionChanges = nullptr;
+bool g_calendarCheck = false;
+long g_calendarMisses = 0;
+
 namespace {
 
 constexpr int64_t MINUTES_PER_WEEK = 7 * 1440;
@@ -88,10 +92,10 @@ bool sameRound(const OpenRound& a, const OpenRound& b) {
 }
 
 // The open rounds of every competition kept in calendar order while one
-// advance runs, so that a pass looks again only at the competition it played.
-// Whoever may have changed other competitions (the career's stage and
-// competition hooks) makes it look at every competition again. A round's
-// start is worked out once: its fixtures never change.
+// advance runs, so that a pass looks again only at the competition it played
+// and at those noted as changed while it ran (the career's stage and
+// competition hooks may change others). A list that grew or moved is looked
+// at in full. A round's start is worked out once: its fixtures never change.
 class Calendar {
 public:
     explicit Calendar(const Season& season) : season_(season) {}
@@ -99,7 +103,7 @@ public:
     // Every competition looked at again but the finished ones, which never
     // open a round again (they leave the list of live competitions for good);
     // the order is touched only where a competition's earliest open round
-    // moved, so that a rebuild after each finished stage stays cheap.
+    // moved, so that a rebuild (each advance starts with one) stays cheap.
     void rebuild() {
         const size_t count = season_.competitions.size();
         if (count < own_.size()) {   // only ever appended to; start again all the same
@@ -136,6 +140,32 @@ public:
     // One competition looked at again.
     void refresh(int c) {
         if (!onlyOpenRound(season_.competitions[c], own_[c])) reconsider(c);
+    }
+    // The competitions of a change list looked at again: those of the
+    // season's list (the same list, neither grown nor moved since the
+    // changes were noted); others (one being built) are passed over.
+    void refresh(const std::vector<const Competition*>& changed) {
+        const uintptr_t base = reinterpret_cast<uintptr_t>(season_.competitions.data());
+        const uintptr_t end = base + season_.competitions.size() * sizeof(Competition);
+        for (const Competition* comp : changed) {
+            const uintptr_t at = reinterpret_cast<uintptr_t>(comp);
+            if (at >= base && at < end) refresh((int)((at - base) / sizeof(Competition)));
+        }
+    }
+    // Every competition worked out in full and compared with what is known:
+    // the number of those whose change went unnoticed, each mended and logged.
+    long check() {
+        long missed = 0;
+        for (int c = 0; c < (int)own_.size(); ++c) {
+            const Competition& comp = season_.competitions[c];
+            if (onlyOpenRound(comp, own_[c])) continue;
+            const OpenRound now = earliestOf(comp, c, [&](int s, int r) { return start(c, s, r); });
+            if (sameRound(now, own_[c])) continue;
+            std::fprintf(stderr, "SEASON: calendar missed a change of \"%s\"\n", comp.name.c_str());
+            ++missed;
+            reconsider(c);
+        }
+        return missed;
     }
     // The earliest open round; on equal starts the earlier competition.
     OpenRound first() const { return order_.empty() ? OpenRound{} : own_[order_.begin()->second]; }
@@ -283,7 +313,17 @@ FixtureRef Season::advance(bool simulateAll) {
     const bool career = isCareerSeason();
     Calendar calendar(*this);
     calendar.rebuild();
+    // The competitions changed while a pass runs (its matches, its stage ends
+    // and the career's hooks), listened for until this call returns.
+    std::vector<const Competition*> changed;
+    struct Listening {
+        std::vector<const Competition*>* const saved = g_competitionChanges;
+        ~Listening() { g_competitionChanges = saved; }
+    } listening;
+    g_competitionChanges = &changed;
     for (int pass = 0; pass < ADVANCE_PASS_LIMIT; ++pass) {
+        changed.clear();
+        const Competition* const listAt = competitions.data();
         const OpenRound open = calendar.first();
         if (open.competition < 0) {
             finished = 1;
@@ -365,8 +405,13 @@ FixtureRef Season::advance(bool simulateAll) {
 
         const Progress before = progressOf(competitions[c]);
         const bool stageEnded = closeRounds(*this, c);
-        if ((career && stageEnded) || calendar.size() != competitions.size()) calendar.rebuild();
-        else calendar.refresh(c);
+        if (calendar.size() != competitions.size() || competitions.data() != listAt) {
+            calendar.rebuild();
+        } else {
+            calendar.refresh(c);
+            calendar.refresh(changed);
+        }
+        if (g_calendarCheck && stageEnded) g_calendarMisses += calendar.check();
         // Nothing played and nothing closed: the next pass would be this one
         // again, forever.
         if (simulated == 0 && c < (int)competitions.size() && progressOf(competitions[c]) == before) {
@@ -474,7 +519,7 @@ void Season::finishRoundOthers(int c, int match) {
 }
 
 // Season::checkRound; true when a stage ended (the career's hooks may then
-// have changed any competition).
+// have changed other competitions too, each noted as it changed).
 static bool closeRounds(Season& season, int c) {
     std::vector<Competition>& competitions = season.competitions;
     if (c < 0 || c >= (int)competitions.size()) return false;

@@ -63,6 +63,13 @@ struct Season {
     void checkRound(int competition);
 };
 
+// Set by tests: after each stage end, Season::advance also works out every
+// competition's earliest open round in full and adds to g_calendarMisses
+// those whose change nobody noted (see noteCompetitionChange), mending its
+// calendar and logging each.
+extern bool g_calendarCheck;
+extern long g_calendarMisses;
+
 // The lowest level (largest tier index) at which the team's area has a pool
 // of the pyramid; -1 when none.
 int lowestLocalTier(const Pyramid& pyramid, int team);

@@ -43,6 +43,7 @@ bool tryPairing(const std::vector<int32_t>& teams, const PairSet& met, int attem
 }  // namespace
 
 void Competition::setupSwiss(const std::vector<int32_t>& teams, int matchdays, const std::vector<double>& dates) {
+    noteCompetitionChange(*this);
     Stage stage;
     stage.type = STAGE_LEAGUE_PHASE;
     stage.name = "Phase de ligue";

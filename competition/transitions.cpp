@@ -149,6 +149,7 @@ void qualifyingFinished(Competition& c, const std::vector<int32_t>& winners) {
 }  // namespace
 
 void Competition::onStageFinished() {
+    noteCompetitionChange(*this);
     crashMark("fin de tour : %s - étape %d / %d", name.c_str(), currentStage, (int)stages.size());
     if (currentStage < 0 || currentStage >= (int)stages.size()) return;
     Stage& stage = stages[currentStage];
@@ -183,6 +184,7 @@ void Competition::onStageFinished() {
 }
 
 void Competition::resume() {
+    noteCompetitionChange(*this);
     if (deferredStage < 0) return;
     // A single-match cup waiting for its balancing match draws the round again
     // itself once that match is played; a resume must not draw it meanwhile.

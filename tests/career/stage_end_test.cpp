@@ -161,3 +161,31 @@ TEST_F(StageEnd, EmptyEuropeanCupsEndWithoutAWinner) {
         EXPECT_EQ(comp(index).winner, -1) << comp(index).name;
     }
 }
+
+// A season played by its calendar: the UEFA Cup has nothing open while its
+// first round waits, and the Champions League's stage-end hook draws that
+// round in another competition than the one whose stage ended. The calendar
+// must see it: the round is played, once the third qualifying round is over,
+// and the UEFA Cup goes on to its winner.
+TEST_F(StageEnd, ARoundDrawnByAHookInAnotherCupIsPlayed) {
+    EuroSpots& spots = g_career.euroSpots;
+    spots.lists[2] = clubs("FRA", "C1 ", 4);
+    spots.lists[4] = clubs("FRA", "C3 ", 4);
+    spots.lists[5] = clubs("GER", "Direct ", 2);
+    g_career.startClassicEuroCups();
+    const int c1 = g_career.uclComp, c3 = g_career.uelComp;
+    // The third qualifying round after the UEFA Cup's qualifying round: the
+    // first round then waits for its losers.
+    comp(c1).stageDates[2] = 5;
+
+    EXPECT_EQ(g_career.season.advance(true), ADVANCE_FINISHED);
+    const Competition& uefa = comp(c3);
+    ASSERT_GE(uefa.stages.size(), 2u) << "the waiting first round was never drawn";
+    EXPECT_EQ(uefa.entrants[1].size(), 4u);
+    EXPECT_TRUE(uefa.finished);
+    EXPECT_GE(uefa.winner, 0);
+    for (const MatchRes& m : uefa.matches) EXPECT_TRUE(m.played);
+    // The round came after the Champions League's third qualifying round.
+    const Round& third = comp(c1).stages.at(2).rounds.back();
+    EXPECT_GT(uefa.stages[1].rounds.front().date, third.date);
+}

@@ -64,9 +64,14 @@ int addNightCup(std::vector<int32_t>& clubs) {
 // with its winner (the regional rounds with their qualifiers), that goals per
 // match look like football, that a club's kick-offs, in the order its matches
 // are played, never go back and never fall twice on one day, and that nobody
-// plays on in a cup he has left.
+// plays on in a cup he has left. The calendar checks after every stage end
+// that it missed no competition the stage's end or the career changed.
 TEST(WorldSeason, PlaysAsAFanExpects) {
     BuiltWorldFixture fixture;
+    struct CalendarCheck {
+        CalendarCheck() { g_calendarCheck = true, g_calendarMisses = 0; }
+        ~CalendarCheck() { g_calendarCheck = false; }
+    } calendarCheck;
     const int leagues = startWorldCareer();
     ASSERT_GT(leagues, 0);
     std::vector<int32_t> clubs;
@@ -93,6 +98,7 @@ TEST(WorldSeason, PlaysAsAFanExpects) {
     }
     EXPECT_EQ(r, ADVANCE_FINISHED);
     EXPECT_TRUE(season.finished);
+    EXPECT_EQ(g_calendarMisses, 0);
 
     long topMatches = 0, topGoals = 0;
     for (int c = 0; c < (int)season.competitions.size(); ++c) {
