@@ -236,20 +236,33 @@ int compTier(int competition) {
 
 namespace {
 
-// Days that show a round's own date rather than a slot (Marne cups, early legends).
-bool daysFromDates(const Competition& comp) {
-    return marneCupPart(comp) >= 0 || (comp.kind == KIND_LEGENDS && comp.contextId >= 0 && comp.contextId <= 21);
+// What the slot rules read of a competition, the same for each of its
+// matches: worked out once for a round rather than once a match.
+struct SlotRules {
+    int marnePart = -1;        // marneCupPart
+    bool fromDates = false;    // days show a round's own date rather than a slot (Marne cups, early legends)
+    bool tournament = false;   // groups then a bracket, or groups alone
+    int tier = -1;             // a league of the career's pools: its tier (compTier); -1 otherwise
+};
+
+SlotRules slotRules(const Season& season, int competition, const Competition& comp) {
+    SlotRules rules;
+    rules.marnePart = marneCupPart(comp);
+    rules.fromDates =
+        rules.marnePart >= 0 || (comp.kind == KIND_LEGENDS && comp.contextId >= 0 && comp.contextId <= 21);
+    rules.tournament = comp.format == FMT_TOURNAMENT || comp.format == FMT_GROUPS_ONLY;
+    if (comp.kind == 1 && !rules.fromDates && !rules.tournament && season.isCareerSeason())
+        rules.tier = compTier(competition);
+    return rules;
 }
 
 // A match's kick-off by the slot rules of its kind, level and rank.
-int slotKickoff(const Season& season, int competition, const Competition& comp, int match, const Placement& p,
-                int rank) {
+int slotKickoff(const Season& season, int competition, const Competition& comp, const SlotRules& rules, int match,
+                const Placement& p, int rank) {
     const MatchRes& m = comp.matches[match];
-    const int marnePart = marneCupPart(comp);
-    if (daysFromDates(comp)) return dayOfRoundTime(p, marnePart);
+    if (rules.fromDates) return dayOfRoundTime(p, rules.marnePart);
 
-    const uint32_t h = lowbias32((uint32_t)season.year + 7919u * (uint32_t)competition + 31u * (uint32_t)match);
-    const bool tournament = comp.format == FMT_TOURNAMENT || comp.format == FMT_GROUPS_ONLY;
+    const bool tournament = rules.tournament;
     switch (comp.kind) {
         case 3:
             if (p.final) return WED_2045;
@@ -268,16 +281,17 @@ int slotKickoff(const Season& season, int competition, const Competition& comp, 
         case 21: return rank % 2 != 0 ? 3720 : 2280;
         case 1:
             if (tournament) return tournamentRule(m, p, rank);
-            return leagueRule(m, p, rank, season.isCareerSeason() ? compTier(competition) : -1);
+            return leagueRule(m, p, rank, rules.tier);
         default:
             if (tournament) return tournamentRule(m, p, rank);
-            return hashRule(comp, m, p, h);
+            return hashRule(comp, m, p,
+                            lowbias32((uint32_t)season.year + 7919u * (uint32_t)competition + 31u * (uint32_t)match));
     }
 }
 
 // Slot kick-offs of every match of a round, in the round's order.
-void slotKickoffsOfRound(const Season& season, int competition, const Competition& comp, const RoundPos& pos,
-                         std::vector<int>& out) {
+void slotKickoffsOfRound(const Season& season, int competition, const Competition& comp, const SlotRules& rules,
+                         const RoundPos& pos, std::vector<int>& out) {
     const Placement p = placementAt(comp, pos);
     const std::vector<int32_t>& matches = p.round->matches;
     static std::vector<int> ranks;   // scratch
@@ -285,7 +299,7 @@ void slotKickoffsOfRound(const Season& season, int competition, const Competitio
     out.resize(matches.size());
     for (size_t i = 0; i < matches.size(); ++i) {
         const int m = matches[i];
-        out[i] = m >= 0 && m < (int)comp.matches.size() ? slotKickoff(season, competition, comp, m, p, ranks[i])
+        out[i] = m >= 0 && m < (int)comp.matches.size() ? slotKickoff(season, competition, comp, rules, m, p, ranks[i])
                                                         : KICKOFF_FALLBACK;
     }
 }
@@ -295,8 +309,9 @@ void slotKickoffsOfRound(const Season& season, int competition, const Competitio
 // same weekend days as that round, or after them. When the week's last round
 // of the stage starts from Friday on, the earlier ones play midweek instead:
 // Tuesday, then Wednesday, then Thursday. Returns that day, or -1.
-int midweekDay(const Season& season, int competition, const Competition& comp, const Placement& p) {
-    if (!p.stage || daysFromDates(comp)) return -1;
+int midweekDay(const Season& season, int competition, const Competition& comp, const SlotRules& rules,
+               const Placement& p) {
+    if (!p.stage || rules.fromDates) return -1;
     const std::vector<Round>& rounds = p.stage->rounds;
     const double week = std::floor(p.round->date);
     int earlierInWeek = 0, lastInWeek = -1;
@@ -308,7 +323,7 @@ int midweekDay(const Season& season, int competition, const Competition& comp, c
     }
     if (lastInWeek < 0) return -1;
     static std::vector<int> slots;   // scratch
-    slotKickoffsOfRound(season, competition, comp, RoundPos{p.pos.stage, lastInWeek}, slots);
+    slotKickoffsOfRound(season, competition, comp, rules, RoundPos{p.pos.stage, lastInWeek}, slots);
     if (!slots.empty() && *std::min_element(slots.begin(), slots.end()) < FRIDAY) return -1;
     return std::min(1 + earlierInWeek, 3);
 }
@@ -322,9 +337,9 @@ int midweekKickoff(int day, int rank) {
 // slotKickoff's rules case by case.
 enum class SlotInputs { Rank, Match, Both };
 
-SlotInputs slotInputs(const Season& season, int competition, const Competition& comp) {
-    if (daysFromDates(comp)) return SlotInputs::Match;
-    const bool tournament = comp.format == FMT_TOURNAMENT || comp.format == FMT_GROUPS_ONLY;
+SlotInputs slotInputs(const Competition& comp, const SlotRules& rules) {
+    if (rules.fromDates) return SlotInputs::Match;
+    const bool tournament = rules.tournament;
     switch (comp.kind) {
         case 3: return SlotInputs::Both;
         case 6:
@@ -335,7 +350,7 @@ SlotInputs slotInputs(const Season& season, int competition, const Competition& 
         case 21: return SlotInputs::Rank;
         case 1:
             if (tournament) return SlotInputs::Both;
-            return season.isCareerSeason() && compTier(competition) >= 0 ? SlotInputs::Rank : SlotInputs::Both;
+            return rules.tier >= 0 ? SlotInputs::Rank : SlotInputs::Both;
         default: return tournament ? SlotInputs::Both : SlotInputs::Match;
     }
 }
@@ -348,9 +363,10 @@ int kickoffMinutesIn(const Season& season, int competition, int match) {
     if (match < 0 || match >= (int)comp.matches.size()) return KICKOFF_FALLBACK;
     const Placement p = placementOf(comp, match);
     const int rank = rankInRound(comp, p.pos, match, season.year);
-    const int midweek = midweekDay(season, competition, comp, p);
+    const SlotRules rules = slotRules(season, competition, comp);
+    const int midweek = midweekDay(season, competition, comp, rules, p);
     if (midweek >= 0) return midweekKickoff(midweek, rank);
-    return slotKickoff(season, competition, comp, match, p, rank);
+    return slotKickoff(season, competition, comp, rules, match, p, rank);
 }
 
 void roundKickoffs(const Season& season, int competition, int stage, int round, std::vector<int>& out) {
@@ -361,9 +377,10 @@ void roundKickoffs(const Season& season, int competition, int stage, int round, 
         round >= (int)comp.stages[stage].rounds.size())
         return;
     const RoundPos pos{stage, round};
-    const int midweek = midweekDay(season, competition, comp, placementAt(comp, pos));
+    const SlotRules rules = slotRules(season, competition, comp);
+    const int midweek = midweekDay(season, competition, comp, rules, placementAt(comp, pos));
     if (midweek < 0) {
-        slotKickoffsOfRound(season, competition, comp, pos, out);
+        slotKickoffsOfRound(season, competition, comp, rules, pos, out);
         return;
     }
     static std::vector<int> ranks;   // scratch
@@ -384,22 +401,23 @@ int roundFirstKickoff(const Season& season, int competition, int stage, int roun
     if (matches.empty()) return KICKOFF_FALLBACK;
     // Midweek: 20:45 for even ranks, 19:00 for odd ones, and a round of two
     // matches or more has rank 1.
-    const int midweek = midweekDay(season, competition, comp, p);
+    const SlotRules rules = slotRules(season, competition, comp);
+    const int midweek = midweekDay(season, competition, comp, rules, p);
     if (midweek >= 0) return midweekKickoff(midweek, matches.size() >= 2 ? 1 : 0);
 
     const bool allValid = std::all_of(matches.begin(), matches.end(),
                                       [&](int32_t m) { return m >= 0 && m < (int)comp.matches.size(); });
-    const SlotInputs inputs = allValid ? slotInputs(season, competition, comp) : SlotInputs::Both;
+    const SlotInputs inputs = allValid ? slotInputs(comp, rules) : SlotInputs::Both;
     int first = INT_MAX;
     if (inputs == SlotInputs::Rank) {
         // The ranks are 0 .. n-1, whichever match holds which.
         for (int rank = 0; rank < (int)matches.size(); ++rank)
-            first = std::min(first, slotKickoff(season, competition, comp, matches[0], p, rank));
+            first = std::min(first, slotKickoff(season, competition, comp, rules, matches[0], p, rank));
     } else if (inputs == SlotInputs::Match) {
-        for (int32_t m : matches) first = std::min(first, slotKickoff(season, competition, comp, m, p, 0));
+        for (int32_t m : matches) first = std::min(first, slotKickoff(season, competition, comp, rules, m, p, 0));
     } else {
         static std::vector<int> kickoffs;   // scratch: the season is single-threaded
-        slotKickoffsOfRound(season, competition, comp, pos, kickoffs);
+        slotKickoffsOfRound(season, competition, comp, rules, pos, kickoffs);
         first = *std::min_element(kickoffs.begin(), kickoffs.end());
     }
     return first;
