@@ -15,7 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <set>
+#include <functional>
 
 #include "career/career.h"
 #include "career/save/ballon.h"
@@ -168,7 +168,17 @@ public:
         return missed;
     }
     // The earliest open round; on equal starts the earlier competition.
-    OpenRound first() const { return order_.empty() ? OpenRound{} : own_[order_.begin()->second]; }
+    // Entries of the order that no longer hold (the competition's known
+    // start moved since) are dropped as they come to the top.
+    OpenRound first() {
+        while (!order_.empty()) {
+            const auto [at, c] = order_.front();
+            if (own_[c].competition >= 0 && own_[c].start == at) return own_[c];
+            std::pop_heap(order_.begin(), order_.end(), std::greater<>());
+            order_.pop_back();
+        }
+        return OpenRound{};
+    }
     size_t size() const { return own_.size(); }
 
 private:
@@ -206,9 +216,10 @@ private:
         const OpenRound now = earliestOf(comp, c, [&](int s, int r) { return start(c, s, r); });
         if (now.competition < 0 && comp.finished) done_[c] = 1;
         if (sameRound(now, own_[c])) return;
-        if (own_[c].competition >= 0) order_.erase({own_[c].start, c});
         own_[c] = now;
-        if (own_[c].competition >= 0) order_.insert({own_[c].start, c});
+        if (now.competition < 0) return;
+        order_.push_back({now.start, c});
+        std::push_heap(order_.begin(), order_.end(), std::greater<>());
     }
 
     // The starts worked out last for a competition: a league has one stage
@@ -233,7 +244,9 @@ private:
 
     const Season& season_;
     std::vector<OpenRound> own_;                   // per competition
-    std::set<std::pair<int64_t, int>> order_;      // (start, competition)
+    // (start, competition), least first: a heap whose entries stand while the
+    // competition's known start is theirs; several may name one competition.
+    std::vector<std::pair<int64_t, int>> order_;
     std::vector<Known> known_;                     // per competition
     std::vector<uint8_t> done_;                    // per competition: finished, nothing open
     std::vector<int> live_;                        // competitions not known to be done, in index order
