@@ -290,6 +290,8 @@ constexpr int RANKED_SQUAD = 64;      // squads up to this size are ranked throu
 constexpr int LOWEST_SCORE = 4 - 255 - 8;
 constexpr int SCORE_ROWS = 4 - LOWEST_SCORE + 1;
 
+constexpr uint64_t NOBODY_BIT = uint64_t{1} << 63;   // or'ed in to read an empty row safely
+
 int lowestBit(uint64_t bits) {
     return __builtin_ctzll(bits);
 }
@@ -332,7 +334,7 @@ void giveAppearances(EventCtx& ctx, int team) {
     const int size = (int)t.squad.size();
     DrawSquad* reading = ctx.unread(team);
     int keeper = -1;
-    int first[APPEARING];
+    int first[APPEARING + 1];   // one spare place for a row's second player past the 13th
     int appearing = 0;
     if (size > RANKED_SQUAD) {
         if (reading) reading->read(team, t);
@@ -365,13 +367,22 @@ void giveAppearances(EventCtx& ctx, int team) {
         }
         for (; i < size; ++i) rank(i, t.squad[i], t.squad[i].overall());
         g_rng = rng;
+        // Most rows hold nobody or one player, a few two: each row gives its
+        // first two players with no test of whether they are there (the
+        // count moves only for those who are, and a spare place takes what
+        // passes the 13th), so the walk does not hang on a guess per row.
         int row = low;
         for (; row <= high && appearing < APPEARING; ++row) {
             uint64_t players = rows[row];
-            if (!players) continue;
             rows[row] = 0;
+            for (int k = 0; k < 2; ++k) {
+                first[appearing] = lowestBit(players | NOBODY_BIT);
+                appearing += players != 0;
+                players &= players - 1;
+            }
             for (; players && appearing < APPEARING; players &= players - 1) first[appearing++] = lowestBit(players);
         }
+        appearing = std::min(appearing, APPEARING);
         for (; row <= high; ++row) rows[row] = 0;
     }
     if (keeper >= 0) ++t.squad[keeper].apps;
