@@ -29,6 +29,15 @@ struct StageEnd : ::testing::Test {
         for (int i = 0; i < count; ++i) list.push_back(club(nation, prefix + std::to_string(i + 1)));
         return list;
     }
+    // The classic European cups of four French Champions League clubs, four
+    // French UEFA Cup clubs and two German clubs entering its first round.
+    void startSmallClassicCups() {
+        EuroSpots& spots = g_career.euroSpots;
+        spots.lists[2] = clubs("FRA", "C1 ", 4);
+        spots.lists[4] = clubs("FRA", "C3 ", 4);
+        spots.lists[5] = clubs("GER", "Direct ", 2);
+        g_career.startClassicEuroCups();
+    }
     static Competition& comp(int index) { return g_career.season.competitions.at(index); }
     // Every tie of a stage as (first side, second side).
     static std::vector<Tie> ties(int index, int stage) { return comp(index).stages.at(stage).ties; }
@@ -99,11 +108,7 @@ TEST_F(StageEnd, NationalTeamAndCustomCareersGetNothing) {
 // out. Those losers reach the UEFA Cup's first round once, and the waiting
 // round is drawn as soon as they arrive.
 TEST_F(StageEnd, ThirdRoundLosersJoinTheWaitingUefaCupOnce) {
-    EuroSpots& spots = g_career.euroSpots;
-    spots.lists[2] = clubs("FRA", "C1 ", 4);
-    spots.lists[4] = clubs("FRA", "C3 ", 4);
-    spots.lists[5] = clubs("GER", "Direct ", 2);
-    g_career.startClassicEuroCups();
+    startSmallClassicCups();
     const int c1 = g_career.uclComp, c3 = g_career.uelComp;
 
     playCurrentStage(c3);
@@ -168,11 +173,7 @@ TEST_F(StageEnd, EmptyEuropeanCupsEndWithoutAWinner) {
 // must see it: the round is played, once the third qualifying round is over,
 // and the UEFA Cup goes on to its winner.
 TEST_F(StageEnd, ARoundDrawnByAHookInAnotherCupIsPlayed) {
-    EuroSpots& spots = g_career.euroSpots;
-    spots.lists[2] = clubs("FRA", "C1 ", 4);
-    spots.lists[4] = clubs("FRA", "C3 ", 4);
-    spots.lists[5] = clubs("GER", "Direct ", 2);
-    g_career.startClassicEuroCups();
+    startSmallClassicCups();
     const int c1 = g_career.uclComp, c3 = g_career.uelComp;
     // The third qualifying round after the UEFA Cup's qualifying round: the
     // first round then waits for its losers.
