@@ -110,7 +110,7 @@ struct Places {
     // cannot and past a block's count. A block is one aligned run of 16.
     alignas(16) int16_t open[PLACES];
     int16_t score[PLACES];           // by place, whether he can play or not
-    int16_t ovr[PLACES];
+    int16_t top[PLACES];             // 4 x overall + PACKED_BASE: the score in full condition
     uint8_t indexAt[PLACES];         // squad index
     const uint8_t* fam[PLACES];
     uint64_t unfit = 0;              // places of players who cannot play
@@ -170,7 +170,8 @@ std::vector<Candidate>& candidates(Reading& b) {
         for (int place = f * BLOCK_PLACES; place < f * BLOCK_PLACES + r.count[f]; ++place) {
             const int32_t key = r.key(place);
             const uint8_t state = (uint8_t)(((r.unfit >> place) & 1) * UNFIT | ((r.quota >> place) & 1) * QUOTA);
-            b.cand[indexOf(key)] = {baseOf(key), key, r.ovr[place], (uint8_t)f, state, r.fam[place]};
+            const int16_t ovr = (int16_t)((r.top[place] - PACKED_BASE) / 4);
+            b.cand[indexOf(key)] = {baseOf(key), key, ovr, (uint8_t)f, state, r.fam[place]};
         }
     }
     b.candRead = true;
@@ -194,13 +195,22 @@ void readRuns(Reading& b) {
     b.runsRead = true;
 }
 
+// The condition a score takes off below 72 (the ceiling of 100 conditionAt
+// puts on a condition is left out: it never reaches below 72). `recovered`:
+// the points recovered since the team's last match, as conditionAt works them
+// out; none adds nothing.
+__attribute__((always_inline)) inline int shortfallOf(const Player& p, bool recovers, double recovered) {
+    const int cond = recovers ? static_cast<int>(p.condition + recovered) : p.condition;
+    return std::max(0, 72 - cond);
+}
+
 // What a reading reads of each player, with what is the same for the whole
 // team worked out once.
 struct SquadReader {
     const Player* players;
     int team;
-    bool recovers;                   // the team has played: conditions recover since
-    double recovered;                // the points recovered since, as conditionAt works them out
+    double recovered;                // the points recovered since the last match (see shortfallOf)
+    bool recovers;                   // some were
     bool quotaRule;
     bool familiarity;                // read familiarities (career-rules choices follow)
     // Whether a player counts against the quota depends on his nation alone
@@ -209,14 +219,16 @@ struct SquadReader {
     bool lastNonEU = false;
 
     SquadReader(int teamIndex, const Team& owner, int limit, bool withFamiliarity)
-        : players(owner.squad.data()), team(teamIndex), recovers(owner.lastMatchDate >= 0),
-          recovered(recovers ? recoveredSince(owner.lastMatchDate, currentSeasonDate(), recoveryRate(teamIndex)) : 0.0),
+        : players(owner.squad.data()), team(teamIndex),
+          recovered(owner.lastMatchDate >= 0
+                        ? recoveredSince(owner.lastMatchDate, currentSeasonDate(), recoveryRate(teamIndex))
+                        : 0.0),
+          recovers(recovered != 0.0),
           quotaRule(limit < NO_NON_EU_LIMIT), familiarity(withFamiliarity) {}
 
     // The plain score of squad index i whose overall is ovr.
     __attribute__((always_inline)) int32_t base(int i, int ovr) const {
-        const int cond = recovers ? conditionAfter(players[i], recovered) : players[i].condition;
-        return 4 * ovr - std::max(0, 72 - cond);
+        return 4 * ovr - shortfallOf(players[i], recovers, recovered);
     }
     __attribute__((always_inline)) bool fit(int i) const {
         return (players[i].suspension | players[i].injury) == 0;
@@ -270,7 +282,7 @@ void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiar
         const int place = family * BLOCK_PLACES + count[family]++;
         const bool fit = reader.fit(i);
         places.set(place, i, reader.base(i, ovr) + PACKED_BASE, fit);
-        places.ovr[place] = (int16_t)ovr;
+        places.top[place] = (int16_t)(4 * ovr + PACKED_BASE);
         places.fam[place] = reader.fam(i);
         if (!fit) unfit |= uint64_t{1} << place;             // few players
         if (reader.nonEU(i)) quota |= uint64_t{1} << place;  // few teams
@@ -286,6 +298,25 @@ void readSquad(Reading& b, int team, const Team& owner, int limit, bool familiar
     b.cand.resize(n);
     for (int i = 0; i < n; ++i) b.cand[i] = again.read(i);
     b.candRead = true;
+}
+
+// The places' scores and fitness read again (see rereadFitness); the
+// places of players who cannot play.
+template <bool Recovers>
+uint64_t rescore(Places& places, const Player* players, double recovered) {
+    uint64_t unfit = 0;
+    for (int f = 0; f < NUM_FAMILIES; ++f) {
+        const int end = f * BLOCK_PLACES + places.count[f];
+        for (int place = f * BLOCK_PLACES; place < end; ++place) {
+            const Player& p = players[places.indexAt[place]];
+            const int s = places.top[place] - shortfallOf(p, Recovers, recovered);
+            const bool fit = (p.suspension | p.injury) == 0;
+            places.score[place] = (int16_t)s;
+            places.open[place] = fit ? (int16_t)s : NOT_OPEN;
+            if (!fit) unfit |= uint64_t{1} << place;   // few players
+        }
+    }
+    return unfit;
 }
 
 // Reads again what a match moves: every player's condition at the current
@@ -304,18 +335,8 @@ void rereadFitness(Reading& b, int team, const Team& owner) {
         return;
     }
     b.candRead = false;
-    uint64_t unfit = 0;
-    for (int f = 0; f < NUM_FAMILIES; ++f) {
-        for (int place = f * BLOCK_PLACES; place < f * BLOCK_PLACES + places.count[f]; ++place) {
-            const int i = places.indexAt[place];
-            const int32_t s = reader.base(i, places.ovr[place]) + PACKED_BASE;
-            const bool fit = reader.fit(i);
-            places.score[place] = (int16_t)s;
-            places.open[place] = fit ? (int16_t)s : NOT_OPEN;
-            unfit |= uint64_t{!fit} << place;
-        }
-    }
-    places.unfit = unfit;
+    places.unfit = reader.recovers ? rescore<true>(places, reader.players, reader.recovered)
+                                   : rescore<false>(places, reader.players, reader.recovered);
 }
 
 // The team sheet being filled: 0 goalkeeper, 1..10 slots, then the bench.
@@ -373,6 +394,32 @@ Saved savedCandidates(const Team& t, Reading& b, int limit) {
     return out;
 }
 
+// The familiarity rows a career choice from places gathers: one per block
+// and detailed position its slots ask for (slot 0 the goalkeeper's), and
+// which row each slot adds.
+struct RowPlan {
+    int rows = 0;
+    uint8_t family[11] = {}, position[11] = {};   // by row
+    uint8_t rowOf[11] = {};                       // by slot
+};
+
+RowPlan rowPlan(const SlotInfo* slots) {
+    RowPlan plan;
+    for (int s = 0; s <= 10; ++s) {
+        const int f = s == 0 ? 0 : slots[s].family;
+        const int p = s == 0 ? POS_GB : std::clamp(slots[s].position, 0, NUM_DETAILED_POS - 1);
+        int row = 0;
+        while (row < plan.rows && (plan.family[row] != f || plan.position[row] != p)) ++row;
+        if (row == plan.rows) {
+            plan.family[row] = (uint8_t)f;
+            plan.position[row] = (uint8_t)p;
+            ++plan.rows;
+        }
+        plan.rowOf[s] = (uint8_t)row;
+    }
+    return plan;
+}
+
 // Everything an eleven is chosen from besides the reading.
 struct ElevenInput {
     RuleProfile rules;
@@ -380,33 +427,43 @@ struct ElevenInput {
     int limit;                       // non-EU limit, NO_NON_EU_LIMIT none
     SlotInfo slots[11];
     Saved saved;
+    RowPlan plan;                    // under career rules
 };
 
 // Slots 0..10 of a (clamped) formation. Under plain rules, and under career
 // rules for a team that set no tactics, they depend on the formation alone:
 // a table of what slotInfo gives a team without tactics.
-void fillSlots(SlotInfo* slots, int team, int formation, RuleProfile rules) {
+void fillSlots(SlotInfo* slots, RowPlan& plan, int team, int formation, RuleProfile rules) {
     const bool career = rules == CareerRules;
     if (career && g_world.validTeam(team) && g_world.teams[team].tacticsSet) {
         slots[0] = {POS_GB, 0};
         for (int s = 1; s <= 10; ++s) slots[s] = slotInfo(team, formation, s, rules);
+        plan = rowPlan(slots);
         return;
     }
+    struct Entry {
+        SlotInfo slots[11];
+        RowPlan plan;
+    };
     static const auto table = [] {
-        std::array<std::array<std::array<SlotInfo, 11>, 2>, NUM_FORMATIONS> t{};
+        std::array<std::array<Entry, 2>, NUM_FORMATIONS> t{};
         for (int f = 0; f < NUM_FORMATIONS; ++f)
             for (int r = 0; r < 2; ++r) {
-                t[f][r][0] = {POS_GB, 0};
-                for (int s = 1; s <= 10; ++s) t[f][r][s] = slotInfo(-1, f, s, (RuleProfile)r);
+                Entry& e = t[f][r];
+                e.slots[0] = {POS_GB, 0};
+                for (int s = 1; s <= 10; ++s) e.slots[s] = slotInfo(-1, f, s, (RuleProfile)r);
+                if (r == CareerRules) e.plan = rowPlan(e.slots);
             }
         return t;
     }();
-    std::copy_n(table[formation][career].begin(), 11, slots);
+    const Entry& e = table[formation][career];
+    std::copy_n(e.slots, 11, slots);
+    plan = e.plan;
 }
 
 ElevenInput elevenInput(const Team& t, Reading& b, int team, int formation, RuleProfile rules, int limit) {
-    ElevenInput in{rules, formation, limit, {}, {}};
-    fillSlots(in.slots, team, formation, rules);
+    ElevenInput in{rules, formation, limit, {}, {}, {}};
+    fillSlots(in.slots, in.plan, team, formation, rules);
     in.saved = savedCandidates(t, b, limit);
     return in;
 }
@@ -694,19 +751,10 @@ FamiliarityRows& familiarityRows() {
     return rows;
 }
 
-// Slot 0 is the goalkeeper's whatever the slots say.
-int slotFamily(const ElevenInput& in, int s) {
-    return s == 0 ? 0 : in.slots[s].family;
-}
-int slotPositionOf(const ElevenInput& in, int s) {
-    return s == 0 ? POS_GB : std::clamp(in.slots[s].position, 0, NUM_DETAILED_POS - 1);
-}
-
 // The eleven alone from places, with no saved eleven: the choice fillEleven
 // makes slot by slot, the same players in the same slots. Who is open is a
 // copy of the reading's open scores where every place taken or refused reads
-// NOT_OPEN; under career rules each slot adds its block's familiarities with
-// its detailed position, gathered once per block and position.
+// NOT_OPEN; under career rules each slot adds its row of familiarities.
 template <bool Career>
 Sheet choosePlaced(const Places& r, const ElevenInput& in) {
     Sheet sheet;
@@ -721,32 +769,26 @@ Sheet choosePlaced(const Places& r, const ElevenInput& in) {
     };
     if (quotaCount >= in.limit) refuseQuota();
 
-    const int16_t* rowOf[11];
+    const RowPlan& plan = in.plan;
+    FamiliarityRows& rows = familiarityRows();
     if constexpr (Career) {
-        FamiliarityRows& rows = familiarityRows();
-        int8_t rowFor[NUM_FAMILIES][NUM_DETAILED_POS];
-        uint32_t gathered[NUM_FAMILIES] = {};   // the positions with a row, by block
-        int used = 0;
-        for (int s = 0; s <= 10; ++s) {
-            const int f = slotFamily(in, s), p = slotPositionOf(in, s);
-            if (!((gathered[f] >> p) & 1)) {
-                gathered[f] |= uint32_t{1} << p;
-                int16_t* row = rows.row[used];
-                const uint8_t* const* fam = r.fam + f * BLOCK_PLACES;
-                for (int lane = 0; lane < r.count[f]; ++lane) row[lane] = fam[lane][p];
-                rowFor[f][p] = (int8_t)used++;
-            }
-            rowOf[s] = rows.row[rowFor[f][p]];
+        for (int k = 0; k < plan.rows; ++k) {
+            const int f = plan.family[k], p = plan.position[k];
+            const uint8_t* const* fam = r.fam + f * BLOCK_PLACES;
+            int16_t* row = rows.row[k];
+            for (int lane = 0; lane < r.count[f]; ++lane) row[lane] = fam[lane][p];
         }
     }
 
     for (int s = 0; s <= 10; ++s) {
-        const int f = slotFamily(in, s);
+        // Slot 0 is the goalkeeper's whatever the slots say.
+        const int f = s == 0 ? 0 : in.slots[s].family;
         const int16_t* keys = live + f * BLOCK_PLACES;
-        const int lane = Career ? bestOpen(keys, rowOf[s]) : bestOpen(keys);
+        const int lane = Career ? bestOpen(keys, rows.row[plan.rowOf[s]]) : bestOpen(keys);
         int place = f * BLOCK_PLACES + lane;
         if (lane < 0) {
-            place = fallbackPlace<Career>(r, chosen | r.unfit | quotaFull, chosen, slotPositionOf(in, s));
+            const int p = s == 0 ? POS_GB : std::clamp(in.slots[s].position, 0, NUM_DETAILED_POS - 1);
+            place = fallbackPlace<Career>(r, chosen | r.unfit | quotaFull, chosen, p);
             if (place < 0) continue;   // the slot stays -1
         }
         chosen |= uint64_t{1} << place;
@@ -788,6 +830,7 @@ struct KeptReading {
     int limit = 0;
     std::vector<int32_t> savedEleven;
     SlotInfo slots[2][11];           // by rules
+    RowPlan plan[2];
     Reading reading;
 };
 
@@ -819,6 +862,8 @@ void keepReading(KeptReading& k, int team, const Team& t, const ElevenInput& pla
     k.savedEleven = t.savedEleven;
     std::copy_n(plain.slots, 11, k.slots[PlainRules]);
     std::copy_n(career.slots, 11, k.slots[CareerRules]);
+    k.plan[PlainRules] = plain.plan;
+    k.plan[CareerRules] = career.plan;
 }
 
 // The whole choice; without the bench only when the bench cannot change the
@@ -893,8 +938,9 @@ bool World::pickElevenAgain(int team, int formation, RuleProfile rules, std::arr
             continue;
         Reading& b = k.reading;
         rereadFitness(b, team, t);
-        ElevenInput in{rules, formation, k.limit, {}, savedCandidates(t, b, k.limit)};
+        ElevenInput in{rules, formation, k.limit, {}, savedCandidates(t, b, k.limit), {}};
         std::copy_n(k.slots[rules == CareerRules], 11, in.slots);
+        in.plan = k.plan[rules == CareerRules];
         eleven = elevenOf(chooseEleven(b, in));
         return true;
     }
