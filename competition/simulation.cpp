@@ -39,10 +39,12 @@ SlotTactic slotTactic(const Team& team, int position, int slot) {
     return defaultSlotTactic(position, (int)(team.id & 1u), slot);
 }
 
-// What a team plays at a slot: its detailed position and its instructions.
+// What a team plays at a slot: its detailed position, its instructions and
+// the formula of its role's aptitude.
 struct SlotPlan {
-    int position;
+    int position;   // 0..NUM_DETAILED_POS - 1
     SlotTactic tactic;
+    AptitudeFormula formula;
 };
 
 using TeamPlan = std::array<SlotPlan, 11>;   // slots 0..10
@@ -50,8 +52,9 @@ using TeamPlan = std::array<SlotPlan, 11>;   // slots 0..10
 TeamPlan planOf(const Team& t) {
     TeamPlan plan;
     for (int slot = 0; slot < 11; ++slot) {
-        int position = teamSlotPosition(t, t.formation, slot);
-        plan[slot] = {position, slotTactic(t, position, slot)};
+        const int position = std::clamp(teamSlotPosition(t, t.formation, slot), 0, NUM_DETAILED_POS - 1);
+        const SlotTactic tactic = slotTactic(t, position, slot);
+        plan[slot] = {position, tactic, aptitudeFormula(position, tactic.role)};
     }
     return plan;
 }
@@ -91,10 +94,6 @@ const DefaultPlan& defaultPlan(const Team& t) {
         return plans;
     }();
     return table[std::clamp(t.formation, 0, NUM_FORMATIONS - 1)][t.id & 1u];
-}
-
-TeamPlan teamPlan(const Team& t) {
-    return t.tacticsSet ? planOf(t) : defaultPlan(t).plan;
 }
 
 double roleEffectOf(int team) {
@@ -144,6 +143,26 @@ const MatchRes* playedFirstLeg(const MatchRes& match, const Competition& comp) {
     if (first < 0 || first >= (int)comp.matches.size() || first == index) return nullptr;
     const MatchRes& f = comp.matches[first];
     return f.played ? &f : nullptr;
+}
+
+// A team's conditions after the recovery since its last match, in whole
+// points. Below 100 points, min(100, (int)(c + recovered)) is
+// min(100, c + whole) for every condition byte c unless the addition rounds
+// up to the next whole number; the spacing of doubles grows with c, so that
+// happens for c = 255 first, and one test there settles every c.
+struct WholeRecovery {
+    int points = 0;    // added to every condition
+    int cap = 255;     // 100 after a recovery; a team that never played keeps its conditions
+    bool exact = true; // false: each condition needs the double formula
+
+    int after(int condition) const { return std::min(cap, condition + points); }
+};
+
+WholeRecovery wholeRecovery(bool recovers, double recovered) {
+    if (!recovers) return {};
+    if (!(recovered >= 0.0 && recovered < 100.0)) return {0, 100, false};
+    const int whole = (int)recovered;
+    return {whole, 100, (int)(255.0 + recovered) == 255 + whole};
 }
 
 // The elevens formFactor chose last, with what they were chosen from. The match
@@ -205,12 +224,27 @@ float formFactor(int team, RuleProfile rules) {
     const Player* const players = t.squad.data();
     double condSum = 0, moraleSum = 0;
     int n = 0;
-    for (int k = 0; k < 11; ++k) {
-        if (lineup[k] < 0) continue;
-        const Player& p = players[lineup[k]];
-        condSum += recovers ? conditionAfter(p, recovered) : p.condition;
-        moraleSum += p.morale;
-        ++n;
+    if (const WholeRecovery whole = wholeRecovery(recovers, recovered); whole.exact) {
+        // Whole numbers of at most 255 each: their sums in integers are the
+        // sums the doubles would make one by one.
+        int conditions = 0, morales = 0;
+        for (int k = 0; k < 11; ++k) {
+            if (lineup[k] < 0) continue;
+            const Player& p = players[lineup[k]];
+            conditions += whole.after(p.condition);
+            morales += p.morale;
+            ++n;
+        }
+        condSum = conditions;
+        moraleSum = morales;
+    } else {
+        for (int k = 0; k < 11; ++k) {
+            if (lineup[k] < 0) continue;
+            const Player& p = players[lineup[k]];
+            condSum += conditionAfter(p, recovered);
+            moraleSum += p.morale;
+            ++n;
+        }
     }
     if (n == 0) return 0.0f;
     double correction = (condSum / n - 88.0) * 0.06;
@@ -218,13 +252,15 @@ float formFactor(int team, RuleProfile rules) {
 
     correction += (moraleSum / n - 60.0) * 0.03;
     double fit = 0;
-    const TeamPlan plan = teamPlan(t);
+    TeamPlan ownPlan;
+    const TeamPlan& plan = t.tacticsSet ? (ownPlan = planOf(t)) : defaultPlan(t).plan;
     for (int k = 0; k < 11; ++k) {
         if (careerLineup[k] < 0) continue;
         const Player& p = players[careerLineup[k]];
-        const int position = plan[k].position;
-        fit += (positionFamiliarity(p, position) - 75) * 0.025 +
-               (roleAptitude(p, position, plan[k].tactic.role) - p.overall()) * 0.025;
+        const SlotPlan& slot = plan[k];
+        const int overall = p.overall();
+        fit += (familiarityRow(p)[slot.position] - 75) * 0.025 +
+               (aptitudeBy(p, slot.formula, overall) - overall) * 0.025;
     }
     return (float)(correction + fit / 11.0);   // always over eleven slots
 }

@@ -91,20 +91,47 @@ inline int playerIdTerm(int32_t id, uint32_t mul, uint32_t mod) {
     return (int)((static_cast<uint32_t>(id) * mul) % mod);
 }
 
+// The age and range terms of the derived attributes, as tables of the same
+// values: the form factor and the position learning work them out for every
+// starter of every simulated match. Every index below is in range: ratings and
+// ages are bytes, the identifier terms lie in 0..12.
+struct DerivedTerms {
+    int8_t posiAge[256];    // positioning: 0 below 25, then one a year up to 6 at 30
+    int8_t compAge[256];    // composure: -8 below 20, 2 x age - 46 up to 27, then 10
+    uint8_t by5[320];       // x + 32 -> 10 below 16, else x - 5 up to 97 (dribbling, positioning)
+    uint8_t by6[320];       // x + 32 -> 10 up to 16, else x - 6 up to 97 (heading)
+    uint8_t comp[320];      // x + 32 -> composure from its sum x
+};
+inline constexpr DerivedTerms DERIVED_TERMS = [] {
+    DerivedTerms t{};
+    for (int age = 0; age < 256; ++age) {
+        t.posiAge[age] = (int8_t)(age < 25 ? 0 : (age < 30 ? age : 30) - 24);
+        t.compAge[age] = (int8_t)(age < 20 ? -8 : age <= 27 ? 2 * age - 46 : 10);
+    }
+    for (int i = 0; i < 320; ++i) {
+        const int x = i - 32;
+        t.by5[i] = (uint8_t)(x < 16 ? 10 : (x - 5 < 97 ? x - 5 : 97));
+        t.by6[i] = (uint8_t)(x <= 16 ? 10 : (x - 6 < 97 ? x - 6 : 97));
+        const int y = x < 23 ? 16 : x - 6;
+        t.comp[i] = (uint8_t)((y < 103 ? y : 103) - 6);
+    }
+    return t;
+}();
+
 inline int Player::drib() const {
     if (dribOverride) return dribOverride;
-    int x = (45 * pace + 20 * shooting + 35 * passing) / 100 + playerIdTerm(id, 37, 11);
+    int x = (45 * pace + 20 * shooting + 35 * passing) / 100 + playerIdTerm(id, 37, 11);   // 0..265
     if (pos == 0) x -= 25;
-    return x < 16 ? 10 : (x - 5 < 97 ? x - 5 : 97);
+    return DERIVED_TERMS.by5[x + 32];
 }
 
 inline int Player::head() const {
     if (headOverride) return headOverride;
-    int x = (35 * tackling + 35 * shooting + 30 * stamina) / 100 + playerIdTerm(id, 53, 13);
+    int x = (35 * tackling + 35 * shooting + 30 * stamina) / 100 + playerIdTerm(id, 53, 13);   // 0..267
     if (pos == 1) x += 6;
     else if (pos == 3) x += 4;
     else if (pos == 0) x -= 25;
-    return x <= 16 ? 10 : (x - 6 < 97 ? x - 6 : 97);
+    return DERIVED_TERMS.by6[x + 32];
 }
 
 inline int Player::posi() const {
@@ -116,17 +143,19 @@ inline int Player::posi() const {
         case 2: b = 50 * passing + 25 * (tackling + stamina); break;
         default: b = 45 * shooting + 35 * pace + 20 * passing; break;
     }
-    const int ageBonus = age < 25 ? 0 : (age < 30 ? age : 30) - 24;
-    const int x = b / 100 + playerIdTerm(id, 29, 11) + ageBonus;
-    return x < 16 ? 10 : (x - 5 < 97 ? x - 5 : 97);
+    const int x = b / 100 + playerIdTerm(id, 29, 11) + DERIVED_TERMS.posiAge[age];   // 0..271
+    return DERIVED_TERMS.by5[x + 32];
+}
+
+// Composure from a known overall() (the form factor has it already).
+inline int composureOf(const Player& p, int overall) {
+    if (p.compOverride) return p.compOverride;
+    const int x = overall + playerIdTerm(p.id, 41, 13) + DERIVED_TERMS.compAge[p.age];   // -8..277
+    return DERIVED_TERMS.comp[x + 32];
 }
 
 inline int Player::comp() const {
-    if (compOverride) return compOverride;
-    const int ageTerm = age < 20 ? -8 : age <= 27 ? 2 * age - 46 : 10;
-    const int x = overall() + playerIdTerm(id, 41, 13) + ageTerm;
-    const int y = x < 23 ? 16 : x - 6;
-    return (y < 103 ? y : 103) - 6;
+    return composureOf(*this, overall());
 }
 
 // Contract years left: the stored value, or 1..4 fixed per player.

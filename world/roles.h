@@ -57,47 +57,63 @@ const char* tacticalInstructionName(int instruction);  // instruction clamped to
 SlotTactic defaultSlotTactic(int position, int variant, int slot);  // variant: team id's low bit or tactic model
 RoleEffects roleEffects(int position, const SlotTactic& tactic);   // role taken modulo the role count
 
-// How well a player suits a position's role, 0..100. Inline: the form factor
-// asks for every slot of every simulated match.
-[[gnu::always_inline]] inline int roleAptitude(const Player& pl, int position, int role) {
-    const int pace = pl.pace, shooting = pl.shooting, passing = pl.passing;
-    const int tackling = pl.tackling, goalkeeping = pl.goalkeeping, stamina = pl.stamina;
-    // The derived attributes are worked out only where a formula uses them.
-    auto drib = [&pl] { return pl.drib(); };
-    auto head = [&pl] { return pl.head(); };
-    auto posi = [&pl] { return pl.posi(); };
-    auto comp = [&pl] { return pl.comp(); };
-    int v;
+// How well a player suits a position's role, 0..100: one formula of the
+// ratings per position and role. The form factor asks for every slot of every
+// simulated match, so a team's plan keeps each slot's formula.
+enum AptitudeFormula : uint8_t {
+    APT_KEEPER,          // goalkeeper, classic
+    APT_KEEPER_PASSER,   // goalkeeper, other roles
+    APT_DC_PASSER,       // centre back who builds play
+    APT_DC,              // other centre backs
+    APT_MDC_PLAYMAKER,   // deep playmaker
+    APT_MDC,             // other defensive midfielders
+    APT_BU_FALSE_NINE,
+    APT_BU_TARGET,
+    APT_BU,              // other strikers
+    APT_WIDE_FORWARD,    // wingers and second strikers
+    APT_BOX_TO_BOX,      // central midfielder, box-to-box
+    APT_GENERAL,         // backs, wing backs, other midfielders
+};
+
+constexpr AptitudeFormula aptitudeFormula(int position, int role) {
     switch (std::clamp(position, 0, NUM_DETAILED_POS - 1)) {
-        case POS_GB:
-            v = role == 0 ? (3 * goalkeeping + posi()) / 4 : (passing + 2 * goalkeeping + pace) / 4;
-            break;
-        case POS_DC:
-            v = (role == 3 || role == 4) ? (posi() + tackling + 2 * passing) / 4
-                                         : (head() + posi() + 2 * tackling) / 4;
-            break;
-        case POS_MDC:
-            v = role == 2 ? (comp() + posi() + 2 * passing) / 4 : (posi() + 2 * tackling + stamina) / 4;
-            break;
-        case POS_BU:
-            if (role == 5) v = (comp() + 2 * passing + drib()) / 4;
-            else if (role == 2) v = (comp() + shooting + 2 * head()) / 4;
-            else v = (pace + 2 * shooting + posi()) / 4;
-            break;
+        case POS_GB: return role == 0 ? APT_KEEPER : APT_KEEPER_PASSER;
+        case POS_DC: return (role == 3 || role == 4) ? APT_DC_PASSER : APT_DC;
+        case POS_MDC: return role == 2 ? APT_MDC_PLAYMAKER : APT_MDC;
+        case POS_BU: return role == 5 ? APT_BU_FALSE_NINE : role == 2 ? APT_BU_TARGET : APT_BU;
         case POS_AD:
         case POS_AG:
-        case POS_SA:
-            v = (passing + shooting + pace + 2 * drib()) / 5;
-            break;
+        case POS_SA: return APT_WIDE_FORWARD;
         case POS_MC:
-            if (role == 1) {
-                v = (passing + tackling + pace + 2 * stamina + posi()) / 6;
-                break;
-            }
+            if (role == 1) return APT_BOX_TO_BOX;
             [[fallthrough]];
-        default:   // DD, DG, wing backs, other MC roles, MD, MG, MOC
-            v = (posi() + drib() + stamina + 2 * passing) / 5;
-            break;
+        default: return APT_GENERAL;   // DD, DG, wing backs, other MC roles, MD, MG, MOC
+    }
+}
+
+// The aptitude by its formula, given the player's overall() (composure
+// derives from it).
+[[gnu::always_inline]] inline int aptitudeBy(const Player& pl, AptitudeFormula formula, int overall) {
+    const int pace = pl.pace, shooting = pl.shooting, passing = pl.passing;
+    const int tackling = pl.tackling, goalkeeping = pl.goalkeeping, stamina = pl.stamina;
+    int v;
+    switch (formula) {
+        case APT_KEEPER: v = (3 * goalkeeping + pl.posi()) / 4; break;
+        case APT_KEEPER_PASSER: v = (passing + 2 * goalkeeping + pace) / 4; break;
+        case APT_DC_PASSER: v = (pl.posi() + tackling + 2 * passing) / 4; break;
+        case APT_DC: v = (pl.head() + pl.posi() + 2 * tackling) / 4; break;
+        case APT_MDC_PLAYMAKER: v = (composureOf(pl, overall) + pl.posi() + 2 * passing) / 4; break;
+        case APT_MDC: v = (pl.posi() + 2 * tackling + stamina) / 4; break;
+        case APT_BU_FALSE_NINE: v = (composureOf(pl, overall) + 2 * passing + pl.drib()) / 4; break;
+        case APT_BU_TARGET: v = (composureOf(pl, overall) + shooting + 2 * pl.head()) / 4; break;
+        case APT_BU: v = (pace + 2 * shooting + pl.posi()) / 4; break;
+        case APT_WIDE_FORWARD: v = (passing + shooting + pace + 2 * pl.drib()) / 5; break;
+        case APT_BOX_TO_BOX: v = (passing + tackling + pace + 2 * stamina + pl.posi()) / 6; break;
+        default: v = (pl.posi() + pl.drib() + stamina + 2 * passing) / 5; break;
     }
     return std::clamp(v, 0, 100);
+}
+
+[[gnu::always_inline]] inline int roleAptitude(const Player& pl, int position, int role) {
+    return aptitudeBy(pl, aptitudeFormula(position, role), pl.overall());
 }
