@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "career/career.h"
 #include "competition/comp_internal.h"
+#include "competition/condition.h"
 #include "competition/simulation.h"
 #include "tests/competition/comp_test_util.h"
 #include "tests/support/world_fixture.h"
@@ -189,6 +193,31 @@ TEST_F(Simulation, FormFactorFromConditionAndMorale) {
     for (Player& p : t.squad) p.morale = 80;
     EXPECT_NEAR(formFactor(club, CareerRules) - career60, 0.6, 1e-4);   // (80 - 60) x 0.03
     EXPECT_FLOAT_EQ(formFactor(-1, PlainRules), 0.0f);
+}
+
+// The form factor adds the recovered conditions in whole points; a recovery
+// just below a whole number can still round a condition up to it, and a team
+// that never played keeps conditions above 100.
+TEST_F(Simulation, FormFactorReadsConditionsAsConditionAtDoes) {
+    int club = addTeam("A", 60);
+    Team& t = g_world.teams[club];
+    fillSquad(t, 60, 1);
+    struct Case { float lastMatch; double date; int condition, expected; };
+    const Case cases[] = {
+        {0.0f, std::nextafter(0.25, 0.0), 90, 93},   // 3 - 2^-51 recovered: 90 + that rounds to 93
+        {0.0f, 0.25, 90, 93},
+        {0.0f, 0.2, 99, 100},                          // 2.4 recovered, capped
+        {0.0f, 20.0, 40, 100},                         // 240 recovered
+        {-1.0f, 20.0, 120, 120},                       // never played: as stored
+        {5.0f, 1.0, 70, 70},                           // a date before the last match
+    };
+    for (const Case& c : cases) {
+        t.lastMatchDate = c.lastMatch;
+        g_career.season.date = c.date;
+        for (Player& p : t.squad) p.condition = (uint8_t)c.condition;
+        EXPECT_EQ(playerCond(club, t.squad[0]), c.expected) << c.date;
+        EXPECT_NEAR(formFactor(club, PlainRules), (c.expected - 88) * 0.06, 1e-5) << c.date;
+    }
 }
 
 TEST_F(Simulation, MatchLoadOnStarters) {
