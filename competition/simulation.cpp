@@ -158,7 +158,7 @@ struct WholeRecovery {
     int after(int condition) const { return std::min(cap, condition + points); }
 };
 
-WholeRecovery wholeRecovery(bool recovers, double recovered) {
+[[gnu::always_inline]] inline WholeRecovery wholeRecovery(bool recovers, double recovered) {
     if (!recovers) return {};
     if (!(recovered >= 0.0 && recovered < 100.0)) return {0, 100, false};
     const int whole = (int)recovered;
@@ -298,6 +298,15 @@ const uint8_t* moraleAfter(int delta) {
     return MORALE_AFTER[delta - MIN_MORALE_MOVE].data();
 }
 
+// A starter's load before his own factors: the draw (0..4), plus a tenth of
+// what his stamina lacks from 100, plus 11, by draw and stamina.
+constexpr auto DRAWN_LOAD = [] {
+    std::array<std::array<double, 256>, 5> t{};
+    for (int draw = 0; draw < 5; ++draw)
+        for (int stamina = 0; stamina < 256; ++stamina) t[draw][stamina] = (double)draw + (100 - stamina) * 0.1 + 11.0;
+    return t;
+}();
+
 }  // namespace
 
 bool loadAfterMatch(int team, int result, const std::array<int, 11>* starters) {
@@ -327,35 +336,41 @@ bool loadAfterMatch(int team, int result, const std::array<int, 11>* starters) {
     if (careerRules() == CareerRules && c.mode == MODE_CLUB && team == c.userTeam)
         adjust = c.manager.trainingIntensity == 2 ? 2.0 : c.manager.trainingIntensity == 0 ? -2.0 : 0.0;
     const bool olympic = c.mode == MODE_NATIONAL && (c.intlType == 7 || c.intlType == 11);
-    // Morale moves by kind of player: starter, goalkeeper off the pitch, other.
-    const uint8_t* const moraleMoves[3] = {moraleAfter(result > 0 ? 6 : result == 0 ? 1 : -5),
-                                           moraleAfter(result > 0 ? 1 : 0), moraleAfter(result > 0 ? 0 : -1)};
+    // Morale moves by kind of player: an outfield player off the pitch, a
+    // goalkeeper off it, a starter (either).
+    const uint8_t* const starterMove = moraleAfter(result > 0 ? 6 : result == 0 ? 1 : -5);
+    const uint8_t* const moraleMoves[4] = {moraleAfter(result > 0 ? 0 : -1), moraleAfter(result > 0 ? 1 : 0),
+                                           starterMove, starterMove};
     const bool recoverHere = starters && recovers;
-    // The condition a choice takes off below 72 (see the line-up choice).
-    auto shortfall = [](int condition) { return std::max(0, 72 - condition); };
+    // Whether the shortfall below 72 a choice takes off moved (see the line-up
+    // choice): it moves exactly when the condition capped at 72 does.
     bool shortfallMoved = false;
     auto loadStarter = [&](Player& p) {
-        double load = (double)(g_rng.next() % 5) + (100 - p.stamina) * 0.1 + 11.0 + adjust;
+        double load = DRAWN_LOAD[g_rng.next() % 5][p.stamina] + adjust;
         if (olympic) load *= 1.3;
         if (p.pos == 0) load *= 0.45;
         const int before = p.condition;
         p.condition = (uint8_t)std::max(25, (int)(p.condition - load));
-        shortfallMoved |= shortfall(before) != shortfall(p.condition);
+        shortfallMoved |= std::min(before, 72) != std::min<int>(p.condition, 72);
     };
 
     if (n <= 64) {
         // Everyone first, with no branch on who started; then the starters
         // alone, in squad order (the order of their draws).
         uint64_t startersMask = 0;
-        for (int i : eleven)
-            if (i >= 0 && (size_t)i < n) startersMask |= uint64_t{1} << i;
-        for (size_t i = 0; i < n; ++i) {
-            Player& p = players[i];
-            if (recoverHere) p.condition = (uint8_t)conditionAfter(p, recovered);
-            const bool started = (startersMask >> i) & 1;
-            const int kind = started ? 0 : 1 + (p.pos != 0);
-            p.morale = moraleMoves[kind][p.morale];
-        }
+        for (int i : eleven) startersMask |= uint64_t{(size_t)(unsigned)i < n} << (i & 63);
+        auto walk = [&](auto recover) {
+            for (size_t i = 0; i < n; ++i) {
+                Player& p = players[i];
+                recover(p);
+                const unsigned kind = (unsigned)((startersMask >> i) & 1) * 2 + (p.pos == 0);
+                p.morale = moraleMoves[kind][p.morale];
+            }
+        };
+        if (const WholeRecovery whole = wholeRecovery(recoverHere, recovered); whole.exact)
+            walk([whole](Player& p) { p.condition = (uint8_t)whole.after(p.condition); });
+        else
+            walk([recovered](Player& p) { p.condition = (uint8_t)conditionAfter(p, recovered); });
         for (uint64_t left = startersMask; left != 0; left &= left - 1) loadStarter(players[std::countr_zero(left)]);
         return shortfallMoved;
     }
@@ -364,7 +379,7 @@ bool loadAfterMatch(int team, int result, const std::array<int, 11>* starters) {
         if (recoverHere) p.condition = (uint8_t)conditionAfter(p, recovered);
         const bool started = std::find(eleven.begin(), eleven.end(), (int)i) != eleven.end();
         if (started) loadStarter(p);
-        p.morale = moraleMoves[started ? 0 : 1 + (p.pos != 0)][p.morale];
+        p.morale = moraleMoves[started ? 2 : p.pos == 0][p.morale];
     }
     return shortfallMoved;
 }

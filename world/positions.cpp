@@ -204,17 +204,27 @@ uint32_t positionHash(const Player& player) {
     return static_cast<uint32_t>(player.id) * 0x9E3779B1u;
 }
 
-int drawNaturalPosition(const Player& player) {
-    uint32_t h = positionHash(player);
-    static const int DEFENDERS[6] = {POS_DC, POS_DC, POS_DD, POS_DG, POS_PISD, POS_PISG};
-    static const int MIDFIELDERS[6] = {POS_MC, POS_MC, POS_MDC, POS_MD, POS_MG, POS_MOC};
-    static const int FORWARDS[5] = {POS_BU, POS_BU, POS_AD, POS_AG, POS_SA};
-    switch (player.pos) {
-        case 0: return POS_GB;
-        case 1: return DEFENDERS[h % 6];
-        case 2: return MIDFIELDERS[h % 6];
-        default: return FORWARDS[h % 5];
+// A player's natural position, fixed for life by his identifier within his
+// general position: defenders and midfielders draw one of six, forwards one
+// of five (twice the central one each time). By general position (forwards
+// from 3 up) and the hash modulo 30, a multiple of both counts: no branch on
+// the general position, which line-ups read for every player not yet placed.
+constexpr uint8_t DEFENDERS[6] = {POS_DC, POS_DC, POS_DD, POS_DG, POS_PISD, POS_PISG};
+constexpr uint8_t MIDFIELDERS[6] = {POS_MC, POS_MC, POS_MDC, POS_MD, POS_MG, POS_MOC};
+constexpr uint8_t FORWARDS[5] = {POS_BU, POS_BU, POS_AD, POS_AG, POS_SA};
+constexpr auto NATURAL_BY_HASH = [] {
+    std::array<std::array<uint8_t, 30>, 4> t{};
+    for (int r = 0; r < 30; ++r) {
+        t[0][r] = POS_GB;
+        t[1][r] = DEFENDERS[r % 6];
+        t[2][r] = MIDFIELDERS[r % 6];
+        t[3][r] = FORWARDS[r % 5];
     }
+    return t;
+}();
+
+int drawNaturalPosition(const Player& player) {
+    return NATURAL_BY_HASH[std::min<int>(player.pos, 3)][positionHash(player) % 30];
 }
 
 // The factors of the position learning, as tables of the same values: every
