@@ -954,21 +954,14 @@ std::vector<int> World::pickEleven(int team, int formation, RuleProfile rules) {
 
 void World::prefetchSquad(int team) const {
     if (!validTeam(team)) return;
-    // Every line of the squad: a match reads and writes most of each
-    // record (position knowledge, ratings, condition, counters), and the
-    // records lie side by side.
+    // The first two lines of every player: the first holds all that a match
+    // reads and writes of most players, the second the learning points the
+    // starters' position learning moves after the match (see Player).
     const std::vector<Player>& squad = teams[team].squad;
-    if (squad.empty()) return;
-    const char* line = reinterpret_cast<const char*>(squad.data());
-    const char* end = reinterpret_cast<const char*>(squad.data() + squad.size());
-    for (; line + 3 * 64 < end; line += 4 * 64) {
-        __builtin_prefetch(line, 0, 1);
-        __builtin_prefetch(line + 64, 0, 1);
-        __builtin_prefetch(line + 2 * 64, 0, 1);
-        __builtin_prefetch(line + 3 * 64, 0, 1);
+    for (const Player& p : squad) {
+        __builtin_prefetch(&p, 0, 1);
+        __builtin_prefetch(p.learnPoints, 0, 1);
     }
-    for (; line < end; line += 64) __builtin_prefetch(line, 0, 1);
-    __builtin_prefetch(end - 1, 0, 1);
 }
 
 void World::prefetchTeam(int team) const {

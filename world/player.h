@@ -27,44 +27,49 @@ static_assert(sizeof(PlayerSeason) == 16, "PlayerSeason is saved raw");
 constexpr int NUM_DETAILED_POS = 15;
 constexpr int MAX_HISTORY_LINES = 40;
 
-struct Player {
+// The fields a simulated match reads or writes for every squad member (the
+// line-up choice, the events, the form factor, the load and the position
+// learning) come first and fill the record's first 64 bytes; the record is
+// aligned on 64 bytes, so a match touches one cache line per player (and a
+// second for a starter who learns). Names, history and contract come after.
+struct alignas(64) Player {
+    int32_t id = 0;                    // unique in the world; a generated squad keeps its ids over rebuilds
+    int16_t goals = 0;                 // this season
+    int16_t apps = 0;                  // this season
+    int16_t assists = 0;               // this season
+    int16_t nation = -1;               // row of NATIONS, -1 none
+    uint8_t pos = 2;                   // 0 goalkeeper, 1 defender, 2 midfielder, 3 forward
+    uint8_t pace = 50, shooting = 50, passing = 50, tackling = 50, goalkeeping = 20, stamina = 60;
+    uint8_t condition = 100;           // 0..100
+    uint8_t morale = 60;               // 0..100
+    uint8_t suspension = 0;            // matches still to serve
+    uint8_t injury = 0;                // matches still to miss
+    uint8_t yellows = 0;               // yellow cards toward the next ban
+    uint8_t yellowsOfSeason = 0, redsOfSeason = 0;
+    uint8_t age = 25;
+    uint8_t dribOverride = 0, headOverride = 0;   // nonzero replaces the derived value
+    uint8_t posiOverride = 0, compOverride = 0;   // nonzero replaces the derived value
     // Position knowledge (see world/positions.h).
     bool positionsSet = false;         // initPositions has run
     uint8_t naturalPos = 7;            // detailed position 0..14
-    uint8_t foot = 0;                  // 0 right, 1 left, 2 both
-    uint8_t learningPos = 255;         // position being learned, 255 none
     uint8_t familiarity[NUM_DETAILED_POS] = {};  // 0..100 per detailed position
-    uint16_t learnPoints[NUM_DETAILED_POS] = {}; // accumulated learning points
+    uint8_t learningPos = 255;         // position being learned, 255 none
     uint8_t preferredRole = 255;       // role at the natural position, 255 none
-
-    std::string name;                  // already sanitized
-    uint8_t pos = 2;                   // 0 goalkeeper, 1 defender, 2 midfielder, 3 forward
+    uint8_t foot = 0;                  // 0 right, 1 left, 2 both
+    bool female = false;
     uint8_t number = 1;                // shirt number 1..99, 0 none yet
-    uint8_t pace = 50, shooting = 50, passing = 50, tackling = 50, goalkeeping = 20, stamina = 60;
     uint8_t skin = 0;                  // 0..5
     uint8_t hair = 0;                  // 0..6
-    uint8_t suspension = 0;            // matches still to serve
-    uint8_t yellows = 0;               // yellow cards toward the next ban
-    uint8_t injury = 0;                // matches still to miss
-    int16_t goals = 0;                 // this season
-    int16_t apps = 0;                  // this season
-    int16_t nation = -1;               // row of NATIONS, -1 none
-    int32_t id = 0;                    // unique in the world; a generated squad keeps its ids over rebuilds
-    bool female = false;
-    uint8_t contractYears = 0;         // 0: derived (see contractYears())
-    int32_t wage = 0;                  // k EUR per year by contract; <= 0: defaultWage()
-    uint8_t contractKind = 0;          // 0 professional, 1 semi-professional, 2 amateur
-    uint8_t age = 25;
     uint8_t potential = 50;            // 0..99
-    int16_t assists = 0;               // this season
-    uint8_t condition = 100;           // 0..100
-    uint8_t morale = 60;               // 0..100
-    uint8_t dribOverride = 0, headOverride = 0;   // nonzero replaces the derived value
+    uint8_t contractYears = 0;         // 0: derived (see contractYears())
+    uint8_t contractKind = 0;          // 0 professional, 1 semi-professional, 2 amateur
     uint8_t birthDay = 0, birthMonth = 0;         // 0: derived from the identifier
-    std::string birthPlace;                       // empty: derived
-    uint8_t posiOverride = 0, compOverride = 0;   // nonzero replaces the derived value
-    uint8_t yellowsOfSeason = 0, redsOfSeason = 0;
-    std::vector<PlayerSeason> history;            // oldest first, at most 40 lines
+    int32_t wage = 0;                  // k EUR per year by contract; <= 0: defaultWage()
+
+    uint16_t learnPoints[NUM_DETAILED_POS] = {}; // accumulated learning points
+    std::string name;                  // already sanitized
+    std::string birthPlace;            // empty: derived
+    std::vector<PlayerSeason> history; // oldest first, at most 40 lines
 
     int overall() const;       // 0..99 from the ratings that matter for `pos`
     int value() const;         // market value, k EUR, 1..250000
