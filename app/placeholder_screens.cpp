@@ -1,12 +1,16 @@
 // Stand-ins for the screens later issues build (see the dispatch table's
 // header comment for which issue replaces which row). Each draws its number
-// and its function's name and goes to screen 0 on back; screen 0's stand-in
-// lists every screen and offers "Quitter".
+// and its function's name and goes back on back: to the screen its opener
+// stored as the one to return to, else to screen 0; screen 0's stand-in lists
+// every screen and offers "Quitter".
 #include "app/placeholder_screens.h"
 
 #include <cstdio>
 #include <string>
 
+#include "app/club_screens/club_card.h"
+#include "app/editors/club_editor.h"
+#include "app/matchday/managers.h"
 #include "app/shell.h"
 #include "platform/localization.h"
 #include "platform/raylib/raylib.h"
@@ -44,13 +48,27 @@ void screenList() {
     if (button(250, 312, 140, 20, "Quitter", false, true)) g_quit = true;
 }
 
+// The screens whose opener stores where they return, with that screen.
+struct StandInReturn {
+    int screen;
+    const int* back;
+};
+const StandInReturn STAND_IN_RETURNS[] = {
+    {SCR_FICHE, &g_ficheBack}, {SCR_CLUB_EDIT, &g_editBack}, {SCR_MANAGERS, &g_mgReturn}};
+
+int standInBack(int screen) {
+    for (const StandInReturn& r : STAND_IN_RETURNS)
+        if (r.screen == screen && screenEntry(*r.back) && *r.back != screen) return *r.back;
+    return SCR_MAIN;
+}
+
 void screenStandIn(int screen) {
     char title[32];
     std::snprintf(title, sizeof title, "Écran %d", screen);
     drawTitle(title);
     drawTextPx(g_screens[screen].name, 10, 34, 10, C_DIM);
     drawTextCentered("Cet écran n'est pas encore disponible.", 320, 160, 10, C_TXT, false);
-    if (button(250, 200, 140, 20, "Retour", false, true) || IN.back) g_screen = SCR_MAIN;
+    if (button(250, 200, 140, 20, "Retour", false, true) || IN.back) g_screen = standInBack(screen);
 }
 
 }  // namespace

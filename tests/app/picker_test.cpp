@@ -412,10 +412,12 @@ TEST_F(PickerTest, WalkFromClubsToAClub) {
     EXPECT_EQ(pickTopPlayers(om).size(), 5u);
     for (size_t i = 1; i < pickTopPlayers(om).size(); ++i)
         EXPECT_GE(om.squad[pickTopPlayers(om)[i - 1]].overall(), om.squad[pickTopPlayers(om)[i]].overall());
-    // Tab opens the sheet and comes back to the same level.
+    // Tab opens the sheet, and Back there comes back to the same level.
     tap(KEY_TAB);
     EXPECT_EQ(g_screen, SCR_FICHE);
-    g_screen = SCR_PICK;
+    frame();
+    tap(KEY_ESCAPE);
+    EXPECT_EQ(g_screen, SCR_PICK);
     EXPECT_EQ(g_stack.size(), 5u);
     // Back climbs one level; choosing the club sets the home side.
     tap(KEY_ESCAPE);
@@ -424,6 +426,51 @@ TEST_F(PickerTest, WalkFromClubsToAClub) {
     choose(row);
     EXPECT_EQ(g_friendlyHome, clubs[row].team);
     EXPECT_EQ(g_screen, SCR_FRIENDLY_VS);
+}
+
+// Leaving the picker for a team's sheet (Tab, or a row in the sheets' mode)
+// or for the club editor keeps the browse: Back there shows the same level,
+// with the same row highlighted and the same rows in view.
+TEST_F(PickerTest, SheetsAndEditorComeBackToTheSameBrowse) {
+    struct Case {
+        int mode;
+        int key;     // what opens the other screen from a team row
+        int screen;  // the screen it opens
+        std::vector<std::string> path;  // the rows chosen down to a long list of teams
+    };
+    const Case cases[] = {
+        {0, KEY_TAB, SCR_FICHE, {"Sélections nationales", CONF_NAMES[0]}},
+        {7, KEY_ENTER, SCR_FICHE, {"Sélections nationales", CONF_NAMES[0]}},
+        {6, KEY_ENTER, SCR_CLUB_EDIT, {"Football masculin", "Autres clubs du monde"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        openPick(c.mode);
+        frame();
+        for (const std::string& label : c.path) {
+            ASSERT_GE(rowOf(label), 0) << label;
+            choose(rowOf(label));
+        }
+        const size_t depth = g_stack.size();
+        const std::vector<Item> rows = shown();
+        ASSERT_GT(rows.size(), 30u);
+        // Down past the rows in view, so that the list scrolls.
+        for (int i = 0; i < 25; ++i) tap(KEY_DOWN);
+        const ListW before = g_stack.back().list;
+        ASSERT_GT(before.top, 0);
+        ASSERT_EQ(rows[before.sel].type, PICK_TEAM);
+        tap(c.key);
+        ASSERT_EQ(g_screen, c.screen);
+        frame();
+        tap(KEY_ESCAPE);
+        ASSERT_EQ(g_screen, SCR_PICK);
+        frame();
+        ASSERT_EQ(g_stack.size(), depth);
+        EXPECT_EQ(g_stack.back().list.sel, before.sel);
+        EXPECT_EQ(g_stack.back().list.top, before.top);
+        EXPECT_EQ(shown()[g_stack.back().list.sel].team, rows[before.sel].team);
+    }
+    save("picker_back_from_sheet");
 }
 
 }  // namespace
