@@ -5,7 +5,8 @@
 // the gamepad focus, the hot keys and the interface sounds act on it before
 // the screen runs; the confirm dialog takes the input the screen underneath
 // must not get; the dialog, the sprite sheet and the toast draw last, over
-// whatever the screen drew.
+// whatever the screen drew. Text entry never outlives the screen that
+// turned it on.
 #include <cstdlib>
 
 #include "app/career_screens/sporting_hub.h"
@@ -29,6 +30,7 @@ struct FrameMemory {
     int lastScreen = -1;  // screen of the previous frame, for dropping the focus
     int markScreen = -1;  // screen last written to the crash log
     int smokeFrame = 0;   // frames of the built-in language test so far
+    int typingScreen = -1;  // screen text entry was on at the end of the previous frame, -1 none
 };
 FrameMemory s_mem;
 
@@ -125,6 +127,14 @@ void dispatch(float dt) {
     else if (e->run) e->run();
 }
 
+// Text entry belongs to the screen that turned it on: once the screen has
+// changed, it ends, whichever screen left it on. An opener that turns it on
+// for the screen it opens (the change and the typing in the same frame) keeps it.
+void endTextEntryOnScreenChange() {
+    if (g_textMode && s_mem.typingScreen >= 0 && g_screen != s_mem.typingScreen) g_textMode = false;
+    s_mem.typingScreen = g_textMode ? g_screen : -1;
+}
+
 }  // namespace
 
 void appFrameReset() { s_mem = FrameMemory{}; }
@@ -147,6 +157,7 @@ void appFrame(float dt) {
     soundBeds();
     dispatch(dt);
     if (g_confirm.active) confirmRun(saved, dt);
+    endTextEntryOnScreenChange();
     g_btnCountPrev = g_btnCount;
     if (std::getenv("VRLX_SPRITES")) drawSpriteSheet();
     toastRun(dt);

@@ -8,13 +8,16 @@
 // build/test-output/road_NN_<screen>.png.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/launch.h"
 #include "app/matchday/main_menu.h"
+#include "app/matchday/managers.h"
 #include "app/matchday/match_screen.h"
+#include "app/matchday/picker.h"
 #include "app/matchday/setup.h"
 #include "app/matchday/setup_screen.h"
 #include "app/screens.h"
@@ -44,6 +47,9 @@ protected:
         g_mainSub = 0;
         g_mainLW = ListW{};
         g_titleVar = -1;
+        g_managers.clear();
+        g_managerSel = -1;
+        g_managersLoaded = false;
     }
     void TearDown() override {
         for (int p = 0; p < 4; ++p) headlessGamepadDisconnect(p);
@@ -51,6 +57,12 @@ protected:
         g_paused = false;
         g_friendlyHome = g_friendlyAway = -1;
         g_frRecent.clear();
+        g_managers.clear();
+        g_managerSel = -1;
+        g_managersLoaded = false;
+        g_coachModePick = false;
+        g_intlSel.clear();
+        g_intlCandidates.clear();
         ShellTest::TearDown();
     }
     // A picture of the current frame, numbered in the order of the road.
@@ -66,6 +78,21 @@ protected:
         frame();
         headlessGamepadButton(0, button, false);
         frame();
+    }
+    // Arrow taps until the list's highlighted row is `row`.
+    void highlight(const std::function<ListW&()>& list, int row) {
+        for (int i = 0; i < 200 && list().sel != row; ++i) tap(list().sel < row ? KEY_DOWN : KEY_UP);
+        ASSERT_EQ(list().sel, row);
+    }
+    // Highlights the first row of the picker's level that `match` accepts and confirms it.
+    void pickRow(const std::function<bool(const Item&)>& match) {
+        const std::vector<Item> items = buildItems(g_stack.back());
+        int row = -1;
+        for (int i = 0; i < (int)items.size() && row < 0; ++i)
+            if (match(items[i])) row = i;
+        ASSERT_GE(row, 0);
+        ASSERT_NO_FATAL_FAILURE(highlight([]() -> ListW& { return g_stack.back().list; }, row));
+        tap(KEY_ENTER);
     }
     // Frames until the screen is `screen`, at most `limit`.
     bool runUntil(int screen, int limit, float dt = 1.0f / 60) {
@@ -301,6 +328,45 @@ TEST_F(Road, ATelevisedFriendlyLeftDuringAnAnthem) {
     EXPECT_FALSE(audioAnthemPlaying());
     frame();
     picture();
+}
+
+// The national coach career asks for a manager first: with none, it opens
+// the managers screen typing the new manager's name. Escape leaves it, and
+// the keyboard's Enter chooses again on the screens that follow.
+TEST_F(Road, EnterStillChoosesAfterTheManagersScreen) {
+    prefix = "road_coach";
+    ASSERT_NO_FATAL_FAILURE(toMainMenu());
+    auto menu = []() -> ListW& { return g_mainLW; };
+    ASSERT_NO_FATAL_FAILURE(highlight(menu, 3));  // "Carrière  >"
+    tap(KEY_ENTER);
+    ASSERT_EQ(g_mainSub, 3);
+    ASSERT_NO_FATAL_FAILURE(highlight(menu, 5));  // "Carrière de sélectionneur"
+    tap(KEY_ENTER);
+    ASSERT_EQ(g_screen, SCR_PICK);
+    ASSERT_TRUE(g_coachModePick);
+    ASSERT_NO_FATAL_FAILURE(pickRow([](const Item& it) { return it.label == CONF_NAMES[0]; }));
+    const int france = World::nationIndex("FRA");
+    ASSERT_NO_FATAL_FAILURE(pickRow([france](const Item& it) {
+        return it.type == PICK_TEAM && g_world.teams[it.team].kind == 0 && g_world.teams[it.team].nation == france;
+    }));
+    ASSERT_EQ(g_intlSel.size(), 1u);
+    frame();
+    picture();
+    ASSERT_NO_FATAL_FAILURE(pickRow([](const Item& it) { return it.type == PICK_VALIDATE; }));
+    ASSERT_EQ(g_screen, SCR_MANAGERS) << "no manager yet: the managers screen comes first";
+    ASSERT_TRUE(g_textMode) << "typing the new manager's name";
+    frame();
+    picture();
+    tap(KEY_ESCAPE);
+    frame();
+    EXPECT_NE(g_screen, SCR_MANAGERS);
+    EXPECT_FALSE(g_textMode) << "text entry ends with the screen that turned it on";
+    ASSERT_EQ(g_screen, SCR_PICK);
+    picture();
+    tap(KEY_ENTER);  // the highlighted row starts the career, now with a manager
+    EXPECT_EQ(g_screen, SCR_HUB);
+    EXPECT_TRUE(g_careerActive);
+    EXPECT_EQ(g_career.managerName, "Nouveau manager");
 }
 
 }  // namespace

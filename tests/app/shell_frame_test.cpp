@@ -318,3 +318,39 @@ TEST_F(ShellFrame, TheLanguageTestDrivesTheInputByItsScript) {
     headlessKeyUp(KEY_ENTER);
     g_languageSmoke = false;
 }
+
+// Text entry ends in the frame a screen leaves while it is on, whatever the
+// screen did; typing that an opener turns on with the screen it opens stays.
+TEST_F(ShellFrame, TextEntryEndsWhenTheScreenChanges) {
+    static int s_next = -1;     // the screen the fixture screen goes to, -1 none
+    static bool s_typing = false;  // whether it turns text entry on while it goes
+    install(12, [] {
+        if (s_next < 0) return;
+        g_screen = s_next;
+        if (s_typing) g_textMode = true;
+        s_next = -1;
+    });
+    install(15, noButtons);
+    g_screen = 12;
+    frame();
+    // A screen that types and leaves: the next screen gets the keyboard back.
+    g_textMode = true;
+    frame();
+    EXPECT_TRUE(g_textMode) << "the screen still types";
+    s_next = 15;
+    frame();
+    EXPECT_EQ(g_screen, 15);
+    EXPECT_FALSE(g_textMode);
+    tap(KEY_SPACE);
+    EXPECT_TRUE(s_seen.in.ok) << "Space confirms again";
+    // An opener that starts typing on the screen it opens keeps it on there.
+    g_screen = 12;
+    frame();
+    s_next = 15;
+    s_typing = true;
+    frame();
+    EXPECT_TRUE(g_textMode);
+    frame();
+    EXPECT_TRUE(g_textMode) << "the opened screen types until it stops or is left";
+    s_typing = false;
+}
