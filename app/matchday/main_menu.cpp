@@ -21,6 +21,7 @@
 #include "app/text_utils.h"
 #include "career/career.h"
 #include "platform/env.h"
+#include "platform/localization.h"
 #include "platform/raylib/raylib.h"
 #include "render/render.h"
 #include "render/text.h"
@@ -34,6 +35,10 @@ int g_mainSub = 0;
 ListW g_mainLW;
 
 const char* const SUPPORT_URL = "https://zorvane.example/soutenir";
+
+namespace {
+constexpr float SUPPORT_ADDRESS_SECONDS = 6.0f;  // long enough to copy the address down
+}  // namespace
 
 namespace {
 
@@ -415,9 +420,15 @@ void runAction(int action) {
             break;
         case 32: g_screen = SCR_ABOUT; break;
         case 33:
-            OpenURL(SUPPORT_URL);
-            g_toast = "Merci pour votre soutien !";
-            g_toastT = 2.5f;
+            // Thanks only when a browser was started; otherwise the address to type.
+            if (TryOpenURL(SUPPORT_URL)) {
+                g_toast = "Merci pour votre soutien !";
+                g_toastT = TOAST_SECONDS;
+            } else {
+                i18n::protect(SUPPORT_URL);
+                g_toast = fmt("Navigateur indisponible : ouvrez %s", SUPPORT_URL);
+                g_toastT = SUPPORT_ADDRESS_SECONDS;
+            }
             break;
         case 34: g_quit = true; break;
         case 35:

@@ -54,6 +54,7 @@ struct WindowState {
     double headlessStep = 1.0 / 60.0; // headless: time one EndDrawing advances
     std::chrono::steady_clock::time_point start;
     std::string lastUrl;              // headless: last OpenURL argument
+    bool headlessOpener = false;      // headless: OpenURL reports an opener started
 };
 
 WindowState g_win;
@@ -435,31 +436,36 @@ void TraceLog(int logLevel, const char* text, ...) {
 }
 
 // The URL goes to xdg-open as one argument, never through a shell; a URL that
-// could read as an option or holds control characters is refused.
-void OpenURL(const char* url) {
+// could read as an option or holds control characters is refused. True only
+// when the opener was started: nothing opens without a display, a valid URL
+// or an xdg-open to run.
+bool TryOpenURL(const char* url) {
     if (!url || !*url || url[0] == '-') {
         TraceLog(LOG_WARNING, "SYSTEM: Refused to open an empty or malformed URL");
-        return;
+        return false;
     }
     for (const char* p = url; *p; ++p)
         if ((unsigned char)*p < 0x20 || *p == 0x7f) {
             TraceLog(LOG_WARNING, "SYSTEM: Refused to open a URL holding control characters");
-            return;
+            return false;
         }
     if (!g_win.ready || g_win.headless) {
         g_win.lastUrl = url;
         TraceLog(LOG_INFO, "SYSTEM: [%s] URL not opened: no display", url);
-        return;
+        return g_win.headlessOpener;
     }
     char* argv[] = {(char*)"xdg-open", (char*)url, nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
         TraceLog(LOG_WARNING, "SYSTEM: [%s] Failed to open URL", url);
-        return;
+        return false;
     }
     // Reap it without blocking the frame: xdg-open returns at once.
     std::thread([pid] { int status = 0; waitpid(pid, &status, 0); }).detach();
+    return true;
 }
+
+void OpenURL(const char* url) { (void)TryOpenURL(url); }
 
 void SetRandomSeed(unsigned int seed) {
     g_randomState = seed;
@@ -506,3 +512,4 @@ const Color* headlessBackBuffer(int* width, int* height) {
 }
 
 const char* headlessLastOpenedUrl(void) { return g_win.lastUrl.c_str(); }
+void headlessSetUrlOpener(bool present) { g_win.headlessOpener = present; }

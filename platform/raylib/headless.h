@@ -51,6 +51,7 @@ bool headlessGamepadVibration(int gamepad, float* leftMotor, float* rightMotor, 
 // vibration ends after its duration); 0 when none runs or its motors are off.
 float headlessGamepadVibrationLeft(int gamepad);
 const char* headlessLastOpenedUrl(void);        // the URL OpenURL was last given headless ("" if none)
+void headlessSetUrlOpener(bool present);        // headless OpenURL reports an opener started (default: none)
 int headlessAudioSampleRate(void);              // frames per second of the null device
 // Mixes frameCount stereo frames (interleaved floats) from the null device
 // into `out` and returns how many were written (0 when no null device runs).

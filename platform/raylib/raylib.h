@@ -317,6 +317,7 @@ void SetTraceLogLevel(int logLevel);                     // messages below this 
 void SetTraceLogCallback(TraceLogCallback callback);     // replaces the standard output log; null restores it
 void TraceLog(int logLevel, const char* text, ...);      // "LEVEL: text" lines; layer messages read "SUBSYSTEM: message"
 void OpenURL(const char* url);                           // opens a web page in the browser (no shell involved)
+bool TryOpenURL(const char* url);                        // our addition: OpenURL, true when a browser opener was started
 void SetRandomSeed(unsigned int seed);                   // seeds GetRandomValue
 int GetRandomValue(int min, int max);                    // uniform integer in [min, max] (bounds swapped if reversed)
 

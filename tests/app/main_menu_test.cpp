@@ -9,6 +9,7 @@
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/main_menu.h"
 #include "app/matchday/setup_screen.h"
+#include "platform/localization.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/world_fixture.h"
 #include "world/world.h"
@@ -115,7 +116,21 @@ TEST_F(MainMenuTest, QuitSupportAndModes) {
     frame();
     choose(10);  // support row
     EXPECT_STREQ(headlessLastOpenedUrl(), SUPPORT_URL);
+    EXPECT_EQ(g_toast, std::string("Navigateur indisponible : ouvrez ") + SUPPORT_URL)
+        << "no browser started: the address instead of thanks";
+    EXPECT_GE(g_toastT, 5.0f);
+    {
+        // The address reads in English too, and stays as it is.
+        i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
+        ASSERT_TRUE(i18n::select("en", false));
+        EXPECT_EQ(i18n::text(g_toast), std::string("No browser available: open ") + SUPPORT_URL);
+        i18n::init(scratch.file("none"), scratch.file("none.ini"));
+    }
+    headlessSetUrlOpener(true);
+    tap(KEY_ENTER);
+    headlessSetUrlOpener(false);
     EXPECT_EQ(g_toast, "Merci pour votre soutien !");
+    EXPECT_FLOAT_EQ(g_toastT, TOAST_SECONDS - 1.0f / 60);
     EXPECT_FALSE(g_quit);
     choose(1);  // "Quitter"
     EXPECT_TRUE(g_quit);

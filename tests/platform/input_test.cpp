@@ -247,6 +247,20 @@ TEST_F(Window, OpenUrlNeverRunsAShellAndIsRecordedHeadless) {
     EXPECT_STREQ(headlessLastOpenedUrl(), "https://example.org/page?a=1;b='2'");
 }
 
+// TryOpenURL answers whether an opener started: never for a refused URL, and
+// headless only when a test stands an opener in.
+TEST_F(Window, TryOpenUrlReportsWhetherAnOpenerStarted) {
+    EXPECT_FALSE(TryOpenURL("https://example.org/a")) << "no display, no opener";
+    EXPECT_STREQ(headlessLastOpenedUrl(), "https://example.org/a");
+    headlessSetUrlOpener(true);
+    EXPECT_TRUE(TryOpenURL("https://example.org/b"));
+    EXPECT_STREQ(headlessLastOpenedUrl(), "https://example.org/b");
+    for (const char* bad : {"", "-x", "https://example.org/\tc"}) EXPECT_FALSE(TryOpenURL(bad)) << bad;
+    EXPECT_FALSE(TryOpenURL(nullptr));
+    EXPECT_STREQ(headlessLastOpenedUrl(), "https://example.org/b");
+    headlessSetUrlOpener(false);
+}
+
 TEST(Random, ValuesStayInRangeAndFollowTheSeed) {
     SetRandomSeed(7);
     std::vector<int> first;
