@@ -55,6 +55,9 @@ void drawPlayerSprite(int x, int y, const Kit& kit, int skin, int hair, int dir,
 void drawPosedSprite(int x, int y, const Kit& kit, int skin, int hair, int dir, int frame, int pose, int special,
                      int px);
 void drawKitIcon(const Kit& kit, int x, int y, int px);    // 8x8-cell shirt and shorts, top-left at (x, y)
+// The kit icon inside a one-pixel light ring, for dark panels: a kit of the
+// panel's own colour (a black kit on a black card) keeps its shape.
+void drawKitIconOnDark(const Kit& kit, int x, int y, int px);
 
 // ---------------------------------------------------------------------------
 // Portraits and presenter busts, on a 32 by 32 design grid scaled to size

@@ -93,6 +93,14 @@ void drawKitIcon(const Kit& kit, int x, int y, int px) {
         }
 }
 
+void drawKitIconOnDark(const Kit& kit, int x, int y, int px) {
+    const Color ring{200, 208, 225, 255};
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            if (KIT_ICON[r][c] != '.') DrawRectangle(x + c * px - 1, y + r * px - 1, px + 2, px + 2, ring);
+    drawKitIcon(kit, x, y, px);
+}
+
 // ---------------------------------------------------------------------------
 // Lying and diving figures
 // ---------------------------------------------------------------------------

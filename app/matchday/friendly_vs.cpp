@@ -68,8 +68,8 @@ void frDrawCard(int team, int x, const char* label, bool home) {
     const int bob = (int)std::lround(1.5f * std::sin(2 * g_vsT + (home ? 0.0f : 1.6f)));
     const int iconX = home ? x + 8 : x + W - 8 - 48;
     const int textX = home ? x + 64 : x + 12;
-    drawKitIcon(kit, iconX, 52 + bob, 6);
-    drawKitIcon(t.kits[1], home ? x + 44 : x + W - 60, 84, 2);
+    drawKitIconOnDark(kit, iconX, 52 + bob, 6);
+    drawKitIconOnDark(t.kits[1], home ? x + 44 : x + W - 60, 84, 2);
 
     const std::vector<std::string> lines = wrapTextSz(t.name, 174, 10);
     for (size_t i = 0; i < lines.size() && i < 3; ++i) drawTextPx(lines[i], textX, 52 + 11 * (int)i, 10, C_TXT);

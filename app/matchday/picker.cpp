@@ -114,8 +114,8 @@ void drawTeamPanel(int index) {
     DrawRectangleGradientV(439, 58, 187, 60, Color{(unsigned char)(shirt.r / 2), (unsigned char)(shirt.g / 2),
                                                    (unsigned char)(shirt.b / 2), 200},
                            Color{6, 10, 28, 0});
-    drawKitIcon(t.kits[0], 448, 68, 4);
-    drawKitIcon(t.kits[1], 488, 76, 2);
+    drawKitIconOnDark(t.kits[0], 448, 68, 4);
+    drawKitIconOnDark(t.kits[1], 488, 76, 2);
     const std::vector<std::string> name = wrapTextSz(t.name, 100, 10);
     for (int i = 0; i < (int)name.size() && i < 3; ++i) drawTextPx(name[i], 514, 68 + 11 * i, 10, WHITE);
     const char* kind = t.kind == 0 ? "Sélection nationale" : t.customClub ? "Club créé" : "Club";

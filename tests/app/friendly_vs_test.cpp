@@ -197,4 +197,31 @@ TEST_F(FriendlyVsTest, ScreenToSetup) {
     EXPECT_EQ(g_frRecent.front().first, g_friendlyHome);
 }
 
+// A kit the colour of its card keeps its outline: black kits on the home card
+// (whose backdrop a black shirt darkens to black) stand out from it, and so
+// does a dark kit in the picker's panel.
+TEST_F(FriendlyVsTest, ABlackKitShowsOnItsCard) {
+    const int home = club("Olympique de Marseille");
+    const int away = club("Olympique Lyonnais");
+    ASSERT_GE(home, 0);
+    ASSERT_GE(away, 0);
+    const Kit black{0x000000, 0x000000, 0x000000, 0x000000, 0};
+    g_world.teams[home].kits[0] = g_world.teams[home].kits[1] = black;
+    g_friendlyHome = home;
+    g_friendlyAway = away;
+    frStartVs();
+    frame();
+    save("friendly_vs_black_kit");
+    auto light = [this](int x, int y) { return at(x, y).r + at(x, y).g + at(x, y).b; };
+    // The large icon: 6-pixel cells from x 22, its middle rows from x 28 (the
+    // cell left of them is empty); the small one: 2-pixel cells from x 58.
+    for (int y : {72, 76, 80}) {
+        EXPECT_GT(light(27, y), 400) << "the edge beside the shirt, y " << y;
+        EXPECT_LT(light(29, y), 30) << "the black shirt, y " << y;
+        EXPECT_LT(light(25, y), 200) << "the card, y " << y;
+    }
+    EXPECT_GT(light(59, 91), 400) << "the edge of the second kit";
+    EXPECT_LT(light(61, 91), 30) << "the black second kit";
+}
+
 }  // namespace
