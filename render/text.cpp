@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/localization.h"
+#include "render/font_codepoints.h"
 #include "render/text_internal.h"
 
 // The interface font and the localization revision it was built for (-1:
@@ -19,11 +20,13 @@ void unloadUiFont() {
     g_uiFontRevision = -1;
 }
 
-// Printable ASCII and Latin-1 (32..255), then every character of the
+// Printable ASCII and Latin-1 (32..255), the letters beyond it that the
+// world's tables and the shipped catalogues use, then every character of the
 // language names and the current catalogue; sorted, without duplicates.
 static std::vector<int> fontCodepoints() {
     std::vector<int> list;
     for (int c = 32; c <= 255; ++c) list.push_back(c);
+    list.insert(list.end(), FONT_EXTRA_CODEPOINTS, FONT_EXTRA_CODEPOINTS + NUM_FONT_EXTRA_CODEPOINTS);
     std::string glyphs = i18n::glyphText();
     int count = 0;
     int* extra = LoadCodepoints(glyphs.c_str(), &count);
