@@ -1,10 +1,13 @@
 // The pause menu's simulated finish: the time left of a match played out by
 // chance (cards, goals, and a needed winner through the match's own end rules).
+// The sheet it leaves agrees with itself: every goal has its scorer, counts as
+// a shot on target, and the clock stands at the end of the last period played.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "app/matchday/match_screen.h"
+#include "competition/events.h"
 #include "match/match.h"
 #include "world/rng.h"
 #include "world/world.h"
@@ -41,6 +44,72 @@ bool tieLevel(const Match& m) {
     return !(s.secondLeg && s.awayGoals && m.score[1] != s.firstLegHome);
 }
 
+// The scorer of a simulated goal: a player of the side on the pitch, drawn by
+// the weights of the quick simulation (position, then shooting). -1 when the
+// side has nobody on the pitch.
+int drawScorer(const Match& m, int side) {
+    float total = 0;
+    float weight[11] = {};
+    for (int i = 0; i < 11; ++i) {
+        const MPlayer& p = m.players[11 * side + i];
+        if (!p.onPitch) continue;
+        weight[i] = WEIGHTS_SCORER[p.isKeeper ? 0 : std::clamp((int)p.line, 1, 3)] * std::max(p.shooting, 1.0f);
+        total += weight[i];
+    }
+    if (total <= 0) return -1;
+    float u = g_rng.uniform() * total;
+    int last = -1;
+    for (int i = 0; i < 11; ++i) {
+        if (weight[i] <= 0) continue;
+        last = 11 * side + i;
+        if (u < weight[i]) break;
+        u -= weight[i];
+    }
+    return last;
+}
+
+// A goal of the simulated time at `minute`: its event in time order, the
+// scorer's season count, and a shot on target for the side and the scorer.
+void recordGoal(Match& m, int side, float minute) {
+    MatchEvent e;
+    e.kind = MatchEventKind::Goal;
+    e.team = side;
+    e.minute = minute;
+    const int slot = drawScorer(m, side);
+    if (slot >= 0) {
+        e.player = m.playerName(slot);
+        const int team = m.teamIndex(side), index = m.players[slot].squadIndex;
+        if (g_world.validTeam(team) && index >= 0 && index < (int)g_world.teams[team].squad.size()) {
+            Player& scorer = g_world.teams[team].squad[index];
+            e.playerId = scorer.id;
+            scorer.goals += 1;
+        }
+        m.ps(slot).shots += 1;
+    }
+    m.shots[side] += 1;
+    m.shotsOnTarget[side] += 1;
+    auto later = [](const MatchEvent& a, const MatchEvent& b) { return a.minute < b.minute; };
+    m.events.insert(std::upper_bound(m.events.begin(), m.events.end(), e, later), e);
+}
+
+// `count` goals of a side, at minutes drawn between `from` and `to`.
+void recordGoals(Match& m, int side, int count, float from, float to) {
+    for (int k = 0; k < count; ++k) recordGoal(m, side, from + (to - from) * g_rng.uniform());
+}
+
+// The clock at `minute`, in the period whose time holds it (never an earlier
+// one than the match is in), so that it reads as a minute of that period.
+void setClock(Match& m, float minute) {
+    const float half = (float)m.setup.halfMinutes;
+    const float ends[4] = {half, 2 * half, 2 * half + 15, 2 * half + 30};
+    int period = 0;
+    while (period < 3 && minute > ends[period]) ++period;
+    m.period = std::max(m.period, period);
+    m.periodEnd = ends[std::clamp(m.period, 0, 3)];
+    m.clock = std::min(minute, m.periodEnd);
+    m.addedMinutes = 0;
+}
+
 void simulatedShootout(Match& m) {
     m.shootout = true;
     m.shootGoals[0] = 2 + (int)(g_rng.next() % 4);
@@ -55,6 +124,7 @@ void simulateRest(Match& m) {
     const float full = 2 * halfMinutes;
     const float r = std::max(full - m.clock, 0.0f) / 90.0f;
     const float d = g_world.teams[m.setup.home].strength - g_world.teams[m.setup.away].strength;
+    const float start = m.clock;
 
     for (int side = 0; side < 2; ++side) {
         const int n = poisson(1.3 * r);
@@ -67,23 +137,32 @@ void simulateRest(Match& m) {
             m.giveCard(slot, g_rng.uniform() < 0.06f ? 2 : 1);
         }
     }
-    if (m.over) return;   // cards that left a side below seven ended the match
+    if (m.over) {   // cards that left a side below seven ended the match
+        setClock(m, m.clock);
+        return;
+    }
+    const int before[2] = {m.score[0], m.score[1]};
     m.score[0] += poisson(1.4 * r * std::exp(d / 22.0));
     m.score[1] += poisson(1.15 * r * std::exp(-d / 22.0));
+    const int normalTime[2] = {m.score[0] - before[0], m.score[1] - before[1]};
 
     // A needed winner follows the end rules of a played match: away goals
     // first, then straight to penalties, or extra time whose draw may stand.
-    bool extraTime = false;
+    bool extraTime = m.period >= 2;
     if (m.setup.needWinner && tieLevel(m)) {
         if (m.setup.straightPens) {
             simulatedShootout(m);
         } else {
             extraTime = true;
-            m.afterExtraTime = true;
             if (g_rng.uniform() < 0.3f) m.score[g_rng.uniform() < 0.5f ? 0 : 1] += 1;
             if (tieLevel(m) && !m.setup.drawAfterExtra) simulatedShootout(m);
         }
     }
-    m.clock = full + (extraTime ? 30.0f : 0.0f);
+    for (int side = 0; side < 2; ++side) {
+        recordGoals(m, side, normalTime[side], std::min(start, full), full);
+        recordGoals(m, side, m.score[side] - before[side] - normalTime[side], std::max(start, full), full + 30);
+    }
+    if (extraTime) m.afterExtraTime = true;
+    setClock(m, full + (extraTime ? 30.0f : 0.0f));
     if (!m.over) m.finishMatch();
 }

@@ -14,6 +14,7 @@
 #include "app/matchday/match_screen.h"
 #include "app/matchday/train_records.h"
 #include "match/match.h"
+#include "render/overlays.h"
 #include "tests/match/match_support.h"
 #include "tests/support/scratch_dir.h"
 #include "world/rng.h"
@@ -31,6 +32,7 @@ struct Finish {
     bool extra, shootout;
     int pensHome, pensAway;
     float clock;
+    int period;
 };
 
 Finish simulate(MatchSetup s, int minute, int scoreHome, int scoreAway, uint64_t seed) {
@@ -42,7 +44,8 @@ Finish simulate(MatchSetup s, int minute, int scoreHome, int scoreAway, uint64_t
     g_rng = Rng(seed * 7 + 1);
     simulateRest(m);
     EXPECT_TRUE(m.over);
-    return {m.score[0], m.score[1], m.afterExtraTime, m.shootout, m.finalShootout[0], m.finalShootout[1], m.clock};
+    return {m.score[0], m.score[1], m.afterExtraTime, m.shootout, m.finalShootout[0], m.finalShootout[1], m.clock,
+            m.period};
 }
 
 std::string readFile(const std::string& path) {
@@ -63,6 +66,7 @@ TEST(SimulateRest, AtFullTimeALevelTieIsSettled) {
         const Finish f = simulate(s, 90, 1, 1, seed);
         EXPECT_TRUE(f.extra);
         EXPECT_FLOAT_EQ(f.clock, 120);
+        EXPECT_EQ(f.period, 3);
         if (f.shootout) {
             ++shootouts;
             EXPECT_EQ(f.home, 1);   // r = 0: no goal in normal time; none in extra time either
@@ -135,6 +139,51 @@ TEST(SimulateRest, CardsOnlyForOutfieldPlayersOnThePitch) {
             EXPECT_FALSE(card && e.team == 0);
         }
     }
+}
+
+// A match played headless to minute 8, then finished from the pause board:
+// the sheet agrees with the score and the clock reads the full time of the
+// last period played.
+TEST(SimulateRest, FromMinute8TheSheetAgreesWithTheScore) {
+    TwoClubs w;
+    int goals = 0, extraTimes = 0;
+    for (bool knockout : {false, true}) {
+        for (uint64_t seed = 1; seed <= 25; ++seed) {
+            MatchSetup s = watchedSetup(w.home, w.away);
+            s.needWinner = knockout;
+            Match m;
+            ASSERT_TRUE(initSeeded(m, s, seed));
+            m.ceremony = false;
+            m.startPeriod(0);
+            for (int step = 0; step < 60 * 120 && m.clock < 8; ++step) m.update(1.0f / 60);
+            ASSERT_GE(m.clock, 8);
+            ASSERT_EQ(m.period, 0);
+            g_rng = Rng(seed * 31 + 5);
+            simulateRest(m);
+            ASSERT_TRUE(m.over);
+            EXPECT_EQ(clockText(m), m.shootout ? "TAB" : m.afterExtraTime ? "120'" : "90'") << seed;
+            EXPECT_EQ(m.period, m.afterExtraTime ? 3 : 1);
+            extraTimes += m.afterExtraTime;
+            int credited[2] = {0, 0};
+            float last = 0;
+            for (const MatchEvent& e : m.events) {
+                EXPECT_GE(e.minute, last) << "events in time order";
+                last = e.minute;
+                if (e.kind != MatchEventKind::Goal && e.kind != MatchEventKind::OwnGoal) continue;
+                credited[e.team] += 1;
+                EXPECT_FALSE(e.player.empty()) << "a goal has its scorer";
+                EXPECT_NE(e.playerId, 0);
+            }
+            for (int side = 0; side < 2; ++side) {
+                goals += m.score[side];
+                EXPECT_EQ(credited[side], m.score[side]) << "seed " << seed << " side " << side;
+                EXPECT_GE(m.shotsOnTarget[side], m.score[side]) << seed;
+                EXPECT_GE(m.shots[side], m.shotsOnTarget[side]) << seed;
+            }
+        }
+    }
+    EXPECT_GT(goals, 20) << "the simulated time scores";
+    EXPECT_GT(extraTimes, 0);
 }
 
 TEST(LockerEffect, ByPhaseTalkAndMentality) {
