@@ -151,11 +151,14 @@ void inPlaySituation(const std::string& name, Match& m) {
         m.phaseTime = 1.9f;
         m.restartKind = Match::BreakExtraTime;
     } else if (name == "offside") {
+        // A short pass from just onside to a forward two metres beyond the
+        // line, too quick for a defender to cut out: the flag goes up at once.
         placeOnFormation(m);
+        m.players[6].pos = m.fromTeamFrame(0, m.offsideLine(0) - 6.0f / PITCH_LENGTH, 0.5f);
         m.ballPos = m.players[6].pos;
         m.ballVel = V2{};
         m.takePossession(6);
-        m.players[9].pos = m.fromTeamFrame(0, m.offsideLine(0) + 2.0f / PITCH_LENGTH, 0.45f);
+        m.players[9].pos = m.fromTeamFrame(0, m.offsideLine(0) + 2.0f / PITCH_LENGTH, 0.5f);
         m.passTo(6, 9, false);
     } else if (name == "hl") {
         m.setup.highlights = true;
@@ -190,6 +193,13 @@ void inPlaySituation(const std::string& name, Match& m) {
     }
 }
 
+// The set-piece scenes give the first keyboard the home side: its restart
+// then waits for a key, so the set piece stays on the screen, ready to be
+// taken, however slowly the first frames come.
+bool waitsForTheKeyboard(const std::string& name) {
+    return name == "fk" || name == "corner" || name == "throwin" || name == "pen" || name == "throw";
+}
+
 // The friendly set-up of France against `away` with every slot on the computer.
 void nationsFriendly(const char* away) { friendlySetup(requireNation("FRA"), requireNation(away)); }
 
@@ -201,7 +211,7 @@ void sceneInPlay(const std::string& name) {
         g_setupRow = 9;
         return;
     }
-    if (name == "fk" || name == "duel") g_setup.control[KEYBOARD_1] = 0;
+    if (name == "duel" || waitsForTheKeyboard(name)) g_setup.control[KEYBOARD_1] = 0;
     Match* mp = launchFriendly();
     if (!mp) return;
     Match& m = *mp;
@@ -329,9 +339,14 @@ void sceneExtraFriendly(const std::string& name) {
         return;
     }
     g_setup.pitch = name == "rain" ? 2 : name == "snow" ? 4 : 0;
+    if (waitsForTheKeyboard(name)) g_setup.control[KEYBOARD_1] = 0;
     Match* m = launchFriendly();
     if (!m) return;
-    if (name == "throw") m->beginSetPiece(Match::ThrowIn, 0, V2{0, 60});
+    if (name == "throw") {
+        kickOffInPlay(*m, 0);   // the ceremony would take the throw-in back
+        placeOnFormation(*m);
+        m->beginSetPiece(Match::ThrowIn, 0, V2{0, 60});
+    }
     m->bannerTime = 0;
 }
 

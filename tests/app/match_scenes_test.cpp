@@ -1,6 +1,7 @@
 // The test scenes of friendly matches, set pieces, shoot-outs and drills:
 // each scene (and a few of their parameters) is built as the program builds
-// it, its state is checked, then it runs headless for 150 frames and leaves
+// it and runs headless, with no input, up to the frame of its first shot; its
+// state is checked there and the picture is left in
 // build/test-output/scene_<name>.png. One test case a scene, so that CTest
 // runs them side by side.
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "app/matchday/train_mode.h"
 #include "app/test_harness.h"
 #include "app/test_scenes.h"
+#include "app/window.h"
 #include "tests/app/matchday_fixture.h"
 #include "tests/app/real_program.h"
 
@@ -29,7 +31,7 @@ struct SceneCase {
     const char* scene;
     const char* shot;                                   // the picture's name after "scene_"
     std::vector<std::pair<const char*, const char*>> env;   // VRLX_ parameters
-    std::function<void()> check;                        // the state the scene set, before the first frame
+    std::function<void()> check;                        // the state the scene shows at its first shot
 };
 
 // A case's name in the test list: its picture's name.
@@ -50,11 +52,18 @@ V2 homeAttackSpot(float x, float metres) {
     return V2{x, M().goalCenter(0).y < 1 ? metres : PITCH_LENGTH - metres};
 }
 
+// A set piece of the home side at `spot`, still to be taken: the players in
+// place, the taker at the ball, waiting for the first keyboard.
 void expectSetPiece(int kind, V2 spot) {
     ASSERT_NE(g_match, nullptr);
+    EXPECT_EQ(M().phase, Match::SetPiece) << "not taken yet";
+    EXPECT_TRUE(M().spReady) << "the walk-in is over";
     EXPECT_EQ(M().spKind, kind);
     EXPECT_EQ(M().spTeam, 0);
+    EXPECT_EQ(M().setup.control[0], 0);
     EXPECT_TRUE(near(M().spSpot, spot)) << M().spSpot.x << ", " << M().spSpot.y;
+    ASSERT_GE(M().spTaker, 0);
+    EXPECT_LT(distance(M().players[M().spTaker].pos, spot), 1.0f) << "the taker at the ball";
 }
 
 void expectInPlay() {
@@ -113,6 +122,7 @@ const std::vector<SceneCase>& sceneCases() {
              expectInPlay();
              EXPECT_EQ(M().phase, Match::Break);
              EXPECT_EQ(M().restartKind, Match::BreakExtraTime) << "the break before extra time";
+             EXPECT_EQ(M().miniToss, 1) << "the toss before extra time";
              EXPECT_TRUE(M().setup.needWinner);
          }},
         {"setupfr", "setupfr", {}, [] {
@@ -127,6 +137,7 @@ const std::vector<SceneCase>& sceneCases() {
              expectInPlay();
              EXPECT_TRUE(M().players[16].injured);
              EXPECT_EQ(M().phase, Match::Stoppage);
+             EXPECT_EQ(M().medicPatient, 16) << "the medics at work";
              EXPECT_EQ(M().restartKind, Match::FreeKick);
              EXPECT_EQ(M().restartTeam, 1);
          }},
@@ -157,11 +168,7 @@ const std::vector<SceneCase>& sceneCases() {
              EXPECT_EQ(g_postPage, 2);
              EXPECT_FALSE(g_paused);
          }},
-        {"fk", "fk", {}, [] {
-             expectSetPiece(Match::FreeKick, homeAttackSpot(26, 24));
-             EXPECT_EQ(M().setup.control[0], 0);
-             EXPECT_FLOAT_EQ(M().sceneTime, 0.7f);
-         }},
+        {"fk", "fk", {}, [] { expectSetPiece(Match::FreeKick, homeAttackSpot(26, 24)); }},
         {"brawl", "brawl", {}, [] {
              expectInPlay();
              EXPECT_EQ(M().fighterA, 5);
@@ -170,12 +177,17 @@ const std::vector<SceneCase>& sceneCases() {
              EXPECT_FALSE(M().duel) << "the computer on both sides";
          }},
         {"corner", "corner", {}, [] { expectSetPiece(Match::Corner, homeAttackSpot(0.3f, 0.3f)); }},
-        {"throwin", "throwin", {}, [] { expectSetPiece(Match::ThrowIn, homeAttackSpot(0, 30)); }},
+        {"throwin", "throwin", {}, [] {
+             expectSetPiece(Match::ThrowIn, homeAttackSpot(0, 30));
+             EXPECT_EQ(M().players[M().spTaker].action, 5) << "the ball in the thrower's hands";
+         }},
         {"pen", "pen", {}, [] { expectSetPiece(Match::Penalty, homeAttackSpot(34, 11)); }},
         {"offside", "offside", {}, [] {
              expectInPlay();
-             EXPECT_NEAR(M().offsideMarginMeters(9), 2.0f, 0.3f) << "two metres beyond the line";
-             EXPECT_GT(length(M().ballVel), 1.0f) << "the pass is on its way";
+             EXPECT_EQ(M().offsides[0], 1) << "the flag went up";
+             EXPECT_EQ(M().restartKind, Match::OffsideFreeKick);
+             EXPECT_TRUE(M().offsideReplay) << "the freeze frame";
+             EXPECT_EQ(M().offsideReplaySlot, 9);
          }},
         // The live-match family.
         {"match", "match", {}, [] {
@@ -187,7 +199,8 @@ const std::vector<SceneCase>& sceneCases() {
         {"match", "match_end", {{"VRLX_ENDTEST", ""}}, [] {
              expectInPlay();
              EXPECT_EQ(M().period, 1);
-             EXPECT_FLOAT_EQ(M().clock, 89.95f);
+             EXPECT_GE(M().clock, 89.95f);
+             EXPECT_LT(M().clock, 91.0f);
              EXPECT_EQ(M().score[0], 2);
              EXPECT_EQ(M().score[1], 1);
          }},
@@ -198,7 +211,12 @@ const std::vector<SceneCase>& sceneCases() {
              EXPECT_EQ(M().setup.turf, 30);
              EXPECT_EQ(M().setup.pitch, 4) << "meteoApply: frozen";
          }},
-        {"board", "board", {}, [] { expectInPlay(); EXPECT_FLOAT_EQ(M().clock, 43.7f); EXPECT_FALSE(g_paused); }},
+        {"board", "board", {}, [] {
+             expectInPlay();
+             EXPECT_GE(M().clock, 43.7f);
+             EXPECT_LT(M().clock, M().periodEnd);
+             EXPECT_FALSE(g_paused);
+         }},
         {"board", "board_pause", {{"VRLX_CLOCK", "44.5"}, {"VRLX_PAUSE", ""}}, [] {
              expectInPlay();
              EXPECT_FLOAT_EQ(M().clock, 44.5f);
@@ -283,10 +301,8 @@ const std::vector<SceneCase>& sceneCases() {
              EXPECT_EQ(M().setup.control[0], 0);
          }},
         {"throw", "throw", {}, [] {
-             ASSERT_NE(g_match, nullptr);
-             EXPECT_EQ(M().spKind, Match::ThrowIn);
-             EXPECT_TRUE(near(M().spSpot, V2{0, 60}));
-             EXPECT_EQ(M().bannerTime, 0);
+             expectSetPiece(Match::ThrowIn, V2{0, 60});
+             EXPECT_EQ(M().players[M().spTaker].action, 5) << "the ball in the thrower's hands";
          }},
         {"rain", "rain", {}, [] { ASSERT_NE(g_match, nullptr); EXPECT_EQ(M().setup.pitch, 2); }},
         {"snow", "snow", {}, [] { ASSERT_NE(g_match, nullptr); EXPECT_EQ(M().setup.pitch, 4); EXPECT_EQ(M().bannerTime, 0); }},
@@ -336,15 +352,15 @@ std::string caseName(const ::testing::TestParamInfo<SceneCase>& info) {
 
 }  // namespace
 
-TEST_P(MatchScenes, BuildsItsStateAndRuns150Frames) {
+TEST_P(MatchScenes, ShowsItsStateAtItsFirstShot) {
     const SceneCase& c = GetParam();
     env("VRLX_TEST", c.scene);   // as the program runs it
     for (const auto& [name, value] : c.env) env(name, value);
     g_paused = false;
     appTestStart(c.scene);
-    c.check();
     const int first = g_screen;
-    for (int f = 0; f < 150; ++f) frame();
+    for (int f = 0; f < SHOT_EVERY; ++f) frame();
+    c.check();
     save((std::string("scene_") + c.shot).c_str());
     if (first == SCR_MATCH && g_match) {
         EXPECT_EQ(g_screen, SCR_MATCH) << "no input: the match goes on";
