@@ -133,6 +133,7 @@ void Match::goalScored(int side) {
         say(line + scoreLine, 4.5f, true);
     }
 
+    addedBoardTime = 0;   // the goal has the screen: the board comes down
     ballInNet = true;
     phase = Celebration;
     phaseTime = 0;

@@ -70,7 +70,7 @@ void normalizeSetup(MatchSetup& setup);
 // Parts of the step ------------------------------------------------------------------------------
 void stepThunder(Match& m, float dt);     // storms: thunder and lightning (weather.cpp)
 void stepHeatBreak(Match& m);             // heatwaves: the drinks break at a restart (weather.cpp)
-void stepAddedTime(Match& m, float dt);   // the fourth official's board (periods.cpp)
+void stepAddedTime(Match& m);   // announces the added time near the period end (periods.cpp)
 void stepReplay(Match& m, float dt);      // phase Replay (replay.cpp)
 void stepCamera(Match& m, float dt);      // camera and zoom after the phase step (camera.cpp)
 void controlFreeBall(Match& m);           // who takes a free ball: headers, saves, control (ball_control.cpp)

@@ -150,8 +150,7 @@ void Match::finishMatch() {
 // time: a base, a draw, the substitutions of the period and the events of the
 // period (goals count more), capped at 8 minutes (3 in extra time) and at least
 // 1 after the first half.
-void stepAddedTime(Match& m, float dt) {
-    if (m.addedBoardTime > 0) m.addedBoardTime = std::max(0.0f, m.addedBoardTime - dt);
+void stepAddedTime(Match& m) {
     if (m.addedAnnounced || m.clock < m.periodEnd - 1) return;
     const bool normalTime = m.period < 2;
     const float window = normalTime ? static_cast<float>(m.setup.halfMinutes) : EXTRA_HALF_MINUTES;

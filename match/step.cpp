@@ -124,7 +124,7 @@ static void stepPlay(Match& m, float dt) {
         return;
     }
     if (m.phase != Match::Play) return;
-    stepAddedTime(m, dt);
+    stepAddedTime(m);
     tacticsCheck(m);
     periodEndCheck(m);
 }
@@ -374,6 +374,8 @@ void Match::update(float dt) {
     if (updateFight(dt)) return;
     if (retaliation(*this)) return;
     if (bannerTime > 0) bannerTime = std::max(0.0f, bannerTime - dt);
+    // The fourth official's board is held up for its seconds, whatever stops play.
+    if (addedBoardTime > 0) addedBoardTime = std::max(0.0f, addedBoardTime - dt);
     if (setup.drill != 0 && trainingUpdate(dt)) return;
     if (phase != Replay) updatePending(dt);
     // 17. The phase.

@@ -123,10 +123,28 @@ void drawTrophyCaptions(const MatchView& v) {
 // ---------------------------------------------------------------------------
 // Commentary
 // ---------------------------------------------------------------------------
+// French sets "!", "?", ":", ";" and "»" apart with a space, and "«" before
+// its word: such a sign is glued to its word, so that a line never starts
+// with "!" or ends with "«".
+static std::vector<std::string> wrapUnits(const std::string& line) {
+    std::vector<std::string> units;
+    bool glueNext = false;
+    for (const std::string& word : splitOn(line.c_str(), ' ')) {
+        const bool closing = !word.empty() && word.find_first_not_of("!?:;.»") == std::string::npos;
+        if ((closing || glueNext) && !units.empty()) {
+            units.back() += " " + word;
+        } else {
+            units.push_back(word);
+        }
+        glueNext = word == "«";
+    }
+    return units;
+}
+
 std::vector<std::string> wrapCommentary(const std::string& line, int width) {
     std::vector<std::string> lines;
     std::string current;
-    for (const std::string& word : splitOn(line.c_str(), ' ')) {
+    for (const std::string& word : wrapUnits(line)) {
         const std::string longer = current.empty() ? word : current + " " + word;
         if (!current.empty() && textWidth(longer, 10) >= width + 1) {
             lines.push_back(current);
@@ -149,6 +167,16 @@ std::vector<std::string> wrapCommentary(const std::string& line, int width) {
     return lines;
 }
 
+int commentaryTop(const MatchView& v, int width, int lines) {
+    const int bottomTop = 160 - 11 * lines, height = 11 * lines + 2;
+    const V2 ball = v.m.ballPos;
+    const int bx = viewX(v, ball.x), by = viewY(v, ball.y) - heightPx(v.m.ballZ);
+    const int margin = 12;   // the ball and the play just around it
+    const bool overBall = bx > 4 - margin && bx < 4 + width + margin && by > bottomTop - margin &&
+                          by < bottomTop + height + margin;
+    return overBall ? COMMENTARY_TOP_EDGE : bottomTop;
+}
+
 void drawCommentaryBox(const MatchView& v) {
     const Match& m = v.m;
     if (!m.setup.commentary || !(m.commentaryTime > 0) || m.commentary.empty()) return;
@@ -162,9 +190,10 @@ void drawCommentaryBox(const MatchView& v) {
     int widest = 0;
     for (const std::string& l : lines) widest = std::max(widest, textWidth(l, 10));
     const int w = widest + 10;
-    DrawRectangle(4, 160 - 11 * n, w, 11 * n + 2, Color{0, 0, 0, 170});
-    DrawRectangle(4, 160 - 11 * n, 2, 11 * n + 2, Color{240, 200, 60, 255});
-    for (int i = 0; i < n; ++i) drawTextPx(lines[i], 9, 161 - 11 * n + 11 * i, 10, Color{240, 240, 240, 255});
+    const int top = commentaryTop(v, w, n);
+    DrawRectangle(4, top, w, 11 * n + 2, Color{0, 0, 0, 170});
+    DrawRectangle(4, top, 2, 11 * n + 2, Color{240, 200, 60, 255});
+    for (int i = 0; i < n; ++i) drawTextPx(lines[i], 9, top + 1 + 11 * i, 10, Color{240, 240, 240, 255});
 }
 
 // ---------------------------------------------------------------------------

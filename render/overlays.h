@@ -69,6 +69,10 @@ extern const char* const PH[6];                      // the trophy ceremony's ph
 // The commentary line cut into lines of at most `width` HUD units at size 10,
 // at most two, the second ending in "..." when the line needed more.
 std::vector<std::string> wrapCommentary(const std::string& line, int width);
+// The commentary box's top (HUD units) for its width and number of lines: at
+// the bottom left, or under the scoreboard when the ball is under that place.
+constexpr int COMMENTARY_TOP_EDGE = 20;
+int commentaryTop(const MatchView& v, int width, int lines);
 // Where the banner's text line goes (y, HUD units) for its width and height:
 // 40, else the lower then the middle band, whichever leaves the referee and
 // the player concerned uncovered.

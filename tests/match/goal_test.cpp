@@ -160,7 +160,9 @@ TEST_F(Goal, AfterTheGoal) {
         place(i, {30.0f + i, 40});
         m.players[i].vel = {3, 3};
     }
+    m.addedBoardTime = 4;   // the fourth official's board just up
     m.goalScored(0);
+    EXPECT_EQ(m.addedBoardTime, 0) << "the goal takes the board down";
     EXPECT_EQ(m.shotsOnTarget[0], 1);
     EXPECT_EQ(m.pendingShot, -1);
     EXPECT_EQ(m.pendingPass, -1);

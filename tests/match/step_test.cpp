@@ -150,7 +150,7 @@ TEST_F(MatchStep, AddedTimeFromTheEventsOfThePeriod) {
         for (int i = 0; i < c.others; ++i) add(MatchEventKind::Yellow, m.periodEnd - 2);
         for (int i = 0; i < c.outside; ++i) add(MatchEventKind::Goal, start - 3);
         g_matchRng.R = Rng(3);
-        stepAddedTime(m, DT);
+        stepAddedTime(m);
         EXPECT_EQ(m.addedShown, c.expected) << "period " << c.period;
         EXPECT_FLOAT_EQ(m.addedMinutes, (float)c.expected);
         EXPECT_TRUE(m.addedAnnounced);
@@ -159,8 +159,18 @@ TEST_F(MatchStep, AddedTimeFromTheEventsOfThePeriod) {
                                      c.expected > 1 ? "s" : "");
         EXPECT_EQ(m.commentary, line);
         m.addedMinutes = 99;
-        stepAddedTime(m, DT);   // once per period
+        stepAddedTime(m);   // once per period
         EXPECT_EQ(m.addedMinutes, 99);
+    }
+}
+
+// The fourth official's board is up for its five seconds whatever stops play.
+TEST_F(MatchStep, TheAddedTimeBoardRunsDownInEveryPhase) {
+    for (int phase : {Match::Play, Match::SetPiece, Match::Stoppage, Match::Celebration, Match::Replay}) {
+        Match m = inPhase(phase);
+        m.addedBoardTime = 5;
+        for (int i = 0; i < 60; ++i) m.update(DT);
+        EXPECT_NEAR(m.addedBoardTime, 4, 0.01f) << "phase " << phase;
     }
 }
 

@@ -153,6 +153,39 @@ TEST_F(CaptionsTest, CommentaryWrapsIntoTwoLines) {
     EXPECT_TRUE(drawnBox(0, 0, 640, 360).empty());
 }
 
+// A sign French sets apart with a space stays with its word, whatever the width.
+TEST_F(CaptionsTest, CommentaryWrapKeepsPunctuationWithItsWord) {
+    const std::string line = "BUUUUT ! Jean-Baptiste Delacroix-Moreau trouve le chemin des filets ! « Quel but ! »";
+    for (int width = 40; width <= 240; width += 2) {
+        for (const std::string& l : wrapCommentary(line, width)) {
+            ASSERT_FALSE(l.empty());
+            EXPECT_EQ(std::string("!?:;»").find(l[0]), std::string::npos) << width << ": " << l;
+            EXPECT_FALSE(l.starts_with("»")) << width << ": " << l;
+            EXPECT_FALSE(l.ends_with("«")) << width << ": " << l;
+        }
+    }
+    EXPECT_EQ(wrapCommentary("Quel but !", 240), std::vector<std::string>{"Quel but !"});
+}
+
+// The commentary box leaves the ball in sight: with the ball under its place
+// at the bottom left it goes under the scoreboard.
+TEST_F(CaptionsTest, CommentaryBoxKeepsOffTheBall) {
+    m.commentary = "Superbe sortie de Dupont !";
+    m.commentaryTime = 2;
+    m.ballZ = 0;
+    m.ballPos = V2{34, 52.5f};   // far from the box: screen (230, 322)
+    hud([&] { drawCommentaryBox(view()); });
+    EXPECT_EQ(drawnBox(0, 0, 640, 360).y0, 2 * (160 - 11)) << "the bottom left";
+    m.ballPos = V2{8, 18};       // screen (100, 150): under the box
+    EXPECT_EQ(commentaryTop(view(), 200, 1), COMMENTARY_TOP_EDGE);
+    hud([&] { drawCommentaryBox(view()); });
+    const Box box = drawnBox(0, 0, 640, 360);
+    EXPECT_EQ(box.y0, 2 * COMMENTARY_TOP_EDGE) << "under the scoreboard";
+    EXPECT_LT(box.y1, 2 * 140) << "the ball's area stays clear";
+    m.ballPos = V2{60, 18};      // screen (360, 150): right of the box
+    EXPECT_EQ(commentaryTop(view(), 200, 1), 160 - 11);
+}
+
 TEST_F(CaptionsTest, TrophyLiftByTier) {
     m.trophy = true;
     m.trPhase = 3;
