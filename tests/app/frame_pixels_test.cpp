@@ -3,7 +3,8 @@
 // with tests/app/expected/frame_pixels.txt. The file holds a digest of the
 // canvas (colour and alpha, as the drawing left them), a digest of the window
 // (colour only: the window shows the canvas over black) and the colours of a
-// few chosen window pixels. The frame's cost may change; these may not,
+// few chosen window pixels. The menu's corner with the build number, which
+// grows with every commit, is left out. The frame's cost may change; these may not,
 // unless a screen is changed on purpose (ZV_UPDATE_GOLDEN=1 rewrites the
 // file). The frames are written to build/test-output/frame_*.png.
 #include <gtest/gtest.h>
@@ -54,16 +55,21 @@ const Point MATCH_POINTS[] = {
     {1200, 600, "radar"},
 };
 
-// FNV-1a over bytes of every pixel; `alpha` takes the fourth byte too.
-uint64_t digest(const Color* px, int count, bool alpha) {
+// FNV-1a over the bytes of every pixel of a picture (rows from the top) but
+// those of its last quarter across in its last eighteenth down, where the menu
+// shows the build number; `alpha` takes the fourth byte too.
+uint64_t digest(const Color* px, int width, int height, bool alpha) {
     uint64_t h = 1469598103934665603ull;
     auto mix = [&h](unsigned char b) { h = (h ^ b) * 1099511628211ull; };
-    for (int i = 0; i < count; ++i) {
-        mix(px[i].r);
-        mix(px[i].g);
-        mix(px[i].b);
-        if (alpha) mix(px[i].a);
-    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (x >= width * 3 / 4 && y >= height * 17 / 18) continue;
+            const Color c = px[y * width + x];
+            mix(c.r);
+            mix(c.g);
+            mix(c.b);
+            if (alpha) mix(c.a);
+        }
     return h;
 }
 
@@ -98,12 +104,13 @@ protected:
     // What the frame shows, as the expected file states it.
     std::string transcript(const char* name, const Point* points, size_t count) {
         Image canvas = LoadImageFromTexture(loop.canvas.texture);
+        ImageFlipVertical(&canvas);  // render textures are stored bottom-up
         int w = 0, h = 0;
         const Color* window = headlessBackBuffer(&w, &h);
         std::ostringstream out;
         out << "# " << name << "\n";
-        out << std::hex << "canvas " << digest((const Color*)canvas.data, canvas.width * canvas.height, true) << "\n";
-        out << "window " << digest(window, w * h, false) << std::dec << "\n";
+        out << std::hex << "canvas " << digest((const Color*)canvas.data, canvas.width, canvas.height, true) << "\n";
+        out << "window " << digest(window, w, h, false) << std::dec << "\n";
         for (size_t i = 0; i < count; ++i) {
             const Point& p = points[i];
             const Color c = window[p.y * w + p.x];
