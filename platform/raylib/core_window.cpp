@@ -35,9 +35,7 @@ struct WindowState {
     int restoreW = 0, restoreH = 0;
     // SDL objects (real window only)
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* screen = nullptr;    // streaming copy of the back buffer
-    int screenW = 0, screenH = 0;     // size of `screen`
+    bool presenting = false;          // a renderer shows the frames (present.cpp)
     // Back buffer: what the window shows, rows from the top
     int width = 0, height = 0;
     std::vector<Color> back;
@@ -49,6 +47,7 @@ struct WindowState {
     double targetFrame = 0;           // seconds per frame, 0 = no pacing
     // Time, seconds
     double frameStart = 0;            // when the current frame began
+    double deadline = 0;              // when the next frame is due to begin
     double frameTime = 0;             // duration of the last frame
     double headlessClock = 0;         // headless: stepped time since InitWindow
     double headlessStep = 1.0 / 60.0; // headless: time one EndDrawing advances
@@ -72,6 +71,7 @@ double realNow() {
 void targetBackBuffer() {
     g_win.activeTexture = 0;
     drawSetTarget(g_win.back.data(), g_win.width, g_win.height, false);
+    g_draw.watched = backWatch();
 }
 
 void resizeBackBuffer(int width, int height) {
@@ -81,6 +81,7 @@ void resizeBackBuffer(int width, int height) {
     g_win.width = width;
     g_win.height = height;
     g_win.back.assign((size_t)width * height, Color{0, 0, 0, 255});
+    backAttach(g_win.back.data(), width, height, Color{0, 0, 0, 255});
     if (g_win.activeTexture == 0) targetBackBuffer();
 }
 
@@ -125,57 +126,37 @@ bool openRealWindow(int width, int height, const char* title) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    Uint32 rflags = (g_win.flags & FLAG_VSYNC_HINT) ? SDL_RENDERER_PRESENTVSYNC : 0;
-    g_win.renderer = SDL_CreateRenderer(g_win.window, -1, rflags);
-    if (!g_win.renderer) g_win.renderer = SDL_CreateRenderer(g_win.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!g_win.renderer) {
+    g_win.presenting = presentOpen(g_win.window, (g_win.flags & FLAG_VSYNC_HINT) != 0);
+    if (!g_win.presenting) {
         TraceLog(LOG_WARNING, "SYSTEM: No renderer for the window (%s), running headless", SDL_GetError());
         SDL_DestroyWindow(g_win.window);
         g_win.window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     SDL_StartTextInput();
     return true;
 }
 
 void closeRealWindow() {
-    if (g_win.screen) SDL_DestroyTexture(g_win.screen);
-    if (g_win.renderer) SDL_DestroyRenderer(g_win.renderer);
+    if (g_win.presenting) presentClose();
     if (g_win.window) SDL_DestroyWindow(g_win.window);
-    g_win.screen = nullptr;
-    g_win.renderer = nullptr;
+    g_win.presenting = false;
     g_win.window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void present() {
-    if (!g_win.renderer) return;
-    if (!g_win.screen || g_win.screenW != g_win.width || g_win.screenH != g_win.height) {
-        if (g_win.screen) SDL_DestroyTexture(g_win.screen);
-        g_win.screen = SDL_CreateTexture(g_win.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                         g_win.width, g_win.height);
-        g_win.screenW = g_win.width;
-        g_win.screenH = g_win.height;
-        if (g_win.screen) SDL_SetTextureBlendMode(g_win.screen, SDL_BLENDMODE_NONE);
-    }
-    if (!g_win.screen) return;
-    SDL_UpdateTexture(g_win.screen, nullptr, g_win.back.data(), g_win.width * (int)sizeof(Color));
-    SDL_RenderClear(g_win.renderer);
-    SDL_RenderCopy(g_win.renderer, g_win.screen, nullptr, nullptr);
-    SDL_RenderPresent(g_win.renderer);
-}
-
-// Sleeps most of the remaining time, then spins the last millisecond.
-void waitUntil(double t) {
-    for (;;) {
-        double left = t - realNow();
-        if (left <= 0) return;
-        if (left > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.001));
-        else std::this_thread::yield();
-    }
+// Sleeps until the next frame is due. Deadlines follow one another by the
+// frame time, so the system's lateness in waking does not add up; a frame
+// that ran late by more than a frame starts the count again, and so does a
+// frame whose present waited for the display (`paced`): then nothing is left
+// to wait for.
+void waitForNextFrame(bool paced) {
+    double now = realNow();
+    g_win.deadline += g_win.targetFrame;
+    if (paced || g_win.deadline < now - g_win.targetFrame) g_win.deadline = now;
+    if (g_win.deadline > now) std::this_thread::sleep_for(std::chrono::duration<double>(g_win.deadline - now));
 }
 
 } // namespace
@@ -224,6 +205,7 @@ void InitWindow(int width, int height, const char* title) {
     g_win.start = std::chrono::steady_clock::now();
     g_win.headlessClock = 0;
     g_win.frameStart = 0;
+    g_win.deadline = 0;
     g_win.frameTime = 0;
     g_win.back.clear();
     g_win.width = g_win.height = 0;
@@ -242,6 +224,7 @@ void CloseWindow(void) {
     if (!g_win.headless) closeRealWindow();
     g_win.ready = false;
     g_win.headless = false;
+    backDetach();
     g_win.back.clear();
     g_win.back.shrink_to_fit();
     g_win.width = g_win.height = 0;
@@ -346,8 +329,12 @@ void EndDrawing(void) {
         g_win.frameTime = g_win.headlessStep;
         audioAdvanceNull(g_win.headlessStep);
     } else {
-        present();
-        if (g_win.targetFrame > 0) waitUntil(g_win.frameStart + g_win.targetFrame);
+        double before = realNow();
+        if (g_win.presenting) presentFrame(g_win.back.data(), g_win.width, g_win.height);
+        // A present that waited a quarter of a frame or more waited for the
+        // display's refresh: vsync paces the frames.
+        bool paced = presentVsync() && realNow() - before >= 0.25 * g_win.targetFrame;
+        if (g_win.targetFrame > 0) waitForNextFrame(paced);
         double now = realNow();
         g_win.frameTime = now - g_win.frameStart;
         g_win.frameStart = now;
@@ -359,6 +346,11 @@ void EndDrawing(void) {
 
 void ClearBackground(Color color) {
     if (!g_draw.pixels || g_draw.clipY0 >= g_draw.clipY1 || g_draw.clipX0 >= g_draw.clipX1) return;
+    if (backIsTarget() && g_draw.clipX0 == 0 && g_draw.clipY0 == 0 && g_draw.clipX1 == g_draw.width &&
+        g_draw.clipY1 == g_draw.height) {
+        backClear(color);
+        return;
+    }
     // One row filled, the others copied from it.
     Color* first = drawRow(g_draw.clipY0) + g_draw.clipX0;
     size_t n = (size_t)(g_draw.clipX1 - g_draw.clipX0);
@@ -386,6 +378,7 @@ void EndScissorMode(void) { drawClearScissor(); }
 // The screen as a picture: what the window shows is opaque, so every pixel
 // comes back with alpha 255 whatever blending left in the back buffer.
 Image LoadImageFromScreen(void) {
+    backSettle();
     Image img = imageMake(g_win.width, g_win.height);
     if (!img.data) return img;
     Color* px = (Color*)img.data;
@@ -506,6 +499,7 @@ void headlessSetFrameStep(double seconds) { g_win.headlessStep = seconds > 0 ? s
 void headlessRequestClose(void) { g_win.closeRequested = true; }
 
 const Color* headlessBackBuffer(int* width, int* height) {
+    backSettle();
     if (width) *width = g_win.width;
     if (height) *height = g_win.height;
     return g_win.back.empty() ? nullptr : g_win.back.data();

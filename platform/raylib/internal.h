@@ -10,6 +10,8 @@
 
 #include "platform/raylib/raylib.h"
 
+struct SDL_Window;
+
 namespace rlx {
 
 // Colours are also handled as 32-bit words with red in the low byte.
@@ -139,6 +141,7 @@ struct DrawState {
     float sx = 1, sy = 1, tx = 0, ty = 0;               // transform: device = s * local + t
     float stack[32][4];                                  // saved transforms
     int depth = 0;
+    bool watched = false;      // the back buffer with shortcuts: drawRow calls backTouched first
 };
 
 extern DrawState g_draw;
@@ -148,7 +151,10 @@ void drawSetTarget(Color* pixels, int width, int height, bool bottomUp);
 void drawSetScissor(int x, int y, int width, int height);  // intersected with the target
 void drawClearScissor();
 
+void backTouched();  // a pixel of the watched back buffer is about to be drawn (back_buffer.cpp)
+
 inline Color* drawRow(int y) {
+    if (g_draw.watched) backTouched();
     int row = g_draw.bottomUp ? g_draw.height - 1 - y : y;
     return g_draw.pixels + (size_t)row * g_draw.width;
 }
@@ -174,6 +180,49 @@ void drawSpan(int y, int x0, int x1, Color c);
 // Runs `body` with the drawing pointed at an image (identity transform, no
 // scissor, "over" blending), then restores the previous drawing state.
 template <typename F> void drawIntoImage(Image* img, F body);
+
+// ---------------------------------------------------------------------------
+// The back buffer's shortcuts (back_buffer.cpp)
+// ---------------------------------------------------------------------------
+// Goals: a frame that clears the window and draws the canvas scaled into it
+// makes no pass over the window's pixels. After a clear of the whole back
+// buffer its memory is known to hold one colour. A texture then drawn onto it
+// untinted, axis-aligned, upright across, scaled by a whole factor and
+// covering at least a quarter of it is not drawn there: it is blended once
+// over that colour at its own size (the shown canvas), which the window
+// uploads and scales (present.cpp). The back buffer's memory receives it,
+// scaled, only when something else is drawn onto the back buffer or its
+// pixels are read, so whoever reads them finds what plain drawing gives, to
+// the bit.
+struct ShownCanvas {
+    int x = 0, y = 0;              // top-left corner in the back buffer
+    int scale = 1;                 // back-buffer pixels per canvas pixel, across and down
+    int width = 0, height = 0;     // canvas pixels
+    Color under{};                 // the colour of the back buffer around it
+    bool swapRB = false;           // pixels hold blue, green, red, alpha: the window's upload order
+    std::vector<Color> pixels;     // the texture blended over `under`, rows from the top
+};
+
+void backAttach(Color* pixels, int width, int height, Color fill); // a new back buffer, every pixel `fill`
+void backDetach();                                   // the back buffer is gone
+bool backIsTarget();                                 // drawing goes to the back buffer
+bool backWatch();                                    // drawing into the back buffer must call backTouched first
+// A clear of the whole back buffer; nothing is written when its memory holds that colour already.
+void backClear(Color c);
+// Keeps a texture draw aside as the shown canvas when it qualifies (see the
+// goals above); false when it must be drawn.
+bool backDeferTexture(const TexStore& tex, Rectangle source, const Vector2 corners[4], Color tint);
+void backSettle();                                   // the shown canvas drawn into memory, before a read
+const ShownCanvas* backShown();                      // the shown canvas, null when the buffer is shown whole
+void backSetUploadOrder(bool swapRB);                // the order of channels the window uploads
+
+// ---------------------------------------------------------------------------
+// Presentation in the real window (present.cpp)
+// ---------------------------------------------------------------------------
+bool presentOpen(SDL_Window* window, bool vsync);  // picks and makes the renderer; false when none can be made
+void presentClose();
+bool presentVsync();                               // presents wait for the display's refresh
+void presentFrame(const Color* back, int width, int height); // shows the back buffer, or its shown canvas
 
 // ---------------------------------------------------------------------------
 // Window (core_window.cpp) and input (core_input.cpp)

@@ -26,6 +26,7 @@ void drawSetTarget(Color* pixels, int width, int height, bool bottomUp) {
     g_draw.sx = g_draw.sy = 1;
     g_draw.tx = g_draw.ty = 0;
     g_draw.depth = 0;
+    g_draw.watched = false;
 }
 
 void drawClearScissor() {

@@ -447,6 +447,7 @@ void drawGeneral(const TexStore& tex, const Vector2 d[4], float uA, float uB, fl
 
 void drawTextureQuad(const TexStore& tex, Rectangle source, const Vector2 corners[4], Color tint) {
     if (source.width == 0 || source.height == 0) return;
+    if (g_draw.watched && backDeferTexture(tex, source, corners, tint)) return;
     // A negative size mirrors the same rectangle: [x, x + |w|) read backwards.
     float w = std::fabs(source.width), h = std::fabs(source.height);
     float uA = source.width > 0 ? source.x : source.x + w, uB = source.width > 0 ? source.x + w : source.x;

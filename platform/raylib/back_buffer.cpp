@@ -1,0 +1,190 @@
+// The back buffer's shortcuts: what its memory is known to hold after a
+// whole clear, and the canvas kept aside instead of being drawn scaled into
+// it (see internal.h). Whatever reads or draws on the back buffer first
+// brings its memory up to date, so the shortcuts are never seen.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/raylib/internal.h"
+
+namespace rlx {
+
+namespace {
+
+struct BackState {
+    Color* pixels = nullptr;   // the back buffer
+    int width = 0, height = 0;
+    bool uniform = false;      // its memory holds `colour` everywhere
+    Color colour{};
+    bool shown = false;        // `canvas` lies over that memory, not yet drawn into it
+    bool swapRB = false;       // the window uploads blue, green, red, alpha
+    ShownCanvas canvas;
+};
+
+BackState g_back;
+
+bool sameColour(Color a, Color b) { return std::memcmp(&a, &b, 4) == 0; }
+
+void updateWatch() {
+    if (backIsTarget()) g_draw.watched = backWatch();
+}
+
+// A whole number in [lo, hi] that f holds exactly.
+bool wholeIn(float f, int lo, int hi, int& out) {
+    if (!(f >= (float)lo && f <= (float)hi) || std::floor(f) != f) return false;
+    out = (int)f;
+    return true;
+}
+
+// Blends `count` texels over one colour as drawing does (DefaultBlend), four
+// at a time, optionally swapping red and blue on the way.
+void blendRowOver(const Color* src, Color* dst, int count, Color under, bool swapRB) {
+    uint32_t u;
+    std::memcpy(&u, &under, 4);
+    const PixelWords4 under4 = {u, u, u, u};
+    const PixelWords4 mask = {0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu};
+    const ChannelLanes8 one = {255, 255, 255, 255, 255, 255, 255, 255};
+    const ChannelLanes8 half = {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
+    // Each channel of the result is div255(s * a + u * (255 - a)); the alpha
+    // of each texel is spread over the two lanes of its pixel's word.
+    auto blend4 = [&](PixelWords4 s) {
+        PixelWords4 a = s >> 24;
+        ChannelLanes8 a8 = (ChannelLanes8)(a | (a << 16));
+        ChannelLanes8 ia = one - a8;
+        ChannelLanes8 rb = (ChannelLanes8)(s & mask) * a8 + (ChannelLanes8)(under4 & mask) * ia + half;
+        ChannelLanes8 ga = (ChannelLanes8)((s >> 8) & mask) * a8 + (ChannelLanes8)((under4 >> 8) & mask) * ia + half;
+        rb = (rb + (rb >> 8)) >> 8;
+        ga = (ga + (ga >> 8)) >> 8;
+        PixelWords4 r = (PixelWords4)rb;
+        if (swapRB) r = ((r & 0xFFu) << 16) | ((r >> 16) & 0xFFu);
+        return r | ((PixelWords4)ga << 8);
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        PixelWords4 s;
+        std::memcpy(&s, src + i, 16);
+        PixelWords4 d = blend4(s);
+        std::memcpy(dst + i, &d, 16);
+    }
+    for (; i < count; ++i) {
+        PixelWords4 s = {0, 0, 0, 0};
+        std::memcpy(&s, src + i, 4);
+        PixelWords4 d = blend4(s);
+        std::memcpy(dst + i, &d, 4);
+    }
+}
+
+// The shown canvas scaled into memory, in the drawing's channel order.
+void drawShownIntoMemory() {
+    const ShownCanvas& c = g_back.canvas;
+    const int k = c.scale, rowPixels = c.width * k;
+    for (int j = 0; j < c.height; ++j) {
+        const Color* src = c.pixels.data() + (size_t)j * c.width;
+        Color* first = g_back.pixels + (size_t)(c.y + j * k) * g_back.width + c.x;
+        for (int i = 0; i < c.width; ++i) {
+            Color p = src[i];
+            if (c.swapRB) std::swap(p.r, p.b);
+            std::fill(first + i * k, first + (i + 1) * k, p);
+        }
+        for (int r = 1; r < k; ++r) std::memcpy(first + (size_t)r * g_back.width, first, sizeof(Color) * rowPixels);
+    }
+}
+
+}  // namespace
+
+void backAttach(Color* pixels, int width, int height, Color fill) {
+    g_back.pixels = pixels;
+    g_back.width = width;
+    g_back.height = height;
+    g_back.uniform = true;
+    g_back.colour = fill;
+    g_back.shown = false;
+    updateWatch();
+}
+
+void backDetach() {
+    g_back.pixels = nullptr;
+    g_back.width = g_back.height = 0;
+    g_back.uniform = g_back.shown = false;
+    ShownCanvas().pixels.swap(g_back.canvas.pixels);
+}
+
+bool backIsTarget() { return g_back.pixels && g_draw.pixels == g_back.pixels; }
+
+bool backWatch() { return g_back.uniform; }
+
+void backTouched() {
+    g_draw.watched = false;
+    if (!backIsTarget()) return;
+    backSettle();
+    g_back.uniform = false;
+}
+
+void backSettle() {
+    if (g_back.shown) {
+        g_back.shown = false;
+        g_back.uniform = false;
+        drawShownIntoMemory();
+    }
+    updateWatch();
+}
+
+void backClear(Color c) {
+    g_back.shown = false;
+    if (!(g_back.uniform && sameColour(g_back.colour, c))) std::fill(g_back.pixels, g_back.pixels + (size_t)g_back.width * g_back.height, c);
+    g_back.uniform = true;
+    g_back.colour = c;
+    updateWatch();
+}
+
+bool backDeferTexture(const TexStore& tex, Rectangle source, const Vector2 corners[4], Color tint) {
+    if (!backIsTarget() || !g_back.uniform || g_back.shown || !isWhite(tint) || tex.filter != TEXTURE_FILTER_POINT)
+        return false;
+    if (g_draw.clipX0 != 0 || g_draw.clipY0 != 0 || g_draw.clipX1 != g_back.width || g_draw.clipY1 != g_back.height)
+        return false;
+    // The source: whole pixels inside the texture, read left to right.
+    int sx, sy, sw, sh;
+    if (!wholeIn(source.x, 0, tex.width, sx) || !wholeIn(source.y, 0, tex.height, sy) ||
+        !wholeIn(source.width, 1, tex.width - sx, sw) || !wholeIn(std::fabs(source.height), 1, tex.height, sh))
+        return false;
+    const bool up = source.height < 0;  // rows read from the bottom one up
+    if (sy + sh > tex.height) return false;
+    // The destination: whole device pixels inside the back buffer, the same
+    // whole factor across and down.
+    Vector2 d[4];
+    for (int i = 0; i < 4; ++i) d[i] = {g_draw.sx * corners[i].x + g_draw.tx, g_draw.sy * corners[i].y + g_draw.ty};
+    if (d[0].y != d[1].y || d[0].x != d[3].x || d[2].x != d[1].x || d[2].y != d[3].y) return false;
+    int x0, y0, x1, y1;
+    if (!wholeIn(d[0].x, 0, g_back.width, x0) || !wholeIn(d[0].y, 0, g_back.height, y0) ||
+        !wholeIn(d[1].x, x0 + 1, g_back.width, x1) || !wholeIn(d[3].y, y0 + 1, g_back.height, y1))
+        return false;
+    const int k = (x1 - x0) / sw;
+    if (k < 1 || k * sw != x1 - x0 || k * sh != y1 - y0) return false;
+    // Small pictures (a glyph, a sprite) are drawn: only a canvas is worth keeping aside.
+    if (4LL * (x1 - x0) * (y1 - y0) < (long long)g_back.width * g_back.height) return false;
+
+    ShownCanvas& c = g_back.canvas;
+    c.x = x0;
+    c.y = y0;
+    c.scale = k;
+    c.width = sw;
+    c.height = sh;
+    c.under = g_back.colour;
+    c.swapRB = g_back.swapRB;
+    c.pixels.resize((size_t)sw * sh);
+    for (int j = 0; j < sh; ++j) {
+        const int row = up ? sy + sh - 1 - j : sy + j;
+        blendRowOver(tex.pixels.data() + (size_t)row * tex.width + sx, c.pixels.data() + (size_t)j * sw, sw, c.under,
+                     c.swapRB);
+    }
+    g_back.shown = true;
+    updateWatch();
+    return true;
+}
+
+const ShownCanvas* backShown() { return g_back.shown ? &g_back.canvas : nullptr; }
+
+void backSetUploadOrder(bool swapRB) { g_back.swapRB = swapRB; }
+
+}  // namespace rlx

@@ -1,0 +1,167 @@
+// The back buffer's shortcuts: a canvas drawn scaled onto a cleared window is
+// kept aside (the shown canvas) and reaches the back buffer only when it is
+// read or drawn over; whatever is read is what drawing it gives. Each case
+// draws the same into a render texture of the window's size, where nothing
+// is kept aside, and compares every pixel, alpha included.
+#include <string>
+
+#include "platform/raylib/internal.h"
+#include "platform_fixture.h"
+
+namespace {
+
+constexpr int W = 160, H = 100;
+
+// A canvas of every alpha: columns of one colour over rows of another, both
+// translucent, as the game's drawing leaves its canvas.
+RenderTexture2D makeCanvas(int w, int h, int seed) {
+    RenderTexture2D rt = LoadRenderTexture(w, h);
+    BeginTextureMode(rt);
+    ClearBackground(Color{0, 0, 0, 0});
+    for (int i = 0; i < w; i += 2)
+        DrawRectangle(i, 0, 2, h, Color{(unsigned char)(104 + i + seed), 120, 58, (unsigned char)(i * 5 + seed)});
+    for (int j = 0; j < h; j += 3)
+        DrawRectangle(0, j, w, 1, Color{200, (unsigned char)(j * 7), 30, (unsigned char)(j * 9 + 1)});
+    DrawRectangle(3, 3, 9, 5, Color{255, 255, 255, 255});
+    EndTextureMode();
+    return rt;
+}
+
+class BackBuffer : public HeadlessWindow {
+protected:
+    RenderTexture2D expected{};
+    void SetUp() override {
+        width = W;
+        height = H;
+        HeadlessWindow::SetUp();
+        expected = LoadRenderTexture(W, H);
+    }
+    void TearDown() override {
+        UnloadRenderTexture(expected);
+        rlx::backSetUploadOrder(false);
+        HeadlessWindow::TearDown();
+    }
+    // Draws the same into `expected` (plain drawing) and into the window.
+    template <typename F> void both(F draw) {
+        BeginTextureMode(expected);
+        draw();
+        EndTextureMode();
+        draw();
+    }
+    // Every window pixel against `expected` (stored bottom-up).
+    void expectSame(const char* what) {
+        Image img = LoadImageFromTexture(expected.texture);
+        ImageFlipVertical(&img);
+        int w = 0, h = 0;
+        const Color* px = headlessBackBuffer(&w, &h);
+        int bad = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (!sameColor(px[y * w + x], ((Color*)img.data)[y * w + x]) && bad++ == 0) firstX = x, firstY = y;
+        EXPECT_EQ(bad, 0) << what << ": first at " << firstX << "," << firstY << " "
+                          << colorText(px[firstY * w + firstX]) << " for "
+                          << colorText(((Color*)img.data)[firstY * w + firstX]);
+        UnloadImage(img);
+    }
+};
+
+}  // namespace
+
+TEST_F(BackBuffer, AScaledCanvasReadsAsDrawnAtEveryWholeScaleAndPlace) {
+    struct Case {
+        int cw, ch, scale, x, y;
+        Color clear;
+        bool swapped;  // the window uploads blue first
+    } cases[] = {
+        {160, 100, 1, 0, 0, BLACK, false},  {80, 50, 2, 0, 0, BLACK, true},
+        {50, 30, 3, 5, 2, Color{20, 30, 40, 255}, false},  {32, 18, 4, 16, 14, Color{200, 10, 10, 128}, true},
+    };
+    for (const Case& c : cases) {
+        rlx::backSetUploadOrder(c.swapped);
+        RenderTexture2D canvas = makeCanvas(c.cw, c.ch, c.scale);
+        both([&] {
+            ClearBackground(c.clear);
+            DrawTexturePro(canvas.texture, Rectangle{0, 0, (float)c.cw, -(float)c.ch},
+                           Rectangle{(float)c.x, (float)c.y, (float)(c.cw * c.scale), (float)(c.ch * c.scale)},
+                           Vector2{0, 0}, 0, WHITE);
+        });
+        ASSERT_NE(rlx::backShown(), nullptr) << "kept aside at scale " << c.scale;
+        EXPECT_EQ(rlx::backShown()->scale, c.scale);
+        expectSame(("scale " + std::to_string(c.scale)).c_str());
+        EXPECT_EQ(rlx::backShown(), nullptr) << "in the back buffer once read";
+        UnloadRenderTexture(canvas);
+    }
+}
+
+TEST_F(BackBuffer, DrawingOverTheCanvasOrChangingItAfterwardsKeepsWhatWasDrawn) {
+    RenderTexture2D canvas = makeCanvas(80, 50, 7);
+    both([&] {
+        ClearBackground(BLACK);
+        DrawTexturePro(canvas.texture, Rectangle{0, 0, 80, -50}, Rectangle{0, 0, 160, 100}, Vector2{0, 0}, 0, WHITE);
+        DrawRectangle(10, 10, 60, 30, Color{0, 0, 0, 180});  // a message box over it
+        DrawText("F12", 14, 14, 10, Color{255, 225, 90, 200});
+    });
+    expectSame("drawn over");
+
+    both([&] {
+        ClearBackground(BLACK);
+        DrawTexturePro(canvas.texture, Rectangle{0, 0, 80, -50}, Rectangle{0, 0, 160, 100}, Vector2{0, 0}, 0, WHITE);
+    });
+    ASSERT_NE(rlx::backShown(), nullptr);
+    // The canvas changes before anyone reads the window: the window keeps the frame as it was drawn.
+    BeginTextureMode(canvas);
+    ClearBackground(RED);
+    EndTextureMode();
+    expectSame("canvas changed afterwards");
+    UnloadRenderTexture(canvas);
+}
+
+TEST_F(BackBuffer, DrawsThatDoNotQualifyAreDrawnAsEver) {
+    RenderTexture2D canvas = makeCanvas(64, 40, 3);
+    struct Case {
+        const char* what;
+        Rectangle dest;
+        Color tint;
+        int filter;
+    } cases[] = {
+        {"tinted", {0, 0, 128, 80}, Color{255, 255, 255, 200}, TEXTURE_FILTER_POINT},
+        {"scaled by a fraction", {0, 0, 150, 94}, WHITE, TEXTURE_FILTER_POINT},
+        {"at a fractional place", {0.5f, 0, 128, 80}, WHITE, TEXTURE_FILTER_POINT},
+        {"sampled bilinear", {0, 0, 128, 80}, WHITE, TEXTURE_FILTER_BILINEAR},
+        {"past the edge", {64, 40, 128, 80}, WHITE, TEXTURE_FILTER_POINT},
+    };
+    for (const Case& c : cases) {
+        SetTextureFilter(canvas.texture, c.filter);
+        both([&] {
+            ClearBackground(Color{10, 20, 30, 255});
+            DrawTexturePro(canvas.texture, Rectangle{0, 0, 64, -40}, c.dest, Vector2{0, 0}, 0, c.tint);
+        });
+        EXPECT_EQ(rlx::backShown(), nullptr) << c.what;
+        expectSame(c.what);
+    }
+    // Not onto a whole clear: the back buffer holds more than one colour.
+    SetTextureFilter(canvas.texture, TEXTURE_FILTER_POINT);
+    both([&] {
+        ClearBackground(BLACK);
+        DrawRectangle(0, 0, 20, 20, BLUE);
+        DrawTexturePro(canvas.texture, Rectangle{0, 0, 64, -40}, Rectangle{0, 0, 128, 80}, Vector2{0, 0}, 0, WHITE);
+    });
+    EXPECT_EQ(rlx::backShown(), nullptr) << "over a drawn back buffer";
+    expectSame("over a drawn back buffer");
+    UnloadRenderTexture(canvas);
+}
+
+TEST_F(BackBuffer, AClearOfOneColourWritesOnlyWhenTheColourChanges) {
+    ClearBackground(Color{1, 2, 3, 255});
+    EXPECT_COLOR(at(5, 5), (Color{1, 2, 3, 255}));
+    DrawPixel(5, 5, RED);
+    ClearBackground(Color{1, 2, 3, 255});
+    EXPECT_COLOR(at(5, 5), (Color{1, 2, 3, 255})) << "a pixel drawn since is cleared";
+    BeginScissorMode(0, 0, 10, 10);
+    ClearBackground(GREEN);
+    EndScissorMode();
+    EXPECT_COLOR(at(5, 5), GREEN);
+    EXPECT_COLOR(at(50, 50), (Color{1, 2, 3, 255})) << "a clear within a scissor is only there";
+    ClearBackground(Color{1, 2, 3, 255});
+    EXPECT_COLOR(at(5, 5), (Color{1, 2, 3, 255}));
+}
