@@ -1,0 +1,134 @@
+// The cost of a presented frame of the game, in the main menu and in a
+// friendly (France - Argentina at the walk-out, and the same in a storm, whose
+// rain and tint cover the pitch), 1280x720 as the game opens its window:
+//   - headless: CPU time of one whole frame (the shell into the canvas, the
+//     canvas into the window, the present);
+//   - windowed: the game's own pacing at 60 frames a second in a real window
+//     for ten seconds, reporting the process's CPU time per frame and as a
+//     share of one core (every thread counted), and the longest frame. Needs a
+//     display (DISPLAY, e.g. a virtual one: Xvfb :1 & DISPLAY=:1); skipped
+//     without one.
+// Aims on a desktop without a graphics card: a match at most 15 % of one
+// core, the main menu at most 10 %, no frame over 33 ms.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "app/matchday/launch.h"
+#include "app/matchday/main_menu.h"
+#include "app/shell.h"
+#include "app/test_harness.h"
+#include "app/window.h"
+#include "audio/audio.h"
+#include "platform/localization.h"
+#include "platform/paths.h"
+#include "platform/raylib/headless.h"
+#include "world/world.h"
+
+namespace {
+
+enum FrameScene { MENU, MATCH, STORM };
+
+double processCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (double)u.ru_utime.tv_sec + u.ru_utime.tv_usec * 1e-6 + (double)u.ru_stime.tv_sec + u.ru_stime.tv_usec * 1e-6;
+}
+
+// The game's window and shell with a scene on screen, as start-up makes them
+// (French, the interface font, the world), without the sound.
+struct GameFrames {
+    FrameLoop loop;
+    explicit GameFrames(FrameScene scene, bool headless) {
+        SetTraceLogLevel(LOG_WARNING);
+        headlessEnable(headless);
+        openGameWindow();
+        i18n::init(appDir() + "locales", appDir() + "bench-language.ini");
+        if (g_world.teams.empty()) g_world.build();
+        loop.canvas = LoadRenderTexture(CANVAS_W, CANVAS_H);
+        SetTextureFilter(loop.canvas.texture, TEXTURE_FILTER_POINT);
+        SetRandomSeed(1);
+        if (scene == MENU) {
+            setenv("VRLX_TITLE", "1", 1);
+            g_titleVar = -1;
+            g_screen = SCR_MAIN;
+        } else {
+            if (scene == STORM) setenv("VRLX_METEO", "4", 1);
+            appTestStart("match");
+        }
+        for (int i = 0; i < 30; ++i) runFrame(loop);  // caches and textures made
+    }
+    ~GameFrames() {
+        releaseMatch();
+        g_screen = SCR_MAIN;
+        unsetenv("VRLX_TITLE");
+        unsetenv("VRLX_METEO");
+        shutdownGame(loop);
+        headlessEnable(true);
+    }
+    bool windowed() const { return !headlessActive(); }
+};
+
+template <FrameScene SCENE> void headlessFrame(benchmark::State& state) {
+    GameFrames game(SCENE, true);
+    for (auto _ : state) runFrame(game.loop);
+    state.SetLabel("1280x720, headless");
+}
+
+template <FrameScene SCENE> void windowedFrames(benchmark::State& state) {
+    if (!std::getenv("DISPLAY") || !std::getenv("DISPLAY")[0]) {
+        state.SkipWithError("no display: run under a (virtual) X display");
+        return;
+    }
+    GameFrames game(SCENE, false);
+    if (!game.windowed()) {
+        state.SkipWithError("the window could not be opened");
+        return;
+    }
+    constexpr int FRAMES = 600;  // ten seconds at 60 frames a second
+    for (auto _ : state) {
+        double longest = 0;
+        auto wall0 = std::chrono::steady_clock::now();
+        double cpu0 = processCpuSeconds();
+        auto last = wall0;
+        for (int f = 0; f < FRAMES; ++f) {
+            runFrame(game.loop);
+            auto now = std::chrono::steady_clock::now();
+            longest = std::max(longest, std::chrono::duration<double>(now - last).count());
+            last = now;
+        }
+        double wall = std::chrono::duration<double>(last - wall0).count();
+        double cpu = processCpuSeconds() - cpu0;
+        state.SetIterationTime(wall / FRAMES);
+        state.counters["cpu_per_frame_us"] = 1e6 * cpu / FRAMES;
+        state.counters["core_percent"] = 100 * cpu / wall;
+        state.counters["longest_frame_ms"] = 1e3 * longest;
+        state.counters["fps"] = FRAMES / wall;
+    }
+    state.SetLabel("1280x720 real window, 60 fps for 10 s");
+}
+
+}  // namespace
+
+BENCHMARK_TEMPLATE(headlessFrame, MENU)->Name("BM_Frame/headless/menu")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(headlessFrame, MATCH)->Name("BM_Frame/headless/match")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(headlessFrame, STORM)->Name("BM_Frame/headless/match_storm")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(windowedFrames, MENU)
+    ->Name("BM_Frame/windowed/menu")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(windowedFrames, MATCH)
+    ->Name("BM_Frame/windowed/match")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(windowedFrames, STORM)
+    ->Name("BM_Frame/windowed/match_storm")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
