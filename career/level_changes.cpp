@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "career/career.h"
+#include "career/news_prefixes.h"
 #include "club/contracts.h"
 #include "world/economy.h"
 #include "world/groups.h"
@@ -78,7 +79,7 @@ void Career::announceLevelChanges(const std::map<int32_t, int32_t>& before, std:
         if (tier < 0 || tier == oldTier) continue;
         const Team& side = g_world.teams[team];
         const bool ours = userTeam >= 0 && (team == userTeam || side.parent == userTeam);
-        const std::string prefix = ours ? "[Votre club] " : "";
+        const std::string prefix = ours ? NEWS_OWN_CLUB : "";
         const std::string label = levelLabel(teamLevelName(team));
         const bool promoted = tier < oldTier;
         if (promoted) notices.push_back(prefix + "PROMOTION : " + side.name + " monte en " + label + " !");
@@ -99,7 +100,7 @@ void Career::corruptionRelegation(std::vector<std::string>& notices) {
     if (tier < 0) return;
     const int dest = relegateTo(pyramids[p], q, userTeam, tier + 1);
     if (dest < 0) return;
-    notices.push_back("[Votre club] AFFAIRE DE CORRUPTION : rétrogradation administrative en " +
+    notices.push_back(NEWS_OWN_CLUB + std::string("AFFAIRE DE CORRUPTION : rétrogradation administrative en ") +
                       pyramids[p].tiers[dest].name + ".");
     addReputation(userTeam, -15);
 }
@@ -114,7 +115,7 @@ void Career::bankruptcyRelegation(std::vector<std::string>& notices) {
         const int first = std::min(tier < 4 ? 5 : tier + 2, last);
         const int dest = relegateTo(pyramids[p], q, userTeam, first);
         if (dest >= 0)
-            notices.push_back("[Votre club] DÉPÔT DE BILAN : le club repart en " + pyramids[p].tiers[dest].name +
+            notices.push_back(NEWS_OWN_CLUB + std::string("DÉPÔT DE BILAN : le club repart en ") + pyramids[p].tiers[dest].name +
                               " (rétrogradation administrative).");
     }
 

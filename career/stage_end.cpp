@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "career/career.h"
+#include "career/news_prefixes.h"
 #include "world/world.h"
 
 void onStageDoneHook(int competition, int stage) {
@@ -105,7 +106,7 @@ void Career::onStageDone(int competition, int stage) {
         for (int32_t team : finishedSet) {
             const bool own = team == userTeam;
             if (!own && !isFrench(team)) continue;
-            std::string line = (own ? "[Votre club] " : "") + label + " (" + ended.name + ") : " +
+            std::string line = (own ? NEWS_OWN_CLUB : "") + label + " (" + ended.name + ") : " +
                                g_world.teams[team].name;
             if (alive.count(team)) {
                 line += " se qualifie pour ";

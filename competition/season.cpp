@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "career/career.h"
+#include "career/news_prefixes.h"
 #include "career/save/ballon.h"
 #include "career/stage_end.h"
 #include "competition/comp_internal.h"
@@ -286,12 +287,13 @@ int sideResult(const MatchRes& m, bool home) {
     return ownPens > otherPens ? 1 : -1;
 }
 
-const char* reserveLabel(int category) {
+// The news prefix of a result of the user club's side of that category.
+const char* reservePrefix(int category) {
     switch (category) {
-        case CAT_U19: return "U19";
-        case CAT_U17: return "U17";
-        case CAT_U15: return "U15";
-        default: return "Réserve";
+        case CAT_U19: return NEWS_U19;
+        case CAT_U17: return NEWS_U17;
+        case CAT_U15: return NEWS_U15;
+        default: return NEWS_RESERVE;
     }
 }
 
@@ -477,7 +479,7 @@ void Season::recordResult(int c, int match, bool playedLive) {
                 outcome = ownPens > otherPens ? "qualifié aux tirs au but" : "éliminé aux tirs au but";
             }
             const std::string& compName = comp.shortName.empty() ? comp.name : comp.shortName;
-            news.push_back(fmt("[%s] %s : %s %d - %d %s (%s)", reserveLabel(reserve.category), compName.c_str(),
+            news.push_back(fmt("%s%s : %s %d - %d %s (%s)", reservePrefix(reserve.category), compName.c_str(),
                                g_world.teams[m.home].name.c_str(), m.homeGoals, m.awayGoals,
                                g_world.teams[m.away].name.c_str(), outcome));
         }

@@ -13,6 +13,7 @@
 #include "app/shell_screens.h"
 #include "audio/audio.h"
 #include "career/career.h"
+#include "career/news_prefixes.h"
 #include "career/save/fixed_text.h"
 #include "club/extensions/museum.h"
 #include "club/gate.h"
@@ -312,7 +313,7 @@ void finishMatchToResult() {
     if (career) storeCareerResult(m);
     releaseMatch();
     const bool cupNews = makeArticle(g_post);
-    if (career && !g_articleTitle.empty()) g_career.season.news.push_back("Presse : " + g_articleTitle);
+    if (career && !g_articleTitle.empty()) g_career.season.news.push_back(NEWS_PRESS + g_articleTitle);
     g_screen = career && cupNews ? SCR_ARTICLE : SCR_POST;
     postJingle();
 }
