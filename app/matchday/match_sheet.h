@@ -5,8 +5,7 @@
 // view.
 //
 // Placeholders of other subsystems it calls, each listed in its own header:
-// shortLevel (app/career_screens/career_labels.h), matchVenue
-// (career/modes/coach.h), legendDateText (career/modes/legends.h).
+// matchVenue (career/modes/coach.h), legendDateText (career/modes/legends.h).
 #pragma once
 
 #include <string>

@@ -3,9 +3,8 @@
 // the live table of the reference fixture's group and arrows for the places
 // each team gained or lost in that round. A click opens a fixture's sheet.
 //
-// Placeholders of other subsystems it calls, each listed in its own header:
-// nameLvl (app/career_screens/career_labels.h), Career::coachApplySquad
-// (career/modes/coach.h).
+// Placeholder of another subsystem it calls, listed in its own header:
+// Career::coachApplySquad (career/modes/coach.h).
 #pragma once
 
 #include <map>

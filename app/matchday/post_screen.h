@@ -4,8 +4,7 @@
 // match rating).
 //
 // Placeholders of other subsystems these call, each listed in its own header:
-// shortLevel (app/career_screens/career_labels.h), Career::coachApplySquad
-// (career/modes/coach.h), openLocker (app/matchday/locker.h), g_articleTitle
+// Career::coachApplySquad (career/modes/coach.h), openLocker (app/matchday/locker.h), g_articleTitle
 // (app/media/article.h).
 #pragma once
 
