@@ -403,12 +403,22 @@ struct Career {
     // Rank of a country code in the coefficient table by its five-season total,
     // 1 for the highest (ties by table order); 99 when the code is absent.
     int uefaRank(const std::string& code) const;
+    // The country of the career (career/international/selected_country).
     // The pyramid of the user's club, else of the first controlled team that
-    // has one; -1 none (career/international/selected_country).
+    // has one; -1 none.
     int selectedPyramid() const;
-    // Its country code: the key without "F:", the club's nation for a youth
-    // pyramid; empty without one.
+    // Its country code: the key without "F:"; for a youth pyramid or none, the
+    // nation of the user's club (else of the first controlled team); empty
+    // when that gives none.
     std::string selectedCountryCode() const;
+    // The country's name; the code itself when no nation has it, "Compétitions"
+    // for no code.
+    std::string selectedCountryName() const;
+    // The national cup of a club (negative: the user's club), -1 none: in
+    // France the cup's national phase once it exists, before that the regional
+    // rounds of the club's region (of its overseas pyramid overseas); elsewhere
+    // the pyramid's national cup, else its women's cup.
+    int domesticCup(int club) const;
     bool hasDncg() const;                       // a club career in France: the financial-control rules apply
 
     // Youth-centre cup (career/modes/pole_cup) -----------------------------------------
