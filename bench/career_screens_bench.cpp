@@ -1,0 +1,147 @@
+// What the career screens ask for every frame, on the real world in the
+// middle of a club career's first season (every fixture of the season
+// created, about 300,000): the user's fixtures from the kept lists and made
+// again, the unread news count, and a rebuild of the short league labels.
+// Aim: a screen's own work stays well under 1 ms a frame; newsUnread under
+// 0.1 ms with 2,000 news and 20,000 read lines.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <utility>
+
+#include "app/career_screens/career_labels.h"
+#include "app/career_screens/hub.h"
+#include "app/career_screens/hub_checks.h"
+#include "app/career_screens/user_matches.h"
+#include "career/career.h"
+#include "competition/season.h"
+#include "tests/support/world_season.h"
+#include "world/rng.h"
+#include "world/text.h"
+#include "world/world.h"
+
+namespace {
+
+// The real world and a French club career played as the hub plays it up to
+// week 20 (December), the user's matches simulated. Restores the world and
+// the career it replaced when it goes.
+struct MidSeason {
+    World savedWorld = std::move(g_world);
+    Career savedCareer = std::move(g_career);
+    bool savedActive = g_careerActive;
+
+    MidSeason() {
+        g_world = World();
+        g_world.build();
+        g_career = Career();
+        g_rng = Rng(0xC0FFEE);
+        startWorldCareer();
+        while (g_career.season.date < 20) {
+            const FixtureRef next = g_career.season.advance(false);
+            if (next == ADVANCE_AWARD) continue;
+            if (next < 0) break;
+            g_pending = {fixtureCompetition(next), fixtureMatch(next)};
+            simulateUserMatch();
+            monthlyAwards();
+        }
+        g_pending = {-1, -1};
+        g_needAdvance = false;
+        ++g_lvlStampCounter;
+    }
+    ~MidSeason() {
+        g_world = std::move(savedWorld);
+        g_career = std::move(savedCareer);
+        g_careerActive = savedActive;
+        ++g_lvlStampCounter;
+    }
+    static size_t fixtures() {
+        size_t n = 0;
+        for (const Competition& c : g_career.season.competitions) n += c.matches.size();
+        return n;
+    }
+};
+
+// The hub's frame: both lists from what is kept.
+void BM_UserMatchesCached(benchmark::State& state) {
+    MidSeason season;
+    size_t listed = userMatches(false).size();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(userMatches(false));
+        benchmark::DoNotOptimize(userMatches(true));
+    }
+    state.counters["fixtures"] = (double)MidSeason::fixtures();
+    state.counters["listed"] = (double)listed;
+    state.counters["competitions"] = (double)g_career.season.competitions.size();
+}
+BENCHMARK(BM_UserMatchesCached)->Unit(benchmark::kMicrosecond);
+
+// The first request after a return to the hub: every fixture looked at again.
+void BM_UserMatchesRebuilt(benchmark::State& state) {
+    MidSeason season;
+    for (auto _ : state) {
+        ++g_lvlStampCounter;
+        benchmark::DoNotOptimize(userMatches(false));
+    }
+    state.counters["fixtures"] = (double)MidSeason::fixtures();
+}
+BENCHMARK(BM_UserMatchesRebuilt)->Unit(benchmark::kMicrosecond);
+
+// 2,000 news lines, every second one read, among 20,000 read lines: the
+// frame's call, a line added to each list, and the count made afresh.
+void fillNews() {
+    g_career.season.news.clear();
+    g_career.newsRead.clear();
+    for (int i = 0; i < 2000; ++i)
+        g_career.season.news.push_back(fmt("Journée %d : Olympique de Ville %d 2 - 1 Stade de Ville %d", i / 10, i, i + 1));
+    for (int i = 0; i < 20000; ++i)
+        g_career.newsRead.push_back(i % 10 == 0 && i / 5 < 2000
+                                        ? g_career.season.news[i / 5]
+                                        : fmt("Ancienne nouvelle %d de la saison passée, lue depuis longtemps", i));
+}
+
+void BM_NewsUnreadCached(benchmark::State& state) {
+    MidSeason season;
+    fillNews();
+    for (auto _ : state) benchmark::DoNotOptimize(newsUnread());
+    state.counters["unread"] = newsUnread();
+}
+BENCHMARK(BM_NewsUnreadCached)->Unit(benchmark::kMicrosecond);
+
+void BM_NewsUnreadLineAdded(benchmark::State& state) {
+    MidSeason season;
+    fillNews();
+    newsUnread();
+    int i = 0;
+    for (auto _ : state) {
+        if (++i % 2) g_career.season.news.push_back(fmt("Nouvelle %d", i));
+        else g_career.newsRead.push_back(fmt("Nouvelle %d", i - 1));
+        benchmark::DoNotOptimize(newsUnread());
+    }
+}
+BENCHMARK(BM_NewsUnreadLineAdded)->Unit(benchmark::kMicrosecond);
+
+void BM_NewsUnreadRecount(benchmark::State& state) {
+    MidSeason season;
+    fillNews();
+    const std::string first = g_career.season.news[0];
+    int i = 0;
+    for (auto _ : state) {
+        g_career.season.news[0] = ++i % 2 ? "Autre première nouvelle" : first;   // the list changed in place
+        benchmark::DoNotOptimize(newsUnread());
+    }
+}
+BENCHMARK(BM_NewsUnreadRecount)->Unit(benchmark::kMicrosecond);
+
+// The labels of every team made again, as after a return to the hub.
+void BM_ShortLevelRebuild(benchmark::State& state) {
+    MidSeason season;
+    const int user = g_career.userTeam;
+    for (auto _ : state) {
+        ++g_lvlStampCounter;
+        benchmark::DoNotOptimize(shortLevel(user));
+    }
+    state.counters["teams"] = (double)g_world.teams.size();
+}
+BENCHMARK(BM_ShortLevelRebuild)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
