@@ -75,11 +75,11 @@ void BM_UserMatchesCached(benchmark::State& state) {
 }
 BENCHMARK(BM_UserMatchesCached)->Unit(benchmark::kMicrosecond);
 
-// The first request after a return to the hub: every fixture looked at again.
+// The first request after a career's start or load: every fixture looked at again.
 void BM_UserMatchesRebuilt(benchmark::State& state) {
     MidSeason season;
     for (auto _ : state) {
-        ++g_lvlStampCounter;
+        forgetUserMatches();
         benchmark::DoNotOptimize(userMatches(false));
     }
     state.counters["fixtures"] = (double)MidSeason::fixtures();

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
+#include <string_view>
 #include <vector>
 
 #include "app/career_screens/hub.h"
@@ -249,6 +249,66 @@ bool pressWanted(int competition, int match) {
 
 namespace {
 
+// The distinct lines of a list of strings, each held by the index of its
+// first copy in that list and counted: an open-addressing table of (hash,
+// index), so that counting 20,000 lines allocates no string. The list must
+// only grow while the table stands for it.
+struct LineTable {
+    struct Slot {
+        uint64_t hash = 0;
+        int32_t index = -1;   // first copy in the list; -1 an empty slot
+        int32_t copies = 0;
+    };
+    std::vector<Slot> slots;  // a power of two of them, at most half used
+    size_t mask = 0;          // slots.size() - 1
+    size_t used = 0;
+
+    // Room for that many lines: at most half full, so every probe ends at an empty slot.
+    void reserve(size_t lines) {
+        if (lines * 2 <= slots.size()) return;
+        size_t size = 64;
+        while (size < lines * 2) size *= 2;
+        std::vector<Slot> old = std::move(slots);
+        slots.assign(size, Slot{});
+        mask = size - 1;
+        for (const Slot& s : old)
+            if (s.index >= 0) {
+                size_t i = s.hash & mask;
+                while (slots[i].index >= 0) i = (i + 1) & mask;
+                slots[i] = s;
+            }
+    }
+    // The slot of that text, null when the list has no such line.
+    Slot* find(const std::vector<std::string>& list, std::string_view text, uint64_t hash) {
+        if (slots.empty()) return nullptr;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& s = slots[i];
+            if (s.index < 0) return nullptr;
+            if (s.hash == hash && list[s.index] == text) return &s;
+        }
+    }
+    // The slot of line `index` of the list, made (with no copy counted) when new.
+    Slot& add(const std::vector<std::string>& list, int32_t index, uint64_t hash, bool& added) {
+        reserve(used + 1);
+        const std::string& text = list[index];
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& s = slots[i];
+            if (s.index < 0) {
+                s = Slot{hash, index, 0};
+                ++used;
+                added = true;
+                return s;
+            }
+            if (s.hash == hash && list[s.index] == text) {
+                added = false;
+                return s;
+            }
+        }
+    }
+};
+
+uint64_t lineHash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+
 // The count and what it was made from. Both lists only grow while a season
 // runs; a list that shrank or whose counted lines changed is counted again.
 struct NewsCount {
@@ -257,8 +317,8 @@ struct NewsCount {
     size_t news = 0, read = 0;                   // lines of each list counted
     std::string firstNews, lastNews;             // the first and last of them
     std::string firstRead, lastRead;
-    std::unordered_map<std::string, int> copies; // news line -> copies in the news
-    std::unordered_set<std::string> readLines;
+    LineTable newsLines;                         // the news lines, with their copies
+    LineTable readLines;                         // the read lines
     int unread = 0;
 };
 
@@ -282,16 +342,22 @@ int newsUnread() {
         n = NewsCount();
         n.career = &career;
         n.year = career.season.year;
+        n.readLines.reserve(read.size());
+        n.newsLines.reserve(news.size());
     }
     // Read lines first, so that the news lines added next meet every read line.
     for (size_t i = n.read; i < read.size(); ++i) {
-        if (!n.readLines.insert(read[i]).second) continue;
-        auto it = n.copies.find(read[i]);
-        if (it != n.copies.end()) n.unread -= it->second;
+        const uint64_t hash = lineHash(read[i]);
+        bool added = false;
+        n.readLines.add(read, (int32_t)i, hash, added);
+        if (!added) continue;
+        if (const LineTable::Slot* line = n.newsLines.find(news, read[i], hash)) n.unread -= line->copies;
     }
     for (size_t i = n.news; i < news.size(); ++i) {
-        ++n.copies[news[i]];
-        if (!n.readLines.count(news[i])) ++n.unread;
+        const uint64_t hash = lineHash(news[i]);
+        bool added = false;
+        ++n.newsLines.add(news, (int32_t)i, hash, added).copies;
+        if (!n.readLines.find(read, news[i], hash)) ++n.unread;
     }
     if (n.read != read.size() && !read.empty()) n.firstRead = read[0], n.lastRead = read.back();
     if (n.news != news.size() && !news.empty()) n.firstNews = news[0], n.lastNews = news.back();

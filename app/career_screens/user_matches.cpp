@@ -41,8 +41,8 @@ using FixturePair = std::pair<int, int>;
 struct UserFixtures {
     // What the lists were made from.
     const Season* season = nullptr;
+    const Competition* competitions = nullptr;   // the season's list when last looked at
     int year = INT_MIN;
-    int counter = INT_MIN;                 // g_lvlStampCounter
     std::vector<int32_t> controlled;
     std::vector<size_t> scanned;           // per competition: fixtures looked at
     // What they hold.
@@ -59,30 +59,45 @@ bool controlledSide(const std::vector<int32_t>& controlled, int32_t team) {
     return team >= 0 && std::find(controlled.begin(), controlled.end(), team) != controlled.end();
 }
 
+bool controlledFixture(const std::vector<int32_t>& controlled, const MatchRes& m) {
+    return controlledSide(controlled, m.home) || controlledSide(controlled, m.away);
+}
+
 void restart(UserFixtures& u, const Season& season) {
     u = UserFixtures();
     u.season = &season;
+    u.competitions = season.competitions.data();
     u.year = season.year;
-    u.counter = g_lvlStampCounter;
     u.controlled = season.controlledTeams;
 }
 
-// Looks at the fixtures added since the last call; false when a competition
-// lost fixtures, so that everything must be looked at again.
-bool scanNew(UserFixtures& u, const Season& season) {
+// The lists still stand for the season: same season, list, year and
+// controlled teams, no competition lost fixtures, and every fixture found is
+// still one of a controlled team (a cup drawn again is not).
+bool stillValid(const UserFixtures& u, const Season& season) {
+    if (u.season != &season || u.competitions != season.competitions.data() || u.year != season.year ||
+        u.controlled != season.controlledTeams)
+        return false;
     const std::vector<Competition>& comps = season.competitions;
     if (comps.size() < u.scanned.size()) return false;
+    for (size_t c = 0; c < u.scanned.size(); ++c)
+        if (comps[c].matches.size() < u.scanned[c]) return false;
+    for (const auto& [c, m] : u.found)
+        if (!controlledFixture(u.controlled, comps[c].matches[m])) return false;
+    return true;
+}
+
+// Looks at the fixtures added since the last call.
+void scanNew(UserFixtures& u, const Season& season) {
+    const std::vector<Competition>& comps = season.competitions;
+    u.competitions = comps.data();
     u.scanned.resize(comps.size(), 0);
     for (size_t c = 0; c < comps.size(); ++c) {
         const std::vector<MatchRes>& matches = comps[c].matches;
-        if (matches.size() == u.scanned[c]) continue;
-        if (matches.size() < u.scanned[c]) return false;
         for (size_t m = u.scanned[c]; m < matches.size(); ++m)
-            if (controlledSide(u.controlled, matches[m].home) || controlledSide(u.controlled, matches[m].away))
-                u.found.emplace_back((int)c, (int)m);
+            if (controlledFixture(u.controlled, matches[m])) u.found.emplace_back((int)c, (int)m);
         u.scanned[c] = matches.size();
     }
-    return true;
 }
 
 void sortFound(UserFixtures& u) {
@@ -98,16 +113,13 @@ void sortFound(UserFixtures& u) {
 
 }  // namespace
 
+void forgetUserMatches() { g_userFixtures = UserFixtures(); }
+
 std::vector<std::pair<int, int>> userMatches(bool onlyPlayed) {
     const Season& season = g_career.season;
     UserFixtures& u = g_userFixtures;
-    if (u.season != &season || u.year != season.year || u.counter != g_lvlStampCounter ||
-        u.controlled != season.controlledTeams)
-        restart(u, season);
-    if (!scanNew(u, season)) {
-        restart(u, season);
-        scanNew(u, season);
-    }
+    if (!stillValid(u, season)) restart(u, season);
+    scanNew(u, season);
     if (u.sortedCount != u.found.size()) sortFound(u);
     if (!onlyPlayed) return u.all;
 

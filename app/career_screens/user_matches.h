@@ -3,10 +3,10 @@
 //
 // userMatches answers from lists it keeps between calls: the full pass over
 // every fixture of the season (about 300,000 at its start) runs only when the
-// season, its year, the controlled teams or g_lvlStampCounter change, or a
-// competition's fixtures shrink; fixtures appended since the last call are
-// looked at alone, and the lists are sorted again only when they grew or a
-// listed fixture was played.
+// season, its list of competitions, its year or the controlled teams change, a
+// competition loses fixtures, or a listed fixture no longer names a controlled
+// team; fixtures appended since the last call are looked at alone, and the
+// lists are sorted again only when they grew or a listed fixture was played.
 //
 // Placeholders of other subsystems called here, each listed in its own
 // header: makeArticle, g_articleTitle, postJingle (app/media/article.h),
@@ -24,6 +24,9 @@ double fixtureDate(int competition, int match);
 // match between two of them once, sorted by date (equal dates in competition,
 // then match order); onlyPlayed keeps the played ones alone.
 std::vector<std::pair<int, int>> userMatches(bool onlyPlayed);
+// Drops the kept lists: the next userMatches looks at every fixture again.
+// For the start or load of a career, which replace the season wholesale.
+void forgetUserMatches();
 
 // Plays the pending fixture g_pending without showing it: settles the result
 // (extra time and shoot-out included), records it like a played match

@@ -2,6 +2,7 @@
 // invitations, press conferences and the unread news count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -476,6 +477,22 @@ TEST(NewsUnread, CountsLinesNotReadInAnyCopy) {
     EXPECT_EQ(newsUnread(), 4);
     news.clear();
     EXPECT_EQ(newsUnread(), 0);
+}
+
+TEST(NewsUnread, ManyLinesAddedInTurnAgreeWithACountOfEveryPair) {
+    WorldFixture world;
+    std::vector<std::string>& news = g_career.season.news;
+    std::vector<std::string>& read = g_career.newsRead;
+    auto naive = [&] {
+        int n = 0;
+        for (const std::string& line : news) n += std::find(read.begin(), read.end(), line) == read.end();
+        return n;
+    };
+    for (int step = 0; step < 40; ++step) {
+        for (int k = 0; k < 17; ++k) news.push_back("Nouvelle " + std::to_string((step * 17 + k) % 230));
+        for (int k = 0; k < 29; ++k) read.push_back("Nouvelle " + std::to_string((step * 29 + k * 7) % 410));
+        ASSERT_EQ(newsUnread(), naive()) << "step " << step;
+    }
 }
 
 }  // namespace

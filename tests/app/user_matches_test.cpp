@@ -112,6 +112,13 @@ TEST_F(UserMatches, TheUsersFixturesByDateOnceEach) {
     g_career.season.competitions[league].matches[3].played = 1;
     EXPECT_EQ(userMatches(true), (Fixtures{{cup, 1}, {league, 0}, {league, 3}}));
 
+    // A cup drawn again, its fixtures in place: the one no longer the user's goes.
+    g_career.season.competitions[cup].matches[2].home = x;
+    EXPECT_EQ(userMatches(false), (Fixtures{{league, 2}, {cup, 0}, {cup, 1}, {league, 0}, {league, 3}}));
+    g_career.season.competitions[cup].matches[2].home = user;
+    forgetUserMatches();
+    EXPECT_EQ(userMatches(true), (Fixtures{{cup, 1}, {league, 0}, {league, 3}}));
+
     // Other controlled teams, another season: made again.
     g_career.season.controlledTeams = {y};
     EXPECT_EQ(userMatches(false), (Fixtures{{cup, 0}, {league, 1}, {cup, 2}}));
