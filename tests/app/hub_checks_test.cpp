@@ -106,6 +106,8 @@ TEST_F(MonthlyAwards, AwardsOfOneMonth) {
         std::function<void(MonthlyAwards&)> during;   // what happens in the month
         std::vector<std::string> news;
         std::string toast;
+        int morale = 90;        // the user's player's
+        int confidence = 97;    // the president's
     };
     const std::vector<Case> cases = {
         {"one goal", [](MonthlyAwards& t) { t.player(1, 0).goals += 1; }, {}, ""},
@@ -147,7 +149,15 @@ TEST_F(MonthlyAwards, AwardsOfOneMonth) {
          },
          {"Joueur du mois de août en Ligue test : Joueur 0-1 (Club 0), 3 buts.",
           "Entraîneur du mois de août en Ligue test : l'entraîneur de Club 0 (4 points)."},
-         "Vous êtes élu entraîneur du mois !"},
+         "Vous êtes élu entraîneur du mois !",
+         100,
+         100},
+        {"the user's player alone",
+         [](MonthlyAwards& t) { t.player(0, 1).goals += 2; },
+         {"Joueur du mois de août en Ligue test : Joueur 0-1 (Club 0), 2 buts."},
+         "Joueur du mois : Joueur 0-1 !",
+         100,
+         97},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,9 +170,8 @@ TEST_F(MonthlyAwards, AwardsOfOneMonth) {
         awardsAt(4.4);   // September
         EXPECT_EQ(g_career.season.news, c.news);
         EXPECT_EQ(g_toast, c.toast);
-        const bool userAwards = !c.toast.empty();
-        EXPECT_EQ(player(0, 1).morale, userAwards ? 100 : 90);
-        EXPECT_EQ(g_career.manager.presidentConfidence, userAwards ? 100 : 97);
+        EXPECT_EQ(player(0, 1).morale, c.morale);
+        EXPECT_EQ(g_career.manager.presidentConfidence, c.confidence);
         EXPECT_EQ(g_career.monthly.awardMonth, 1);
     }
 }
