@@ -54,6 +54,10 @@ bool queued(const Match& m, int side, int slot) {
 
 bool underTreatment(const Match& m, int slot) { return m.medicPatient == slot && m.medicState <= 1; }
 
+// A walk-on target inside the touchlines: within 0.3 m of it (where the walk
+// stops) a player stands on the pitch.
+bool targetOnPitch(const MPlayer& p) { return p.target.x >= 0.5f && p.target.x <= PITCH_WIDTH - 0.5f; }
+
 bool computerRun(const Match& m, int side) { return !m.humanSide(side) || m.setup.autoSubs; }
 
 Walker walkerFor(const Match& m, int slot, V2 target) {
@@ -170,8 +174,10 @@ void Match::doSub(int side, int slot, int squadIndex, bool animated) {
     p.action = 0;
     p.vel = {};
     if (animated) {
+        // He walks on to where the other stood, but never to a spot beyond the
+        // touchline (a throw-in taker's), where he would hold the board up.
         p.pos = {-0.9f, side == 0 ? 49.0f : 56.0f};
-        p.target = standing;
+        p.target = {clampf(standing.x, 0.5f, PITCH_WIDTH - 0.5f), standing.y};
     }
     periodSubs += 1;
     updateCaptain(side);
@@ -202,8 +208,11 @@ void Match::updatePending(float dt) {
     if (boardTime > 0) {
         boardTime -= dt;
         if (phase == Stoppage) {
+            // Only a player still walking on counts: one whose target lies beyond
+            // the line would never get there, and the board would stay up for ever.
             bool walking = subOutWalking();
-            for (const MPlayer& p : players) walking = walking || (p.onPitch && p.pos.x < -0.05f);
+            for (const MPlayer& p : players)
+                walking = walking || (p.onPitch && p.pos.x < -0.05f && targetOnPitch(p));
             if (walking) boardTime = std::max(boardTime, 0.4f);
         }
     }

@@ -108,6 +108,32 @@ TEST_F(Subs, MadeAtTheNextStoppageWithTheBoard) {
     EXPECT_EQ(m.subsLeft[1], 3);
 }
 
+TEST_F(Subs, RestartsWithAPlayerBeyondTheTouchline) {
+    // A throw-in taker stands 0.3 m beyond the left touchline, his target
+    // there too. Whether he is the one replaced (his substitute would inherit
+    // that target) or stays on while another is, the board comes down and
+    // play restarts within a few seconds.
+    struct Case { const char* what; int replaced; };
+    const Case cases[] = {{"a substitute for the taker", 16}, {"the taker left beyond the line", 18}};
+    for (const Case& c : cases) {
+        start(watchedSetup(home, away));
+        MPlayer& taker = m.players[16];
+        taker.pos = taker.target = {-0.3f, 40};
+        if (c.replaced != 16) m.players[c.replaced].pos = {3, 50};   // a short walk off
+        m.substitute(1, c.replaced - 11, 0);
+        stopPlay();
+        m.update(STEP);
+        ASSERT_TRUE(m.pendingSubs.empty()) << c.what;
+        EXPECT_GT(m.boardTime, 0) << c.what;
+        const MPlayer& incoming = m.players[c.replaced];
+        EXPECT_GE(incoming.target.x, 0.5f) << c.what << ": the substitute walks onto the pitch";
+        const int steps = runStoppage(60 * 60);
+        EXPECT_EQ(m.phase, Match::SetPiece) << c.what;
+        EXPECT_LT(steps * STEP, 6.0f) << c.what;
+        EXPECT_GE(incoming.pos.x, 0.0f) << c.what;
+    }
+}
+
 TEST_F(Subs, RollingSubstitutesComeBack) {
     MatchSetup s = watchedSetup(home, away);
     s.unlimitedSubs = true;
