@@ -61,17 +61,32 @@ Reach reachOf(const Match& m, int slot) {
     return r;
 }
 
+// What player p at distance d can do with the ball in the air: a diving
+// header (if he goes for it) or a header.
+struct HeaderReach {
+    bool diving = false;
+    bool header = false;
+};
+
+HeaderReach headerReach(const Match& m, const MPlayer& p, float d) {
+    const float speed = length(m.ballVel);
+    HeaderReach r;
+    r.diving = m.ballZ >= 0.45f && m.ballZ < 0.95f && d < 1.1f && m.progress(p.team, p.pos) > 0.8f && speed > 5 &&
+               m.lastTouchTeam == p.team;
+    r.header = m.ballZ >= 0.95f && m.ballZ < 2.2f + 0.007f * p.heading && d < 0.8f + 0.004f * p.heading &&
+               speed > 1.5f;
+    return r;
+}
+
 // Header of player `slot` at distance d from the ball; true when he went for it
 // (the step then ends).
 bool tryHeader(Match& m, int slot, float d) {
     MPlayer& p = m.players[slot];
-    const float speed = length(m.ballVel);
     const float q = m.progress(p.team, p.pos);
-    bool diving = m.ballZ >= 0.45f && m.ballZ < 0.95f && d < 1.1f && q > 0.8f && speed > 5 &&
-                  m.lastTouchTeam == p.team;
+    const HeaderReach reach = headerReach(m, p, d);
+    bool diving = reach.diving;
     if (diving) diving = human(p) ? m.shootBtn(p.controller, false) : drawR() < 0.45f;
-    const bool header = m.ballZ >= 0.95f && m.ballZ < 2.2f + 0.007f * p.heading && d < 0.8f + 0.004f * p.heading &&
-                        speed > 1.5f;
+    const bool header = reach.header;
     if (!diving && !header) return false;
 
     float power = (0.35f * p.shooting + 0.65f * p.heading) / 11 + 9;
@@ -103,7 +118,7 @@ bool tryHeader(Match& m, int slot, float d) {
     }
     m.checkOffsideTouch(slot, true);
     if (m.phase != Match::Play) return true;
-    m.kickBall(slot, dir, power + (diving ? 3.0f : 0.0f), lift, false, false);
+    m.kickBall(slot, dir, power + (diving ? 3.0f : 0.0f), lift, false, false, KickAim::FirstTime);
     m.curlTime = 0;
     if (diving) {
         p.action = 3;
@@ -251,16 +266,46 @@ void rebound(Match& m, int slot) {
 
 }  // namespace
 
+// A player free to play the ball: on the pitch, out of his cooldown, standing,
+// sliding (one poke per slide: none once the slide has won the ball), diving
+// or in his kicking pose.
+static bool mayPlayBall(const MPlayer& p) {
+    if (!p.onPitch || p.cooldown > 0) return false;
+    if (p.action == 1) return !p.tackleWon;
+    return p.action == 0 || p.action == 3 || p.action == 8;
+}
+
 void controlFreeBall(Match& m) {
-    // The candidates, in slot order; the first header found ends the step.
+    // Headers first: the outfield players standing within reach of the ball in
+    // the air go for it nearest first, whichever side they play for (ties to
+    // the lower slot); the first who heads it ends the step.
+    int headers[NUM_SLOTS];
+    float headerDistance[NUM_SLOTS];
+    int count = 0;
+    for (int i = 0; i < NUM_SLOTS; ++i) {
+        const MPlayer& p = m.players[i];
+        if (p.isKeeper || p.action != 0 || !mayPlayBall(p)) continue;
+        const float d = distance(p.pos, m.ballPos);
+        const HeaderReach reach = headerReach(m, p, d);
+        if (!reach.diving && !reach.header) continue;
+        int k = count++;
+        for (; k > 0 && headerDistance[k - 1] > d; --k) {
+            headers[k] = headers[k - 1];
+            headerDistance[k] = headerDistance[k - 1];
+        }
+        headers[k] = i;
+        headerDistance[k] = d;
+    }
+    for (int k = 0; k < count; ++k)
+        if (tryHeader(m, headers[k], headerDistance[k])) return;
+
+    // The other candidates: the nearest wins (ties to the lower slot).
     int best = -1;
     float bestDistance = 0;
     for (int i = 0; i < NUM_SLOTS; ++i) {
         const MPlayer& p = m.players[i];
-        if (!p.onPitch || p.cooldown > 0) continue;
-        if (p.action != 0 && p.action != 1 && p.action != 3 && p.action != 8) continue;
+        if (!mayPlayBall(p)) continue;
         const float d = distance(p.pos, m.ballPos);
-        if (!p.isKeeper && p.action == 0 && tryHeader(m, i, d)) return;
         const Reach r = reachOf(m, i);
         if (d >= r.reach || m.ballZ >= r.limit || m.ballPos.y < -0.06f || m.ballPos.y > PITCH_LENGTH + 0.06f) continue;
         if (best < 0 || d < bestDistance) {

@@ -298,6 +298,65 @@ TEST_F(Control, HeaderEndsTheScanAtOnce) {
     EXPECT_GT(m.ballVel.y, 0) << "a defender's clearance heads away from his goal";
 }
 
+TEST_F(Control, HeaderGoesToTheNearestOfEitherSide) {
+    // A home and an away player both reach a ball in the air; the nearer heads
+    // it, whatever his slot; at the same distance the lower slot does.
+    struct Case { const char* what; float homeGap, awayGap; int header; };
+    const Case cases[] = {
+        {"the away player nearer", 0.6f, 0.3f, 14},
+        {"the home player nearer", 0.3f, 0.6f, 6},
+        {"level: the lower slot", 0.45f, 0.45f, 6},
+    };
+    for (const Case& c : cases) {
+        open();
+        const V2 ball = {34, 60};
+        MPlayer& home = place(6, ball - V2{c.homeGap, 0});
+        MPlayer& away = place(14, ball + V2{c.awayGap, 0});
+        m.ballPos = ball;
+        m.ballZ = 1.5f;
+        m.ballVel = {0, 6};
+        m.lastTouch = 9;
+        m.lastTouchTeam = 0;
+        m.updateBall(STEP);
+        EXPECT_EQ(m.lastTouch, c.header) << c.what;
+        EXPECT_EQ(home.action, c.header == 6 ? 9 : 0) << c.what;
+        EXPECT_EQ(away.action, c.header == 14 ? 9 : 0) << c.what;
+    }
+}
+
+TEST_F(Control, OnePokePerSlide) {
+    // A slider stays beside the loose ball for half a second: his slide pokes
+    // it once, and not at all when it has already won the ball from a man.
+    struct Case { const char* what; bool wonAlready; int slides; int tackles; };
+    const Case cases[] = {
+        {"one slide beside the ball", false, 1, 1},
+        {"a slide that has won the ball", true, 1, 0},
+        {"two slides", false, 2, 2},
+    };
+    for (const Case& c : cases) {
+        open();
+        MPlayer& s = place(3, {34, 60});
+        int cues = 0;
+        for (int slide = 0; slide < c.slides; ++slide) {
+            startSlide(s, {1, 0}, 0, 0);
+            s.tackleWon = c.wonAlready;
+            for (int step = 0; step < 30; ++step) {
+                m.ballOwner = -1;
+                m.ballPos = s.pos + V2{0.5f, 0};
+                m.ballZ = m.ballVz = 0;
+                m.ballVel = {0, 1};
+                m.lastTouch = 14;
+                m.lastTouchTeam = 1;
+                clearQueues();
+                m.updateBall(STEP);
+                cues += cued(CUE_TACKLE) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(m.ps(3).tackles, c.tackles) << c.what;
+        EXPECT_EQ(cues, c.tackles) << c.what << ": one tackle sound per poke";
+    }
+}
+
 TEST_F(Control, SlideMiscontrolAndRebound) {
     // A slide pokes the ball along the tackle.
     MPlayer& s = place(3, {34, 60});
