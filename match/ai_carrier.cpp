@@ -78,7 +78,8 @@ bool tryShot(Match& m, const CarrierView& v) {
 
     if (v.L < 24 && keeperThere && std::fabs(keeper.pos.y - v.goal.y) > 6 && drawR() < 0.5f) {
         const V2 aim = {34 + (3 * drawR() - 1.5f), v.goal.y};
-        m.kickBall(v.slot, aim - p.pos, clampf(0.7f * v.L + 4, 10, 20), 0.12f * v.L + 5.5f, false, true);
+        m.kickBall(v.slot, aim - p.pos, clampf(0.7f * v.L + 4, 10, 20), 0.12f * v.L + 5.5f, false, true,
+                   KickAim::Shot);
         return true;
     }
     float s = keeperThere && keeper.pos.x < 34 ? 1.0f : -1.0f;
@@ -89,7 +90,7 @@ bool tryShot(Match& m, const CarrierView& v) {
     const float speed = clampf(18 + p.shooting / 6 + 6 * drawR() - 2, 18, 33);
     const V2 dir = normalize(V2{x, v.goal.y} - p.pos);
     const float lift = m.shotLift(v.slot, dir, speed, (speed - 18) / 15, 0.025f * v.L + 0.3f + 1.7f * drawR());
-    m.kickBall(v.slot, dir, speed, lift, false, true);
+    m.kickBall(v.slot, dir, speed, lift, false, true, KickAim::Shot);
     return true;
 }
 

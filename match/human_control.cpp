@@ -36,7 +36,7 @@ static void humanShot(Match& m, int slot, V2 aim, float p) {
     const float speed = 15 * p + 17;
     const float b = p < 0.4f ? 0.5f * p + 0.1f : (p - 0.4f) * 8.5f + 0.3f;
     const float lift = m.shotLift(slot, aim, speed, p, b);
-    m.kickBall(slot, aim, speed, lift, true, true);
+    m.kickBall(slot, aim, speed, lift, true, true, KickAim::Shot);
 }
 
 // Every controller steering this player asks for another one.

@@ -22,7 +22,7 @@ static_assert(std::size(JIT) == NUM_WEATHERS);
 
 static bool human(const MPlayer& p) { return p.controller >= 0; }
 
-void Match::kickBall(int slot, V2 dir, float speed, float lift, bool curl, bool played) {
+void Match::kickBall(int slot, V2 dir, float speed, float lift, bool curl, bool played, KickAim aim) {
     if (!validSlot(slot)) return;
     MPlayer& k = players[slot];
     statsTouch(slot);
@@ -58,17 +58,22 @@ void Match::kickBall(int slot, V2 dir, float speed, float lift, bool curl, bool 
 
     if (shootout) return;
     const int side = k.team;
-    if (!passKick) {
-        const V2 goal = goalCenter(side);
-        const float D = distance(goal, ballPos);
-        if (D < 40 && speed > 16 && dot(d, normalize(goal - ballPos)) > 0.7f) {
-            shots[side] += 1;
-            ps(slot).shots += 1;
-            pendingShot = shotBy = slot;
-            shotAge = 0;
-            shotDistance = D;
-            return;
-        }
+    const V2 goal = goalCenter(side);
+    const float D = distance(goal, ballPos);
+    const bool atGoal = D < 40 && dot(d, normalize(goal - ballPos)) > 0.7f;
+    const bool attempt = aim == KickAim::Shot || (aim == KickAim::FirstTime && inOwnBox(1 - side, ballPos));
+    if (!passKick && atGoal && speed > 16) {
+        // The keepers read any hard ball at their goal as a shot (their reach,
+        // the saves beyond them, who scored a deflected goal).
+        shotBy = slot;
+        shotAge = 0;
+        shotDistance = D;
+    }
+    if (!passKick && atGoal && attempt) {   // a cross or a clearance is no shot
+        shots[side] += 1;
+        ps(slot).shots += 1;
+        pendingShot = slot;
+        return;
     }
     if ((played && speed < 23) || passKick) {
         passes[side] += 1;
@@ -187,7 +192,7 @@ void Match::doLobPlay(int slot, V2 dir, float charge) {
     const float speed = atGoal ? 10 + 8 * c + 0.12f * D : 12 + 12 * c;
     const float lift = atGoal ? 5 + 3.5f * c : 4.5f + 5 * c;
     dir = rotate(normalize(dir), (2 * drawR() - 1) * (100 - l.shooting) / 100 * 0.05f);
-    kickBall(slot, dir, speed, lift, true, true);
+    kickBall(slot, dir, speed, lift, true, true, atGoal ? KickAim::Shot : KickAim::Other);
     if (atGoal) say("Lob tenté par " + playerName(slot) + " !", 1.8f, false);
 }
 
@@ -227,7 +232,7 @@ bool Match::tryVolley(int slot) {
         speed = 24 + v.shooting / 9;
         lift = 3.2f * r2.uniform() - 1 + (ballZ > 0.7f ? 1.0f : 0.0f);
     }
-    kickBall(slot, dir, speed, lift, human(v), true);
+    kickBall(slot, dir, speed, lift, human(v), true, KickAim::FirstTime);
     curlTime = 0;
     v.actionTime = 0;
     if (overhead) {

@@ -158,6 +158,12 @@ enum RumblePattern : int32_t {
     RUMBLE_FULL_TIME = 9,
 };
 
+// What a kick is meant as, for the shot count: a shot (the shooting decision,
+// a penalty, a direct free kick), a header or volley, or anything else (a
+// pass, a cross, a clearance). Only a shot at goal, or a header or volley at
+// goal from inside the penalty area, counts as a shot.
+enum class KickAim : int32_t { Other = 0, Shot = 1, FirstTime = 2 };
+
 // Records -----------------------------------------------------------------------------------
 
 // Kinds of an event of a played match (the stored MEvKind numbers differ).
@@ -794,7 +800,7 @@ struct Match {
     int nearestToBall(int side, int exceptSlot) const;
 
     // Kicks (kick.cpp) -----------------------------------------------------------------------------
-    void kickBall(int slot, V2 dir, float speed, float lift, bool curl, bool played);
+    void kickBall(int slot, V2 dir, float speed, float lift, bool curl, bool played, KickAim aim = KickAim::Other);
     void passTo(int from, int to, bool lofted);
     int bestPassTarget(int slot, V2 dir, bool ignoreOpponents, float maxDistance) const;
     float shotLift(int slot, V2 dir, float speed, float power, float lift);

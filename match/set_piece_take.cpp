@@ -115,7 +115,7 @@ void strikeRestart(Restart& r, V2 direction, float power) {
     const bool human = r.human();
     const int o = 1 - r.side;
     if (m.spKind != Match::Penalty && m.spKind != Match::ShootoutKick) {
-        m.kickBall(r.taker, direction, 14 * power + 18, 3.2f * power + 0.6f, human, true);
+        m.kickBall(r.taker, direction, 14 * power + 18, 3.2f * power + 0.6f, human, true, KickAim::Shot);
         if (std::fabs(m.spCurl) > 0.02f) m.ballSpin = 6.5f * m.spCurl;
         for (int i = o * 11 + 1; i < o * 11 + 11; ++i) {
             MPlayer& p = m.players[i];
@@ -147,7 +147,7 @@ void strikeRestart(Restart& r, V2 direction, float power) {
     const float speed = 13 * power + 17;
     const float tf = dg / speed;
     const float lift = (0.5f * GRAVITY * tf * tf + h) / tf;
-    m.kickBall(r.taker, dir, speed, lift, human, true);
+    m.kickBall(r.taker, dir, speed, lift, human, true, KickAim::Shot);
 
     const int keeper = o * 11;
     m.penaltyKeeper = keeper;
@@ -383,7 +383,7 @@ void computerFreeKick(Restart& r) {
         const float inward = m.spSpot.x < 34 ? 1.0f : -1.0f;
         const float dir = static_cast<float>(m.attackDir[r.side]);
         const V2 aim = rotate(normalize(V2{34 + 2.5f * inward, r.line} - m.spSpot), 0.08f * inward * dir);
-        m.kickBall(r.taker, aim, 23, 3.4f + 0.02f * dg, false, true);
+        m.kickBall(r.taker, aim, 23, 3.4f + 0.02f * dg, false, true, KickAim::Shot);
         m.ballSpin = 3.5f * inward * dir;
         r.toPlay();
         return;

@@ -126,7 +126,7 @@ TEST_F(Ball, PostKeepsSixtyPercentAndCountsOncePerShot) {
     EXPECT_LT(m.ballVz, 0);
     EXPECT_EQ(m.woodwork[0], 1);
     place(9, {34, 20});
-    m.kickBall(9, {0, -1}, 25, 0, false, true);
+    m.kickBall(9, {0, -1}, 25, 0, false, true, KickAim::Shot);
     m.ballPos = {37.66f, 0.45f};
     m.ballZ = 0.5f;
     m.ballVel = {0, -20};

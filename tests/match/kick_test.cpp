@@ -82,22 +82,35 @@ TEST_F(Kick, SoundAndRumbleByPace) {
 }
 
 TEST_F(Kick, ShotOrPass) {
+    // A shot is a kick meant as one (the shooting decision, a penalty, a direct
+    // free kick) at goal, or a header or volley at goal from inside the box;
+    // the keepers read any hard ball at their goal as a shot all the same.
     struct Case {
         const char* what;
         float distance, cosine, speed;
         bool played, passKick, shootout;
-        bool shot, pass;
+        KickAim aim;
+        bool shot, pass, keeperReads;
     };
+    const KickAim SHOT = KickAim::Shot, FIRST = KickAim::FirstTime, OTHER = KickAim::Other;
     const Case cases[] = {
-        {"hard, 35 m, straight", 35, 1, 22, true, false, false, true, false},
-        {"hard, 41 m", 41, 1, 22, true, false, false, false, true},
-        {"hard, 41 m, not played", 41, 1, 22, false, false, false, false, false},
-        {"cosine 0.7", 20, 0.7f, 22, true, false, false, false, true},
-        {"cosine 0.71", 20, 0.71f, 22, true, false, false, true, false},
-        {"16 m/s", 20, 1, 16, true, false, false, false, true},
-        {"wide and fast", 30, 0.5f, 25, true, false, false, false, false},
-        {"a pass toward goal", 20, 1, 20, true, true, false, false, true},
-        {"a shoot-out kick", 11, 1, 25, true, false, true, false, false},
+        {"a shot, 35 m, straight", 35, 1, 22, true, false, false, SHOT, true, false, true},
+        {"a shot from 41 m", 41, 1, 22, true, false, false, SHOT, false, true, false},
+        {"a shot from 41 m, not played", 41, 1, 22, false, false, false, SHOT, false, false, false},
+        {"a shot at cosine 0.7", 20, 0.7f, 22, true, false, false, SHOT, false, true, false},
+        {"a shot at cosine 0.71", 20, 0.71f, 22, true, false, false, SHOT, true, false, true},
+        {"a chip at 12 m/s", 20, 1, 12, true, false, false, SHOT, true, false, false},
+        {"a shot wide and fast", 30, 0.5f, 25, true, false, false, SHOT, false, false, false},
+        {"a cross at goal, 22 m/s", 30, 0.9f, 22, true, false, false, OTHER, false, true, true},
+        {"a corner cross, 24 m/s", 30, 0.8f, 24, true, false, false, OTHER, false, false, true},
+        {"a clearance at goal", 38, 1, 24, false, false, false, OTHER, false, false, true},
+        {"a header at goal, 10 m", 10, 1, 14, false, false, false, FIRST, true, false, false},
+        {"a header toward goal from 30 m", 30, 0.9f, 17, false, false, false, FIRST, false, false, true},
+        {"a volley at goal, 16 m", 16, 0.9f, 30, true, false, false, FIRST, true, false, true},
+        {"a volley at goal, 17 m", 17, 0.9f, 30, true, false, false, FIRST, false, false, true},
+        {"a header wide from the box", 10, 0.6f, 14, false, false, false, FIRST, false, false, false},
+        {"a pass toward goal", 20, 1, 20, true, true, false, OTHER, false, true, false},
+        {"a shoot-out kick", 11, 1, 25, true, false, true, SHOT, false, false, false},
     };
     for (const Case& c : cases) {
         open();
@@ -107,13 +120,13 @@ TEST_F(Kick, ShotOrPass) {
         m.passKick = c.passKick;
         m.shotBy = -1;
         const V2 dir = {std::sqrt(1 - c.cosine * c.cosine), -c.cosine};
-        m.kickBall(9, dir, c.speed, 0, false, c.played);
+        m.kickBall(9, dir, c.speed, 0, false, c.played, c.aim);
         const PStat& s = m.ps(9);
         EXPECT_EQ(m.shots[0], c.shot ? 1 : 0) << c.what;
         EXPECT_EQ(s.shots, c.shot ? 1 : 0) << c.what;
         EXPECT_EQ(m.pendingShot, c.shot ? 9 : -1) << c.what;
-        EXPECT_EQ(m.shotBy, c.shot ? 9 : -1) << c.what;
-        if (c.shot) {
+        EXPECT_EQ(m.shotBy, c.keeperReads ? 9 : -1) << c.what;
+        if (c.keeperReads) {
             EXPECT_FLOAT_EQ(m.shotDistance, c.distance) << c.what;
         }
         EXPECT_EQ(m.passes[0], c.pass ? 1 : 0) << c.what;
