@@ -131,6 +131,35 @@ TEST_F(Fouls, AdvantageAndTheRestart) {
     }
 }
 
+TEST_F(Fouls, AdvantageChanceByReferee) {
+    // Play goes on when the third draw (after the card's and the injury's) is
+    // below 0.35 + 0.6 x the referee's advantage / 100, 0.71 without a referee.
+    struct Case { int referee; float playOn; };
+    const Case cases[] = {{-1, 0.71f}, {2, 0.59f}, {6, 0.86f}, {8, 0.56f}, {0, 0.71f}};
+    ASSERT_EQ(REFEREES[2].advantage, 40);
+    ASSERT_EQ(REFEREES[6].advantage, 85);
+    ASSERT_EQ(REFEREES[8].advantage, 35);
+    for (const Case& c : cases) {
+        for (const bool below : {true, false}) {
+            const float lo = below ? c.playOn - 0.002f : c.playOn, hi = below ? c.playOn : c.playOn + 0.002f;
+            uint64_t seed = 1;
+            for (;; ++seed) {   // no card, no injury, the advantage draw just below or above
+                Rng r(seed);
+                const float u0 = r.uniform(), u1 = r.uniform(), u2 = r.uniform();
+                if (u0 > 0.7f && u1 >= 0.04f && u2 >= lo && u2 < hi) break;
+            }
+            MatchSetup s = watchedSetup(home, away);
+            s.referee = c.referee;
+            start(s);
+            g_matchRng.R = Rng(seed);
+            m.ballOwner = 6;   // a team-mate of the victim on the ball
+            foulAt({30, 50}, false);
+            EXPECT_EQ(m.phase == Match::Play, below) << "referee " << c.referee << " at " << c.playOn;
+            EXPECT_EQ(m.bannerTitle, below ? "AVANTAGE" : "FAUTE") << "referee " << c.referee;
+        }
+    }
+}
+
 TEST_F(Fouls, InjuryWithAdvantageEndsOnAdvantage) {
     uint64_t seed = 1;
     for (;; ++seed) {
