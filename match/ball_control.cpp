@@ -264,16 +264,16 @@ void rebound(Match& m, int slot) {
     x.cooldown = 0.3f;
 }
 
-}  // namespace
-
 // A player free to play the ball: on the pitch, out of his cooldown, standing,
 // sliding (one poke per slide: none once the slide has won the ball), diving
 // or in his kicking pose.
-static bool mayPlayBall(const MPlayer& p) {
+bool mayPlayBall(const MPlayer& p) {
     if (!p.onPitch || p.cooldown > 0) return false;
     if (p.action == 1) return !p.tackleWon;
     return p.action == 0 || p.action == 3 || p.action == 8;
 }
+
+}  // namespace
 
 void controlFreeBall(Match& m) {
     // Headers first: the outfield players standing within reach of the ball in
