@@ -1,10 +1,13 @@
 // Whole matches at speed: computer against computer between clubs of the
 // built world (180 s halves, no controller bound), from the set-up to the
-// final whistle; and the 6,000 steps of open play that the highlights mode
-// may run within one frame.
+// final whistle; the 6,000 steps of open play that the highlights mode may
+// run within one frame; and a thousand matches from random seeds that must
+// all end, with the engine's figures over them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <random>
 #include <vector>
 
 #include "match/match.h"
@@ -37,6 +40,19 @@ const std::vector<MatchSetup>& computerSetups() {
         return out;
     }();
     return setups;
+}
+
+// Every club of a first division with at least four clubs in the built world.
+const std::vector<int32_t>& firstDivisionClubs() {
+    static const std::vector<int32_t> clubs = [] {
+        computerSetups();   // builds the world
+        std::vector<int32_t> out;
+        for (int r = 0; r < NUM_LEAGUES; ++r)
+            if (LEAGUES[r].level == 1 && g_world.leagueClubs[r].size() >= 4)
+                out.insert(out.end(), g_world.leagueClubs[r].begin(), g_world.leagueClubs[r].end());
+        return out;
+    }();
+    return clubs;
 }
 
 // Steps a match until it is over; the steps taken.
@@ -113,3 +129,70 @@ static void BM_OpenPlay6000Steps(benchmark::State& state) {
     state.counters["steps"] = 6000;
 }
 BENCHMARK(BM_OpenPlay6000Steps)->Unit(benchmark::kMillisecond);
+
+// A thousand computer matches between random pairs of first-division clubs,
+// each from a random seed: every one must end, and the home side must take
+// between 47 % and 53 % of the shots. The counters are the engine's figures
+// over them (per match unless a share). Run it on demand:
+//   ./build/zorvane_bench --benchmark_filter=ThousandComputerMatches
+static void BM_ThousandComputerMatches(benchmark::State& state) {
+    const std::vector<MatchSetup>& setups = computerSetups();
+    const std::vector<int32_t>& clubs = firstDivisionClubs();
+    constexpr int MATCHES = 1000;
+    constexpr int MAX_STEPS = 400000;
+    double goals = 0, passes = 0, passesDone = 0, fouls = 0, yellows = 0, corners = 0, shots = 0, homeShots = 0,
+           tackles = 0;
+    for (auto _ : state) {
+        std::mt19937_64 pick(std::random_device{}());
+        for (int k = 0; k < MATCHES; ++k) {
+            MatchSetup s = setups.front();
+            s.home = clubs[pick() % clubs.size()];
+            do s.away = clubs[pick() % clubs.size()];
+            while (s.away == s.home);
+            s.stadium = g_world.teams[s.home].stadium;
+            const uint64_t seed = pick() % 1000000000;
+            g_rng = Rng(seed);
+            seedMatchRng(seed);
+            Match m;
+            if (!m.init(s)) {
+                state.SkipWithError("a match set-up was refused");
+                return;
+            }
+            int steps = 0;
+            while (!m.over && steps < MAX_STEPS) {
+                m.update(STEP);
+                m.cueCount = m.rumbleCount = 0;
+                ++steps;
+            }
+            if (!m.over) {
+                std::fprintf(stderr, "match %d never ended: seed %llu, clubs %d v %d, phase %d, minute %.1f\n", k,
+                             static_cast<unsigned long long>(seed), s.home, s.away, static_cast<int>(m.phase),
+                             static_cast<double>(m.clock));
+                state.SkipWithError("a match never ended");
+                return;
+            }
+            goals += m.score[0] + m.score[1];
+            passes += m.passes[0] + m.passes[1];
+            passesDone += m.passesDone[0] + m.passesDone[1];
+            fouls += m.fouls[0] + m.fouls[1];
+            corners += m.corners[0] + m.corners[1];
+            shots += m.shots[0] + m.shots[1];
+            homeShots += m.shots[0];
+            for (const MatchEvent& e : m.events) yellows += e.kind == MatchEventKind::Yellow;
+            for (const auto& side : m.stats)
+                for (const auto& entry : side) tackles += entry.second.tackles;
+        }
+    }
+    const double n = MATCHES * static_cast<double>(state.iterations());
+    const double homeShare = shots > 0 ? homeShots / shots : 0;
+    state.counters["goals"] = goals / n;
+    state.counters["pass_completion"] = passes > 0 ? passesDone / passes : 0;
+    state.counters["fouls"] = fouls / n;
+    state.counters["yellows"] = yellows / n;
+    state.counters["corners"] = corners / n;
+    state.counters["shots"] = shots / n;
+    state.counters["home_share_of_shots"] = homeShare;
+    state.counters["tackles"] = tackles / n;
+    if (homeShare < 0.47 || homeShare > 0.53) state.SkipWithError("the home side's share of the shots is off 0.5");
+}
+BENCHMARK(BM_ThousandComputerMatches)->Unit(benchmark::kSecond)->Iterations(1);
