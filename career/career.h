@@ -389,6 +389,30 @@ struct Career {
     void initStaff();                           // (re)creates the user club's staff
     void updateStatuses();                      // club statuses, contracts and stadium defaults for the season
 
+    // Status, contracts and wages (club/status, club/contracts): statuses are
+    // 0 professional, 1 semi-professional, 2 amateur.
+    int forcedStatus(int team) const;           // status the team's division imposes, -1 when it is free
+    void setUserStatus(int status);             // the user's choice for his club (the division's when forced), applied at once
+    int64_t wageBill(int club) const;           // yearly wages in k EUR, with the loan shares of players lent and borrowed
+
+    // Transfer window (club/window), by the club month of the season's date.
+    bool transferWindow() const;                // transfers allowed: August, January, or once the season is over
+    std::string windowText() const;             // the window's line for the screens; empty outside a club career
+    bool jokerAvailable() const;                // the one out-of-window signing of the season may be made now
+
+    // Reserve sides and friendlies (club/reserves).
+    // Founds the user club's next reserve side (at most three), which enters
+    // its district's lowest division at the next season start; its team index,
+    // or -1 with a French message in `err`.
+    int createReserve(std::string& err);
+    // The season's controlled teams become the user's club and the reserve
+    // sides of it listed in controlledReserves that already play a league.
+    void syncControlled();
+    // Schedules a friendly against invited[0] just after today, or with
+    // `tournament` and three guests or more a four-club tournament of the user's
+    // club and the first three guests (semi-finals straight to penalties).
+    void addFriendly(const std::vector<int32_t>& invited, bool tournament);
+
     void mgrEndSeason(std::vector<std::string>& notices);  // the club manager's season end (verdict, finances, control)
     void fpfCheck(std::vector<std::string>& notices);      // financial fair play of the user's club
     void returnLoans(std::vector<std::string>& notices);   // every loaned player back to his lender
@@ -436,6 +460,13 @@ struct Career {
     bool personalityEnabled() const;                          // the personality extension runs
     void personalityDecision(Player& player, int teamIndex, int kind);  // a player's reaction to a decision (1 substituted)
     void sportingMatch(int competition, int match);           // sporting-director career's result hook
+    // And the four told of every player move, in this order, by logTransfer
+    // (fee in k EUR).
+    void personalityTransfer(const Player& player, int fromClub, int toClub);  // his bond moves to the new club
+    void supportersOnTransfer(const Player& player, int fromClub, int toClub, int fee);  // both crowds react
+    void museumTransfer(const Player& player, int fromClub, int toClub, int fee);  // both museums note him
+    void sportingTransfer(const Player& player, int fromClub, int toClub, int fee);  // the sporting career's trade
+    bool directorEnabled() const;                             // the computer sporting director works for the user's club
     void sportingPrepare(int team);                           // computer coach's line-up before a simulation
     // And their start steps of a club career.
     void museumState(int club);                 // creates or refreshes the club's museum

@@ -8,8 +8,6 @@ void Career::mgrAfterMatch(int, int) {}
 
 void Career::refreshFreeAgents(int) {}
 
-void Career::updateStatuses() {}
-
 void Career::mgrEndSeason(std::vector<std::string>&) {}
 
 void Career::fpfCheck(std::vector<std::string>&) {}

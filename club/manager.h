@@ -4,10 +4,9 @@
 // records held in its lists.
 //
 // Placeholders (club management fills them in; until then a club career has
-// no budget, no free-agent moves and no season statuses):
+// no budget and no free-agent moves):
 //   Career::mgrInit             does nothing
 //   Career::refreshFreeAgents   does nothing
-//   Career::updateStatuses      does nothing
 //   Career::mgrAfterMatch       does nothing (no prize money, no gate: the
 //                               result write-back keeps its gate estimate)
 //   Career::mgrEndSeason        adds no notice (no verdict, no bankruptcy)

@@ -1,11 +1,9 @@
-// The user club's staff: roles, levels and what they add to the club.
-//
-// Placeholder (club management fills it in; until then the club has no staff,
-// so every role reads vacant):
-//   Career::initStaff   hires nobody
-//   makeStaff           a member of that role and level with the record's
-//                       other defaults (no name, age 40, no wage)
+// The user club's staff: roles, levels, wages, how a member is made and what
+// the staff adds to the club's matches. The records are StaffMember
+// (club/manager.h), held in ManagerState::staff in hiring order.
 #pragma once
+
+#include <cstdint>
 
 struct Rng;
 struct StaffMember;
@@ -21,9 +19,23 @@ enum StaffRole : int {
     STAFF_RESERVE = 6,
     STAFF_DIRECTOR = 7,
 };
+constexpr int NUM_STAFF_ROLES = 8;
+constexpr int MIN_STAFF_LEVEL = 1;
+constexpr int MAX_STAFF_LEVEL = 5;
+
+const char* staffRoleName(int role);   // "Entraîneur adjoint"...; "?" outside 0..7
+const char* staffRoleDesc(int role);   // what the role does for the club; "" outside 0..7
+
+// Yearly wage in k EUR of a member of that level (clamped to 0..5) at a club
+// of that status: 0, 20, 45, 90, 180, 350 at a professional club, 30 % of it
+// at a semi-professional one, 8 % from level 3 at an amateur one (nothing
+// below). Truncated.
+int32_t staffWage(int level, int status);
 
 // A new staff member of that role and level for a club of that status
-// (0 professional, 1 semi-professional, 2 amateur).
+// (0 professional, 1 semi-professional, 2 amateur): three draws of `rng`, a
+// French first name, a surname and an age of 32 to 64; the wage of
+// staffWage.
 StaffMember makeStaff(int role, int level, int status, Rng& rng);
 
 // Staff bonus on a team's strength in a club career: the user's club 0.4 per

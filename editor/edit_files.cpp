@@ -4,3 +4,8 @@ void loadCustomClubs() {}
 void loadCompEdits() {}
 void applyPresidents() {}
 void applyPlayerEdits(Team&) {}
+
+std::vector<CustomStaff>& customStaff() {
+    static std::vector<CustomStaff> members;
+    return members;
+}

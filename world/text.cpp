@@ -22,6 +22,13 @@ uint32_t hashStr(const std::string& text) {
     return h;
 }
 
+std::string_view utf8Cut(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t n = maxBytes;
+    while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80) --n;
+    return text.substr(0, n);
+}
+
 namespace {
 
 struct CharMapEntry {

@@ -1,8 +1,10 @@
 // Text utilities shared by the whole program.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // printf-style formatting into a string; results longer than 1023 bytes are cut.
@@ -16,6 +18,11 @@ uint32_t hashStr(const std::string& text);
 // a fixed map of Central European letters folded to ASCII, '_' to space,
 // anything else '?'.
 std::string sanitize(const char* text);
+
+// The longest start of the text of at most `maxBytes` bytes that ends on a
+// UTF-8 character boundary: a name cut to fit a fixed field never keeps half
+// a letter.
+std::string_view utf8Cut(std::string_view text, size_t maxBytes);
 
 // Every field between separators, empty ones included ("" gives one empty field).
 std::vector<std::string> splitOn(const char* text, char sep);

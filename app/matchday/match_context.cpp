@@ -13,6 +13,7 @@
 #include "career/modes/legends.h"
 #include "club/referees.h"
 #include "club/stadium.h"
+#include "club/window.h"
 #include "competition/competition.h"
 #include "competition/kickoff.h"
 #include "match/match.h"
@@ -113,7 +114,7 @@ Conditions careerConditions(const Competition& c, int match, int home) {
     if (stage >= 0)
         for (const Round& r : c.stages[stage].rounds)
             if (std::find(r.matches.begin(), r.matches.end(), match) != r.matches.end()) date = r.date;
-    k.month = std::clamp(static_cast<int>(date / 4.2), 0, 10);
+    k.month = clubMonth(date);
     k.climate = climateOf(nationCode(g_world.teams[home]));
     if (g_career.mode == MODE_NATIONAL) {
         k.month = 10;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "world/text.h"
+
 // Fills the field with `text`, cut to the field's room at a UTF-8 character
 // boundary (a byte cut would leave half a letter), and zeroes every byte
 // after it, so the stored bytes depend on the text alone.
@@ -13,12 +15,8 @@ template <size_t N>
 void setText(char (&field)[N], std::string_view text) {
     static_assert(N > 0);
     std::memset(field, 0, N);
-    size_t n = text.size();
-    if (n > N - 1) {
-        n = N - 1;
-        while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80) --n;
-    }
-    std::memcpy(field, text.data(), n);
+    const std::string_view kept = utf8Cut(text, N - 1);
+    std::memcpy(field, kept.data(), kept.size());
 }
 
 // The text a field holds, up to its first zero byte (or the whole field).

@@ -13,6 +13,7 @@
 #include "career/international/intl.h"
 #include "career/modes/legends.h"
 #include "career/save/raw_sections.h"
+#include "club/staff.h"
 #include "world/geography.h"
 #include "world/positions.h"
 #include "world/world.h"
@@ -210,7 +211,12 @@ void boundCareerFields(const Limits& l, Career& c) {
         boundTeam(l, t.toClub);
         endText(t.name);
     }
-    for (StaffMember& s : c.manager.staff) endText(s.name);
+    // Staff roles and levels index the role tables and weigh on strengths.
+    std::erase_if(c.manager.staff, [](const StaffMember& s) { return s.role < 0 || s.role >= NUM_STAFF_ROLES; });
+    for (StaffMember& s : c.manager.staff) {
+        endText(s.name);
+        s.level = std::clamp(s.level, MIN_STAFF_LEVEL, MAX_STAFF_LEVEL);
+    }
     std::erase_if(c.clubDebuts, [&](const ClubDebut& d) { return !inRange(d.club, 0, l.teams); });
     std::erase_if(c.poleRecruits, [&](const PoleRecruit& p) { return !inRange(p.team, 0, l.teams); });
     std::erase_if(c.coachCalls, [&](const CoachCall& call) { return !teamOrNone(l, call.team); });

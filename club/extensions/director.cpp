@@ -5,3 +5,7 @@
 void Career::directorSync() {}
 
 void Career::directorAnalyse(bool) {}
+
+bool Career::directorEnabled() const {
+    return false;
+}

@@ -6,7 +6,8 @@
 //   DirectorState            holds nothing yet
 //   Career::directorSync     does nothing
 //   Career::directorAnalyse  does nothing: the director screen shows no analysis
-// Both are Career members, declared in career/career.h.
+//   Career::directorEnabled  false: the initial staff has no sporting director
+// All are Career members, declared in career/career.h.
 #pragma once
 
 // The director automation's state (Career::director).

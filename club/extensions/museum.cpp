@@ -12,3 +12,5 @@ void Career::museumSeasonEnd(bool) {}
 
 void Career::museumEnrich(int, int, const MuseumMatch&) {}
 void Career::museumCompetition(int) {}
+
+void Career::museumTransfer(const Player&, int, int, int) {}

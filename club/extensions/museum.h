@@ -9,6 +9,7 @@
 //   Career::museumEnrich   does nothing
 //   Career::museumSeasonEnd  does nothing
 //   Career::museumCompetition  does nothing
+//   Career::museumTransfer     does nothing
 // The functions are Career members, declared in career/career.h.
 #pragma once
 

@@ -47,3 +47,5 @@ int personalityAnnualGain(const Career&, const Player&, int change) {
 }
 
 void Career::personalityInitClub(int) {}
+
+void Career::personalityTransfer(const Player&, int, int) {}

@@ -16,6 +16,7 @@
 //   Career::personalityInitClub    does nothing
 //   Career::personalitySeasonEnd   does nothing
 //   Career::personalityRetire      does nothing
+//   Career::personalityTransfer    does nothing
 //   personalityAnnualGain          the change unchanged
 //   PersonalityState               holds nothing yet
 #pragma once

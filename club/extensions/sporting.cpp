@@ -9,3 +9,5 @@ void Career::sportingMatch(int, int) {}
 void Career::sportingSeasonEnd() {}
 
 void Career::sportingTick() {}
+
+void Career::sportingTransfer(const Player&, int, int, int) {}

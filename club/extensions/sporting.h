@@ -10,6 +10,8 @@
 //   Career::sportingMatch     does nothing
 //   Career::sportingSeasonEnd does nothing
 //   Career::sportingTick      does nothing
+//   Career::sportingTransfer  does nothing (told of every move; it will act
+//                             only while that career is active)
 //   Career::sportingStart     starts nothing (career/mode_starts_placeholder.cpp)
 // All are Career members, declared in career/career.h. SportingProfile, the
 // new director's record, is declared whole; nothing starts the career from it yet.

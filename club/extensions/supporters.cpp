@@ -11,6 +11,8 @@ void Career::supportersStartSeason() {}
 
 void Career::supportersOnSeasonEnd() {}
 
+void Career::supportersOnTransfer(const Player&, int, int, int) {}
+
 float supporterPlayerMultiplier(const MatchSetup&, int, int) {
     return 1.0f;
 }

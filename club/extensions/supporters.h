@@ -7,6 +7,7 @@
 //   Career::supportersOnMatchEnd     does nothing
 //   Career::supportersStartSeason    does nothing
 //   Career::supportersOnSeasonEnd    does nothing
+//   Career::supportersOnTransfer     does nothing
 //   supporterPlayerMultiplier        always 1
 //   supporterPenaltyPressure         always 0
 //   supportersLiveChant              always 0 (singing)

@@ -202,7 +202,9 @@ TEST_F(Ageing, RetiredPlayersAndTheirNewJobs) {
     }
     EXPECT_TRUE(found);
 
-    // A staff job whose place is vacant: he joins the staff.
+    // A staff job whose place is vacant: he joins the staff, paid as staff of
+    // his club's status.
+    g_world.teams[first].status = 1;
     found = false;
     for (uint64_t seed = 1; seed < 2000 && !found; ++seed) {
         g_world.teams[first].squad.clear();
@@ -218,6 +220,7 @@ TEST_F(Ageing, RetiredPlayersAndTheirNewJobs) {
         EXPECT_EQ(std::string(member.name), "Joueur " + std::to_string(nextId - 1));
         EXPECT_EQ(member.level, 3);
         EXPECT_EQ(member.age, 37);
+        EXPECT_EQ(member.wage, staffWage(3, 1));
         EXPECT_NE(g_career.reconversions[0].find(" au club"), std::string::npos);
         EXPECT_TRUE(hasLineContaining(notices, " se reconvertit : il rejoint le staff du club ("));
     }

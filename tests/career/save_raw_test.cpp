@@ -271,6 +271,26 @@ TEST_F(SaveRaw, RefusalsAndRepairs) {
              EXPECT_EQ(team(1).squad[0].wage, 20);
              EXPECT_EQ(team(4).squad[0].wage, 20);
          }},
+        {"staff roles outside the roles dropped, levels brought within 1..5",
+         [&] {
+             std::vector<StaffMember>& staff = g_career.manager.staff;
+             staff.assign(4, staff[0]);
+             staff[0].role = 8;
+             staff[1].role = 2;
+             staff[1].level = 200;
+             staff[2].role = -1;
+             staff[3].role = 7;
+             staff[3].level = 0;
+         },
+         true,
+         [&] {
+             const std::vector<StaffMember>& staff = g_career.manager.staff;
+             ASSERT_EQ(staff.size(), 2u);
+             EXPECT_EQ(staff[0].role, 2);
+             EXPECT_EQ(staff[0].level, 5);
+             EXPECT_EQ(staff[1].role, 7);
+             EXPECT_EQ(staff[1].level, 1);
+         }},
         {"a pool tier past the tiers", [&] { g_career.pyramids[0].pools[0].tier = 1; }, false, nullptr},
         {"a NaN strength", [&] { team(2).strength = std::nanf(""); }, false, nullptr},
         {"an infinite season date", [&] { g_career.season.date = INFINITY; }, false, nullptr},

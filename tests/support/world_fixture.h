@@ -15,6 +15,7 @@
 #include "world/french_clubs.h"
 #include "world/positions.h"
 #include "world/pyramid.h"
+#include "world/rng.h"
 #include "world/world.h"
 
 struct WorldFixture {
@@ -63,6 +64,12 @@ struct WorldFixture {
         if ((int)g_levelCache.size() <= team) g_levelCache.resize(team + 1, 99);
         g_levelCache[team] = (int16_t)level;
     }
+};
+
+// Puts the shared generator back as it was when the guard was made.
+struct RngGuard {
+    Rng saved = g_rng;
+    ~RngGuard() { g_rng = saved; }
 };
 
 // The real world, built from the built-in tables for one test.
