@@ -127,6 +127,19 @@ int textureLiveCount();                                        // live textures 
 // drawing coordinates before the transform. Negative source sizes flip.
 void drawTextureQuad(const TexStore& tex, Rectangle source, const Vector2 corners[4], Color tint);
 
+// Pixels of one device row that read one texel, as a draw reads them.
+struct TexelRun {
+    int y;          // device row
+    int x0, x1;     // device columns [x0, x1)
+    uint32_t texel; // the untinted texel as a word, never fully transparent
+};
+// The runs a quad drawn by drawTextureQuad reads, appended to `out` in the
+// order of its rows, unclipped; false (nothing appended) when the quad is not
+// drawn by point sampling onto an axis-aligned rectangle. Drawing the runs
+// with drawTexelRuns writes the same pixels as drawing the quad.
+bool quadTexelRuns(const TexStore& tex, Rectangle source, const Vector2 corners[4], std::vector<TexelRun>& out);
+void drawTexelRuns(const TexelRun* runs, size_t count, Color tint);  // clipped to the scissor
+
 // ---------------------------------------------------------------------------
 // Drawing state (shapes.cpp)
 // ---------------------------------------------------------------------------

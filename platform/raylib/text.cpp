@@ -346,9 +346,11 @@ void DrawTextCodepoint(Font font, int codepoint, Vector2 position, float fontSiz
     drawGlyph(font, index, position.x, position.y, fontSize / font.baseSize, tint);
 }
 
-void DrawTextEx(Font font, const char* text, Vector2 position, float fontSize, float spacing, Color tint) {
-    if (!text) return;
-    font = usable(font);
+namespace {
+
+// Calls glyph(index, x, y, scale) for each glyph DrawTextEx draws, in order.
+template <typename F> void forEachGlyph(const Font& font, const char* text, Vector2 position, float fontSize,
+                                        float spacing, F glyph) {
     float scale = fontSize / font.baseSize;
     float x = 0, y = 0;
     for (const char* p = text; *p;) {
@@ -361,9 +363,110 @@ void DrawTextEx(Font font, const char* text, Vector2 position, float fontSize, f
             continue;
         }
         int index = GetGlyphIndex(font, cp);
-        if (cp != ' ' && cp != '\t') drawGlyph(font, index, position.x + x, position.y + y, scale, tint);
+        if (cp != ' ' && cp != '\t') glyph(index, position.x + x, position.y + y, scale);
         x += glyphAdvance(font, index) * scale + spacing;
     }
+}
+
+// Glyph runs: the texels a whole text reads, worked out once and kept, as
+// menus and the match's panels draw the same texts at the same places frame
+// after frame. A run is keyed by everything its pixels depend on: the font's
+// atlas and glyphs, the text, its place, size and spacing, the line spacing
+// and the transform. Drawing it writes the same pixels as drawing its glyphs
+// one by one, in the same order. Texts whose glyphs are not point-sampled
+// onto axis-aligned rectangles are drawn glyph by glyph.
+struct GlyphRun {
+    bool drawable = false;           // false: drawn glyph by glyph
+    uint64_t lastUse = 0;
+    std::vector<TexelRun> runs;
+};
+
+constexpr size_t RUN_CACHE_TEXTS = 1024;       // texts kept
+constexpr size_t RUN_CACHE_RUNS = 1u << 18;    // texel runs kept in all, 4 MiB
+
+struct RunCache {
+    std::unordered_map<std::string, GlyphRun> runs;
+    size_t totalRuns = 0;
+    uint64_t clock = 0;
+};
+
+RunCache g_runCache;
+
+void runKeyAppend(std::string& key, const void* p, size_t n) { key.append((const char*)p, n); }
+
+std::string runKey(const Font& font, const TexStore& atlas, const char* text, Vector2 position, float fontSize,
+                   float spacing) {
+    std::string key;
+    key.reserve(64 + std::strlen(text));
+    const float values[] = {position.x, position.y, fontSize, spacing, g_draw.sx, g_draw.sy, g_draw.tx, g_draw.ty};
+    const unsigned ids[] = {atlas.id, atlas.version, (unsigned)font.glyphCount, (unsigned)font.baseSize,
+                            (unsigned)font.glyphPadding, (unsigned)g_lineSpacing};
+    runKeyAppend(key, values, sizeof values);
+    runKeyAppend(key, ids, sizeof ids);
+    const void* arrays[] = {font.glyphs, font.recs};
+    runKeyAppend(key, arrays, sizeof arrays);
+    key += text;
+    return key;
+}
+
+// Drops the least recently used half of the kept texts.
+void trimRunCache() {
+    std::vector<uint64_t> uses;
+    uses.reserve(g_runCache.runs.size());
+    for (const auto& [key, run] : g_runCache.runs) uses.push_back(run.lastUse);
+    std::nth_element(uses.begin(), uses.begin() + uses.size() / 2, uses.end());
+    const uint64_t median = uses[uses.size() / 2];
+    for (auto it = g_runCache.runs.begin(); it != g_runCache.runs.end();) {
+        if (it->second.lastUse <= median) {
+            g_runCache.totalRuns -= it->second.runs.size();
+            it = g_runCache.runs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+const GlyphRun& glyphRun(const Font& font, const TexStore& atlas, const char* text, Vector2 position, float fontSize,
+                         float spacing) {
+    std::string key = runKey(font, atlas, text, position, fontSize, spacing);
+    auto it = g_runCache.runs.find(key);
+    if (it == g_runCache.runs.end()) {
+        if (g_runCache.runs.size() >= RUN_CACHE_TEXTS || g_runCache.totalRuns >= RUN_CACHE_RUNS) trimRunCache();
+        GlyphRun run;
+        run.drawable = true;
+        forEachGlyph(font, text, position, fontSize, spacing, [&](int index, float x, float y, float scale) {
+            if (!run.drawable) return;
+            const Rectangle& r = font.recs[index];
+            const GlyphInfo& g = font.glyphs[index];
+            const float pad = (float)font.glyphPadding;
+            const Rectangle src{r.x - pad, r.y - pad, r.width + 2 * pad, r.height + 2 * pad};
+            const float dx = x + (g.offsetX - pad) * scale, dy = y + (g.offsetY - pad) * scale;
+            const float dw = src.width * scale, dh = src.height * scale;
+            const Vector2 c[4] = {{dx, dy}, {dx + dw, dy}, {dx + dw, dy + dh}, {dx, dy + dh}};
+            run.drawable = quadTexelRuns(atlas, src, c, run.runs);
+        });
+        if (!run.drawable) std::vector<TexelRun>().swap(run.runs);
+        g_runCache.totalRuns += run.runs.size();
+        it = g_runCache.runs.emplace(std::move(key), std::move(run)).first;
+    }
+    it->second.lastUse = ++g_runCache.clock;
+    return it->second;
+}
+
+} // namespace
+
+void DrawTextEx(Font font, const char* text, Vector2 position, float fontSize, float spacing, Color tint) {
+    if (!text || !*text) return;
+    font = usable(font);
+    if (const TexStore* atlas = textureFind(font.texture.id)) {
+        const GlyphRun& run = glyphRun(font, *atlas, text, position, fontSize, spacing);
+        if (run.drawable) {
+            drawTexelRuns(run.runs.data(), run.runs.size(), tint);
+            return;
+        }
+    }
+    forEachGlyph(font, text, position, fontSize, spacing,
+                 [&](int index, float x, float y, float scale) { drawGlyph(font, index, x, y, scale, tint); });
 }
 
 void DrawText(const char* text, int posX, int posY, int fontSize, Color color) {

@@ -443,15 +443,74 @@ void drawGeneral(const TexStore& tex, const Vector2 d[4], float uA, float uB, fl
     }
 }
 
+template <bool PLAIN> void drawRuns(const TexelRun* runs, size_t count, Color tint) {
+    Tinter<PLAIN> tinter(tint);
+    PixelBlender blender(g_draw.overBlend);
+    for (size_t k = 0; k < count; ++k) {
+        const TexelRun& run = runs[k];
+        if (run.y < g_draw.clipY0 || run.y >= g_draw.clipY1) continue;
+        int x0 = std::max(run.x0, g_draw.clipX0), x1 = std::min(run.x1, g_draw.clipX1);
+        if (x0 >= x1) continue;
+        Color* row = drawRow(run.y);
+        uint32_t t = tinter.get(colorOf(run.texel));
+        if (t >= 0xFF000000u) {
+            for (int x = x0; x < x1; ++x) storeBits(row + x, t);
+        } else if (t >= 0x01000000u) {
+            for (int x = x0; x < x1; ++x) storeBits(row + x, blender.blend(t, bitsOf(row[x])));
+        }
+    }
+}
+
+// The source rectangle as read: [uA, uB) across and [vA, vB) down, either
+// way round (a negative size reads the same rectangle backwards).
+void sourceSpan(Rectangle source, float& uA, float& uB, float& vA, float& vB) {
+    float w = std::fabs(source.width), h = std::fabs(source.height);
+    uA = source.width > 0 ? source.x : source.x + w;
+    uB = source.width > 0 ? source.x + w : source.x;
+    vA = source.height > 0 ? source.y : source.y + h;
+    vB = source.height > 0 ? source.y + h : source.y;
+}
+
 } // namespace
+
+bool quadTexelRuns(const TexStore& tex, Rectangle source, const Vector2 corners[4], std::vector<TexelRun>& out) {
+    if (tex.filter != TEXTURE_FILTER_POINT) return false;
+    if (source.width == 0 || source.height == 0) return true;
+    float uA, uB, vA, vB;
+    sourceSpan(source, uA, uB, vA, vB);
+    Vector2 d[4];
+    for (int i = 0; i < 4; ++i) d[i] = {g_draw.sx * corners[i].x + g_draw.tx, g_draw.sy * corners[i].y + g_draw.ty};
+    if (!(d[0].y == d[1].y && d[0].x == d[3].x)) return false;
+    // As drawAxisAligned and drawPointSampled map pixels to texels.
+    float dx0 = d[0].x, dy0 = d[0].y, dx1 = d[1].x, dy1 = d[3].y;
+    if (dx0 == dx1 || dy0 == dy1) return true;
+    float du = (uB - uA) / (dx1 - dx0), dv = (vB - vA) / (dy1 - dy0);
+    int px0 = firstPixel(std::min(dx0, dx1)), px1 = firstPixel(std::max(dx0, dx1));
+    int py0 = firstPixel(std::min(dy0, dy1)), py1 = firstPixel(std::max(dy0, dy1));
+    for (int y = py0; y < py1; ++y) {
+        const Color* src = tex.pixels.data() + (size_t)wrap(floorIndex(vA + (y + 0.5f - dy0) * dv), tex.height) * tex.width;
+        size_t rowFirst = out.size();
+        for (int x = px0; x < px1; ++x) {
+            uint32_t t = bitsOf(src[wrap(floorIndex(uA + (x + 0.5f - dx0) * du), tex.width)]);
+            if (t < 0x01000000u) continue;  // transparent: no effect whatever the tint
+            if (out.size() > rowFirst && out.back().x1 == x && out.back().texel == t) ++out.back().x1;
+            else out.push_back({y, x, x + 1, t});
+        }
+    }
+    return true;
+}
+
+void drawTexelRuns(const TexelRun* runs, size_t count, Color tint) {
+    if (tint.a == 0) return;
+    if (isWhite(tint)) drawRuns<true>(runs, count, tint);
+    else drawRuns<false>(runs, count, tint);
+}
 
 void drawTextureQuad(const TexStore& tex, Rectangle source, const Vector2 corners[4], Color tint) {
     if (source.width == 0 || source.height == 0) return;
     if (g_draw.watched && backDeferTexture(tex, source, corners, tint)) return;
-    // A negative size mirrors the same rectangle: [x, x + |w|) read backwards.
-    float w = std::fabs(source.width), h = std::fabs(source.height);
-    float uA = source.width > 0 ? source.x : source.x + w, uB = source.width > 0 ? source.x + w : source.x;
-    float vA = source.height > 0 ? source.y : source.y + h, vB = source.height > 0 ? source.y + h : source.y;
+    float uA, uB, vA, vB;
+    sourceSpan(source, uA, uB, vA, vB);
     Vector2 d[4];
     for (int i = 0; i < 4; ++i)
         d[i] = {g_draw.sx * corners[i].x + g_draw.tx, g_draw.sy * corners[i].y + g_draw.ty};

@@ -1,0 +1,144 @@
+// Texts drawn from kept glyph runs write the pixels that drawing their glyphs
+// one by one writes, alpha included: at fractional places and scales, with
+// glyphs overlapping, tinted, through a transform, over several lines, into an
+// image, the first time and from the cache.
+#include <string>
+
+#include "platform/raylib/internal.h"
+#include "platform_fixture.h"
+
+namespace {
+
+const char* DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int W = 240, H = 90;
+
+// Draws the text as DrawTextEx places its glyphs, one DrawTextCodepoint each.
+void drawGlyphByGlyph(Font font, const char* text, Vector2 at, float size, float spacing, Color tint) {
+    const float scale = size / font.baseSize;
+    float x = 0, y = 0;
+    for (const char* p = text; *p;) {
+        int n = 0;
+        const int cp = GetCodepoint(p, &n);
+        p += n;
+        if (cp == '\n') {
+            y += size + 2;  // the default line spacing
+            x = 0;
+            continue;
+        }
+        const int i = GetGlyphIndex(font, cp);
+        if (cp != ' ') DrawTextCodepoint(font, cp, Vector2{at.x + x, at.y + y}, size, tint);
+        x += (font.glyphs[i].advanceX ? (float)font.glyphs[i].advanceX : font.recs[i].width) * scale + spacing;
+    }
+}
+
+// A background of many colours and alphas, so that blending order shows.
+void background() {
+    ClearBackground(Color{0, 0, 0, 0});
+    DrawRectangleGradientH(0, 0, W, H, Color{20, 40, 200, 120}, Color{250, 200, 10, 255});
+    for (int y = 0; y < H; y += 4) DrawRectangle(0, y, W, 2, Color{255, 255, 255, 40});
+}
+
+int differing(RenderTexture2D a, RenderTexture2D b) {
+    Image ia = LoadImageFromTexture(a.texture), ib = LoadImageFromTexture(b.texture);
+    int n = 0;
+    for (int i = 0; i < W * H; ++i) n += !sameColor(((Color*)ia.data)[i], ((Color*)ib.data)[i]);
+    UnloadImage(ia);
+    UnloadImage(ib);
+    return n;
+}
+
+class GlyphRuns : public HeadlessWindow {
+protected:
+    Font dejavu{};
+    RenderTexture2D runs{}, glyphs{};
+    void SetUp() override {
+        HeadlessWindow::SetUp();
+        dejavu = LoadFontEx(DEJAVU, 20, nullptr, 0);
+        SetTextureFilter(dejavu.texture, TEXTURE_FILTER_POINT);
+        runs = LoadRenderTexture(W, H);
+        glyphs = LoadRenderTexture(W, H);
+    }
+    void TearDown() override {
+        UnloadRenderTexture(runs);
+        UnloadRenderTexture(glyphs);
+        UnloadFont(dejavu);
+        HeadlessWindow::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(GlyphRuns, DrawTheSamePixelsAsTheirGlyphs) {
+    struct Case {
+        const char* what;
+        bool trueType;
+        const char* text;
+        Vector2 at;
+        float size, spacing, scale;  // scale: a transform around the drawing
+        Color tint;
+    } cases[] = {
+        {"built-in font", false, "Zorvane 2 - 1", {4, 4}, 10, 1, 1, WHITE},
+        {"built-in font, doubled", false, "Éèàç MATCH", {3.5f, 20.25f}, 20, 2, 1, Color{255, 225, 90, 200}},
+        {"half size, fractional place", true, "Entrée des joueurs", {7.25f, 3.5f}, 10, 1, 1, WHITE},
+        {"overlapping glyphs", true, "WAVAW wawa", {2, 30}, 22, -4, 1, Color{10, 200, 250, 150}},
+        {"through a transform", true, "France - Argentine", {5, 5}, 10, 1, 1.5f, Color{235, 240, 255, 255}},
+        {"two lines", true, "Coupe du monde\nCAN, Euro", {11.5f, 40}, 13, 1, 1, Color{0, 0, 0, 170}},
+    };
+    for (const Case& c : cases) {
+        const Font font = c.trueType ? dejavu : GetFontDefault();
+        for (int pass = 0; pass < 2; ++pass) {  // the second from the kept runs
+            for (RenderTexture2D* rt : {&runs, &glyphs}) {
+                BeginTextureMode(*rt);
+                background();
+                rlPushMatrix();
+                rlScalef(c.scale, c.scale, 1);
+                if (rt == &runs) DrawTextEx(font, c.text, c.at, c.size, c.spacing, c.tint);
+                else drawGlyphByGlyph(font, c.text, c.at, c.size, c.spacing, c.tint);
+                rlPopMatrix();
+                EndTextureMode();
+            }
+            EXPECT_EQ(differing(runs, glyphs), 0) << c.what << ", pass " << pass;
+        }
+    }
+}
+
+TEST_F(GlyphRuns, IntoAnImageAndUnderAScissorToo) {
+    Image a = GenImageColor(W, H, Color{40, 80, 120, 200}), b = ImageCopy(a);
+    ImageDrawTextEx(&a, dejavu, "Tirs au but", Vector2{6.5f, 9}, 17, 1, Color{250, 250, 250, 180});
+    rlx::drawIntoImage(&b, [&] { drawGlyphByGlyph(dejavu, "Tirs au but", Vector2{6.5f, 9}, 17, 1, Color{250, 250, 250, 180}); });
+    int n = 0;
+    for (int i = 0; i < W * H; ++i) n += !sameColor(((Color*)a.data)[i], ((Color*)b.data)[i]);
+    EXPECT_EQ(n, 0) << "image";
+    UnloadImage(a);
+    UnloadImage(b);
+
+    for (RenderTexture2D* rt : {&runs, &glyphs}) {
+        BeginTextureMode(*rt);
+        background();
+        BeginScissorMode(20, 5, 50, 12);
+        if (rt == &runs) DrawTextEx(dejavu, "Prolongation", Vector2{10, 4}, 20, 2, WHITE);
+        else drawGlyphByGlyph(dejavu, "Prolongation", Vector2{10, 4}, 20, 2, WHITE);
+        EndScissorMode();
+        EndTextureMode();
+    }
+    EXPECT_EQ(differing(runs, glyphs), 0) << "scissor";
+}
+
+TEST_F(GlyphRuns, AChangedAtlasIsReadAgain) {
+    DrawTextEx(dejavu, "Olympique", Vector2{4, 4}, 20, 2, WHITE);
+    Image atlas = LoadImageFromTexture(dejavu.texture);
+    for (int i = 0; i < atlas.width * atlas.height; ++i) {  // every glyph's ink inverted
+        Color& c = ((Color*)atlas.data)[i];
+        c.a = (unsigned char)(255 - c.a);
+    }
+    UpdateTexture(dejavu.texture, atlas.data);
+    UnloadImage(atlas);
+    for (RenderTexture2D* rt : {&runs, &glyphs}) {
+        BeginTextureMode(*rt);
+        background();
+        if (rt == &runs) DrawTextEx(dejavu, "Olympique", Vector2{4, 4}, 20, 2, WHITE);
+        else drawGlyphByGlyph(dejavu, "Olympique", Vector2{4, 4}, 20, 2, WHITE);
+        EndTextureMode();
+    }
+    EXPECT_EQ(differing(runs, glyphs), 0);
+}
