@@ -1,6 +1,6 @@
-// The picture players see, pinned: a main-menu frame and a match frame in a
-// storm, drawn through the real frame loop into a 1280x720 window, compared
-// with tests/app/expected/frame_pixels.txt. The file holds a digest of the
+// The picture players see, pinned: a main-menu frame, a match frame in a
+// storm and the options over the menus' backdrop, drawn through the real frame
+// loop into a 1280x720 window, compared with tests/app/expected/frame_pixels.txt. The file holds a digest of the
 // canvas (colour and alpha, as the drawing left them), a digest of the window
 // (colour only: the window shows the canvas over black) and the colours of a
 // few chosen window pixels. The menu's corner with the build number, which
@@ -42,6 +42,13 @@ const Point MENU_POINTS[] = {
     {24, 704, "footer text"},
     {1000, 500, "description panel"},
     {700, 480, "pitch line between the panels"},
+};
+const Point OPTIONS_POINTS[] = {
+    {20, 80, "backdrop's stripes"},
+    {640, 90, "glow under the title"},
+    {1200, 660, "shade at the bottom"},
+    {1140, 600, "pitch motif"},
+    {40, 20, "title bar"},
 };
 const Point MATCH_POINTS[] = {
     {700, 600, "grass under the storm"},
@@ -125,7 +132,7 @@ protected:
 
 }  // namespace
 
-TEST_F(FramePixels, TheMenuAndAStormyMatchLookAsTheyDid) {
+TEST_F(FramePixels, TheMenuAStormyMatchAndTheOptionsLookAsTheyDid) {
     std::string all;
 
     // The main menu over its daytime title scene, two seconds in.
@@ -145,6 +152,12 @@ TEST_F(FramePixels, TheMenuAndAStormyMatchLookAsTheyDid) {
     ASSERT_EQ(g_match->setup.weather, 4);
     for (int f = 0; f < 300; ++f) runFrame(loop);
     all += transcript("match", MATCH_POINTS, std::size(MATCH_POINTS));
+
+    // The options over the menus' backdrop, whose stripes have moved on a
+    // twelfth of a second before.
+    g_screen = SCR_OPTIONS;
+    for (int f = 0; f < 125; ++f) runFrame(loop);
+    all += transcript("options", OPTIONS_POINTS, std::size(OPTIONS_POINTS));
 
     expectGolden("app/expected/frame_pixels.txt", all);
 }
