@@ -37,41 +37,47 @@ bool wholeIn(float f, int lo, int hi, int& out) {
     return true;
 }
 
-// Blends `count` texels over one colour as drawing does (DefaultBlend), four
-// at a time, optionally swapping red and blue on the way.
-void blendRowOver(const Color* src, Color* dst, int count, Color under, bool swapRB) {
+// Blends `count` texels over one colour as drawing does (DefaultBlend),
+// eight at a time, swapping red and blue on the way when asked. Each channel
+// is div255(s * a + u * (255 - a)), the texel's alpha spread over the two
+// 16-bit lanes of its pixel's word.
+RLX_WIDE_SIMD void blendRowOver(const Color* src, Color* dst, int count, Color under, bool swapRB) {
     uint32_t u;
     std::memcpy(&u, &under, 4);
-    const PixelWords4 under4 = {u, u, u, u};
-    const PixelWords4 mask = {0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu};
-    const ChannelLanes8 one = {255, 255, 255, 255, 255, 255, 255, 255};
-    const ChannelLanes8 half = {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
-    // Each channel of the result is div255(s * a + u * (255 - a)); the alpha
-    // of each texel is spread over the two lanes of its pixel's word.
-    auto blend4 = [&](PixelWords4 s) {
-        PixelWords4 a = s >> 24;
-        ChannelLanes8 a8 = (ChannelLanes8)(a | (a << 16));
-        ChannelLanes8 ia = one - a8;
-        ChannelLanes8 rb = (ChannelLanes8)(s & mask) * a8 + (ChannelLanes8)(under4 & mask) * ia + half;
-        ChannelLanes8 ga = (ChannelLanes8)((s >> 8) & mask) * a8 + (ChannelLanes8)((under4 >> 8) & mask) * ia + half;
-        rb = (rb + (rb >> 8)) >> 8;
-        ga = (ga + (ga >> 8)) >> 8;
-        PixelWords4 r = (PixelWords4)rb;
-        if (swapRB) r = ((r & 0xFFu) << 16) | ((r >> 16) & 0xFFu);
-        return r | ((PixelWords4)ga << 8);
+    const uint32_t m = 0x00FF00FFu;
+    const PixelWords8 mask = {m, m, m, m, m, m, m, m};
+    const PixelWords8 urb = (PixelWords8){u, u, u, u, u, u, u, u} & mask;
+    const PixelWords8 uga = ((PixelWords8){u, u, u, u, u, u, u, u} >> 8) & mask;
+    const PixelWords8 one = {0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu,
+                             0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu};
+    const PixelWords8 half = {0x00800080u, 0x00800080u, 0x00800080u, 0x00800080u,
+                              0x00800080u, 0x00800080u, 0x00800080u, 0x00800080u};
+    // Whole groups of eight from `in` to `out`.
+    auto blendGroups = [&](const Color* in, Color* out, int groups) {
+        for (int g = 0; g < groups; ++g) {
+            PixelWords8 s;
+            std::memcpy(&s, in + 8 * g, 32);
+            const PixelWords8 a = s >> 24;
+            const ChannelLanes16 a16 = (ChannelLanes16)(a | (a << 16));
+            const ChannelLanes16 ia16 = (ChannelLanes16)one - a16;
+            ChannelLanes16 rb = (ChannelLanes16)(s & mask) * a16 + (ChannelLanes16)urb * ia16 + (ChannelLanes16)half;
+            ChannelLanes16 ga =
+                (ChannelLanes16)((s >> 8) & mask) * a16 + (ChannelLanes16)uga * ia16 + (ChannelLanes16)half;
+            rb = (rb + (rb >> 8)) >> 8;
+            ga = (ga + (ga >> 8)) >> 8;
+            PixelWords8 r = (PixelWords8)rb;
+            if (swapRB) r = ((r & 0xFFu) << 16) | ((r >> 16) & 0xFFu);
+            r |= (PixelWords8)ga << 8;
+            std::memcpy(out + 8 * g, &r, 32);
+        }
     };
-    int i = 0;
-    for (; i + 4 <= count; i += 4) {
-        PixelWords4 s;
-        std::memcpy(&s, src + i, 16);
-        PixelWords4 d = blend4(s);
-        std::memcpy(dst + i, &d, 16);
-    }
-    for (; i < count; ++i) {
-        PixelWords4 s = {0, 0, 0, 0};
-        std::memcpy(&s, src + i, 4);
-        PixelWords4 d = blend4(s);
-        std::memcpy(dst + i, &d, 4);
+    const int whole = count / 8, rest = count % 8;
+    blendGroups(src, dst, whole);
+    if (rest) {  // the last few, through a zeroed group
+        Color in[8] = {}, out[8];
+        std::memcpy(in, src + 8 * whole, sizeof(Color) * rest);
+        blendGroups(in, out, 1);
+        std::memcpy(dst + 8 * whole, out, sizeof(Color) * rest);
     }
 }
 

@@ -288,6 +288,7 @@ void pumpSdl() {
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) windowResized(ev.window.data1, ev.window.data2);
             else if (ev.window.event == SDL_WINDOWEVENT_CLOSE) windowRequestClose();
+            else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) presentExposed();
             break;
         case SDL_KEYDOWN: keyDown(keyFromScancode(ev.key.keysym.scancode), ev.key.repeat != 0); break;
         case SDL_KEYUP: {

@@ -56,18 +56,21 @@ struct DefaultBlend {
 typedef uint32_t PixelWords4 __attribute__((vector_size(16)));
 typedef uint16_t ChannelLanes8 __attribute__((vector_size(16)));
 
-// DefaultBlend::apply on four pixels at once; the same bytes.
-inline PixelWords4 blendDefault4(const DefaultBlend& b, PixelWords4 d) {
-    const PixelWords4 mask = {0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu};
-    const ChannelLanes8 ia = {(uint16_t)b.ia, (uint16_t)b.ia, (uint16_t)b.ia, (uint16_t)b.ia,
-                              (uint16_t)b.ia, (uint16_t)b.ia, (uint16_t)b.ia, (uint16_t)b.ia};
-    const PixelWords4 srb = {b.srb, b.srb, b.srb, b.srb}, sga = {b.sga, b.sga, b.sga, b.sga};
-    ChannelLanes8 rb = (ChannelLanes8)(d & mask) * ia + (ChannelLanes8)srb;
-    ChannelLanes8 ga = (ChannelLanes8)((d >> 8) & mask) * ia + (ChannelLanes8)sga;
-    rb = (rb + (rb >> 8)) >> 8;
-    ga = (ga + (ga >> 8)) >> 8;
-    return (PixelWords4)rb | ((PixelWords4)ga << 8);
-}
+// Eight pixels a vector, for the passes over whole rows: two 16-byte
+// registers, or one 32-byte register in the copy compiled for AVX2.
+typedef uint32_t PixelWords8 __attribute__((vector_size(32)));
+typedef uint16_t ChannelLanes16 __attribute__((vector_size(32)));
+
+// Functions marked so are compiled twice, for any x86-64 and for AVX2; the
+// processor's own is chosen when the program starts.
+#if defined(__x86_64__) && defined(__ELF__)
+#define RLX_WIDE_SIMD __attribute__((target_clones("avx2", "default")))
+#else
+#define RLX_WIDE_SIMD
+#endif
+
+// DefaultBlend of one colour over n pixels.
+void blendSpanDefault(const DefaultBlend& b, Color* p, int n);
 
 inline void blendDefault(Color& d, Color s) {
     if (s.a == 255) { d = s; return; }
@@ -236,6 +239,7 @@ bool presentOpen(SDL_Window* window, bool vsync);  // picks and makes the render
 void presentClose();
 bool presentVsync();                               // presents wait for the display's refresh
 void presentFrame(const Color* back, int width, int height); // shows the back buffer, or its shown canvas
+void presentExposed();                             // the window must be shown whole again (uncovered)
 
 // ---------------------------------------------------------------------------
 // Window (core_window.cpp) and input (core_input.cpp)

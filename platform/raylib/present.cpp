@@ -37,6 +37,12 @@ struct PresentState {
     int wholeW = 0, wholeH = 0;
     SDL_Texture* canvas = nullptr;      // streaming copy of the shown canvas
     int canvasW = 0, canvasH = 0;
+    // Way::Framebuffer: the canvas the framebuffer holds, to write only the rows that changed
+    bool framebufferKnown = false;      // false: the next frame writes everything
+    ShownCanvas written;                // the canvas as last written (placement, colour around, pixels)
+    const void* writtenTo = nullptr;    // the framebuffer's pixels and pitch then
+    int writtenPitch = 0;
+    std::vector<SDL_Rect> changed;      // bands of the window written this frame
 };
 
 PresentState g_present;
@@ -163,27 +169,56 @@ void scaleRow(const Color* src, int count, int k, Color* out) {
     for (int i = 0; i < count; ++i) std::fill(out + i * k, out + (i + 1) * k, src[i]);
 }
 
+// Whether the framebuffer holds this canvas's frame but for some of its rows.
+bool sameLayout(const ShownCanvas& w, const ShownCanvas& c) {
+    return w.x == c.x && w.y == c.y && w.scale == c.scale && w.width == c.width && w.height == c.height &&
+           w.swapRB == c.swapRB && std::memcmp(&w.under, &c.under, sizeof(Color)) == 0;
+}
+
+// Writes the canvas into the framebuffer, scaled: only the rows that differ
+// from the last frame written when the framebuffer still holds it, with the
+// bands written listed in `changed`.
 void framebufferCanvas(SDL_Surface* s, const ShownCanvas& c, int width, int height) {
+    PresentState& p = g_present;
+    p.changed.clear();
     width = std::min(width, s->w);
     height = std::min(height, s->h);
-    SDL_Rect bars[4];
-    barsAround(c, width, height, bars);
-    const Uint32 under = SDL_MapRGBA(s->format, c.under.r, c.under.g, c.under.b, c.under.a);
-    for (SDL_Rect& r : bars)
-        if (r.w > 0 && r.h > 0) SDL_FillRect(s, &r, under);
+    const bool all = !p.framebufferKnown || p.writtenTo != s->pixels || p.writtenPitch != s->pitch ||
+                     !sameLayout(p.written, c);
+    if (all) {
+        SDL_Rect bars[4];
+        barsAround(c, width, height, bars);
+        const Uint32 under = SDL_MapRGBA(s->format, c.under.r, c.under.g, c.under.b, c.under.a);
+        for (SDL_Rect& r : bars)
+            if (r.w > 0 && r.h > 0) SDL_FillRect(s, &r, under);
+        p.changed.push_back(SDL_Rect{0, 0, width, height});
+        p.written = c;
+        p.writtenTo = s->pixels;
+        p.writtenPitch = s->pitch;
+        p.framebufferKnown = true;
+    }
     // The canvas was blended in the surface's order (backSetUploadOrder).
     const int k = c.scale;
     const int cols = std::min(c.width, (width - c.x) / k), rows = std::min(c.height, (height - c.y) / k);
-    if (cols <= 0 || rows <= 0) return;
     for (int j = 0; j < rows; ++j) {
+        const Color* src = c.pixels.data() + (size_t)j * c.width;
+        Color* was = p.written.pixels.data() + (size_t)j * c.width;
+        if (!all) {
+            if (std::memcmp(was, src, sizeof(Color) * cols) == 0) continue;
+            std::memcpy(was, src, sizeof(Color) * cols);
+            SDL_Rect band{c.x, c.y + j * k, cols * k, k};
+            if (!p.changed.empty() && p.changed.back().y + p.changed.back().h == band.y) p.changed.back().h += k;
+            else p.changed.push_back(band);
+        }
         Color* first = (Color*)((unsigned char*)s->pixels + (size_t)(c.y + j * k) * s->pitch) + c.x;
-        scaleRow(c.pixels.data() + (size_t)j * c.width, cols, k, first);
+        scaleRow(src, cols, k, first);
         for (int r = 1; r < k; ++r)
             std::memcpy((unsigned char*)first + (size_t)r * s->pitch, first, sizeof(Color) * cols * k);
     }
 }
 
 void framebufferWhole(SDL_Surface* s, const Color* back, int width, int height) {
+    g_present.framebufferKnown = false;
     width = std::min(width, s->w);
     height = std::min(height, s->h);
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, back, width * (int)sizeof(Color), s->format->format,
@@ -231,6 +266,8 @@ void presentClose() {
 
 bool presentVsync() { return g_present.vsync; }
 
+void presentExposed() { g_present.framebufferKnown = false; }
+
 void presentFrame(const Color* back, int width, int height) {
     const ShownCanvas* c = backShown();
     if (g_present.way == Way::Renderer) {
@@ -240,9 +277,14 @@ void presentFrame(const Color* back, int width, int height) {
     } else if (g_present.way == Way::Framebuffer) {
         SDL_Surface* s = framebuffer();
         if (!s) return;
-        if (c) framebufferCanvas(s, *c, width, height);
-        else framebufferWhole(s, back, width, height);
-        SDL_UpdateWindowSurface(g_present.window);
+        if (c) {
+            framebufferCanvas(s, *c, width, height);
+            if (!g_present.changed.empty())
+                SDL_UpdateWindowSurfaceRects(g_present.window, g_present.changed.data(), (int)g_present.changed.size());
+        } else {
+            framebufferWhole(s, back, width, height);
+            SDL_UpdateWindowSurface(g_present.window);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/raylib/internal.h"
 
@@ -63,16 +64,33 @@ void SpanPainter::paint(Color* p, int n) const {
         for (; i < n; ++i) blendOver(p[i], c);
         return;
     }
-    for (; i + 4 <= n; i += 4) {
-        PixelWords4 d;
-        std::memcpy(&d, p + i, 16);
-        d = blendDefault4(blend, d);
-        std::memcpy(p + i, &d, 16);
+    blendSpanDefault(blend, p, n);
+}
+
+RLX_WIDE_SIMD void blendSpanDefault(const DefaultBlend& b, Color* p, int n) {
+    // The terms of the source, in registers for the whole span.
+    const uint16_t ia = (uint16_t)b.ia;
+    const uint32_t srb = b.srb, sga = b.sga;
+    const PixelWords8 mask = {0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu,
+                              0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu};
+    const ChannelLanes16 ia16 = {ia, ia, ia, ia, ia, ia, ia, ia, ia, ia, ia, ia, ia, ia, ia, ia};
+    const PixelWords8 srb8 = {srb, srb, srb, srb, srb, srb, srb, srb};
+    const PixelWords8 sga8 = {sga, sga, sga, sga, sga, sga, sga, sga};
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        PixelWords8 d;
+        std::memcpy(&d, p + i, 32);
+        ChannelLanes16 rb = (ChannelLanes16)(d & mask) * ia16 + (ChannelLanes16)srb8;
+        ChannelLanes16 ga = (ChannelLanes16)((d >> 8) & mask) * ia16 + (ChannelLanes16)sga8;
+        rb = (rb + (rb >> 8)) >> 8;
+        ga = (ga + (ga >> 8)) >> 8;
+        d = (PixelWords8)rb | ((PixelWords8)ga << 8);
+        std::memcpy(p + i, &d, 32);
     }
     for (; i < n; ++i) {
         uint32_t v;
         std::memcpy(&v, p + i, 4);
-        v = blend.apply(v);
+        v = b.apply(v);
         std::memcpy(p + i, &v, 4);
     }
 }
@@ -244,11 +262,16 @@ float roundedRadius(Rectangle rec, float roundness) {
     return std::min(rec.width, rec.height) * roundness / 2.0f;
 }
 
+// std::lround of a value in [0, 255], without the library call: the
+// difference of the value and its whole part is exact there.
+inline unsigned char roundChannel(float v) {
+    int i = (int)v;
+    return (unsigned char)(v - (float)i >= 0.5f ? i + 1 : i);
+}
+
 Color lerpColor(Color a, Color b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
-    auto ch = [t](unsigned char x, unsigned char y) {
-        return (unsigned char)std::lround(x + (y - x) * t);
-    };
+    auto ch = [t](unsigned char x, unsigned char y) { return roundChannel(x + (y - x) * t); };
     return Color{ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
 }
 
@@ -426,12 +449,17 @@ void DrawRectangleGradientH(int posX, int posY, int width, int height, Color lef
     int px0 = std::max(first(x0), g_draw.clipX0), px1 = std::min(first(x1), g_draw.clipX1);
     int py0 = first(std::min(a.y, b.y)), py1 = first(std::max(a.y, b.y));
     clipRows(py0, py1);
+    if (px0 >= px1 || py0 >= py1) return;
+    // The colour depends on the column only: one row of colours serves every row.
+    static std::vector<Color> colours;  // drawing is main-thread only
+    colours.resize(px1 - px0);
+    for (int x = px0; x < px1; ++x) {
+        float t = (x + 0.5f - x0) / (x1 - x0);
+        colours[x - px0] = lerpColor(left, right, flip ? 1 - t : t);
+    }
     for (int y = py0; y < py1; ++y) {
-        Color* row = drawRow(y);
-        for (int x = px0; x < px1; ++x) {
-            float t = (x + 0.5f - x0) / (x1 - x0);
-            drawPut(row + x, lerpColor(left, right, flip ? 1 - t : t));
-        }
+        Color* row = drawRow(y) + px0;
+        for (int i = 0; i < px1 - px0; ++i) drawPut(row + i, colours[i]);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -122,6 +123,36 @@ TEST_F(Shapes, CirclesAndEllipsesCoverPixelCentresInside) {
     DrawEllipseLines(32, 24, 20, 8, INK);
     EXPECT_EQ(count(0, 24, width, 25, INK), 2);
     EXPECT_COLOR(at(32, 24), BLACK);
+}
+
+// Every pixel of a gradient is the colour std::lround gives at its centre,
+// halves rounded up: widths and colours chosen so that many centres fall on
+// halves.
+TEST_F(Shapes, GradientsRoundEachChannelAsLround) {
+    auto lerp = [](Color a, Color b, float t) {
+        t = std::clamp(t, 0.0f, 1.0f);
+        auto ch = [t](unsigned char x, unsigned char y) { return (unsigned char)std::lround(x + (y - x) * t); };
+        return Color{ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
+    };
+    const Color from{0, 255, 17, 255}, to{255, 0, 200, 255};
+    for (int w : {2, 4, 10, 51, 64}) {
+        ClearBackground(BLACK);
+        DrawRectangleGradientH(0, 0, w, 3, from, to);
+        DrawRectangleGradientV(0, 10, 3, w > 38 ? 38 : w, from, to);
+        for (int x = 0; x < w; ++x)
+            EXPECT_COLOR(at(x, 1), lerp(from, to, (x + 0.5f) / w)) << "across, width " << w << ", x " << x;
+        const int h = w > 38 ? 38 : w;
+        for (int y = 0; y < h; ++y)
+            EXPECT_COLOR(at(1, 10 + y), lerp(from, to, (y + 0.5f) / h)) << "down, height " << h << ", y " << y;
+    }
+    ClearBackground(BLACK);
+    DrawCircleGradient(32, 24, 20, from, to);
+    for (int y = 5; y < 44; ++y)
+        for (int x = 13; x < 52; ++x) {
+            const float nx = (x + 0.5f - 32) / 20, ny = (y + 0.5f - 24) / 20;
+            if (nx * nx + ny * ny > 0.9f) continue;  // well inside the disc
+            EXPECT_COLOR(at(x, y), lerp(from, to, std::sqrt(nx * nx + ny * ny))) << x << "," << y;
+        }
 }
 
 TEST_F(Shapes, GradientsInterpolateAtPixelCentres) {
