@@ -20,19 +20,33 @@ bool mouseIn(int x0, int y0, int x1, int y1) {
     return IN.mouseX >= x0 && IN.mouseX < x1 && IN.mouseY >= y0 && IN.mouseY < y1;
 }
 
+// The backdrop last drawn, kept whole: it changes six times a second, and
+// the frames between copy it (the same pixels as drawing it, far cheaper: its
+// glow alone covers most of the canvas).
+struct KeptBackdrop {
+    int phase = -1;     // stripe offset it was drawn at, -1 none
+    Image pixels{};
+};
+KeptBackdrop s_backdrop;
+
 // Diagonal stripes that slide right by one pixel every sixth of a second and
 // repeat every 16 pixels, a glow under the title, a shade at the bottom and a
-// faint pitch motif.
+// faint pitch motif. Drawn first, over the whole target, with no scissor or
+// transform.
 void drawBackdrop() {
+    const int o = (int)(6 * GetTime()) % 16;
+    if (o == s_backdrop.phase && UpdateTargetFromImage(s_backdrop.pixels)) return;
     ClearBackground(Color{20, 34, 64, 255});
     DrawRectangleGradientV(0, 26, 640, 334, Color{24, 40, 76, 255}, Color{12, 22, 44, 255});
-    int o = (int)(6 * GetTime()) % 16;
     for (int b = -376; b < 640; b += 16) DrawLine(o + b + 16, 360, o + b + 376, 0, Color{26, 44, 82, 150});
     DrawCircleGradient(320, 40, 260, Color{80, 120, 200, 26}, Color{80, 120, 200, 0});
     DrawRectangleGradientV(0, 300, 640, 60, Color{0, 0, 0, 0}, Color{0, 0, 0, 70});
     DrawCircleLines(570, 300, 46, Color{255, 255, 255, 10});
     DrawCircleLines(570, 300, 45, Color{255, 255, 255, 10});
     DrawRectangleLines(440, 210, 1, 180, Color{255, 255, 255, 8});
+    UnloadImage(s_backdrop.pixels);
+    s_backdrop.pixels = LoadImageFromTarget();
+    s_backdrop.phase = o;
 }
 
 void drawTitleBar(const std::string& title) {

@@ -371,6 +371,24 @@ void BeginTextureMode(RenderTexture2D target) {
 
 void EndTextureMode(void) { targetBackBuffer(); }
 
+Image LoadImageFromTarget(void) {
+    if (!g_draw.pixels) return Image{};
+    Image img = imageMake(g_draw.width, g_draw.height);
+    if (!img.data) return img;
+    for (int y = 0; y < g_draw.height; ++y)
+        std::memcpy((Color*)img.data + (size_t)y * g_draw.width, drawRow(y), sizeof(Color) * g_draw.width);
+    return img;
+}
+
+bool UpdateTargetFromImage(Image image) {
+    if (!g_draw.pixels || !image.data || image.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8 ||
+        image.width != g_draw.width || image.height != g_draw.height)
+        return false;
+    for (int y = 0; y < g_draw.height; ++y)
+        std::memcpy(drawRow(y), (const Color*)image.data + (size_t)y * g_draw.width, sizeof(Color) * g_draw.width);
+    return true;
+}
+
 void BeginScissorMode(int x, int y, int width, int height) { drawSetScissor(x, y, width, height); }
 
 void EndScissorMode(void) { drawClearScissor(); }

@@ -309,6 +309,12 @@ void BeginTextureMode(RenderTexture2D target);           // draws into a render 
 void EndTextureMode(void);                               // back to the window's back buffer
 void BeginScissorMode(int x, int y, int width, int height); // clips drawing to a rectangle of the target
 void EndScissorMode(void);
+// Our additions: the current target's pixels (the back buffer, or the render
+// texture drawn into), rows from the top as drawn, read and written whole,
+// alpha included, whatever the scissor and transform. A screen keeps so a
+// layer it would draw alike frame after frame.
+Image LoadImageFromTarget(void);                         // a copy of them; empty when there is no target
+bool UpdateTargetFromImage(Image image);                 // the image's pixels into the target; false when sizes differ
 void TakeScreenshot(const char* fileName);               // window back buffer as PNG (opaque), in the working directory
 double GetTime(void);                                    // seconds since InitWindow
 float GetFrameTime(void);                                // seconds the last frame took

@@ -3,6 +3,7 @@
 // read or drawn over; whatever is read is what drawing it gives. Each case
 // draws the same into a render texture of the window's size, where nothing
 // is kept aside, and compares every pixel, alpha included.
+#include <cstring>
 #include <string>
 
 #include "platform/raylib/internal.h"
@@ -164,4 +165,44 @@ TEST_F(BackBuffer, AClearOfOneColourWritesOnlyWhenTheColourChanges) {
     EXPECT_COLOR(at(50, 50), (Color{1, 2, 3, 255})) << "a clear within a scissor is only there";
     ClearBackground(Color{1, 2, 3, 255});
     EXPECT_COLOR(at(5, 5), (Color{1, 2, 3, 255}));
+}
+
+// A target's pixels read and written whole: alpha kept, rows from the top as
+// drawn (also in a render texture, stored bottom-up), and the window's shown
+// canvas read as drawn.
+TEST_F(BackBuffer, ATargetsPixelsGoBackExactly) {
+    RenderTexture2D canvas = makeCanvas(80, 50, 5);
+    BeginTextureMode(canvas);
+    DrawRectangle(0, 0, 80, 2, Color{250, 0, 0, 255});  // the top rows as drawn
+    Image kept = LoadImageFromTarget();
+    ASSERT_EQ(kept.width, 80);
+    ASSERT_EQ(kept.height, 50);
+    EXPECT_COLOR(((Color*)kept.data)[1], (Color{250, 0, 0, 255})) << "row 0 is the top";
+    EXPECT_FALSE(sameColor(((Color*)kept.data)[49 * 80 + 1], (Color{250, 0, 0, 255})));
+    ClearBackground(BLUE);
+    EXPECT_TRUE(UpdateTargetFromImage(kept));
+    EndTextureMode();
+    Image back = LoadImageFromTexture(canvas.texture);
+    ImageFlipVertical(&back);
+    EXPECT_EQ(std::memcmp(back.data, kept.data, 80 * 50 * sizeof(Color)), 0);
+    UnloadImage(back);
+
+    Image wrongSize = GenImageColor(10, 10, RED);
+    BeginTextureMode(canvas);
+    EXPECT_FALSE(UpdateTargetFromImage(wrongSize));
+    EndTextureMode();
+    UnloadImage(wrongSize);
+    UnloadImage(kept);
+
+    both([&] {
+        ClearBackground(BLACK);
+        DrawTexturePro(canvas.texture, Rectangle{0, 0, 80, -50}, Rectangle{0, 0, 160, 100}, Vector2{0, 0}, 0, WHITE);
+    });
+    ASSERT_NE(rlx::backShown(), nullptr);
+    Image window = LoadImageFromTarget();
+    ClearBackground(GREEN);
+    EXPECT_TRUE(UpdateTargetFromImage(window));
+    expectSame("the window read and written back");
+    UnloadImage(window);
+    UnloadRenderTexture(canvas);
 }
