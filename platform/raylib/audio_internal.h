@@ -52,6 +52,15 @@ void decoderClose(Decoder& d);
 constexpr int DEVICE_RATE = 44100;        // frames per second of the device
 constexpr int STREAM_RING = 16384;        // frames a music stream buffers ahead
 
+// A sound's samples: 8- and 16-bit waves are kept as 16-bit integers (an
+// 8-bit sample times 256), which read as x / 32768 give back the very floats
+// the wave's samples make; float waves are kept as floats. One of the two
+// holds the samples.
+struct SoundSamples {
+    std::vector<int16_t> pcm;
+    std::vector<float> real;
+};
+
 } // namespace rlx
 
 // A voice of the mixer: one sound, alias or music stream. Fields after the
@@ -61,7 +70,7 @@ struct rAudioBuffer {
     unsigned sampleRate = 0;
     unsigned channels = 1;
     bool isStream = false;
-    std::shared_ptr<const std::vector<float>> samples;  // sounds: interleaved frames, shared by aliases
+    std::shared_ptr<const rlx::SoundSamples> samples;  // sounds: interleaved frames, shared by aliases
     size_t frames = 0;
     // Shared with the mixer
     bool playing = false;

@@ -28,6 +28,7 @@ namespace {
 struct Device {
     bool ready = false;
     bool null = false;            // no sound card: mixing only when time advances or a test pulls
+    bool subsystem = false;       // SDL's audio is up (also after a failed open, until the device closes)
     SDL_AudioDeviceID id = 0;
     float master = 1.0f;
     double nullCarry = 0;         // fraction of a frame not yet mixed by the null device
@@ -53,19 +54,21 @@ void panGains(const rAudioBuffer& v, float& left, float& right) {
     right = vol * panLevel(1.0f - v.pan);
 }
 
-inline void frameAt(const float* s, unsigned ch, size_t k, float& l, float& r) {
-    if (ch == 1) l = r = s[k];
+inline float sampleValue(float x) { return x; }
+inline float sampleValue(int16_t x) { return x * (1.0f / 32768.0f); }  // exactly x / 32768
+
+template <typename T> inline void frameAt(const T* s, unsigned ch, size_t k, float& l, float& r) {
+    if (ch == 1) l = r = sampleValue(s[k]);
     else {
-        l = s[k * 2];
-        r = s[k * 2 + 1];
+        l = sampleValue(s[k * 2]);
+        r = sampleValue(s[k * 2 + 1]);
     }
 }
 
-void mixSound(rAudioBuffer& v, float* out, int frames) {
+template <typename T> void mixSamples(rAudioBuffer& v, const T* s, float* out, int frames) {
     float gl, gr;
     panGains(v, gl, gr);
     double step = (double)v.sampleRate * v.pitch / DEVICE_RATE;
-    const float* s = v.samples->data();
     for (int i = 0; i < frames; ++i) {
         size_t k = (size_t)v.cursor;
         if (k >= v.frames) {
@@ -81,6 +84,11 @@ void mixSound(rAudioBuffer& v, float* out, int frames) {
         out[2 * i + 1] += (r0 + (r1 - r0) * f) * gr;
         v.cursor += step;
     }
+}
+
+void mixSound(rAudioBuffer& v, float* out, int frames) {
+    if (!v.samples->pcm.empty()) mixSamples(v, v.samples->pcm.data(), out, frames);
+    else mixSamples(v, v.samples->real.data(), out, frames);
 }
 
 void mixStream(rAudioBuffer& v, float* out, int frames) {
@@ -238,7 +246,10 @@ void InitAudioDevice(void) {
     }
     g_dev = Device{};
     if (!headlessRequested()) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        // After a failed open SDL's audio stays up until the device closes:
+        // shutting it down waits for its backends, up to half a second.
+        g_dev.subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (g_dev.subsystem) {
             SDL_AudioSpec want{}, have{};
             want.freq = DEVICE_RATE;
             want.format = AUDIO_F32SYS;
@@ -246,7 +257,6 @@ void InitAudioDevice(void) {
             want.samples = 1024;
             want.callback = callback;
             g_dev.id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-            if (!g_dev.id) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
         if (!g_dev.id) TraceLog(LOG_WARNING, "AUDIO: No sound card could be opened (%s), running silent", SDL_GetError());
     }
@@ -258,10 +268,8 @@ void InitAudioDevice(void) {
 
 void CloseAudioDevice(void) {
     if (!g_dev.ready) return;
-    if (g_dev.id) {
-        SDL_CloseAudioDevice(g_dev.id);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    if (g_dev.id) SDL_CloseAudioDevice(g_dev.id);
+    if (g_dev.subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     std::lock_guard<std::mutex> guard(g_lock);
     for (rAudioBuffer* v : g_voices) v->playing = false;
     g_dev = Device{};
@@ -322,16 +330,18 @@ Sound LoadSoundFromWave(Wave wave) {
         return Sound{};
     }
     size_t n = (size_t)wave.frameCount * wave.channels;
-    auto samples = std::make_shared<std::vector<float>>(n);
-    for (size_t i = 0; i < n; ++i) {
-        float v;
-        if (wave.sampleSize == 8) v = (((const unsigned char*)wave.data)[i] - 128) / 128.0f;
-        else if (wave.sampleSize == 16) v = ((const int16_t*)wave.data)[i] / 32768.0f;
-        else {
-            v = ((const float*)wave.data)[i];
-            if (!(v == v)) v = 0;
+    auto samples = std::make_shared<SoundSamples>();
+    if (wave.sampleSize == 16) {
+        samples->pcm.assign((const int16_t*)wave.data, (const int16_t*)wave.data + n);
+    } else if (wave.sampleSize == 8) {
+        samples->pcm.resize(n);
+        for (size_t i = 0; i < n; ++i) samples->pcm[i] = (int16_t)((((const unsigned char*)wave.data)[i] - 128) * 256);
+    } else {
+        samples->real.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            float v = ((const float*)wave.data)[i];
+            samples->real[i] = v == v ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
         }
-        (*samples)[i] = std::clamp(v, -1.0f, 1.0f);
     }
     rAudioBuffer* voice = voiceCreate(wave.sampleRate, wave.channels, false);
     {
@@ -354,7 +364,7 @@ Sound LoadSound(const char* fileName) {
 }
 
 Sound LoadSoundAlias(Sound source) {
-    std::shared_ptr<const std::vector<float>> samples;
+    std::shared_ptr<const SoundSamples> samples;
     {
         std::lock_guard<std::mutex> guard(g_lock);
         if (!live(source.stream.buffer) || source.stream.buffer->isStream) return Sound{};

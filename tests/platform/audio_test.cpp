@@ -228,6 +228,54 @@ TEST_F(Audio, PitchAliasesAndManyVoicesAtOnce) {
     UnloadSound(base);
 }
 
+// A sound keeps 8- and 16-bit waves as 16-bit integers and float waves as
+// floats; each plays back the values its wave's samples stand for: 8-bit
+// (u - 128) / 128, 16-bit s / 32768, floats clamped to -1..1 with NaN as 0.
+TEST_F(Audio, SoundsOfEverySampleSizePlayTheirWavesValues) {
+    const unsigned char bytes[8] = {0, 1, 127, 128, 129, 200, 255, 64};
+    const int16_t words[8] = {-32768, -1, 0, 1, 255, 12345, 32767, -20000};
+    const float reals[8] = {-1.5f, -1.0f, -0.25f, 0.0f, 1e-7f, 0.5f, 1.0f, NAN};
+    std::vector<float> fromBytes, fromWords, fromReals;
+    for (int i = 0; i < 8; ++i) {
+        fromBytes.push_back((bytes[i] - 128) / 128.0f);
+        fromWords.push_back(words[i] / 32768.0f);
+        fromReals.push_back(std::isnan(reals[i]) ? 0.0f : std::clamp(reals[i], -1.0f, 1.0f));
+    }
+    struct Case {
+        const char* what;
+        unsigned sampleSize, channels;
+        const void* data;
+        const std::vector<float>& expected;  // the eight samples' values, interleaved
+    };
+    const Case cases[] = {
+        {"8-bit mono", 8, 1, bytes, fromBytes},     {"8-bit stereo", 8, 2, bytes, fromBytes},
+        {"16-bit stereo", 16, 2, words, fromWords}, {"float mono", 32, 1, reals, fromReals},
+        {"float stereo", 32, 2, reals, fromReals},
+    };
+    for (const Case& c : cases) {
+        const unsigned frames = 8 / c.channels;
+        Wave wave{};
+        wave.channels = c.channels;
+        wave.frameCount = frames;
+        wave.sampleRate = 44100;
+        wave.sampleSize = c.sampleSize;
+        wave.data = MemAlloc(c.sampleSize);  // eight samples
+        std::memcpy(wave.data, c.data, c.sampleSize);
+        Sound s = LoadSoundFromWave(wave);
+        UnloadWave(wave);
+        ASSERT_EQ(s.frameCount, frames) << c.what;
+        PlaySound(s);
+        std::vector<float> out = pull((int)frames + 1);
+        for (unsigned f = 0; f < frames; ++f) {
+            const float left = c.expected[c.channels * f], right = c.expected[c.channels * f + c.channels - 1];
+            EXPECT_EQ(out[2 * f], CENTRE * left) << c.what << ", frame " << f;
+            EXPECT_EQ(out[2 * f + 1], CENTRE * right) << c.what << ", frame " << f;
+        }
+        EXPECT_EQ(out[2 * frames], 0.0f) << c.what;  // it has ended
+        UnloadSound(s);
+    }
+}
+
 TEST_F(Audio, MusicEndsOrLoopsAndRewindsWhenStopped) {
     std::vector<int16_t> m = ramp(1000, 1, 1);
     std::vector<unsigned char> wav = makeWav(m, 44100, 1);
