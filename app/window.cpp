@@ -124,7 +124,7 @@ void runFrame(FrameLoop& loop) {
         drawShotMessage(loop, view);
     }
     EndDrawing();
-    ++loop.frames;
+    if (++loop.frames == 1) audioStartLate();  // the rest of the sounds, once the first frame is shown
 }
 
 void shutdownGame(FrameLoop& loop) {

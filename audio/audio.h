@@ -22,10 +22,13 @@
 // ---------------------------------------------------------------------------
 // Life of the unit
 // ---------------------------------------------------------------------------
-// Opens the device and synthesises the start-up sounds; once, after the window
-// is open. The first screens' sounds are made when it returns, the others
-// during the following second.
+// Opens the device and synthesises the first screens' sounds; once, after the
+// window is open. audioStartLate then has a worker make the others (chants,
+// crowd effects, applause, tracks, jingles) during the following second; the
+// frame loop starts it once the first frame is shown. Whatever needs them all
+// at once waits for it (and starts it if need be).
 void audioInit();
+void audioStartLate();
 void audioUpdate();                            // the per-frame pump of the music streams; first thing of every frame
 void audioShutdown();                          // releases every sound, closes the device and resets the unit
 

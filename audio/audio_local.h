@@ -33,7 +33,7 @@ extern Sound g_jingles[JINGLE_COUNT];       // the jingles
 // nothing. While the worker runs it alone draws from the noise stream and the
 // clap bank: whatever else would must call audioBankWait first.
 bool bankHas(BankItem kind, int index);     // that sound exists (false without the device)
-void audioBankWait();                       // until the worker has made every sound
+void audioBankWait();                       // starts the worker if need be, then waits until it has made every sound
 // A float buffer as a 16-bit sound at 22050 Hz (the samples clamped to -1..1,
 // times 32000, truncated); the buffer's memory goes back for the next sound.
 Sound soundFromBuffer(Buffer& b);

@@ -3,16 +3,18 @@
 //
 // audioInit makes the sounds the first screens need itself and leaves the
 // rest (chants, crowd effects, applause, tracks, jingles) to a worker thread,
-// which renders them in the bank's fixed order, so the samples are those of a
-// single-threaded start. The worker publishes each sound by counting it in
-// s_lateMade after storing it; the game thread reads a late sound only once
-// that count covers it.
+// started once the first frame is shown (audioStartLate), which renders them
+// in the bank's fixed order, so the samples are those of a single-threaded
+// start. The worker publishes each sound by counting it in s_lateMade after
+// storing it; the game thread reads a late sound only once that count covers
+// it. When it is done, the memory its synthesis used goes back to the system.
 #include <algorithm>
 #include <system_error>
 #include <thread>
 
 #include "audio/audio.h"
 #include "audio/audio_local.h"
+#include "platform/hugepages.h"
 
 bool g_ok = false;
 bool g_enabled = true;
@@ -46,6 +48,7 @@ static_assert(LATE_JINGLES + JINGLE_COUNT == 34, "34 sounds are made late");
 
 std::atomic<int> s_lateMade{0};  // late sounds made so far, in order
 std::thread s_worker;
+bool s_lateStarted = false;      // the worker was started (or the late sounds made) since audioInit
 bool s_applauseOpened = false;   // the applause stream was opened (or refused) once
 
 int latePosition(BankItem kind, int index) {
@@ -131,6 +134,7 @@ void renderLate() {
     renderBankTracks(keepSound, nullptr);
     renderBankJingles(keepSound, nullptr);
     releaseScratch();
+    releaseFreePages();
 }
 
 // The applause loop streams from its WAV bytes, opened once they exist.
@@ -150,7 +154,18 @@ bool bankHas(BankItem kind, int index) {
     return at < 0 || at < s_lateMade.load(std::memory_order_acquire);
 }
 
+void audioStartLate() {
+    if (!g_ok || s_lateStarted) return;
+    s_lateStarted = true;
+    try {
+        s_worker = std::thread(renderLate);
+    } catch (const std::system_error&) {
+        renderLate();  // no thread to be had: the whole bank now
+    }
+}
+
 void audioBankWait() {
+    audioStartLate();
     if (s_worker.joinable()) s_worker.join();
     openApplause();
 }
@@ -165,11 +180,6 @@ void audioInit() {
     renderBankEffects(keepSound, nullptr);
     releaseScratch();
     g_ok = true;
-    try {
-        s_worker = std::thread(renderLate);
-    } catch (const std::system_error&) {
-        renderLate();  // no thread to be had: the whole bank now
-    }
 }
 
 void audioUpdate() {
@@ -179,7 +189,7 @@ void audioUpdate() {
 }
 
 void audioShutdown() {
-    audioBankWait();
+    if (s_worker.joinable()) s_worker.join();  // a bank not started is not made for nothing
     if (g_ok) {
         for (Sound& s : g_sfx) UnloadSound(s);
         UnloadSound(g_crowd);
@@ -197,6 +207,7 @@ void audioShutdown() {
     g_musicOk = false;
     g_enabled = g_musicOn = true;
     s_lateMade = 0;
+    s_lateStarted = false;
     s_applauseOpened = false;
     std::fill(std::begin(g_sfx), std::end(g_sfx), Sound{});
     std::fill(std::begin(g_fanVoice), std::end(g_fanVoice), Sound{});

@@ -10,14 +10,18 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+extern char end;  // the end of the program's data, where the main heap begins
+
 namespace {
+constexpr size_t TOP_PAD = size_t{256} << 20;       // how far the main heap grows at a time
+constexpr uintptr_t THREAD_HEAP = uintptr_t{64} << 20;  // a thread's heap: a mapping of this size, aligned on it
 constexpr uintptr_t HUGE_PAGE = uintptr_t{2} << 20;
 constexpr uintptr_t MIN_ADVISED = 8 * HUGE_PAGE;   // smaller pieces are not worth a huge page
 void* g_advisedEnd = nullptr;                      // the heap's end at the last advice
 }
 
 void prepareHugePages() {
-    mallopt(M_TOP_PAD, 256 << 20);
+    mallopt(M_TOP_PAD, (int)TOP_PAD);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);   // the largest value it takes
     // Make the heap grow now: the padding moves its end far ahead and the
     // advice below covers the new room before anything is written there.
@@ -54,7 +58,22 @@ void adviseHugePages() {
     std::fclose(maps);
     g_advisedEnd = end;
 }
+void adviseThreadHeap() {
+    // A small block shows where this thread's allocations come from.
+    void* volatile probe = malloc(64);
+    const uintptr_t at = reinterpret_cast<uintptr_t>(probe);
+    free(probe);
+    if (at >= reinterpret_cast<uintptr_t>(&end) && at < reinterpret_cast<uintptr_t>(sbrk(0)))
+        return;  // the main heap, between the program's data and the break: advised already
+    // The whole mapping, also the part not yet usable: the advice stays with
+    // the pages the heap later opens.
+    madvise(reinterpret_cast<void*>(at & ~(THREAD_HEAP - 1)), THREAD_HEAP, MADV_HUGEPAGE);
+}
+
+void releaseFreePages() { malloc_trim(TOP_PAD); }
 #else
 void prepareHugePages() {}
 void adviseHugePages() {}
+void adviseThreadHeap() {}
+void releaseFreePages() {}
 #endif

@@ -16,3 +16,13 @@ void prepareHugePages();
 // (a long career outgrows the first step). Cheap when the heap did not grow.
 // Pages already written keep their size.
 void adviseHugePages();
+
+// A thread that builds long-lived records (the world, at start-up) calls this
+// first: its allocations come from a heap of its own, which is then advised
+// like the main one. Nothing happens on the main heap.
+void adviseThreadHeap();
+
+// Gives the pages of freed memory back to the system, in every heap, keeping
+// the main heap's room made by prepareHugePages; a few milliseconds. For the
+// end of a burst of temporary memory (the sound bank's synthesis).
+void releaseFreePages();

@@ -262,3 +262,37 @@ TEST(AudioOff, WithoutAnInitEverythingIsSilentAndTheTablesAnswer) {
     EXPECT_EQ(audioPreviewName(1, 13), "");
     EXPECT_EQ(audioPreviewName(5, 0), "");
 }
+
+// The first screens' sounds exist when audioInit returns; the others only
+// once the late bank is started (after the first frame, or by whatever waits
+// for the whole bank). A run that quits before starting it makes none.
+TEST(AudioStart, TheLateSoundsWaitForTheirStart) {
+    SetTraceLogLevel(LOG_WARNING);
+    headlessEnable(true);
+    audioInit();
+    ASSERT_TRUE(g_ok);
+    EXPECT_TRUE(bankHas(BankItem::Effect, 0));
+    EXPECT_TRUE(bankHas(BankItem::Crowd, 0));
+    EXPECT_FALSE(bankHas(BankItem::Chant, 0));
+    EXPECT_FALSE(bankHas(BankItem::Track, 0));
+    audioMusic(true);
+    audioUpdate();
+    EXPECT_EQ(playingTrack(), -1);  // nothing to play yet, and nothing started it
+    EXPECT_FALSE(g_musicOk);
+    audioShutdown();  // returns without making them
+    EXPECT_FALSE(g_musicOk);
+
+    audioInit();
+    audioStartLate();
+    audioStartLate();  // once only
+    audioBankWait();
+    EXPECT_TRUE(g_musicOk);
+    EXPECT_TRUE(bankHas(BankItem::Jingle, JINGLE_COUNT - 1));
+    EXPECT_TRUE(g_applauseOk);
+    audioShutdown();
+
+    audioInit();
+    audioBankWait();  // starts the bank itself
+    EXPECT_TRUE(bankHas(BankItem::Track, TRACK_COUNT - 1));
+    audioShutdown();
+}

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/hugepages.h"
 
@@ -54,5 +55,39 @@ TEST(HugePages, TheWorldsHeapIsAdvisedBeforeItIsWritten) {
     EXPECT_NE(mappingFlags(block + size / 2).find(" hg"), std::string::npos);
     std::free(block);
     adviseHugePages();   // nothing grew: a second call changes nothing and does not fail
+#endif
+}
+
+// A thread that builds the world in its own heap advises that heap: what it
+// allocates next, also past the part of the heap open so far, lies in an
+// advised mapping; freed pages given back leave the main heap's room advised.
+TEST(HugePages, AThreadsOwnHeapIsAdvisedAndFreedPagesGoBack) {
+#if !defined(__linux__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "Linux with glibc only";
+#else
+    const std::string mode = hugePageMode();
+    if (mode != "madvise" && mode != "always") GTEST_SKIP() << "no transparent huge pages here";
+    prepareHugePages();
+    std::string small, large;
+    std::thread([&] {
+        adviseThreadHeap();
+        const size_t size = size_t{8} << 20;
+        char* a = static_cast<char*>(std::malloc(4096));
+        char* b = static_cast<char*>(std::malloc(size));
+        std::memset(b, 1, size);
+        small = mappingFlags(a);
+        large = mappingFlags(b + size - 1);
+        std::free(b);
+        std::free(a);
+    }).join();
+    EXPECT_NE(small.find(" hg"), std::string::npos) << small;
+    EXPECT_NE(large.find(" hg"), std::string::npos) << large;
+
+    releaseFreePages();
+    const size_t size = size_t{24} << 20;
+    char* block = static_cast<char*>(std::malloc(size));
+    std::memset(block, 1, size);
+    EXPECT_NE(mappingFlags(block + size / 2).find(" hg"), std::string::npos);
+    std::free(block);
 #endif
 }
