@@ -105,17 +105,28 @@ int freeShirtNumber(const std::vector<Player>& squad, int wanted) {
     return 99;
 }
 
-// Squads hold at most 30: past that the least valuable player leaves for good.
-void trimSquad(Team& team) {
-    if (team.squad.size() <= 30) return;
+// Squads hold at most 30: a player joining a full squad makes the least
+// valuable of them all (the first of equals, the newcomer counted last) leave
+// for good. The squad's room grows by exactly one place, and only for a squad
+// that was not full: the squads of the world are kept for the whole career.
+void joinSquad(Team& team, const Player& player, uint8_t number) {
+    std::vector<Player>& squad = team.squad;
+    if (squad.size() < 30) {
+        squad.reserve(squad.size() + 1);
+        squad.push_back(player);
+        squad.back().number = number;
+        return;
+    }
+    auto value = [](const Player& p) { return p.overall() - (p.age >= 29 ? 5 : 0); };
     size_t weakest = 0;
     int lowest = 1 << 30;
-    for (size_t i = 0; i < team.squad.size(); ++i) {
-        const Player& p = team.squad[i];
-        const int value = p.overall() - (p.age >= 29 ? 5 : 0);
-        if (value < lowest) lowest = value, weakest = i;
+    for (size_t i = 0; i < squad.size(); ++i)
+        if (value(squad[i]) < lowest) lowest = value(squad[i]), weakest = i;
+    if (value(player) >= lowest) {
+        squad.erase(squad.begin() + (long)weakest);
+        squad.push_back(player);
+        squad.back().number = number;
     }
-    team.squad.erase(team.squad.begin() + (long)weakest);
     team.savedEleven.clear();
 }
 
@@ -131,10 +142,7 @@ void promoteYouth(int t, size_t i, int age, int userTeam, std::vector<std::strin
     const Player& player = g_world.teams[t].squad[i];
     if (dest != t && g_world.validTeam(dest) && g_world.teams[dest].squadReady) {
         Team& to = g_world.teams[dest];
-        const uint8_t number = (uint8_t)freeShirtNumber(to.squad, player.number);
-        to.squad.push_back(player);
-        to.squad.back().number = number;
-        trimSquad(to);
+        joinSquad(to, player, (uint8_t)freeShirtNumber(to.squad, player.number));
         if (club == userTeam)
             notices.push_back(player.name + fmt(" (%d ans) quitte les %s et rejoint %s.", age, youthLabel(category),
                                                 to.name.c_str()));

@@ -152,7 +152,12 @@ void mergeAllTime(AllTimeSplit& split, std::vector<CompAllTime>& table) {
     table.resize(kept);
     std::vector<FamilyLines*> order;
     order.reserve(split.updated.size());
-    for (auto& [family, lines] : split.updated) order.push_back(&lines);
+    size_t lines = kept;
+    for (auto& [family, updated] : split.updated) {
+        order.push_back(&updated);
+        lines += updated.lines.size();
+    }
+    table.reserve(lines);  // exactly: the table lasts the whole career
     std::sort(order.begin(), order.end(),
               [](const FamilyLines* a, const FamilyLines* b) { return a->lastUpdate < b->lastUpdate; });
     for (const FamilyLines* family : order) table.insert(table.end(), family->lines.begin(), family->lines.end());
@@ -235,10 +240,14 @@ void Career::archiveComps() {
     if (mode != MODE_CLUB) return;
     const std::vector<PlayerPlace> places = indexPlayers();
     AllTimeSplit allTime = splitAllTime(compAllTime);
-    for (const Competition& comp : season.competitions) {
-        if (comp.kind == 12 || comp.stages.empty()) continue;  // friendlies and empty shells
-        if (comp.winner < 0 && comp.finalOrder.empty()) continue;
-        archiveComp(*this, comp, places, allTime);
-    }
+    auto archived = [](const Competition& comp) {
+        if (comp.kind == 12 || comp.stages.empty()) return false;  // friendlies and empty shells
+        return comp.winner >= 0 || !comp.finalOrder.empty();
+    };
+    // Exactly the room of this season's lines: the archive lasts the whole career.
+    compArchive.reserve(compArchive.size() +
+                        (size_t)std::count_if(season.competitions.begin(), season.competitions.end(), archived));
+    for (const Competition& comp : season.competitions)
+        if (archived(comp)) archiveComp(*this, comp, places, allTime);
     mergeAllTime(allTime, compAllTime);
 }

@@ -73,10 +73,20 @@ void Competition::setupLeague(const std::vector<int32_t>& teams, int meetingCoun
         roundCount = std::max(roundCount, schedules.back().size());
     }
 
+    // Exactly the room of the fixtures made here: the competitions of a
+    // season are kept until the season ends.
+    size_t fixtures = matches.size();
+    for (const Schedule& schedule : schedules)
+        for (const auto& pairings : schedule) fixtures += pairings.size();
+    matches.reserve(fixtures);
+    stage.rounds.reserve(roundCount);
     for (size_t f = 0; f < roundCount; ++f) {
         Round round;
         round.name = fmt("Journée %d", (int)f + 1);
         round.date = roundCount == 1 ? first : first + (double)f * (last - first) / (double)(roundCount - 1);
+        size_t inRound = 0;
+        for (const Schedule& schedule : schedules) inRound += f < schedule.size() ? schedule[f].size() : 0;
+        round.matches.reserve(inRound);
         for (size_t g = 0; g < schedules.size(); ++g) {
             if (f >= schedules[g].size()) continue;
             for (const Pairing& p : schedules[g][f])

@@ -48,9 +48,13 @@ void recordPlayerSeason(Player& p, int team, int year, bool closed) {
         line.yellowsOfSeason = p.yellowsOfSeason;
         line.redsOfSeason = p.redsOfSeason;
         line.closedByTransfer = closed ? 1 : 0;
+        // Every player of the world keeps his history for the whole career:
+        // the oldest line makes room for the new one, else the room grows by
+        // exactly one line rather than doubling.
+        if (p.history.size() >= MAX_HISTORY_LINES) p.history.erase(p.history.begin());
+        else p.history.reserve(p.history.size() + 1);
         p.history.push_back(line);
     }
-    if (p.history.size() > MAX_HISTORY_LINES) p.history.erase(p.history.begin());
     p.goals = 0;
     p.apps = 0;
     p.assists = 0;

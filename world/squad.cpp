@@ -281,10 +281,16 @@ void fillSquad(Team& team, Rng& rng) {
     if (!team.squad.empty() && (int)team.squad.size() >= MIN_DB_SQUAD && hasKeeper(team.squad)) return;
     std::vector<Player> fake;
     generateFake(team, FAKE_COUNT, fake, rng);
-    team.squad.reserve(std::max(team.squad.size(), (size_t)FAKE_COUNT) + 1);   // at most one keeper past it
+    // Exactly the room the squad ends with: every squad of the world is kept
+    // for the whole career. A keeper past the count takes one more place.
+    team.squad.reserve(std::max(team.squad.size(), (size_t)FAKE_COUNT));
     for (Player& p : fake) {
-        if (p.pos == 0 && !hasKeeper(team.squad)) team.squad.push_back(std::move(p));
-        else if ((int)team.squad.size() < FAKE_COUNT) team.squad.push_back(std::move(p));
+        if (p.pos == 0 && !hasKeeper(team.squad)) {
+            team.squad.reserve(team.squad.size() + 1);
+            team.squad.push_back(std::move(p));
+        } else if ((int)team.squad.size() < FAKE_COUNT) {
+            team.squad.push_back(std::move(p));
+        }
     }
 }
 
@@ -306,6 +312,7 @@ void World::generateSquad(Team& team) {
 
     if (team.kind == 1 && team.dbIndex >= 0 && team.dbIndex < NUM_DBCLUBS) {
         const DbClubDef& db = DBCLUBS[team.dbIndex];
+        team.squad.reserve((size_t)db.count);
         for (int i = 0; i < db.count; ++i) team.squad.push_back(fromRec(PLAYERS[db.first + i], rng));
     } else if (team.kind == 0 && team.category == CAT_SENIOR && team.nation >= 0 && team.nation < NUM_NATIONS) {
         int keepers = 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "career/career.h"
+#include "platform/hugepages.h"
 #include "tests/support/golden.h"
 #include "tests/support/world_fixture.h"
 #include "tests/support/world_season.h"
@@ -72,6 +73,9 @@ double change(size_t from, size_t to) { return from == 0 ? 0.0 : ((double)to - (
 }  // namespace
 
 TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
+    // The heap as the game has it: its settings come first, before the world
+    // is built (the figures below would otherwise leave out the large arrays).
+    prepareHugePages();
     BuiltWorldFixture fixture;
     const Rng savedRng = g_rng;
     g_rng = Rng(0xC0FFEE);
