@@ -56,16 +56,12 @@ bool tryLoad(Career& career, const std::string& path) {
 }  // namespace
 
 bool Career::save(const std::string& path) const {
-    const auto t0 = std::chrono::steady_clock::now();
-    const std::string raw = rawSaveBytes(*this);
-    const double serialise = secondsSince(t0);
-    if (raw.empty()) return false;
-    const bool written = saveContainerWriteBytes(raw, path, true);
-    if (saveProfileEnabled())
+    const bool written = rawSaveToContainer(*this, path);
+    if (written && saveProfileEnabled())
         std::fprintf(stderr,
-                     "SAVE BENCHMARK  serialisation %.2f s  compression %.2f s  ecriture %.2f s  "
-                     "verification+remplacement %.2f s  total %.2f s\n",
-                     serialise, g_saveTimes[0], g_saveTimes[1], g_saveTimes[2], g_saveTimes[3] + serialise);
+                     "SAVE BENCHMARK  serialisation et compression %.3f s  ecriture %.3f s  "
+                     "verification+remplacement %.3f s  total %.3f s\n",
+                     g_saveTimes[0], g_saveTimes[1], g_saveTimes[2], g_saveTimes[3]);
     return written;
 }
 

@@ -15,7 +15,10 @@
 // Writing never touches the existing save until a new file has been written
 // beside it, flushed to disk, read back whole and verified; the previous save
 // then becomes "<path>.bak". At every instant the path or its backup holds a
-// complete verified save.
+// complete verified save. The chunks are compressed side by side, each with
+// the CRC of its raw bytes and of its stored bytes; the file read back is
+// verified against the latter (its header, every chunk's lengths and stored
+// bytes as they were made), without decoding it again.
 //
 // Reading trusts nothing in the file: the raw size is checked against the
 // writer's limit and what the bytes present could expand to, then every
@@ -29,6 +32,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,9 +43,11 @@ inline constexpr uint32_t ZRV_CHUNK = 16777216;           // raw bytes of every 
 inline constexpr uint32_t ZRV_MAX_STORED = 16843025;      // LZ4's bound for a full chunk
 inline constexpr uint64_t ZRV_MAX_RAW = 2147483647;       // the largest raw save the writer makes
 
-// Seconds spent by the last successful write: [0] compressing, [1] writing the
-// temporary file up to its close (flush and fsync included) less the
-// compression, [2] reading it back, verifying and replacing the save, [3] total.
+// Seconds spent by the last successful write: [0] making the raw save's
+// pieces and compressing its chunks, up to the last chunk compressed (the
+// file is written meanwhile), [1] finishing the temporary file up to its close
+// (flush and fsync included), [2] reading it back, verifying and replacing the
+// save, [3] total.
 extern double g_saveTimes[4];
 
 // CRC-32 (zlib's, as in Ethernet) continued from `crc` (0 to start); a length
@@ -56,6 +62,19 @@ uint32_t saveCrc32(const void* data, size_t len, uint32_t crc);
 // The same from a raw save file, deleted after a success (kept on a failure:
 // the caller deletes it).
 [[nodiscard]] bool saveContainerWrite(const std::string& rawPath, const std::string& path, bool compress);
+
+// A raw save made in pieces, several at once: the raw save is the pieces
+// joined in order. Each chunk is compressed as soon as the pieces that hold it
+// are made, side by side with the pieces still being made, and written as soon
+// as the chunks before it are.
+struct SavePieces {
+    size_t count = 0;
+    // Writes piece i into `out` (empty on entry); false refuses the save. Called
+    // once for every piece, from several threads at once.
+    std::function<bool(size_t i, std::string& out)> make;
+};
+// saveContainerWriteBytes for the raw save the pieces make.
+[[nodiscard]] bool saveContainerWritePieces(const SavePieces& pieces, const std::string& path, bool compress);
 
 // Opens the container at `path` into `raw`. 1: `raw` holds the verified raw
 // save. 0: the file does not begin with the magic, so it is not a container,
@@ -91,7 +110,7 @@ struct SaveFileBytes {
 enum class SaveStep {
     Written,   // the temporary file holds the whole container
     Synced,    // it is flushed to disk and closed
-    Verified,  // it was read back and decoded, its CRC matching
+    Verified,  // it was read back, its bytes matching the chunks' CRCs
     Rotated,   // the previous save is now "<path>.bak"
     Renamed,   // the temporary file is now the save
 };

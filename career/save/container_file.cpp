@@ -1,16 +1,17 @@
 // The save container on disk: the write procedure (compress, write, fsync,
 // read back and verify, rotate the backup, rename) and the opening of a file.
 #include <fcntl.h>
-#include <lz4.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -62,18 +63,6 @@ bool readFile(const std::string& path, uint64_t maxBytes, std::string& out, uint
     return ok;
 }
 
-bool writeAll(int fd, const void* data, size_t n) {
-    const char* p = (const char*)data;
-    while (n > 0) {
-        ssize_t w = write(fd, p, n);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        p += w;
-        n -= (size_t)w;
-    }
-    return true;
-}
-
 void step(SaveStep s, const std::string& path) {
     if (g_saveStepHook) g_saveStepHook(s, path);
 }
@@ -90,112 +79,133 @@ void syncDirectoryOf(const std::string& path) {
     close(fd);
 }
 
-// Writes the container of `raw` into the open file `fd`; false at the first
-// failed write or compression. Adds the compression time to `compressSeconds`.
-bool writeChunks(int fd, std::string_view raw, uint32_t crc, bool compress, double& compressSeconds) {
-    unsigned char header[ZRV_HEADER_BYTES];
-    put32(header, ZRV_MAGIC);
-    put32(header + 4, ZRV_VERSION);
-    put32(header + 8, compress ? 1 : 0);
-    put64(header + 12, raw.size());
-    put32(header + 20, crc);
-    put32(header + 24, chunkCount(raw.size()));
-    if (!writeAll(fd, header, sizeof header)) return false;
-
-    // Chunks are compressed side by side, a round of `workers` at a time, each
-    // into its own buffer, then written in order.
-    uint32_t chunks = chunkCount(raw.size());
-    unsigned workers = compress ? chunkWorkers(chunks) : 1;
-    // The blocks' memory is left as it comes (a block fills about half of its
-    // bound): only the pages the compressor writes are ever mapped.
-    std::vector<std::unique_ptr<char[]>> blocks(compress ? workers : 0);
-    std::vector<int> lengths(workers);
-    const size_t bound = (size_t)LZ4_compressBound((int)std::min<size_t>(raw.size(), ZRV_CHUNK));
-    try {
-        for (std::unique_ptr<char[]>& b : blocks) {
-            b.reset(new char[bound]);
-            adviseMapped(b.get(), bound, false);
-        }
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    for (uint32_t first = 0; first < chunks; first += workers) {
-        uint32_t count = std::min<uint32_t>(workers, chunks - first);
-        auto rawOf = [&](uint32_t k) {
-            size_t at = (size_t)(first + k) * ZRV_CHUNK;
-            return raw.substr(at, std::min<size_t>(ZRV_CHUNK, raw.size() - at));
-        };
-        if (compress) {
-            double t = now();
-            std::atomic<uint32_t> next{0};
-            runWorkers(count, [&] {
-                for (uint32_t k; (k = next++) < count;) {
-                    std::string_view in = rawOf(k);
-                    // No fall-back to a stored chunk: the flag covers the whole file.
-                    lengths[k] = LZ4_compress_default(in.data(), blocks[k].get(), (int)in.size(), (int)bound);
-                }
-            });
-            compressSeconds += now() - t;
-        }
-        for (uint32_t k = 0; k < count; ++k) {
-            std::string_view in = rawOf(k);
-            if (compress && lengths[k] <= 0) return false;
-            std::string_view payload = compress ? std::string_view(blocks[k].get(), (size_t)lengths[k]) : in;
-            unsigned char sizes[8];
-            put32(sizes, (uint32_t)in.size());
-            put32(sizes + 4, (uint32_t)payload.size());
-            if (!writeAll(fd, sizes, 8) || !writeAll(fd, payload.data(), payload.size())) return false;
-        }
+bool pwriteAll(int fd, const void* data, size_t n, uint64_t at) {
+    const char* p = (const char*)data;
+    while (n > 0) {
+        ssize_t w = pwrite(fd, p, n, (off_t)at);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        p += w;
+        n -= (size_t)w;
+        at += (uint64_t)w;
     }
     return true;
 }
 
-// The temporary file read back whole: its header must be the one written and
-// every chunk must decode to the raw save's CRC.
-bool verifyBytes(const void* file, size_t size, uint64_t rawSize, uint32_t crc, bool compress) {
-    if (saveContainerDecode(file, size, nullptr) != 1) return false;
-    const unsigned char* h = (const unsigned char*)file;
-    return get32(h + 8) == (compress ? 1u : 0u) && get64(h + 12) == rawSize && get32(h + 20) == crc;
+// What the write put in the file, for its verification.
+struct Written {
+    unsigned char header[ZRV_HEADER_BYTES];
+    struct Chunk {
+        uint32_t rawLen, stored, storedCrc;
+    };
+    std::vector<Chunk> chunks;
+    uint64_t size = ZRV_HEADER_BYTES;  // of the whole file
+};
+
+// Writes the chunks into the open file `fd` as the pipeline compresses them,
+// in order, then the header before them: false at the first failed write or
+// when the pipeline fails. The disk starts on each chunk as soon as it is
+// written, while the next ones are made. `compressed` gets the time at which
+// the last chunk was compressed.
+bool writeChunks(int fd, ChunkPipeline& pipeline, bool compress, Written& out, double& compressed) {
+    bool ok = true;
+    uint32_t crc = 0;
+    for (size_t c = 0; ok; ++c) {
+        PipelineChunk* chunk = nextChunk(pipeline, c);
+        if (!chunk) break;
+        compressed = now();
+        unsigned char sizes[8];
+        put32(sizes, chunk->rawLen);
+        put32(sizes + 4, chunk->stored);
+        const uint64_t at = out.size;
+        ok = pwriteAll(fd, sizes, 8, at) && pwriteAll(fd, chunk->payload.get(), chunk->stored, at + 8);
+#ifdef SYNC_FILE_RANGE_WRITE
+        if (ok) sync_file_range(fd, (off_t)at, (off_t)(8 + chunk->stored), SYNC_FILE_RANGE_WRITE);
+#endif
+        crc = c == 0 ? chunk->rawCrc : (uint32_t)crc32_combine(crc, chunk->rawCrc, (z_off_t)chunk->rawLen);
+        out.chunks.push_back({chunk->rawLen, chunk->stored, chunk->storedCrc});
+        out.size += 8 + chunk->stored;
+        chunkWritten(pipeline, c);
+    }
+    if (!finishPipeline(pipeline, ok)) return false;
+    if (out.chunks.empty()) compressed = now();
+    put32(out.header, ZRV_MAGIC);
+    put32(out.header + 4, ZRV_VERSION);
+    put32(out.header + 8, compress ? 1 : 0);
+    put64(out.header + 12, pipeline.prefixBytes);
+    put32(out.header + 20, crc);
+    put32(out.header + 24, (uint32_t)out.chunks.size());
+    return pwriteAll(fd, out.header, ZRV_HEADER_BYTES, 0);
 }
 
-bool verifyWritten(const std::string& tmp, uint64_t rawSize, uint32_t crc, bool compress) {
+// The temporary file read back whole: exactly the header and the chunks
+// written, every chunk's stored bytes matching the CRC taken when it was made.
+bool verifyBytes(const unsigned char* file, size_t size, const Written& written) {
+    if (size != written.size || std::memcmp(file, written.header, ZRV_HEADER_BYTES) != 0) return false;
+    std::vector<const unsigned char*> payloads;
+    payloads.reserve(written.chunks.size());
+    const unsigned char* p = file + ZRV_HEADER_BYTES;
+    for (const Written::Chunk& c : written.chunks) {
+        if (get32(p) != c.rawLen || get32(p + 4) != c.stored) return false;
+        payloads.push_back(p + 8);
+        p += 8 + c.stored;
+    }
+    std::atomic<size_t> next{0};
+    std::atomic<bool> bad{false};
+    runWorkers(chunkWorkers((uint32_t)written.chunks.size()), [&] {
+        for (size_t i; !bad && (i = next++) < written.chunks.size();)
+            if (saveCrc32(payloads[i], written.chunks[i].stored, 0) != written.chunks[i].storedCrc) bad = true;
+    });
+    return !bad;
+}
+
+bool verifyWritten(const std::string& tmp, const Written& written) {
     // Read through a mapping of the file: its pages are the system's cached
     // ones, with nothing copied; a file that cannot be mapped is read.
     int fd = open(tmp.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        const size_t size = (size_t)std::min<uint64_t>((uint64_t)st.st_size, MAX_CONTAINER_BYTES);
-        void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        if (map != MAP_FAILED) {
-            close(fd);
-            const bool ok = verifyBytes(map, size, rawSize, crc, compress);
-            munmap(map, size);
-            return ok;
-        }
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (uint64_t)st.st_size != written.size) {
+        close(fd);
+        return false;
     }
+    const size_t size = (size_t)st.st_size;
+    void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
     close(fd);
+    if (map != MAP_FAILED) {
+        const bool ok = verifyBytes((const unsigned char*)map, size, written);
+        munmap(map, size);
+        return ok;
+    }
     std::string file;
     if (!readFile(tmp, MAX_CONTAINER_BYTES, file, nullptr)) return false;
-    return verifyBytes(file.data(), file.size(), rawSize, crc, compress);
+    return verifyBytes((const unsigned char*)file.data(), file.size(), written);
 }
 
-bool writeContainer(std::string_view raw, const std::string& path, bool compress, double start) {
-    if (raw.size() > ZRV_MAX_RAW) return false;
-    uint32_t crc = saveCrc32(raw.data(), raw.size(), 0);
+// The raw save of `source` (or `raw` whole when it is null) into a container
+// at `path`, through the temporary file.
+bool writeContainer(const SavePieces* source, std::string_view raw, const std::string& path, bool compress,
+                    double start) {
+    if (!source && raw.size() > ZRV_MAX_RAW) return false;
     std::string tmp = path + ".tmp", bak = path + ".bak";
 
     int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    double compressSeconds = 0;
-    bool ok = writeChunks(fd, raw, crc, compress, compressSeconds);
+    Written written;
+    double compressed = start;
+    bool ok;
+    {
+        ChunkPipeline pipeline;
+        startPipeline(pipeline, source, raw, compress);
+        ok = writeChunks(fd, pipeline, compress, written, compressed);
+    }
     if (ok) step(SaveStep::Written, path);
     ok = ok && fsync(fd) == 0;  // the new bytes are on disk before anything is renamed
     ok = close(fd) == 0 && ok;
     double closed = now();
     if (ok) step(SaveStep::Synced, path);
 
-    ok = ok && verifyWritten(tmp, raw.size(), crc, compress);
+    ok = ok && verifyWritten(tmp, written);
     if (!ok) {
         unlink(tmp.c_str());
         return false;
@@ -219,8 +229,8 @@ bool writeContainer(std::string_view raw, const std::string& path, bool compress
     syncDirectoryOf(path);
 
     double end = now();
-    g_saveTimes[0] = compressSeconds;
-    g_saveTimes[1] = closed - start - compressSeconds;
+    g_saveTimes[0] = compressed - start;
+    g_saveTimes[1] = closed - compressed;
     g_saveTimes[2] = end - closed;
     g_saveTimes[3] = end - start;
     return true;
@@ -260,7 +270,11 @@ int saveContainerOpen(const std::string& path, const std::string& outPath) {
 }
 
 bool saveContainerWriteBytes(std::string_view raw, const std::string& path, bool compress) {
-    return writeContainer(raw, path, compress, now());
+    return writeContainer(nullptr, raw, path, compress, now());
+}
+
+bool saveContainerWritePieces(const SavePieces& pieces, const std::string& path, bool compress) {
+    return writeContainer(&pieces, std::string_view(), path, compress, now());
 }
 
 bool saveContainerWrite(const std::string& rawPath, const std::string& path, bool compress) {
@@ -269,7 +283,7 @@ bool saveContainerWrite(const std::string& rawPath, const std::string& path, boo
     uint64_t rawFileSize = 0;
     if (!readFile(rawPath, ZRV_MAX_RAW + 1, raw, &rawFileSize)) return false;
     if (rawFileSize > ZRV_MAX_RAW || raw.size() != rawFileSize) return false;
-    if (!writeContainer(raw, path, compress, start)) return false;
+    if (!writeContainer(nullptr, raw, path, compress, start)) return false;
     unlink(rawPath.c_str());
     return true;
 }

@@ -2,10 +2,16 @@
 // procedures (container_file.cpp).
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 #include "career/save/container.h"
 
@@ -50,5 +56,63 @@ unsigned chunkWorkers(uint32_t chunks);  // threads for this many chunks: 1 to M
 // waits for all; on fewer when threads cannot be started. `body` takes its
 // work from a shared counter and must not throw.
 void runWorkers(unsigned workers, const std::function<void()>& body);
+
+// The chunk pipeline of a write (container_pipeline.cpp): threads make the
+// raw save's pieces and compress its chunks side by side, while the caller
+// writes the compressed chunks in order.
+inline constexpr unsigned MAX_PIPELINE_THREADS = 6;
+unsigned pipelineThreads();  // 1 to MAX_PIPELINE_THREADS: the cores but the writer's
+
+struct PipelineChunk {
+    std::unique_ptr<char[]> payload;  // the LZ4 block, or the raw bytes of a stored chunk
+    uint32_t rawLen = 0, stored = 0;
+    uint32_t rawCrc = 0;     // of its raw bytes
+    uint32_t storedCrc = 0;  // of its payload
+    bool done = false;
+};
+
+struct ChunkPipeline {
+    const SavePieces* source = nullptr;  // null: the one piece was given whole
+    bool compress = true;                // LZ4 blocks, else stored chunks
+    std::vector<std::string> owned;      // the pieces made here
+    std::vector<std::string_view> pieces;
+    std::vector<uint64_t> starts;        // raw offset of each piece of the made prefix
+    std::vector<char> made;
+    size_t nextPiece = 0;
+    size_t prefix = 0;                   // pieces made, from the first on without a gap
+    uint64_t prefixBytes = 0;            // their bytes
+    std::vector<PipelineChunk> chunks;   // room for the most a raw save can have
+    // Block buffers not in use, and each thread's buffer for a chunk that spans
+    // pieces: made by the caller's thread, so that the memory comes from its
+    // heap, which keeps it for the next write.
+    std::vector<std::unique_ptr<char[]>> spareBlocks;
+    std::vector<std::unique_ptr<char[]>> gathers;
+    size_t ready = 0;                    // chunks whose bytes are all made
+    size_t nextChunk = 0;                // the next chunk to compress
+    size_t written = 0;                  // chunks the caller has written
+    size_t ahead = 0;                    // chunks compressed past the written ones, at most
+    size_t total = SIZE_MAX;             // the chunk count, once every piece is made
+    bool failed = false;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<std::thread> threads;
+
+    ChunkPipeline() = default;
+    ChunkPipeline(const ChunkPipeline&) = delete;
+    ChunkPipeline& operator=(const ChunkPipeline&) = delete;
+    ~ChunkPipeline();  // stops and joins the threads
+};
+
+// Starts the threads on the pieces of `source`, or on the raw save `given`
+// whole when `source` is null.
+void startPipeline(ChunkPipeline& p, const SavePieces* source, std::string_view given, bool compress);
+// Chunk c once compressed; null when the pipeline failed or has no chunk c.
+PipelineChunk* nextChunk(ChunkPipeline& p, size_t c);
+// Chunk c is written: its block and the pieces only it and those before it
+// read are freed.
+void chunkWritten(ChunkPipeline& p, size_t c);
+// Stops the pipeline (at once when `ok` is false) and joins its threads; true
+// when every piece was made and every chunk compressed.
+[[nodiscard]] bool finishPipeline(ChunkPipeline& p, bool ok);
 
 } // namespace save_container

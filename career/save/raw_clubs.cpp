@@ -104,11 +104,12 @@ bool readWordCount(Reader& r, uint32_t& n, uint32_t limit, uint32_t minBytesEach
 
 namespace rawsave {
 
-void writeClubs(Writer& writer, size_t& playerBytes) {
+void writeClubs(Writer& writer, size_t first, size_t last, size_t& playerBytes) {
     playerBytes = 0;
     Put w(writer);
-    w.pod((uint32_t)g_world.teams.size());
-    for (const Team& t : g_world.teams) {
+    if (first == 0) w.pod((uint32_t)g_world.teams.size());
+    for (size_t i = first; i < last; ++i) {
+        const Team& t = g_world.teams[i];
         w.str(t.name);
         w.str(t.shortName);
         w.str(t.stadium);

@@ -144,10 +144,11 @@ void readCupsAndAwards(Reader& r, Career& c, uint32_t version) {
     }
 }
 
-void writeTactics(Writer& writer, uint32_t version) {
+void writeTactics(Writer& writer, uint32_t version, size_t first, size_t last) {
     if (version < 28) return;
     Put w(writer);
-    for (const Team& t : g_world.teams) {
+    for (size_t i = first; i < last; ++i) {
+        const Team& t = g_world.teams[i];
         w.pod(tacticalPlanOf(t));
         for (const Player& p : t.squad) {
             PositionKnowledge k = knowledgeOf(p);

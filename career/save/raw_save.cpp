@@ -30,22 +30,130 @@ std::function<void(World&)> g_loadWorldSource;
 
 namespace {
 
-// The size of the last raw save of the current version: the next one is
-// about as large, and its room is made at once.
-size_t g_lastRawSize = 0;
+// The raw save in pieces written on their own, several at once: a section, a
+// run of small sections, or a range of a long section's elements. Joined in
+// order they make the raw save. A piece of the team loop also gives the bytes
+// of its player records (the profile counts them apart).
+struct SavePiece {
+    std::function<void(Writer& w, size_t& playerBytes)> write;
+    const char* label;  // its profile line, which ends with the last piece that has it
+    int count = 0;      // the profile line's count
+};
 
-// Room for the raw save of the running career: a little more than the last
-// one, or a generous guess from the players of the world before any.
-size_t expectedRawSize() {
-    if (g_lastRawSize > 0) return g_lastRawSize + g_lastRawSize / 16 + 65536;
+const char* const CLUBS_LABEL = "CLUBS (hors effectifs)";
+
+// The parts a long loop is written in, side by side.
+constexpr size_t CLUB_PARTS = 8;
+constexpr size_t COMPETITION_PARTS = 8;
+constexpr size_t TACTICS_PARTS = 4;
+
+// The pieces of the raw save of `c` in `version`, in file order.
+std::vector<SavePiece> savePlan(const Career& c, uint32_t version) {
+    using namespace rawsave;
+    std::vector<SavePiece> plan;
+    // A section without player records.
+    auto add = [&plan](const char* label, int count, std::function<void(Writer&)> write) {
+        plan.push_back({[write](Writer& w, size_t&) { write(w); }, label, count});
+    };
+    // A loop of n elements in ranges of about equal counts (one at least, for
+    // an empty loop that still writes its count).
+    auto addRanges = [&plan](const char* label, int count, size_t n, size_t parts,
+                             std::function<void(Writer&, size_t, size_t, size_t&)> write) {
+        parts = std::max<size_t>(1, std::min(parts, n));
+        for (size_t k = 0; k < parts; ++k) {
+            const size_t first = n * k / parts, last = n * (k + 1) / parts;
+            plan.push_back({[write, first, last](Writer& w, size_t& playerBytes) { write(w, first, last, playerBytes); },
+                            label, count});
+        }
+    };
+    const size_t teams = g_world.teams.size();
     size_t players = 0;
     for (const Team& t : g_world.teams) players += t.squad.size();
-    return std::max<size_t>((size_t)1 << 20, players * 160 + g_world.teams.size() * 400);
+
+    add("HEADER", 0, [version](Writer& w) {
+        w.bytes.append(reinterpret_cast<const char*>(&SAVE_MAGIC), 4);
+        w.bytes.append(reinterpret_cast<const char*>(&version), 4);
+    });
+    addRanges(CLUBS_LABEL, (int)teams, teams, CLUB_PARTS,
+              [](Writer& w, size_t first, size_t last, size_t& playerBytes) { writeClubs(w, first, last, playerBytes); });
+    add("CAREER (état, finances)", 0, [&c](Writer& w) { writeState(w, c); });
+    add("PYRAMIDS", (int)c.pyramids.size(), [&c, version](Writer& w) { writePyramids(w, c, version); });
+    add("SEASON (news)", (int)c.season.news.size(), [&c](Writer& w) { writeSeason(w, c); });
+    const size_t competitions = c.season.competitions.size();
+    addRanges("COMPETITIONS (saison)", (int)competitions, competitions, COMPETITION_PARTS,
+              [&c, version](Writer& w, size_t first, size_t last, size_t&) {
+                  writeCompetitions(w, c, version, first, last);
+              });
+    add("V6", 0, [&c](Writer& w) { writeV6(w, c); });
+    add("V7", 0, [&c](Writer& w) { c.saveV7(w); });
+    add("V8", 0, [&c](Writer& w) { writeV8(w, c); });
+    add("V9", 0, [&c](Writer& w) { c.saveV9(w); });
+    add("V10-V11", 0, [&c](Writer& w) {
+        writeOffers(w, c);
+        c.saveV11(w);
+    });
+    add("V12", 0, [&c](Writer& w) { c.saveV12(w); });
+    add("V13", 0, [&c](Writer& w) { c.saveV13(w); });
+    add("V14", 0, [&c](Writer& w) { c.saveV14(w); });
+    add("V15", 0, [&c](Writer& w) { c.saveV15(w); });
+    add("V17 (vie privée)", 0, [&c](Writer& w) { c.saveV17(w); });
+    add("V23-V27 (coupes, ballon, awards)", 0, [&c, version](Writer& w) { writeCupsAndAwards(w, c, version); });
+    addRanges("TACTICAL + POSITIONS", version >= 28 ? (int)players : 0, teams, TACTICS_PARTS,
+              [version](Writer& w, size_t first, size_t last, size_t&) { writeTactics(w, version, first, last); });
+    add("MUSEUM", (int)c.museums.size(), [&c, version](Writer& w) {
+        if (version >= 29) museumSave(w, c);
+    });
+    add("DIRECTOR", 0, [&c, version](Writer& w) {
+        if (version >= 30) directorSave(w, c);
+    });
+    add("SPORTING", 0, [&c, version](Writer& w) {
+        if (version >= 31) sportingSave(w, c);
+    });
+    add("SUPPORTERS", 0, [&c, version](Writer& w) {
+        if (version >= 32) supportersSave(w, c);
+    });
+    add("PERSONALITY", 0, [&c, version](Writer& w) {
+        if (version >= 33) personalitySave(w, c);
+    });
+    add("MONTHLY", 0, [&c, version](Writer& w) { writeMonthly(w, c, version); });
+    return plan;
 }
 
-// Adds the profile line of the section that ends here.
-void section(const Writer& w, const char* label, size_t count = 0) {
-    saveProfileSection(label, (long)w.bytes.size(), (int)count);
+// The profile of a raw save written by `plan`, its pieces of these sizes.
+void profilePlan(const std::vector<SavePiece>& plan, const std::vector<size_t>& sizes,
+                 const std::vector<size_t>& playerBytes) {
+    saveProfile().clear();
+    long position = 0;
+    size_t players = 0, clubPlayerBytes = 0;
+    for (const Team& t : g_world.teams) players += t.squad.size();
+    for (size_t i = 0; i < plan.size(); ++i) {
+        position += (long)sizes[i];
+        clubPlayerBytes += playerBytes[i];
+        if (i + 1 < plan.size() && plan[i + 1].label == plan[i].label) continue;
+        if (plan[i].label == CLUBS_LABEL) {
+            saveProfileSection(CLUBS_LABEL, position - (long)clubPlayerBytes, plan[i].count);
+            saveProfileSection("PLAYERS (effectifs)", position, (int)players);
+        } else {
+            saveProfileSection(plan[i].label, position, plan[i].count);
+        }
+    }
+    if (saveProfileEnabled()) saveProfileReport(stderr);
+}
+
+// The sizes of the pieces of the last raw save of the current version: the
+// next one's are about the same, and their room is made at once.
+std::vector<size_t> g_lastPieceSizes;
+
+// The room of each piece, made at once on this thread, so that the memory
+// comes from its heap, which keeps it for the next save.
+std::vector<std::string> pieceRooms(size_t pieces) {
+    std::vector<std::string> rooms(pieces);
+    if (g_lastPieceSizes.size() != pieces) return rooms;
+    for (size_t i = 0; i < pieces; ++i) {
+        const size_t last = g_lastPieceSizes[i];
+        save_container::reserveMapped(rooms[i], last + last / 16 + 4096, false);
+    }
+    return rooms;
 }
 
 // The state a load may overwrite, kept aside until the load has succeeded.
@@ -176,75 +284,51 @@ bool readLaterSections(Reader& r, Career& c, uint32_t version, std::string_view 
 }  // namespace
 
 std::string rawSaveBytes(const Career& c, uint32_t version) {
-    using namespace rawsave;
     if (version < SAVE_MIN_VERSION || version > SAVE_VERSION) version = SAVE_VERSION;
-    saveProfile().clear();
+    const std::vector<SavePiece> plan = savePlan(c, version);
+    std::vector<size_t> sizes(plan.size()), playerBytes(plan.size());
     Writer w;
-    save_container::reserveMapped(w.bytes, expectedRawSize(), false);
-    w.bytes.append(reinterpret_cast<const char*>(&SAVE_MAGIC), 4);
-    w.bytes.append(reinterpret_cast<const char*>(&version), 4);
     w.packed = version >= 35;
-    section(w, "HEADER");
-
-    size_t playerBytes = 0;
-    writeClubs(w, playerBytes);
-    size_t players = 0;
-    for (const Team& t : g_world.teams) players += t.squad.size();
-    saveProfileSection("CLUBS (hors effectifs)", (long)(w.bytes.size() - playerBytes), (int)g_world.teams.size());
-    section(w, "PLAYERS (effectifs)", players);
-
-    writeState(w, c);
-    section(w, "CAREER (état, finances)");
-    writePyramids(w, c, version);
-    section(w, "PYRAMIDS", c.pyramids.size());
-    writeSeason(w, c);
-    section(w, "SEASON (news)", c.season.news.size());
-    writeCompetitions(w, c, version);
-    section(w, "COMPETITIONS (saison)", c.season.competitions.size());
-
-    writeV6(w, c);
-    section(w, "V6");
-    c.saveV7(w);
-    section(w, "V7");
-    writeV8(w, c);
-    section(w, "V8");
-    c.saveV9(w);
-    section(w, "V9");
-    writeOffers(w, c);
-    c.saveV11(w);
-    section(w, "V10-V11");
-    c.saveV12(w);
-    section(w, "V12");
-    c.saveV13(w);
-    section(w, "V13");
-    c.saveV14(w);
-    section(w, "V14");
-    c.saveV15(w);
-    section(w, "V15");
-    c.saveV17(w);
-    section(w, "V17 (vie privée)");
-
-    writeCupsAndAwards(w, c, version);
-    section(w, "V23-V27 (coupes, ballon, awards)");
-    writeTactics(w, version);
-    section(w, "TACTICAL + POSITIONS", version >= 28 ? players : 0);
-    if (version >= 29) museumSave(w, c);
-    section(w, "MUSEUM", c.museums.size());
-    if (version >= 30) directorSave(w, c);
-    section(w, "DIRECTOR");
-    if (version >= 31) sportingSave(w, c);
-    section(w, "SPORTING");
-    if (version >= 32) supportersSave(w, c);
-    section(w, "SUPPORTERS");
-    if (version >= 33) personalitySave(w, c);
-    section(w, "PERSONALITY");
-    writeMonthly(w, c, version);
-    section(w, "MONTHLY");
-
-    if (saveProfileEnabled()) saveProfileReport(stderr);
+    // Room for a little more than the last raw save, or a generous guess
+    // from the players of the world before any.
+    size_t expect = 0;
+    if (g_lastPieceSizes.size() == plan.size()) {
+        for (size_t size : g_lastPieceSizes) expect += size + size / 16;
+    } else {
+        for (const Team& t : g_world.teams) expect += t.squad.size() * 160 + 400;
+    }
+    save_container::reserveMapped(w.bytes, std::max<size_t>((size_t)1 << 20, expect + 65536), false);
+    for (size_t i = 0; i < plan.size(); ++i) {
+        const size_t before = w.bytes.size();
+        plan[i].write(w, playerBytes[i]);
+        sizes[i] = w.bytes.size() - before;
+    }
+    profilePlan(plan, sizes, playerBytes);
     if (!w.ok) return std::string();
-    if (version == SAVE_VERSION) g_lastRawSize = w.bytes.size();
+    if (version == SAVE_VERSION) g_lastPieceSizes = sizes;
     return std::move(w.bytes);
+}
+
+bool rawSaveToContainer(const Career& c, const std::string& path) {
+    const std::vector<SavePiece> plan = savePlan(c, SAVE_VERSION);
+    std::vector<size_t> sizes(plan.size()), playerBytes(plan.size());
+    std::vector<std::string> rooms = pieceRooms(plan.size());
+    SavePieces pieces;
+    pieces.count = plan.size();
+    pieces.make = [&](size_t i, std::string& out) {
+        Writer w;
+        w.packed = true;
+        w.bytes.swap(rooms[i]);
+        plan[i].write(w, playerBytes[i]);
+        sizes[i] = w.bytes.size();
+        out.swap(w.bytes);
+        return w.ok;
+    };
+    const bool written = saveContainerWritePieces(pieces, path, true);
+    if (!written) return false;
+    profilePlan(plan, sizes, playerBytes);
+    g_lastPieceSizes = sizes;
+    return true;
 }
 
 namespace {

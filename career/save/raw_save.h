@@ -36,6 +36,12 @@ inline constexpr uint32_t SAVE_MIN_VERSION = 21;     // the oldest version read
 // on, plain below, every field of a later version left out. The game writes
 // only SAVE_VERSION; older versions serve tests and fuzz seeds.
 std::string rawSaveBytes(const Career& career, uint32_t version = SAVE_VERSION);
+// Writes the raw save of `career` (SAVE_VERSION, the same bytes as
+// rawSaveBytes) into a save container at `path`: its sections are written
+// side by side, the long ones in parts, and each chunk is compressed as soon
+// as they have made it (saveContainerWritePieces). False, with the save and
+// its backup untouched, when anything fails.
+[[nodiscard]] bool rawSaveToContainer(const Career& career, const std::string& path);
 // Loads a raw save held in memory into `career` (normally g_career) and
 // g_world; false, with nothing changed, when it is refused.
 bool rawLoadBytes(Career& career, std::string_view bytes);

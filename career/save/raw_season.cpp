@@ -245,10 +245,10 @@ void readSeason(Reader& r, Career& c) {
     r.pod(s.spare);
 }
 
-void writeCompetitions(Writer& writer, const Career& c, uint32_t version) {
+void writeCompetitions(Writer& writer, const Career& c, uint32_t version, size_t first, size_t last) {
     Put w(writer);
-    w.pod((uint32_t)c.season.competitions.size());
-    for (const Competition& comp : c.season.competitions) writeCompetition(w, comp, version);
+    if (first == 0) w.pod((uint32_t)c.season.competitions.size());
+    for (size_t i = first; i < last; ++i) writeCompetition(w, c.season.competitions[i], version);
 }
 
 bool readCompetitions(Reader& r, Career& c, uint32_t version) {

@@ -47,10 +47,12 @@ void coachLoad(Reader& r, Career& career);
 
 namespace rawsave {
 
-// Clubs and players: the team loop. `playerBytes` receives the bytes of the
-// player records, which the profile counts apart. The reader fills a list of
-// its own (see adoptLoadedTeams in raw_save.cpp), not the world's.
-void writeClubs(Writer& w, size_t& playerBytes);
+// Clubs and players: the team loop. The writer writes the teams [first, last)
+// (the count before the first team), so that parts of the loop can be written
+// side by side; `playerBytes` receives the bytes of their player records, which
+// the profile counts apart. The reader fills a list of its own (see
+// adoptLoadedTeams in raw_save.cpp), not the world's.
+void writeClubs(Writer& w, size_t first, size_t last, size_t& playerBytes);
 bool readClubs(Reader& r, std::vector<Team>& teams);
 
 // Career state, coefficients and finances. The reader gives the world's
@@ -63,7 +65,8 @@ void writePyramids(Writer& w, const Career& c, uint32_t version);
 bool readPyramids(Reader& r, Career& c, uint32_t version);
 void writeSeason(Writer& w, const Career& c);
 void readSeason(Reader& r, Career& c);
-void writeCompetitions(Writer& w, const Career& c, uint32_t version);
+// The competitions [first, last) (the count before the first one).
+void writeCompetitions(Writer& w, const Career& c, uint32_t version, size_t first, size_t last);
 bool readCompetitions(Reader& r, Career& c, uint32_t version);
 
 // The inline middle sections.
@@ -77,7 +80,8 @@ void readOffers(Reader& r, Career& c);
 // The later sections.
 void writeCupsAndAwards(Writer& w, const Career& c, uint32_t version);
 void readCupsAndAwards(Reader& r, Career& c, uint32_t version);
-void writeTactics(Writer& w, uint32_t version);
+// The tactics and position knowledge of the teams [first, last).
+void writeTactics(Writer& w, uint32_t version, size_t first, size_t last);
 void readTactics(Reader& r, uint32_t version);
 void writeMonthly(Writer& w, const Career& c, uint32_t version);
 void readMonthly(Reader& r, Career& c, uint32_t version);

@@ -283,6 +283,38 @@ TEST(SaveContainer, WriteFromARawFile) {
     EXPECT_FALSE(exists(dir.file("t.sav")));
 }
 
+// A raw save made in pieces of uneven sizes (empty ones, pieces across chunk
+// ends, a chunk inside one piece) gives the very file of the raw save written
+// whole, compressed or stored.
+TEST(SaveContainer, PiecesMadeSideBySideGiveTheSameFile) {
+    ScratchDir dir;
+    const std::string raw = sampleSaveBytes(2 * (size_t)ZRV_CHUNK + 12345, 21);
+    const size_t cuts[] = {0, 0, 1, 70000, ZRV_CHUNK - 3, ZRV_CHUNK - 3, ZRV_CHUNK + 9, 2 * (size_t)ZRV_CHUNK + 100,
+                           raw.size()};
+    SavePieces pieces;
+    pieces.count = std::size(cuts);
+    pieces.make = [&](size_t i, std::string& out) {
+        const size_t from = i == 0 ? 0 : cuts[i - 1];
+        out.assign(raw, from, cuts[i] - from);
+        return true;
+    };
+    for (bool compress : {true, false}) {
+        SCOPED_TRACE(compress ? "lz4" : "stored");
+        ASSERT_TRUE(saveContainerWriteBytes(raw, dir.file("whole"), compress));
+        ASSERT_TRUE(saveContainerWritePieces(pieces, dir.file("pieces"), compress));
+        EXPECT_TRUE(dir.read("pieces") == dir.read("whole"));
+    }
+    // A piece that cannot be made leaves the save as it was.
+    const std::string before = dir.read("pieces");
+    pieces.make = [&](size_t i, std::string& out) {
+        out.assign(std::min<size_t>(raw.size(), 5000000), 'x');
+        return i != 3;
+    };
+    EXPECT_FALSE(saveContainerWritePieces(pieces, dir.file("pieces"), true));
+    EXPECT_TRUE(dir.read("pieces") == before);
+    EXPECT_FALSE(exists(dir.file("pieces.tmp")));
+}
+
 // The save and its backup as a load would find them: the save when it opens,
 // else the backup.
 std::string loadable(const std::string& path) {

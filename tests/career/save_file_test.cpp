@@ -57,6 +57,10 @@ void killAtStep(SaveStep step, const std::string&) {
 
 TEST_F(SaveFile, SavesAndLoadsThroughTheContainer) {
     ASSERT_TRUE(saveAs("premier"));
+    // The sections written side by side join into the raw save, byte for byte.
+    std::string raw;
+    ASSERT_EQ(saveContainerOpenBytes(path, raw), 1);
+    EXPECT_TRUE(raw == SmallCareer::save());
     EXPECT_EQ(loadedName(), "premier");
     EXPECT_TRUE(sideFiles().empty());
     ASSERT_TRUE(saveAs("second"));
