@@ -28,7 +28,7 @@ bool fileExists(const std::string& path) {
 // load's default world is built.
 bool tryLoad(Career& career, const std::string& path) {
     const auto t0 = std::chrono::steady_clock::now();
-    std::string raw;
+    RawSaveBytes raw;
     SaveFileBytes file;
     int opened = -1;
     double unpack = 0;
@@ -36,16 +36,17 @@ bool tryLoad(Career& career, const std::string& path) {
     unsigned char header[8];
     if (!saveContainerRead(path, file)) {
         unpack = secondsSince(t0);
-    } else if (saveContainerPeek(file.bytes.data(), file.bytes.size(), header, sizeof header)) {
-        loaded = rawLoadUnpacking(career, header, [&] {
+    } else if (saveContainerPeek(file.data, file.size, header, sizeof header)) {
+        loaded = rawLoadUnpacking(career, header, [&](std::string_view& bytes) {
             opened = saveContainerUnpack(file, raw);
             unpack = secondsSince(t0);
+            bytes = raw.view();
             return opened == 1;
-        }, raw);
+        });
     } else {
         opened = saveContainerUnpack(file, raw);
         unpack = secondsSince(t0);
-        loaded = opened >= 0 && rawLoadBytes(career, raw);
+        loaded = opened >= 0 && rawLoadBytes(career, raw.view());
     }
     if (saveProfileEnabled())
         std::fprintf(stderr, "LOAD BENCHMARK  lecture+decompression %.2f s  total %.2f s  (%s)\n", unpack,

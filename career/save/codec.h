@@ -317,36 +317,110 @@ inline uint64_t getVarint(Reader& in) {
     return packGetVF(in, in.ok);
 }
 
-// One packed record of n bytes into `p` (see putPacked); clears `ok` on a
-// failure: a bad varint, a word value above 32 bits, a zero run reaching past
-// the record, too few bytes.
+// A varint at `at` as packGetVF reads it into `v`; the position after it, or
+// null on a failure.
+inline const unsigned char* varintAt(const unsigned char* at, const unsigned char* end, uint64_t& v) {
+    v = 0;
+    for (int i = 0; i < 9; ++i) {
+        if (at == end) return nullptr;
+        const unsigned b = *at++;
+        v |= (uint64_t)(b & 0x7F) << (7 * i);
+        if (!(b & 0x80)) return at;
+    }
+    if (at == end) return nullptr;
+    const unsigned b = *at++;
+    if (b & 0x80) return nullptr;
+    v |= (uint64_t)(b & 1) << 63;
+    return at;
+}
+
+// `count` packed records of n bytes each (see putPacked), one after the
+// other from `at`, into `p`: the position after them, or null on a failure (a
+// bad varint, a word value above 32 bits, a zero run reaching past its own
+// record, too few bytes).
+//
+// While five bytes are left, a word's varint of up to five bytes is decoded
+// without a loop, and a zero run with a one-byte length at once; the rest goes
+// the general way. The position stays in a local for the whole run of
+// records.
+inline const unsigned char* getPackedRecords(const unsigned char* at, const unsigned char* const end,
+                                             unsigned char* p, size_t n, size_t count) {
+    const size_t words = n / 4, tail = n % 4;
+    for (size_t record = 0; record < count; ++record, p += n) {
+        size_t filled = 0;
+        while (filled < words) {
+            if (end - at >= 5) {
+                uint64_t v = at[0];
+                unsigned len = 1;
+                if (v >= 0x80) {
+                    v = (v & 0x7F) | (uint64_t)(at[1] & 0x7F) << 7;
+                    len = 2;
+                    if (at[1] >= 0x80) {
+                        v |= (uint64_t)(at[2] & 0x7F) << 14;
+                        len = 3;
+                        if (at[2] >= 0x80) {
+                            v |= (uint64_t)(at[3] & 0x7F) << 21;
+                            len = 4;
+                            if (at[3] >= 0x80) {
+                                v |= (uint64_t)at[4] << 28;  // a fifth byte going on makes it too large here
+                                len = 5;
+                            }
+                        }
+                    }
+                }
+                if (v - 1 < UINT32_MAX) {  // a word, not zero
+                    const uint32_t w = unzigzag((uint32_t)v);
+                    memcpy(p + 4 * filled, &w, 4);
+                    at += len;
+                    ++filled;
+                    continue;
+                }
+                if (v == 0 && len == 1 && at[1] < 0x80) {  // a run of at most 128 zero words
+                    const size_t run = (size_t)at[1] + 1;
+                    if (run > words - filled) return nullptr;  // a run may not reach past its own record
+                    memset(p + 4 * filled, 0, run * 4);
+                    at += 2;
+                    filled += run;
+                    continue;
+                }
+            }
+            uint64_t v;
+            at = varintAt(at, end, v);
+            if (!at) return nullptr;
+            if (v != 0) {
+                if (v > UINT32_MAX) return nullptr;
+                const uint32_t w = unzigzag((uint32_t)v);
+                memcpy(p + 4 * filled, &w, 4);
+                ++filled;
+                continue;
+            }
+            uint64_t run;
+            at = varintAt(at, end, run);
+            if (!at) return nullptr;
+            ++run;  // a count that wraps to 0 fills nothing
+            if (run > words - filled) return nullptr;
+            memset(p + 4 * filled, 0, (size_t)run * 4);
+            filled += run;
+        }
+        if (tail > 0) {
+            if ((size_t)(end - at) < tail) return nullptr;
+            memcpy(p + 4 * words, at, tail);
+            at += tail;
+        }
+    }
+    return at;
+}
+
+// One packed record of n bytes into `p`; clears `ok` on a failure.
 inline void getPacked(Reader& in, unsigned char* p, size_t n) {
     if (!in.ok) return;
-    const uint64_t words = n / 4;
-    uint64_t filled = 0;
-    while (filled < words) {
-        const uint64_t v = getVarint(in);
-        if (!in.ok) return;
-        if (v != 0) {
-            if (v > UINT32_MAX) {
-                in.ok = false;
-                return;
-            }
-            const uint32_t w = unzigzag((uint32_t)v);
-            memcpy(p + 4 * filled, &w, 4);
-            ++filled;
-            continue;
-        }
-        const uint64_t run = packGetVF(in, in.ok) + 1;  // a count that wraps to 0 fills nothing
-        if (!in.ok) return;
-        if (run > words - filled) {
-            in.ok = false;  // a run may not reach past its own record
-            return;
-        }
-        memset(p + 4 * filled, 0, (size_t)run * 4);
-        filled += run;
+    const unsigned char* at = getPackedRecords(in.at, in.end, p, n, 1);
+    if (at) {
+        in.at = at;
+    } else {
+        in.ok = false;
+        in.at = in.end;
     }
-    in.raw(p + 4 * words, n % 4);
 }
 
 } // namespace save_detail
@@ -517,9 +591,12 @@ void Reader::vpod(std::vector<T>& v) {
         raw(v.data(), (size_t)n * sizeof(T));
         return;
     }
-    for (T& e : v) {
-        save_detail::getPacked(*this, (unsigned char*)&e, sizeof(T));
-        if (!ok) return;
+    const unsigned char* past = save_detail::getPackedRecords(at, end, (unsigned char*)v.data(), sizeof(T), v.size());
+    if (past) {
+        at = past;
+    } else {
+        ok = false;
+        at = end;
     }
 }
 
@@ -541,9 +618,13 @@ void PackR::vpod(std::vector<T>& v, uint64_t maxCount) {
         if constexpr (sizeof(T) < 4) {
             r.raw(v.data(), (size_t)n * sizeof(T));
         } else {
-            for (T& e : v) {
-                save_detail::getPacked(r, (unsigned char*)&e, sizeof(T));
-                if (!r.ok) return;
+            const unsigned char* past =
+                save_detail::getPackedRecords(r.at, r.end, (unsigned char*)v.data(), sizeof(T), v.size());
+            if (past) {
+                r.at = past;
+            } else {
+                r.ok = false;
+                r.at = r.end;
             }
         }
     }

@@ -127,8 +127,13 @@ bool saveContainerPeek(const void* data, size_t size, void* out, size_t n) {
     return LZ4_decompress_safe_partial((const char*)p, (char*)out, (int)stored, (int)n, (int)n) == (int)n;
 }
 
-int saveContainerDecode(const void* data, size_t size, std::string* raw) {
-    if (raw) raw->clear();
+namespace {
+
+// saveContainerDecode with the output made by `output` (given the raw size,
+// once the file is shown to expand to it; null when memory is refused): null
+// `output` only checks the chunks. `drop` frees the output of a failed open.
+int decodeContainer(const void* data, size_t size, const std::function<char*(size_t)>& output,
+                    const std::function<void()>& drop) {
     const unsigned char* p = (const unsigned char*)data;
     if (size < 4) return -1;
     if (get32(p) != ZRV_MAGIC) return 0;
@@ -183,17 +188,17 @@ int saveContainerDecode(const void* data, size_t size, std::string* raw) {
 
     // Then each chunk is decoded and its CRC taken; the CRCs are joined in
     // order. A failed open keeps no memory.
-    auto fail = [raw] {
-        if (raw) std::string().swap(*raw);
+    auto fail = [&drop] {
+        drop();
         return -1;
     };
-    try {
-        if (raw) {
-            reserveMapped(*raw, (size_t)rawSize);
-            raw->resize((size_t)rawSize);
+    char* whole = nullptr;
+    if (output) {
+        try {
+            whole = output((size_t)rawSize);
+        } catch (const std::bad_alloc&) {
         }
-    } catch (const std::bad_alloc&) {
-        return fail();
+        if (!whole && rawSize > 0) return fail();
     }
     next = 0;
     runWorkers(workers, [&] {
@@ -201,8 +206,8 @@ int saveContainerDecode(const void* data, size_t size, std::string* raw) {
         for (uint32_t i; !bad && (i = next++) < chunks;) {
             const Chunk& c = list[i];
             char* out;
-            if (raw) {
-                out = raw->data() + (size_t)i * ZRV_CHUNK;
+            if (output) {
+                out = whole + (size_t)i * ZRV_CHUNK;
             } else {
                 try {
                     if (scratch.capacity() < c.rawLen) reserveMapped(scratch, c.rawLen);
@@ -230,4 +235,34 @@ int saveContainerDecode(const void* data, size_t size, std::string* raw) {
     for (uint32_t i = 1; i < chunks; ++i) sum = (uint32_t)crc32_combine(sum, list[i].crc, (z_off_t)list[i].rawLen);
     if (sum != crc) return fail();
     return 1;
+}
+
+}  // namespace
+
+int saveContainerDecode(const void* data, size_t size, std::string* raw) {
+    if (!raw) return decodeContainer(data, size, nullptr, [] {});
+    raw->clear();
+    return decodeContainer(
+        data, size,
+        [raw](size_t n) {
+            reserveMapped(*raw, n);
+            raw->resize(n);
+            return raw->data();
+        },
+        [raw] { std::string().swap(*raw); });
+}
+
+int saveContainerDecodeInto(const void* data, size_t size, RawSaveBytes& raw) {
+    raw = RawSaveBytes();
+    return decodeContainer(
+        data, size,
+        [&raw](size_t n) {
+            // Left as it comes: each chunk's pages are first written, and
+            // mapped, by the thread that decodes it.
+            raw.data.reset(new char[n == 0 ? 1 : n]);
+            raw.size = n;
+            adviseMapped(raw.data.get(), n, false);
+            return raw.data.get();
+        },
+        [&raw] { raw = RawSaveBytes(); });
 }

@@ -33,6 +33,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -90,15 +91,36 @@ struct SavePieces {
 // `raw` the chunks are only checked (one chunk of memory at a time).
 [[nodiscard]] int saveContainerDecode(const void* data, size_t size, std::string* raw);
 
+// A raw save decoded for a load: memory written once, by the threads that
+// decode its chunks (a string would be filled with zeros first).
+struct RawSaveBytes {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+    std::string_view view() const { return std::string_view(data.get(), size); }
+};
+// saveContainerDecode into such memory (empty unless 1).
+[[nodiscard]] int saveContainerDecodeInto(const void* data, size_t size, RawSaveBytes& raw);
+
 // saveContainerOpenBytes in two steps, for a load that looks at the raw
-// save's header before the whole file is decoded: the file read whole...
+// save's header before the whole file is decoded: the file mapped whole (the
+// system's cached pages, nothing copied; read where it cannot be mapped)...
 struct SaveFileBytes {
-    std::string bytes;      // the file, or its first bytes when it is longer than any container
-    uint64_t fileSize = 0;  // its size on disk
+    const unsigned char* data = nullptr;  // the file, or its first bytes when it is longer than any container
+    size_t size = 0;
+    uint64_t fileSize = 0;                // its size on disk
+    std::string copy;                     // the bytes, when the file was read rather than mapped
+    void* map = nullptr;
+    size_t mapSize = 0;
+
+    SaveFileBytes() = default;
+    SaveFileBytes(const SaveFileBytes&) = delete;
+    SaveFileBytes& operator=(const SaveFileBytes&) = delete;
+    ~SaveFileBytes();  // unmaps the file
 };
 [[nodiscard]] bool saveContainerRead(const std::string& path, SaveFileBytes& file);
 // ...then decoded: 1, 0 or -1 with `raw` as saveContainerOpenBytes gives them.
 [[nodiscard]] int saveContainerUnpack(SaveFileBytes& file, std::string& raw);
+[[nodiscard]] int saveContainerUnpack(SaveFileBytes& file, RawSaveBytes& raw);
 // The first n bytes of the raw save inside a container held in memory,
 // decoded from the start of its first chunk alone: nothing in the rest of the
 // file is checked. False when the bytes are not a container of this version

@@ -238,19 +238,64 @@ bool writeContainer(const SavePieces* source, std::string_view raw, const std::s
 
 } // namespace
 
+SaveFileBytes::~SaveFileBytes() {
+    if (map) munmap(map, mapSize);
+}
+
 bool saveContainerRead(const std::string& path, SaveFileBytes& file) {
     file.fileSize = 0;
-    return readFile(path, MAX_CONTAINER_BYTES, file.bytes, &file.fileSize);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return false;
+    }
+    file.fileSize = (uint64_t)st.st_size;
+    const size_t size = (size_t)std::min<uint64_t>(file.fileSize, MAX_CONTAINER_BYTES);
+    void* map = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED;
+    close(fd);
+    if (map != MAP_FAILED) {
+        file.map = map;
+        file.mapSize = size;
+        file.data = (const unsigned char*)map;
+        file.size = size;
+        return true;
+    }
+    if (!readFile(path, MAX_CONTAINER_BYTES, file.copy, &file.fileSize)) return false;
+    file.data = (const unsigned char*)file.copy.data();
+    file.size = file.copy.size();
+    return true;
 }
 
 int saveContainerUnpack(SaveFileBytes& file, std::string& raw) {
     raw.clear();
-    int result = saveContainerDecode(file.bytes.data(), file.bytes.size(), &raw);
+    int result = saveContainerDecode(file.data, file.size, &raw);
     if (result == 0) {
         // Not a container: the file is a raw save as it stands, which the
         // writer never made larger than its limit.
         if (file.fileSize > ZRV_MAX_RAW) return -1;
-        raw.swap(file.bytes);
+        try {
+            raw.assign((const char*)file.data, file.size);
+        } catch (const std::bad_alloc&) {
+            return -1;
+        }
+    }
+    return result;
+}
+
+int saveContainerUnpack(SaveFileBytes& file, RawSaveBytes& raw) {
+    int result = saveContainerDecodeInto(file.data, file.size, raw);
+    if (result == 0) {
+        // Not a container: as above.
+        if (file.fileSize > ZRV_MAX_RAW) return -1;
+        try {
+            raw.data.reset(new char[file.size == 0 ? 1 : file.size]);
+        } catch (const std::bad_alloc&) {
+            return -1;
+        }
+        raw.size = file.size;
+        if (file.size > 0) std::memcpy(raw.data.get(), file.data, file.size);
     }
     return result;
 }

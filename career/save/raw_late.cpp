@@ -183,17 +183,7 @@ void readTactics(Reader& r, uint32_t version) {
         }
         for (Player& p : t.squad) {
             PositionKnowledge k;
-            if (version >= 35) {
-                uint8_t stored = 0;
-                r.pod(stored);
-                if (stored > 1) r.fail();
-                k = defaultKnowledge(p);
-                if (stored == 1) {
-                    PositionKnowledge delta;
-                    r.pod(delta);
-                    xorInto(k, delta);
-                }
-            } else if (version >= 28) {
+            if (version >= 28) {
                 r.pod(k);
             } else {
                 k = defaultKnowledge(p);
@@ -205,6 +195,51 @@ void readTactics(Reader& r, uint32_t version) {
             applyKnowledge(p, k);
         }
     }
+}
+
+bool readTacticsRecords(Reader& r, TacticsRecords& out) {
+    out.reader = r;
+    out.playersAt.clear();
+    out.playersAt.reserve(g_world.teams.size());
+    for (Team& t : g_world.teams) {
+        TacticalPlan plan;
+        r.pod(plan);
+        if (!r.ok || !validPlan(plan)) {
+            r.fail();
+            return false;
+        }
+        applyTacticalPlan(t, plan);
+        out.playersAt.push_back(r.at);
+        for (size_t i = 0; i < t.squad.size(); ++i) {
+            uint8_t stored = 0;
+            r.pod(stored);
+            if (stored > 1) r.fail();
+            PositionKnowledge delta;
+            if (stored == 1) r.pod(delta);
+            if (!r.ok) return false;
+        }
+    }
+    return r.ok;
+}
+
+bool applyTactics(const TacticsRecords& records, size_t firstTeam, size_t lastTeam) {
+    for (size_t t = firstTeam; t < lastTeam; ++t) {
+        Reader r = records.reader;
+        r.at = records.playersAt[t];
+        for (Player& p : g_world.teams[t].squad) {
+            uint8_t stored = 0;
+            r.pod(stored);
+            PositionKnowledge k = defaultKnowledge(p);
+            if (stored == 1) {
+                PositionKnowledge delta;
+                r.pod(delta);
+                xorInto(k, delta);
+            }
+            if (!r.ok || !validKnowledge(k)) return false;
+            applyKnowledge(p, k);
+        }
+    }
+    return true;
 }
 
 void writeMonthly(Writer& w, const Career& c, uint32_t version) {

@@ -8,9 +8,10 @@
 // where the previous one ends. Version 36 is written, packed; versions 21 to 36
 // are read (plain below 35). Fields added by a version are present from it on.
 //
-// Loading starts from the default world (World::build, or the world that
-// g_loadWorldSource gives) and a fresh career, overwrites them field by field,
-// then bounds every stored index and rebuilds the derived tables. Only a load
+// Loading reads the sections into a fresh career and world while the default
+// world (World::build, or the world that g_loadWorldSource gives) is built
+// aside on another thread, then takes the rest of the world from the built
+// one, bounds every stored index and rebuilds the derived tables. Only a load
 // that succeeds replaces the running world and career: a refused file leaves
 // g_world, g_career, the level cache and g_intl exactly as they were.
 #pragma once
@@ -46,13 +47,18 @@ std::string rawSaveBytes(const Career& career, uint32_t version = SAVE_VERSION);
 // g_world; false, with nothing changed, when it is refused.
 bool rawLoadBytes(Career& career, std::string_view bytes);
 // The same for a raw save still to be unpacked, whose first 8 bytes (magic
-// and version) are `header`: `unpack` fills `bytes` on this thread while the
-// default world is built on another, and returns false when the file turns
-// out unreadable. A header that is refused still has the file unpacked
-// first, so that the unpacking reports what it would have without the look
-// ahead; the world is not built then.
-bool rawLoadUnpacking(Career& career, const unsigned char (&header)[8], const std::function<bool()>& unpack,
-                      const std::string& bytes);
+// and version) are `header`: `unpack` gives its bytes (which must outlive the
+// load) while the default world is built on another thread, and returns false
+// when the file turns out unreadable. A header that is refused still has the
+// file unpacked first, so that the unpacking reports what it would have
+// without the look ahead; the world is not built then.
+bool rawLoadUnpacking(Career& career, const unsigned char (&header)[8],
+                      const std::function<bool(std::string_view& bytes)>& unpack);
+
+// A load that succeeded frees the state it replaced on a thread of its own
+// (the next load waits for it); this waits until that is done, for
+// benchmarks that time loads one after the other.
+void waitForReplacedState();
 
 // Where a load takes its default world from: World::build when empty. The
 // fuzz harness gives a prebuilt world here so that each input does not pay

@@ -82,7 +82,19 @@ void writeCupsAndAwards(Writer& w, const Career& c, uint32_t version);
 void readCupsAndAwards(Reader& r, Career& c, uint32_t version);
 // The tactics and position knowledge of the teams [first, last).
 void writeTactics(Writer& w, uint32_t version, size_t first, size_t last);
+// The same read from files older than version 35.
 void readTactics(Reader& r, uint32_t version);
+// The same from files of version 35 on, in two steps: the section read through
+// in file order (every record checked, the teams' tactics applied at once),
+// then the players' position knowledge, each the default one and the
+// difference stored, made and checked a range of teams at a time, side by
+// side. False when the file is refused.
+struct TacticsRecords {
+    Reader reader;                              // at the section
+    std::vector<const unsigned char*> playersAt;  // per team: where its players' records begin
+};
+bool readTacticsRecords(Reader& r, TacticsRecords& out);
+bool applyTactics(const TacticsRecords& records, size_t firstTeam, size_t lastTeam);
 void writeMonthly(Writer& w, const Career& c, uint32_t version);
 void readMonthly(Reader& r, Career& c, uint32_t version);
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -284,6 +285,46 @@ TEST(SaveCodec, VarintsAndWords) {
     rs.str(s);
     EXPECT_FALSE(rs.ok);
     EXPECT_EQ(s, "keep");
+}
+
+// Records of every length up to three windows of eight words, their words
+// small, zero in runs, negative or large, read back exactly and consuming
+// their own bytes only, followed by other bytes or not; cut short, they fail.
+TEST(SaveCodec, PackedRecordsOfEveryShapeRoundTrip) {
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (size_t words = 1; words <= 24; ++words) {
+        for (int shape = 0; shape < 40; ++shape) {
+            const size_t n = words * 4 + shape % 3;  // trailing bytes too, stored as they are
+            std::vector<unsigned char> in(n);
+            for (size_t w = 0; w < words; ++w) {
+                const uint32_t pick = next() % 10;
+                const int32_t v = pick < 3   ? 0
+                                  : pick < 7 ? (int32_t)(next() % 127) - 63
+                                  : pick < 9 ? (int32_t)(next() % 20001) - 10000
+                                             : (int32_t)(next() * 2654435761u);
+                std::memcpy(in.data() + 4 * w, &v, 4);
+            }
+            for (size_t b = words * 4; b < n; ++b) in[b] = (unsigned char)next();
+            std::string bytes;
+            packBytesWF(bytes, in.data(), n);
+            const std::string followed = bytes + std::string(shape % 2 ? 9 : 0, '\x05');
+            std::vector<unsigned char> out(n, 0xEE);
+            Reader r = makeReader(followed, true);
+            packBytesRF(r, out.data(), n);
+            ASSERT_TRUE(r.ok) << words << " " << shape;
+            EXPECT_EQ(r.left(), followed.size() - bytes.size()) << words << " " << shape;
+            EXPECT_TRUE(out == in) << words << " " << shape;
+            for (size_t cut = 0; cut < bytes.size(); ++cut) {
+                Reader shorter = makeReader(std::string_view(bytes).substr(0, cut), true);
+                packBytesRF(shorter, out.data(), n);
+                EXPECT_FALSE(shorter.ok) << words << " " << shape << " cut " << cut;
+            }
+        }
+    }
 }
 
 // Bytes that must fail to read as the given record or value.

@@ -59,3 +59,38 @@ TEST(SaveWorld, ACareerSavedAfterSeasonsOneAndThreePlaysOnAsIfNeverSaved) {
     EXPECT_EQ(hashes, expectedHashes().substr(0, hashes.size()));
     g_rng = savedRng;
 }
+
+// A load builds its default world on a thread of its own into a world aside,
+// while the sections are read into g_world: the build must not read g_world.
+// Built aside while g_world holds other teams, it is the world built in place.
+TEST(SaveWorld, TheDefaultWorldBuiltAsideIsTheWorldBuiltInPlace) {
+    BuiltWorldFixture fixture;
+    const World inPlace = g_world;
+    const std::vector<Pyramid> pyramids = g_basePyramids;
+    g_world = World();
+    for (int i = 0; i < 3; ++i) fixture.addTeam("BRA", 0);
+    g_world.teams[1].parent = 2;
+    World aside;
+    aside.build();
+    ASSERT_EQ(aside.teams.size(), inPlace.teams.size());
+    for (size_t i = 0; i < aside.teams.size(); ++i) {
+        const Team& a = aside.teams[i];
+        const Team& b = inPlace.teams[i];
+        ASSERT_TRUE(a.name == b.name && a.kind == b.kind && a.nation == b.nation && a.parent == b.parent &&
+                    a.department == b.department && a.district == b.district && a.id == b.id)
+            << i << " " << a.name;
+    }
+    EXPECT_EQ(aside.firstClub, inPlace.firstClub);
+    EXPECT_EQ(aside.builtinCount, inPlace.builtinCount);
+    EXPECT_TRUE(aside.leagueClubs == inPlace.leagueClubs && aside.extLeagueClubs == inPlace.extLeagueClubs);
+    EXPECT_TRUE(aside.euroPool == inPlace.euroPool && aside.worldPool == inPlace.worldPool);
+    EXPECT_TRUE(aside.womenParent == inPlace.womenParent && aside.clubWomen == inPlace.clubWomen);
+    EXPECT_TRUE(aside.countryClubs == inPlace.countryClubs);
+    ASSERT_EQ(g_basePyramids.size(), pyramids.size());
+    for (size_t p = 0; p < pyramids.size(); ++p) {
+        ASSERT_EQ(g_basePyramids[p].pools.size(), pyramids[p].pools.size()) << pyramids[p].name;
+        for (size_t q = 0; q < pyramids[p].pools.size(); ++q)
+            EXPECT_TRUE(g_basePyramids[p].pools[q].teams == pyramids[p].pools[q].teams) << pyramids[p].name;
+    }
+    EXPECT_EQ(g_world.teams.size(), 3u);  // g_world untouched
+}

@@ -1,0 +1,413 @@
+// The raw save's reader: the load into a fresh state that replaces the
+// running world and career only when the whole file was read and checked. The
+// default world is built aside while the sections are read, the players'
+// position knowledge is made in parts side by side, and the state replaced is
+// freed on a thread of its own.
+#include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "career/career.h"
+#include "career/international/intl.h"
+#include "career/save/container.h"
+#include "career/save/container_internal.h"
+#include "career/save/extension_sections.h"
+#include "career/save/profile.h"
+#include "career/save/raw_save.h"
+#include "career/save/raw_sections.h"
+#include "world/french_clubs.h"
+#include "world/pyramid.h"
+#include "world/rng.h"
+#include "world/world.h"
+
+std::function<void(World&)> g_loadWorldSource;
+
+namespace {
+
+// The state a load may overwrite.
+struct RunningState {
+    World world;
+    Career career;
+    std::vector<int16_t> levels;
+    IntlState intl;
+    std::vector<Pyramid> basePyramids;
+    std::set<std::string, ClubNameLess> usedNames;
+};
+
+// The state a load replaced, freed on a thread of its own: hundreds of
+// thousands of allocations, which the load does not wait for. The next load,
+// and the program's end, wait for the last one.
+struct Reclaimer {
+    std::thread thread;
+
+    void wait() {
+        if (thread.joinable()) thread.join();
+    }
+    void release(std::unique_ptr<RunningState> old) {
+        wait();
+        try {
+            thread = std::thread([old = std::move(old)]() mutable { old.reset(); });
+        } catch (const std::system_error&) {
+            // Without a thread the state is freed here, with the lambda.
+        }
+    }
+    ~Reclaimer() { wait(); }
+};
+Reclaimer g_reclaimer;
+
+// The state a load may overwrite, kept aside until the load has succeeded.
+struct LoadGuard {
+    std::unique_ptr<RunningState> kept;
+    Rng rng;
+    Career* target;
+    bool loaded = false;
+
+    explicit LoadGuard(Career& running) : kept(new RunningState), rng(g_rng), target(&running) {
+        RunningState& k = *kept;
+        k.world = std::move(g_world);
+        k.career = std::move(running);
+        k.levels = std::move(g_levelCache);
+        k.intl = std::move(g_intl);
+        k.basePyramids = std::move(g_basePyramids);
+        k.usedNames = std::move(g_usedNames);
+        g_world = World();
+        running = Career();
+        running.careerRulesOff = k.career.careerRulesOff;  // a setting, not part of the career
+        g_levelCache.clear();
+        g_intl = IntlState();
+    }
+    // The load succeeded: the new state stays, the old one is freed aside.
+    void keep() {
+        loaded = true;
+        g_reclaimer.release(std::move(kept));
+    }
+    ~LoadGuard() {
+        if (loaded) return;
+        RunningState& k = *kept;
+        g_world = std::move(k.world);
+        *target = std::move(k.career);
+        g_levelCache = std::move(k.levels);
+        g_intl = std::move(k.intl);
+        g_basePyramids = std::move(k.basePyramids);
+        g_usedNames = std::move(k.usedNames);
+        g_rng = rng;
+    }
+    LoadGuard(const LoadGuard&) = delete;
+    LoadGuard& operator=(const LoadGuard&) = delete;
+};
+
+void loadLine(const Reader& r, const std::string_view bytes, const char* stage) {
+    if (!saveProfileEnabled()) return;
+    const long pos = (long)(r.at - reinterpret_cast<const unsigned char*>(bytes.data()));
+    std::fprintf(stderr, "LOAD %-14s ok=%d pos=%ld\n", stage, r.ok ? 1 : 0, pos);
+}
+
+// Parts of a load made on a few threads while the caller reads on: the
+// position knowledge of the players, which asks for no memory. The threads
+// start with the first part; without them, a part is made when it is added.
+struct LoadParts {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<std::function<bool()>> queue;
+    int pending = 0;  // parts queued or being made
+    bool failed = false;
+    bool stopping = false;
+    bool started = false;
+    std::vector<std::thread> threads;
+
+    void start() {
+        started = true;
+        for (unsigned i = 0; i < save_container::pipelineThreads(); ++i) {
+            try {
+                threads.emplace_back([this] { run(); });
+            } catch (const std::exception&) {
+                break;  // fewer threads
+            }
+        }
+    }
+    void run() {
+        std::unique_lock<std::mutex> hold(lock);
+        for (;;) {
+            changed.wait(hold, [this] { return stopping || !queue.empty(); });
+            if (queue.empty()) return;
+            std::function<bool()> part = std::move(queue.front());
+            queue.pop_front();
+            const bool skip = failed;
+            hold.unlock();
+            const bool ok = skip || make(part);
+            hold.lock();
+            if (!ok) failed = true;
+            --pending;
+            changed.notify_all();
+        }
+    }
+    static bool make(const std::function<bool()>& part) {
+        try {
+            return part();
+        } catch (...) {
+            return false;  // memory refused: the file is not loaded
+        }
+    }
+    void add(std::function<bool()> part) {
+        if (!started) start();
+        if (threads.empty()) {
+            if (!make(part)) failed = true;
+            return;
+        }
+        std::lock_guard<std::mutex> hold(lock);
+        queue.push_back(std::move(part));
+        ++pending;
+        changed.notify_one();
+    }
+    // Waits for every part added; false when one failed.
+    bool wait() {
+        std::unique_lock<std::mutex> hold(lock);
+        changed.wait(hold, [this] { return pending == 0; });
+        return !failed;
+    }
+    ~LoadParts() {
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            stopping = true;
+            pending -= (int)queue.size();
+            queue.clear();
+        }
+        changed.notify_all();
+        for (std::thread& t : threads) t.join();
+    }
+    LoadParts() = default;
+    LoadParts(const LoadParts&) = delete;
+    LoadParts& operator=(const LoadParts&) = delete;
+};
+
+// Teams in a part of the position knowledge.
+constexpr size_t TACTICS_PART = 2000;
+
+// What the load's parts read from, kept until they are all done.
+struct LoadScratch {
+    rawsave::TacticsRecords tactics;
+    LoadParts parts;
+};
+
+// Every section in file order, into g_world's teams, g_world.nextPlayerId's
+// value (`nextPlayerId`) and the career, which need nothing else of the world:
+// they are read while the default world is built aside. The players' position
+// knowledge is made in parts side by side while the last sections are read.
+// `awaitWorld` gives the rest of the world, for the repairs of files older
+// than the packed encoding. False as soon as the file is refused.
+bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes, int32_t& nextPlayerId,
+                  const std::function<void()>& awaitWorld, LoadScratch& scratch) {
+    using namespace rawsave;
+    // Room for the teams the game may add, as the build's list has.
+    g_world.teams.reserve(ID_TEAMS);
+    save_container::adviseMapped(g_world.teams.data(), g_world.teams.capacity() * sizeof(Team), true);
+    if (!readClubs(r, g_world.teams) || !readState(r, c, nextPlayerId) || !readPyramids(r, c, version))
+        return false;
+    readSeason(r, c);
+    if (!readCompetitions(r, c, version)) return false;
+
+    readV6(r, c);
+    c.loadV7(r);
+    readV8(r, c);
+    c.loadV9(r);
+    readOffers(r, c);
+    c.loadV11(r);
+    if (!r.ok) return false;
+    c.loadV12(r);
+    c.loadV13(r);
+    c.loadV14(r);
+    c.loadV15(r);
+    c.loadV17(r);
+    if (!r.ok) return false;
+    readCupsAndAwards(r, c, version);
+    if (version >= 35) {
+        if (!readTacticsRecords(r, scratch.tactics)) return false;
+        const size_t count = g_world.teams.size();
+        for (size_t first = 0; first < count; first += TACTICS_PART) {
+            const size_t last = std::min(count, first + TACTICS_PART);
+            scratch.parts.add([&scratch, first, last] { return applyTactics(scratch.tactics, first, last); });
+        }
+    } else {
+        readTactics(r, version);
+    }
+    loadLine(r, bytes, "base");
+
+    c.museums.clear();
+    if (version >= 29) museumLoad(r, c, (int)version);
+    if (version < 35) {
+        awaitWorld();
+        rebuildLevelCache(c);
+        museumPruneUntracked(c);
+    }
+    loadLine(r, bytes, "museum");
+    c.director = DirectorState{};
+    if (version >= 30) directorLoad(r, c);
+    loadLine(r, bytes, "director");
+    c.sporting = SportingCareer{};
+    if (version >= 31) sportingLoad(r, c);
+    loadLine(r, bytes, "sporting");
+    c.supporters = SupporterState{};
+    c.personality = PersonalityState{};
+    if (version >= 32) supportersLoad(r, c, (int)version);
+    loadLine(r, bytes, "supporters");
+    if (version >= 33) personalityLoad(r, c, (int)version);
+    loadLine(r, bytes, "personality");
+    readMonthly(r, c, version);
+    // Nothing may follow the last section.
+    if (!r.ok || r.left() != 0) return false;
+    return scratch.parts.wait();
+}
+
+// The default world a load starts from (World::build, or the world
+// g_loadWorldSource gives), built on a thread of its own into a world aside:
+// the build touches nothing of g_world. It writes the base pyramids and the
+// register of club names, which no section reads.
+struct AsideBuild {
+    World world;
+    bool joined = false, adopted = false;
+    std::exception_ptr failure;
+    std::thread thread;
+
+    void run() {
+        try {
+            if (g_loadWorldSource) g_loadWorldSource(world);
+            else world.build();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    void start() {
+        try {
+            thread = std::thread([this] { run(); });
+        } catch (const std::system_error&) {
+            run();  // without a thread, before the file is read
+        }
+    }
+    // Waits for the build; its failure is the load's.
+    void join() {
+        if (joined) return;
+        joined = true;
+        if (thread.joinable()) thread.join();
+        if (failure) std::rethrow_exception(failure);
+    }
+    // The built world around the teams and player-id counter read. The teams
+    // the build made give way to the loaded ones: every member of a team is
+    // read from the file or set by a section.
+    void adopt(int32_t nextPlayerId) {
+        join();
+        if (adopted) return;
+        adopted = true;
+        std::vector<Team> teams = std::move(g_world.teams);
+        g_world = std::move(world);
+        g_world.teams = std::move(teams);
+        g_world.nextPlayerId = nextPlayerId;
+    }
+    ~AsideBuild() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+// The header's magic and a readable version.
+bool readHeader(std::string_view bytes, uint32_t& version) {
+    Reader r = makeReader(bytes, false);
+    uint32_t magic = 0;
+    version = 0;
+    r.pod(magic);
+    r.pod(version);
+    return r.ok && magic == SAVE_MAGIC && version >= SAVE_MIN_VERSION && version <= SAVE_VERSION;
+}
+
+// A reader of the sections after the 8-byte header.
+Reader sectionReader(std::string_view bytes, uint32_t version) {
+    Reader r = makeReader(bytes, version >= 35);
+    r.at += 8;
+    return r;
+}
+
+// The whole load of the raw save that `unpack` gives, in that version and
+// beginning with `header`, into the career and g_world while the default
+// world is built aside; false when the file is refused.
+bool loadSections(Career& career, uint32_t version, const std::function<bool(std::string_view&)>& unpack,
+                  const unsigned char* header) {
+    AsideBuild build;
+    build.start();
+    LoadScratch scratch;
+    int32_t nextPlayerId = 0;
+    std::string_view bytes;
+    bool read = unpack(bytes) && bytes.size() >= 8 && std::memcmp(bytes.data(), header, 8) == 0;
+    if (read) {
+        Reader r = sectionReader(bytes, version);
+        read = readSections(r, career, version, bytes, nextPlayerId, [&] { build.adopt(nextPlayerId); }, scratch) &&
+               (build.adopt(nextPlayerId), true);
+        if (read) {
+            rawsave::closeLoad(r, career);
+            read = r.ok && rawsave::boundLoaded(career);
+        }
+    }
+    build.join();
+    if (!read) return false;
+    // Derived from the loaded pyramids, whatever the version.
+    rebuildLevelCache(career);
+    career.nationalSuperCups.clear();
+    for (int32_t i = 0; i < (int32_t)career.season.competitions.size(); ++i)
+        if (career.season.competitions[i].kind == 6) career.nationalSuperCups.push_back(i);
+    return true;
+}
+
+}  // namespace
+
+void waitForReplacedState() { g_reclaimer.wait(); }
+
+bool rawLoadBytes(Career& career, std::string_view bytes) {
+    uint32_t version = 0;
+    if (!readHeader(bytes, version)) return false;
+    LoadGuard guard(career);
+    auto given = [bytes](std::string_view& out) {
+        out = bytes;
+        return true;
+    };
+    if (!loadSections(career, version, given, (const unsigned char*)bytes.data())) return false;
+    guard.keep();
+    return true;
+}
+
+bool rawLoadUnpacking(Career& career, const unsigned char (&header)[8],
+                      const std::function<bool(std::string_view& bytes)>& unpack) {
+    uint32_t version = 0;
+    if (!readHeader(std::string_view((const char*)header, 8), version)) {
+        std::string_view ignored;
+        unpack(ignored);
+        return false;
+    }
+    LoadGuard guard(career);
+    // The unpacked bytes begin with the header looked at, being the same chunk decoded whole.
+    if (!loadSections(career, version, unpack, header)) return false;
+    guard.keep();
+    return true;
+}
+
+bool Career::loadRaw(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::string bytes;
+    char buffer[1 << 16];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+        if (bytes.size() + n > ZRV_MAX_RAW) {
+            std::fclose(f);
+            return false;
+        }
+        bytes.append(buffer, n);
+    }
+    const bool readAll = !std::ferror(f);
+    std::fclose(f);
+    return readAll && rawLoadBytes(*this, bytes);
+}
