@@ -155,10 +155,14 @@ void appFrame(float dt) {
     }
     g_noBackBtn = !screenHasBackButton(g_screen);
     soundBeds();
+    if (g_screen != SCR_LANGUAGE && g_screen != SCR_SPLASH) useWorld();  // the first screens never read it
     dispatch(dt);
     if (g_confirm.active) confirmRun(saved, dt);
     endTextEntryOnScreenChange();
     g_btnCountPrev = g_btnCount;
-    if (std::getenv("VRLX_SPRITES")) drawSpriteSheet();
+    if (std::getenv("VRLX_SPRITES")) {
+        useWorld();
+        drawSpriteSheet();
+    }
     toastRun(dt);
 }

@@ -37,9 +37,21 @@ extern bool g_noBackBtn;       // the current screen shows the product badge ins
 // ---------------------------------------------------------------------------
 // Once, after the window and the audio device exist: catalogues and language
 // preference, the first screen (the language choice, then the splash), the
-// settings, the world (club, stadium and player names kept untranslated), the
-// sound settings and the user's anthem files.
+// settings, the world's build (started unless one is under way), the sound
+// settings and the user's anthem files.
 void appInit();
+// The world (g_world and the base pyramids) is built on a worker thread while
+// the first screens show: nothing may read it until waitWorld returns. The
+// frame waits for it before every screen but the language choice and the
+// splash; whatever else reads it first (a test scene, the sprite sheet) waits
+// too. startWorldBuild starts a build unless one is under way (started and
+// not yet waited for); without a thread the world is built at once.
+void startWorldBuild();
+void waitWorld();
+bool worldBuilding();  // a build was started and not yet waited for
+// waitWorld, then, with a language other than French current, keeps the
+// world's names untranslated (once per run of the catalogues).
+void useWorld();
 // One frame of the shell, drawn into the canvas; dt is the frame time in
 // seconds, at most 0.1.
 void appFrame(float dt);

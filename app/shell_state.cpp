@@ -1,5 +1,7 @@
 // The shell's state, its start-up and the small services around the settings.
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "app/media/anthem_files.h"
 #include "app/openers.h"
@@ -7,6 +9,7 @@
 #include "app/shell.h"
 #include "app/start_screens.h"
 #include "audio/audio.h"
+#include "platform/hugepages.h"
 #include "platform/localization.h"
 #include "platform/paths.h"
 #include "platform/rumble.h"
@@ -24,6 +27,38 @@ int g_btnCountPrev = 0;
 bool g_btnPress = false;
 bool g_noBackBtn = false;
 
+namespace {
+std::thread s_worldBuild;       // the world's build, joined by waitWorld
+bool s_namesProtected = false;  // the world's names are protected in the catalogues loaded by appInit
+}  // namespace
+
+void startWorldBuild() {
+    if (s_worldBuild.joinable()) return;
+    try {
+        s_worldBuild = std::thread([] {
+            adviseThreadHeap();  // the world lives in this thread's heap
+            g_world.build();
+        });
+    } catch (const std::system_error&) {
+        g_world.build();  // no thread to be had: built now
+    }
+}
+
+void waitWorld() {
+    if (s_worldBuild.joinable()) s_worldBuild.join();
+}
+
+bool worldBuilding() { return s_worldBuild.joinable(); }
+
+// French needs no protection: its texts are never translated. A switch to
+// another language protects them at the next frame that uses the world.
+void useWorld() {
+    waitWorld();
+    if (s_namesProtected || i18n::language() == "fr") return;
+    protectWorldNames(g_world);
+    s_namesProtected = true;
+}
+
 void protectWorldNames(const World& world) {
     for (const Team& t : world.teams) {
         if (t.kind == 1) i18n::protect(t.name);
@@ -33,13 +68,13 @@ void protectWorldNames(const World& world) {
 }
 
 void appInit() {
+    startWorldBuild();
     i18n::init(appDir() + "locales", dataDir() + "language.ini");
+    s_namesProtected = false;  // the catalogues forgot them
     protectLanguageScreenTexts();
     openLanguage(SCR_SPLASH);
     g_settings.load();
     applyVibration();
-    g_world.build();
-    protectWorldNames(g_world);
     audioSetEnabled(g_settings.sound);
     audioMusicEnabled(g_settings.music);
     audioSetTrackMode(g_settings.musicTrack);

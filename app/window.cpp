@@ -93,7 +93,10 @@ void startGame(FrameLoop& loop) {
     appInit();
     if (g_settings.fullscreen) ToggleBorderlessWindowed();
     loop.canvas = LoadRenderTexture(CANVAS_W, CANVAS_H);
-    if (const char* test = std::getenv("VRLX_TEST"); test && test[0]) appTestStart(test);
+    if (const char* test = std::getenv("VRLX_TEST"); test && test[0]) {
+        useWorld();
+        appTestStart(test);
+    }
     SetTextureFilter(loop.canvas.texture, TEXTURE_FILTER_POINT);
 }
 
@@ -128,6 +131,7 @@ void runFrame(FrameLoop& loop) {
 }
 
 void shutdownGame(FrameLoop& loop) {
+    waitWorld();  // a run quit on the first screens
     UnloadRenderTexture(loop.canvas);
     loop.canvas = RenderTexture2D{};
     renderShutdown();
@@ -140,6 +144,7 @@ int runGame() {
     if (!ChangeDirectory(dataDir().c_str()))
         std::fprintf(stderr, "SHELL: cannot enter the data directory %s\n", dataDir().c_str());
     crashLogInit();
+    startWorldBuild();  // while the window opens and the first screens show
     openGameWindow();
     FrameLoop loop;
     startGame(loop);

@@ -41,6 +41,7 @@ protected:
         resetShell();
     }
     void TearDown() override {
+        waitWorld();  // a world still being built from appInit
         HeadlessWindow::TearDown();
         for (int i = 0; i < SCREEN_COUNT; ++i) g_screens[i] = savedScreens[i];
         g_settings = savedSettings;

@@ -56,6 +56,7 @@ TEST_F(StartUp, AppInitReadsTheSettingsBuildsTheWorldAndOpensTheLanguageChoice) 
     scratch.write("vorlix.ini", "music=0\nsound=0\nmusictrack=3\nvibration=1\nvibration_force=3\n");
     g_screen = SCR_MAIN;
     appInit();
+    waitWorld();
     EXPECT_EQ(g_screen, SCR_LANGUAGE);
     EXPECT_EQ(g_languageBack, SCR_SPLASH);
     EXPECT_FALSE(g_settings.music);
@@ -67,4 +68,41 @@ TEST_F(StartUp, AppInitReadsTheSettingsBuildsTheWorldAndOpensTheLanguageChoice) 
     EXPECT_EQ(i18n::text("LANGUE / LANGUAGE"), "LANGUE / LANGUAGE");
     i18n::init(scratch.file("none"), scratch.file("none.ini"));
     rumbleSetStrength(0.8f);
+}
+
+// The world is built while the language choice and the splash show; the
+// first frame of another screen waits for it. Its names are protected only
+// once a language other than French is current.
+TEST_F(StartUp, TheFirstScreensShowWhileTheWorldIsBuilt) {
+    WorldFixture world;
+    appInit();
+    ASSERT_EQ(g_screen, SCR_LANGUAGE);
+    EXPECT_TRUE(worldBuilding());
+    frame();
+    g_screen = SCR_SPLASH;
+    frame();
+    EXPECT_TRUE(worldBuilding()) << "the first screens do not wait";
+    g_screen = SCR_MAIN;
+    frame();
+    EXPECT_FALSE(worldBuilding());
+    ASSERT_GT(g_world.teams.size(), 1000u);
+
+    const std::string club = g_world.teams[g_world.firstClub].name, stadium = g_world.teams[g_world.firstClub].stadium;
+    ASSERT_GT(club.size(), 3u);
+    scratch.write("en.tsv", "@name\tEnglish\n" + club + "\tTranslated club\n" + stadium + "\tTranslated ground\n");
+    ASSERT_TRUE(i18n::select("fr", false));
+    frame();
+    // Catalogues read again forget protected names: had the French frame
+    // protected them, the shell would not protect them again below.
+    i18n::init(scratch.path, scratch.file("language.ini"));
+    ASSERT_TRUE(i18n::select("en", false)) << i18n::lastError();
+    EXPECT_EQ(i18n::text(club), "Translated club");
+    g_screen = SCR_SPLASH;
+    frame();
+    EXPECT_EQ(i18n::text(club), "Translated club") << "the splash reads no name";
+    g_screen = SCR_MAIN;
+    frame();
+    EXPECT_EQ(i18n::text(club), club);
+    EXPECT_EQ(i18n::text(stadium), stadium);
+    i18n::init(scratch.file("none"), scratch.file("none.ini"));
 }
