@@ -5,13 +5,15 @@
 //     canvas into the window, the present);
 //   - windowed: the game's own pacing at 60 frames a second in a real window
 //     for ten seconds, reporting the process's CPU time per frame and as a
-//     share of one core (every thread counted), and the longest frame. Needs a
-//     display (DISPLAY, e.g. a virtual one: Xvfb :1 & DISPLAY=:1); skipped
-//     without one.
+//     share of one core (every thread counted), the longest frame (with the
+//     game thread's CPU time in it), the game thread's most CPU time in one
+//     frame, and the frames over 33 ms. Needs a display (DISPLAY, e.g. a
+//     virtual one: Xvfb :1 & DISPLAY=:1); skipped without one.
 // Aims on a desktop without a graphics card: a match at most 15 % of one
 // core, the main menu at most 10 %, no frame over 33 ms.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +34,14 @@
 namespace {
 
 enum FrameScene { MENU, MATCH, STORM };
+
+// The game thread's CPU time: a frame that took long while using little of
+// it waited for the machine (other processes, the display server).
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return (double)t.tv_sec + t.tv_nsec * 1e-9;
+}
 
 double processCpuSeconds() {
     rusage u{};
@@ -91,15 +101,24 @@ template <FrameScene SCENE> void windowedFrames(benchmark::State& state) {
     }
     constexpr int FRAMES = 600;  // ten seconds at 60 frames a second
     for (auto _ : state) {
-        double longest = 0;
+        double longest = 0, longestCpu = 0, mostCpu = 0;
+        int over33 = 0;
         auto wall0 = std::chrono::steady_clock::now();
         double cpu0 = processCpuSeconds();
         auto last = wall0;
+        double lastCpu = threadCpuSeconds();
         for (int f = 0; f < FRAMES; ++f) {
             runFrame(game.loop);
             auto now = std::chrono::steady_clock::now();
-            longest = std::max(longest, std::chrono::duration<double>(now - last).count());
+            const double nowCpu = threadCpuSeconds(), frame = std::chrono::duration<double>(now - last).count();
+            if (frame > longest) {
+                longest = frame;
+                longestCpu = nowCpu - lastCpu;
+            }
+            mostCpu = std::max(mostCpu, nowCpu - lastCpu);
+            over33 += frame > 0.033;
             last = now;
+            lastCpu = nowCpu;
         }
         double wall = std::chrono::duration<double>(last - wall0).count();
         double cpu = processCpuSeconds() - cpu0;
@@ -107,6 +126,9 @@ template <FrameScene SCENE> void windowedFrames(benchmark::State& state) {
         state.counters["cpu_per_frame_us"] = 1e6 * cpu / FRAMES;
         state.counters["core_percent"] = 100 * cpu / wall;
         state.counters["longest_frame_ms"] = 1e3 * longest;
+        state.counters["longest_frame_cpu_ms"] = 1e3 * longestCpu;  // the game thread's share of it
+        state.counters["most_frame_cpu_ms"] = 1e3 * mostCpu;         // the game thread's most in one frame
+        state.counters["frames_over_33ms"] = over33;
         state.counters["fps"] = FRAMES / wall;
     }
     state.SetLabel("1280x720 real window, 60 fps for 10 s");
