@@ -35,38 +35,46 @@ std::string mappingFlags(const void* p) {
     return "";
 }
 
+// A block of the team table's size, freshly allocated and written, lies in an
+// advised mapping.
+bool largeBlockAdvised() {
+    const size_t size = size_t{24} << 20;
+    char* block = static_cast<char*>(std::malloc(size));
+    if (!block) return false;
+    std::memset(block, 1, size);
+    const bool advised = mappingFlags(block + size / 2).find(" hg") != std::string::npos;
+    std::free(block);
+    return advised;
+}
+
+// Linux with glibc and transparent huge pages the program may ask for.
+class HugePages : public ::testing::Test {
+protected:
+    void SetUp() override {
+#if !defined(__linux__) || !defined(__GLIBC__)
+        GTEST_SKIP() << "Linux with glibc only";
+#endif
+        const std::string mode = hugePageMode();
+        if (mode != "madvise" && mode != "always") GTEST_SKIP() << "no transparent huge pages here";
+    }
+};
+
 }  // namespace
 
 // The heap the world is built in is advised for huge pages before anything is
 // written there: a block of the team table's size allocated after the set-up
 // lies in an advised mapping. Without the set-up such a block is a mapping of
 // its own and plain pages.
-TEST(HugePages, TheWorldsHeapIsAdvisedBeforeItIsWritten) {
-#if !defined(__linux__) || !defined(__GLIBC__)
-    GTEST_SKIP() << "Linux with glibc only";
-#else
-    const std::string mode = hugePageMode();
-    if (mode != "madvise" && mode != "always") GTEST_SKIP() << "no transparent huge pages here";
+TEST_F(HugePages, TheWorldsHeapIsAdvisedBeforeItIsWritten) {
     prepareHugePages();
-    const size_t size = size_t{24} << 20;
-    char* block = static_cast<char*>(std::malloc(size));
-    ASSERT_NE(block, nullptr);
-    std::memset(block, 1, size);
-    EXPECT_NE(mappingFlags(block + size / 2).find(" hg"), std::string::npos);
-    std::free(block);
+    EXPECT_TRUE(largeBlockAdvised());
     adviseHugePages();   // nothing grew: a second call changes nothing and does not fail
-#endif
 }
 
 // A thread that builds the world in its own heap advises that heap: what it
 // allocates next, also past the part of the heap open so far, lies in an
 // advised mapping; freed pages given back leave the main heap's room advised.
-TEST(HugePages, AThreadsOwnHeapIsAdvisedAndFreedPagesGoBack) {
-#if !defined(__linux__) || !defined(__GLIBC__)
-    GTEST_SKIP() << "Linux with glibc only";
-#else
-    const std::string mode = hugePageMode();
-    if (mode != "madvise" && mode != "always") GTEST_SKIP() << "no transparent huge pages here";
+TEST_F(HugePages, AThreadsOwnHeapIsAdvisedAndFreedPagesGoBack) {
     prepareHugePages();
     std::string small, large;
     std::thread([&] {
@@ -84,10 +92,5 @@ TEST(HugePages, AThreadsOwnHeapIsAdvisedAndFreedPagesGoBack) {
     EXPECT_NE(large.find(" hg"), std::string::npos) << large;
 
     releaseFreePages();
-    const size_t size = size_t{24} << 20;
-    char* block = static_cast<char*>(std::malloc(size));
-    std::memset(block, 1, size);
-    EXPECT_NE(mappingFlags(block + size / 2).find(" hg"), std::string::npos);
-    std::free(block);
-#endif
+    EXPECT_TRUE(largeBlockAdvised());
 }
