@@ -50,7 +50,7 @@ void startWorldBuild();
 void waitWorld();
 bool worldBuilding();  // a build was started and not yet waited for
 // waitWorld, then, with a language other than French current, keeps the
-// world's names untranslated (once per run of the catalogues).
+// world's names untranslated (once after appInit has loaded the catalogues).
 void useWorld();
 // One frame of the shell, drawn into the canvas; dt is the frame time in
 // seconds, at most 0.1.
