@@ -276,6 +276,10 @@ struct Career {
     void startEditorCups();                     // the competitions editor's cups (career/national_cups)
     void startSuperCups();                      // super cups and final venues (career/super_cups)
     void startClassicEuroCups();                // European cups, classic format (career/euro_cups)
+    // The evenings this season's classic C1 and UEFA Cup plan to take in the
+    // week of `date` (either leg), bit d for weekday d (Monday 0): the
+    // kick-off rules keep the domestic cups off them (career/euro_cups).
+    int europeanNights(double date) const;
     void startLeagueCup();                      // the French league cup (career/league_cup)
     void startYouthCups();                      // U19 cup rounds, youth regional and district cups (career/youth_cups)
     void setupYouthUcl();                       // the U19 continental cup (career/youth_ucl)
@@ -419,14 +423,20 @@ struct Career {
     void aiTransfers(int attempts);             // transfer attempts between computer clubs
 
     // Continental competitions (career/international) ----------------------------------
-    void initUefa();                            // builds the country coefficient table
+    // The country coefficient table of a new career from the built-in
+    // totals, then every club's starting coefficient (initClubCoefs).
+    void initUefa();
     void addNewEuroCups();                      // the three league-phase European cups
     // League-phase format: the clubs knocked out of a round of a European cup go
     // down to the next cup, whose waiting stages resume (career/international/league_phase).
     void routeNewEuro(int competition, int stage);
     // Rank of a country code in the coefficient table by its five-season total,
-    // 1 for the highest (ties by table order); 99 when the code is absent.
+    // 1 for the highest (equal totals by code); 99 when the code is absent.
     int uefaRank(const std::string& code) const;
+    // Next season's European places as the season change would give them now
+    // (career/international/euro_places): the coefficient table, every club's
+    // coefficient and the places are put back afterwards; g_rng advances.
+    EuroSpots previewEuro();
     // The country of the career (career/international/selected_country).
     // The pyramid of the user's club, else of the first controlled team that
     // has one; -1 none.

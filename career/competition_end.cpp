@@ -10,6 +10,7 @@
 
 #include "career/career.h"
 #include "career/honours.h"
+#include "career/international/club_world_cup.h"
 #include "career/international/confed_cups.h"
 #include "career/international/intl.h"
 #include "career/modes/coach.h"
@@ -102,13 +103,15 @@ void Career::onCompetitionDone(int competition) {
         else qualifyIntl(competition);
         return;
     }
-    if (mode == MODE_CLUB && competition == uclComp && cwcYear(year)) cwcCreate();
+    // The club world cup may append clubs to the world: nothing here holds a
+    // team by reference across it.
+    if (mode == MODE_CLUB && competition == uclComp && cwcYear(year)) cwcCreate(*this);
 
     const std::string label = seasonLabel(year);
     const bool validWinner = g_world.validTeam(winner);
     if (kind == 26) {
         if (megaCupComp < 0) startMegaCup(*this);
-    } else if (kind == 28 && validWinner) {
+    } else if (kind == KIND_CLUB_WORLD_CUP && validWinner) {
         addHonour(winner, fmt("Vainqueur de la Coupe du monde des clubs de la FIFA (%d)", year + 1));
         seasonSummaries.push_back(label + " " + name + " : " + g_world.teams[winner].name);
         season.news.push_back(name + " : " + g_world.teams[winner].name + " est champion du monde des clubs !");

@@ -25,7 +25,6 @@ constexpr int KIND_U19_CUP_NATIONAL = 15;
 constexpr int KIND_U19_CUP_REGIONAL = 16;
 constexpr int KIND_REGIONAL_SUPER_CUP = 26;
 constexpr int KIND_REGIONS_SUPER_CUP = 27;
-constexpr int KIND_CLUB_WORLD_CUP = 28;
 
 // Cups whose rounds go straight to a shoot-out after a draw.
 constexpr int NO_EXTRA_TIME_KINDS[] = {4, 5, 15, 16, 17, 18, 23, 24, 25};

@@ -12,10 +12,7 @@
 
 namespace {
 
-constexpr int KIND_CHAMPIONS_CUP = 3;
 constexpr int KIND_UEFA_SUPER_CUP = 7;   // the super cup that goes to extra time
-constexpr int KIND_THIRD_CUP = 9;
-constexpr int KIND_CLUB_WORLD_CUP = 28;
 constexpr int KIND_NATIONS_LEAGUE = 30;  // 30..33; 30 plays no knock-out tie
 constexpr int KIND_FIRST_QUALIFIER = 101;
 constexpr int OLYMPIC_TOURNAMENT = 7;    // Career::intlType
@@ -76,14 +73,14 @@ void superCupBody(const Competition& comp, std::string& text) {
 
 void leaguePhaseAccess(int K, std::string& text) {
     heading(text, "Accès");
-    if (K == KIND_CHAMPIONS_CUP) {
+    if (K == KIND_UCL) {
         bullet(text, "Phase de ligue directe : tenants de la C1 et de la Ligue Europa, champions des associations 1 à "
                      "10, 2es des 1 à 6, 3es des 1 à 5, 4es des 1 à 4, et deux places « performance européenne ».");
         bullet(text, "Voie des champions : champions des associations 11 et suivantes (barrage, 3e, 2e ou 1er tour "
                      "selon le rang).");
         bullet(text, "Voie de la ligue : 2es des associations 7 à 15, 3e de la 6e, 4e de la 5e.");
         bullet(text, "Les éliminés sont reversés en Ligue Europa (ou en Ligue Conférence après le 1er tour).");
-    } else if (K == KIND_THIRD_CUP) {
+    } else if (K == KIND_UECL) {
         bullet(text, "Phase de ligue directe : 6es des associations 1 à 5, 4e de la 6e, et les éliminés des barrages "
                      "de la Ligue Europa.");
         bullet(text, "Qualifications : vainqueurs de coupe et clubs classés des autres associations, éliminés du 1er "
@@ -102,13 +99,13 @@ void leaguePhaseAccess(int K, std::string& text) {
 void leaguePhaseBody(const Competition& comp, std::string& text) {
     const int K = comp.kind;
     heading(text, "Format (depuis 2024-25)");
-    if (K == KIND_CHAMPIONS_CUP)
+    if (K == KIND_UCL)
         bullet(text, "Tours de qualification (voie des champions et voie de la ligue), puis phase de ligue à 36 clubs.");
-    else if (K == KIND_THIRD_CUP)
+    else if (K == KIND_UECL)
         bullet(text, "Quatre tours de qualification, puis phase de ligue à 36 clubs.");
     else
         bullet(text, "3e tour de qualification et tour de barrage, puis phase de ligue à 36 clubs.");
-    if (K == KIND_THIRD_CUP)
+    if (K == KIND_UECL)
         bullet(text, "Phase de ligue : 6 chapeaux de 6, chaque club joue 6 matchs (un adversaire par chapeau, 3 à "
                      "domicile et 3 à l'extérieur).");
     else
@@ -127,8 +124,8 @@ void leaguePhaseBody(const Competition& comp, std::string& text) {
     leaguePhaseAccess(K, text);
     heading(text, "Coefficient UEFA");
     bullet(text, "Victoire 2 points, nul 1 (tours de qualification : moitié, pour le pays uniquement).");
-    const char* participation = K == KIND_CHAMPIONS_CUP ? "6" : K == KIND_THIRD_CUP ? "2,5" : "4";
-    const char* topEight = K == KIND_CHAMPIONS_CUP ? "4" : K == KIND_THIRD_CUP ? "1" : "2";
+    const char* participation = K == KIND_UCL ? "6" : K == KIND_UECL ? "2,5" : "4";
+    const char* topEight = K == KIND_UCL ? "4" : K == KIND_UECL ? "1" : "2";
     bullet(text, fmt("Bonus : participation à la phase de ligue (%s), 8 premiers (%s), puis +1 par tour atteint à "
                      "partir des 8es.", participation, topEight));
     rules::twoLegsRule(text, comp.awayGoalsRule);

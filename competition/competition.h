@@ -112,13 +112,24 @@ enum CompFormat : int32_t {
     FMT_LEAGUE_PHASE = 10,   // league-phase cup run by its own hook
 };
 
-// Kind codes with a rule of their own in the builders, transitions and tables.
+// Kind codes with a rule of their own in the builders, transitions and tables,
+// and those of the continental club cups.
 enum CompKind : int32_t {
     KIND_NATIONAL_CUP = 2,
+    KIND_UCL = 3,                // the first European cup (Champions League)
+    KIND_UEL = 8,                // the second European cup (UEFA Cup, Europa League)
+    KIND_UECL = 9,               // the third European cup (Conference League)
     KIND_LEAGUE_CUP = 11,        // later rounds keep the drawn bracket order
+    KIND_INTERTOTO = 14,         // the summer cup of the classic format
     KIND_HOME_TOURNAMENT = 21,   // format 3 without neutral venues
+    KIND_CLUB_WORLD_CUP = 28,
     KIND_PENALTY_POINTS = 42,    // format 3 without neutral venues; shoot-outs score 2 and 1
     KIND_WOMEN_CUP = 43,
+    KIND_LIBERTADORES = 45,      // 45..49: the club cups of the other confederations
+    KIND_CAF_CL = 46,
+    KIND_AFC_CL = 47,
+    KIND_CONCACAF_CL = 48,
+    KIND_OFC_CL = 49,
     KIND_LEGENDS = 50,
     KIND_NAMED_KNOCKOUT = 61,    // format 3: home group matches, named knock-out rounds
     KIND_EDITOR_CUP = 72,

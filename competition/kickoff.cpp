@@ -29,9 +29,12 @@ constexpr int DAY = 1440;
 // The two midweek cups share weeks (the national cup's round dated on the
 // week, the league cup's later in it): the national cup takes Tuesday, the
 // league cup Wednesday and Thursday, so a club in both never plays twice on a
-// day and sees them in the order they are played.
+// day and sees them in the order they are played. The European cups' nights
+// of the week (Career::europeanNights) go first: a domestic cup leaves a night
+// they take for another of its own, else for Monday.
 constexpr int SL_NATIONAL_CUP_MIDWEEK[] = {2520, 2700};                // Tue 18:00, 21:00
 constexpr int SL_LEAGUE_CUP_MIDWEEK[] = {3990, 4140, 5400, 5590};      // Wed 18:30 .. Thu 21:10
+constexpr int SL_CUP_MONDAY[] = {1080, 1260};                          // Mon 18:00, 21:00
 constexpr int SC[] = {8100, 8280, 8400, 9510, 9540};                  // Sat 15:00 .. Sun 15:00
 constexpr int SY[] = {8070, 8100, 9300};                              // Sat 14:30, Sat 15:00, Sun 11:00
 constexpr int SL_TOP[] = {7020, 8220, 8460, 9540, 9675, 9675, 9885, 8340, 9675};   // top tier by rank
@@ -128,14 +131,35 @@ int dayOfRoundTime(const Placement& p, int marnePart) {
     return day * DAY + time;
 }
 
-int hashRule(const Competition& comp, const MatchRes& m, const Placement& p, uint32_t h) {
+bool nightTaken(int nights, int slot) { return (nights >> (slot / DAY)) & 1; }
+
+// A league-cup slot on a night the European cups leave free: the drawn one,
+// else the other night's slot of the same hour, else Monday.
+int leagueCupSlot(uint32_t h, int europeanNights) {
+    const int drawn = SL_LEAGUE_CUP_MIDWEEK[h % 4];
+    if (!nightTaken(europeanNights, drawn)) return drawn;
+    const int other = SL_LEAGUE_CUP_MIDWEEK[(h + 2) % 4];
+    return nightTaken(europeanNights, other) ? SL_CUP_MONDAY[h % 2] : other;
+}
+
+// The European nights of the round's week that a domestic cup of the
+// career's season must leave; 0 for any other competition.
+int europeanNightsOf(const Season& season, const Competition& comp, const Placement& p) {
+    if (comp.kind != KIND_NATIONAL_CUP && comp.kind != KIND_LEAGUE_CUP) return 0;
+    return p.round && season.isCareerSeason() ? g_career.europeanNights(p.round->date) : 0;
+}
+
+int hashRule(const Competition& comp, const MatchRes& m, const Placement& p, uint32_t h, int europeanNights) {
     // The league cup plays midweek to its final: its rounds are dated early in
     // weeks whose weekend its clubs spend in their leagues, so a weekend final
     // would show on the day of, or after, a league match played after it.
-    if (comp.kind == KIND_LEAGUE_CUP) return SL_LEAGUE_CUP_MIDWEEK[h % 4];
+    if (comp.kind == KIND_LEAGUE_CUP) return leagueCupSlot(h, europeanNights);
     if (p.final) return comp.kind == KIND_NATIONAL_CUP ? 8460 : 9540;
     int best = std::min(teamLevel(m.home), teamLevel(m.away));
-    if (comp.kind == KIND_NATIONAL_CUP && best <= 2) return SL_NATIONAL_CUP_MIDWEEK[h % 2];
+    if (comp.kind == KIND_NATIONAL_CUP && best <= 2) {
+        const int tuesday = SL_NATIONAL_CUP_MIDWEEK[h % 2];
+        return nightTaken(europeanNights, tuesday) ? SL_CUP_MONDAY[h % 2] : tuesday;
+    }
     if (comp.kind < 15) return SC[h % 5];
     return SY[h % 3];
 }
@@ -285,7 +309,8 @@ int slotKickoff(const Season& season, int competition, const Competition& comp, 
         default:
             if (tournament) return tournamentRule(m, p, rank);
             return hashRule(comp, m, p,
-                            lowbias32((uint32_t)season.year + 7919u * (uint32_t)competition + 31u * (uint32_t)match));
+                            lowbias32((uint32_t)season.year + 7919u * (uint32_t)competition + 31u * (uint32_t)match),
+                            europeanNightsOf(season, comp, p));
     }
 }
 

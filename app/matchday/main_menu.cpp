@@ -20,6 +20,7 @@
 #include "app/shell_screens.h"
 #include "app/text_utils.h"
 #include "career/career.h"
+#include "career/international/euro_places.h"
 #include "platform/env.h"
 #include "platform/localization.h"
 #include "platform/raylib/raylib.h"

@@ -1,28 +1,34 @@
 // European places: which clubs play in which European cup next season, and
-// at which entry round, in the classic and the league-phase formats.
+// at which entry round, in the classic and the league-phase formats; and the
+// season outcome of a country that they are given from.
 //
-// Placeholders (the continental competitions fill them in; until then no club
-// gets a European place):
-//   computeEuro     leaves every list empty
-//   countryResult   no result: no club list, no cup winner
+// Placeholder (the league-phase cups fill it in): in the league-phase format
+// computeEuro leaves both place records empty.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <vector>
-
 #include <string>
+#include <vector>
 
 struct Career;
 
-// A country's season: its top league's clubs in final order and its
-// national cup's winner (-1 none).
+// A country's season: its top league's clubs in final order (the champion
+// first; no reserve side when the country has a career pyramid), the club
+// that takes its cup's European place and the cup's beaten finalist (-1 none).
 struct CountryResult {
     std::vector<int32_t> clubs;
     int32_t cupWinner = -1;
+    int32_t cupFinalist = -1;
 };
-// The outcome of the country `code`, from the finished tables when `finished`.
+// The outcome of the country `code`. With `finished` (the season change, the
+// forecast) the finished league table and cup count; otherwise, and where
+// they are not finished, they are predicted from the clubs' strengths with
+// some chance drawn on g_rng. A country without a career pyramid ranks the
+// clubs the world gives its code; Liechtenstein then keeps only a cup winner.
 CountryResult countryResult(const Career& career, const std::string& code, bool finished);
+// Stable sort of team indices by strength, highest first.
+void sortByRating(std::vector<int32_t>& teams);
 
 // Places in the classic format, each list in placing order: 0..2 the first
 // cup's qualifying rounds 1..3, 3 its group stage; 4 the second cup's
@@ -41,6 +47,14 @@ struct NewEuroSpots {
 };
 
 // Works out next season's European places into career.euroSpots (and
-// newEuroSpots in the league-phase format); seasonEnd is false when a career
-// starts (nothing played yet), true at the season change.
+// newEuroSpots in the league-phase format) from the coefficient ranking and
+// every country's outcome; seasonEnd is false when a career starts (nothing
+// played yet: outcomes predicted), true at the season change. Draws on g_rng.
 void computeEuro(Career& career, bool seasonEnd);
+
+// The clubs a European-cups-only career offers: the C1 entrants (group
+// stage first, then the qualifying rounds from the last back) and the C3
+// entrants (first round, then qualifying round) that a new career of the
+// default pyramids would place. Draws on g_rng; changes neither the career
+// nor the world.
+std::vector<int> euroCandidates();

@@ -20,6 +20,7 @@
 #include "app/mode_screens/custom_comp.h"
 #include "app/mode_screens/life_new.h"
 #include "app/mode_screens/sporting_new.h"
+#include "career/international/euro_places.h"
 #include "career/modes/women.h"
 #include "tests/app/matchday_fixture.h"
 #include "tests/app/picker_fixture.h"

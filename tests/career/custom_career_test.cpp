@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "career/career.h"
-#include "career/international/confed_cups.h"
 #include "career/international/intl.h"
 #include "tests/career/pyramid_fixture.h"
 #include "world/rng.h"
@@ -274,9 +273,4 @@ TEST_F(CustomCareer, PotGroups) {
     }
     EXPECT_EQ(total, 9u);
     EXPECT_EQ(potGroups(teams, 0, -1).size(), 1u);
-}
-
-TEST(ClubWorldCupYear, EveryFourthYearFrom2028) {
-    for (int year : {2024, 2026, 2027, 2029, 2030}) EXPECT_FALSE(cwcYear(year)) << year;
-    for (int year : {2028, 2032, 2036}) EXPECT_TRUE(cwcYear(year)) << year;
 }

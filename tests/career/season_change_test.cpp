@@ -77,7 +77,8 @@ TEST_F(SeasonChange, AClubCareersSeasonChange) {
     EXPECT_FALSE(g_career.season.finished);
     EXPECT_EQ(g_career.season.year, 2027);
     EXPECT_TRUE(hasLine(g_career.seasonSummaries, "2026-27 Haut 0 : 4e en Division 1"));
-    EXPECT_TRUE(hasLine(g_career.seasonSummaries, "2026-27 Ligue des Champions : ?"));
+    // England's four top clubs alone play the Champions League.
+    EXPECT_TRUE(hasLineContaining(g_career.seasonSummaries, "2026-27 Ligue des Champions : Haut "));
     EXPECT_EQ(tier(user), 1);
     EXPECT_EQ(tier(lower[0]), 0);
     const std::vector<std::string>& news = g_career.season.news;

@@ -70,6 +70,43 @@ void checkPyramid(const Pyramid& p) {
 
 double change(size_t from, size_t to) { return from == 0 ? 0.0 : ((double)to - (double)from) / (double)from; }
 
+// The continental competitions of a finished season: the European cups, the
+// five cups of the other confederations (their fields by what the world's
+// first divisions give), the U19 continental cup and, in its year, the club
+// world cup, each played to a winner.
+void checkContinentalCups(int year) {
+    const Season& season = g_career.season;
+    auto won = [&](int index, const char* what) {
+        ASSERT_GE(index, 0) << what;
+        const Competition& c = season.competitions[index];
+        EXPECT_TRUE(c.finished) << c.name;
+        EXPECT_TRUE(g_world.validTeam(c.winner)) << c.name;
+    };
+    won(g_career.uclComp, "C1");
+    won(g_career.uelComp, "C3");
+    won(g_career.intertotoComp, "Intertoto");
+    won(g_career.youthUclComp, "U19");
+    const std::map<int, size_t> fields = {{45, 32}, {46, 16}, {47, 16}, {48, 16}, {49, 8}};
+    std::map<int, int> continental;
+    int worldCups = 0;
+    for (int c = 0; c < (int)season.competitions.size(); ++c) {
+        const Competition& comp = season.competitions[c];
+        if (comp.kind == 28) {
+            ++worldCups;
+            EXPECT_EQ(comp.name, fmt("Coupe du monde des clubs de la FIFA %d", year + 1));
+            won(c, "club world cup");
+        }
+        if (!fields.count(comp.kind)) continue;
+        ++continental[comp.kind];
+        size_t clubs = 0;
+        for (const auto& group : comp.stages.at(0).groups) clubs += group.size();
+        EXPECT_EQ(clubs, fields.at(comp.kind)) << comp.name;
+        won(c, comp.name.c_str());
+    }
+    for (const auto& [kind, field] : fields) EXPECT_EQ(continental[kind], 1) << "kind " << kind;
+    EXPECT_EQ(worldCups, year == 2028 ? 1 : 0);
+}
+
 }  // namespace
 
 TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
@@ -80,6 +117,8 @@ TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
     const Rng savedRng = g_rng;
     g_rng = Rng(0xC0FFEE);
     ASSERT_GT(startWorldCareer(), 0);
+    const size_t firstPlaces[9] = {20, 18, 18, 16, 82, 36, 40, 12, 8};
+    for (int list = 0; list < 9; ++list) EXPECT_EQ(g_career.euroSpots.lists[list].size(), firstPlaces[list]) << list;
     const int france = g_career.seniorPyramid("FRA");
     ASSERT_GE(france, 0);
     std::vector<Usage> after;
@@ -90,6 +129,7 @@ TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
         while (r == ADVANCE_AWARD) r = g_career.season.advance(true);
         ASSERT_EQ(r, ADVANCE_FINISHED);
         const int year = g_career.year;
+        checkContinentalCups(year);
         const std::vector<std::set<int32_t>> before = clubsByPyramid();
         const std::set<int32_t> joining(g_career.pendingClubs.begin(), g_career.pendingClubs.end());
         g_career.endSeason();

@@ -61,9 +61,10 @@ TEST(SeasonStartWorld, SuperEuropeanAndYouthCupsOfTheFirstSeason) {
     EXPECT_GT(countKind(18), 50);
     for (int index : g_career.u19DistrictCupComps) EXPECT_EQ(g_career.finalVenues.at(index), "");
 
-    // No coefficient table yet: no U19 continental cup.
+    // The U19 continental cup draws its sides from the coefficient table:
+    // more than its 32 group places, so a preliminary round comes first.
     EXPECT_EQ(g_career.youthUclComp, -1);
-    EXPECT_EQ(g_career.youthUclPrelimComp, -1);
+    EXPECT_GE(g_career.youthUclPrelimComp, 0);
 
     // The season plays to its end.
     FixtureRef r;
@@ -75,6 +76,8 @@ TEST(SeasonStartWorld, SuperEuropeanAndYouthCupsOfTheFirstSeason) {
     won.insert(won.end(), g_career.regionSuperCups.begin(), g_career.regionSuperCups.end());
     won.insert(won.end(), g_career.u19DistrictCupComps.begin(), g_career.u19DistrictCupComps.end());
     won.push_back(g_career.euroSuperCupComp);
+    ASSERT_GE(g_career.youthUclComp, 0);
+    won.push_back(g_career.youthUclComp);
     for (int index : won) {
         const Competition& c = g_career.season.competitions[index];
         EXPECT_TRUE(c.finished) << c.name;

@@ -183,6 +183,27 @@ TEST_F(Kickoff, NationalCupAndLeagueCupNeverShareADay) {
     }
 }
 
+// The classic European cups' nights go first: the C1's Tuesday and
+// Wednesday (its third matchday in week 12, a round of 16 in week 29), the
+// UEFA Cup's Thursday (a round in weeks 29 and 35).
+TEST_F(Kickoff, DomesticCupsLeaveTheEuropeanNights) {
+    const int national = addComp(KIND_NATIONAL_CUP, FMT_CUP, STAGE_KNOCKOUT, {12.6, 35.0}, 8);
+    const int leagueCup = addComp(KIND_LEAGUE_CUP, FMT_CUP, STAGE_KNOCKOUT, {29.2, 35.2}, 8);
+    g_levelCache.assign(g_world.teams.size(), 0);
+    auto days = [&](int c, int round) {
+        std::set<int> shown;
+        for (int32_t m : comp(c).stages[0].rounds[round].matches) shown.insert(kickoffMinutes(c, m) / 1440);
+        return shown;
+    };
+    EXPECT_EQ(days(national, 0), std::set<int>{1}) << "no European cup this season: Tuesday";
+    g_career.uclComp = national;   // any index of the season stands for the cups
+    g_career.uelComp = leagueCup;
+    EXPECT_EQ(days(national, 0), std::set<int>{0}) << "the C1's week: Monday";
+    EXPECT_EQ(days(national, 1), std::set<int>{1}) << "the UEFA Cup's week only: Tuesday";
+    EXPECT_EQ(days(leagueCup, 0), std::set<int>{0}) << "both cups' week: Monday";
+    EXPECT_EQ(days(leagueCup, 1), std::set<int>{2}) << "the UEFA Cup's week: Wednesday";
+}
+
 TEST_F(Kickoff, TournamentKnockoutWeekend) {
     int c = addComp(0, FMT_TOURNAMENT, STAGE_KNOCKOUT, {5}, 4);
     // A later stage holds the final, so the first is not the last stage.

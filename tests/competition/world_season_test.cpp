@@ -29,8 +29,9 @@ int64_t shownAt(int c, int m) {
 // A knock-out cup of the four strongest clubs of eight top divisions whose
 // leagues play one round a week, on Tuesday and Wednesday nights. Its rounds
 // are dated late in their weeks (x.95), after the league round of the week,
-// but they show before that round's weekend; they keep out of the league
-// cup's weeks, whose midweek rounds the French clubs also play.
+// but they show before that round's weekend; they keep out of the weeks of
+// the league cup, the French cup's national phase and the European cups,
+// whose midweek rounds these clubs also play.
 int addNightCup(std::vector<int32_t>& clubs) {
     std::set<std::string> keys = {"ENG", "ESP", "ITA", "GER", "FRA", "POR", "NED", "BEL"};
     for (const Pyramid& pyramid : g_career.pyramids) {
@@ -49,7 +50,7 @@ int addNightCup(std::vector<int32_t>& clubs) {
     cup.name = cup.shortName = "Coupe des nuits";
     cup.kind = 3;
     cup.format = FMT_CUP;
-    cup.stageDates = {9.95, 15.95, 21.95, 27.95, 33.95};
+    cup.stageDates = {5.95, 10.95, 21.95, 27.95, 33.95};
     cup.cupRound(0, clubs);
     g_career.season.competitions.push_back(std::move(cup));
     return (int)g_career.season.competitions.size() - 1;
@@ -103,8 +104,7 @@ TEST(WorldSeason, PlaysAsAFanExpects) {
     long topMatches = 0, topGoals = 0;
     for (int c = 0; c < (int)season.competitions.size(); ++c) {
         const Competition& comp = season.competitions[c];
-        // A European cup has no fixture while no club holds a European place
-        // (the coefficients are not built yet); it is left out.
+        // A cup that drew no fixture (an empty one of the editor's, say) is left out.
         if (comp.kind != 1 && comp.matches.empty()) continue;
         ASSERT_TRUE(comp.finished) << comp.name;
         for (const Stage& stage : comp.stages)
@@ -113,11 +113,13 @@ TEST(WorldSeason, PlaysAsAFanExpects) {
         if (c == cupIndex) continue;
         if (comp.kind != 1) {
             // A cup of the season start ends with its winner; the regional
-            // rounds of the French cup and of the U19 cup stop at their qualifiers.
+            // rounds of the French cup and of the U19 cup, and the U19
+            // continental cup's preliminary round, stop at their qualifiers.
             const std::vector<int32_t>& regional = g_career.cdfRegionalComps;
             const std::vector<int32_t>& u19Regional = g_career.u19CupRegionalComps;
             if (std::find(regional.begin(), regional.end(), c) == regional.end() &&
-                std::find(u19Regional.begin(), u19Regional.end(), c) == u19Regional.end()) {
+                std::find(u19Regional.begin(), u19Regional.end(), c) == u19Regional.end() &&
+                c != g_career.youthUclPrelimComp) {
                 EXPECT_GE(comp.winner, 0) << comp.name;
             }
             continue;
