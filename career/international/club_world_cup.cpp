@@ -13,6 +13,8 @@
 
 #include "career/career.h"
 #include "career/international/confed_cups.h"
+#include "career/international/euro_internal.h"
+#include "career/international/euro_places.h"
 #include "world/rng.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -195,9 +197,7 @@ void qualifyEurope(const Career& career, int worldCupYear, const std::vector<int
     for (const HonourRec& h : career.honours)
         if (h.kind == HONOUR_CHAMPIONS_CUP && h.year >= worldCupYear - 3 && h.year <= worldCupYear)
             european += q.qualify(h.winner, true);
-    const std::vector<Competition>& comps = career.season.competitions;
-    if (career.uclComp >= 0 && career.uclComp < (int)comps.size())
-        european += q.qualify(comps[career.uclComp].winner, true);
+    if (const Competition* c1 = seasonComp(career, career.uclComp)) european += q.qualify(c1->winner, true);
     for (int32_t t : ranking) {
         if (european >= EUROPEAN_PLACES) break;
         european += q.qualify(t, false);
@@ -231,8 +231,7 @@ void qualifyHost(const ConfClubs& world, int host, Qualified& q) {
     std::vector<int32_t> clubs;
     for (int32_t t : world.byConf[NATIONS[host].confed])
         if (g_world.teams[t].nation == host) clubs.push_back(t);
-    std::stable_sort(clubs.begin(), clubs.end(),
-                     [](int32_t a, int32_t b) { return g_world.teams[a].strength > g_world.teams[b].strength; });
+    sortByRating(clubs);
     for (int32_t t : clubs)
         if (q.qualify(t, true)) return;
 }
@@ -329,8 +328,7 @@ int cwcCreate(Career& career) {
 
     q.clubs.resize(CWC_CLUBS);
     std::vector<int32_t> byStrength = q.clubs;
-    std::stable_sort(byStrength.begin(), byStrength.end(),
-                     [](int32_t a, int32_t b) { return g_world.teams[a].strength > g_world.teams[b].strength; });
+    sortByRating(byStrength);
 
     const double first = std::max(45.5, career.season.date + 1.0);
     Competition cup;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "career/career.h"
+#include "career/international/euro_internal.h"
 #include "world/world.h"
 
 namespace {
@@ -137,11 +138,6 @@ void intertotoPoints(const Competition& cup, SeasonPoints& points) {
     }
 }
 
-const Competition* seasonCup(const Career& career, int index) {
-    const std::vector<Competition>& comps = career.season.competitions;
-    return index >= 0 && index < (int)comps.size() ? &comps[index] : nullptr;
-}
-
 void shiftIn(float (&seasons)[5], float newest) {
     std::copy(seasons + 1, seasons + 5, seasons);
     seasons[4] = newest;
@@ -200,8 +196,8 @@ int Career::uefaRank(const std::string& code) const {
 void computeUefaPoints(Career& career) {
     SeasonPoints points;
     for (int index : {career.uclComp, career.uelComp, career.ueclComp})
-        if (const Competition* cup = seasonCup(career, index)) europeanCupPoints(*cup, points);
-    if (const Competition* cup = seasonCup(career, career.intertotoComp)) intertotoPoints(*cup, points);
+        if (const Competition* cup = seasonComp(career, index)) europeanCupPoints(*cup, points);
+    if (const Competition* cup = seasonComp(career, career.intertotoComp)) intertotoPoints(*cup, points);
 
     for (UefaCountry& country : career.uefaCountries) {
         const auto clubs = points.participants.find(country.code);

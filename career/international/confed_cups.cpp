@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "career/career.h"
+#include "career/international/euro_places.h"
 #include "career/modes/women.h"
 #include "world/rng.h"
 #include "world/text.h"
@@ -49,8 +51,7 @@ int32_t lastSeason(const std::map<std::string, int32_t>& winners, const std::str
 // strength, reserve sides left out.
 std::vector<int32_t> countryCandidates(const Career& career, const std::string& key, const Pool& top) {
     std::vector<int32_t> byStrength = top.teams;
-    std::stable_sort(byStrength.begin(), byStrength.end(),
-                     [](int32_t a, int32_t b) { return g_world.teams[a].strength > g_world.teams[b].strength; });
+    sortByRating(byStrength);
     std::vector<int32_t> candidates;
     for (int32_t holder : {lastSeason(career.champions, key), lastSeason(career.runnersUp, key)})
         if (holder >= 0 && listed(top.teams, holder) && !listed(candidates, holder)) candidates.push_back(holder);
@@ -102,8 +103,7 @@ int nationOf(int32_t team) { return g_world.teams[team].nation; }
 // Groups of four from four pots of strength; each pot's clubs shuffled until
 // none meets a club of its nation in its group, at most 80 shuffles.
 std::vector<std::vector<int32_t>> drawPotGroups(std::vector<int32_t> clubs) {
-    std::stable_sort(clubs.begin(), clubs.end(),
-                     [](int32_t a, int32_t b) { return g_world.teams[a].strength > g_world.teams[b].strength; });
+    sortByRating(clubs);
     const int groupCount = (int)clubs.size() / 4;
     std::vector<std::vector<int32_t>> groups(groupCount);
     for (int m = 0; m < 4; ++m) {

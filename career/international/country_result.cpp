@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "career/career.h"
+#include "career/international/euro_internal.h"
 #include "career/international/euro_places.h"
 #include "editor/compedit.h"
 #include "world/rng.h"
@@ -14,13 +15,6 @@
 namespace {
 
 constexpr int EUROPEAN_CUP_PLACE = 2;   // editor cup qualification: the national cup's European place
-
-const Competition* seasonComp(const Career& career, int index) {
-    const std::vector<Competition>& comps = career.season.competitions;
-    return index >= 0 && index < (int)comps.size() ? &comps[index] : nullptr;
-}
-
-bool isReserve(int32_t team) { return g_world.validTeam(team) && g_world.teams[team].parent >= 0; }
 
 // A club of the world: a team index below the team count whose team is a club.
 bool worldClub(int32_t team) { return g_world.validTeam(team) && g_world.teams[team].kind == 1; }
@@ -58,18 +52,6 @@ const Competition* nationalCup(const Career& career, const std::string& code, in
     return cup;
 }
 
-// The winner an editor cup with a European place gives: this season's when
-// it is finished and `finished` is set, else the last one kept; -1 none.
-int32_t editorCupWinner(const Career& career, int id, bool finished) {
-    if (finished)
-        for (int32_t index : career.editorCupComps)
-            if (const Competition* cup = seasonComp(career, index);
-                cup && cup->kind == KIND_EDITOR_CUP && cup->contextId == id && worldClub(cup->winner))
-                return cup->winner;
-    const auto kept = career.editorCupWinners.find(id);
-    return kept != career.editorCupWinners.end() && worldClub(kept->second) ? kept->second : -1;
-}
-
 CountryResult pyramidResult(const Career& career, const std::string& code, int p, bool finished) {
     CountryResult result;
     const Pyramid& pyramid = career.pyramids[p];
@@ -97,9 +79,9 @@ CountryResult pyramidResult(const Career& career, const std::string& code, int p
         break;
     }
 
-    result.clubs.erase(std::remove_if(result.clubs.begin(), result.clubs.end(), isReserve), result.clubs.end());
-    if (isReserve(result.cupWinner)) result.cupWinner = -1;
-    if (isReserve(result.cupFinalist)) result.cupFinalist = -1;
+    result.clubs.erase(std::remove_if(result.clubs.begin(), result.clubs.end(), isReserveSide), result.clubs.end());
+    if (isReserveSide(result.cupWinner)) result.cupWinner = -1;
+    if (isReserveSide(result.cupFinalist)) result.cupFinalist = -1;
     return result;
 }
 
@@ -131,6 +113,23 @@ CountryResult clubListResult(const std::string& code) {
 }
 
 }  // namespace
+
+const Competition* seasonComp(const Career& career, int index) {
+    const std::vector<Competition>& comps = career.season.competitions;
+    return index >= 0 && index < (int)comps.size() ? &comps[index] : nullptr;
+}
+
+bool isReserveSide(int32_t team) { return g_world.validTeam(team) && g_world.teams[team].parent >= 0; }
+
+int32_t editorCupWinner(const Career& career, int id, bool finished) {
+    if (finished)
+        for (int32_t index : career.editorCupComps)
+            if (const Competition* cup = seasonComp(career, index);
+                cup && cup->kind == KIND_EDITOR_CUP && cup->contextId == id && worldClub(cup->winner))
+                return cup->winner;
+    const auto kept = career.editorCupWinners.find(id);
+    return kept != career.editorCupWinners.end() && worldClub(kept->second) ? kept->second : -1;
+}
 
 void sortByRating(std::vector<int32_t>& teams) {
     std::stable_sort(teams.begin(), teams.end(),

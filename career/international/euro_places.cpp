@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "career/career.h"
+#include "career/international/euro_internal.h"
 #include "editor/compedit.h"
 #include "world/rng.h"
 #include "world/world.h"
@@ -79,13 +80,6 @@ struct Placing {
 int32_t position(const Country& country, size_t at) {
     const std::vector<int32_t>& order = country.result.clubs;
     return at >= 1 && at <= order.size() ? order[at - 1] : -1;
-}
-
-bool isReserve(int32_t team) { return g_world.validTeam(team) && g_world.teams[team].parent >= 0; }
-
-const Competition* seasonComp(const Career& career, int index) {
-    const std::vector<Competition>& comps = career.season.competitions;
-    return index >= 0 && index < (int)comps.size() ? &comps[index] : nullptr;
 }
 
 // Every country of the coefficient table by rank (then code), with its outcome.
@@ -159,7 +153,7 @@ void placeCountryInUefaCup(Placing& p, const Country& c, const Career& career, b
     if (c.code == "FRA" && finished) {
         const Competition* leagueCup = seasonComp(career, career.leagueCupComp);
         if (leagueCup && g_world.validTeam(leagueCup->winner) && !p.isPlaced(leagueCup->winner) &&
-            !isReserve(leagueCup->winner))
+            !isReserveSide(leagueCup->winner))
             take(leagueCup->winner);
     }
     while (candidates.size() < direct + further) {
@@ -249,22 +243,8 @@ void placeIntertoto(Placing& p, const std::vector<Country>& countries) {
             if (c.code == "LIE" || c.rank < pass.fromRank || c.rank > pass.toRank) continue;
             if (p.spots.lists[pass.list].size() >= pass.cap) break;
             const int32_t next = p.nextClub(c);
-            if (!isReserve(next)) p.place(pass.list, next);
+            if (!isReserveSide(next)) p.place(pass.list, next);
         }
-}
-
-// The winner an editor cup sends into a European cup: this season's when it
-// is finished and `finished` is set, else the last one kept; only a club of
-// the world counts. -1 none.
-int32_t editorWinner(const Career& career, int id, bool finished) {
-    auto club = [](int32_t team) { return g_world.validTeam(team) && g_world.teams[team].kind == 1; };
-    if (finished)
-        for (int32_t index : career.editorCupComps)
-            if (const Competition* cup = seasonComp(career, index);
-                cup && cup->kind == KIND_EDITOR_CUP && cup->contextId == id && club(cup->winner))
-                return cup->winner;
-    const auto kept = career.editorCupWinners.find(id);
-    return kept != career.editorCupWinners.end() && club(kept->second) ? kept->second : -1;
 }
 
 // Editor cups that qualify their winner for a European cup: the winner
@@ -275,8 +255,8 @@ void placeEditorWinners(EuroSpots& spots, const Career& career, bool finished) {
         const int q = def.qualification;
         if (!def.active || (q != EDITOR_CHAMPIONS_LEAGUE && q != EDITOR_EUROPA_LEAGUE && q != EDITOR_CONFERENCE_LEAGUE))
             continue;
-        const int32_t winner = editorWinner(career, def.id, finished);
-        if (winner < 0 || isReserve(winner)) continue;
+        const int32_t winner = editorCupWinner(career, def.id, finished);
+        if (winner < 0 || isReserveSide(winner)) continue;
         for (std::vector<int32_t>& list : spots.lists) list.erase(std::remove(list.begin(), list.end(), winner), list.end());
         spots.lists[q == EDITOR_CHAMPIONS_LEAGUE ? C1_QUALIFYING_1 : C3_QUALIFYING].push_back(winner);
     }
