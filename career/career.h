@@ -419,8 +419,49 @@ struct Career {
 
     void mgrEndSeason(std::vector<std::string>& notices);  // the club manager's season end (verdict, finances, control)
     void fpfCheck(std::vector<std::string>& notices);      // financial fair play of the user's club
+
+    // Transfers of the user's club (club/signing, club/offers, club/wages,
+    // club/loans). Each operation checks all its conditions, in a fixed order,
+    // before it changes anything; a refusal puts its French reason in `err`
+    // and leaves squads, money, season totals, the transfer log, loans, offers
+    // and news as they were. Amounts are k EUR, wages per year.
+    // A negotiated signing: 1 signed, 0 the selling club refused (err names its
+    // counter-demand), -1 the player refused, -2 any other refusal.
+    int signPlayer(int playerId, int fee, int wage, int years, std::string& err);
+    // A plain purchase: the player keeps his wage and contract length.
+    bool buyPlayer(int playerId, int fee, std::string& err);
+    void genOffers(int count);                  // up to `count` offers of computer clubs for the user's players
+    // A club that would buy the player and its fee (written only on success);
+    // -1 when none fits.
+    int findBuyer(int playerId, int& fee) const;
+    // The user's answer to pending offer `index`: action 0 accept, 1 refuse,
+    // any other negotiate. False with err unchanged for a bad index.
+    bool answerOffer(int index, int action, std::string& err);
+    bool sellPlayer(int playerId, int buyerClub, int fee, std::string& err);
+    // Ends a player's contract: he leaves the game. False when he is not the
+    // club's to release (err, when given, says why).
+    bool releasePlayer(int playerId, std::string* err = nullptr);
+    bool changeWage(int playerId, int percent, std::string& err);   // percent signed: +10 a raise, -10 a cut
+    bool extendContract(int playerId, std::string& err);            // one more year at the wage he asks
+
+    // Loans (club/loans). A player in a loan belongs to his lender.
+    bool isOnLoan(int playerId) const;          // the player is in a running loan
+    int loansIn(int club) const;                // running loans the club borrows
+    int loansOut(int club) const;               // running loans the club lends
+    int loanLimitIn(int club) const;            // incoming quota by the club's level
+    int loanLimitOut(int club) const;           // outgoing quota by the club's level
+    // The user's club borrows the player until the season end and pays
+    // `wageShare` per cent of his wage.
+    bool loanIn(int playerId, std::string& err, int wageShare);
+    // The user's club lends the player to `club` (-1: the best suited smaller
+    // club of its country), which pays `wageShare` per cent of his wage.
+    bool loanOut(int playerId, std::string& err, int club, int wageShare);
+    bool buyLoanOption(int playerId, int price, std::string& err);   // buys a borrowed player outright
     void returnLoans(std::vector<std::string>& notices);   // every loaned player back to his lender
-    void aiTransfers(int attempts);             // transfer attempts between computer clubs
+
+    // The computer clubs' market and the transfer press (club/computer_market).
+    void aiTransfers(int attempts);             // transfer attempts between computer clubs, then free-agent placements
+    void mercatoPress();                        // the transfer window's news lines due by today
 
     // Continental competitions (career/international) ----------------------------------
     // The country coefficient table of a new career from the built-in
@@ -470,6 +511,13 @@ struct Career {
     bool personalityEnabled() const;                          // the personality extension runs
     void personalityDecision(Player& player, int teamIndex, int kind);  // a player's reaction to a decision (1 substituted)
     void sportingMatch(int competition, int match);           // sporting-director career's result hook
+    // The sporting-director career's spending gate: true when the director
+    // may spend `fee` and pay `wage` for the player (whose current wage at the
+    // club is `currentWage`, 0 for a newcomer); false with err set otherwise.
+    bool sportingSpend(int playerId, int fee, int wage, std::string& err, int currentWage) const;
+    // The player's answer to a contract of `years` at `club`: true to accept;
+    // false with his reason in err.
+    bool personalityContract(const Player& player, int club, int years, std::string& err) const;
     // And the four told of every player move, in this order, by logTransfer
     // (fee in k EUR).
     void personalityTransfer(const Player& player, int fromClub, int toClub);  // his bond moves to the new club

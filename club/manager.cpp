@@ -12,6 +12,4 @@ void Career::mgrEndSeason(std::vector<std::string>&) {}
 
 void Career::fpfCheck(std::vector<std::string>&) {}
 
-void Career::returnLoans(std::vector<std::string>&) {}
-
 void Career::aiTransfers(int) {}

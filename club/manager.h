@@ -11,7 +11,6 @@
 //                               result write-back keeps its gate estimate)
 //   Career::mgrEndSeason        adds no notice (no verdict, no bankruptcy)
 //   Career::fpfCheck            adds no notice
-//   Career::returnLoans         adds no notice (loans stay as they are)
 //   Career::aiTransfers         does nothing
 // All are Career members, declared in career/career.h.
 #pragma once

@@ -41,6 +41,7 @@ void removeFromSquad(int team, int squadIndex) {
         const int32_t id = t.squad[squadIndex].id;
         t.squad.erase(t.squad.begin() + squadIndex);
         std::erase(t.savedEleven, id);
+        if (t.freeAgentPool) return;   // the pool holds only players who left a club
     }
     const std::vector<Player>& squad = g_world.teams[team].squad;
     int keepers = (int)std::count_if(squad.begin(), squad.end(), [](const Player& p) { return p.pos == 0; });

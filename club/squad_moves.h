@@ -15,8 +15,8 @@ constexpr int TRANSFER_LOG_TRIM = 500;     // ...this many at once
 
 // Erases player `squadIndex` of the team (the caller copied him first) and
 // takes his id out of the saved eleven; then youth players (the club's
-// strength less 5) join until the squad has 16 players and 2 goalkeepers.
-// Nothing for a bad index.
+// strength less 5) join until the squad has 16 players and 2 goalkeepers;
+// the free-agent pool is never refilled. Nothing for a bad index.
 void removeFromSquad(int team, int squadIndex);
 // Appends a copy of the player to the team: his season line at `fromTeam`
 // (-1 none) is closed as left by transfer, he keeps his shirt number when it

@@ -36,6 +36,10 @@ bool Career::personalityEnabled() const {
 
 void Career::personalityDecision(Player&, int, int) {}
 
+bool Career::personalityContract(const Player&, int, int, std::string&) const {
+    return true;
+}
+
 void Career::personalityMatchEnd(int, int) {}
 
 void Career::personalitySeasonEnd() {}

@@ -12,6 +12,7 @@
 //   personalityFoulMultiplier      always 1
 //   Career::personalityEnabled     false
 //   Career::personalityDecision    does nothing
+//   Career::personalityContract    accepts every contract
 //   Career::personalityMatchEnd    does nothing
 //   Career::personalityInitClub    does nothing
 //   Career::personalitySeasonEnd   does nothing

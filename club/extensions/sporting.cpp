@@ -11,3 +11,7 @@ void Career::sportingSeasonEnd() {}
 void Career::sportingTick() {}
 
 void Career::sportingTransfer(const Player&, int, int, int) {}
+
+bool Career::sportingSpend(int, int, int, std::string&, int) const {
+    return true;
+}

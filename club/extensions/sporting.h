@@ -13,6 +13,11 @@
 //   Career::sportingTransfer  does nothing (told of every move; it will act
 //                             only while that career is active)
 //   Career::sportingStart     starts nothing (career/mode_starts_placeholder.cpp)
+//   Career::sportingSpend     lets every spending pass
+// The director has no per-player protect flags or minimum sale prices yet,
+// and SportingCareer no transfer budget or president's one-off validation:
+// the club operations' deduction from that budget and the clearing of the
+// validation wait for them (all act only in the sporting-director career).
 // All are Career members, declared in career/career.h. SportingProfile, the
 // new director's record, is declared whole; nothing starts the career from it yet.
 #pragma once

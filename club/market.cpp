@@ -1,0 +1,43 @@
+#include "club/market.h"
+
+#include "career/career.h"
+#include "world/world.h"
+
+const char* const SEPARATION_TEXT =
+    "Séparation stricte : une joueuse évolue uniquement dans un club féminin (et inversement).";
+
+bool marketOpen(const Career& career, bool joker, bool* usesJoker) {
+    if (usesJoker) *usesJoker = false;
+    if (!g_world.validTeam(career.userTeam)) return false;
+    if (career.transferWindow()) return true;
+    if (!joker || !career.jokerAvailable()) return false;
+    if (usesJoker) *usesJoker = true;
+    return true;
+}
+
+bool sideOf(int team, int club) {
+    return club >= 0 && g_world.validTeam(team) && g_world.teams[team].parent == club;
+}
+
+bool sexAllowed(const Player& player, int club) {
+    if (!g_world.validTeam(club)) return false;
+    return player.female == (g_world.teams[club].category == CAT_WOMEN);
+}
+
+bool refuseBorrowed(const Career& career, int playerId, std::string& err) {
+    for (const Loan& loan : career.loans) {
+        if (loan.playerId != playerId) continue;
+        const int lender = loan.lenderClub;
+        err = "Joueur prêté : il appartient à " + (g_world.validTeam(lender) ? g_world.teams[lender].name : std::string("un autre club")) + ".";
+        return true;
+    }
+    return false;
+}
+
+int userSquadIndex(const Career& career, int playerId) {
+    if (!g_world.validTeam(career.userTeam)) return -1;
+    const std::vector<Player>& squad = g_world.teams[career.userTeam].squad;
+    for (int i = 0; i < (int)squad.size(); ++i)
+        if (squad[i].id == playerId) return i;
+    return -1;
+}

@@ -1,0 +1,30 @@
+// Rules the transfer operations of the user's club share: the window with its
+// joker, the club's own sides, the separation of men's and women's football
+// and the loan rule.
+#pragma once
+
+#include <string>
+
+struct Career;
+struct Player;
+
+// The window for a move of the user's club: open in a club career with a
+// user club in August, January or once the season is over; with `joker` also
+// while the season's one out-of-window signing is available, and *usesJoker
+// (when given) then says the move would spend it. False without a user club.
+bool marketOpen(const Career& career, bool joker, bool* usesJoker);
+
+// A side of the club: a team whose parent is that club (its reserve and youth
+// sides).
+bool sideOf(int team, int club);
+
+// A female player joins only a women's club, a male player never one.
+bool sexAllowed(const Player& player, int club);
+extern const char* const SEPARATION_TEXT;
+
+// A player in a loan belongs to his lender: true, with err = "Joueur prêté :
+// il appartient à " + the lender's name + ".", when the player is in one.
+bool refuseBorrowed(const Career& career, int playerId, std::string& err);
+
+// The player's index in the user club's squad, -1 when he is not in it.
+int userSquadIndex(const Career& career, int playerId);

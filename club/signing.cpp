@@ -1,0 +1,244 @@
+// Signing players: the negotiated signing with a fee, a wage and a contract
+// length, its league-mode form, and the plain purchase at a fee.
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "career/career.h"
+#include "club/market.h"
+#include "club/money.h"
+#include "club/squad_moves.h"
+#include "world/economy.h"
+#include "world/rng.h"
+#include "world/text.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int MAX_SQUAD = 99;             // one shirt number each
+constexpr int AMATEUR_STATUS = 2;         // an amateur club pays no wage
+constexpr int PRO_CONTRACT = 0;
+constexpr int AMATEUR_LICENCE_MAX = 56;   // a professional below this overall accepts a licence
+constexpr int LEAGUE_MODE_GAP = 16;       // league mode: the player's overall above the club's strength
+constexpr int PURCHASE_GAP = 14;          // purchase: the player's overall above the club's strength...
+constexpr int PURCHASE_SELLER_GAP = 6;    // ...coming from a club this much stronger
+
+const char* const CLOSED_TEXT = "Le mercato est fermé.";
+const char* const SQUAD_FULL_TEXT = "Effectif complet (99 numéros de maillot).";
+const char* const LEVEL_REFUSAL = " refuse de rejoindre un club de ce niveau.";
+
+// The signing bonus: years offered x yearly wage / 10, none at an amateur club.
+int64_t signingBonus(int years, int wage, bool amateur) {
+    if (amateur) return 0;
+    return std::max<int64_t>(0, (int64_t)years * wage / 10);
+}
+
+int clampInt(int64_t v) {
+    return (int)std::clamp<int64_t>(v, INT_MIN, INT_MAX);
+}
+
+// The checks a signing and a purchase share once the window is open: the
+// player exists, is not the club's already, nor borrowed, and the squad has
+// room. The seller and his squad index on success.
+bool findNewcomer(const Career& c, int playerId, int& seller, int& at, std::string& err) {
+    seller = g_world.findPlayer(playerId, &at);
+    if (seller < 0) {
+        err = "Joueur introuvable.";
+        return false;
+    }
+    if (seller == c.userTeam) {
+        err = "Ce joueur est déjà au club.";
+        return false;
+    }
+    if (refuseBorrowed(c, playerId, err)) return false;
+    if ((int)g_world.teams[c.userTeam].squad.size() >= MAX_SQUAD) {
+        err = SQUAD_FULL_TEXT;
+        return false;
+    }
+    return true;
+}
+
+// The seller's answer to the fee: it asks value x 1.1 and may take from 85 %
+// of that, the nearer the ask the likelier; a refusal names a counter-demand
+// of 95 to 110 % of the ask.
+bool sellerAccepts(const Player& p, int seller, int fee, std::string& err) {
+    const int ask = std::max(1, (int)(p.value() * 1.1));
+    const double u = g_rng.uniform();
+    if (0.85 + 0.15 * u <= (double)fee / ask) return true;
+    const int counter = (int)(ask * (0.95 + 0.15 * g_rng.uniform()));
+    err = g_world.teams[seller].name + " refuse l'offre et demande " + money(counter) + ".";
+    return false;
+}
+
+// The player's answer to the wage at the user's club.
+bool playerAccepts(const Career& c, const Player& p, bool fromSide, int wage, std::string& err) {
+    const int user = c.userTeam;
+    const bool amateur = g_world.teams[user].status == AMATEUR_STATUS;
+    const int demand = wageDemand(p, user);
+    const int reputation = teamReputation(user);
+    double ratio;
+    if (amateur) {
+        if (p.contractKind == PRO_CONTRACT && !fromSide && p.overall() >= AMATEUR_LICENCE_MAX) {
+            err = p.name + " (joueur professionnel) refuse une licence amateur.";
+            return false;
+        }
+        ratio = 1.0;   // no wage to weigh
+    } else {
+        ratio = (double)wage / std::max(1, demand);
+    }
+    if (fromSide) return true;
+    const double x = (p.overall() - reputation) / 25.0;
+    if (ratio < 0.9 + 0.6 * std::max(0.0, x) || (x > 0.9 && ratio < 1.8)) {
+        err = p.name + fmt(" refuse : il demande %s par an (réputation du club : %d).", money(demand).c_str(), reputation);
+        return false;
+    }
+    return true;
+}
+
+// Moves the copy from the seller's squad to the user's and logs the move.
+void moveIn(Career& c, const Player& copy, int seller, int at, int fee) {
+    removeFromSquad(seller, at);
+    addToSquad(c.userTeam, copy, seller);
+    logTransfer(c, copy, seller, c.userTeam, fee);
+}
+
+// League mode: no money and no contract change; only a player far above the
+// club refuses.
+int leagueSigning(Career& c, int seller, int at, int fee, std::string& err) {
+    const Team& club = g_world.teams[c.userTeam];
+    Player copy = g_world.teams[seller].squad[at];
+    const bool free = g_world.teams[seller].freeAgentPool || sideOf(seller, c.userTeam);
+    if (!free && copy.overall() > club.strength + LEAGUE_MODE_GAP) {
+        err = copy.name + LEVEL_REFUSAL;
+        return -1;
+    }
+    copy.contractYears = 3;
+    copy.morale = (uint8_t)std::min(copy.morale + 10, 100);
+    moveIn(c, copy, seller, at, fee);
+    c.season.news.push_back("Mercato : " + copy.name + " rejoint " + g_world.teams[c.userTeam].name + " (" +
+                            g_world.teams[seller].name + ").");
+    err = copy.name + " signe au club !";
+    return 1;
+}
+
+}  // namespace
+
+int Career::signPlayer(int playerId, int fee, int wage, int years, std::string& err) {
+    const bool amateur = g_world.validTeam(userTeam) && g_world.teams[userTeam].status == AMATEUR_STATUS;
+    const int64_t bonus = signingBonus(years, wage, amateur);
+    if (sporting.active && !sportingSpend(playerId, clampInt(fee + bonus), wage, err, 0)) return -2;
+    if (fee < 0 || wage < 0) {
+        err = "Montant invalide.";
+        return -2;
+    }
+    bool joker = false;
+    if (!marketOpen(*this, true, &joker)) {
+        err = CLOSED_TEXT;
+        return -2;
+    }
+    int seller = -1, at = -1;
+    if (!findNewcomer(*this, playerId, seller, at, err)) return -2;
+    if (!sexAllowed(g_world.teams[seller].squad[at], userTeam)) {
+        err = SEPARATION_TEXT;
+        return -2;
+    }
+    if (opts[OPT_PLAY_ONLY]) return leagueSigning(*this, seller, at, fee, err);
+    if (hasDncg() && fee > 0 && manager.dncgWarnings > 0) {
+        err = "DNCG : le club est sous surveillance, seuls les joueurs libres peuvent être recrutés.";
+        return -2;
+    }
+    if (manager.cash < fee + bonus) {
+        err = "Budget insuffisant (indemnité + prime à la signature).";
+        return -2;
+    }
+    if (hasDncg() && manager.dncgWageCap > 0 && !amateur && wageBill(userTeam) + wage > manager.dncgWageCap) {
+        err = "DNCG : masse salariale encadrée (" + money(manager.dncgWageCap) + " / an), ce contrat la ferait dépasser.";
+        return -2;
+    }
+    const Team& from = g_world.teams[seller];
+    const bool fromSide = sideOf(seller, userTeam);
+    const Player& target = from.squad[at];
+    if (!from.freeAgentPool && !fromSide && !sellerAccepts(target, seller, fee, err)) return 0;
+    if (!playerAccepts(*this, target, fromSide, wage, err)) return -1;
+    if (!personalityContract(target, userTeam, years, err)) return -1;
+
+    Player copy = target;
+    const int kept = std::clamp(years, 1, 5);
+    copy.contractKind = (uint8_t)std::clamp(g_world.teams[userTeam].status, 0, 2);
+    copy.wage = amateur ? 0 : wage;
+    copy.contractYears = (uint8_t)kept;
+    copy.morale = (uint8_t)(std::min<int>(copy.morale, 90) + 10);
+    const std::string origin =
+        from.freeAgentPool ? std::string("joueur libre") : from.name + (fee > 0 ? ", " + money(fee) : std::string(", libre"));
+    moveIn(*this, copy, seller, at, fee);
+    manager.cash -= fee + bonus;
+    manager.seasonTransferBalance -= fee;
+    manager.seasonSpending += bonus;
+    season.news.push_back("Mercato : " + copy.name + " rejoint " + g_world.teams[userTeam].name + " (" + origin +
+                          fmt(", contrat de %d an%s, ", kept, kept >= 2 ? "s" : "") + money(wage) + " / an" +
+                          (bonus != 0 ? ", prime à la signature " + money(bonus) : std::string()) + ").");
+    err = copy.name + " signe au club !";
+    if (joker) {
+        manager.jokerUsed = 1;
+        err += " (joueur joker)";
+        season.news.push_back("Joueur joker : " + copy.name + " signe hors mercato.");
+    }
+    return 1;
+}
+
+bool Career::buyPlayer(int playerId, int fee, std::string& err) {
+    if (sporting.active) {
+        int at = -1;
+        const int holder = g_world.findPlayer(playerId, &at);
+        if (holder < 0) return false;
+        const int demand = wageDemand(g_world.teams[holder].squad[at], userTeam);
+        if (!sportingSpend(playerId, fee, demand, err, 0)) return false;
+    }
+    if (fee < 0) {
+        err = "Montant invalide.";
+        return false;
+    }
+    bool joker = false;
+    if (!marketOpen(*this, true, &joker)) {
+        err = CLOSED_TEXT;
+        return false;
+    }
+    int seller = -1, at = -1;
+    if (!findNewcomer(*this, playerId, seller, at, err)) return false;
+    if (manager.cash < fee) {
+        err = "Budget insuffisant.";
+        return false;
+    }
+    if (hasDncg() && fee > 0 && manager.dncgWarnings > 0) {
+        err = "DNCG : recrutements payants interdits.";
+        return false;
+    }
+    const Player& target = g_world.teams[seller].squad[at];
+    if (!sexAllowed(target, userTeam)) {
+        err = SEPARATION_TEXT;
+        return false;
+    }
+    const Team& club = g_world.teams[userTeam];
+    const Team& from = g_world.teams[seller];
+    const bool fromSide = from.parent == userTeam;
+    if (!fromSide && target.overall() > club.strength + PURCHASE_GAP && from.strength > club.strength + PURCHASE_SELLER_GAP) {
+        err = target.name + LEVEL_REFUSAL;
+        return false;
+    }
+    if (club.status == AMATEUR_STATUS && target.contractKind == PRO_CONTRACT && !fromSide &&
+        target.overall() >= AMATEUR_LICENCE_MAX) {
+        err = target.name + " (contrat pro) refuse de signer une licence amateur.";
+        return false;
+    }
+    if (!personalityContract(target, userTeam, 3, err)) return false;
+
+    Player copy = target;
+    copy.contractKind = (uint8_t)std::clamp(club.status, 0, 2);
+    const std::string origin = from.name + (fee > 0 ? ", " + money(fee) : std::string(", libre"));
+    moveIn(*this, copy, seller, at, fee);
+    manager.cash -= fee;
+    manager.seasonTransferBalance -= fee;
+    season.news.push_back("Mercato : " + copy.name + " rejoint " + g_world.teams[userTeam].name + " (" + origin + ").");
+    if (joker) manager.jokerUsed = 1;
+    return true;
+}
