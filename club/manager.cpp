@@ -6,10 +6,6 @@ void Career::mgrInit() {}
 
 void Career::mgrAfterMatch(int, int) {}
 
-void Career::refreshFreeAgents(int) {}
-
 void Career::mgrEndSeason(std::vector<std::string>&) {}
 
 void Career::fpfCheck(std::vector<std::string>&) {}
-
-void Career::aiTransfers(int) {}

@@ -4,14 +4,12 @@
 // records held in its lists.
 //
 // Placeholders (club management fills them in; until then a club career has
-// no budget and no free-agent moves):
+// no budget):
 //   Career::mgrInit             does nothing
-//   Career::refreshFreeAgents   does nothing
 //   Career::mgrAfterMatch       does nothing (no prize money, no gate: the
 //                               result write-back keeps its gate estimate)
 //   Career::mgrEndSeason        adds no notice (no verdict, no bankruptcy)
 //   Career::fpfCheck            adds no notice
-//   Career::aiTransfers         does nothing
 // All are Career members, declared in career/career.h.
 #pragma once
 
