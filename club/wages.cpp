@@ -78,9 +78,7 @@ bool Career::extendContract(int playerId, std::string& err) {
     if (demand > 0) p.wage = std::max(demand, current);
     manager.cash -= bonus;
     manager.seasonSpending += bonus;
-    // The season `year` ends in June of year + 1: a contract of n seasons
-    // from now ends in June of year + n.
-    err = p.name + fmt(" prolonge : contrat jusqu'en %d", year + newYears) +
+    err = p.name + fmt(" prolonge : contrat jusqu'en %d", year + newYears + 1) +
           (demand != 0 ? ", salaire " + money(p.wage) + " / an" : std::string()) +
           (bonus != 0 ? ", prime " + money(bonus) : std::string()) + ".";
     season.news.push_back(err);

@@ -67,8 +67,8 @@ TEST(Wages, AnExtensionAddsAYearAtTheWageAsked) {
     EXPECT_EQ(p.wage, demand);
     EXPECT_EQ(g_career.manager.cash, 100000 - demand / 10);
     EXPECT_EQ(g_career.manager.seasonSpending, demand / 10);
-    // Season 2026-27 with five seasons to go: the contract ends in June 2031.
-    const std::string text = p.name + " prolonge : contrat jusqu'en 2031, salaire " + money(demand) + " / an, prime " +
+    // In 2026 with five years to go: the contract runs until 2032.
+    const std::string text = p.name + " prolonge : contrat jusqu'en 2032, salaire " + money(demand) + " / an, prime " +
                              money(demand / 10) + ".";
     EXPECT_EQ(err, text);
     EXPECT_EQ(g_career.season.news.back(), text);
@@ -92,7 +92,7 @@ TEST(Wages, OlderPlayersSmallDemandsLicencesAndTheBudget) {
         {"34, one year left", 34, 1, 0, 0, 100000, true, nullptr},
         {"34, two years left", 34, 2, 0, 0, 100000, false, " ne souhaite pas s'engager plus longtemps."},
         {"32, two years left", 32, 2, 0, 0, 100000, true, nullptr},
-        {"licence", 25, 2, 2, 0, 0, true, " prolonge : contrat jusqu'en 2029."},
+        {"licence", 25, 2, 2, 0, 0, true, " prolonge : contrat jusqu'en 2030."},
         {"budget", 25, 2, 0, 0, 0, false, "Budget insuffisant pour la prime de prolongation."},
     };
     for (const Case& c : cases) {
@@ -126,6 +126,6 @@ TEST(Wages, OlderPlayersSmallDemandsLicencesAndTheBudget) {
     ASSERT_EQ(wageDemand(p, w.user), 9);
     std::string err;
     ASSERT_TRUE(g_career.extendContract(id, err));
-    EXPECT_EQ(err, p.name + " prolonge : contrat jusqu'en 2028, salaire 9 k EUR / an.");
+    EXPECT_EQ(err, p.name + " prolonge : contrat jusqu'en 2029, salaire 9 k EUR / an.");
     EXPECT_EQ(g_career.manager.cash, 100000);
 }
