@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int MAX_SQUAD = 99;
 constexpr int STARTERS = 11;               // the lender keeps his eleven best...
 constexpr int STARTER_RULE_SQUAD = 12;     // ...when he has more than eleven
 constexpr int LOAN_LEVEL_GAP = 18;         // a player above reputation + 18 refuses to be lent there
@@ -109,7 +108,7 @@ bool Career::loanIn(int playerId, std::string& err, int wageShare) {
     }
     bool joker = false;
     if (!marketOpen(*this, true, &joker)) {
-        err = "Le mercato est fermé.";
+        err = CLOSED_TEXT;
         return false;
     }
     int at = -1;
@@ -179,19 +178,8 @@ bool Career::loanOut(int playerId, std::string& err, int club, int wageShare) {
         err = SHARE_TEXT;
         return false;
     }
-    if (!marketOpen(*this, false, nullptr)) {
-        err = "Le mercato est fermé.";
-        return false;
-    }
-    const int at = userSquadIndex(*this, playerId);
-    if (at < 0) {
-        err = "Ce joueur n'appartient pas au club.";
-        return false;
-    }
-    if ((int)g_world.teams[userTeam].squad.size() <= MIN_SQUAD) {
-        err = "Effectif trop réduit (16 joueurs minimum).";
-        return false;
-    }
+    const int at = outgoingIndex(*this, playerId, false, err);
+    if (at < 0) return false;
     if (isOnLoan(playerId)) {
         err = "Joueur déjà concerné par un prêt.";
         return false;

@@ -1,8 +1,10 @@
 #include "club/market.h"
 
 #include "career/career.h"
+#include "club/squad_moves.h"
 #include "world/world.h"
 
+const char* const CLOSED_TEXT = "Le mercato est fermé.";
 const char* const SEPARATION_TEXT =
     "Séparation stricte : une joueuse évolue uniquement dans un club féminin (et inversement).";
 
@@ -40,4 +42,22 @@ int userSquadIndex(const Career& career, int playerId) {
     for (int i = 0; i < (int)squad.size(); ++i)
         if (squad[i].id == playerId) return i;
     return -1;
+}
+
+int outgoingIndex(const Career& career, int playerId, bool borrowed, std::string& err) {
+    if (!marketOpen(career, false, nullptr)) {
+        err = CLOSED_TEXT;
+        return -1;
+    }
+    const int at = userSquadIndex(career, playerId);
+    if (at < 0) {
+        err = "Ce joueur n'appartient pas au club.";
+        return -1;
+    }
+    if (borrowed && refuseBorrowed(career, playerId, err)) return -1;
+    if ((int)g_world.teams[career.userTeam].squad.size() <= MIN_SQUAD) {
+        err = "Effectif trop réduit (16 joueurs minimum).";
+        return -1;
+    }
+    return at;
 }

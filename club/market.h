@@ -28,3 +28,12 @@ bool refuseBorrowed(const Career& career, int playerId, std::string& err);
 
 // The player's index in the user club's squad, -1 when he is not in it.
 int userSquadIndex(const Career& career, int playerId);
+
+constexpr int MAX_SQUAD = 99;   // one shirt number each
+extern const char* const CLOSED_TEXT;
+
+// The checks a sale and a loan-out share, in this order: the window (no
+// joker), the player in the user's club, the player not borrowed (when
+// `borrowed` is set) and a squad of more than 16. The player's squad index,
+// or -1 with err set.
+int outgoingIndex(const Career& career, int playerId, bool borrowed, std::string& err);

@@ -152,20 +152,8 @@ bool Career::sellPlayer(int playerId, int buyerClub, int fee, std::string& err) 
         err = "Montant invalide.";
         return false;
     }
-    if (!marketOpen(*this, false, nullptr)) {
-        err = "Le mercato est fermé.";
-        return false;
-    }
-    const int at = userSquadIndex(*this, playerId);
-    if (at < 0) {
-        err = "Ce joueur n'appartient pas au club.";
-        return false;
-    }
-    if (refuseBorrowed(*this, playerId, err)) return false;
-    if ((int)g_world.teams[userTeam].squad.size() <= MIN_SQUAD) {
-        err = "Effectif trop réduit (16 joueurs minimum).";
-        return false;
-    }
+    const int at = outgoingIndex(*this, playerId, true, err);
+    if (at < 0) return false;
     if (!g_world.validTeam(buyerClub) || buyerClub == userTeam) {
         err = "Club acheteur invalide.";
         return false;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int MAX_SQUAD = 99;             // one shirt number each
 constexpr int AMATEUR_STATUS = 2;         // an amateur club pays no wage
 constexpr int PRO_CONTRACT = 0;
 constexpr int AMATEUR_LICENCE_MAX = 56;   // a professional below this overall accepts a licence
@@ -23,7 +22,6 @@ constexpr int LEAGUE_MODE_GAP = 16;       // league mode: the player's overall a
 constexpr int PURCHASE_GAP = 14;          // purchase: the player's overall above the club's strength...
 constexpr int PURCHASE_SELLER_GAP = 6;    // ...coming from a club this much stronger
 
-const char* const CLOSED_TEXT = "Le mercato est fermé.";
 const char* const SQUAD_FULL_TEXT = "Effectif complet (99 numéros de maillot).";
 const char* const LEVEL_REFUSAL = " refuse de rejoindre un club de ce niveau.";
 
