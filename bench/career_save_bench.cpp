@@ -29,7 +29,7 @@ struct PlayedCareer {
     std::string dir;
     std::string path;
     size_t rawBytes = 0;
-    size_t heapBytes = 0;  // in use once the last season has changed over
+    size_t heapBytes = 0;  // in use once the last season has changed over, mapped blocks included
 
     explicit PlayedCareer(int seasons) {
         g_world = World();
@@ -44,7 +44,8 @@ struct PlayedCareer {
         }
         // After the last season's change: the heap as a career carries it on.
         if (seasons > 1) g_career.endSeason();
-        heapBytes = mallinfo2().uordblks;
+        const struct mallinfo2 heap = mallinfo2();
+        heapBytes = heap.uordblks + heap.hblkhd;
         dir = (std::filesystem::temp_directory_path() / ("zorvane-career-save-bench-" + std::to_string(seasons)))
                   .string();
         std::filesystem::create_directories(dir);

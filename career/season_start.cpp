@@ -5,6 +5,8 @@
 #include "career/career.h"
 #include "career/international/confed_cups.h"
 #include "career/modes/women.h"
+#include "competition/competition_list.h"
+#include "world/team_list.h"
 #include "world/world.h"
 
 // The season's list reserves this many competitions before any is built, so
@@ -25,6 +27,17 @@ static void resetSchedule(Career& career) {
         for (Player& player : team.squad) player.condition = 100;
     }
     season.news.clear();
+}
+
+// The built season's list takes the room of its competitions and of those
+// registered later (LATER_COMPETITIONS), moved once into an exact reservation.
+static void fitCompetitionList(Season& season) {
+    std::vector<Competition>& list = season.competitions;
+    if (list.capacity() <= list.size() + LATER_COMPETITIONS) return;
+    std::vector<Competition> fitted;
+    fitted.reserve(list.size() + LATER_COMPETITIONS);
+    for (Competition& comp : list) fitted.push_back(std::move(comp));
+    list.swap(fitted);
 }
 
 // Every competition index the season start registers goes back to none, so a
@@ -93,4 +106,8 @@ void Career::startSeason() {
         country.currentSpare = 0;
     }
     startPoleCup();
+    // The lists a career keeps take only the room they may need: the first
+    // season of a career leaves the build's team reservation (see LATER_TEAMS).
+    fitCompetitionList(season);
+    fitTeamList(g_world);
 }

@@ -8,6 +8,7 @@
 #include "career/career.h"
 #include "club/stadium.h"
 #include "world/text.h"
+#include "world/team_list.h"
 #include "world/world.h"
 
 namespace {
@@ -78,9 +79,8 @@ int Career::createReserve(std::string& err) {
     side.status = 2;
     side.founded = year;
     side.id = ((uint32_t)year * 31u + (uint32_t)(n - 1)) ^ hashStr(side.name);
-    g_world.teams.push_back(std::move(side));
-    // The list may have moved: the new side is read by index from here on.
-    const int t = (int)g_world.teams.size() - 1;
+    // The list may move: the new side is read by index from here on.
+    const int t = appendTeam(g_world, std::move(side));
     initStadium(t, RESERVE_STADIUM_TIER, -1.0f);
     pendingClubs.push_back(t);
     season.news.push_back(g_world.teams[t].name + " est créée : inscription dans son district pour la saison prochaine.");

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "world/team_list.h"
+
 World g_world;
 
 int World::nationIndex(const char* code) {
@@ -18,9 +20,25 @@ std::string World::clubBaseName(int team) const {
 }
 
 int World::addCustomClub(const Team& team) {
-    teams.push_back(team);
-    teams.back().customClub = true;
+    const int index = appendTeam(*this, Team(team));
+    teams[index].customClub = true;
+    return index;
+}
+
+int appendTeam(World& world, Team&& team) {
+    std::vector<Team>& teams = world.teams;
+    if (teams.size() == teams.capacity()) teams.reserve(teams.size() + LATER_TEAMS);
+    teams.push_back(std::move(team));
     return (int)teams.size() - 1;
+}
+
+void fitTeamList(World& world) {
+    std::vector<Team>& teams = world.teams;
+    if (teams.capacity() <= teams.size() + LATER_TEAMS) return;
+    std::vector<Team> fitted;
+    fitted.reserve(teams.size() + LATER_TEAMS);
+    for (Team& team : teams) fitted.push_back(std::move(team));
+    teams.swap(fitted);
 }
 
 int World::findPlayer(int id, int* squadIndex) const {
@@ -36,3 +54,4 @@ int World::findPlayer(int id, int* squadIndex) const {
     }
     return -1;
 }
+

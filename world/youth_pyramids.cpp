@@ -10,6 +10,7 @@
 #include "world/pyramid.h"
 #include "world/rng.h"
 #include "world/text.h"
+#include "world/team_list.h"
 #include "world/world.h"
 
 namespace {
@@ -91,8 +92,7 @@ int makeYouthTeam(World& world, int club, int type) {
     t.stadiumInfo = StadiumInfo();
     t.status = 2;
     t.shirtSponsor.clear();
-    world.teams.push_back(std::move(t));
-    return (int)world.teams.size() - 1;
+    return appendTeam(world, std::move(t));
 }
 
 int makeU19Team(World& world, int club) { return makeYouthTeam(world, club, YOUTH_U19); }

@@ -2,8 +2,10 @@
 // team indices stay valid), each with its squad inside its record.
 #include <cstring>
 
+#include "career/save/container_internal.h"
 #include "career/save/raw_sections.h"
 #include "world/team.h"
+#include "world/team_list.h"
 #include "world/world.h"
 
 namespace {
@@ -149,6 +151,9 @@ void writeClubs(Writer& writer, size_t first, size_t last, size_t& playerBytes) 
 bool readClubs(Reader& r, std::vector<Team>& teams) {
     uint32_t count = 0;
     if (!readWordCount(r, count, MAX_TEAMS, MIN_TEAM_BYTES)) return false;
+    // Room for the teams a career adds, as a running career's list has.
+    teams.reserve((size_t)count + LATER_TEAMS);
+    save_container::adviseMapped(teams.data(), teams.capacity() * sizeof(Team), true);
     teams.resize(count);
     for (Team& t : teams) {
         r.str(t.name);

@@ -206,9 +206,6 @@ struct LoadScratch {
 bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes, int32_t& nextPlayerId,
                   const std::function<void()>& awaitWorld, LoadScratch& scratch) {
     using namespace rawsave;
-    // Room for the teams the game may add, as the build's list has.
-    g_world.teams.reserve(ID_TEAMS);
-    save_container::adviseMapped(g_world.teams.data(), g_world.teams.capacity() * sizeof(Team), true);
     if (!readClubs(r, g_world.teams) || !readState(r, c, nextPlayerId) || !readPyramids(r, c, version))
         return false;
     readSeason(r, c);

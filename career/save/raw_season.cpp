@@ -3,6 +3,7 @@
 // leaves them at their fresh values.
 #include "career/career.h"
 #include "career/save/raw_sections.h"
+#include "competition/competition_list.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ constexpr uint32_t MAX_POOLS = 100000;
 constexpr uint32_t MAX_COMPETITIONS = 100000;
 constexpr uint32_t MAX_STAGES = 100000;
 constexpr uint32_t MAX_ROUNDS = 1000000;
-constexpr size_t COMPETITION_ROOM = 8000;
 
 void writeTier(Put& w, const TierConf& t, uint32_t version) {
     w.str(t.name);
@@ -255,7 +255,7 @@ bool readCompetitions(Reader& r, Career& c, uint32_t version) {
     uint32_t count = 0;
     if (!readWordCount(r, count, MAX_COMPETITIONS, 40)) return false;
     std::vector<Competition>& list = c.season.competitions;
-    list.reserve(count > COMPETITION_ROOM - 100 ? count + 100 : COMPETITION_ROOM);
+    list.reserve(count + LATER_COMPETITIONS);  // as a built season's list has
     list.resize(count);
     for (Competition& comp : list) {
         readCompetition(r, comp, version);

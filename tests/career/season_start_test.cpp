@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "career/career.h"
+#include "competition/competition_list.h"
 #include "tests/career/pyramid_fixture.h"
 
 namespace {
@@ -226,7 +227,8 @@ TEST_F(SeasonStart, ASecondStartReplacesTheFirst) {
     EXPECT_FALSE(season.finished);
     EXPECT_EQ(season.year, 2027);
     EXPECT_EQ(season.competitions[0].startYear, 2027);
-    EXPECT_GE(season.competitions.capacity(), 8000u);
+    // Room for the competitions registered later in the season, no more.
+    EXPECT_EQ(season.competitions.capacity(), season.competitions.size() + LATER_COMPETITIONS);
     EXPECT_EQ(g_career.intertotoComp, -1);
     EXPECT_EQ(g_career.leagueCupComp, -1);
     EXPECT_EQ(g_career.cdfRegionalComps.size(), 13u) << "the first season's list is not kept";

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "world/team.h"
+#include "world/team_list.h"
+#include "world/world.h"
 
 namespace {
 
@@ -79,4 +83,39 @@ TEST(Team, DefaultConstruction) {
     EXPECT_EQ(t.stadiumInfo.stands[0].price, 10);
     EXPECT_EQ(t.stadiumInfo.stands[0].vipPrice, 40);
     EXPECT_EQ(t.merch.initialised, 0);
+}
+
+// The team list a career keeps: the build's reservation gives way to the room
+// of the teams and LATER_TEAMS, and a full list grows by that room, never
+// doubling, every team keeping its index.
+TEST(Team, TeamListKeepsTheRoomOfLaterSides) {
+    World world;
+    world.teams.reserve(ID_TEAMS);
+    for (int i = 0; i < 3; ++i) {
+        Team t;
+        t.name = "Club " + std::to_string(i);
+        EXPECT_EQ(appendTeam(world, std::move(t)), i);
+    }
+    fitTeamList(world);
+    ASSERT_EQ(world.teams.size(), 3u);
+    EXPECT_EQ(world.teams.capacity(), 3 + LATER_TEAMS);
+    EXPECT_EQ(world.teams[2].name, "Club 2");
+
+    const Team* before = world.teams.data();
+    while (world.teams.size() < world.teams.capacity()) {
+        Team t;
+        t.name = "Club " + std::to_string(world.teams.size());
+        appendTeam(world, std::move(t));
+    }
+    EXPECT_EQ(world.teams.data(), before) << "the room is taken without moving the list";
+    fitTeamList(world);
+    EXPECT_EQ(world.teams.data(), before) << "a list within its room is left as it is";
+
+    const size_t full = world.teams.size();
+    Team last;
+    last.name = "Dernier";
+    EXPECT_EQ(appendTeam(world, std::move(last)), (int)full);
+    EXPECT_EQ(world.teams.capacity(), full + LATER_TEAMS);
+    EXPECT_EQ(world.teams[full].name, "Dernier");
+    EXPECT_EQ(world.teams[1].name, "Club 1");
 }
