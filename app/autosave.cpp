@@ -58,10 +58,11 @@ std::string saveDescription(const Career& career) {
                seasonDateText(career.season.date, career.season.year).c_str());
 }
 
-void autosave() {
-    if (!g_careerActive) return;
+bool autosave() {
+    if (!g_careerActive) return false;
     ensureDir(SAVE_FOLDER);  // when it cannot be made, the save fails and says so
-    if (!g_career.save(AUTO_SAVE)) return;
+    if (!g_career.save(AUTO_SAVE)) return false;
     if (!writeFileReplacing(AUTO_DESCRIPTION, saveDescription(g_career) + "\n"))
         std::fprintf(stderr, "SAVE: could not write [%s]\n", AUTO_DESCRIPTION);
+    return true;
 }

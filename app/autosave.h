@@ -9,10 +9,12 @@ struct Career;
 // The months of a season, from August to July.
 extern const char* const SEASON_MONTHS[12];
 
-// Saves the running career to the automatic slot; does nothing without a
-// running career. A failed save writes no description, so the slot keeps
-// describing the save it holds. Says nothing to the player either way.
-void autosave();
+// Saves the running career to the automatic slot; true when it was saved.
+// Does nothing (false) without a running career. A failed save writes no
+// description, so the slot keeps describing the save it holds; a description
+// that cannot be written leaves the save made. Says nothing to the player
+// either way.
+bool autosave();
 
 // The description of a career for its save slot: the custom competition's
 // name, the tournament and year of a national-team career, or the club, the

@@ -319,17 +319,17 @@ TEST_F(Openers, AutosaveWritesNothingWhileTheSaveFails) {
     int club = world.addTeam("FRA");
     g_career.userTeam = club;
     g_careerActive = false;
-    autosave();
+    EXPECT_FALSE(autosave());
     EXPECT_FALSE(fs::exists("saves")) << "no career, no save";
     g_careerActive = true;
-    autosave();
+    EXPECT_TRUE(autosave());
     EXPECT_TRUE(fs::is_directory("saves")) << "the folder is made first";
     EXPECT_TRUE(fs::exists("saves/auto.sav"));
     EXPECT_TRUE(fs::exists("saves/auto.txt")) << "a save that worked has its description";
     // A save that cannot be installed: its backup's place is taken by a folder.
     fs::remove("saves/auto.txt");
     fs::create_directories("saves/auto.sav.bak/occupé");
-    autosave();
+    EXPECT_FALSE(autosave());
     EXPECT_FALSE(fs::exists("saves/auto.txt")) << "the save failed: no description";
     scratch.write("saves/auto.txt", "Ancienne partie\n");
     autosave();
