@@ -39,6 +39,7 @@
 #include "competition/season.h"
 #include "world/pyramid.h"
 
+struct Player;
 struct Reader;
 struct Writer;
 
@@ -392,6 +393,11 @@ struct Career {
     void refreshFreeAgents(int count);          // trims the free agents, then moves `count` players in
     void initStaff();                           // (re)creates the user club's staff
     void updateStatuses();                      // club statuses, contracts and stadium defaults for the season
+    void mgrTick();                             // the club's monthly cycle for every month passed
+    std::string objectiveText() const;          // the president's objective for the season, as text
+    // The footballer the user plays in the player-life mode, his side's index
+    // through `team` when given; null outside that mode.
+    Player* lifePlayer(int* team = nullptr) const;
 
     // Status, contracts and wages (club/status, club/contracts): statuses are
     // 0 professional, 1 semi-professional, 2 amateur.
@@ -498,6 +504,7 @@ struct Career {
 
     // Youth-centre cup (career/modes/pole_cup) -----------------------------------------
     void startPoleCup();                        // this season's youth-centre cup
+    bool polesEnabled() const;                  // the cup runs: a plain club career of a French men's club
     void finishPoleSeason(std::vector<std::string>& notices);  // reserved prospects join their clubs
 
     // Career extensions (club/extensions/): per-fixture hooks, each a no-op for a
@@ -539,6 +546,10 @@ struct Career {
     void supportersOnSeasonEnd();               // every club's supporters at the season end
     void sportingSeasonEnd();                   // the sporting-director career's season review
     void sportingTick();                        // its periodic step
+    // And what the hub asks of them.
+    int supportersPendingEvent() const;         // the user club's next supporters' celebration, -1 none
+    void directorTick();                        // the computer director's monthly step
+    bool museumEnabled() const;                 // the club museum is offered: a plain club career
     // And the director's own screen.
     void directorAnalyse(bool full);            // the computer director's squad analysis and targets
 

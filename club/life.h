@@ -4,7 +4,8 @@
 //
 // Placeholders (the player-life mode fills them in; until then no bribe is
 // ever pending, as outside that mode):
-//   lifeBribeDelta   always 0
+//   lifeBribeDelta       always 0
+//   Career::lifePlayer   null: no footballer is played (declared in career/career.h)
 #pragma once
 
 #include <cstddef>

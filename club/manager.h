@@ -10,6 +10,8 @@
 //                               result write-back keeps its gate estimate)
 //   Career::mgrEndSeason        adds no notice (no verdict, no bankruptcy)
 //   Career::fpfCheck            adds no notice
+//   Career::mgrTick             does nothing (no monthly cycle)
+//   Career::objectiveText       empty
 // All are Career members, declared in career/career.h.
 #pragma once
 

@@ -1,8 +1,9 @@
 // The new player-life career form (screen 64): the player being created.
 // openLifeNew prepares it; the form itself comes with the career-mode screens.
 //
-// Placeholder until the career-mode screens are built:
-//   lifeStartCareer   starts nothing
+// Placeholders until the career-mode screens are built:
+//   lifeStartCareer      starts nothing
+//   lifeCheckPromotion   moves no one
 #pragma once
 
 #include "world/player.h"
@@ -13,3 +14,7 @@ extern bool g_lifeTyping;     // the name is being typed
 
 // Starts the player-life career of the form's player at club `team`.
 void lifeStartCareer(int team);
+// In the player-life mode, moves the user's player from a reserve or youth
+// side up to the first team when that is due; nothing otherwise. The hub
+// calls it after every advance of the calendar.
+void lifeCheckPromotion();

@@ -6,3 +6,5 @@ int g_lifeNat = -1;
 bool g_lifeTyping = false;
 
 void lifeStartCareer(int) {}
+
+void lifeCheckPromotion() {}

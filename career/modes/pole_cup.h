@@ -5,6 +5,7 @@
 // played):
 //   Career::startPoleCup   creates nothing (declared in career/career.h)
 //   Career::finishPoleSeason  adds no notice: no prospect is reserved
+// Career::polesEnabled is complete: it says where the cup would run.
 #pragma once
 
 #include <cstdint>

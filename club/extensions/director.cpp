@@ -9,3 +9,5 @@ void Career::directorAnalyse(bool) {}
 bool Career::directorEnabled() const {
     return false;
 }
+
+void Career::directorTick() {}

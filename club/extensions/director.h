@@ -7,6 +7,7 @@
 //   Career::directorSync     does nothing
 //   Career::directorAnalyse  does nothing: the director screen shows no analysis
 //   Career::directorEnabled  false: the initial staff has no sporting director
+//   Career::directorTick     does nothing
 // All are Career members, declared in career/career.h.
 #pragma once
 

@@ -14,3 +14,4 @@ void Career::museumEnrich(int, int, const MuseumMatch&) {}
 void Career::museumCompetition(int) {}
 
 void Career::museumTransfer(const Player&, int, int, int) {}
+bool Career::museumEnabled() const { return mode == MODE_CLUB && !opts[OPT_PLAY_ONLY] && !euroOnly; }

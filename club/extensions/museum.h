@@ -10,7 +10,8 @@
 //   Career::museumSeasonEnd  does nothing
 //   Career::museumCompetition  does nothing
 //   Career::museumTransfer     does nothing
-// The functions are Career members, declared in career/career.h.
+// The functions are Career members, declared in career/career.h, as is
+// Career::museumEnabled (complete: a plain club career).
 #pragma once
 
 #include <cstdint>

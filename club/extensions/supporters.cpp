@@ -12,6 +12,7 @@ void Career::supportersStartSeason() {}
 void Career::supportersOnSeasonEnd() {}
 
 void Career::supportersOnTransfer(const Player&, int, int, int) {}
+int Career::supportersPendingEvent() const { return -1; }
 
 float supporterPlayerMultiplier(const MatchSetup&, int, int) {
     return 1.0f;

@@ -8,6 +8,7 @@
 //   Career::supportersStartSeason    does nothing
 //   Career::supportersOnSeasonEnd    does nothing
 //   Career::supportersOnTransfer     does nothing
+//   Career::supportersPendingEvent   -1: no celebration is ever due
 //   supporterPlayerMultiplier        always 1
 //   supporterPenaltyPressure         always 0
 //   supportersLiveChant              always 0 (singing)

@@ -1,0 +1,19 @@
+// A team's recent form in the running season, as the hub's next-match panel
+// and the media screens show it.
+//
+// Answered from an index of every team's fixtures that is kept between calls:
+// made once a season (a pass over every fixture, about 300,000 at the start
+// of the world's season), then told only of the fixtures appended since, and
+// made again when the season, its list of competitions or its year changes, a
+// competition loses fixtures, or a listed fixture no longer names its team.
+#pragma once
+
+#include <string>
+
+// The team's last n results of the season, played fixtures only, oldest first
+// and the latest last: "V" won, "N" drawn, "D" lost (a match settled by a
+// shoot-out counts by its winner). Fewer letters when it played fewer; empty for
+// an index that names no team or without a running career.
+std::string teamForm(int team, int n);
+// Drops the index: the next teamForm looks at every fixture again.
+void forgetTeamForm();
