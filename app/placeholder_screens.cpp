@@ -1,17 +1,20 @@
 // Stand-ins for the screens later issues build (see the dispatch table's
 // header comment for which issue replaces which row). Each draws its number
 // and its function's name and goes back on back: to the screen its opener
-// stored as the one to return to, else to screen 0; screen 0's stand-in lists
-// every screen and offers "Quitter".
+// stored as the one to return to, else to the hub during a career, else to
+// screen 0; screen 0's stand-in lists every screen and offers "Quitter".
 #include "app/placeholder_screens.h"
 
 #include <cstdio>
 #include <string>
 
+#include "app/career_screens/hub.h"
 #include "app/club_screens/club_card.h"
 #include "app/editors/club_editor.h"
 #include "app/matchday/managers.h"
+#include "app/openers.h"
 #include "app/shell.h"
+#include "career/career.h"
 #include "platform/localization.h"
 #include "platform/raylib/raylib.h"
 #include "render/text.h"
@@ -56,10 +59,11 @@ struct StandInReturn {
 const StandInReturn STAND_IN_RETURNS[] = {
     {SCR_FICHE, &g_ficheBack}, {SCR_CLUB_EDIT, &g_editBack}, {SCR_MANAGERS, &g_mgReturn}};
 
+// The screen its opener stored, else the hub during a career, else the main menu.
 int standInBack(int screen) {
     for (const StandInReturn& r : STAND_IN_RETURNS)
         if (r.screen == screen && screenEntry(*r.back) && *r.back != screen) return *r.back;
-    return SCR_MAIN;
+    return g_careerActive ? SCR_HUB : SCR_MAIN;
 }
 
 void screenStandIn(int screen) {
@@ -68,7 +72,10 @@ void screenStandIn(int screen) {
     drawTitle(title);
     drawTextPx(g_screens[screen].name, 10, 34, 10, C_DIM);
     drawTextCentered("Cet écran n'est pas encore disponible.", 320, 160, 10, C_TXT, false);
-    if (button(250, 200, 140, 20, "Retour", false, true) || IN.back) g_screen = standInBack(screen);
+    if (!button(250, 200, 140, 20, "Retour", false, true) && !IN.back) return;
+    const int back = standInBack(screen);
+    if (back == SCR_HUB) openHub();
+    else g_screen = back;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Stand-ins for the screens that later issues build: each shows its number
 // and its function's name and goes back on back (to the screen its opener
-// stored, else to screen 0); screen 0's stand-in
+// stored, else to the hub during a career, else to screen 0); screen 0's stand-in
 // lists every screen and offers "Quitter".
 #pragma once
 

@@ -5,13 +5,16 @@
 // Rows still holding a stand-in (placeholderRun) wait for the issue that
 // builds their screen: the career, club, media and editor screens with the
 // issues of their subsystems. The television screens 38, 39,
-// 44 and 84 are the match day's titled cards until the media screens are
-// built. Screen 2
+// 44 and 84 and the draw ceremony 42 are titled cards until the media
+// screens are built; the career screens 28, 30, 67 and 72 are the hub's
+// cards (app/career_screens/career_standins.h) until theirs are. Screen 2
 // launches a career match of the sporting-director career at once; screen 71,
 // once built, shows the cup editor when the competition editor is in its cup
 // mode.
 #include <iterator>
 
+#include "app/career_screens/career_standins.h"
+#include "app/career_screens/hub.h"
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/main_menu.h"
 #include "app/matchday/match_screen.h"
@@ -22,6 +25,7 @@
 #include "app/matchday/setup_screen.h"
 #include "app/matchday/train_mode.h"
 #include "app/matchday/tunnel.h"
+#include "app/media/draw_ceremony.h"
 #include "app/media/tv_screens.h"
 #include "app/placeholder_screens.h"
 #include "app/screens.h"
@@ -37,7 +41,7 @@ ScreenEntry g_screens[] = {
     {"screenMatch", nullptr, screenMatch, true, false},  // 3
     {"screenPost", screenPost, nullptr, true, true},  // 4
     {"screenIntl", placeholderRun<5>, nullptr, true, true},  // 5
-    {"screenHub", placeholderRun<6>, nullptr, true, true},  // 6
+    {"screenHub", screenHub, nullptr, true, true},  // 6
     {"screenComps", placeholderRun<7>, nullptr, true, true},  // 7
     {"screenCompView", placeholderRun<8>, nullptr, true, true},  // 8
     {"screenFixtures", placeholderRun<9>, nullptr, true, true},  // 9
@@ -59,9 +63,9 @@ ScreenEntry g_screens[] = {
     {"screenMarket", placeholderRun<25>, nullptr, true, true},  // 25
     {"screenFinance", placeholderRun<26>, nullptr, true, true},  // 26
     {"screenNews", placeholderRun<27>, nullptr, true, true},  // 27
-    {"screenJobs", placeholderRun<28>, nullptr, false, true},  // 28
+    {"screenJobs", screenJobs, nullptr, false, true},  // 28
     {"screenCareerOpt", placeholderRun<29>, nullptr, true, true},  // 29
-    {"screenStatus", placeholderRun<30>, nullptr, true, true},  // 30
+    {"screenStatus", screenStatus, nullptr, true, true},  // 30
     {"screenStadium", placeholderRun<31>, nullptr, true, true},  // 31
     {"screenCustomList", placeholderRun<32>, nullptr, true, true},  // 32
     {"screenStaff", placeholderRun<33>, nullptr, true, true},  // 33
@@ -73,7 +77,7 @@ ScreenEntry g_screens[] = {
     {"screenArticle", screenArticle, nullptr, true, true},  // 39
     {"screenTrainMode", screenTrainMode, nullptr, true, true},  // 40
     {"screenTraining", placeholderRun<41>, nullptr, true, true},  // 41
-    {"screenDraw", nullptr, placeholderRunDt<42>, true, true},  // 42
+    {"screenDraw", nullptr, screenDraw, true, true},  // 42
     {"", nullptr, nullptr, true, true},  // 43: names no screen
     {"screenStudio", nullptr, screenStudio, true, false},  // 44
     {"screenAbout", screenAbout, nullptr, true, true},  // 45
@@ -98,12 +102,12 @@ ScreenEntry g_screens[] = {
     {"screenLifeNew", placeholderRun<64>, nullptr, true, true},  // 64
     {"screenLife", placeholderRun<65>, nullptr, true, true},  // 65
     {"screenBribe", placeholderRun<66>, nullptr, true, true},  // 66
-    {"screenSeasonStart", placeholderRun<67>, nullptr, true, true},  // 67
+    {"screenSeasonStart", screenSeasonStart, nullptr, true, true},  // 67
     {"screenCompArch", placeholderRun<68>, nullptr, true, true},  // 68
     {"screenLegends", placeholderRun<69>, nullptr, true, true},  // 69
     {"screenAnthems", placeholderRun<70>, nullptr, true, true},  // 70
     {"screenCompEdit", placeholderRun<71>, nullptr, true, true},  // 71
-    {"screenBallon", placeholderRun<72>, nullptr, true, true},  // 72
+    {"screenBallon", screenBallon, nullptr, true, true},  // 72
     {"screenSeasonAwards", placeholderRun<73>, nullptr, true, true},  // 73
     {"screenTeamPlans", placeholderRun<74>, nullptr, true, true},  // 74
     {"screenPoleScout", placeholderRun<75>, nullptr, true, true},  // 75

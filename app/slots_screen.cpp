@@ -98,12 +98,10 @@ void loadFrom(const std::string& path) {
         return;
     }
     g_careerActive = true;
-    g_needAdvance = true;
+    resetHub();
     g_hubNotice = "Partie chargée";
     ++g_lvlStampCounter;
-    g_drawQueue.clear();
     // Only draws made after the load are announced.
-    g_drawSeen.clear();
     const std::vector<Competition>& comps = g_career.season.competitions;
     for (int i = 0; i < (int)comps.size(); ++i) g_drawSeen[i] = (int)comps[i].stages.size();
     g_drawSeenYear = g_career.year;

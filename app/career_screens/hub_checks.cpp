@@ -13,6 +13,7 @@
 
 #include "app/career_screens/hub.h"
 #include "app/confirm.h"
+#include "app/media/draw_ceremony.h"
 #include "app/media/press.h"
 #include "app/test_params.h"
 #include "career/career.h"
@@ -173,6 +174,11 @@ static bool stageConcerns(const Stage& stage, const std::vector<int32_t>& teams)
 
 bool collectDraws() {
     const Career& career = g_career;
+    if (g_drawQueue.empty()) {
+        g_drawT = 0;
+        g_drawAck = false;
+        g_drawLW.top = 0;
+    }
     if (g_drawSeenYear != career.year) {
         g_drawSeen.clear();
         g_drawSeenYear = career.year;

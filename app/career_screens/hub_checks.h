@@ -7,9 +7,7 @@
 // and the hub's draw queue (app/career_screens/hub.h).
 //
 // Placeholders of other subsystems called here, each listed in its own
-// header: pressQuestion, mediaRank (app/media/press.h). collectDraws resets
-// none of the draw ceremony's own state when the queue is empty: that state
-// comes with the draw ceremony (screen 42) of the media screens.
+// header: pressQuestion, mediaRank (app/media/press.h).
 #pragma once
 
 // The league competition of the user club's group in the career's pyramids;
@@ -30,7 +28,8 @@ void monthlyAwards();
 // this season that was drawn with a controlled team in a tie or a group and
 // holds more than a single tie (leagues, super cups, play-offs, friendlies and
 // the bracket of a groups-then-bracket tournament are left out); true when the
-// queue is not empty.
+// queue is not empty. Called with an empty queue, it first puts the draw
+// ceremony's state back to its start (app/media/draw_ceremony.h).
 bool collectDraws();
 
 // A radio or television invitation is due for the user's club: the first once

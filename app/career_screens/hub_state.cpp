@@ -8,3 +8,8 @@ std::string g_hubNotice;
 std::vector<std::pair<int, int>> g_drawQueue;
 std::map<int, int> g_drawSeen;
 int g_drawSeenYear = -1;
+int g_hubCategory = 0;
+ListW g_hubMenu;
+int shownYear = -1;
+ListW g_statusLW;
+int g_caSel = -1;

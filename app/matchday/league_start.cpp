@@ -43,7 +43,7 @@ void startLeagueMode() {
     const int controlled = std::min((int)chosen.size(), MAX_CONTROLLED);
     g_career.season.controlledTeams.assign(chosen.begin(), chosen.begin() + controlled);
     g_careerActive = true;
-    g_needAdvance = true;
+    resetHub();
     g_hubNotice = leagueModeNotice(controlled);
     ++g_lvlStampCounter;
     openHub();
@@ -55,6 +55,7 @@ void sdBegin(int club) {
     setText(g_sdNew.lastName, g_sdLast);
     g_career.sportingStart(club, LEAGUE_MODE_YEAR, g_sdNew);
     g_careerActive = true;
+    resetHub();
     g_needAdvance = g_career.sporting.attached != 0;
     g_sdPicking = false;
     g_sdPage = 0;

@@ -71,7 +71,7 @@ const char* intlName(int type) { return type >= 0 && type < NUM_INTL_TYPES ? INT
 
 void beginCareer() {
     g_careerActive = true;
-    g_needAdvance = true;
+    resetHub();
 }
 
 // The coach list of a national-team career, emptied by every start that is not one.

@@ -16,25 +16,10 @@
 #include "career/career.h"
 #include "competition/competition.h"
 #include "tests/career/pyramid_fixture.h"
+#include "tests/support/env_var.h"
 #include "world/world.h"
 
 namespace {
-
-// Sets or clears an environment variable for one scope, then puts back what was there.
-struct EnvVar {
-    std::string name;
-    bool had = false;
-    std::string old;
-    EnvVar(const char* n, const char* value) : name(n) {
-        if (const char* v = std::getenv(n)) had = true, old = v;
-        if (value) setenv(n, value, 1);
-        else unsetenv(n);
-    }
-    ~EnvVar() {
-        if (had) setenv(name.c_str(), old.c_str(), 1);
-        else unsetenv(name.c_str());
-    }
-};
 
 // A club career whose user club plays in a league of `count` clubs (the
 // season's competition 0) in division `tier` of a French pyramid.

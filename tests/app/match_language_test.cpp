@@ -5,77 +5,19 @@
 // catalogue left in French are listed.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <set>
 #include <string>
 
 #include "app/shell.h"
 #include "app/test_harness.h"
 #include "app/window.h"
-#include "club/referees.h"
 #include "platform/localization.h"
+#include "tests/app/english_check.h"
 #include "tests/app/matchday_fixture.h"
 
 namespace {
 
-std::set<std::string> g_french;
-std::set<std::string> g_englishWords;   // the words of the catalogue's English column
-std::set<std::string> g_nameWords;      // the words of every name the match may show
-
-// Calls `word` with each word of the text: letters, UTF-8 bytes and apostrophes.
-template <class F>
-void eachWord(const std::string& text, F&& word) {
-    std::string w;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        const unsigned char c = i < text.size() ? text[i] : ' ';
-        if (std::isalpha(c) || c >= 0x80 || c == '\'') {
-            w += (char)c;
-        } else if (!w.empty()) {
-            word(w);
-            w.clear();
-        }
-    }
-}
-
-void readEnglishWords() {
-    std::ifstream in(std::string(ZV_SOURCE_DIR) + "/runtime/locales/en.tsv");
-    std::string line;
-    while (std::getline(in, line)) {
-        const size_t tab = line.find('\t');
-        if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
-        eachWord(line.substr(tab + 1), [](const std::string& w) { g_englishWords.insert(w); });
-    }
-}
-
-// Team, stadium, player and officials' names of the world as it stands, and
-// of the running match; squads made since start-up protected as at start-up.
-void learnNames() {
-    protectWorldNames(g_world);
-    auto add = [](const std::string& name) { eachWord(name, [](const std::string& w) { g_nameWords.insert(w); }); };
-    for (const Team& t : g_world.teams) {
-        add(t.name);
-        add(t.shortName);
-        add(t.stadium);
-        for (const Player& p : t.squad) add(p.name);
-    }
-    for (const Referee& r : REFEREES) add(r.name);
-    if (g_match)
-        for (const auto& a : g_match->assistants) add(a.name);
-}
-
-// A piece of drawn text left in French: it holds a word of three letters or
-// more that no English text of the catalogue and no name holds. English text
-// drawn again (wrapped, fitted, measured) comes back through the layer as
-// pieces of its own, and passes.
-void recordFrench(const std::string& piece) {
-    bool french = false;
-    eachWord(piece, [&](const std::string& w) {
-        french = french || (w.size() >= 3 && !g_englishWords.count(w) && !g_nameWords.count(w));
-    });
-    if (french) g_french.insert(piece);
-}
+using namespace english_check;
 
 class MatchInEnglish : public MatchdayTest {
 protected:

@@ -1,0 +1,98 @@
+// What an English run drew in French: each piece of drawn text the
+// catalogue did not translate is kept when it holds a word of three letters
+// or more that no English text of the catalogue and no name of the world
+// holds. Shared by the tests that draw whole screens in English.
+#pragma once
+
+#include <cctype>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/matchday/launch.h"
+#include "app/shell.h"
+#include "club/referees.h"
+#include "match/match.h"
+#include "world/world.h"
+
+namespace english_check {
+
+inline std::set<std::string> g_french;
+inline std::set<std::string> g_englishWords;   // the words of the catalogue's English column
+inline std::set<std::string> g_nameWords;      // the words of every name the screens may show
+
+// Calls `word` with each word of the text: letters, UTF-8 bytes and apostrophes.
+template <class F>
+void eachWord(const std::string& text, F&& word) {
+    std::string w;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const unsigned char c = i < text.size() ? text[i] : ' ';
+        if (std::isalpha(c) || c >= 0x80 || c == '\'') {
+            w += (char)c;
+        } else if (!w.empty()) {
+            word(w);
+            w.clear();
+        }
+    }
+}
+
+inline void readEnglishWords() {
+    std::ifstream in(std::string(ZV_SOURCE_DIR) + "/runtime/locales/en.tsv");
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+        eachWord(line.substr(tab + 1), [](const std::string& w) { g_englishWords.insert(w); });
+    }
+}
+
+// Team, stadium, player and officials' names of the world as it stands, and
+// of the running match; squads made since start-up protected as at start-up.
+inline void learnNames() {
+    protectWorldNames(g_world);
+    auto add = [](const std::string& name) { eachWord(name, [](const std::string& w) { g_nameWords.insert(w); }); };
+    for (const Team& t : g_world.teams) {
+        add(t.name);
+        add(t.shortName);
+        add(t.stadium);
+        for (const Player& p : t.squad) add(p.name);
+    }
+    for (const Referee& r : REFEREES) add(r.name);
+    if (g_match)
+        for (const auto& a : g_match->assistants) add(a.name);
+}
+
+// A piece of drawn text left in French. English text drawn again (wrapped,
+// fitted, measured) comes back through the layer as pieces of its own, and
+// passes.
+// A text cut to fit a width ends in "." and its last word may be the start
+// of a name or of an English word.
+inline bool startsAWord(const std::set<std::string>& words, const std::string& w) {
+    auto it = words.lower_bound(w);
+    return it != words.end() && it->compare(0, w.size(), w) == 0;
+}
+
+inline bool isFrench(const std::string& piece) {
+    size_t end = piece.find_last_not_of(' ');
+    const bool cut = end != std::string::npos && piece[end] == '.';
+    std::vector<std::string> words;
+    eachWord(piece, [&](const std::string& w) { words.push_back(w); });
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (w.size() < 3 || g_englishWords.count(w) || g_nameWords.count(w)) continue;
+        if (cut && i + 1 == words.size() && (startsAWord(g_nameWords, w) || startsAWord(g_englishWords, w))) continue;
+        return true;
+    }
+    return false;
+}
+
+// Miss hooks: one keeps the French pieces at once, the other every piece, for
+// a run whose squads are made as it goes and whose names are learnt at its end.
+inline void recordFrench(const std::string& piece) {
+    if (isFrench(piece)) g_french.insert(piece);
+}
+inline std::set<std::string> g_misses;
+inline void recordMiss(const std::string& piece) { g_misses.insert(piece); }
+
+}  // namespace english_check

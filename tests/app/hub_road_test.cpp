@@ -1,0 +1,210 @@
+// A club career of a French third-tier club on the real world played from its
+// hub through the shell's frame, by injected input only: the season-start
+// page, then "Simuler le match" again and again through the post-match pages,
+// the draw cards and the best-player ceremony, to the end of November; the
+// screen checked at each step. Once in French and once in English, where
+// nothing the run draws may stay in French. Pictures:
+// build/test-output/hub_{first,table,cup,draw,ballon}_{fr,en}.png.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/career_screens/hub.h"
+#include "app/career_screens/hub_view.h"
+#include "app/confirm.h"
+#include "platform/localization.h"
+#include "tests/app/english_check.h"
+#include "tests/app/shell_fixture.h"
+#include "tests/support/world_fixture.h"
+#include "world/rng.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr double END_OF_NOVEMBER = 4 * 4.345;   // the first day of December, in season weeks
+
+using namespace english_check;
+
+// The metropolitan French pyramid's Ligue 3 clubs.
+std::vector<int> ligue3Clubs() {
+    for (const Pyramid& p : g_basePyramids) {
+        if (p.key != "FRA" || p.region >= 0) continue;
+        const int pool = p.poolIndex(2, 0);
+        if (pool >= 0) return p.pools[pool].teams;
+    }
+    return {};
+}
+
+// The national-cup round the user's club enters at: the name of the round
+// whose entrants list it, "" when none does.
+std::string cupEntry() {
+    const int user = g_career.userTeam;
+    for (int32_t index : g_career.cdfRegionalComps) {
+        if (index < 0 || index >= (int)g_career.season.competitions.size()) continue;
+        const Competition& cup = g_career.season.competitions[index];
+        for (size_t r = 0; r < cup.entrants.size() && r < cup.stageNames.size(); ++r)
+            if (std::find(cup.entrants[r].begin(), cup.entrants[r].end(), user) != cup.entrants[r].end())
+                return cup.stageNames[r];
+    }
+    return "";
+}
+
+class HubRoad : public ShellTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    WorldFixture world;
+    Rng savedRng = g_rng;
+    std::string lang;
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        lang = GetParam();
+        i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
+    }
+    void TearDown() override {
+        i18n::setMissHook(nullptr);
+        i18n::init(scratch.file("none"), scratch.file("none.ini"));
+        g_pending = {-1, -1};
+        g_needAdvance = false;
+        g_hubNotice.clear();
+        g_hubCategory = 0;
+        g_hubMenu = ListW{};
+        resetHub();
+        g_needAdvance = false;
+        g_rng = savedRng;
+        ShellTest::TearDown();
+    }
+    void picture(const char* name) { save(("hub_" + std::string(name) + "_" + lang).c_str()); }
+
+    // Taps until the hub's menu shows category `category` with row `row` selected, then confirms.
+    void choose(int category, int row) {
+        for (int i = 0; i < 10 && g_hubCategory != category; ++i) tap(KEY_LEFT);
+        ASSERT_EQ(g_hubCategory, category);
+        for (int i = 0; i < 10 && g_hubMenu.sel != row; ++i) tap(g_hubMenu.sel < row ? KEY_DOWN : KEY_UP);
+        ASSERT_EQ(g_hubMenu.sel, row);
+        tap(KEY_ENTER);
+    }
+};
+
+TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
+    g_world.build();
+    protectWorldNames(g_world);
+    // The first Ligue 3 club that enters the national cup at its 5e tour.
+    int club = -1;
+    for (int candidate : ligue3Clubs()) {
+        g_rng = Rng(0x5EA5);
+        g_career = Career();
+        g_careerActive = true;
+        g_career.newClubCareer(candidate, 2026);
+        if (cupEntry() == "5e tour") {
+            club = candidate;
+            break;
+        }
+    }
+    ASSERT_GE(club, 0) << "no Ligue 3 club enters at the 5e tour";
+    EXPECT_EQ(g_world.teams[club].baseTier, 2);
+    g_career.managerName = "Camille Vernier";
+    if (lang == "en") {
+        ASSERT_TRUE(i18n::select("en", false));
+        if (g_englishWords.empty()) readEnglishWords();
+        learnNames();
+        g_nameWords.insert({"Camille", "Vernier"});
+        g_misses.clear();
+        i18n::setMissHook(recordMiss);
+    }
+    resetHub();
+    g_hubNotice.clear();
+    g_hubCategory = 0;
+    g_hubMenu = ListW{};
+    g_screen = SCR_HUB;
+
+    // The first hub frame hands over to the season-start page; any key returns.
+    frame();
+    ASSERT_EQ(g_screen, SCR_SEASON_START);
+    tap(KEY_ENTER);
+    ASSERT_EQ(g_screen, SCR_HUB);
+    frame();  // advances to the first match: the hub, or the draws made so far
+    ASSERT_TRUE(g_screen == SCR_HUB || g_screen == SCR_DRAW) << g_screen;
+
+    std::set<int> seen;
+    bool firstShot = false, tableShot = false, cupShot = false;
+    int simulated = 0;
+    for (int step = 0; step < 3000 && g_career.season.date < END_OF_NOVEMBER; ++step) {
+        const int screen = g_screen;
+        seen.insert(screen);
+        switch (screen) {
+            case SCR_HUB: {
+                frame();  // an advance when one is due, or a hand-over
+                ASSERT_FALSE(g_confirm.active) << "a Ligue 3 club is asked nothing";
+                if (g_screen != SCR_HUB) break;
+                const auto [c, m] = hubPending();
+                if (c < 0) {
+                    frame();  // after a hand-over that opened nothing (a media invitation)
+                    ASSERT_TRUE(g_screen != SCR_HUB || hubPending().first >= 0)
+                        << "no match and nothing to show at week " << g_career.season.date;
+                    break;
+                }
+                const HubPanel panel = hubRightPanel();
+                if (!firstShot) picture("first");
+                firstShot = true;
+                if (!tableShot && panel.kind == HubPanel::TABLE && g_career.season.date > 6) {
+                    picture("table");
+                    tableShot = true;
+                }
+                if (!cupShot && panel.kind == HubPanel::KNOCKOUT &&
+                    g_career.season.competitions[c].kind == KIND_NATIONAL_CUP) {
+                    picture("cup");
+                    cupShot = true;
+                }
+                ASSERT_NO_FATAL_FAILURE(choose(0, 1));  // MATCH, "Simuler le match"
+                ++simulated;
+                ASSERT_TRUE(g_screen == SCR_POST || g_screen == SCR_ARTICLE) << g_screen;
+                ASSERT_TRUE(g_career.season.competitions[c].matches[m].played);
+                break;
+            }
+            case SCR_POST:
+            case SCR_ARTICLE:
+            case SCR_MATCHDAY:
+                frame();
+                tap(KEY_ENTER);
+                ASSERT_TRUE(g_screen == SCR_POST || g_screen == SCR_MATCHDAY || g_screen == SCR_HUB) << g_screen;
+                if (g_screen == SCR_HUB) {
+                    frame();  // the advance, or a hand-over
+                    ASSERT_TRUE(g_screen == SCR_HUB || g_screen == SCR_DRAW || g_screen == SCR_BALLON) << g_screen;
+                }
+                break;
+            case SCR_DRAW:
+            case SCR_BALLON: {
+                frame();
+                if (!seen.count(-screen)) picture(screen == SCR_DRAW ? "draw" : "ballon");
+                seen.insert(-screen);
+                const size_t queued = g_drawQueue.size();
+                tap(KEY_ENTER);
+                if (screen == SCR_DRAW && queued > 1) ASSERT_EQ(g_screen, SCR_DRAW);
+                else ASSERT_EQ(g_screen, SCR_HUB);
+                break;
+            }
+            default: FAIL() << "unexpected screen " << screen << " at week " << g_career.season.date;
+        }
+    }
+    EXPECT_GE(g_career.season.date, END_OF_NOVEMBER);
+    EXPECT_GE(simulated, 12);
+    EXPECT_TRUE(seen.count(SCR_DRAW)) << "the national cup's draws were shown";
+    EXPECT_TRUE(seen.count(SCR_BALLON)) << "the best-player award of late October";
+    EXPECT_TRUE(tableShot);
+    EXPECT_TRUE(cupShot);
+    if (lang == "en") {
+        learnNames();  // the squads made during the run
+        std::string list;
+        for (const std::string& t : g_misses)
+            if (isFrench(t)) list += "\n  \"" + t + "\"";
+        EXPECT_TRUE(list.empty()) << "drawn in French in the English run:" << list;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hub, HubRoad, ::testing::Values("fr", "en"));
+
+}  // namespace
