@@ -1,4 +1,4 @@
-// Screens of the career the hub opens before their own issues build them:
+// Screens of the career the hub opens before their own screens are built:
 // the season-start page (67), the best-player ceremony (72), the regional
 // status choice (30) and the job offers after a sacking (28).
 //
