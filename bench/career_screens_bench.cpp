@@ -3,18 +3,27 @@
 // created, about 300,000): the user's fixtures from the kept lists and made
 // again, the unread news count, and a rebuild of the short league labels.
 // Aim: a screen's own work stays well under 1 ms a frame; newsUnread under
-// 0.1 ms with 2,000 news and 20,000 read lines.
+// 0.1 ms with 2,000 news and 20,000 read lines. Then the hub's frame there,
+// with its next match pending and six menu categories: what it works out
+// besides drawing (aim under 1 ms), and the whole frame drawn into a headless
+// canvas (aim under 3 ms).
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/career_screens/career_labels.h"
 #include "app/career_screens/hub.h"
 #include "app/career_screens/hub_checks.h"
+#include "app/career_screens/hub_view.h"
 #include "app/career_screens/user_matches.h"
+#include "app/media/team_form.h"
+#include "app/shell.h"
 #include "career/career.h"
 #include "competition/season.h"
+#include "platform/raylib/headless.h"
+#include "platform/raylib/raylib.h"
 #include "tests/support/world_season.h"
 #include "world/rng.h"
 #include "world/text.h"
@@ -143,5 +152,64 @@ void BM_ShortLevelRebuild(benchmark::State& state) {
     state.counters["teams"] = (double)g_world.teams.size();
 }
 BENCHMARK(BM_ShortLevelRebuild)->Unit(benchmark::kMicrosecond);
+
+// The hub at week 20 with its next match pending, 2,000 news lines and
+// 20,000 read ones.
+void pendNextMatch() {
+    fillNews();
+    FixtureRef next = ADVANCE_AWARD;
+    while (next == ADVANCE_AWARD) next = g_career.season.advance(false);
+    g_pending = next >= 0 ? std::pair<int, int>{fixtureCompetition(next), fixtureMatch(next)} : std::pair<int, int>{-1, -1};
+    g_needAdvance = false;
+}
+
+// What the hub works out for a frame, drawing aside: the menu, the right-hand
+// panel with the labels of its rows, the latest results, the objective line
+// and both sides' form.
+void BM_HubFrameWork(benchmark::State& state) {
+    MidSeason season;
+    pendNextMatch();
+    const auto [c, m] = hubPending();
+    const MatchRes fixture = g_career.season.competitions[c].matches[m];
+    size_t categories = 0;
+    for (auto _ : state) {
+        const std::vector<HubCategory> menu = hubCategories();
+        categories = menu.size();
+        const HubPanel panel = hubRightPanel();
+        for (int i = panel.first; i < (int)panel.table.size() && i < panel.first + 9; ++i)
+            benchmark::DoNotOptimize(nameLvl(panel.table[i].team));
+        for (int k = 0; k < (int)panel.matches.size() && k < 10; ++k)
+            benchmark::DoNotOptimize(nameLvl(g_career.season.competitions[panel.comp].matches[panel.matches[k]].home));
+        for (const auto& [k, r] : hubLatestResults()) benchmark::DoNotOptimize(hubResult(k, r));
+        benchmark::DoNotOptimize(hubObjectiveLine());
+        benchmark::DoNotOptimize(teamForm(fixture.home, 5));
+        benchmark::DoNotOptimize(teamForm(fixture.away, 5));
+        benchmark::DoNotOptimize(shortLevel(fixture.home));
+        benchmark::DoNotOptimize(shortLevel(fixture.away));
+    }
+    state.counters["categories"] = (double)categories;
+    state.counters["fixtures"] = (double)MidSeason::fixtures();
+}
+BENCHMARK(BM_HubFrameWork)->Unit(benchmark::kMicrosecond);
+
+// The whole hub frame drawn into a headless 640x360 canvas.
+void BM_HubFrameDrawn(benchmark::State& state) {
+    MidSeason season;
+    pendNextMatch();
+    SetTraceLogLevel(LOG_WARNING);
+    headlessEnable(true);
+    InitWindow(640, 360, "hub");
+    const int screen = g_screen;
+    for (auto _ : state) {
+        BeginDrawing();
+        g_screen = SCR_HUB;
+        screenHub();
+        EndDrawing();
+    }
+    g_screen = screen;
+    CloseWindow();
+    state.counters["categories"] = (double)hubCategories().size();
+}
+BENCHMARK(BM_HubFrameDrawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
