@@ -219,7 +219,7 @@ struct Career {
     std::vector<int32_t> intlHosts;             // host nations of the final tournament
     std::vector<int32_t> spareList;             // kept and saved; nothing fills it
     int32_t intlFinalComp = -1;                 // the final tournament
-    int32_t spareInt = 0;                       // kept and saved; nothing reads it
+    int32_t spareInt = 0;                       // euros of the stadium booking not yet a thousand, -999..999
 
     CustomCompDef customDef;                    // the running custom competition
     ManagerState manager;                       // the club manager's economy
@@ -405,6 +405,25 @@ struct Career {
     void setUserStatus(int status);             // the user's choice for his club (the division's when forced), applied at once
     int64_t wageBill(int club) const;           // yearly wages in k EUR, with the loan shares of players lent and borrowed
 
+    // Stadium, match day and works of the user's club (club/match_day, club/works,
+    // club/grounds). Amounts are k EUR; an operation that can be refused returns
+    // false with the French reason in `err` and changes nothing.
+    int expectedAttendance(int stand, bool vip) const;  // forecast crowd of a stand's ordinary places or VIP seats
+    void homeMatchDay(int competition, int match);      // books a home gate of the user's club
+    static int64_t projectCost(int team, int kind, int stand, int amount);  // 0 for a kind outside the works
+    static int projectMonths(int kind, int amount);     // 1 for kinds without a rule of their own
+    bool startProject(Project project, std::string& err);  // pays and records a works project
+    int64_t turfRepairCost() const;
+    int64_t turfReplaceCost() const;
+    bool repairTurf(std::string& err);
+    bool replaceTurf(std::string& err);
+    int64_t namingOffer() const;                // yearly naming-rights offer
+    int64_t stadiumBuyPrice() const;
+    bool buyStadium(std::string& err);
+    bool requestExtension(std::string& err);    // asks the town hall for more places
+    int64_t annexCost(int annex) const;         // 0 for an annex outside 0..2
+    bool buildAnnex(int annex, std::string& err);
+
     // Transfer window (club/window), by the club month of the season's date.
     bool transferWindow() const;                // transfers allowed: August, January, or once the season is over
     std::string windowText() const;             // the window's line for the screens; empty outside a club career
@@ -535,6 +554,13 @@ struct Career {
     void sportingPrepare(int team);                           // computer coach's line-up before a simulation
     // And their start steps of a club career.
     void museumState(int club);                 // creates or refreshes the club's museum
+    // And the stadium's: gates, works and the manager's arrival.
+    bool supportersEnabled() const;             // the supporters extension runs
+    bool supportersBookGate(int competition, int match);  // true when this home gate was not booked before
+    void supportersOnStadiumChange(int team);
+    void supportersOnTicketPriceChange(int team);
+    void supportersOnManagerChange(int team, const std::string& managerName);
+    void museumAttendance(int competition, int match, int attendance);  // a home gate, once per fixture
     void directorSync();                        // the director automation follows the user's club
     void supportersStartSeason();               // profiles and per-season counters of the supporters
     void personalityInitClub(int club);         // personalities of the club's squad and its captain

@@ -98,9 +98,11 @@ void Career::updateStatuses() {
             // The division the pool belongs to decides: the club is looked up
             // in this pyramid, as no other holds it.
             const int forced = statusAt(pyramid, pool.tier);
+            // Grounds are sized by league level: an overseas division sits five below its tier.
+            const int level = pool.tier + pyramidLevelShift(pyramid);
             for (int32_t team : pool.teams) {
                 if (!g_world.validTeam(team)) continue;
-                if (!g_world.teams[team].stadiumInfo.initialised) initStadium(team, pool.tier, mean);
+                if (!g_world.teams[team].stadiumInfo.initialised) initStadium(team, level, mean);
                 if (userClubCareer && team == userTeam) {
                     updateUserStatus(*this, team, forced);
                     continue;

@@ -13,7 +13,9 @@
 #include "career/international/intl.h"
 #include "career/modes/legends.h"
 #include "career/save/raw_sections.h"
+#include "club/stadium.h"
 #include "club/staff.h"
+#include "club/works.h"
 #include "world/geography.h"
 #include "world/positions.h"
 #include "world/world.h"
@@ -50,6 +52,7 @@ void dropTeams(const Limits& l, std::vector<int32_t>& list) {
     std::erase_if(list, [&](int32_t t) { return !inRange(t, 0, l.teams); });
 }
 void flag(uint8_t& b) { b = b != 0; }
+void atMost(uint8_t& b, int max) { b = (uint8_t)std::min<int>(b, max); }
 template <size_t N>
 void endText(char (&field)[N]) {
     field[N - 1] = 0;
@@ -85,6 +88,21 @@ void boundTeamFields(const Limits& l, Team& t) {
     flag(t.stadiumInfo.initialised);
     flag(t.merch.initialised);
     endText(t.stadiumInfo.namingName);
+    // The stadium's kinds and levels index cost and weight tables.
+    StadiumInfo& st = t.stadiumInfo;
+    for (StandInfo& stand : st.stands) atMost(stand.comfort, MAX_COMFORT);
+    atMost(st.turfKind, MAX_TURF_KIND);
+    atMost(st.barLevel, MAX_BAR_LEVEL);
+    atMost(st.shopLevel, MAX_SHOP_LEVEL);
+    atMost(st.parkingLevel, MAX_PARKING_LEVEL);
+    atMost(st.lightingLevel, MAX_LIGHTING_LEVEL);
+    atMost(st.dressingRoomLevel, MAX_DRESSING_ROOM_LEVEL);
+    atMost(st.museumLevel, MAX_MUSEUM_LEVEL);
+    flag(st.bigScreen);
+    for (int annex = 0; annex < NUM_ANNEXES; ++annex)
+        atMost(annex == 0 ? st.reserveGround : annex == 1 ? st.youthGround : st.trainingComplex, annexMax(annex));
+    atMost(st.turfQuality, 100);
+    atMost(t.merch.onlineLevel, MAX_ONLINE_LEVEL);
 }
 
 bool validPyramid(const Limits& l, Pyramid& p) {
@@ -211,6 +229,10 @@ void boundCareerFields(const Limits& l, Career& c) {
         boundTeam(l, t.toClub);
         endText(t.name);
     }
+    std::erase_if(c.manager.projects, [](const Project& p) {
+        return !inRange(p.kind, 0, NUM_PROJECT_KINDS) || !inRange(p.stand, 0, NUM_STANDS);
+    });
+    c.spareInt = std::clamp(c.spareInt, -999, 999);
     // Staff roles and levels index the role tables and weigh on strengths.
     std::erase_if(c.manager.staff, [](const StaffMember& s) { return s.role < 0 || s.role >= NUM_STAFF_ROLES; });
     for (StaffMember& s : c.manager.staff) {

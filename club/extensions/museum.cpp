@@ -15,3 +15,5 @@ void Career::museumCompetition(int) {}
 
 void Career::museumTransfer(const Player&, int, int, int) {}
 bool Career::museumEnabled() const { return mode == MODE_CLUB && !opts[OPT_PLAY_ONLY] && !euroOnly; }
+
+void Career::museumAttendance(int, int, int) {}

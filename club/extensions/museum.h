@@ -10,6 +10,7 @@
 //   Career::museumSeasonEnd  does nothing
 //   Career::museumCompetition  does nothing
 //   Career::museumTransfer     does nothing
+//   Career::museumAttendance   does nothing
 // The functions are Career members, declared in career/career.h, as is
 // Career::museumEnabled (complete: a plain club career).
 #pragma once

@@ -14,6 +14,20 @@ void Career::supportersOnSeasonEnd() {}
 void Career::supportersOnTransfer(const Player&, int, int, int) {}
 int Career::supportersPendingEvent() const { return -1; }
 
+bool Career::supportersEnabled() const {
+    return false;
+}
+
+bool Career::supportersBookGate(int, int) {
+    return true;
+}
+
+void Career::supportersOnStadiumChange(int) {}
+
+void Career::supportersOnTicketPriceChange(int) {}
+
+void Career::supportersOnManagerChange(int, const std::string&) {}
+
 float supporterPlayerMultiplier(const MatchSetup&, int, int) {
     return 1.0f;
 }

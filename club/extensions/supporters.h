@@ -9,6 +9,10 @@
 //   Career::supportersOnSeasonEnd    does nothing
 //   Career::supportersOnTransfer     does nothing
 //   Career::supportersPendingEvent   -1: no celebration is ever due
+//   Career::supportersEnabled        false: the stadium books its gates alone
+//   Career::supportersBookGate       true (every gate is booked once by its caller)
+//   Career::supportersOnStadiumChange, Career::supportersOnTicketPriceChange,
+//   Career::supportersOnManagerChange  do nothing
 //   supporterPlayerMultiplier        always 1
 //   supporterPenaltyPressure         always 0
 //   supportersLiveChant              always 0 (singing)

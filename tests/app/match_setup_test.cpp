@@ -289,7 +289,7 @@ TEST_F(MatchPrep, ABribeOfTheWholeTeamWeakensTheOpponentsSide) {
 
 TEST_F(MatchPrep, ANamedStadiumIsPlayedUnderItsSponsorsName) {
     const int home = g_world.firstClub, away = home + 1;
-    StadiumInfo& ground = g_world.teams[home].stadiumInfo;
+    StadiumInfo& ground = ensureStadium(home);
     ground.namingIncome = 500;
     std::snprintf(ground.namingName, sizeof ground.namingName, "Arène Zorva");
     startSetup(home, away, false, 0, 0);

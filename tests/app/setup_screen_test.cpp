@@ -35,6 +35,8 @@ protected:
     void quietFriendly() {
         const int home = g_world.firstClub, away = g_world.firstClub + 1;
         g_world.teams[home].strength = 50;
+        g_world.teams[home].stadium = "Stade Test";
+        initStadium(home, 5, -1.0f);   // a ground far below the neutral venues' 40,000 places
         startSetup(home, away, false, 0, 0);
         ASSERT_FALSE(g_setup.televised);
     }

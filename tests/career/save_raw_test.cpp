@@ -291,6 +291,55 @@ TEST_F(SaveRaw, RefusalsAndRepairs) {
              EXPECT_EQ(staff[1].role, 7);
              EXPECT_EQ(staff[1].level, 1);
          }},
+        {"stadium kinds and levels brought within their tables, works outside them dropped",
+         [&] {
+             StadiumInfo& st = team(0).stadiumInfo;
+             st.stands[1].comfort = 3;
+             st.stands[2].comfort = 255;
+             st.turfKind = 3;
+             st.barLevel = 6;
+             st.shopLevel = 200;
+             st.parkingLevel = 5;
+             st.lightingLevel = 9;
+             st.dressingRoomLevel = 6;
+             st.museumLevel = 3;
+             st.bigScreen = 2;
+             st.reserveGround = 2;
+             st.youthGround = 3;
+             st.trainingComplex = 4;
+             st.turfQuality = 101;
+             team(0).merch.onlineLevel = 4;
+             g_career.manager.projects = {{12, 0, 0, 1, 5}, {0, 4, 100, 1, 5}, {0, -1, 100, 1, 5},
+                                          {-1, 0, 0, 1, 5}, {11, 3, 0, 2, 8}};
+         },
+         true,
+         [&] {
+             const StadiumInfo& st = team(0).stadiumInfo;
+             EXPECT_EQ(st.stands[1].comfort, 2);
+             EXPECT_EQ(st.stands[2].comfort, 2);
+             EXPECT_EQ(st.turfKind, 2);
+             EXPECT_EQ(st.barLevel, 5);
+             EXPECT_EQ(st.shopLevel, 5);
+             EXPECT_EQ(st.parkingLevel, 4);
+             EXPECT_EQ(st.lightingLevel, 4);
+             EXPECT_EQ(st.dressingRoomLevel, 5);
+             EXPECT_EQ(st.museumLevel, 2);
+             EXPECT_EQ(st.bigScreen, 1);
+             EXPECT_EQ(st.reserveGround, 1);
+             EXPECT_EQ(st.youthGround, 2);
+             EXPECT_EQ(st.trainingComplex, 3);
+             EXPECT_EQ(st.turfQuality, 100);
+             EXPECT_EQ(team(0).merch.onlineLevel, 3);
+             ASSERT_EQ(g_career.manager.projects.size(), 1u);
+             EXPECT_EQ(g_career.manager.projects[0].kind, 11);
+             EXPECT_EQ(g_career.manager.projects[0].stand, 3);
+         }},
+        {"the euro remainder kept", [&] { g_career.spareInt = -321; }, true,
+         [&] { EXPECT_EQ(g_career.spareInt, -321); }},
+        {"a euro remainder past a thousand brought within -999..999", [&] { g_career.spareInt = 5000; }, true,
+         [&] { EXPECT_EQ(g_career.spareInt, 999); }},
+        {"a negative one too", [&] { g_career.spareInt = -1000; }, true,
+         [&] { EXPECT_EQ(g_career.spareInt, -999); }},
         {"a pool tier past the tiers", [&] { g_career.pyramids[0].pools[0].tier = 1; }, false, nullptr},
         {"a NaN strength", [&] { team(2).strength = std::nanf(""); }, false, nullptr},
         {"an infinite season date", [&] { g_career.season.date = INFINITY; }, false, nullptr},

@@ -211,6 +211,7 @@ TEST_F(SuperCups, FrenchSuperCupGroundsOfBigProfessionalClubs) {
         const int t = club("FRA", name);
         g_world.teams[t].stadium = stadium;
         g_world.teams[t].town = town;
+        g_world.teams[t].stadiumInfo.initialised = 1;
         g_world.teams[t].stadiumInfo.stands[0].capacity = seats - 1000;
         g_world.teams[t].stadiumInfo.stands[2].vipSeats = 1000;
         return t;
@@ -259,6 +260,7 @@ TEST_F(SuperCups, VenueDrawsInTheirOrderWithTheirNews) {
         const int lens = club("FRA", "Lens");
         g_world.teams[lens].stadium = "Stade Bollaert";
         g_world.teams[lens].town = "Lens";
+        g_world.teams[lens].stadiumInfo.initialised = 1;
         g_world.teams[lens].stadiumInfo.stands[1].capacity = 38000;
         Pyramid france = makePyramid("FRA", 1);
         addPool(france, 0, 0, {{lens}});

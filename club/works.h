@@ -1,0 +1,24 @@
+// Stadium works of the user's club and the stadium's monthly step. The works
+// operations and the turf, naming, land and annex operations are Career
+// members, declared in career/career.h.
+#pragma once
+
+struct Career;
+
+constexpr int NUM_PROJECT_KINDS = 12;
+constexpr int NUM_ANNEXES = 3;   // reserve ground, youth ground, training complex
+// Works kinds with a rule of their own.
+enum ProjectKind : int {
+    WORKS_ENLARGE = 0, WORKS_COVER = 1, WORKS_VIP = 2, WORKS_BAR = 3, WORKS_SHOP = 4, WORKS_PARKING = 5,
+    WORKS_LIGHTING = 6, WORKS_TURF = 7, WORKS_SCREEN = 8, WORKS_DRESSING = 9, WORKS_MUSEUM = 10, WORKS_SEATS = 11,
+};
+
+const char* projectName(int kind);   // "Agrandissement" .. "Sièges (tribune debout)"; "?" outside the kinds
+const char* annexName(int annex);    // "stade de l'équipe réserve" ..; "?" outside the annexes
+int annexMax(int annex);             // 1, 2, 3; 0 outside the annexes
+
+// The user club's stadium month: works that end, turf regrowth, running costs
+// and upkeep, the town hall's answer, the shop's month, naming income and the
+// minimum-capacity fine. The monthly cycle runs it once per club month, after
+// counting the month in ManagerState::monthsProcessed.
+void stadiumMonth(Career& career);
