@@ -488,6 +488,33 @@ struct Career {
     void aiTransfers(int attempts);             // transfer attempts between computer clubs, then free-agent placements
     void mercatoPress();                        // the transfer window's news lines due by today
 
+    // Private life (club/life, club/bets): the footballer's life in the
+    // player-life mode (life.asPlayer), else the manager's. Money is EUR
+    // except where k EUR is said. The operations the user triggers return
+    // true on success, else false with a French message in `err`.
+    void lifeStart(bool asPlayer, int playerId);  // resets and starts the life
+    // The life's footballer, his team through `team` when found; null outside
+    // the player-life mode or when no squad holds him.
+    Player* lifePlayer(int* team = nullptr) const;
+    int lifeSalaryK() const;                    // yearly salary now, k EUR
+    void lifeMonth();                           // the monthly step, after the club month it follows
+    void lifeAfterMatch(int competition, int match);  // after each match of the user's club
+    bool lifeBuy(int isCar, int index, std::string& err);  // a home (0) or a car (1), the old one sold back
+    bool lifeGift(int gift, std::string& err);  // a gift 0..3 to the partner
+    bool lifeDate(std::string& err);            // an evening out when single
+    bool lifePropose(std::string& err);         // a proposal when in a couple
+    bool lifeWedding(std::string& err);         // the wedding when engaged
+    bool lifeBreakUp(std::string& err);         // a break-up, halving positive savings when married
+    // Bets on any fixture of the season (outcome 0 home win, 1 draw, 2 away
+    // win) and bribes before a match of the user's club (kind 0 the referee,
+    // 1 an opposing player, 2 the opposing team).
+    float lifeOdds(int competition, int match, int outcome) const;  // 1.05..25; 0 for no such bet
+    bool lifeBet(int competition, int match, int outcome, int stake, std::string& err);
+    void lifeResolveBets();                     // settles the pending bet once its fixture is played
+    int64_t bribeCost(int competition, int match, int kind) const;  // k EUR; 0 for no such bribe
+    bool bribe(int competition, int match, int kind, std::string& err);
+    void lifeSuspicionMonth();                  // the monthly suspicion step: decay or discovery and sanctions
+
     // Continental competitions (career/international) ----------------------------------
     // The country coefficient table of a new career from the built-in
     // totals, then every club's starting coefficient (initClubCoefs).

@@ -2,10 +2,11 @@
 // manager the user plays, his money, home, car and relationship, and his
 // dealings around matches (bets and referee bribes).
 //
-// Placeholders (the player-life mode fills them in; until then no bribe is
-// ever pending, as outside that mode):
-//   lifeBribeDelta       always 0
-//   Career::lifePlayer   null: no footballer is played (declared in career/career.h)
+// The state is one plain record, Career::life. The operations are Career
+// members declared in career/career.h: the life itself in club/life.cpp
+// (start, salary, the monthly step, purchases, gifts, dates, engagement,
+// wedding and break-up), the bets and bribes in club/bets.cpp. Personal money
+// is euros; the club's money they touch is k EUR.
 #pragma once
 
 #include <cstddef>
@@ -53,6 +54,42 @@ static_assert(offsetof(PlayerLife, playerId) == 12 && offsetof(PlayerLife, perso
               offsetof(PlayerLife, bribeCompetition) == 64 && offsetof(PlayerLife, partnerName) == 84,
               "PlayerLife layout");
 
-// Strength shift of a pending referee bribe in the bribed fixture (7, 5 or 11
-// toward the briber's club); 0 for every other match and when none is pending.
+// Homes and cars: name, purchase price and monthly cost in EUR, by index 0..4.
+inline constexpr int LIFE_CHOICES = 5;
+inline constexpr const char* HOUSE_N[LIFE_CHOICES] = {"studio en location", "appartement", "maison",
+                                                      "maison avec jardin", "villa avec piscine"};
+inline constexpr int64_t HOUSE_P[LIFE_CHOICES] = {0, 120000, 320000, 750000, 2800000};
+inline constexpr int64_t HOUSE_M[LIFE_CHOICES] = {650, 350, 700, 1400, 5000};
+inline constexpr const char* CAR_N[LIFE_CHOICES] = {"aucune (transports en commun)", "citadine d'occasion",
+                                                    "berline", "coupé sport", "supercar"};
+inline constexpr int64_t CAR_P[LIFE_CHOICES] = {0, 9000, 38000, 120000, 420000};
+inline constexpr int64_t CAR_M[LIFE_CHOICES] = {60, 120, 280, 900, 2600};
+
+// Gifts to the partner: name, cost in EUR and affection gained, by index 0..3.
+inline constexpr int LIFE_GIFTS = 4;
+inline constexpr const char* GIFT_N[LIFE_GIFTS] = {"un bouquet de fleurs", "un dîner au restaurant", "un bijou",
+                                                   "un week-end en amoureux"};
+inline constexpr int64_t GIFT_COST[LIFE_GIFTS] = {60, 220, 2500, 7000};
+inline constexpr int GIFT_LOVE[LIFE_GIFTS] = {4, 8, 16, 26};
+
+// The bribe kinds 0..2: the bribe screen's label, the cost multiplier in per
+// cent, the suspicion added and the strength shift of the bribed fixture.
+inline constexpr int BRIBE_KINDS = 3;
+inline constexpr const char* BRIBE_N[BRIBE_KINDS] = {"Acheter l'arbitre", "Acheter un joueur adverse",
+                                                     "Acheter l'équipe adverse"};
+inline constexpr int64_t BRIBE_MUL[BRIBE_KINDS] = {100, 60, 180};
+inline constexpr int BRIBE_HEAT[BRIBE_KINDS] = {22, 16, 32};
+inline constexpr float BRIBE_SHIFT[BRIBE_KINDS] = {7.0f, 5.0f, 11.0f};
+
+// The columns of the home and car tables for an index clamped to 0..4.
+const char* lifeHouseName(int index);
+const char* lifeCarName(int index);
+int64_t lifeHousePrice(int index);   // EUR
+int64_t lifeCarPrice(int index);     // EUR
+
+// Strength shift of g_career's pending bribe for the fixture `match` (the
+// quick simulation adds it to the home-minus-away difference): 7, 5 or 11 by
+// the bribe's kind, toward the side that was not bribed, for that very
+// fixture of the season; 0 for every other fixture, when none is pending and
+// when bribes are switched off.
 float lifeBribeDelta(const MatchRes& match);

@@ -78,16 +78,6 @@ int bestOutfieldPlayer(int team) {
     return best;
 }
 
-// The player the user embodies in the player-life mode: his team through
-// `team` and his squad index, or -1 when the mode is off or he is not found.
-int lifePlayerIndex(int& team) {
-    team = -1;
-    if (!g_career.life.asPlayer || g_career.life.playerId == 0) return -1;
-    int index = -1;
-    team = g_world.findPlayer(g_career.life.playerId, &index);
-    return team >= 0 ? index : -1;
-}
-
 void setCareerDevices(MatchSetup& s) {
     const Career& career = g_career;
     const bool clubCareer = career.mode == MODE_CLUB;
@@ -110,9 +100,9 @@ void setLifePlayer(MatchSetup& s) {
     if (career.mode != MODE_CLUB || !career.life.asPlayer) return;
     if (g_world.validTeam(career.userTeam)) g_world.teams[career.userTeam].savedEleven.clear();
     int team = -1;
-    const int index = lifePlayerIndex(team);
-    if (index >= 0 && (team == s.home || team == s.away)) {
-        s.lifePlayer[team == s.home ? 0 : 1] = index;
+    const Player* footballer = career.lifePlayer(&team);
+    if (footballer && (team == s.home || team == s.away)) {
+        s.lifePlayer[team == s.home ? 0 : 1] = (int32_t)(footballer - g_world.teams[team].squad.data());
     } else {
         std::fill(std::begin(s.control), std::end(s.control), -1);
     }
