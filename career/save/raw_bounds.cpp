@@ -166,6 +166,20 @@ void boundNominee(const Limits& l, BallonNominee& n) {
     endText(n.name);
 }
 
+// The private life's table rows, kinds and levels; the odds of a pending bet
+// (finite already) within the odds the bets give.
+void boundLife(const Limits& l, PlayerLife& life) {
+    boundComp(l, life.betCompetition);
+    boundComp(l, life.bribeCompetition);
+    boundTeam(l, life.bribeTarget);
+    endText(life.partnerName);
+    for (uint8_t* row : {&life.house, &life.car}) *row = std::min<uint8_t>(*row, LIFE_CHOICES - 1);
+    life.relationship = std::min<uint8_t>(life.relationship, 3);
+    for (uint8_t* kind : {&life.betOutcome, &life.bribeKind}) *kind = std::min<uint8_t>(*kind, 2);
+    for (uint8_t* level : {&life.affection, &life.happiness, &life.suspicion}) *level = std::min<uint8_t>(*level, 100);
+    if (life.betCompetition >= 0) life.odds = std::clamp(life.odds, 1.05f, 25.0f);
+}
+
 void boundCareerFields(const Limits& l, Career& c) {
     for (int32_t* comp : {&c.cdfComp, &c.cdfNationalComp, &c.uclComp, &c.uelComp, &c.ueclComp, &c.euroSuperCupComp,
                           &c.intlFinalComp, &c.leagueCupComp, &c.megaCupComp, &c.intertotoComp, &c.u19FinalComp,
@@ -223,6 +237,7 @@ void boundCareerFields(const Limits& l, Career& c) {
     std::erase_if(c.loans, [&](const Loan& loan) {
         return !inRange(loan.lenderClub, 0, l.teams) || !inRange(loan.borrowerClub, 0, l.teams);
     });
+    for (Loan& loan : c.loans) loan.wageShare = std::min<uint8_t>(loan.wageShare, 100);
     std::erase_if(c.manager.offers, [&](const TransferOffer& o) { return !inRange(o.buyerClub, 0, l.teams); });
     for (TransferRec& t : c.manager.transfers) {
         boundTeam(l, t.fromClub);
@@ -243,10 +258,7 @@ void boundCareerFields(const Limits& l, Career& c) {
     std::erase_if(c.poleRecruits, [&](const PoleRecruit& p) { return !inRange(p.team, 0, l.teams); });
     std::erase_if(c.coachCalls, [&](const CoachCall& call) { return !teamOrNone(l, call.team); });
 
-    boundComp(l, c.life.betCompetition);
-    boundComp(l, c.life.bribeCompetition);
-    boundTeam(l, c.life.bribeTarget);
-    endText(c.life.partnerName);
+    boundLife(l, c.life);
     boundComp(l, c.monthly.pressComp);
     boundTeam(l, c.monthly.awardTeam);
 

@@ -1,13 +1,16 @@
 // The seeds of the career loader's fuzz target (tests/career/data/seeds/load/):
-// a version 36 save of the small career in its container, and version 34 and
-// 21 raw saves from the test writer. Each must load whole, so that the fuzzer
+// a version 36 save of the small career in its container, the same with a
+// running footballer's life, a pending bet and loans, and version 34 and 21
+// raw saves from the test writer. Each must load whole, so that the fuzzer
 // begins from valid files. ZV_UPDATE_GOLDEN=1 writes them again.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "career/save/container.h"
 #include "tests/career/save_career_fixture.h"
@@ -24,6 +27,25 @@ std::string readFile(const std::string& path) {
     return s.str();
 }
 
+// The small career with a footballer's life under way: money, a home, a
+// partner, a pending bet on a fixture of another club, and two loans.
+void startLife(const SmallCareer& small) {
+    Career& c = g_career;
+    c.lifeStart(true, squadPlaceId(small.clubs[0], 4));
+    c.life.house = 2;
+    c.life.relationship = 1;
+    c.life.affection = 60;
+    std::strcpy(c.life.partnerName, "Margaux");
+    const std::vector<MatchRes>& matches = c.season.competitions[0].matches;
+    for (int m = 0; m < (int)matches.size(); ++m) {
+        std::string err;
+        if (!matches[m].played && matches[m].home != small.clubs[0] && matches[m].away != small.clubs[0] &&
+            c.lifeBet(0, m, 1, 1000, err))
+            break;
+    }
+    c.loans.push_back(Loan{squadPlaceId(small.clubs[2], 6), small.clubs[2], small.clubs[0], 2027, 75, 0});
+}
+
 }  // namespace
 
 TEST(SaveLoadSeeds, EverySeedLoads) {
@@ -35,8 +57,13 @@ TEST(SaveLoadSeeds, EverySeedLoads) {
         std::ofstream(SEEDS + "v36.zrv", std::ios::binary) << dir.read("v36.zrv");
         std::ofstream(SEEDS + "v34.raw", std::ios::binary) << SmallCareer::save(34);
         std::ofstream(SEEDS + "v21.raw", std::ios::binary) << SmallCareer::save(21);
+        startLife(small);
+        ASSERT_GE(g_career.life.betCompetition, 0);
+        ASSERT_TRUE(g_career.save(dir.file("life.zrv")));
+        std::ofstream(SEEDS + "life.zrv", std::ios::binary) << dir.read("life.zrv");
+        ASSERT_TRUE(SmallCareer::load(running));
     }
-    for (const char* name : {"v36.zrv", "v34.raw", "v21.raw"}) {
+    for (const char* name : {"v36.zrv", "life.zrv", "v34.raw", "v21.raw"}) {
         SCOPED_TRACE(name);
         const std::string bytes = readFile(SEEDS + name);
         ASSERT_FALSE(bytes.empty());
