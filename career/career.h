@@ -395,9 +395,6 @@ struct Career {
     void updateStatuses();                      // club statuses, contracts and stadium defaults for the season
     void mgrTick();                             // the club's monthly cycle for every month passed
     std::string objectiveText() const;          // the president's objective for the season, as text
-    // The footballer the user plays in the player-life mode, his side's index
-    // through `team` when given; null outside that mode.
-    Player* lifePlayer(int* team = nullptr) const;
 
     // Status, contracts and wages (club/status, club/contracts): statuses are
     // 0 professional, 1 semi-professional, 2 amateur.
