@@ -1,6 +1,7 @@
 // Stage ends of the European club cups: what became of the French clubs and
 // of the user's club, and the classic format's moves of eliminated clubs from
-// the Champions League to the UEFA Cup.
+// the Champions League to the UEFA Cup (the league-phase cups send theirs
+// down before the news is written).
 #include "career/stage_end.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "career/career.h"
+#include "career/international/league_phase.h"
 #include "career/news_prefixes.h"
 #include "world/world.h"
 
@@ -44,11 +46,14 @@ void addStageTeams(const Competition& comp, const Stage& stage, std::set<int32_t
         }
 }
 
-// True when a round's entrant list of that cup names the team.
+// True when a round's entrant list of that cup names the team (a
+// league-phase cup's reserve list aside).
 bool entersCup(const Season& season, int cup, int32_t team) {
     if (cup < 0 || cup >= (int)season.competitions.size()) return false;
-    for (const std::vector<int32_t>& round : season.competitions[cup].entrants)
-        if (listed(round, team)) return true;
+    const Competition& c = season.competitions[cup];
+    const int reserve = c.format == FMT_LEAGUE_PHASE ? leagueStageNumber(c) + 1 : -1;
+    for (int round = 0; round < (int)c.entrants.size(); ++round)
+        if (round != reserve && listed(c.entrants[round], team)) return true;
     return false;
 }
 
@@ -76,6 +81,10 @@ void Career::onStageDone(int competition, int stage) {
     if (mode != MODE_CLUB) return;
     const int count = (int)season.competitions.size();
     if (competition < 0 || competition >= count) return;
+
+    // In the league-phase format the clubs a round knocked out go down to the
+    // next cup first, so that the news below can name where they went.
+    if (opts[OPT_LEAGUE_PHASE]) routeNewEuro(competition, stage);
 
     const bool europeanCup = competition == uclComp || competition == uelComp || competition == ueclComp;
     if (europeanCup && stage >= 0 && stage < (int)season.competitions[competition].stages.size()) {
@@ -114,11 +123,12 @@ void Career::onStageDone(int competition, int stage) {
                 line += " !";
             } else if (over) {
                 continue;   // the competition's end tells the final's outcome
-            } else if (leaguePhase && ended.type == STAGE_KNOCKOUT &&
-                       ((uelComp != competition && entersCup(season, uelComp, team)) ||
-                        (ueclComp != competition && entersCup(season, ueclComp, team)))) {
-                line += competition == uclComp ? " est éliminé mais reversé en Ligue Europa."
-                                               : " est éliminé mais reversé en Ligue Conférence.";
+            } else if (leaguePhase && ended.type == STAGE_KNOCKOUT && uelComp != competition &&
+                       entersCup(season, uelComp, team)) {
+                line += " est éliminé mais reversé en Ligue Europa.";
+            } else if (leaguePhase && ended.type == STAGE_KNOCKOUT && ueclComp != competition &&
+                       entersCup(season, ueclComp, team)) {
+                line += " est éliminé mais reversé en Ligue Conférence.";
             } else if (!leaguePhase && competition == uclComp &&
                        (listed(comp.extraTeams, team) || listed(comp.groupThirds, team))) {
                 line += " est éliminé mais reversé en Coupe UEFA.";
@@ -130,10 +140,7 @@ void Career::onStageDone(int competition, int stage) {
         season.news.insert(season.news.end(), lines.begin(), lines.end());
     }
 
-    if (opts[OPT_LEAGUE_PHASE]) {
-        routeNewEuro(competition, stage);
-        return;
-    }
+    if (opts[OPT_LEAGUE_PHASE]) return;
     if (competition != uclComp || uelComp < 0 || uelComp >= count) return;
     // Copies: the UEFA Cup's resumed draw may not touch the first cup, but
     // nothing is held into the season's list across it.

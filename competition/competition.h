@@ -188,9 +188,9 @@ struct Competition {
     int32_t bestThirds = 0;                      // format 3: best thirds that also qualify
     bool thirdPlaceMatch = false;                // format 3
     bool regionalDraw = false;                   // early cup rounds among neighbours
-    int32_t paramA = 0;                          // single-match cups: rounds drawn regionally
-    int32_t paramB = 8;                          // read by the league-phase cups
-    int32_t paramC = 0;                          // format 5: stop at max(1, paramC) teams
+    int32_t paramA = 0;                          // single-match cups: regional rounds; format 10: league-phase stage
+    int32_t paramB = 8;                          // format 10: league-phase matches per club
+    int32_t paramC = 0;                          // format 5: stop at max(1, paramC) teams; format 10: pots
     int32_t nextRound = 0;                       // single-match cups: next round to draw, <= 0 current + 1
     int32_t kind = 0;                            // CompKind or any creator's code
     int32_t hostTeam = -1;                       // format 3: host nation; format 6: title holder
@@ -199,6 +199,8 @@ struct Competition {
     bool noReserves = false;                     // shown in the rules
     bool neutralFinal = true;                    // single-match cup and format 5 final at a neutral venue
     int32_t readyStages = 0;                     // bit k: outside entrants of stage k delivered
+    int32_t waitingStages = 0;                   // format 10: bit k: stage k waits for another cup's clubs
+    std::vector<int32_t> championsPath;          // format 10: the champions path; youth rounds: exempt teams
     bool awayGoalsRule = false;
     int32_t cardsPerBan = 3;
     int32_t lowerTierHosts = 0;                  // 1: a club two levels lower hosts a cup match

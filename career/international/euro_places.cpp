@@ -2,7 +2,8 @@
 // and group stage, the C3's qualifying and first rounds and the Intertoto's
 // three rounds, given out by coefficient rank from every country's league
 // order and cup; the forecast of the screens and the clubs the
-// European-cups-only career offers.
+// European-cups-only career offers; and the places of the league-phase
+// format, whose three cups take 17 lists.
 #include "career/international/euro_places.h"
 
 #include <algorithm>
@@ -283,6 +284,165 @@ EuroSpots classicPlaces(const Career& career, const std::vector<Country>& countr
     return p.spots;
 }
 
+// The league-phase format -------------------------------------------------------------
+
+// The lists of NewEuroSpots.
+enum NewSpotList : int {
+    UCL_Q1 = 0, UCL_Q2 = 1, UCL_Q3 = 2, UCL_PLAY_OFF = 3, UCL_LEAGUE = 4, UCL_CHAMPIONS = 5, UCL_RESERVE = 6,
+    UEL_Q3 = 7, UEL_PLAY_OFF = 8, UEL_LEAGUE = 9, UEL_RESERVE = 10,
+    UECL_Q1 = 11, UECL_Q2 = 12, UECL_Q3 = 13, UECL_PLAY_OFF = 14, UECL_LEAGUE = 15, UECL_RESERVE = 16,
+};
+constexpr size_t RESERVE_CAP = 12;
+
+// The working state of a league-phase allocation.
+struct NewPlacing {
+    NewEuroSpots spots;
+    Placing placing;   // only its placed set
+
+    bool isPlaced(int32_t team) const { return placing.isPlaced(team); }
+    // Appends the club and marks it placed; nothing for -1, a placed club or a reserve side.
+    void place(int list, int32_t team) {
+        if (!isReserveSide(team)) placing.place(spots.lists[list], team);
+    }
+    // The first club of the league order, the champion included, neither placed nor a reserve side.
+    int32_t freeClub(const Country& c) const {
+        for (int32_t team : c.result.clubs)
+            if (!isPlaced(team) && !isReserveSide(team)) return team;
+        return -1;
+    }
+    void placeFree(int list, const Country& c, int count = 1) {
+        for (int k = 0; k < count; ++k) place(list, freeClub(c));
+    }
+    // The cup winner, else (when there is one) the finalist, else the first free club.
+    int32_t cupChoice(const Country& c) const {
+        const int32_t winner = c.result.cupWinner, finalist = c.result.cupFinalist;
+        if (g_world.validTeam(winner) && !isPlaced(winner)) return winner;
+        if (g_world.validTeam(winner) && g_world.validTeam(finalist) && !isPlaced(finalist)) return finalist;
+        return freeClub(c);
+    }
+};
+
+// The C1 list of a country's champion by rank.
+int championList(int rank) {
+    return rank <= 10 ? UCL_LEAGUE : rank <= 12 ? UCL_PLAY_OFF : rank <= 15 ? UCL_Q3 : rank <= 28 ? UCL_Q2 : UCL_Q1;
+}
+
+// The two countries of the latest season's best points (equal points by code).
+std::vector<const Country*> bestLastSeason(const Career& career, const std::vector<Country>& countries) {
+    std::vector<std::pair<float, const Country*>> order;
+    for (const Country& c : countries) {
+        if (c.code == "LIE") continue;
+        float points = 0;
+        for (const UefaCountry& row : career.uefaCountries)
+            if (row.code == c.code) points = row.seasons[4];
+        order.push_back({points, &c});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second->code < b.second->code;
+    });
+    std::vector<const Country*> best;
+    for (size_t k = 0; k < order.size() && k < 2; ++k) best.push_back(order[k].second);
+    return best;
+}
+
+void placeNewChampionsLeague(NewPlacing& p, const Career& career, const std::vector<Country>& countries) {
+    p.place(UCL_LEAGUE, career.uclHolder);
+    p.place(UCL_LEAGUE, career.uelHolder);
+    for (const Country& c : countries) {
+        if (c.code == "LIE") continue;
+        const int32_t champion = c.result.clubs.empty() ? -1 : c.result.clubs.front();
+        if (champion >= 0 && !isReserveSide(champion)) p.spots.lists[UCL_CHAMPIONS].push_back(champion);
+        p.place(championList(c.rank), champion >= 0 && !p.isPlaced(champion) ? champion : p.freeClub(c));
+        p.placeFree(UCL_LEAGUE, c, c.rank <= 4 ? 3 : c.rank == 5 ? 2 : c.rank == 6 ? 1 : 0);
+    }
+    for (const Country* c : bestLastSeason(career, countries)) p.placeFree(UCL_LEAGUE, *c);
+    for (const Country& c : countries) {
+        if (c.code == "LIE") continue;
+        if (c.rank >= 5 && c.rank <= 9) p.placeFree(UCL_Q3, c);
+        else if (c.rank >= 10 && c.rank <= 15) p.placeFree(UCL_Q2, c);
+    }
+}
+
+void placeNewSecondCups(NewPlacing& p, const Career& career, const std::vector<Country>& countries) {
+    for (const Country& c : countries) {
+        if (c.code == "LIE") continue;
+        if (c.rank <= 12) p.place(UEL_LEAGUE, p.cupChoice(c));
+        else if (c.rank <= 16) p.place(UEL_Q3, p.cupChoice(c));
+    }
+    p.place(UEL_LEAGUE, career.ueclHolder);
+    for (const Country& c : countries)
+        if (c.code != "LIE" && c.rank <= 5) p.placeFree(UEL_LEAGUE, c);
+
+    for (const Country& c : countries) {
+        if (c.code == "LIE") {
+            p.place(UECL_Q1, c.result.cupWinner);
+        } else if (c.rank <= 6) {
+            p.placeFree(UECL_LEAGUE, c);
+        } else if (c.rank <= 9) {
+            p.placeFree(UECL_PLAY_OFF, c, 2);
+        } else if (c.rank <= 12) {
+            p.placeFree(UECL_Q3, c, 2);
+        } else if (c.rank <= 16) {
+            p.placeFree(UECL_Q2, c);
+        } else {
+            const int list = c.rank <= 33 ? UECL_Q2 : UECL_Q1;
+            p.place(list, p.cupChoice(c));
+            p.placeFree(list, c, c.rank <= 20 ? 2 : 1);
+        }
+    }
+}
+
+// Each reserve list: one pass over the countries while it has room, each
+// adding its first club not placed and not in the list yet. These clubs stay
+// free, so one club may stand on all three lists.
+void fillReserveLists(NewPlacing& p, const std::vector<Country>& countries) {
+    for (int list : {UCL_RESERVE, UEL_RESERVE, UECL_RESERVE}) {
+        std::vector<int32_t>& reserve = p.spots.lists[list];
+        for (const Country& c : countries) {
+            if (c.code == "LIE" || reserve.size() >= RESERVE_CAP) continue;
+            for (int32_t team : c.result.clubs)
+                if (!p.isPlaced(team) && !isReserveSide(team) && std::find(reserve.begin(), reserve.end(), team) == reserve.end()) {
+                    reserve.push_back(team);
+                    break;
+                }
+        }
+    }
+}
+
+NewEuroSpots leaguePhasePlaces(const Career& career, const std::vector<Country>& countries, bool finished) {
+    NewPlacing p;
+    placeNewChampionsLeague(p, career, countries);
+    placeNewSecondCups(p, career, countries);
+    fillReserveLists(p, countries);
+    const int lists[6] = {0, 0, 0, UCL_Q1, UEL_Q3, UECL_Q1};
+    for (const EditorCupDef& def : g_editorCups) {
+        const int q = def.qualification;
+        if (!def.active || (q != EDITOR_CHAMPIONS_LEAGUE && q != EDITOR_EUROPA_LEAGUE && q != EDITOR_CONFERENCE_LEAGUE))
+            continue;
+        const int32_t winner = editorCupWinner(career, def.id, finished);
+        if (winner < 0 || isReserveSide(winner)) continue;
+        for (std::vector<int32_t>& list : p.spots.lists) list.erase(std::remove(list.begin(), list.end(), winner), list.end());
+        p.spots.lists[lists[q]].push_back(winner);
+    }
+    return p.spots;
+}
+
+// The classic-layout lists the places screen shows for the league-phase places.
+EuroSpots shownPlaces(const NewEuroSpots& spots) {
+    EuroSpots shown;
+    auto join = [&](int into, std::initializer_list<int> from) {
+        for (int list : from) shown.lists[into].insert(shown.lists[into].end(), spots.lists[list].begin(), spots.lists[list].end());
+    };
+    join(0, {UCL_Q1});
+    join(1, {UCL_Q2});
+    join(2, {UCL_Q3, UCL_PLAY_OFF});
+    join(3, {UCL_LEAGUE});
+    join(4, {UEL_Q3});
+    join(5, {UEL_LEAGUE});
+    join(6, {UECL_Q1, UECL_Q2, UECL_Q3, UECL_PLAY_OFF, UECL_LEAGUE});
+    return shown;
+}
+
 int32_t firstFirstTeamNamed(const char* name) {
     for (int t = 0; t < (int)g_world.teams.size(); ++t)
         if (g_world.teams[t].parent < 0 && g_world.teams[t].name == name) return t;
@@ -294,8 +454,8 @@ int32_t firstFirstTeamNamed(const char* name) {
 void computeEuro(Career& career, bool seasonEnd) {
     const std::vector<Country> countries = rankedCountries(career, seasonEnd);
     if (career.opts[OPT_LEAGUE_PHASE]) {
-        career.euroSpots = EuroSpots();
-        career.newEuroSpots = NewEuroSpots();
+        career.newEuroSpots = leaguePhasePlaces(career, countries, seasonEnd);
+        career.euroSpots = shownPlaces(career.newEuroSpots);
         return;
     }
     career.euroSpots = classicPlaces(career, countries, seasonEnd);

@@ -1,9 +1,6 @@
 // European places: which clubs play in which European cup next season, and
 // at which entry round, in the classic and the league-phase formats; and the
 // season outcome of a country that they are given from.
-//
-// Placeholder (the league-phase cups fill it in): in the league-phase format
-// computeEuro leaves both place records empty.
 #pragma once
 
 #include <array>

@@ -11,6 +11,7 @@
 
 #include "career/career.h"
 #include "career/international/intl.h"
+#include "career/international/league_phase.h"
 #include "career/modes/legends.h"
 #include "career/save/raw_sections.h"
 #include "club/stadium.h"
@@ -118,6 +119,16 @@ bool validPyramid(const Limits& l, Pyramid& p) {
     return true;
 }
 
+// A league-phase cup's stage numbers index 32-bit sets and its pots and
+// match count drive the draw's loops.
+bool validLeaguePhasePlan(const Competition& c) {
+    if (!inRange(leagueStageNumber(c), 0, 32) || !inRange(c.deferredStage, -1, 32)) return false;
+    for (int32_t stage : c.roundSurvivors)
+        if (!inRange(stage, 0, 32)) return false;
+    const int32_t pots = std::max(1, potCount(c));
+    return pots <= 36 && 36 % pots == 0 && inRange(leagueMatchCount(c), 1, 36);
+}
+
 bool validCompetition(const Limits& l, Competition& c) {
     const int32_t matches = (int32_t)c.matches.size();
     if (!isFinite(c.firstDate) || !isFinite(c.lastDate)) return false;
@@ -156,8 +167,9 @@ bool validCompetition(const Limits& l, Competition& c) {
     }
     for (const auto& entrants : c.entrants)
         if (!teamsInRange(l, entrants)) return false;
-    for (const auto* list : {&c.finalOrder, &c.extraTeams, &c.groupThirds, &c.heldTeams})
+    for (const auto* list : {&c.finalOrder, &c.extraTeams, &c.groupThirds, &c.heldTeams, &c.championsPath})
         if (!teamsInRange(l, *list)) return false;
+    if (c.format == FMT_LEAGUE_PHASE && !validLeaguePhasePlan(c)) return false;
     return teamOrNone(l, c.winner) && teamOrNone(l, c.hostTeam);
 }
 

@@ -5,7 +5,7 @@
 //
 // Layout: the magic "QXVR" and the version as plain 4-byte values, then 25
 // sections back to back with no directory and no trailer; each section begins
-// where the previous one ends. Version 36 is written, packed; versions 21 to 36
+// where the previous one ends. Version 37 is written, packed; versions 21 to 37
 // are read (plain below 35). Fields added by a version are present from it on.
 //
 // Loading reads the sections into a fresh career and world while the default
@@ -30,10 +30,10 @@ struct World;
 struct Writer;
 
 inline constexpr uint32_t SAVE_MAGIC = 0x52565851;   // "QXVR" read as a little-endian uint32
-inline constexpr uint32_t SAVE_VERSION = 36;         // the version written
+inline constexpr uint32_t SAVE_VERSION = 37;         // the version written
 inline constexpr uint32_t SAVE_MIN_VERSION = 21;     // the oldest version read
 
-// The raw save of a career in any readable version (21..36): packed from 35
+// The raw save of a career in any readable version (21..37): packed from 35
 // on, plain below, every field of a later version left out. The game writes
 // only SAVE_VERSION; older versions serve tests and fuzz seeds.
 std::string rawSaveBytes(const Career& career, uint32_t version = SAVE_VERSION);

@@ -138,6 +138,10 @@ void writeCompetition(Put& w, const Competition& c, uint32_t version) {
     for (const auto* list : {&c.roundSurvivors, &c.finalOrder, &c.extraTeams, &c.groupThirds, &c.heldTeams})
         w.vpod(*list);
     w.vpod(c.events);
+    if (version >= 37) {
+        w.pod(c.waitingStages);
+        w.vpod(c.championsPath);
+    }
 }
 
 void readCompetition(Reader& r, Competition& c, uint32_t version) {
@@ -181,6 +185,10 @@ void readCompetition(Reader& r, Competition& c, uint32_t version) {
     r.vvi(c.entrants);
     for (auto* list : {&c.roundSurvivors, &c.finalOrder, &c.extraTeams, &c.groupThirds, &c.heldTeams}) r.vpod(*list);
     r.vpod(c.events);
+    if (version >= 37) {
+        r.pod(c.waitingStages);
+        r.vpod(c.championsPath);
+    }
 }
 
 }  // namespace

@@ -283,3 +283,117 @@ TEST_F(EuroPlaces, TheClubsTheEuropeanCupsModeOffers) {
     EXPECT_TRUE(g_career.uefaCountries.empty()) << "the running career is left alone";
     for (const Team& t : g_world.teams) EXPECT_EQ(t.coeffPoints[2], 1.25f) << t.name;
 }
+
+// The league-phase format ------------------------------------------------------------
+
+namespace {
+
+// The countries of the coefficient table by rank.
+std::vector<std::string> codesByRank() {
+    std::vector<std::pair<int, std::string>> ranked;
+    for (const UefaCountry& row : g_career.uefaCountries) ranked.push_back({g_career.uefaRank(row.code), row.code});
+    std::sort(ranked.begin(), ranked.end());
+    std::vector<std::string> codes;
+    for (const auto& [rank, code] : ranked) codes.push_back(code);
+    return codes;
+}
+
+}  // namespace
+
+TEST_F(EuroPlaces, TheLeaguePhasePlacesOfANewCareer) {
+    g_career.opts[OPT_LEAGUE_PHASE] = 1;
+    const std::vector<std::string> codes = codesByRank();
+    const int32_t otherHolder = world.addTeam("BRA");
+    struct Case {
+        int32_t c1Holder;
+        const char* holderCountry;   // "" none
+    };
+    for (const Case& k : {Case{outsider, ""}, Case{club("ENG", 1), "ENG"}, Case{club("FRA", 2), "FRA"}}) {
+        SCOPED_TRACE(g_world.teams[k.c1Holder].name);
+        g_career.uclHolder = k.c1Holder;
+        g_career.uelHolder = otherHolder;
+        computeEuro(g_career, false);
+        const NewEuroSpots& spots = g_career.newEuroSpots;
+        const std::vector<int32_t>& league = spots.lists[4];
+        EXPECT_EQ(league.size(), 29u);
+        EXPECT_EQ(league[0], k.c1Holder);
+        EXPECT_EQ(league[1], otherHolder);
+
+        // Per country by rank: 4, 4, 4, 4, 3, 2 and 1 for ranks 7 to 10, the
+        // holder's country one more, and the two performance places on top.
+        const int places[10] = {4, 4, 4, 4, 3, 2, 1, 1, 1, 1};
+        int extra = 0;
+        for (int r = 0; r < 10; ++r) {
+            const std::string& code = codes[r];
+            int count = 0;
+            for (int32_t t : clubsOf.at(code)) count += (int)std::count(league.begin(), league.end(), t);
+            const int expected = places[r] + (code == k.holderCountry ? 1 : 0);
+            EXPECT_GE(count, expected) << code;
+            EXPECT_LE(count, expected + 1) << code;
+            extra += count - expected;
+        }
+        EXPECT_LE(extra, 2);
+        // A champion who holds the cup is not placed twice: its country's own
+        // place goes to its next club.
+        if (std::string(k.holderCountry) == "ENG") {
+            for (int p = 1; p <= 5; ++p) EXPECT_EQ(std::count(league.begin(), league.end(), club("ENG", p)), 1) << p;
+        }
+
+        // Every list holds a club once, the reserve lists aside, which hold at
+        // most 12 and may share their clubs.
+        std::set<int32_t> seen;
+        for (int l = 0; l < 17; ++l) {
+            if (l == 5 || l == 6 || l == 10 || l == 16) continue;
+            for (int32_t t : spots.lists[l]) EXPECT_TRUE(seen.insert(t).second) << l << " " << g_world.teams[t].name;
+        }
+        for (int l : {6, 10, 16}) {
+            EXPECT_EQ(spots.lists[l].size(), 12u) << l;
+            for (int32_t t : spots.lists[l]) EXPECT_FALSE(seen.count(t)) << l;
+        }
+        EXPECT_EQ(spots.lists[6], spots.lists[16]);
+        EXPECT_TRUE(spots.lists[8].empty());
+
+        // Liechtenstein: only its cup winner, in the C4's first qualifying round.
+        for (int l = 0; l < 17; ++l)
+            for (int32_t t : clubsOf.at("LIE")) {
+                const bool there = std::count(spots.lists[l].begin(), spots.lists[l].end(), t) > 0;
+                if (there) {
+                    EXPECT_EQ(l, 11);
+                }
+            }
+        // The champions: one per country but Liechtenstein.
+        EXPECT_EQ(spots.lists[5].size(), codes.size() - 1);
+
+        // The lists the places screen shows.
+        const EuroSpots& shown = g_career.euroSpots;
+        std::vector<int32_t> joined = spots.lists[2];
+        joined.insert(joined.end(), spots.lists[3].begin(), spots.lists[3].end());
+        EXPECT_EQ(shown.lists[2], joined);
+        joined.clear();
+        for (int l = 11; l <= 15; ++l) joined.insert(joined.end(), spots.lists[l].begin(), spots.lists[l].end());
+        EXPECT_EQ(shown.lists[6], joined);
+        EXPECT_EQ(shown.lists[3], league);
+        EXPECT_EQ(shown.lists[5], spots.lists[9]);
+        EXPECT_TRUE(shown.lists[7].empty() && shown.lists[8].empty());
+    }
+}
+
+TEST_F(EuroPlaces, TheLeaguePhaseCupPlacesOfTheSecondCup) {
+    g_career.opts[OPT_LEAGUE_PHASE] = 1;
+    finishedCup("ITA", club("ITA", 1), club("ITA", 7));   // the winner plays the C1: the finalist goes
+    finishedCup("ESP", club("ESP", 1), club("ESP", 2));   // both play the C1: the first free club goes
+    const int32_t c4Holder = world.addTeam("BRA");
+    g_career.ueclHolder = c4Holder;
+    computeEuro(g_career, true);
+    const std::vector<int32_t>& league = g_career.newEuroSpots.lists[9];
+    EXPECT_TRUE(std::count(league.begin(), league.end(), club("ITA", 7)));
+    EXPECT_TRUE(std::count(league.begin(), league.end(), c4Holder));
+    // Spain: its cup place and one more go to its first two clubs out of the C1.
+    const std::vector<int32_t>& c1 = g_career.newEuroSpots.lists[4];
+    std::vector<int32_t> free, taken;
+    for (int32_t t : clubsOf.at("ESP"))
+        if (!std::count(c1.begin(), c1.end(), t) && free.size() < 2) free.push_back(t);
+    for (int32_t t : league)
+        if (g_world.teams[t].nation == g_world.teams[club("ESP", 1)].nation) taken.push_back(t);
+    EXPECT_EQ(taken, free);
+}

@@ -1,7 +1,7 @@
 // The seeds of the career loader's fuzz target (tests/career/data/seeds/load/):
-// a version 36 save of the small career in its container, the same with a
-// running footballer's life, a pending bet and loans, and version 34 and 21
-// raw saves from the test writer. Each must load whole, so that the fuzzer
+// a version 37 save of the small career in its container, the same with a
+// running footballer's life, a pending bet and loans, and version 36, 34 and
+// 21 raw saves from the test writer. Each must load whole, so that the fuzzer
 // begins from valid files. ZV_UPDATE_GOLDEN=1 writes them again.
 #include <gtest/gtest.h>
 
@@ -53,8 +53,9 @@ TEST(SaveLoadSeeds, EverySeedLoads) {
     const std::string running = SmallCareer::save();
     if (std::getenv("ZV_UPDATE_GOLDEN")) {
         ScratchDir dir;
-        ASSERT_TRUE(g_career.save(dir.file("v36.zrv")));
-        std::ofstream(SEEDS + "v36.zrv", std::ios::binary) << dir.read("v36.zrv");
+        ASSERT_TRUE(g_career.save(dir.file("v37.zrv")));
+        std::ofstream(SEEDS + "v37.zrv", std::ios::binary) << dir.read("v37.zrv");
+        std::ofstream(SEEDS + "v36.raw", std::ios::binary) << SmallCareer::save(36);
         std::ofstream(SEEDS + "v34.raw", std::ios::binary) << SmallCareer::save(34);
         std::ofstream(SEEDS + "v21.raw", std::ios::binary) << SmallCareer::save(21);
         startLife(small);
@@ -63,7 +64,7 @@ TEST(SaveLoadSeeds, EverySeedLoads) {
         std::ofstream(SEEDS + "life.zrv", std::ios::binary) << dir.read("life.zrv");
         ASSERT_TRUE(SmallCareer::load(running));
     }
-    for (const char* name : {"v36.zrv", "life.zrv", "v34.raw", "v21.raw"}) {
+    for (const char* name : {"v37.zrv", "life.zrv", "v36.raw", "v34.raw", "v21.raw"}) {
         SCOPED_TRACE(name);
         const std::string bytes = readFile(SEEDS + name);
         ASSERT_FALSE(bytes.empty());

@@ -488,3 +488,63 @@ TEST_F(SaveRaw, RefusalsOfForgedSections) {
     for (size_t cut : {(size_t)9, running.size() / 3, running.size() / 2, running.size() - 1})
         expectRefused(running.substr(0, cut), "a cut file");
 }
+
+TEST_F(SaveRaw, LeaguePhaseCupsKeepTheirPlanAndRefuseStageNumbersPastTheirSets) {
+    const std::string running = SmallCareer::save();
+    auto addCup = [&](const std::function<void(Competition&)>& change) {
+        Competition cup;
+        cup.format = FMT_LEAGUE_PHASE;
+        cup.paramA = 4;
+        cup.paramB = 8;
+        cup.paramC = 4;
+        cup.waitingStages = 0b11010;
+        cup.championsPath = {small.clubs[0], small.clubs[2]};
+        cup.roundSurvivors = {0, 1};
+        cup.deferredStage = 3;
+        change(cup);
+        g_career.season.competitions.push_back(cup);
+    };
+    addCup([](Competition&) {});
+    const std::string saved = SmallCareer::save();
+    ASSERT_TRUE(SmallCareer::load(saved));
+    const Competition& back = g_career.season.competitions.back();
+    EXPECT_EQ(back.waitingStages, 0b11010);
+    EXPECT_EQ(back.championsPath, (std::vector<int32_t>{small.clubs[0], small.clubs[2]}));
+    // An older version reads a new competition's values.
+    ASSERT_TRUE(SmallCareer::load(SmallCareer::save(36)));
+    EXPECT_EQ(g_career.season.competitions.back().waitingStages, 0);
+    EXPECT_TRUE(g_career.season.competitions.back().championsPath.empty());
+
+    struct Case {
+        const char* what;
+        std::function<void(Competition&)> change;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {"league phase at 31", [](Competition& c) { c.paramA = 31; }, true},
+        {"league phase at 32", [](Competition& c) { c.paramA = 32; }, false},
+        {"league phase at -1", [](Competition& c) { c.paramA = -1; }, false},
+        {"a completed stage 32", [](Competition& c) { c.roundSurvivors.push_back(32); }, false},
+        {"pending stage -1", [](Competition& c) { c.deferredStage = -1; }, true},
+        {"pending stage -2", [](Competition& c) { c.deferredStage = -2; }, false},
+        {"pending stage 32", [](Competition& c) { c.deferredStage = 32; }, false},
+        {"no pots", [](Competition& c) { c.paramC = 0; }, true},
+        {"36 pots", [](Competition& c) { c.paramC = 36; }, true},
+        {"5 pots", [](Competition& c) { c.paramC = 5; }, false},
+        {"72 pots", [](Competition& c) { c.paramC = 72; }, false},
+        {"35 matches", [](Competition& c) { c.paramB = 35; }, true},
+        {"36 matches", [](Competition& c) { c.paramB = 36; }, false},
+        {"no match", [](Competition& c) { c.paramB = 0; }, false},
+        {"a champion past the teams", [](Competition& c) { c.championsPath.push_back(5000); }, false},
+        {"another format keeps any value", [](Competition& c) { c.format = FMT_CUP; c.paramA = 99; }, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_TRUE(SmallCareer::load(running));
+        addCup(k.change);
+        const std::string changed = SmallCareer::save();
+        ASSERT_TRUE(SmallCareer::load(running));
+        EXPECT_EQ(SmallCareer::load(changed), k.loads);
+    }
+    ASSERT_TRUE(SmallCareer::load(running));
+}
