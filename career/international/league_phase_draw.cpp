@@ -138,12 +138,17 @@ struct Draw {
             } else {
                 for (int i = 0; i + 1 < perPot; i += 2) pairs.push_back({order[i], order[i + 1]});
             }
-            const bool ok = std::all_of(pairs.begin(), pairs.end(), [&](const std::pair<int, int>& pr) {
-                return allowed(pr.first, pr.second, attempt, t, LATE_INTERNAL_TRY);
-            });
-            if (!ok) continue;
-            for (const auto& [a, b] : pairs) record(a, b);
-            return true;
+            // Each pair is tested with the pairs of the try before it
+            // recorded, so that a club drawn against two clubs of one nation
+            // here does not pass the cap of two opponents of a nation.
+            const size_t keep = fixtures.size();
+            bool ok = true;
+            for (size_t k = 0; k < pairs.size() && ok; ++k) {
+                ok = allowed(pairs[k].first, pairs[k].second, attempt, t, LATE_INTERNAL_TRY);
+                if (ok) record(pairs[k].first, pairs[k].second);
+            }
+            if (ok) return true;
+            undoTo(keep);
         }
         return false;
     }

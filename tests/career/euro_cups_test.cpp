@@ -160,7 +160,7 @@ TEST_F(EuroCups, AwayGoalsFollowTheOption) {
     }
 }
 
-TEST_F(EuroCups, LeaguePhaseFormatLeavesNoClassicCup) {
+TEST_F(EuroCups, TheFormatOptionChoosesTheCups) {
     Pyramid p = makePyramid("ENG", 1);
     addPool(p, 0, 0, {clubs(4)});
     for (uint8_t option : {0, 1}) {
@@ -171,16 +171,15 @@ TEST_F(EuroCups, LeaguePhaseFormatLeavesNoClassicCup) {
         g_career.startSeason();
         std::map<int, int> kinds;
         for (const Competition& c : g_career.season.competitions) ++kinds[c.kind];
-        const int classic = option ? 0 : 1;
-        EXPECT_EQ(kinds[3], classic);
-        EXPECT_EQ(kinds[8], classic);
-        EXPECT_EQ(kinds[14], classic);
+        // One cup of each kind either way; the third is the Intertoto or the Ligue Conférence.
+        EXPECT_EQ(kinds[3], 1);
+        EXPECT_EQ(kinds[8], 1);
+        EXPECT_EQ(kinds[14], option ? 0 : 1);
+        EXPECT_EQ(kinds[9], option ? 1 : 0);
         EXPECT_EQ(g_career.intertotoComp >= 0, !option);
-        if (option) {
-            // The league-phase builder records its own cups (none yet).
-            EXPECT_EQ(g_career.uclComp, -1);
-            EXPECT_EQ(g_career.uelComp, -1);
-            EXPECT_EQ(g_career.ueclComp, -1);
-        }
+        EXPECT_EQ(g_career.ueclComp >= 0, (bool)option);
+        const int formats[2] = {FMT_CHAMPIONS_2003, FMT_LEAGUE_PHASE};
+        EXPECT_EQ(g_career.season.competitions.at(g_career.uclComp).format, formats[option]);
+        EXPECT_EQ(g_career.season.competitions.at(g_career.uelComp).kind, 8);
     }
 }

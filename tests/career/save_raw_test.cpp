@@ -80,7 +80,7 @@ TEST_F(SaveRaw, EveryReadableVersionRoundTrips) {
 
 TEST_F(SaveRaw, VersionsOutsideTheReadRangeAreRefusedBeforeTheWorldIsBuilt) {
     const std::string before = SmallCareer::save();
-    for (uint32_t version : {20u, 37u}) {
+    for (uint32_t version : {SAVE_MIN_VERSION - 1, SAVE_VERSION + 1}) {
         std::string bytes = before;
         std::memcpy(bytes.data() + 4, &version, 4);
         EXPECT_FALSE(SmallCareer::load(bytes)) << version;
