@@ -344,6 +344,8 @@ TEST_F(Transitions, LeaguePhaseCupIsLeftToItsHook) {
     c.setupSwiss(ranked(8), 2, {3.0});
     playOut(c);
     EXPECT_TRUE(c.stages[0].finished);
+    // The hook ends a league phase of fewer than 24 clubs with its leader.
     EXPECT_EQ(c.stages.size(), 1u);
-    EXPECT_FALSE(c.finished);
+    EXPECT_TRUE(c.finished);
+    EXPECT_EQ(c.winner, c.swissTable(0).at(0).team);
 }
