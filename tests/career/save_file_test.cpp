@@ -112,7 +112,7 @@ TEST_F(SaveFile, ACorruptedSaveLoadsItsBackupAfterTheFallbackLine) {
 // after one, each leaving the running career as it was.
 TEST_F(SaveFile, AContainerIsRefusedByItsHeaderBeforeTheWorldIsBuilt) {
     const std::string running = SmallCareer::save();
-    for (uint32_t version : {20u, 37u}) {
+    for (uint32_t version : {SAVE_MIN_VERSION - 1, SAVE_VERSION + 1}) {
         std::string raw = running;
         std::memcpy(raw.data() + 4, &version, 4);
         ASSERT_TRUE(saveContainerWriteBytes(raw, path, true));
