@@ -252,12 +252,16 @@ struct Career {
     // Back to their defaults: the parts of the career added after save version 7
     // (honours, archives, awards, extensions, private life...). Nothing else.
     void resetV7();
-    // The other career starts (placeholders until their owners build them,
-    // see career/mode_starts_placeholder.cpp).
     // A national-team tournament career (mode 1) of `type` with the nations
-    // chosen; year 0 the type's first year; hosts empty for the default ones.
+    // chosen: the first qualifying competitions, or the final tournament at
+    // once without qualifiers (and always for the Copa América); year 0 or
+    // less the type's default year; hosts empty for the default ones, any
+    // that names no nation dropped; `format` the 48-team World Cup or 24-team
+    // Euro (career/international/tournaments).
     void newInternational(int type, bool qualifications, const std::vector<int>& nations, int year,
                           const std::vector<int>& hosts, int format);
+    // The other career starts (placeholders until their owners build them,
+    // see career/mode_starts_placeholder.cpp).
     void newCoachCareer(int nation);             // a national-team coach career of that nation
     int coachTeam() const;                       // team the coach leads, -1 none
     // A sporting-director career at `club` with the director of the form.

@@ -1,14 +1,11 @@
 // Placeholders of the career starts that later subsystems build (declared in
 // career/career.h). They build no season, so the screens that call them still
 // run their own steps (flags, notices, the hub):
-//   Career::newInternational   (continental and international competitions) nothing
 //   Career::newCoachCareer     (coach career, legends and special competitions)
 //                              only records the coached nation and the mode
 //   Career::coachTeam          the coached nation, -1 none (the same)
 //   Career::sportingStart      (career extensions) nothing
 #include "career/career.h"
-
-void Career::newInternational(int, bool, const std::vector<int>&, int, const std::vector<int>&, int) {}
 
 void Career::newCoachCareer(int nation) {
     mode = MODE_NATIONAL;

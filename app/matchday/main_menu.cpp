@@ -21,6 +21,7 @@
 #include "app/text_utils.h"
 #include "career/career.h"
 #include "career/international/euro_places.h"
+#include "career/international/intl.h"
 #include "platform/env.h"
 #include "platform/localization.h"
 #include "platform/raylib/raylib.h"

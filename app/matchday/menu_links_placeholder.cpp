@@ -7,6 +7,4 @@ ListW g_lmLW;
 ListW g_customLW;
 int g_optMode = 2;
 
-bool nationEligible(int) { return true; }
-
 std::vector<int> continentTeams() { return {}; }

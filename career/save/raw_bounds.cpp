@@ -7,6 +7,7 @@
 // best-player editions, country clubs, financial control, historic world cups.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 #include "career/career.h"
@@ -208,14 +209,21 @@ void boundCareerFields(const Limits& l, Career& c) {
                           &c.u19Champion})
         boundTeam(l, *team);
     if (!inRange(c.managerNation, -1, NUM_NATIONS)) c.managerNation = -1;
-    for (auto* list : {&c.pendingClubs, &c.intlHosts, &c.youthUclEntrants, &c.poleTeams, &c.youthNations,
+    for (auto* list : {&c.pendingClubs, &c.youthUclEntrants, &c.poleTeams, &c.youthNations,
                        &c.manager.controlledReserves, &c.season.controlledTeams, &c.customDef.teams})
         dropTeams(l, *list);
     for (auto& list : c.euroSpots.lists) dropTeams(l, list);
     for (auto& list : c.newEuroSpots.lists) dropTeams(l, list);
-    for (auto* list : {&g_intl.qualified, &g_intl.southAmericaPlayoff, &g_intl.asiaPlayoff, &g_intl.concacafPlayoff,
+    // The tournament: its type, its hosts and play-off entrants (nations), its
+    // qualified teams and a finalist count its draw can use.
+    if (!inRange(c.intlType, -1, NUM_INTL_TYPES)) c.intlType = -1;
+    for (auto* list : {&c.intlHosts, &g_intl.southAmericaPlayoff, &g_intl.asiaPlayoff, &g_intl.concacafPlayoff,
                        &g_intl.oceaniaPlayoff, &g_intl.hosts})
-        dropTeams(l, *list);
+        std::erase_if(*list, [](int32_t n) { return !inRange(n, 0, NUM_NATIONS); });
+    dropTeams(l, g_intl.qualified);
+    static constexpr int FINAL_COUNTS[] = {8, 12, 16, 24, 32, 48};
+    if (std::find(std::begin(FINAL_COUNTS), std::end(FINAL_COUNTS), g_intl.finalTeams) == std::end(FINAL_COUNTS))
+        g_intl.finalTeams = intlFinalCount(c.intlType, c.intlFormat);
     for (auto* map : {&c.champions, &c.cupWinners, &c.runnersUp})
         for (auto& entry : *map) boundTeam(l, entry.second);
     for (auto* map : {&c.regionCupWinners, &c.regionChampions, &c.editorCupWinners})

@@ -236,6 +236,40 @@ TEST_F(SaveRaw, RefusalsAndRepairs) {
          [&] { EXPECT_EQ(g_career.nlLevels.size(), 211u); }},
         {"coachCat 4", [&] { g_career.coachCat = 4; }, true, [&] { EXPECT_EQ(g_career.coachCat, 0); }},
         {"coachCat -1", [&] { g_career.coachCat = -1; }, true, [&] { EXPECT_EQ(g_career.coachCat, 0); }},
+        {"intlType 14", [&] { g_career.intlType = 14; }, true, [&] { EXPECT_EQ(g_career.intlType, -1); }},
+        {"intlType -2", [&] { g_career.intlType = -2; }, true, [&] { EXPECT_EQ(g_career.intlType, -1); }},
+        {"intlType 13 kept", [&] { g_career.intlType = 13; }, true, [&] { EXPECT_EQ(g_career.intlType, 13); }},
+        {"tournament hosts and play-off entrants outside the nations",
+         [&] {
+             g_career.intlHosts = {-1, 0, 210, 211};
+             g_intl.hosts = {211, 5, -3};
+             g_intl.asiaPlayoff = {300, 7};
+             g_intl.oceaniaPlayoff = {-1};
+             g_intl.qualified = {small.clubs[1], (int32_t)g_world.teams.size(), -1, 3};
+         },
+         true,
+         [&] {
+             EXPECT_EQ(g_career.intlHosts, (std::vector<int32_t>{0, 210}));
+             EXPECT_EQ(g_intl.hosts, std::vector<int32_t>{5});
+             EXPECT_EQ(g_intl.asiaPlayoff, std::vector<int32_t>{7});
+             EXPECT_TRUE(g_intl.oceaniaPlayoff.empty());
+             EXPECT_EQ(g_intl.qualified, (std::vector<int32_t>{small.clubs[1], 3}));
+         }},
+        {"finalist count -8 of a 24-team Euro",
+         [&] {
+             g_career.intlType = 1;
+             g_career.intlFormat = 1;
+             g_intl.finalTeams = -8;
+         },
+         true, [&] { EXPECT_EQ(g_intl.finalTeams, 24); }},
+        {"finalist count 20 of a World Cup",
+         [&] {
+             g_career.intlType = 0;
+             g_career.intlFormat = 0;
+             g_intl.finalTeams = 20;
+         },
+         true, [&] { EXPECT_EQ(g_intl.finalTeams, 32); }},
+        {"finalist count 12 kept", [&] { g_intl.finalTeams = 12; }, true, [&] { EXPECT_EQ(g_intl.finalTeams, 12); }},
         {"ueclHolder equal to the team count", [&] { g_career.ueclHolder = (int)g_world.teams.size(); }, true,
          [&] { EXPECT_EQ(g_career.ueclHolder, -1); }},
         {"position override 15", [&] { team(0).slotTactics[2].posOverride = 15; }, false, nullptr},

@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+
+#include <utility>
+
+#include "career/career.h"
+#include "career/international/intl.h"
+#include "world/rng.h"
+#include "world/world.h"
+
+namespace {
+
+struct SavedTournamentGlobals {
+    World world = std::move(g_world);
+    Career career = std::move(g_career);
+    IntlState intl = g_intl;
+    bool active = g_careerActive;
+    SavedTournamentGlobals() {
+        g_world = World();
+        g_world.build();
+        g_career = Career();
+        g_careerActive = true;
+    }
+    ~SavedTournamentGlobals() {
+        g_world = std::move(world);
+        g_career = std::move(career);
+        g_intl = std::move(intl);
+        g_careerActive = active;
+    }
+};
+
+}  // namespace
+
+// The start of a World Cup career with qualifiers on the real world: the six
+// confederations' first qualifying competitions drawn and scheduled.
+static void BM_WorldCupStartWithQualifiers(benchmark::State& state) {
+    SavedTournamentGlobals saved;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_rng = Rng(0xC0FFEE);
+        state.ResumeTiming();
+        g_career.newInternational(0, true, {}, 0, {}, 0);
+    }
+    size_t matches = 0;
+    for (const Competition& c : g_career.season.competitions) matches += c.matches.size();
+    state.counters["competitions"] = (double)g_career.season.competitions.size();
+    state.counters["matches"] = (double)matches;
+}
+BENCHMARK(BM_WorldCupStartWithQualifiers)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// A 48-team World Cup on the real world, from its direct start to its final,
+// every match simulated.
+static void BM_WorldCup48Played(benchmark::State& state) {
+    SavedTournamentGlobals saved;
+    const World built = g_world;
+    size_t matches = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_world = built;
+        g_rng = Rng(0xC0FFEE);
+        g_career.newInternational(0, false, {}, 0, {}, 1);
+        state.ResumeTiming();
+        g_career.season.advance(true);
+        matches = g_career.season.competitions.at(g_career.intlFinalComp).matches.size();
+    }
+    state.counters["matches"] = (double)matches;
+    state.counters["finished"] = g_career.season.finished;
+}
+BENCHMARK(BM_WorldCup48Played)->Unit(benchmark::kMillisecond)->Iterations(10);

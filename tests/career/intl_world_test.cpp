@@ -1,0 +1,434 @@
+// National-team tournament careers on the real world: the start with its
+// qualifying competitions or a direct final tournament, the final tournament's
+// finalists and draw, and whole tournaments played to their end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "career/career.h"
+#include "career/international/euro_places.h"
+#include "career/international/intl.h"
+#include "competition/season.h"
+#include "tests/support/world_fixture.h"
+#include "world/text.h"
+#include "world/world.h"
+#include "world/world_tables.h"
+
+namespace {
+
+int nation(const char* code) { return World::nationIndex(code); }
+
+bool listed(const std::vector<int32_t>& list, int32_t team) {
+    return std::find(list.begin(), list.end(), team) != list.end();
+}
+
+// One real world for every test of this file; the career, the tournament
+// state and the generator are put back after each test.
+struct IntlWorld : ::testing::Test {
+    static inline World* built = nullptr;
+    WorldFixture fixture;
+    RngGuard rng;
+    IntlState savedIntl = g_intl;
+
+    IntlWorld() {
+        if (!built) {
+            g_world.build();
+            built = new World(g_world);
+        } else {
+            g_world = *built;
+        }
+        g_careerActive = true;
+    }
+    ~IntlWorld() override { g_intl = savedIntl; }
+
+    static const Competition* ofKind(int kind) {
+        for (const Competition& c : g_career.season.competitions)
+            if (c.kind == kind) return &c;
+        return nullptr;
+    }
+    static const Competition& finals() { return g_career.season.competitions.at(g_career.intlFinalComp); }
+    static std::vector<int32_t> teamsOf(const Competition& c) {
+        std::vector<int32_t> teams;
+        for (const auto& g : c.stages.at(0).groups) teams.insert(teams.end(), g.begin(), g.end());
+        return teams;
+    }
+    static std::vector<size_t> groupSizes(const Competition& c) {
+        std::vector<size_t> sizes;
+        for (const auto& g : c.stages.at(0).groups) sizes.push_back(g.size());
+        return sizes;
+    }
+    static std::vector<double> dates(const Competition& c) {
+        std::vector<double> list;
+        for (const Round& r : c.stages.at(0).rounds) list.push_back(r.date);
+        return list;
+    }
+    static int countConf(const std::vector<int32_t>& teams, int conf) {
+        return (int)std::count_if(teams.begin(), teams.end(), [conf](int32_t t) { return NATIONS[t].confed == conf; });
+    }
+    // Plays every remaining match of the season; the last value of advance.
+    static FixtureRef playAll() {
+        FixtureRef r = ADVANCE_AWARD;
+        for (int guard = 0; guard < 100 && r == ADVANCE_AWARD; ++guard) r = g_career.season.advance(true);
+        return r;
+    }
+};
+
+const std::vector<int32_t> HOSTS_2030 = {nation("MAR"), nation("ESP"), nation("POR")};
+
+}  // namespace
+
+TEST_F(IntlWorld, WorldCupQualifiersOfEveryConfederation) {
+    g_career.newInternational(0, true, {nation("FRA")}, 0, {}, 0);
+    EXPECT_EQ(g_career.mode, MODE_NATIONAL);
+    EXPECT_EQ(g_career.season.spare, 1);
+    EXPECT_EQ(g_career.intlType, 0);
+    EXPECT_EQ(g_career.year, 2030);
+    EXPECT_EQ(g_career.season.year, 2028);
+    EXPECT_EQ(g_career.intlHosts, HOSTS_2030);
+    EXPECT_EQ(g_intl.hosts, HOSTS_2030);
+    EXPECT_EQ(g_intl.finalTeams, 32);
+    EXPECT_EQ(g_career.intlFinalComp, -1);
+    EXPECT_EQ(g_career.season.controlledTeams, std::vector<int32_t>{nation("FRA")});
+    ASSERT_EQ(g_career.season.competitions.size(), 6u);
+
+    const Competition* europe = ofKind(101);
+    ASSERT_NE(europe, nullptr);
+    EXPECT_EQ(europe->name, "Qualifications UEFA");
+    EXPECT_EQ(teamsOf(*europe).size(), 52u);
+    EXPECT_EQ(groupSizes(*europe), (std::vector<size_t>{8, 8, 8, 7, 7, 7, 7}));
+    const std::vector<double> europeDates = {33, 34, 40, 41, 57, 58, 61, 62, 66, 67, 67.3, 67.6, 67.9, 68.2};
+    ASSERT_EQ(dates(*europe).size(), europeDates.size());
+    for (size_t i = 0; i < europeDates.size(); ++i) EXPECT_NEAR(dates(*europe)[i], europeDates[i], 1e-9) << i;
+    for (int32_t host : HOSTS_2030) EXPECT_FALSE(listed(teamsOf(*europe), host));
+
+    const Competition* southAmerica = ofKind(103);
+    ASSERT_NE(southAmerica, nullptr);
+    EXPECT_EQ(groupSizes(*southAmerica), std::vector<size_t>{10});
+    ASSERT_EQ(dates(*southAmerica).size(), 18u);
+    EXPECT_DOUBLE_EQ(dates(*southAmerica).front(), 1.0);
+    EXPECT_DOUBLE_EQ(dates(*southAmerica).back(), 50.0);
+
+    const Competition* concacaf = ofKind(104);
+    ASSERT_NE(concacaf, nullptr);
+    EXPECT_EQ(concacaf->name, "Qualifications CONCACAF - 1er tour");
+    EXPECT_EQ(groupSizes(*concacaf), (std::vector<size_t>{6, 6, 6, 6, 6, 5}));
+    ASSERT_EQ(dates(*concacaf).size(), 10u);
+    EXPECT_DOUBLE_EQ(dates(*concacaf).back(), 22.0);
+
+    const Competition* africa = ofKind(106);
+    ASSERT_NE(africa, nullptr);
+    EXPECT_EQ(teamsOf(*africa).size(), 53u);
+    EXPECT_FALSE(listed(teamsOf(*africa), nation("MAR")));
+    EXPECT_EQ(africa->stages[0].groups.size(), 10u);
+    ASSERT_EQ(dates(*africa).size(), 10u);
+    EXPECT_DOUBLE_EQ(dates(*africa).front(), 1.0);
+    EXPECT_DOUBLE_EQ(dates(*africa).back(), 24.0);
+
+    const Competition* asia = ofKind(108);
+    ASSERT_NE(asia, nullptr);
+    EXPECT_EQ(teamsOf(*asia).size(), 46u);
+    EXPECT_EQ(asia->stages[0].groups.size(), 8u);
+    const Competition* oceania = ofKind(111);
+    ASSERT_NE(oceania, nullptr);
+    EXPECT_EQ(oceania->meetings, 1);
+    EXPECT_EQ(teamsOf(*oceania).size(), 11u);
+    EXPECT_DOUBLE_EQ(dates(*oceania).front(), 30.0);
+    EXPECT_DOUBLE_EQ(dates(*oceania).back(), 36.0);
+    for (const Competition& c : g_career.season.competitions) EXPECT_EQ(c.startYear, 2028) << c.name;
+
+    // With the option: twelve European groups on the ten dates.
+    g_career.newInternational(0, true, {}, 0, {}, 1);
+    EXPECT_EQ(g_intl.finalTeams, 48);
+    europe = ofKind(101);
+    ASSERT_NE(europe, nullptr);
+    EXPECT_EQ(groupSizes(*europe), (std::vector<size_t>{5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4}));
+    EXPECT_EQ(dates(*europe), (std::vector<double>{33, 34, 40, 41, 57, 58, 61, 62, 66, 67}));
+}
+
+TEST_F(IntlWorld, ContinentalQualifiersAndTheirHosts) {
+    // Oceania: the six strongest of the ten others through, the four weakest in a preliminary round.
+    g_career.newInternational(6, true, {}, 0, {}, 0);
+    std::vector<int32_t> others = nationsOfConf(CONF_OFC);
+    std::erase(others, nation("NZL"));
+    sortByRating(others);
+    EXPECT_EQ(g_intl.qualified, std::vector<int32_t>(others.begin(), others.begin() + 6));
+    const Competition* preliminary = ofKind(119);
+    ASSERT_NE(preliminary, nullptr);
+    std::vector<int32_t> weakest = teamsOf(*preliminary);
+    std::sort(weakest.begin(), weakest.end());
+    std::vector<int32_t> expected(others.begin() + 6, others.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(weakest, expected);
+    EXPECT_EQ(dates(*preliminary), (std::vector<double>{1, 3, 5}));
+
+    // Co-hosted 24-team Euro: the hosts play the qualifiers; never otherwise.
+    const std::vector<int32_t> two = {nation("ENG"), nation("SCO")};
+    g_career.newInternational(1, true, {}, 0, two, 1);
+    const Competition* euro = ofKind(114);
+    ASSERT_NE(euro, nullptr);
+    EXPECT_EQ(euro->stages[0].groups.size(), 12u);
+    EXPECT_EQ(teamsOf(*euro).size(), 54u);
+    for (int32_t host : two) EXPECT_TRUE(listed(teamsOf(*euro), host));
+    struct Case {
+        std::vector<int32_t> hosts;
+        int option;
+        size_t groups;
+    };
+    for (const Case& c : {Case{two, 0, 10}, Case{{nation("ENG")}, 1, 12}, Case{{}, 0, 10}}) {
+        g_career.newInternational(1, true, {}, 0, c.hosts, c.option);
+        euro = ofKind(114);
+        ASSERT_NE(euro, nullptr);
+        EXPECT_EQ(euro->stages[0].groups.size(), c.groups);
+        EXPECT_FALSE(listed(teamsOf(*euro), nation("ENG"))) << c.hosts.size() << " " << c.option;
+    }
+
+    // The other continental qualifiers.
+    struct Continental {
+        int type, kind;
+        size_t groups, entrants;
+    };
+    for (const Continental& c : {Continental{2, 116, 12, 53}, Continental{4, 117, 9, 45}, Continental{5, 118, 7, 34}}) {
+        g_career.newInternational(c.type, true, {}, 0, {}, 0);
+        ASSERT_EQ(g_career.season.competitions.size(), 1u) << c.type;
+        const Competition* q = ofKind(c.kind);
+        ASSERT_NE(q, nullptr) << c.type;
+        EXPECT_EQ(q->stages[0].groups.size(), c.groups);
+        EXPECT_EQ(teamsOf(*q).size(), c.entrants);
+        EXPECT_DOUBLE_EQ(dates(*q).back(), 40.0);
+        EXPECT_EQ(g_career.season.year, intlYear(c.type) - 2);
+    }
+
+    // Hosts that name no nation are dropped.
+    g_career.newInternational(2, false, {}, 2031, {-1, 500, nation("SEN")}, 0);
+    EXPECT_EQ(g_intl.hosts, std::vector<int32_t>{nation("SEN")});
+    EXPECT_EQ(g_career.intlHosts, std::vector<int32_t>{nation("SEN")});
+    EXPECT_EQ(g_career.year, 2031);
+    EXPECT_EQ(g_career.season.year, 2030);
+    EXPECT_EQ(finals().hostTeam, nation("SEN"));
+}
+
+TEST_F(IntlWorld, CopaAmericaCreatesItsFinalsAtOnce) {
+    std::vector<int32_t> guests = nationsOfConf(CONF_CONCACAF);
+    sortByRating(guests);
+    for (bool qualifiers : {true, false}) {
+        g_career.newInternational(3, qualifiers, {}, 0, {}, 0);
+        ASSERT_EQ(g_career.season.competitions.size(), 1u);
+        ASSERT_EQ(g_career.intlFinalComp, 0);
+        const std::vector<int32_t> teams = teamsOf(finals());
+        EXPECT_EQ(teams.size(), 16u);
+        EXPECT_EQ(countConf(teams, CONF_CONMEBOL), 10);
+        for (int i = 0; i < 6; ++i) EXPECT_TRUE(listed(teams, guests[i])) << i;
+        EXPECT_EQ(finals().hostTeam, nation("ARG"));
+        EXPECT_TRUE(finals().thirdPlaceMatch);
+        EXPECT_EQ(g_career.season.year, qualifiers ? 2026 : 2027);
+        EXPECT_DOUBLE_EQ(finals().stages[0].rounds[0].date, qualifiers ? 97.0 : 45.0);
+    }
+
+    // A host outside South America: 17 before the cut, so the sixth guest goes;
+    // a host among the guests makes exactly 16.
+    const int32_t outsider = guests.back();
+    g_career.newInternational(3, false, {}, 0, {outsider}, 0);
+    std::vector<int32_t> teams = teamsOf(finals());
+    EXPECT_EQ(teams.size(), 16u);
+    EXPECT_TRUE(listed(teams, outsider));
+    EXPECT_FALSE(listed(teams, guests[5]));
+    EXPECT_TRUE(listed(teams, guests[4]));
+    EXPECT_EQ(finals().hostTeam, outsider);
+    g_career.newInternational(3, false, {}, 0, {guests[2]}, 0);
+    teams = teamsOf(finals());
+    EXPECT_EQ(teams.size(), 16u);
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(listed(teams, guests[i])) << i;
+}
+
+TEST_F(IntlWorld, DirectWorldCupQuotasAndControlledNations) {
+    g_career.newInternational(0, false, {}, 0, HOSTS_2030, 0);
+    EXPECT_EQ(g_career.season.year, 2029);
+    EXPECT_EQ(countConf(g_intl.qualified, CONF_UEFA), 11);
+    EXPECT_EQ(countConf(g_intl.qualified, CONF_CAF), 5);
+    EXPECT_EQ(countConf(g_intl.qualified, CONF_OFC), 0);
+    EXPECT_EQ(g_intl.qualified.size(), 29u);
+    EXPECT_EQ(teamsOf(finals()).size(), 32u);
+    EXPECT_EQ(countConf(teamsOf(finals()), CONF_UEFA), 13);
+    EXPECT_DOUBLE_EQ(finals().stages[0].rounds[0].date, 45.0);
+
+    // 48 teams: 46 qualified and 3 hosts, the last qualified (the Oceanian) cut.
+    g_career.newInternational(0, false, {}, 0, HOSTS_2030, 1);
+    ASSERT_EQ(g_intl.qualified.size(), 46u);
+    const int32_t oceanian = g_intl.qualified.back();
+    EXPECT_EQ(NATIONS[oceanian].confed, CONF_OFC);
+    const std::vector<int32_t> teams = teamsOf(finals());
+    EXPECT_EQ(teams.size(), 48u);
+    EXPECT_FALSE(listed(teams, oceanian));
+    for (int32_t host : HOSTS_2030) EXPECT_TRUE(listed(teams, host));
+
+    // A controlled nation outside the quotas comes first; the last qualified drops.
+    const int32_t tonga = nation("TGA");
+    ASSERT_GE(tonga, 0);
+    const Rng start = g_rng;
+    g_career.newInternational(0, false, {}, 0, HOSTS_2030, 0);
+    const std::vector<int32_t> plain = g_intl.qualified;
+    g_rng = start;
+    g_career.newInternational(0, false, {tonga, plain[3], nation("ESP")}, 0, HOSTS_2030, 0);
+    std::vector<int32_t> forced = {tonga};
+    forced.insert(forced.end(), plain.begin(), plain.end() - 1);
+    EXPECT_EQ(g_intl.qualified, forced);
+    EXPECT_TRUE(listed(teamsOf(finals()), tonga));
+}
+
+TEST_F(IntlWorld, FinalistsAfterQualificationAndHostsOfTheFinals) {
+    // 48 teams after qualification: 44 and 3 hosts leave one place to the
+    // strongest nation not in, whatever its confederation.
+    g_career.newInternational(0, true, {}, 0, HOSTS_2030, 1);
+    std::vector<int32_t> byStrength = nationsOfConf(-1);
+    std::erase_if(byStrength, [](int32_t n) { return listed(HOSTS_2030, n); });
+    sortByRating(byStrength);
+    g_intl.qualified.assign(byStrength.begin() + 1, byStrength.begin() + 45);
+    createFinals(g_career);
+    ASSERT_GE(g_career.intlFinalComp, 0);
+    std::vector<int32_t> teams = teamsOf(finals());
+    EXPECT_EQ(teams.size(), 48u);
+    EXPECT_TRUE(listed(teams, byStrength[0]));
+    EXPECT_EQ(finals().bestThirds, 8);
+    EXPECT_EQ(finals().tieBreak, 5);
+    EXPECT_EQ(finals().kind, 100);
+    EXPECT_EQ(finals().name, "Coupe du Monde 2030");
+    EXPECT_EQ(finals().shortName, "Coupe du Monde");
+    EXPECT_EQ(finals().startYear, 2028);
+    EXPECT_EQ(finals().stages[0].groups.size(), 12u);
+    EXPECT_DOUBLE_EQ(finals().stages[0].rounds[0].date, 97.0);
+    EXPECT_EQ(finals().stageDates, (std::vector<double>{103, 105, 107, 109, 111, 113}));
+    for (int g = 0; g < 3; ++g) EXPECT_EQ(finals().stages[0].groups[g][0], HOSTS_2030[g]) << g;
+    EXPECT_EQ(finals().hostTeam, nation("MAR"));
+
+    // A co-hosted Euro drops a host that did not qualify; the first finalist is
+    // the host team when it hosts.
+    const std::vector<int32_t> hosts = {nation("IRL"), nation("WAL"), nation("SCO")};
+    g_career.newInternational(1, true, {}, 0, hosts, 1);
+    std::vector<int32_t> europe = nationsOfConf(CONF_UEFA);
+    std::erase_if(europe, [&](int32_t n) { return listed(hosts, n); });
+    g_intl.qualified = {nation("SCO"), nation("WAL")};
+    g_intl.qualified.insert(g_intl.qualified.end(), europe.begin(), europe.begin() + 22);
+    createFinals(g_career);
+    teams = teamsOf(finals());
+    EXPECT_EQ(teams.size(), 24u);
+    EXPECT_FALSE(listed(teams, nation("IRL")));
+    EXPECT_EQ(finals().hostTeam, nation("WAL"));
+    // The second and third hosts head groups B and C.
+    EXPECT_EQ(finals().stages[0].groups[1][0], nation("WAL"));
+    EXPECT_EQ(finals().stages[0].groups[2][0], nation("SCO"));
+    EXPECT_EQ(finals().bestThirds, 4);
+    EXPECT_FALSE(finals().thirdPlaceMatch);
+
+    // With no host qualified the first finalist hosts nothing: no host team.
+    g_career.newInternational(1, true, {}, 0, hosts, 1);
+    g_intl.qualified.assign(europe.begin(), europe.begin() + 24);
+    createFinals(g_career);
+    EXPECT_EQ(finals().hostTeam, -1);
+    for (int32_t host : hosts) EXPECT_FALSE(listed(teamsOf(finals()), host));
+
+    // Outside the World Cup the second and third hosts head groups B and C.
+    const std::vector<int32_t> african = {nation("KEN"), nation("UGA"), nation("TAN")};
+    g_career.newInternational(2, false, {}, 0, african, 0);
+    ASSERT_EQ(finals().stages[0].groups.size(), 6u);
+    for (int g = 0; g < 3; ++g) EXPECT_EQ(finals().stages[0].groups[g][0], african[g]) << g;
+    EXPECT_EQ(finals().hostTeam, nation("KEN"));
+    for (const auto& group : finals().stages[0].groups) EXPECT_EQ(group.size(), 4u);
+    EXPECT_EQ(teamsOf(finals()).size(), 24u);
+}
+
+TEST_F(IntlWorld, WorldCupDrawKeepsConfederationsApart) {
+    for (int option : {0, 1}) {
+        for (uint64_t seed = 1; seed <= 20; ++seed) {
+            g_rng = Rng(seed * 7919);
+            g_career.newInternational(0, false, {}, 0, HOSTS_2030, option);
+            const auto& groups = finals().stages[0].groups;
+            ASSERT_EQ(groups.size(), option ? 12u : 8u);
+            for (size_t g = 0; g < groups.size(); ++g) {
+                EXPECT_EQ(groups[g].size(), 4u);
+                int perConf[6] = {};
+                for (int32_t t : groups[g]) ++perConf[NATIONS[t].confed];
+                EXPECT_LE(perConf[0], 2) << seed << " group " << g;
+                for (int conf = 1; conf < 6; ++conf) EXPECT_LE(perConf[conf], 1) << seed << " group " << g;
+            }
+            // The hosts head the first groups; the strongest others head the rest.
+            std::vector<int32_t> others = teamsOf(finals());
+            std::erase_if(others, [](int32_t n) { return listed(HOSTS_2030, n); });
+            sortByRating(others);
+            const std::set<int32_t> heads(others.begin(), others.begin() + (groups.size() - 3));
+            for (size_t g = 0; g < groups.size(); ++g) {
+                if (g < 3) EXPECT_EQ(groups[g][0], HOSTS_2030[g]);
+                else EXPECT_TRUE(heads.count(groups[g][0])) << seed << " group " << g;
+            }
+        }
+    }
+}
+
+// Every senior tournament without qualifiers, played to its end.
+TEST_F(IntlWorld, EveryTournamentPlaysToOneWinner) {
+    struct Case {
+        int type, option;
+        size_t groups, firstKnockOutTies;
+        const char* firstRound;
+    };
+    const Case cases[] = {
+        {0, 0, 8, 8, "Huitièmes de finale"}, {0, 1, 12, 16, "Seizièmes de finale"},
+        {1, 0, 4, 4, "Quarts de finale"},    {1, 1, 6, 8, "Huitièmes de finale"},
+        {2, 0, 6, 8, "Huitièmes de finale"}, {3, 0, 4, 4, "Quarts de finale"},
+        {4, 0, 6, 8, "Huitièmes de finale"}, {5, 0, 4, 4, "Quarts de finale"},
+        {6, 0, 2, 2, "Demi-finales"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(INTL_NAMES[c.type]) + " " + std::to_string(c.option));
+        g_career.newInternational(c.type, false, {}, 0, {}, c.option);
+        ASSERT_EQ(g_career.season.competitions.size(), 1u);
+        EXPECT_EQ(playAll(), ADVANCE_FINISHED);
+        const Competition& tournament = finals();
+        EXPECT_TRUE(tournament.finished);
+        ASSERT_GE(tournament.winner, 0);
+        EXPECT_EQ(tournament.stages[0].groups.size(), c.groups);
+        ASSERT_GE(tournament.stages.size(), 2u);
+        EXPECT_EQ(tournament.stages[1].ties.size(), c.firstKnockOutTies);
+        EXPECT_EQ(tournament.stages[1].name, c.firstRound);
+        const bool thirdPlace = std::any_of(tournament.stages.begin(), tournament.stages.end(),
+                                            [](const Stage& s) { return s.name == "Match pour la 3e place"; });
+        EXPECT_EQ(thirdPlace, c.type == 0 || c.type == 2 || c.type == 3);
+        EXPECT_EQ(g_career.seasonSummaries,
+                  std::vector<std::string>{fmt("%d %s : %s", g_career.year, tournament.name.c_str(),
+                                               g_world.teams[tournament.winner].name.c_str())});
+    }
+}
+
+TEST_F(IntlWorld, WorldCupQualifiersPlayToTheFinalTournament) {
+    g_career.newInternational(0, true, {}, 2030, {}, 0);
+    std::vector<int> kinds;
+    for (const Competition& c : g_career.season.competitions) kinds.push_back(c.kind);
+    EXPECT_EQ(kinds, (std::vector<int>{101, 103, 104, 106, 108, 111}));
+    // Play-off entrants the qualifiers would have named meet once every
+    // qualifier is over, before the final tournament is made.
+    g_intl.asiaPlayoff = {nation("IRQ")};
+    g_intl.southAmericaPlayoff = {nation("PER")};
+    g_intl.oceaniaPlayoff = {nation("NZL")};
+    g_intl.concacafPlayoff = {nation("JAM")};
+
+    EXPECT_EQ(playAll(), ADVANCE_FINISHED);
+    EXPECT_TRUE(g_career.season.finished);
+    for (const Competition& c : g_career.season.competitions) EXPECT_TRUE(c.finished) << c.name;
+    const Competition* playoff = ofKind(113);
+    ASSERT_NE(playoff, nullptr);
+    EXPECT_EQ(playoff->name, "Barrages intercontinentaux");
+    ASSERT_EQ(playoff->stages.at(0).ties.size(), 2u);
+    EXPECT_EQ(playoff->stages[0].ties[0].teamA, nation("IRQ"));
+    EXPECT_EQ(playoff->stages[0].ties[1].teamB, nation("JAM"));
+    EXPECT_EQ(playoff->finalOrder.size(), 2u);
+    ASSERT_GE(g_career.intlFinalComp, 0);
+    const int playoffIndex = (int)(playoff - g_career.season.competitions.data());
+    EXPECT_GT(g_career.intlFinalComp, playoffIndex);
+    EXPECT_GE(finals().winner, 0);
+    EXPECT_EQ(teamsOf(finals()).size(), 32u);
+    EXPECT_GE(finals().stages[0].rounds[0].date, 97.0);
+    EXPECT_EQ(g_career.seasonSummaries.size(), 1u);
+}
