@@ -138,6 +138,10 @@ enum CompKind : int32_t {
 
 constexpr int32_t CUSTOM_COMPETITION_ID = -77;   // contextId of a player-made competition
 
+// Name of the knock-out stage of a match for third place, as the tournaments and
+// the calendar know it.
+inline constexpr const char* THIRD_PLACE_MATCH = "Match pour la 3e place";
+
 // A pairing of a knock-out draw: (first team, second team); second < 0 is a bye.
 using Pairing = std::pair<int32_t, int32_t>;
 // A round-robin schedule: rounds of (home, away) pairs.

@@ -573,7 +573,12 @@ static bool closeRounds(Season& season, int c) {
                     return true;
                 }
             } else {
+                // A knock-out stage that completes while another is current (a
+                // third-place match played before the final) keeps its winners.
                 stage.finished = true;
+                if (stage.type == STAGE_KNOCKOUT)
+                    for (Tie& tie : stage.ties)
+                        if (tie.winner < 0) tie.winner = comp.tieWinner(tie);
             }
             restart = true;
         }

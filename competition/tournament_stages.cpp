@@ -145,7 +145,7 @@ void tournamentRoundFinished(Competition& c, const std::vector<int32_t>& winners
                                    : c.stageDates[std::max(1, std::min(s, dates)) - 1];
     const bool twoLeft = winners.size() == 2;
     if (twoLeft && c.thirdPlaceMatch && losers.size() >= 2)
-        c.addKOStage({{losers[0], losers[1]}}, 1, date - 0.2, "Match pour la 3e place", true);
+        c.addKOStage({{losers[0], losers[1]}}, 1, date - 0.2, THIRD_PLACE_MATCH, true);
     c.currentStage = (int32_t)c.stages.size();
 
     std::string name = bracketRoundName((int)winners.size());

@@ -437,3 +437,28 @@ TEST_F(SeasonTest, CupRoundsDrawnDuringTheSeasonTakeTheirPlace) {
     EXPECT_GE(s.competitions[1].stages.size(), 3u);
     EXPECT_GE(returned, 7);   // six league matchdays and the first cup round at least
 }
+
+TEST_F(SeasonTest, AThirdPlaceMatchPlayedBeforeTheFinalGetsItsWinner) {
+    auto t = addTeams(8);
+    for (int i = 0; i < 8; ++i) g_world.teams[t[i]].strength = 90.0f - 5.0f * (float)i;
+    Season s;
+    Competition c;
+    c.format = FMT_TOURNAMENT;
+    c.meetings = 1;
+    c.thirdPlaceMatch = true;
+    c.addGroupStage({{t[0], t[2], t[4], t[6]}, {t[1], t[3], t[5], t[7]}}, 1, {1.0, 2.0, 3.0}, "Phase de groupes");
+    s.competitions.push_back(c);
+    EXPECT_EQ(s.advance(true), ADVANCE_FINISHED);
+
+    const Competition& done = s.competitions[0];
+    ASSERT_TRUE(done.finished);
+    const auto third = std::find_if(done.stages.begin(), done.stages.end(),
+                                    [](const Stage& st) { return st.name == THIRD_PLACE_MATCH; });
+    ASSERT_NE(third, done.stages.end());
+    EXPECT_NE(third - done.stages.begin(), done.currentStage);   // the final was current when it ended
+    ASSERT_EQ(third->ties.size(), 1u);
+    const Tie& tie = third->ties[0];
+    EXPECT_TRUE(third->finished);
+    EXPECT_EQ(tie.winner, done.tieWinner(tie));
+    EXPECT_TRUE(tie.winner == tie.teamA || tie.winner == tie.teamB);
+}
