@@ -1,38 +1,89 @@
+// The editions of the legends mode as the table gives them: years, hosts,
+// formats, points, substitutions, golden goal and the groups of participants.
 #include "career/modes/legends.h"
 
-double legendGroupTime(int, int, int matchday, int) {
-    return matchday;
+#include <cstdlib>
+#include <iterator>
+
+#include "career/modes/legends_internal.h"
+#include "career/modes/women.h"
+
+namespace {
+
+// Texts of the formats 1..8; any other code reads as the last one (2026).
+constexpr const char* FORMAT_NAMES[] = {
+    "4 groupes, demi-finales, finale",
+    "élimination directe dès les 8es de finale",
+    "4 groupes puis poule finale (sans finale)",
+    "4 groupes de 4, quarts, demies, finale",
+    "2 tours de groupes, finale",
+    "24 équipes, 2 tours de groupes, demies",
+    "24 équipes, 6 groupes, 8es de finale",
+    "32 équipes, 8 groupes, 8es de finale",
+    "48 équipes, 12 groupes, 16es de finale",
+};
+static_assert(std::size(FORMAT_NAMES) == 9);
+
+}  // namespace
+
+const LegendDef* legendRow(int edition) {
+    return edition >= 0 && edition < NUM_LEGENDS ? &LEGENDS[edition] : nullptr;
 }
 
-double legendRoundTime(int, int, const std::string&) {
-    return 0.0;
+bool legendEdition(int edition, int& year, std::string& host) {
+    const LegendDef* row = legendRow(edition);
+    if (!row) return false;
+    year = row->year;
+    host = row->hostCode;
+    return true;
 }
 
-bool legendStageFinished(Competition&, const std::vector<int32_t>&) {
-    return false;
+bool legendWinPoints(int edition, int& points) {
+    const LegendDef* row = legendRow(edition);
+    if (!row) return false;
+    points = row->winPoints;
+    return true;
 }
 
-void legendSheet(int, int& sheetSize, int& substitutions) {
-    sheetSize = 18;
-    substitutions = 3;
+std::string legendFormatName(int edition) {
+    const LegendDef* row = legendRow(edition);
+    const int format = row ? row->format : 0;
+    return FORMAT_NAMES[format >= 1 && format <= 8 ? format - 1 : 8];
 }
 
-bool legendEdition(int, int&, std::string&) { return false; }
+std::vector<std::vector<LTeam>> parseLegendGroups(const std::string& participants) {
+    std::vector<std::vector<LTeam>> groups;
+    if (participants.empty()) return groups;
+    for (const std::string& text : splitW(participants, '/')) {
+        std::vector<LTeam> group;
+        for (const std::string& entry : splitW(text, ';')) {
+            const std::vector<std::string> f = splitW(entry, ':');
+            if (f.empty() || f[0].empty()) continue;
+            LTeam team;
+            team.code = f[0];
+            if (f.size() >= 2) team.rating = std::atoi(f[1].c_str());
+            if (f.size() >= 3) team.history = f[2];
+            group.push_back(std::move(team));
+        }
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
 
-std::string legendVenue(int, int) { return {}; }
+std::vector<std::vector<LTeam>> legendGroups(int edition) {
+    const LegendDef* row = legendRow(edition);
+    if (!row || !row->participants) return {};
+    return parseLegendGroups(row->participants);
+}
 
-bool legendGoldenGoal(int) { return false; }
+void legendSheet(int edition, int& sheetSize, int& substitutions) {
+    const LegendDef* row = legendRow(edition);
+    if (!row) return;
+    substitutions = row->substitutions;
+    sheetSize = substitutions == 0 || substitutions == 2 ? 16 : substitutions == 3 ? 18 : 20;
+}
 
-std::string legendDateText(double, int) { return ""; }
-
-bool isContinentTeam(int) { return false; }
-
-void legendStart(Career&, int, const std::vector<int>&) {}
-
-void continentsStart(Career&, const std::vector<int>&) {}
-
-bool legendWinPoints(int, int&) { return false; }
-
-void legendRepairCalendar(Competition&) {}
-
-double legendCalendarTime(int, double fraction) { return fraction; }
+bool legendGoldenGoal(int edition) {
+    const LegendDef* row = legendRow(edition);
+    return row && (row->year == 1998 || row->year == 2002);
+}

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int NUM_CATEGORIES = 7;
+constexpr int NUM_CATEGORIES = CAT_LEGENDS + 1;   // every TeamCategory value
 constexpr int NUM_GENERAL_POSITIONS = 4;
 constexpr int NUM_SKINS = 6;
 constexpr int NUM_HAIRS = 7;
