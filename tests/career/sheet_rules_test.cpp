@@ -52,7 +52,9 @@ TEST_F(SheetRules, ByCompetition) {
     Competition legendsNone = legendsLate;
     legendsNone.contextId = -1;
     Competition legendsKnown = legendsLate;
-    legendsKnown.contextId = 5;
+    legendsKnown.contextId = 5;   // 1958: no substitution
+    Competition legendsLast = legendsLate;
+    legendsLast.contextId = 22;   // 2026: five substitutions
     Competition lostLeague = league("Ligue perdue", 42, 0, 10);
     Competition lostPool = league("Poule perdue", RP_FRANCE, 77, 10);
     const Case cases[] = {
@@ -87,7 +89,8 @@ TEST_F(SheetRules, ByCompetition) {
         {"regional super cup (kind 26)", ofKind("Supercoupe", 26, FMT_CUP), {14, 3, false}},
         {"legends edition 23", legendsLate, {18, 3, false}},
         {"legends edition -1", legendsNone, {18, 3, false}},
-        {"legends edition 5", legendsKnown, {18, 3, false}},
+        {"legends edition 5", legendsKnown, {16, 0, false}},
+        {"legends edition 22", legendsLast, {20, 5, false}},
         {"champions cup", ofKind("Ligue des champions", 3, FMT_LEAGUE_PHASE), {18, 3, false}},
     };
     for (const Case& c : cases) {

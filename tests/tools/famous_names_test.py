@@ -41,7 +41,7 @@ class Blocklist(unittest.TestCase):
     def test_written_people_bear_no_listed_name(self):
         blocked = set(blocklist())
         files = [("world/players.tsv", "name"), ("women/club_stars.tsv", "name"),
-                 ("women/nation_stars.tsv", "name")]
+                 ("women/nation_stars.tsv", "name"), ("legends/squads.tsv", "name")]
         for path, column in files:
             rows = read_tsv(os.path.join(ROOT, "data", path))
             self.assertTrue(rows, path)

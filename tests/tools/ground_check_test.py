@@ -20,14 +20,16 @@ from _grounds import person_in  # noqa: E402
 
 
 def replace_ground(path, old, new):
-    """Replaces the ground `old` of a table (a whole tab-separated field) by `new`."""
+    """Replaces the ground `old` of a table (a whole tab-separated field, or one
+    entry of a field of grounds separated by ';') by `new`."""
     with open(path, encoding="utf-8") as f:
         text = f.read()
-    for end in ("\t", "\n"):
-        if "\t" + old + end in text:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text.replace("\t" + old + end, "\t" + new + end, 1))
-            return
+    for start in ("\t", ";"):
+        for end in ("\t", "\n", ";"):
+            if start + old + end in text:
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(text.replace(start + old + end, start + new + end, 1))
+                return
     raise AssertionError(f"{path}: no ground {old!r}")
 
 
@@ -58,6 +60,8 @@ class GeneratorsRefuse(unittest.TestCase):
         ("france_clubs.py", "france/ligue1.tsv", "Grand Stade Lille Métropole", "Stade Pierre-Mauroy"),
         ("history.py", "history/final_venues.tsv", "Estadio de Chamartín (Madrid)",
          "Stade Santiago-Bernabéu (Madrid)"),
+        ("legends.py", "legends/editions.tsv", "Estadio Pocitos (Montevideo)",
+         "Stadio Giuseppe Meazza (Milan)"),
     ]
 
     @classmethod

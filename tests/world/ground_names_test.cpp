@@ -1,7 +1,8 @@
 // No ground of the game names a person: every stadium of the built world
 // (national, league, pool, foreign, overseas, women's, French named and
-// generated clubs) and every final venue is read against the person-name list
-// the table generators check (tools/datagen/person_names.txt).
+// generated clubs), every final venue and every ground of the historic world
+// cups is read against the person-name list the table generators check
+// (tools/datagen/person_names.txt).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +11,8 @@
 
 #include "../support/world_fixture.h"
 #include "app/text_utils.h"
+#include "career/modes/legends_tables.h"
+#include "career/modes/women.h"
 #include "career/super_cups.h"
 #include "competition/history.h"
 #include "world/french_clubs.h"
@@ -92,4 +95,7 @@ TEST(GroundNames, NoGroundOfTheBuiltWorldNamesAPerson) {
             const std::string venue = histVenue(comp, year);
             EXPECT_EQ(personIn(venue, people), "") << comp << "/" << year << ": " << venue;
         }
+    for (const LegendDef& row : LEGENDS)
+        for (const std::string& venue : splitW(row.venues, ';'))
+            EXPECT_EQ(personIn(venue, people), "") << row.year << ": " << venue;
 }
