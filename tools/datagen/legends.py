@@ -120,19 +120,24 @@ def squad_rows(folder, codes):
     return [(year, key, ";".join(by_key[(year, key)])) for year, key in order]
 
 
-data_dir, out = args()
-folder = os.path.join(data_dir, "legends")
-codes = {r["code"] for r in read_tsv(os.path.join(data_dir, "world", "nations.tsv"))}
-editions = edition_rows(folder, codes)
-squads = squad_rows(folder, codes)
+def main():
+    data_dir, out = args()
+    folder = os.path.join(data_dir, "legends")
+    codes = {r["code"] for r in read_tsv(os.path.join(data_dir, "world", "nations.tsv"))}
+    editions = edition_rows(folder, codes)
+    squads = squad_rows(folder, codes)
 
-lines = []
-for r in editions:
-    final = r["venues"].split(";")[0]
-    lines.append("    {%s, %s, %s, %s, %s, %s,\n     %s,\n     %s,\n     %s}," % (
-        r["year"], c_str(r["host"]), c_str(r["code"]), r["format"], r["win_points"], r["substitutions"],
-        c_str(r["participants"]), c_str(r["venues"]), c_str(final)))
-body = "const LegendDef LEGENDS[NUM_LEGENDS] = {\n" + "\n".join(lines) + "\n};\n\n"
-lines = ["    {%d, %s,\n     %s}," % (year, c_str(key), c_str(text)) for year, key, text in squads]
-body += "const LegendSquadDef LEGEND_SQUADS[NUM_LEGEND_SQUADS] = {\n" + "\n".join(lines) + "\n};\n"
-write_source(out, body, ["career/modes/legends_tables.h"])
+    lines = []
+    for r in editions:
+        final = r["venues"].split(";")[0]
+        lines.append("    {%s, %s, %s, %s, %s, %s,\n     %s,\n     %s,\n     %s}," % (
+            r["year"], c_str(r["host"]), c_str(r["code"]), r["format"], r["win_points"], r["substitutions"],
+            c_str(r["participants"]), c_str(r["venues"]), c_str(final)))
+    body = "const LegendDef LEGENDS[NUM_LEGENDS] = {\n" + "\n".join(lines) + "\n};\n\n"
+    lines = ["    {%d, %s,\n     %s}," % (year, c_str(key), c_str(text)) for year, key, text in squads]
+    body += "const LegendSquadDef LEGEND_SQUADS[NUM_LEGEND_SQUADS] = {\n" + "\n".join(lines) + "\n};\n"
+    write_source(out, body, ["career/modes/legends_tables.h"])
+
+
+if __name__ == "__main__":
+    main()

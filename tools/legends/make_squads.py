@@ -12,26 +12,15 @@ Run from anywhere: python3 tools/legends/make_squads.py [DATA_DIR]
 The same inputs give the same file.
 """
 
-import hashlib
 import os
 import sys
-import unicodedata
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "datagen"))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
 from _tsv import read_tsv  # noqa: E402
-
-# The squads listed, by edition year, in table order. A key is a nation code, or the
-# code, a colon and the historic name where one code stands for two teams of an edition.
-SQUADS = [
-    (1930, "URU ARG FRA"), (1934, "ITA CZE"), (1938, "ITA HUN BRA"), (1950, "URU BRA"),
-    (1954, "HUN GER"), (1958, "BRA FRA SWE"), (1962, "BRA CZE"), (1966, "ENG GER POR"),
-    (1970, "BRA ITA GER"), (1974, "GER:RFA NED POL"), (1978, "ARG NED"),
-    (1982, "ITA BRA FRA GER:RFA"), (1986, "ARG GER:RFA FRA"), (1990, "GER:RFA ARG ITA CMR"),
-    (1994, "BRA ITA BUL"), (1998, "FRA BRA CRO"), (2002, "BRA GER TUR KOR FRA"),
-    (2006, "ITA FRA GER POR"), (2010, "ESP NED GER URU FRA"), (2014, "GER ARG NED COL FRA"),
-    (2018, "FRA CRO BEL ENG"), (2022, "ARG FRA CRO MAR"),
-]
+from gen_players import load_blocklist, name_key  # noqa: E402
+from legends import SQUADS  # noqa: E402
 
 # Goalkeepers, defenders, midfielders and forwards of a squad, by the squad size of
 # the time (18 until 1950, 22 until 1998, 23 until 2018, then 26).
@@ -54,18 +43,6 @@ class SplitMix64:
 
     def below(self, n):
         return self.next() % n
-
-
-def name_key(name):
-    """The blocklist's key of a full name: no accents, lower case, single-spaced."""
-    s = unicodedata.normalize("NFKD", name.replace("_", " "))
-    s = "".join(ch for ch in s if not unicodedata.combining(ch))
-    return hashlib.sha256(" ".join(s.lower().split()).encode("utf-8")).hexdigest()[:16]
-
-
-def load_blocklist():
-    with open(os.path.join(ROOT, "tools", "gen_players_blocked.txt"), encoding="utf-8") as f:
-        return {line.strip() for line in f if line.strip() and not line.startswith("#")}
 
 
 class Namer:
