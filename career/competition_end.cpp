@@ -119,7 +119,7 @@ void Career::onCompetitionDone(int competition) {
     }
 
     onU19CompDone(competition);
-    womenOnCompDone(competition);
+    womenOnCompDone(*this, competition);
 
     if (isContinentalKind(kind) && validWinner)
         season.news.push_back(name + " : " + g_world.teams[winner].name + " est champion continental !");

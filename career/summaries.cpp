@@ -1,7 +1,8 @@
 // The finished season written down before anything moves: league winners'
 // honour lines, the season summary lines, and the winners next season
 // needs (regional champions and cup winners, European cup holders, each
-// country's champion, runner-up and cup winner).
+// country's champion, runner-up and cup winner, each women's pyramid's
+// champion and runner-up).
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "career/career.h"
 #include "career/honours.h"
 #include "career/international/euro_places.h"
+#include "career/modes/women.h"
 #include "world/world.h"
 
 namespace {
@@ -35,6 +37,18 @@ float leaderPointsPerGame(const Competition& comp) {
 
 bool isSeniorPyramid(const Pyramid& pyramid) {
     return pyramid.key != "U19" && pyramid.key != "U17" && pyramid.key != "U15" && pyramid.key.rfind("F:", 0) != 0;
+}
+
+// A women's pyramid's champion and runner-up, first and second of its finished
+// top league (after the play-offs where they are played); women's cups give
+// no cup winner.
+void recordWomenChampions(Career& career, const Pyramid& pyramid) {
+    const int top = pyramid.poolIndex(0, 0);
+    if (top < 0 || pyramid.pools[top].leagueComps.empty()) return;
+    const Competition* league = compAt(career, pyramid.pools[top].leagueComps[0]);
+    if (!league || !league->finished || league->finalOrder.size() < 2) return;
+    career.champions[pyramid.key] = league->finalOrder[0];
+    career.runnersUp[pyramid.key] = league->finalOrder[1];
 }
 
 }  // namespace
@@ -121,6 +135,10 @@ void Career::recordSeasonSummaries(const std::string& label) {
     ueclHolder = winnerOf(compAt(*this, ueclComp));
 
     for (const Pyramid& pyramid : pyramids) {
+        if (isWomenPyramid(pyramid)) {
+            recordWomenChampions(*this, pyramid);
+            continue;
+        }
         if (!isSeniorPyramid(pyramid)) continue;
         const CountryResult result = countryResult(*this, pyramid.key, true);
         if (result.clubs.size() >= 2) {

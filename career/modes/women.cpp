@@ -1,8 +1,6 @@
 // Women's pyramids and clubs: the league tables of WOMEN_LEAGUES, the French
 // women's third and regional divisions filled with women's sections of men's
 // clubs, and the queries about women's pyramids and teams.
-//
-// Placeholders (see women.h): womenStartSeason, uwclStageFinished, womenOnCompDone.
 #include "career/modes/women.h"
 
 #include <algorithm>
@@ -336,11 +334,3 @@ void buildWomen(World& world) {
     }
     for (const auto& entry : world.clubWomen) world.womenSets[1].insert(entry.first);
 }
-
-bool uwclStageFinished(Competition&, const std::vector<int32_t>&) {
-    return false;
-}
-
-void womenStartSeason(Career&) {}
-
-void womenOnCompDone(int) {}

@@ -1,16 +1,12 @@
-// Women's football: the women's pyramids and clubs of the world, and the star
-// players of the women's sides.
+// Women's football: the women's pyramids and clubs of the world, the star
+// players of the women's sides, and the women's season competitions of a club
+// career.
 //
 // A women's club is an ordinary Team of category CAT_WOMEN; it plays in a
 // women's pyramid, an ordinary Pyramid whose key is "F:" and a nation code.
 // The women's pyramids are built once per world build, last of the default
-// pyramids, and a club career copies them with the others.
-//
-// Placeholders until the women's season competitions exist:
-//   womenStartSeason - creates nothing: the women's leagues come with every
-//                      other league, no women's cup is played yet;
-//   uwclStageFinished - returns false: no women's continental cup exists yet;
-//   womenOnCompDone   - does nothing.
+// pyramids, and a club career copies them with the others; their leagues are
+// played like every other league, the rest of their season is made here.
 #pragma once
 
 #include <cstdint>
@@ -47,12 +43,25 @@ void buildWomen(World& world);
 void injectWomenStars(Team& team, Rng& rng);
 
 // Competitions ----------------------------------------------------------------
-// The season's women's cups and continental cup, at the season start.
+// Places of each country in the women's continental cup, in the order its
+// entrants are listed.
+struct UwclPlaces {
+    const char* code;      // nation code; the pyramid is "F:" + code
+    int places;
+};
+constexpr int NUM_UWCL_COUNTRIES = 5;
+extern const UwclPlaces UWCL_PLACES[NUM_UWCL_COUNTRIES];
+
+// The season's women's cups (a national cup per women's pyramid, the French
+// "Coupe LFFP") and continental cup, at the season start of a plain club
+// career; nothing in any other career.
 void womenStartSeason(Career& career);
 // Stage hook of the women's continental cup (format 2): true for its own cup
 // (kind 43), after building the next stage or finishing it; false otherwise.
 bool uwclStageFinished(Competition& comp, const std::vector<int32_t>& winners);
-
-// Women's football when a competition of the career's season ends (play-offs,
-// champion and cup-winner news).
-void womenOnCompDone(int competition);
+// Women's football when a competition of the career's season ends: the
+// play-offs of the French top division once its regular season is over, the
+// champion they crown (first of the league's final order, their losing
+// finalist second), and the news of the French cups' and the continental
+// cup's winners. Any other competition is left alone.
+void womenOnCompDone(Career& career, int competition);
