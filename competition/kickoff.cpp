@@ -423,7 +423,12 @@ int roundFirstKickoff(const Season& season, int competition, int stage, int roun
     const RoundPos pos{stage, round};
     const Placement p = placementAt(comp, pos);
     const std::vector<int32_t>& matches = p.round->matches;
-    if (matches.empty()) return KICKOFF_FALLBACK;
+    if (matches.empty()) {
+        // A round that nobody plays still starts on its own day where the
+        // competition's days come from its dates.
+        const SlotRules rules = slotRules(season, competition, comp);
+        return rules.fromDates ? dayOfRoundTime(p, rules.marnePart) : KICKOFF_FALLBACK;
+    }
     // Midweek: 20:45 for even ranks, 19:00 for odd ones, and a round of two
     // matches or more has rank 1.
     const SlotRules rules = slotRules(season, competition, comp);

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "career/career.h"
+#include "career/modes/departmental_cups.h"
 #include "career/news_prefixes.h"
 #include "career/save/ballon.h"
 #include "career/stage_end.h"
@@ -548,6 +549,10 @@ static bool closeRounds(Season& season, int c) {
             if (stage.finished) continue;
             while (stage.openRound < (int)stage.rounds.size()) {
                 Round& round = stage.rounds[stage.openRound];
+                // A Marne cup's round that nobody plays closes on its date, not
+                // when it is drawn: the clubs its cup takes in meanwhile join
+                // the next draw.
+                if (round.matches.empty() && round.date > season.date && marneCupPart(comp) >= 0) break;
                 bool complete = std::all_of(round.matches.begin(), round.matches.end(), [&](int32_t m) {
                     return validMatch(comp, m) && comp.matches[m].played;
                 });

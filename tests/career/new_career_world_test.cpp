@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "career/career.h"
 #include "tests/career/pyramid_fixture.h"
@@ -110,11 +111,15 @@ TEST_F(BuiltWorldTest, TheFirstSeasonsCupsOnTheRealWorld) {
     EXPECT_EQ(c.cdfHolder, -1) << "the holder plays in Ligue 1";
 
     // One regional cup per metropolitan region, district cups with their
-    // final venues, none named after the Marne district.
+    // final venues, the Marne's being its own three cups.
     EXPECT_EQ(c.regionalCupComps.size(), 13u);
     EXPECT_GT(c.districtCupComps.size(), 80u);
     const int marne = districtIndex("Marne");
-    for (int32_t index : c.districtCupComps) EXPECT_NE(c.season.competitions.at(index).contextId, marne);
+    std::vector<std::string> marneCups;
+    for (int32_t index : c.districtCupComps)
+        if (c.season.competitions.at(index).contextId == marne)
+            marneCups.push_back(c.season.competitions[index].shortName);
+    EXPECT_EQ(marneCups, (std::vector<std::string>{"Marne Vignes", "Marne D1/D2", "Marne D3/D4"}));
     for (const auto& list : {c.regionalCupComps, c.districtCupComps})
         for (int32_t index : list) EXPECT_FALSE(c.finalVenues.at(index).empty()) << c.season.competitions[index].name;
 

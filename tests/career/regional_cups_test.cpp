@@ -1,6 +1,6 @@
 // The French regional cups and the district cups at the season start: who
 // enters with which side, when a cup is played, its names and dates, the
-// Marne exception and the neutral ground of the final.
+// Marne's own cups and the neutral ground of the final.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -161,13 +161,15 @@ TEST_F(RegionalCups, ADistrictCupNeedsFourClubsAndHostsItsFinalAtAStrongClub) {
     }
 }
 
-TEST_F(RegionalCups, TheMarneGetsNoDistrictCup) {
+TEST_F(RegionalCups, TheMarnePlaysItsOwnThreeCupsInstead) {
     const int marne = districtIndex("Marne");
     ASSERT_GE(marne, 0);
     addPool(france, FR_D1, marne, {frenchClubs(world, 6, 5, 50, marne)});
     addPool(france, FR_D2, marne, {frenchClubs(world, 6, 5, 50, marne)});
     start();
-    EXPECT_TRUE(cupsOf(g_career.districtCupComps, marne).empty());
+    std::vector<std::string> shortNames;
+    for (int index : cupsOf(g_career.districtCupComps, marne)) shortNames.push_back(comp(index).shortName);
+    EXPECT_EQ(shortNames, (std::vector<std::string>{"Marne Vignes", "Marne D1/D2", "Marne D3/D4"}));
     for (const Competition& c : g_career.season.competitions)
         EXPECT_EQ(c.name.find("Coupe du District de la Marne"), std::string::npos) << c.name;
 }
