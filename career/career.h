@@ -549,10 +549,25 @@ struct Career {
     int domesticCup(int club) const;
     bool hasDncg() const;                       // a club career in France: the financial-control rules apply
 
-    // Youth-centre cup (career/modes/pole_cup) -----------------------------------------
-    void startPoleCup();                        // this season's youth-centre cup
-    bool polesEnabled() const;                  // the cup runs: a plain club career of a French men's club
-    void finishPoleSeason(std::vector<std::string>& notices);  // reserved prospects join their clubs
+    // Youth-centre cup (career/modes/pole_cup, pole_scouting) ----------------------------
+    // A club career, not play-only nor European cups only, at a French men's
+    // club: the centres and their cup exist, the hub offers their scouting.
+    bool polesEnabled() const;
+    // This season's youth-centre cup (the centres made first when the career
+    // has none); poleCupComp -1 when the career does not qualify or its
+    // centres are not 16 teams of category CAT_YOUTH_CENTRE.
+    void startPoleCup();
+    // Every prospect of every centre ranked by his cup: 8 per goal, 5 per
+    // assist, his overall and his cup matches; the lower id first among
+    // equals. Empty without a cup this season.
+    std::vector<BallonNominee> poleRanking() const;
+    // Reserves a prospect for one of the user club's U15 sides, from the cup's
+    // final to the season end; false with the French reason in `message`.
+    bool recruitPole(int playerId, int u15Team, std::string& message);
+    // The season end's moves: reserved prospects join their U15 sides, the
+    // others past 14 a U15 side of their region; each centre is topped up.
+    // One line per move or postponement.
+    void finishPoleSeason(std::vector<std::string>& notices);
 
     // Career extensions (club/extensions/): per-fixture hooks, each a no-op for a
     // fixture it has already seen and outside a plain club career.

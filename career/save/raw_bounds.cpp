@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int NUM_CATEGORIES = CAT_LEGENDS + 1;   // every TeamCategory value
+constexpr int NUM_CATEGORIES = CAT_YOUTH_CENTRE + 1;   // every TeamCategory value, 7 included
 constexpr int NUM_GENERAL_POSITIONS = 4;
 constexpr int NUM_SKINS = 6;
 constexpr int NUM_HAIRS = 7;
@@ -275,7 +275,12 @@ void boundCareerFields(const Limits& l, Career& c) {
         s.level = std::clamp(s.level, MIN_STAFF_LEVEL, MAX_STAFF_LEVEL);
     }
     std::erase_if(c.clubDebuts, [&](const ClubDebut& d) { return !inRange(d.club, 0, l.teams); });
-    std::erase_if(c.poleRecruits, [&](const PoleRecruit& p) { return !inRange(p.team, 0, l.teams); });
+    // The youth centres and their reservations are used only when their teams
+    // are of the right category (the categories are checked by now).
+    std::erase_if(c.poleTeams, [](int32_t t) { return g_world.teams[t].category != CAT_YOUTH_CENTRE; });
+    std::erase_if(c.poleRecruits, [&](const PoleRecruit& p) {
+        return !inRange(p.team, 0, l.teams) || g_world.teams[p.team].category != CAT_U15;
+    });
     std::erase_if(c.coachCalls, [&](const CoachCall& call) { return !teamOrNone(l, call.team); });
 
     boundLife(l, c.life);

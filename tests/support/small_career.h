@@ -18,6 +18,8 @@
 struct SmallCareerWorld {
     int32_t clubs[6] = {};      // the clubs, after the national teams
     int32_t districtClub = -1;  // a club the geography gives a district
+    int32_t centre = -1;        // a youth centre with two prospects
+    int32_t u15 = -1;           // the first club's U15 side
 };
 
 // Appends a team of that nation code and returns its index.
@@ -68,6 +70,15 @@ inline SmallCareerWorld buildSmallCareerWorld() {
     Team& local = g_world.teams[made.districtClub];
     local.department = 50;
     local.region = DEPTS[50].region;
+    made.u15 = smallCareerTeam("FRA", 1);
+    g_world.teams[made.u15].name = "Club 0 U15";
+    g_world.teams[made.u15].category = CAT_U15;
+    g_world.teams[made.u15].parent = made.clubs[0];
+    made.centre = smallCareerTeam("FRA", 1);   // last: its squad ends the world's
+    Team& centre = g_world.teams[made.centre];
+    centre.name = "Pôle Espoirs - Test";
+    centre.category = CAT_YOUTH_CENTRE;
+    for (int place = 0; place < 2; ++place) centre.squad.push_back(smallCareerPlayer(made.centre, place, place + 1));
     g_world.nextPlayerId = FIRST_LATER_PLAYER_ID + 7;
     return made;
 }
@@ -220,7 +231,8 @@ inline void fillSmallCareer(const SmallCareerWorld& made) {
     awards.year = 2026;
     c.seasonAwards.push_back(awards);
     c.clubDebuts.push_back(ClubDebut{clubs[5], 2026});
-    c.poleTeams = {clubs[2]};
+    c.poleTeams = {made.centre};
+    c.poleRecruits = {{squadPlaceId(made.centre, 1), made.u15, 2028}};
     c.poleCupComp = 0;
     c.monthly.awardMonth = 2;
     c.monthly.playerGoals = {{1, 2}, {3, 4}};
