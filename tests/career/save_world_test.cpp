@@ -41,6 +41,7 @@ TEST(SaveWorld, ACareerSavedAfterSeasonsOneAndThreePlaysOnAsIfNeverSaved) {
         FixtureRef r = g_career.season.advance(true);
         while (r == ADVANCE_AWARD) r = g_career.season.advance(true);
         ASSERT_EQ(r, ADVANCE_FINISHED);
+        ASSERT_NE(reserveBestProspect(), 0);   // as the five seasons of season_change_world_test do
         g_career.endSeason();
         if (season == 1 || season == 3) {
             ASSERT_TRUE(g_career.save(path));

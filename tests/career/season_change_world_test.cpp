@@ -1,18 +1,22 @@
 // Five seasons of a club career on the real world, every match simulated and
 // the season change run after each: the pyramids stay whole and sound, the
-// French national levels hold their targets, and memory does not pile up
-// from one season to the next; what each change leaves behind is pinned by a
-// digest, so that a change meant only for speed cannot alter it.
+// French national levels hold their targets, the women's, youth-centre and
+// Marne competitions end with winners every season, and memory does not pile
+// up from one season to the next; what each change leaves behind is pinned by
+// a digest, so that a change meant only for speed cannot alter it.
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "career/career.h"
+#include "career/modes/departmental_cups.h"
+#include "career/modes/women.h"
 #include "platform/hugepages.h"
 #include "tests/support/golden.h"
 #include "tests/support/world_fixture.h"
@@ -107,6 +111,52 @@ void checkContinentalCups(int year) {
     EXPECT_EQ(worldCups, year == 2028 ? 1 : 0);
 }
 
+const Competition& compAt(int index) { return g_career.season.competitions.at(index); }
+
+int youthCentres() {
+    int count = 0;
+    for (const Team& t : g_world.teams) count += t.category == CAT_YOUTH_CENTRE;
+    return count;
+}
+
+// What a finished season of the women's, youth-centre and Marne competitions
+// leaves: every one of them over with a winner, the French champion the
+// play-offs' winner, the centres' cup played in week 42. Returns the champion.
+int32_t checkSpecialCompetitions(const std::vector<int32_t>& centres) {
+    std::map<int, int> kinds;
+    int32_t playoffWinner = -1;
+    for (int32_t index : g_career.womenComps) {
+        const Competition& c = compAt(index);
+        ++kinds[c.kind];
+        EXPECT_TRUE(c.finished) << c.name;
+        EXPECT_GE(c.winner, 0) << c.name;
+        if (c.kind == 40) playoffWinner = c.winner;
+    }
+    EXPECT_EQ(kinds, (std::map<int, int>{{40, 1}, {41, 1}, {42, 1}, {43, 1}, {44, 7}}));
+    const int f = womenPyramid(g_career, "FRA");
+    EXPECT_EQ(compAt(g_career.pyramids[f].pools[g_career.pyramids[f].poolIndex(0, 0)].leagueComps[0]).winner,
+              playoffWinner);
+
+    EXPECT_EQ(g_career.poleTeams, centres);
+    EXPECT_EQ(youthCentres(), 16);
+    const Competition& poles = compAt(g_career.poleCupComp);
+    EXPECT_TRUE(poles.finished);
+    EXPECT_GE(poles.winner, 0);
+    for (const Stage& stage : poles.stages)
+        for (const Round& round : stage.rounds) EXPECT_EQ(std::floor(round.date), 42.0) << round.name;
+
+    int marneCups = 0;
+    for (int32_t index : g_career.districtCupComps) {
+        const Competition& c = compAt(index);
+        if (marneCupPart(c) < 0) continue;
+        ++marneCups;
+        EXPECT_TRUE(c.finished) << c.name;
+        EXPECT_GE(c.winner, 0) << c.name;
+    }
+    EXPECT_EQ(marneCups, 3);
+    return playoffWinner;
+}
+
 }  // namespace
 
 TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
@@ -121,6 +171,10 @@ TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
     for (int list = 0; list < 9; ++list) EXPECT_EQ(g_career.euroSpots.lists[list].size(), firstPlaces[list]) << list;
     const int france = g_career.seniorPyramid("FRA");
     ASSERT_GE(france, 0);
+    const std::vector<int32_t> centres = g_career.poleTeams;
+    ASSERT_EQ(centres.size(), 16u);
+    const int u15 = userU15Side();
+    ASSERT_GE(u15, 0);
     std::vector<Usage> after;
     std::string hashes;   // what each change left behind, pinned so a speed-up cannot alter it
     for (int season = 1; season <= 5; ++season) {
@@ -128,12 +182,23 @@ TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
         FixtureRef r = g_career.season.advance(true);
         while (r == ADVANCE_AWARD) r = g_career.season.advance(true);
         ASSERT_EQ(r, ADVANCE_FINISHED);
+        const int32_t champion = checkSpecialCompetitions(centres);
+        const int prospect = reserveBestProspect();
+        ASSERT_NE(prospect, 0);
         const int year = g_career.year;
         checkContinentalCups(year);
         const std::vector<std::set<int32_t>> before = clubsByPyramid();
         const std::set<int32_t> joining(g_career.pendingClubs.begin(), g_career.pendingClubs.end());
         g_career.endSeason();
         ASSERT_EQ(g_career.year, year + 1);
+        EXPECT_EQ(g_world.findPlayer(prospect, nullptr), u15);
+        // The French champion enters the next women's champions league.
+        EXPECT_EQ(g_career.champions.at("F:FRA"), champion);
+        for (int32_t index : g_career.womenComps)
+            if (compAt(index).kind == KIND_WOMEN_CUP) {
+                const std::vector<int32_t>& field = compAt(index).stages.at(0).groups.at(0);
+                EXPECT_NE(std::find(field.begin(), field.end(), champion), field.end());
+            }
 
         const std::vector<std::set<int32_t>> now = clubsByPyramid();
         for (size_t p = 0; p < now.size(); ++p) {
@@ -162,5 +227,20 @@ TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
     for (size_t s = 0; s < after.size(); ++s)
         std::printf("season %zu: heap %zu, teams %zu, players %zu, competitions %zu, events %zu\n", s + 1,
                     after[s].heap, after[s].teams, after[s].players, after[s].competitions, after[s].events);
+    g_rng = savedRng;
+}
+
+TEST(SeasonChangeWorld, ACareerAtAWomensClubHasNoYouthCentre) {
+    BuiltWorldFixture fixture;
+    const Rng savedRng = g_rng;
+    int club = -1;
+    for (int t = 0; t < (int)g_world.teams.size() && club < 0; ++t)
+        if (g_world.teams[t].name == "OL Lyonnes") club = t;
+    ASSERT_GE(club, 0);
+    g_career.newClubCareer(club, 2026);
+    EXPECT_FALSE(g_career.polesEnabled());
+    EXPECT_TRUE(g_career.poleTeams.empty());
+    EXPECT_EQ(g_career.poleCupComp, -1);
+    EXPECT_EQ(youthCentres(), 0);
     g_rng = savedRng;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "career/career.h"
 #include "competition/competition.h"
@@ -32,6 +33,24 @@ inline int startWorldCareer() {
     int leagues = 0;
     for (const Competition& c : g_career.season.competitions) leagues += c.kind == 1;
     return leagues;
+}
+
+// The user club's U15 side, -1 none.
+inline int userU15Side() {
+    for (int t = 0; t < (int)g_world.teams.size(); ++t)
+        if (g_world.teams[t].parent == g_career.userTeam && g_world.teams[t].category == CAT_U15) return t;
+    return -1;
+}
+
+// What a player does before the season change: the best prospect of the
+// youth-centre cup reserved for the club's U15 side. His id; 0 when there is
+// no ranking, no side, or the reservation is refused.
+inline int reserveBestProspect() {
+    const std::vector<BallonNominee> ranking = g_career.poleRanking();
+    const int side = userU15Side();
+    std::string refusal;
+    if (ranking.empty() || side < 0 || !g_career.recruitPole(ranking[0].playerId, side, refusal)) return 0;
+    return ranking[0].playerId;
 }
 
 // 64-bit FNV-1a over the bytes given, folded to 32 bits.
