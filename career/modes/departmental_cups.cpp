@@ -240,7 +240,9 @@ void marneDraw(Competition& cup, int round, const std::vector<int32_t>& winners)
     if (part == MAIN_CUP) target = round < FIRST_REGIONAL_ROUND ? std::max(plannedOr(cup.roundSurvivors, round, 1), 1)
                                                                 : 1 << (last - round);
     else target = round < CONSOLATION_ALL_PLAY ? std::max(ceilHalf(n), 8) : 1 << (last - round);
-    const double date = plannedOr(cup.stageDates, round, latestRoundDate(cup) + 1.0);
+    // A final drawn again (see marneStageFinished) is played a week after the last one.
+    double date = plannedOr(cup.stageDates, round, latestRoundDate(cup) + 1.0);
+    if (!cup.stages.empty() && date <= latestRoundDate(cup)) date = latestRoundDate(cup) + 1.0;
     const std::string name = plannedOr(cup.stageNames, round, std::string("Tour"));
     auto exempted = [&cup](int32_t t) { return listed(cup.extraTeams, t); };
 
@@ -304,6 +306,14 @@ bool marneStageFinished(Competition& comp, const std::vector<int32_t>& winners) 
                 Competition& cup = g_career.season.competitions[index];
                 if (cup.stages.empty()) marneDraw(cup, 0, {});
             }
+    }
+    // A final that left more than one club (a field kept above the rounds'
+    // targets by the early exemptions reaches it with a club on a bye) is
+    // played again among them, rather than crowning the tie's winner and
+    // dropping the club nobody beat.
+    if (drawn == lastRound(part) && winners.size() > 1) {
+        marneDraw(comp, drawn, winners);
+        return true;
     }
     if (drawn == lastRound(part)) {
         comp.finalOrder = winners;

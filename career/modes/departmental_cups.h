@@ -27,7 +27,8 @@ int marneCupPart(const Competition& comp);
 void marneDraw(Competition& cup, int round, const std::vector<int32_t>& winners);
 // Stage hook of the Marne cups (format 1): true when it has handled the stage
 // end (reinstated the main cup's departmental losers, drawn the next round or
-// finished the cup), false for any other cup.
+// finished the cup; a final that leaves more than one club is played again a
+// week later), false for any other cup.
 bool marneStageFinished(Competition& comp, const std::vector<int32_t>& winners);
 // Whether the club is still in that competition: in an undecided or won tie
 // of a stage being played, or among the entrants of a round having lost no

@@ -329,6 +329,28 @@ TEST_F(MarneCups, TheConsolationHostOfTwoHomeMatchesPlaysAway) {
     }
 }
 
+TEST_F(MarneCups, AFinalLeavingTwoClubsIsPlayedAgainAWeekLater) {
+    const std::vector<int32_t> three = clubsOf(FR_D1, 3);
+    create(concat(three, clubsOf(FR_D2, 1)));
+    for (int32_t club : three) firstSeason(club);
+    const int index = cup(0);
+    comp(index).readyStages = 0x1FF;
+    marneDraw(comp(index), 8, three);   // three clubs in the final: one tie and a bye
+    const double finalDate = comp(index).stageDates[8];
+    ASSERT_EQ(comp(index).stages.back().ties.size(), 2u);
+    playStage(index, [](int32_t, int32_t) { return true; });
+    EXPECT_FALSE(comp(index).finished);
+    const Stage& again = comp(index).stages.back();
+    EXPECT_EQ(again.name, "Finale");
+    ASSERT_EQ(again.ties.size(), 1u);
+    EXPECT_GE(again.ties[0].teamB, 0);
+    EXPECT_NEAR(again.rounds[0].date, finalDate + 1.0, 1e-9);
+    EXPECT_EQ(comp(index).matches[again.ties[0].firstLeg].neutral, 1);
+    playStage(index, [](int32_t, int32_t) { return false; });
+    EXPECT_TRUE(comp(index).finished);
+    EXPECT_EQ(comp(index).winner, again.ties[0].teamB);
+}
+
 TEST_F(MarneCups, AWholeSeasonOfTheThreeCups) {
     const std::vector<int32_t> clubs = concat(concat(concat(clubsOf(FR_R1, 4), clubsOf(FR_R2, 4)), clubsOf(FR_D1, 10)),
                                               concat(concat(clubsOf(FR_D2, 10), clubsOf(FR_D3, 10)), clubsOf(FR_D4, 10)));
