@@ -96,12 +96,7 @@ bool handOver() {
         return true;
     }
     if (career.sporting.active) {
-        g_sdPage = 0;
-        g_sdNav.sel = 0;
-        g_sdNav.top = 0;
-        g_sdRows = ListW{};
-        g_sdText = ListW{};
-        g_screen = SCR_SPORTING;
+        openSportingHub();
         return true;
     }
     if (!g_confirm.active && career.ballonPending() >= 0) {

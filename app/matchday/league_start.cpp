@@ -58,10 +58,5 @@ void sdBegin(int club) {
     resetHub();
     g_needAdvance = g_career.sporting.attached != 0;
     g_sdPicking = false;
-    g_sdPage = 0;
-    g_sdNav.sel = 0;
-    g_sdNav.top = 0;
-    g_sdRows = ListW{};
-    g_sdText = ListW{};
-    g_screen = SCR_SPORTING;
+    openSportingHub();
 }

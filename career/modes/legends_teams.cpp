@@ -9,7 +9,7 @@
 #include <cstring>
 #include <map>
 
-#include "app/matchday/menu_links.h"
+#include "career/international/intl.h"
 #include "career/modes/legends_internal.h"
 #include "career/modes/women.h"
 #include "world/positions.h"
