@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "bench/support/kept_globals.h"
 #include "career/career.h"
 #include "tests/support/world_season.h"
 #include "world/rng.h"
@@ -12,17 +13,12 @@
 // fixtures. The world is built outside the timed part; each run starts from
 // the same freshly built world.
 static void BM_NewClubCareer(benchmark::State& state) {
-    World savedWorld = std::move(g_world);
-    Career savedCareer = std::move(g_career);
-    const bool savedActive = g_careerActive;
+    KeptGlobals kept;
     long fixtures = 0;
     size_t competitions = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        g_world = World();
-        g_world.build();
-        g_career = Career();
-        g_rng = Rng(0xC0FFEE);
+        freshWorld();
         const int team = firstFrenchClub();
         state.ResumeTiming();
         g_career.newClubCareer(team, 2026);
@@ -34,8 +30,5 @@ static void BM_NewClubCareer(benchmark::State& state) {
     }
     state.counters["competitions"] = (double)competitions;
     state.counters["fixtures"] = (double)fixtures;
-    g_world = std::move(savedWorld);
-    g_career = std::move(savedCareer);
-    g_careerActive = savedActive;
 }
 BENCHMARK(BM_NewClubCareer)->Unit(benchmark::kMillisecond)->Iterations(3);

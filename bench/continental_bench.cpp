@@ -8,6 +8,7 @@
 
 #include "career/career.h"
 #include "career/international/club_world_cup.h"
+#include "bench/support/kept_globals.h"
 #include "tests/support/world_season.h"
 #include "world/rng.h"
 #include "world/world.h"
@@ -17,25 +18,11 @@ namespace {
 // A club career on the freshly built real world started in `year`, its first
 // season simulated to the end (the club world cup included in its years).
 void playedFirstSeason(int year) {
-    g_world = World();
-    g_world.build();
-    g_career = Career();
-    g_rng = Rng(0xC0FFEE);
+    freshWorld();
     g_careerActive = true;
     g_career.newClubCareer(firstFrenchClub(), year);
     g_career.season.advance(true);
 }
-
-struct SavedGlobals {
-    World world = std::move(g_world);
-    Career career = std::move(g_career);
-    bool active = g_careerActive;
-    ~SavedGlobals() {
-        g_world = std::move(world);
-        g_career = std::move(career);
-        g_careerActive = active;
-    }
-};
 
 }  // namespace
 
@@ -44,7 +31,7 @@ struct SavedGlobals {
 // from the new ranking and every country's finished league and cup. Each run
 // starts again from the same finished first season.
 static void BM_EuroPlacesAtSeasonEnd(benchmark::State& state) {
-    SavedGlobals saved;
+    KeptGlobals kept;
     playedFirstSeason(2026);
     const std::vector<UefaCountry> countries = g_career.uefaCountries;
     std::vector<std::array<float, 5>> clubs(g_world.teams.size());
@@ -71,7 +58,7 @@ BENCHMARK(BM_EuroPlacesAtSeasonEnd)->Unit(benchmark::kMillisecond)->Iterations(2
 // holds them all, so none is added), the 32 qualified and drawn, the
 // competition registered. Each run takes out the one the run before made.
 static void BM_ClubWorldCupCreate(benchmark::State& state) {
-    SavedGlobals saved;
+    KeptGlobals kept;
     playedFirstSeason(2028);
     // The season's own world cup, made when its champions' cup ended, goes.
     std::vector<Competition>& comps = g_career.season.competitions;
@@ -97,13 +84,8 @@ BENCHMARK(BM_ClubWorldCupCreate)->Unit(benchmark::kMillisecond)->Iterations(20);
 // the season created and drawn, the continental cups among them. Each run
 // builds the same season again.
 static void BM_SeasonStart(benchmark::State& state) {
-    SavedGlobals saved;
-    g_world = World();
-    g_world.build();
-    g_career = Career();
-    g_careerActive = true;
-    g_rng = Rng(0xC0FFEE);
-    startWorldCareer();
+    KeptGlobals kept;
+    freshWorldCareer();
     for (auto _ : state) {
         state.PauseTiming();
         g_rng = Rng(0xC0FFEE);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/support/kept_globals.h"
 #include "career/career.h"
 #include "career/international/league_phase.h"
 #include "tests/support/world_season.h"
@@ -13,26 +14,9 @@
 
 namespace {
 
-struct SavedGlobals {
-    World world = std::move(g_world);
-    Career career = std::move(g_career);
-    bool active = g_careerActive;
-    Rng rng = g_rng;
-    ~SavedGlobals() {
-        g_world = std::move(world);
-        g_career = std::move(career);
-        g_careerActive = active;
-        g_rng = rng;
-    }
-};
-
 // A club career with the league-phase cups on the freshly built real world.
 void leaguePhaseCareer() {
-    g_world = World();
-    g_world.build();
-    g_career = Career();
-    g_careerActive = true;
-    g_rng = Rng(0xC0FFEE);
+    freshWorld();
     g_career.opts[OPT_LEAGUE_PHASE] = 1;
     startWorldCareer();
 }
@@ -61,7 +45,7 @@ std::vector<int32_t> championsLeagueField() {
 // of the shared generator per run, 1 to 20; the median and the slowest run
 // are reported.
 static void BM_LeaguePhaseDraw(benchmark::State& state) {
-    SavedGlobals saved;
+    KeptGlobals kept;
     leaguePhaseCareer();
     const std::vector<int32_t> field = championsLeagueField();
     std::vector<double> times;
@@ -88,7 +72,7 @@ BENCHMARK(BM_LeaguePhaseDraw)->Unit(benchmark::kMillisecond)->Iterations(20);
 // world: every competition created and drawn, the three European cups with
 // their first rounds. Each run builds the same season again.
 static void BM_SeasonStartLeaguePhase(benchmark::State& state) {
-    SavedGlobals saved;
+    KeptGlobals kept;
     leaguePhaseCareer();
     for (auto _ : state) {
         state.PauseTiming();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "bench/support/kept_globals.h"
 #include "career/career.h"
 #include "career/modes/legends.h"
 #include "career/modes/legends_tables.h"
@@ -9,29 +10,11 @@
 #include "world/rng.h"
 #include "world/world.h"
 
-namespace {
-
-// Keeps the program's world and career and gives them back at the end.
-struct SavedGlobals {
-    World world = std::move(g_world);
-    Career career = std::move(g_career);
-    bool active = g_careerActive;
-    Rng rng = g_rng;
-    ~SavedGlobals() {
-        g_world = std::move(world);
-        g_career = std::move(career);
-        g_careerActive = active;
-        g_rng = rng;
-    }
-};
-
-}  // namespace
-
 // The teams of the 22 historic world cups (1930 to 2022) made on the real
 // world, each with its generated squad and its listed players. The world is
 // built again outside the timed part, so every run makes them anew.
 static void BM_LegendTeamsOfTheHistoricEditions(benchmark::State& state) {
-    SavedGlobals saved;
+    KeptGlobals kept;
     size_t teams = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -51,7 +34,7 @@ BENCHMARK(BM_LegendTeamsOfTheHistoricEditions)->Unit(benchmark::kMillisecond)->I
 // The 2026 world cup started as a legends career and simulated to its winner:
 // 48 national teams, 104 matches.
 static void BM_LegendsTwentyTwentySixSimulated(benchmark::State& state) {
-    SavedGlobals saved;
+    KeptGlobals kept;
     g_world = World();
     g_world.build();
     size_t matches = 0;

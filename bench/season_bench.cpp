@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "bench/support/kept_globals.h"
 #include "career/career.h"
 #include "competition/season.h"
 #include "tests/support/world_season.h"
@@ -16,19 +17,16 @@
 // The world is built (and, with squads, every squad generated) outside the
 // timed part; each run starts from the same freshly built world.
 static void runWorldSeason(benchmark::State& state, bool squadsReady) {
-    World savedWorld = std::move(g_world);
-    Career savedCareer = std::move(g_career);
+    KeptGlobals kept;
     long matches = 0;
     int leagues = 0;
     size_t followUps = 0;
     uint32_t hash = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        g_world = World();
-        g_world.build();
+        freshWorld();
         if (squadsReady)
             for (int t = 0; t < (int)g_world.teams.size(); ++t) g_world.ensureSquad(t);
-        g_career = Career();
         g_rng = Rng(0xC0FFEE);
         leagues = startWorldCareer();
         matches = 0;
@@ -47,8 +45,6 @@ static void runWorldSeason(benchmark::State& state, bool squadsReady) {
     state.SetLabel(fmt("hash %08x", hash));   // what the season left behind: unchanged by a speed-up
     state.counters["us_per_match"] = benchmark::Counter(
         (double)matches * (double)state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    g_world = std::move(savedWorld);
-    g_career = std::move(savedCareer);
 }
 
 static void BM_WorldSeason(benchmark::State& state) {
@@ -67,22 +63,15 @@ BENCHMARK(BM_WorldSeasonWithSquadGeneration)->Unit(benchmark::kMillisecond)->Ite
 // club career: awards, summaries, the moves of every pyramid, archives,
 // ageing and the next season built. The season is played outside the timed part.
 static void BM_EndSeason(benchmark::State& state) {
-    World savedWorld = std::move(g_world);
-    Career savedCareer = std::move(g_career);
+    KeptGlobals kept;
     for (auto _ : state) {
         state.PauseTiming();
-        g_world = World();
-        g_world.build();
-        g_career = Career();
-        g_rng = Rng(0xC0FFEE);
-        startWorldCareer();
+        freshWorldCareer();
         g_career.season.advance(true);
         state.ResumeTiming();
         g_career.endSeason();
     }
     state.counters["competitions"] = (double)g_career.season.competitions.size();
     state.SetLabel(fmt("hash %08x", seasonChangeHash()));   // what the change left behind: unchanged by a speed-up
-    g_world = std::move(savedWorld);
-    g_career = std::move(savedCareer);
 }
 BENCHMARK(BM_EndSeason)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/support/kept_globals.h"
 #include "career/career.h"
 #include "career/modes/departmental_cups.h"
 #include "career/season_cups.h"
@@ -22,23 +23,11 @@
 
 namespace {
 
+// A club career started on the freshly built real world, the program's own
+// world and career given back when it goes.
 struct RealCareer {
-    World savedWorld = std::move(g_world);
-    Career savedCareer = std::move(g_career);
-    bool savedActive = g_careerActive;
-
-    RealCareer() {
-        g_world = World();
-        g_world.build();
-        g_career = Career();
-        g_rng = Rng(0xC0FFEE);
-        startWorldCareer();
-    }
-    ~RealCareer() {
-        g_world = std::move(savedWorld);
-        g_career = std::move(savedCareer);
-        g_careerActive = savedActive;
-    }
+    KeptGlobals kept;
+    RealCareer() { freshWorldCareer(); }
 };
 
 // The season's competition list and the career's indices back to `count`

@@ -2,38 +2,18 @@
 
 #include <utility>
 
+#include "bench/support/kept_globals.h"
 #include "career/career.h"
 #include "career/international/intl.h"
 #include "world/rng.h"
 #include "world/world.h"
 
-namespace {
-
-struct SavedTournamentGlobals {
-    World world = std::move(g_world);
-    Career career = std::move(g_career);
-    IntlState intl = g_intl;
-    bool active = g_careerActive;
-    SavedTournamentGlobals() {
-        g_world = World();
-        g_world.build();
-        g_career = Career();
-        g_careerActive = true;
-    }
-    ~SavedTournamentGlobals() {
-        g_world = std::move(world);
-        g_career = std::move(career);
-        g_intl = std::move(intl);
-        g_careerActive = active;
-    }
-};
-
-}  // namespace
-
 // The start of a World Cup career with qualifiers on the real world: the six
 // confederations' first qualifying competitions drawn and scheduled.
 static void BM_WorldCupStartWithQualifiers(benchmark::State& state) {
-    SavedTournamentGlobals saved;
+    KeptGlobals kept;
+    freshWorld();
+    g_careerActive = true;
     for (auto _ : state) {
         state.PauseTiming();
         g_rng = Rng(0xC0FFEE);
@@ -50,7 +30,9 @@ BENCHMARK(BM_WorldCupStartWithQualifiers)->Unit(benchmark::kMillisecond)->Iterat
 // A 48-team World Cup on the real world, from its direct start to its final,
 // every match simulated.
 static void BM_WorldCup48Played(benchmark::State& state) {
-    SavedTournamentGlobals saved;
+    KeptGlobals kept;
+    freshWorld();
+    g_careerActive = true;
     const World built = g_world;
     size_t matches = 0;
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "bench/support/kept_globals.h"
 #include "career/career.h"
 #include "tests/support/world_season.h"
 #include "world/rng.h"
@@ -17,14 +18,8 @@ size_t logged() {
 // club career, every match simulated (outside the timed part), timed a call
 // pair at a time; each pair sees the world the pairs before it left.
 void runOnPlayedWorld(benchmark::State& state, int attempts, int refresh) {
-    World savedWorld = std::move(g_world);
-    Career savedCareer = std::move(g_career);
-    const bool savedActive = g_careerActive;
-    g_world = World();
-    g_world.build();
-    g_career = Career();
-    g_rng = Rng(0xC0FFEE);
-    startWorldCareer();
+    KeptGlobals kept;
+    freshWorldCareer();
     g_career.season.advance(true);
     const size_t before = logged();
     const size_t pool = g_world.teams[freeAgentsTeam()].squad.size();
@@ -35,9 +30,6 @@ void runOnPlayedWorld(benchmark::State& state, int attempts, int refresh) {
     state.counters["transfers_per_pair"] = (double)(logged() - before) / (double)state.iterations();
     state.counters["pool"] = (double)g_world.teams[freeAgentsTeam()].squad.size();
     state.counters["pool_before"] = (double)pool;
-    g_world = std::move(savedWorld);
-    g_career = std::move(savedCareer);
-    g_careerActive = savedActive;
 }
 
 }  // namespace
@@ -57,17 +49,11 @@ BENCHMARK(BM_WinterMarket)->Unit(benchmark::kMillisecond)->Iterations(20);
 // The first summer market on a freshly built world (a new career), squads
 // generated inside the calls as the market first needs them.
 static void BM_FirstMarketFreshWorld(benchmark::State& state) {
-    World savedWorld = std::move(g_world);
-    Career savedCareer = std::move(g_career);
-    const bool savedActive = g_careerActive;
+    KeptGlobals kept;
     size_t transfers = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        g_world = World();
-        g_world.build();
-        g_career = Career();
-        g_rng = Rng(0xC0FFEE);
-        startWorldCareer();
+        freshWorldCareer();
         const size_t before = logged();
         state.ResumeTiming();
         g_career.aiTransfers(120);
@@ -77,8 +63,5 @@ static void BM_FirstMarketFreshWorld(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["transfers"] = (double)transfers;
-    g_world = std::move(savedWorld);
-    g_career = std::move(savedCareer);
-    g_careerActive = savedActive;
 }
 BENCHMARK(BM_FirstMarketFreshWorld)->Unit(benchmark::kMillisecond)->Iterations(3);
