@@ -20,6 +20,7 @@
 #include "app/career_screens/user_matches.h"
 #include "app/media/team_form.h"
 #include "app/shell.h"
+#include "bench/support/kept_globals.h"
 #include "career/career.h"
 #include "competition/season.h"
 #include "platform/raylib/headless.h"
@@ -35,16 +36,10 @@ namespace {
 // week 20 (December), the user's matches simulated. Restores the world and
 // the career it replaced when it goes.
 struct MidSeason {
-    World savedWorld = std::move(g_world);
-    Career savedCareer = std::move(g_career);
-    bool savedActive = g_careerActive;
+    KeptGlobals kept;
 
     MidSeason() {
-        g_world = World();
-        g_world.build();
-        g_career = Career();
-        g_rng = Rng(0xC0FFEE);
-        startWorldCareer();
+        freshWorldCareer();
         while (g_career.season.date < 20) {
             const FixtureRef next = g_career.season.advance(false);
             if (next == ADVANCE_AWARD) continue;
@@ -57,12 +52,7 @@ struct MidSeason {
         g_needAdvance = false;
         ++g_lvlStampCounter;
     }
-    ~MidSeason() {
-        g_world = std::move(savedWorld);
-        g_career = std::move(savedCareer);
-        g_careerActive = savedActive;
-        ++g_lvlStampCounter;
-    }
+    ~MidSeason() { ++g_lvlStampCounter; }   // the labels are made again for the world given back
     static size_t fixtures() {
         size_t n = 0;
         for (const Competition& c : g_career.season.competitions) n += c.matches.size();
@@ -196,19 +186,23 @@ BENCHMARK(BM_HubFrameWork)->Unit(benchmark::kMicrosecond);
 void BM_HubFrameDrawn(benchmark::State& state) {
     MidSeason season;
     pendNextMatch();
+    for (BallonEdition& edition : g_career.ballonEditions) edition.shown = true;   // the ceremony seen
     SetTraceLogLevel(LOG_WARNING);
     headlessEnable(true);
     InitWindow(640, 360, "hub");
     const int screen = g_screen;
+    int left = -1;
     for (auto _ : state) {
         BeginDrawing();
         g_screen = SCR_HUB;
         screenHub();
         EndDrawing();
+        left = g_screen;
     }
     g_screen = screen;
     CloseWindow();
     state.counters["categories"] = (double)hubCategories().size();
+    state.counters["screen_left"] = left;   // 6: every frame stayed on the hub
 }
 BENCHMARK(BM_HubFrameDrawn)->Unit(benchmark::kMicrosecond);
 
