@@ -41,18 +41,6 @@ constexpr int NEW_CLUB_YEAR = 2026;  // founding year of a club made outside a c
 constexpr char DIRECTOR_FIRST_NAME[] = "Thomas";
 constexpr char DIRECTOR_LAST_NAME[] = "Moreau";
 
-// The last group of the stage that holds one of the player's teams; 0 when none does.
-int lastUserGroup(const Stage& stage, const std::vector<int32_t>& userTeams) {
-    int found = 0;
-    for (int g = 0; g < (int)stage.groups.size(); ++g)
-        for (int32_t t : stage.groups[g])
-            if (std::find(userTeams.begin(), userTeams.end(), t) != userTeams.end()) {
-                found = g;
-                break;
-            }
-    return found;
-}
-
 // A new club as the editor first shows it.
 Team newClub() {
     Team t;
@@ -97,6 +85,17 @@ void copyName(char (&field)[32], const char* name) {
 }
 
 }  // namespace
+
+int lastUserGroup(const Stage& stage, const std::vector<int32_t>& userTeams) {
+    int found = 0;
+    for (int g = 0; g < (int)stage.groups.size(); ++g)
+        for (int32_t t : stage.groups[g])
+            if (std::find(userTeams.begin(), userTeams.end(), t) != userTeams.end()) {
+                found = g;
+                break;
+            }
+    return found;
+}
 
 void openLanguage(int back) {
     protectLanguageScreenTexts();

@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "app/career_screens/career_standins.h"
+#include "app/career_screens/comps_screens.h"
 #include "app/career_screens/hub.h"
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/main_menu.h"
@@ -42,9 +43,9 @@ ScreenEntry g_screens[] = {
     {"screenPost", screenPost, nullptr, true, true},  // 4
     {"screenIntl", placeholderRun<5>, nullptr, true, true},  // 5
     {"screenHub", screenHub, nullptr, true, true},  // 6
-    {"screenComps", placeholderRun<7>, nullptr, true, true},  // 7
-    {"screenCompView", placeholderRun<8>, nullptr, true, true},  // 8
-    {"screenFixtures", placeholderRun<9>, nullptr, true, true},  // 9
+    {"screenComps", screenComps, nullptr, true, true},  // 7
+    {"screenCompView", screenCompView, nullptr, true, true},  // 8
+    {"screenFixtures", screenFixtures, nullptr, true, true},  // 9
     {"screenSquad", placeholderRun<10>, nullptr, true, true},  // 10
     {"screenHistory", placeholderRun<11>, nullptr, true, true},  // 11
     {"screenOptions", screenOptions, nullptr, true, true},  // 12

@@ -3,7 +3,12 @@
 // itself comes with the career screens.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "app/widgets.h"
+
+struct Stage;
 
 extern int g_cv;         // competition index in the running season
 extern int g_cvStage;    // stage shown, -1 for a competition without stages
@@ -11,3 +16,6 @@ extern int g_cvGroup;    // group shown
 extern int g_cvMode;     // page: 0 the first
 extern int g_cvRound;    // round shown, -1 the current one
 extern ListW g_cvLW;     // the page's list
+
+// The last group of the stage that holds one of the player's teams; 0 when none does.
+int lastUserGroup(const Stage& stage, const std::vector<int32_t>& userTeams);

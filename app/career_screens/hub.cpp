@@ -156,6 +156,7 @@ std::pair<int, int> hubPending() {
 }
 
 void resetHub() {
+    ++g_careerSerial;
     g_pending = {-1, -1};
     g_needAdvance = true;
     g_drawQueue.clear();

@@ -22,6 +22,9 @@
 // Bumped at every return to the hub (and after a save or a load); the hub
 // refreshes its cached short league labels when it changes.
 extern int g_lvlStampCounter;
+// Bumped by every start or load of a career (resetHub): caches of season
+// data compare it, as a new career can repeat the old one's year and sizes.
+extern int g_careerSerial;
 // The hub advances to the user's next match on its next frame.
 extern bool g_needAdvance;
 // The user's fixture the hub is waiting on (competition, match); (-1, -1) none.

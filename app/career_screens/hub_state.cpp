@@ -2,6 +2,7 @@
 #include "app/career_screens/hub.h"
 
 int g_lvlStampCounter = 0;
+int g_careerSerial = 0;
 bool g_needAdvance = false;
 std::pair<int, int> g_pending{-1, -1};
 std::string g_hubNotice;

@@ -1,0 +1,390 @@
+// The competition view's results, bracket, scorers and rules pages (see
+// comp_view_pages.h and comps_screens.h).
+#include "app/career_screens/comp_view_pages.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/career_screens/career_labels.h"
+#include "app/career_screens/comp_view.h"
+#include "app/career_screens/comps_screens.h"
+#include "app/career_screens/hub.h"
+#include "app/matchday/match_sheet.h"
+#include "app/openers.h"
+#include "app/screen_frame.h"
+#include "app/shell.h"
+#include "app/text_utils.h"
+#include "career/career.h"
+#include "career/international/league_phase.h"
+#include "platform/input.h"
+#include "platform/localization.h"
+#include "render/render.h"
+#include "render/text.h"
+#include "world/text.h"
+#include "world/world.h"
+
+// ---------------------------------------------------------------------------
+// Results
+// ---------------------------------------------------------------------------
+
+// The stage is a qualifying round played in a champions path and a league path.
+static bool twoPathStage(const Competition& c, const Stage& stage) {
+    if (stage.type != STAGE_KNOCKOUT || c.championsPath.empty()) return false;
+    const int k = std::min<int>(twoPathStages(c), (int)c.stageNames.size());
+    return std::find(c.stageNames.begin(), c.stageNames.begin() + std::max(k, 0), stage.name) !=
+           c.stageNames.begin() + std::max(k, 0);
+}
+
+static bool championsPathMatch(const Competition& c, const MatchRes& r) {
+    const std::vector<int32_t>& p = c.championsPath;
+    return std::find(p.begin(), p.end(), r.home) != p.end() || std::find(p.begin(), p.end(), r.away) != p.end();
+}
+
+static void drawResultRow(const Competition& c, int match, bool twoPaths, int x, int y, bool selected) {
+    if (match < 0 || match >= (int)c.matches.size()) return;
+    const MatchRes& r = c.matches[match];
+    if (twoPaths) {
+        const bool champions = championsPathMatch(c, r);
+        DrawRectangle(x + 1, y + 1, 3, 10, champions ? Color{240, 200, 60, 255} : Color{90, 160, 240, 255});
+        drawTextPx(champions ? "Voie champions" : "Voie ligue", x + 8, y + 1, 10,
+                   selected ? BLACK : champions ? C_HI : Color{150, 190, 250, 255});
+    }
+    const Color ink = selected ? BLACK : cvControlled(r.home) || cvControlled(r.away) ? C_HI : C_TXT;
+    auto nameOf = [&c](int team) {
+        if (!g_world.validTeam(team)) return std::string("?");
+        return c.kind != 1 ? nameLvl(team) : g_world.teams[team].name;
+    };
+    const std::string home = fitText(nameOf(r.home), 250, 10);
+    drawTextPx(home, x + 268 - textWidth(home, 10), y + 1, 10, ink);
+    drawTextPx(fitText(nameOf(r.away), 230, 10), x + 326, y + 1, 10, ink);
+    drawTextCentered(r.played ? fmt("%d - %d", r.homeGoals, r.awayGoals) : std::string("  -  "), x + 296, y + 1, 10,
+                     ink, false);
+    if (r.played) {
+        std::string note = r.extraTime ? "ap" : "";
+        if (r.homePens >= 0) note += fmt(" %d-%d tab", r.homePens, r.awayPens);
+        if (!note.empty()) drawTextPx(note, x + 556, y + 1, 10, selected ? BLACK : C_DIM);
+    }
+}
+
+void cvResults(const Competition& c, const Stage& stage, int C, const std::string& base, bool groups) {
+    const std::vector<Round>& rounds = stage.rounds;
+    if (rounds.empty()) {
+        drawFooter("Retour");
+        cvBackKey();
+        return;
+    }
+    const int m = (int)rounds.size();
+    if (g_cvRound < 0 || g_cvRound >= m) g_cvRound = defaultRound(g_cv, g_cvStage);
+    if (IN.left || button(10, C, 20, 13, "<", false, true)) {
+        g_cvRound = (g_cvRound + m - 1) % m;
+        cvResetList();
+    }
+    if (IN.right || button(610, C, 20, 13, ">", false, true)) {
+        g_cvRound = (g_cvRound + 1) % m;
+        cvResetList();
+    }
+    const Round& round = rounds[g_cvRound];
+    std::string title = i18n::text(round.name) + "   (" + dateOf(round.date) + ")";
+    if (m >= 2) title += fmt("   %d/%d", g_cvRound + 1, m);
+    drawTextCentered(title, 320, C + 2, 10, C_TXT, false);
+    std::vector<int> matches;
+    for (int match : round.matches) {
+        if (match < 0 || match >= (int)c.matches.size()) continue;
+        if (groups && c.matches[match].group >= 0 && c.matches[match].group != g_cvGroup) continue;
+        matches.push_back(match);
+    }
+    const bool twoPaths = twoPathStage(c, stage);
+    if (twoPaths)
+        std::stable_sort(matches.begin(), matches.end(), [&c](int a, int b) {
+            return championsPathMatch(c, c.matches[a]) && !championsPathMatch(c, c.matches[b]);
+        });
+    const int chosen = listRun(
+        g_cvLW, (int)matches.size(), 12, C + 16, 616, (312 - C) / 12, 12,
+        [&](int i, int x, int y, bool selected) { drawResultRow(c, matches[i], twoPaths, x, y, selected); }, true);
+    if (matches.empty()) drawTextCentered("Aucun match", 320, C + 36, 10, C_DIM, true);
+    if (chosen >= 0 && chosen < (int)matches.size()) {
+        openMatchInfo(g_cv, matches[chosen], SCR_COMP_VIEW);
+        return;
+    }
+    if (stage.type == STAGE_KNOCKOUT) {
+        const int byes = (int)std::count_if(stage.ties.begin(), stage.ties.end(), [](const Tie& t) { return t.teamB < 0; });
+        if (byes > 0) drawTextPx(fmt("%d équipe(s) exemptée(s)", byes), 12, 333, 10, C_DIM);
+    }
+    drawFooter(fitText(base + cvHint("G/D : journée / tour") + cvHint("OK : feuille de match") + cvHint("Retour"), 628, 10));
+    cvBackKey();
+}
+
+// ---------------------------------------------------------------------------
+// Bracket
+// ---------------------------------------------------------------------------
+
+// The score of a tie seen from team A (the aggregate of two legs), with "*"
+// when the deciding match went to penalties; "" before the first leg is played.
+static std::string tieScore(const Competition& c, const Tie& t) {
+    const int n = (int)c.matches.size();
+    if (t.firstLeg < 0 || t.firstLeg >= n || !c.matches[t.firstLeg].played) return "";
+    const MatchRes& f = c.matches[t.firstLeg];
+    int a = f.homeGoals, b = f.awayGoals;
+    const MatchRes* decider = &f;
+    if (t.secondLeg >= 0 && t.secondLeg < n && c.matches[t.secondLeg].played) {
+        const MatchRes& s = c.matches[t.secondLeg];
+        a += s.awayGoals;
+        b += s.homeGoals;
+        decider = &s;
+    }
+    return fmt("%d-%d", a, b) + (decider->homePens >= 0 ? "*" : "");
+}
+
+void cvBracket(const Competition& c, int R) {
+    std::vector<int> S;
+    for (int s = 0; s < (int)c.stages.size(); ++s) {
+        const Stage& st = c.stages[s];
+        if (st.type == STAGE_KNOCKOUT && !st.ties.empty() && st.name.find("3e place") == std::string::npos) S.push_back(s);
+    }
+    if (!S.empty()) {
+        int b = (int)S.size() - 1;
+        for (int i = 0; i < (int)S.size(); ++i)
+            if (c.stages[S[i]].ties.size() <= 8) {
+                b = i;
+                break;
+            }
+        const int T = (int)c.stages[S[b]].ties.size();
+        int n = 1;
+        for (int t = T; t > 1; t /= 2) ++n;
+        const int W = std::min(620 / n, 150);
+        const int y0 = R + 33, H = 301 - R;
+        for (int r = 0; r < n; ++r) {
+            const int x0 = W * r;
+            const Stage* d = b + r < (int)S.size() ? &c.stages[S[b + r]] : nullptr;
+            const int v = std::max(T >> r, 1);
+            std::string title;
+            if (d) title = d->name;
+            else {
+                const int cnt = T >> r;
+                title = cnt <= 1 ? "Finale" : cnt == 2 ? "Demi-finales" : cnt == 4 ? "Quarts de finale" : "8es de finale";
+            }
+            drawTextCentered(fitText(title, W - 6, 10), x0 + W / 2 + 10, R + 18, 10, C_HI, false);
+            for (int k = 0; k < v; ++k) {
+                const int yc = y0 + (int)((double)H / v * (k + 0.5));
+                DrawRectangle(x0 + 13, yc - 11, W - 10, 22, Color{20, 32, 64, 230});
+                DrawRectangleLines(x0 + 13, yc - 11, W - 10, 22, Color{80, 110, 170, 255});
+                if (r >= 1) {
+                    const double L = (double)H / std::max(T >> (r - 1), 1);
+                    const Color line{120, 140, 190, 255};
+                    DrawLine(x0 + 9, y0 + (int)((2 * k + 0.5) * L), x0 + 9, y0 + (int)((2 * k + 1.5) * L), line);
+                    DrawLine(x0 + 9, yc, x0 + 13, yc, line);
+                }
+                if (d && k < (int)d->ties.size()) {
+                    const Tie& t = d->ties[k];
+                    for (int side = 0; side < 2; ++side) {
+                        const int team = side == 0 ? t.teamA : t.teamB;
+                        const int ly = side == 0 ? yc - 11 : yc - 1;
+                        if (!g_world.validTeam(team)) {
+                            drawTextPx("exempt", x0 + 27, ly, 10, C_TXT);
+                            continue;
+                        }
+                        drawKitIcon(g_world.teams[team].kits[0], x0 + 15, side == 0 ? yc - 10 : yc, 1);
+                        const Color ink = team == t.winner ? C_GOOD : cvControlled(team) ? C_HI : C_TXT;
+                        drawTextPx(fitText(g_world.teams[team].shortName, W - 34, 10), x0 + 27, ly, 10, ink);
+                    }
+                    const std::string score = tieScore(c, t);
+                    if (!score.empty()) drawTextPx(score, x0 + W - textWidth(score, 10), yc - 6, 10, C_DIM);
+                } else {
+                    drawTextPx(r == 0 ? std::string("?") : fmt("Vainq. %d", 2 * k + 1), x0 + 27,
+                               yc - 11, 10, C_DIM);
+                    drawTextPx(r == 0 ? std::string("?") : fmt("Vainq. %d", 2 * k + 2), x0 + 27,
+                               yc - 1, 10, C_DIM);
+                }
+            }
+        }
+        drawTextPx("* : tirs au but", 10, 336, 10, C_DIM);
+    }
+    drawFooter("Tab : onglet   LB/RB : phase   Retour");
+    cvBackKey();
+}
+
+// ---------------------------------------------------------------------------
+// Scorers and assisters
+// ---------------------------------------------------------------------------
+
+namespace {
+struct ScorerCache {
+    int comp = -1;
+    size_t events = 0;
+    int year = 0;
+    int serial = -1;
+    std::vector<ScorerRow> lists[2];
+};
+ScorerCache g_scorers;
+}  // namespace
+
+static void buildScorers(const Competition& c) {
+    for (int list = 0; list < 2; ++list) {
+        std::map<int, ScorerRow> byId;  // ascending ids
+        for (const MEv& e : c.events) {
+            if (e.kind != MEvKind::Goal) continue;
+            const int id = list == 0 ? e.playerId : e.assistId;
+            if (id <= 0) continue;
+            ScorerRow& row = byId[id];
+            row.playerId = id;
+            row.team = e.team;
+            ++row.count;
+            if (list == 0 && e.penalty) ++row.penalties;
+        }
+        std::vector<ScorerRow>& rows = g_scorers.lists[list];
+        rows.clear();
+        for (auto& [id, row] : byId) rows.push_back(std::move(row));
+        std::stable_sort(rows.begin(), rows.end(), [](const ScorerRow& a, const ScorerRow& b) { return a.count > b.count; });
+        if (rows.size() > 100) rows.resize(100);
+    }
+    std::unordered_map<int, std::vector<ScorerRow*>> wanted;
+    for (std::vector<ScorerRow>& rows : g_scorers.lists)
+        for (ScorerRow& row : rows) wanted[row.playerId].push_back(&row);
+    for (const Team& team : g_world.teams) {
+        if (!team.squadReady) continue;
+        for (const Player& p : team.squad) {
+            auto it = wanted.find(p.id);
+            if (it == wanted.end()) continue;
+            for (ScorerRow* row : it->second) row->name = p.name;
+        }
+    }
+}
+
+const std::vector<ScorerRow>& compScorers(int comp, int list) {
+    static const std::vector<ScorerRow> NONE;
+    const std::vector<Competition>& comps = g_career.season.competitions;
+    if (comp < 0 || comp >= (int)comps.size() || list < 0 || list > 1) return NONE;
+    const Competition& c = comps[comp];
+    ScorerCache& k = g_scorers;
+    if (k.comp != comp || k.events != c.events.size() || k.year != g_career.season.year || k.serial != g_careerSerial) {
+        k.comp = comp;
+        k.events = c.events.size();
+        k.year = g_career.season.year;
+        k.serial = g_careerSerial;
+        buildScorers(c);
+    }
+    return k.lists[list];
+}
+
+int scorerRank(const std::vector<ScorerRow>& rows, int i) {
+    int first = i;
+    while (first > 0 && rows[first - 1].count == rows[i].count) --first;
+    return first + 1;
+}
+
+void cvScorers(const Competition& c, int R, const std::string& base) {
+    (void)c;
+    const int list = g_cvMode - 2;
+    drawTextPx("Rang  Joueur", 16, R + 17, 10, C_DIM);
+    drawTextPx("Club", 300, R + 17, 10, C_DIM);
+    drawTextPx(list == 0 ? "Buts" : "Passes", 560, R + 17, 10, C_DIM);
+    const std::vector<ScorerRow>& rows = compScorers(g_cv, list);
+    const int chosen = listRun(
+        g_cvLW, (int)rows.size(), 12, R + 29, 616, (313 - R) / 12, 12,
+        [&rows](int i, int x, int y, bool selected) {
+            const ScorerRow& row = rows[i];
+            const Color ink = selected ? BLACK : cvControlled(row.team) ? C_HI : C_TXT;
+            drawTextPx(fmt("%3d", scorerRank(rows, i)), x + 4, y + 1, 10, ink);
+            drawTextPx(fitText(row.name.empty() ? std::string("?") : row.name, 230, 10), x + 40, y + 1, 10, ink);
+            if (g_world.validTeam(row.team)) {
+                drawKitIcon(g_world.teams[row.team].kits[0], x + 276, y + 1, 1);
+                drawTextPx(fitText(nameLvl(row.team), 230, 10), x + 290, y + 1, 10, selected ? BLACK : C_DIM);
+            }
+            drawTextPx(row.penalties > 0 ? fmt("%d (%d pen.)", row.count, row.penalties)
+                                         : fmt("%d", row.count),
+                       x + 548, y + 1, 10, ink);
+        },
+        true);
+    if (rows.empty()) drawTextCentered("Aucun but marqué pour l'instant", 320, R + 49, 10, C_DIM, true);
+    if (chosen >= 0 && chosen < (int)rows.size()) {
+        openFiche(rows[chosen].team, SCR_COMP_VIEW);
+        return;
+    }
+    drawFooter(fitText(base + cvHint("OK : fiche du club") + cvHint("Retour"), 628, 10));
+    cvBackKey();
+}
+
+// ---------------------------------------------------------------------------
+// Rules
+// ---------------------------------------------------------------------------
+
+std::vector<RuleLine> layoutRules(const std::string& text) {
+    std::vector<RuleLine> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.rfind("## ", 0) == 0) lines.push_back({2, line.substr(3)});
+        else if (line.rfind("# ", 0) == 0) lines.push_back({1, line.substr(2)});
+        else if (line.rfind("- ", 0) == 0) {
+            const std::vector<std::string> pieces = wrapTextSz(line.substr(2), 560, 10);
+            for (size_t i = 0; i < pieces.size(); ++i) lines.push_back({i == 0 ? 3 : 4, pieces[i]});
+        } else if (!line.empty()) {
+            for (const std::string& piece : wrapTextSz(line, 580, 10)) lines.push_back({0, piece});
+        }
+        if (end == text.size()) break;
+    }
+    return lines;
+}
+
+int ruleLineHeight(int kind) { return kind == 1 ? 18 : kind == 2 ? 16 : 11; }
+
+void cvRules(const Competition& c, int R, const std::string& base) {
+    (void)c;
+    static int scroll = 0;
+    static int lastComp = -1;
+    if (g_cv != lastComp) {
+        scroll = 0;
+        lastComp = g_cv;
+    }
+    const std::vector<RuleLine> lines = layoutRules(g_career.divisionRules(g_cv));
+    int S = 0;
+    for (const RuleLine& l : lines) S += ruleLineHeight(l.kind);
+    const int V = 319 - R;
+    const int maxScroll = std::max(S - V, 0);
+    if (IN.down || IN.wheel < 0) scroll += IN.wheel < 0 ? 33 : 11;
+    if (IN.up || IN.wheel > 0) scroll -= IN.wheel > 0 ? 33 : 11;
+    scroll = std::clamp(scroll, 0, maxScroll);
+    BeginScissorMode(0, R + 19, 640, V);
+    int y = R + 19 - scroll;
+    for (const RuleLine& l : lines) {
+        const int h = ruleLineHeight(l.kind);
+        if (y < 339 && y + h >= R - 1) {
+            switch (l.kind) {
+                case 1:
+                    DrawRectangle(16, y, 608, 15, Color{30, 50, 100, 255});
+                    DrawRectangle(16, y + 14, 608, 1, Color{240, 200, 60, 255});
+                    drawTextPx(fitText(l.text, 590, 10), 22, y + 3, 10, C_HI);
+                    break;
+                case 2:
+                    DrawRectangle(20, y + 3, 4, 9, Color{240, 200, 60, 255});
+                    drawTextPx(l.text, 30, y + 3, 10, Color{170, 210, 255, 255});
+                    DrawRectangle(30, y + 14, textWidth(l.text, 10), 1, Color{70, 100, 160, 255});
+                    break;
+                case 3:
+                    DrawRectangle(40, y + 4, 3, 3, C_HI);
+                    drawTextPx(l.text, 50, y, 10, C_TXT);
+                    break;
+                case 4: drawTextPx(l.text, 50, y, 10, C_TXT); break;
+                default: drawTextPx(l.text, 26, y, 10, C_TXT); break;
+            }
+        }
+        y += h;
+    }
+    EndScissorMode();
+    std::string footer = base;
+    if (S > V) {
+        DrawRectangle(630, R + 19, 4, V, Color{30, 40, 70, 255});
+        int h = V * V / S;
+        if (h < 13) h = 12;
+        DrawRectangle(630, R + 19 + scroll * (V - h) / (S - V), 4, h, Color{240, 200, 60, 255});
+        footer += cvHint("Haut/Bas : défiler");
+    }
+    drawFooter(footer + cvHint("Retour"));
+    cvBackKey();
+}

@@ -1,0 +1,122 @@
+// The competitions of the running season as the player browses them: the
+// browser by category (screen 7), the view of one competition (screen 8,
+// state in comp_view.h) and the user's fixtures (screen 9).
+//
+// They read the career and the world and change nothing but their own
+// selection and list state, which outlives a visit, a season change and a
+// load; every frame brings it back into range first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/widgets.h"
+
+// ---------------------------------------------------------------------------
+// Browser (screen 7)
+// ---------------------------------------------------------------------------
+extern int g_compsCat;     // category tab 0..6 of a club career
+extern int g_compsSub;     // sub-tab 0..3 of the country and cup categories
+extern int g_compsRegion;  // region 0..13 of the regional view (13 overseas); negative until chosen
+extern int g_compsDept;    // district of the district view; negative until chosen
+extern ListW g_compsLW;
+
+// The selectors of the other-countries, women's and youth views.
+struct CompsSelectors {
+    int cfSel = 0;      // confederation 0..5
+    int cfCountry = 0;  // 0 every country, else 1 + position in the sorted country list
+    int wSel = 0;       // 0 the women's European cup, else 1 + position among the women's pyramids
+    int ageSel = 0;     // 0 U19, 1 U17, 2 U15
+    int u19Sel = 0;     // 0 national, else 1 + region 0..12
+};
+extern CompsSelectors g_compsSel;
+
+// One row of the browser: its label, its competition (-1 for the browse row)
+// and whether it is the browse row.
+struct CompsRow {
+    std::string label;
+    int comp = -1;
+    bool browse = false;
+};
+// The rows of the browser's last frame, in display order.
+extern std::vector<CompsRow> g_compsRows;
+
+// The competitions of the season in which a controlled team plays (a fixture
+// at home or away, else a place in a group of a stage), ascending. Kept
+// between calls and brought up to date from the fixtures and stages added
+// since; looked at afresh when the season, the career or the controlled teams
+// change.
+const std::vector<int>& userCompetitions();
+
+// The split of a row label at its first " - Groupe " or " - Poule ": the text
+// before it and the group part ("Groupe B"); the whole label and "" without one.
+struct LabelSplit {
+    std::string base;
+    std::string group;
+};
+LabelSplit splitGroupLabel(const std::string& label);
+// The group colour index 0..5 of a group part: the character after its last
+// space, plus one, modulo 6; 0 when there is none.
+int groupColourIndex(const std::string& group);
+// The status on the right of a competition's row: "Vainqueur : X", "terminé",
+// "à venir" or "en cours" (French source text, already formatted).
+std::string compStatusText(int comp);
+
+void screenComps();
+
+// ---------------------------------------------------------------------------
+// Competition view (screen 8)
+// ---------------------------------------------------------------------------
+// The zones of a league table: European places (title, second and third
+// cup), promotion, play-off, relegation places, a relegation play-off, and
+// whether the pool is the bottom level. All zero outside a club career's
+// pyramid league or for a league whose pyramid, pool or division is unknown.
+struct LeagueZones {
+    int title = 0, second = 0, third = 0;
+    std::string titleLabel = "Ligue des champions";
+    int promoted = 0, playoff = 0, relegated = 0;
+    bool relegationPlayoff = false;
+    bool bottom = false;
+};
+LeagueZones leagueZones(int comp);
+// The places a top league of the country ranked `rank` sends to the three
+// European cups (league-phase format); none past rank 55.
+void europeanPlaces(int rank, int& title, int& second, int& third);
+// A stage name as its phase tab shows it: "Quarts", "Demies", "2e tour qualif.".
+std::string abbrevStage(const std::string& name);
+// The results mode's round when none is chosen: the one after the last
+// closed round, clamped to the last; 0 when none is closed.
+int defaultRound(int competition, int stage);
+
+// One row of the scorers or assisters list.
+struct ScorerRow {
+    int playerId = 0;
+    int team = -1;
+    int count = 0;
+    int penalties = 0;
+    std::string name;
+};
+// The scorers (0) or assisters (1) of a competition of the season, at most
+// 100, most first; rebuilt only when the competition, its event count, the
+// season's year or the career changed.
+const std::vector<ScorerRow>& compScorers(int comp, int list);
+// The rank shown for row i: that of the first row of its run of equal counts.
+int scorerRank(const std::vector<ScorerRow>& rows, int i);
+
+// One line of a rules text laid out: 0 body, 1 title, 2 section, 3 first line
+// of a bullet, 4 its continuation.
+struct RuleLine {
+    int kind = 0;
+    std::string text;
+};
+std::vector<RuleLine> layoutRules(const std::string& text);
+int ruleLineHeight(int kind);
+
+void screenCompView();
+
+// ---------------------------------------------------------------------------
+// Fixtures (screen 9)
+// ---------------------------------------------------------------------------
+extern ListW g_fixLW;
+void screenFixtures();
