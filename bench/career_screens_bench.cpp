@@ -21,6 +21,7 @@
 #include "app/media/team_form.h"
 #include "app/shell.h"
 #include "bench/support/kept_globals.h"
+#include "bench/support/mid_season.h"
 #include "career/career.h"
 #include "competition/season.h"
 #include "platform/raylib/headless.h"
@@ -31,34 +32,6 @@
 #include "world/world.h"
 
 namespace {
-
-// The real world and a French club career played as the hub plays it up to
-// week 20 (December), the user's matches simulated. Restores the world and
-// the career it replaced when it goes.
-struct MidSeason {
-    KeptGlobals kept;
-
-    MidSeason() {
-        freshWorldCareer();
-        while (g_career.season.date < 20) {
-            const FixtureRef next = g_career.season.advance(false);
-            if (next == ADVANCE_AWARD) continue;
-            if (next < 0) break;
-            g_pending = {fixtureCompetition(next), fixtureMatch(next)};
-            simulateUserMatch();
-            monthlyAwards();
-        }
-        g_pending = {-1, -1};
-        g_needAdvance = false;
-        ++g_lvlStampCounter;
-    }
-    ~MidSeason() { ++g_lvlStampCounter; }   // the labels are made again for the world given back
-    static size_t fixtures() {
-        size_t n = 0;
-        for (const Competition& c : g_career.season.competitions) n += c.matches.size();
-        return n;
-    }
-};
 
 // The hub's frame: both lists from what is kept.
 void BM_UserMatchesCached(benchmark::State& state) {

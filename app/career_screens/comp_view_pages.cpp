@@ -62,11 +62,15 @@ static void drawResultRow(const Competition& c, int match, bool twoPaths, int x,
     drawTextPx(fitText(nameOf(r.away), 230, 10), x + 326, y + 1, 10, ink);
     drawTextCentered(r.played ? fmt("%d - %d", r.homeGoals, r.awayGoals) : std::string("  -  "), x + 296, y + 1, 10,
                      ink, false);
-    if (r.played) {
-        std::string note = r.extraTime ? "ap" : "";
-        if (r.homePens >= 0) note += fmt(" %d-%d tab", r.homePens, r.awayPens);
-        if (!note.empty()) drawTextPx(note, x + 556, y + 1, 10, selected ? BLACK : C_DIM);
-    }
+    const std::string note = resultNote(r);
+    if (!note.empty()) drawTextPx(note, x + 556, y + 1, 10, selected ? BLACK : C_DIM);
+}
+
+std::string resultNote(const MatchRes& r) {
+    if (!r.played) return "";
+    std::string note = r.extraTime ? "ap" : "";
+    if (r.homePens >= 0) note += fmt(" %d-%d tab", r.homePens, r.awayPens);
+    return note;
 }
 
 void cvResults(const Competition& c, const Stage& stage, int C, const std::string& base, bool groups) {
@@ -121,9 +125,7 @@ void cvResults(const Competition& c, const Stage& stage, int C, const std::strin
 // Bracket
 // ---------------------------------------------------------------------------
 
-// The score of a tie seen from team A (the aggregate of two legs), with "*"
-// when the deciding match went to penalties; "" before the first leg is played.
-static std::string tieScore(const Competition& c, const Tie& t) {
+std::string tieScore(const Competition& c, const Tie& t) {
     const int n = (int)c.matches.size();
     if (t.firstLeg < 0 || t.firstLeg >= n || !c.matches[t.firstLeg].played) return "";
     const MatchRes& f = c.matches[t.firstLeg];
@@ -138,27 +140,40 @@ static std::string tieScore(const Competition& c, const Tie& t) {
     return fmt("%d-%d", a, b) + (decider->homePens >= 0 ? "*" : "");
 }
 
-void cvBracket(const Competition& c, int R) {
+BracketPlan bracketPlan(const Competition& c) {
+    BracketPlan plan;
     std::vector<int> S;
     for (int s = 0; s < (int)c.stages.size(); ++s) {
         const Stage& st = c.stages[s];
         if (st.type == STAGE_KNOCKOUT && !st.ties.empty() && st.name.find("3e place") == std::string::npos) S.push_back(s);
     }
-    if (!S.empty()) {
-        int b = (int)S.size() - 1;
-        for (int i = 0; i < (int)S.size(); ++i)
-            if (c.stages[S[i]].ties.size() <= 8) {
-                b = i;
-                break;
-            }
-        const int T = (int)c.stages[S[b]].ties.size();
-        int n = 1;
-        for (int t = T; t > 1; t /= 2) ++n;
+    if (S.empty()) return plan;
+    int b = (int)S.size() - 1;
+    for (int i = 0; i < (int)S.size(); ++i)
+        if (c.stages[S[i]].ties.size() <= 8) {
+            b = i;
+            break;
+        }
+    plan.stages.assign(S.begin() + b, S.end());
+    plan.ties = (int)c.stages[S[b]].ties.size();
+    plan.columns = 1;
+    for (int t = plan.ties; t > 1; t /= 2) ++plan.columns;
+    return plan;
+}
+
+std::string bracketWaitText(int column, int box, bool lower) {
+    return column == 0 ? std::string("?") : fmt("Vainq. %d", 2 * box + (lower ? 2 : 1));
+}
+
+void cvBracket(const Competition& c, int R) {
+    const BracketPlan plan = bracketPlan(c);
+    if (plan.columns > 0) {
+        const int T = plan.ties, n = plan.columns;
         const int W = std::min(620 / n, 150);
         const int y0 = R + 33, H = 301 - R;
         for (int r = 0; r < n; ++r) {
             const int x0 = W * r;
-            const Stage* d = b + r < (int)S.size() ? &c.stages[S[b + r]] : nullptr;
+            const Stage* d = r < (int)plan.stages.size() ? &c.stages[plan.stages[r]] : nullptr;
             const int v = std::max(T >> r, 1);
             std::string title;
             if (d) title = d->name;
@@ -193,10 +208,8 @@ void cvBracket(const Competition& c, int R) {
                     const std::string score = tieScore(c, t);
                     if (!score.empty()) drawTextPx(score, x0 + W - textWidth(score, 10), yc - 6, 10, C_DIM);
                 } else {
-                    drawTextPx(r == 0 ? std::string("?") : fmt("Vainq. %d", 2 * k + 1), x0 + 27,
-                               yc - 11, 10, C_DIM);
-                    drawTextPx(r == 0 ? std::string("?") : fmt("Vainq. %d", 2 * k + 2), x0 + 27,
-                               yc - 1, 10, C_DIM);
+                    drawTextPx(bracketWaitText(r, k, false), x0 + 27, yc - 11, 10, C_DIM);
+                    drawTextPx(bracketWaitText(r, k, true), x0 + 27, yc - 1, 10, C_DIM);
                 }
             }
         }
@@ -275,6 +288,10 @@ int scorerRank(const std::vector<ScorerRow>& rows, int i) {
     return first + 1;
 }
 
+std::string scorerCount(const ScorerRow& row) {
+    return row.penalties > 0 ? fmt("%d (%d pen.)", row.count, row.penalties) : fmt("%d", row.count);
+}
+
 void cvScorers(const Competition& c, int R, const std::string& base) {
     (void)c;
     const int list = g_cvMode - 2;
@@ -293,9 +310,7 @@ void cvScorers(const Competition& c, int R, const std::string& base) {
                 drawKitIcon(g_world.teams[row.team].kits[0], x + 276, y + 1, 1);
                 drawTextPx(fitText(nameLvl(row.team), 230, 10), x + 290, y + 1, 10, selected ? BLACK : C_DIM);
             }
-            drawTextPx(row.penalties > 0 ? fmt("%d (%d pen.)", row.count, row.penalties)
-                                         : fmt("%d", row.count),
-                       x + 548, y + 1, 10, ink);
+            drawTextPx(scorerCount(row), x + 548, y + 1, 10, ink);
         },
         true);
     if (rows.empty()) drawTextCentered("Aucun but marqué pour l'instant", 320, R + 49, 10, C_DIM, true);

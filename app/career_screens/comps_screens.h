@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "app/widgets.h"
+#include "platform/raylib/raylib.h"
+
+struct Competition;
+struct MatchRes;
+struct Tie;
 
 // ---------------------------------------------------------------------------
 // Browser (screen 7)
@@ -89,6 +94,25 @@ std::string abbrevStage(const std::string& name);
 // closed round, clamped to the last; 0 when none is closed.
 int defaultRound(int competition, int stage);
 
+// The note after a played result: "ap" for extra time, then " 4-3 tab" for
+// a shoot-out; "" otherwise.
+std::string resultNote(const MatchRes& r);
+// The score of a tie seen from its first team, the two legs added up, with
+// "*" when the deciding match went to penalties; "" before its first leg.
+std::string tieScore(const Competition& c, const Tie& t);
+// The bracket's columns: the knock-out stages with ties, third-place match
+// left out, from the first with at most 8 ties (else the last) on; `ties`
+// the first column's tie count and `columns` enough columns for a final.
+struct BracketPlan {
+    std::vector<int> stages;  // stage per column while drawn; fewer than columns before the later draws
+    int ties = 0;
+    int columns = 0;
+};
+BracketPlan bracketPlan(const Competition& c);
+// The line of box k of a column whose stage is not drawn yet: "Vainq. 2k+1"
+// above, "Vainq. 2k+2" below; "?" in the first column.
+std::string bracketWaitText(int column, int box, bool lower);
+
 // One row of the scorers or assisters list.
 struct ScorerRow {
     int playerId = 0;
@@ -103,6 +127,8 @@ struct ScorerRow {
 const std::vector<ScorerRow>& compScorers(int comp, int list);
 // The rank shown for row i: that of the first row of its run of equal counts.
 int scorerRank(const std::vector<ScorerRow>& rows, int i);
+// "7 (2 pen.)", or "7" without penalties.
+std::string scorerCount(const ScorerRow& row);
 
 // One line of a rules text laid out: 0 body, 1 title, 2 section, 3 first line
 // of a bullet, 4 its continuation.
@@ -119,4 +145,12 @@ void screenCompView();
 // Fixtures (screen 9)
 // ---------------------------------------------------------------------------
 extern ListW g_fixLW;
+// The texts of one row of the fixtures: the month, the competition and
+// round, the match; whether a result marker is drawn and its colour.
+struct FixtureLine {
+    std::string date, comp, text;
+    bool marker = false;
+    Color markerColour{};
+};
+FixtureLine fixtureLine(int comp, int match);
 void screenFixtures();

@@ -35,29 +35,38 @@ static bool controlled(int team) {
     return team >= 0 && std::find(c.begin(), c.end(), team) != c.end();
 }
 
-static void drawFixtureRow(const std::pair<int, int>& f, int x, int y, bool selected) {
+FixtureLine fixtureLine(int comp, int match) {
+    FixtureLine line;
     const std::vector<Competition>& comps = g_career.season.competitions;
-    if (f.first < 0 || f.first >= (int)comps.size()) return;
-    const Competition& c = comps[f.first];
-    if (f.second < 0 || f.second >= (int)c.matches.size()) return;
-    const MatchRes& r = c.matches[f.second];
-    const Color label = selected ? BLACK : C_DIM;
-    drawTextPx(fitText(dateOf(lastRoundDate(c, f.second)), 90, 10), x + 4, y + 1, 10, label);
-    drawTextPx(fitText(c.shortName + " " + i18n::text(roundNameOf(c, f.second)), 130, 10), x + 96, y + 1, 10, label);
-    std::string text = nameLvl(r.home) + "  " + (r.played ? fmt("%d-%d", r.homeGoals, r.awayGoals) : std::string("-")) +
-                       "  " + nameLvl(r.away);
-    if (r.played) {
-        const bool home = controlled(r.home);
-        const int mine = home ? r.homeGoals : r.awayGoals, theirs = home ? r.awayGoals : r.homeGoals;
-        Color marker = mine > theirs ? C_GOOD : mine < theirs ? C_BAD : C_HI;
-        if (mine == theirs && r.homePens >= 0) {
-            const int minePens = home ? r.homePens : r.awayPens, theirPens = home ? r.awayPens : r.homePens;
-            marker = minePens > theirPens ? C_GOOD : C_BAD;
-        }
-        DrawRectangle(x + 230, y + 2, 4, 7, marker);
-        if (r.homePens >= 0) text += fmt(" (%d-%d tab)", r.homePens, r.awayPens);
+    if (comp < 0 || comp >= (int)comps.size()) return line;
+    const Competition& c = comps[comp];
+    if (match < 0 || match >= (int)c.matches.size()) return line;
+    const MatchRes& r = c.matches[match];
+    line.date = dateOf(lastRoundDate(c, match));
+    line.comp = c.shortName + " " + i18n::text(roundNameOf(c, match));
+    line.text = nameLvl(r.home) + "  " + (r.played ? fmt("%d-%d", r.homeGoals, r.awayGoals) : std::string("-")) + "  " +
+                nameLvl(r.away);
+    if (!r.played) return line;
+    // The player's side: home when the home team is one of his, else away.
+    const bool home = controlled(r.home);
+    const int mine = home ? r.homeGoals : r.awayGoals, theirs = home ? r.awayGoals : r.homeGoals;
+    line.marker = true;
+    line.markerColour = mine > theirs ? C_GOOD : mine < theirs ? C_BAD : C_HI;
+    if (mine == theirs && r.homePens >= 0) {
+        const int minePens = home ? r.homePens : r.awayPens, theirPens = home ? r.awayPens : r.homePens;
+        line.markerColour = minePens > theirPens ? C_GOOD : C_BAD;
     }
-    drawTextPx(fitText(text, 360, 10), x + 238, y + 1, 10, selected ? BLACK : C_TXT);
+    if (r.homePens >= 0) line.text += fmt(" (%d-%d tab)", r.homePens, r.awayPens);
+    return line;
+}
+
+static void drawFixtureRow(const std::pair<int, int>& f, int x, int y, bool selected) {
+    const FixtureLine line = fixtureLine(f.first, f.second);
+    const Color label = selected ? BLACK : C_DIM;
+    drawTextPx(fitText(line.date, 90, 10), x + 4, y + 1, 10, label);
+    drawTextPx(fitText(line.comp, 130, 10), x + 96, y + 1, 10, label);
+    if (line.marker) DrawRectangle(x + 230, y + 2, 4, 7, line.markerColour);
+    drawTextPx(fitText(line.text, 360, 10), x + 238, y + 1, 10, selected ? BLACK : C_TXT);
 }
 
 void screenFixtures() {
