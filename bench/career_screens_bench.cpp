@@ -20,7 +20,6 @@
 #include "app/career_screens/user_matches.h"
 #include "app/media/team_form.h"
 #include "app/shell.h"
-#include "bench/support/kept_globals.h"
 #include "bench/support/mid_season.h"
 #include "career/career.h"
 #include "competition/season.h"

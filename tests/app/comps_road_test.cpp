@@ -51,6 +51,7 @@ protected:
         g_compsRegion = g_compsDept = -1;
         g_compsSel = CompsSelectors{};
         g_compsLW = ListW{};
+        g_fixLW = ListW{};
         g_rng = savedRng;
         ShellTest::TearDown();
     }
@@ -188,7 +189,6 @@ TEST_P(CompsRoad, ALigue1ClubBrowsesItsSeasonInDecember) {
         // left out of the English check.
         if (lang == "en") i18n::setMissHook(m == 3 ? nullptr : recordMiss);
         tap(KEY_TAB);
-        fprintf(stderr, "after tab mode %d screen %d\n", g_cvMode, g_screen);
     }
     tap(KEY_ESCAPE);
     ASSERT_EQ(g_screen, SCR_COMPS);
