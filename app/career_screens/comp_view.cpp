@@ -225,15 +225,24 @@ static void changeStage(const Competition& c, int s) {
     cvResetList();
 }
 
+static int groupButtonWidth(int G) { return G < 8 ? 80 : std::max(620 / std::max(G, 1), 22); }
+
+std::string groupButtonLabel(int i, int G, bool players) {
+    const int B = groupButtonWidth(G);
+    const std::string prefix = B >= 70 ? "Groupe " : B >= 50 ? "Gr. " : "";
+    std::string label = G > 26 ? fmt("%d", i + 1) : prefix + (char)('A' + i);
+    if (players) label += "*";
+    return label;
+}
+
 // The group buttons; returns the content top.
 static int groupSelector(const Stage& stage, int R) {
     const int G = (int)stage.groups.size();
-    const int B = G < 8 ? 80 : std::max(620 / G, 22);
+    const int B = groupButtonWidth(G);
     const int P = 620 / B;
-    const std::string prefix = B >= 70 ? "Groupe " : B >= 50 ? "Gr. " : "";
     for (int i = 0; i < G; ++i) {
-        std::string label = G > 26 ? fmt("%d", i + 1) : prefix + (char)('A' + i);
-        if (std::any_of(stage.groups[i].begin(), stage.groups[i].end(), cvControlled)) label += "*";
+        const std::string label =
+            groupButtonLabel(i, G, std::any_of(stage.groups[i].begin(), stage.groups[i].end(), cvControlled));
         if (button(10 + (i % P) * B, R + 17 + (i / P) * 15, B - 2, 13, label, i == g_cvGroup, true)) {
             g_cvGroup = i;
             cvResetList();

@@ -73,6 +73,22 @@ std::string resultNote(const MatchRes& r) {
     return note;
 }
 
+std::vector<int> resultMatches(const Competition& c, int stage, int round, bool oneGroup, int group) {
+    std::vector<int> matches;
+    if (stage < 0 || stage >= (int)c.stages.size() || round < 0 || round >= (int)c.stages[stage].rounds.size())
+        return matches;
+    for (int match : c.stages[stage].rounds[round].matches) {
+        if (match < 0 || match >= (int)c.matches.size()) continue;
+        if (oneGroup && c.matches[match].group >= 0 && c.matches[match].group != group) continue;
+        matches.push_back(match);
+    }
+    if (twoPathStage(c, c.stages[stage]))
+        std::stable_sort(matches.begin(), matches.end(), [&c](int a, int b) {
+            return championsPathMatch(c, c.matches[a]) && !championsPathMatch(c, c.matches[b]);
+        });
+    return matches;
+}
+
 void cvResults(const Competition& c, const Stage& stage, int C, const std::string& base, bool groups) {
     const std::vector<Round>& rounds = stage.rounds;
     if (rounds.empty()) {
@@ -94,17 +110,8 @@ void cvResults(const Competition& c, const Stage& stage, int C, const std::strin
     std::string title = i18n::text(round.name) + "   (" + dateOf(round.date) + ")";
     if (m >= 2) title += fmt("   %d/%d", g_cvRound + 1, m);
     drawTextCentered(title, 320, C + 2, 10, C_TXT, false);
-    std::vector<int> matches;
-    for (int match : round.matches) {
-        if (match < 0 || match >= (int)c.matches.size()) continue;
-        if (groups && c.matches[match].group >= 0 && c.matches[match].group != g_cvGroup) continue;
-        matches.push_back(match);
-    }
+    const std::vector<int> matches = resultMatches(c, g_cvStage, g_cvRound, groups, g_cvGroup);
     const bool twoPaths = twoPathStage(c, stage);
-    if (twoPaths)
-        std::stable_sort(matches.begin(), matches.end(), [&c](int a, int b) {
-            return championsPathMatch(c, c.matches[a]) && !championsPathMatch(c, c.matches[b]);
-        });
     const int chosen = listRun(
         g_cvLW, (int)matches.size(), 12, C + 16, 616, (312 - C) / 12, 12,
         [&](int i, int x, int y, bool selected) { drawResultRow(c, matches[i], twoPaths, x, y, selected); }, true);
@@ -347,6 +354,10 @@ std::vector<RuleLine> layoutRules(const std::string& text) {
     return lines;
 }
 
+int scrollRules(int scroll, int delta, int textHeight, int viewport) {
+    return std::clamp(scroll + delta, 0, std::max(textHeight - viewport, 0));
+}
+
 int ruleLineHeight(int kind) { return kind == 1 ? 18 : kind == 2 ? 16 : 11; }
 
 void cvRules(const Competition& c, int R, const std::string& base) {
@@ -361,10 +372,9 @@ void cvRules(const Competition& c, int R, const std::string& base) {
     int S = 0;
     for (const RuleLine& l : lines) S += ruleLineHeight(l.kind);
     const int V = 319 - R;
-    const int maxScroll = std::max(S - V, 0);
-    if (IN.down || IN.wheel < 0) scroll += IN.wheel < 0 ? 33 : 11;
-    if (IN.up || IN.wheel > 0) scroll -= IN.wheel > 0 ? 33 : 11;
-    scroll = std::clamp(scroll, 0, maxScroll);
+    if (IN.down || IN.wheel < 0) scroll = scrollRules(scroll, IN.wheel < 0 ? 33 : 11, S, V);
+    if (IN.up || IN.wheel > 0) scroll = scrollRules(scroll, IN.wheel > 0 ? -33 : -11, S, V);
+    scroll = scrollRules(scroll, 0, S, V);
     BeginScissorMode(0, R + 19, 640, V);
     int y = R + 19 - scroll;
     for (const RuleLine& l : lines) {

@@ -1,6 +1,7 @@
 // The competitions browser, screen 7 (see comps_screens.h).
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -171,8 +172,9 @@ static int tierScope(const Pyramid& y, const Pool& pool) {
 }
 
 // A selector line at y: "<" and ">" around the choice; moves `cursor` over
-// 0..count - 1 with wrapping. True when it moved.
-static bool selectorLine(int y, const std::string& text, int& cursor, int count) {
+// 0..count - 1 with wrapping, then shows the text of the choice it stands on.
+// True when it moved.
+static bool selectorLine(int y, const std::function<std::string(int)>& text, int& cursor, int count) {
     bool moved = false;
     if (button(144, y, 22, 14, "<", false, true) || (IN.left && count > 0)) {
         cursor = count > 0 ? (cursor + count - 1) % count : 0;
@@ -183,7 +185,7 @@ static bool selectorLine(int y, const std::string& text, int& cursor, int count)
         moved = true;
     }
     DrawRectangle(170, y, 300, 14, Color{44, 72, 124, 255});
-    drawTextCentered(fitText(text, 290, 10), 320, y + 2, 10, C_HI, false);
+    drawTextCentered(fitText(text(cursor), 290, 10), 320, y + 2, 10, C_HI, false);
     if (moved) g_compsLW = ListW{};
     return moved;
 }
@@ -210,11 +212,13 @@ static void viewOthers(ViewList& out, int P, int& T) {
     });
     const int n = (int)countries.size();
     if (s.cfCountry > n || s.cfCountry < 0) s.cfCountry = 0;
-    const std::string text =
-        s.cfCountry == 0
-            ? fmt("%s : toutes les premières divisions (%d pays)", browser::CFN[s.cfSel], n)
-            : g_career.pyramids[countries[s.cfCountry - 1]].name;
-    selectorLine(T + 18, text, s.cfCountry, n + 1);
+    selectorLine(
+        T + 18,
+        [&](int k) {
+            return k == 0 ? fmt("%s : toutes les premières divisions (%d pays)", browser::CFN[s.cfSel], n)
+                          : g_career.pyramids[countries[k - 1]].name;
+        },
+        s.cfCountry, n + 1);
     if (s.cfCountry == 0) {
         for (int c = 0; c < (int)seasonComps().size(); ++c)
             if (isContinentalKind(seasonComps()[c].kind) && seasonComps()[c].contextId == s.cfSel) out.add(c);
@@ -284,10 +288,14 @@ static void viewArea(ViewList& out, int K, bool frenchMen, bool leagues, int P, 
         count = (int)districts.size();
     }
     if (cursor >= count) cursor = 0;
-    std::string text;
-    if (K == V_REGION) text = cursor == 13 ? std::string("Outre-mer") : regionText(cursor);
-    else if (count > 0) text = districtFullName(districts[cursor]) + " (" + regionText(districtRegion(districts[cursor])) + ")";
-    selectorLine(T, text, cursor, count);
+    selectorLine(
+        T,
+        [&](int k) {
+            if (K == V_REGION) return k == 13 ? std::string("Outre-mer") : regionText(k);
+            if (count == 0) return std::string();
+            return districtFullName(districts[k]) + " (" + regionText(districtRegion(districts[k])) + ")";
+        },
+        cursor, count);
     if (K == V_REGION) g_compsRegion = cursor;
     else if (count > 0) g_compsDept = districts[cursor];
     T += 18;
@@ -334,14 +342,17 @@ static void viewYouth(ViewList& out, bool frenchMen, bool leagues, bool cups, in
         }
     const int Y = s.ageSel == 0 ? g_career.u19Pyramid() : s.ageSel == 1 ? g_career.u17Pyramid() : g_career.u15Pyramid();
     if (s.ageSel == 2 && s.u19Sel == 0) s.u19Sel = 1;
-    std::string text;
-    if (s.u19Sel == 0)
-        text = s.ageSel == 1 ? "National (National U17)" : "National (National U19, Tolmière, Ligue des champions U19)";
-    else
-        text = "Ligue " + regionText(s.u19Sel - 1);
     const int before = s.u19Sel;
-    selectorLine(T, text, s.u19Sel, 14);
-    if (s.ageSel == 2 && s.u19Sel == 0) s.u19Sel = before == 1 ? 13 : 1;  // U15 has no national level
+    selectorLine(
+        T,
+        [&](int k) -> std::string {
+            if (s.ageSel == 2 && k == 0) k = before == 1 ? 13 : 1;  // U15 has no national level
+            if (k == 0)
+                return s.ageSel == 1 ? "National (National U17)" : "National (National U19, Tolmière, Ligue des champions U19)";
+            return "Ligue " + regionText(k - 1);
+        },
+        s.u19Sel, 14);
+    if (s.ageSel == 2 && s.u19Sel == 0) s.u19Sel = before == 1 ? 13 : 1;
     T += 18;
     if (Y < 0) return;
     if (s.u19Sel > 0) {
@@ -388,8 +399,12 @@ static void viewWomen(ViewList& out, int& T) {
         if (isWomenPyramid(g_career.pyramids[p])) women.push_back(p);
     const int n = (int)women.size();
     if (s.wSel > n || s.wSel < 0) s.wSel = 0;
-    selectorLine(T, s.wSel == 0 ? std::string("Europe (Ligue des champions féminine)") : g_career.pyramids[women[s.wSel - 1]].name,
-                 s.wSel, n + 1);
+    selectorLine(
+        T,
+        [&](int k) {
+            return k == 0 ? std::string("Europe (Ligue des champions féminine)") : g_career.pyramids[women[k - 1]].name;
+        },
+        s.wSel, n + 1);
     T += 18;
     const std::vector<Competition>& comps = seasonComps();
     if (s.wSel == 0) {

@@ -94,6 +94,14 @@ std::string abbrevStage(const std::string& name);
 // closed round, clamped to the last; 0 when none is closed.
 int defaultRound(int competition, int stage);
 
+// The label of group button i of G: "Groupe B", "Gr. B" or "B" by the
+// button width, a number past 26 groups; "*" after a group of the player's.
+std::string groupButtonLabel(int i, int G, bool players);
+// The fixtures the results page lists for round `round` of a stage: the
+// round's order, only group `group` (and fixtures of no group) when
+// `oneGroup`; on a qualifying round played in two paths, the champions path
+// first.
+std::vector<int> resultMatches(const Competition& c, int stage, int round, bool oneGroup, int group);
 // The note after a played result: "ap" for extra time, then " 4-3 tab" for
 // a shoot-out; "" otherwise.
 std::string resultNote(const MatchRes& r);
@@ -138,6 +146,9 @@ struct RuleLine {
 };
 std::vector<RuleLine> layoutRules(const std::string& text);
 int ruleLineHeight(int kind);
+// The rules page's scroll after moving it by `delta` pixels: within 0 and the
+// text's height past the viewport (0 when the text fits).
+int scrollRules(int scroll, int delta, int textHeight, int viewport);
 
 void screenCompView();
 

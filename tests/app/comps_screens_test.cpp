@@ -371,6 +371,43 @@ TEST_F(CompsScreens, ResultsOpenOnTheRoundAPlayerLooksFor) {
     EXPECT_EQ(g_miBack, SCR_COMP_VIEW);
 }
 
+TEST_F(CompsScreens, GroupButtonsByTheirCount) {
+    struct Case {
+        int i, G;
+        bool players;
+        const char* label;
+    } cases[] = {
+        {1, 2, false, "Groupe B"}, {1, 4, true, "Groupe B*"}, {2, 8, false, "Groupe C"}, {2, 12, false, "Gr. C"},
+        {2, 20, true, "C*"},       {25, 26, false, "Z"},      {0, 27, false, "1"},      {26, 27, true, "27*"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(groupButtonLabel(c.i, c.G, c.players), c.label) << c.G;
+}
+
+TEST_F(CompsScreens, ResultsOfAGroupAndOfTwoPaths) {
+    makeCareer();
+    Competition groups;
+    groups.addGroupStage({{clubs[0], clubs[1]}, {clubs[2], clubs[3]}}, 1, {}, "Phase de groupes");
+    const Round& round = groups.stages[0].rounds[0];
+    ASSERT_EQ(round.matches.size(), 2u);
+    EXPECT_EQ(resultMatches(groups, 0, 0, false, 0).size(), 2u);
+    const std::vector<int> second = resultMatches(groups, 0, 0, true, 1);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(groups.matches[second[0]].group, 1);
+    EXPECT_TRUE(resultMatches(groups, 0, 5, true, 1).empty()) << "a round past the last";
+
+    // A qualifying round of two paths: the champions path first, else drawn order.
+    Competition cup;
+    cup.stageNames = {"1er tour de qualification", "Phase de ligue"};
+    cup.paramA = 1;
+    cup.addKOStage({{clubs[0], clubs[1]}, {clubs[2], clubs[3]}}, 1, 3.0, "1er tour de qualification", false);
+    const std::vector<int> drawn = cup.stages[0].rounds[0].matches;
+    EXPECT_EQ(resultMatches(cup, 0, 0, false, 0), drawn) << "no champions path";
+    cup.championsPath = {clubs[3]};
+    EXPECT_EQ(resultMatches(cup, 0, 0, false, 0), (std::vector<int>{drawn[1], drawn[0]}));
+    cup.stages[0].name = "Phase de ligue";
+    EXPECT_EQ(resultMatches(cup, 0, 0, false, 0), drawn) << "not one of the rounds played in two paths";
+}
+
 TEST_F(CompsScreens, ResultNotesAndTieScores) {
     makeCareer();
     Competition cup;
@@ -506,6 +543,12 @@ TEST_F(CompsScreens, RulesLayOutFromTheirMarkup) {
     EXPECT_EQ(lines[3].kind, 0);
     EXPECT_EQ(lines[4].kind, 3);
     EXPECT_EQ(lines[5].kind, 4) << "a long bullet goes on under itself";
+    // A text that fits never scrolls; a long one stops at both ends.
+    EXPECT_EQ(scrollRules(0, 11, 200, 288), 0);
+    EXPECT_EQ(scrollRules(0, -33, 200, 288), 0);
+    EXPECT_EQ(scrollRules(0, -11, 400, 288), 0);
+    EXPECT_EQ(scrollRules(100, 11, 400, 288), 111);
+    EXPECT_EQ(scrollRules(100, 33, 400, 288), 112);
     EXPECT_EQ(ruleLineHeight(1), 18);
     EXPECT_EQ(ruleLineHeight(2), 16);
     EXPECT_EQ(ruleLineHeight(4), 11);
