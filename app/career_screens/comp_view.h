@@ -1,6 +1,7 @@
 // The competition view (screen 8): the competition, stage, group, page and
 // round it shows and the state of its list. openCompView sets them; the view
-// itself comes with the career screens.
+// itself is screenCompView (comps_screens.h), which brings them into range
+// every frame.
 #pragma once
 
 #include <cstdint>

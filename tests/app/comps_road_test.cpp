@@ -80,15 +80,24 @@ protected:
         ASSERT_EQ(g_screen, SCR_COMP_VIEW);
         ASSERT_EQ(g_cv, comp);
     }
-    // Clicks a sub-tab of the browser.
-    void subTab(int m) {
-        headlessMouseMove(20 + 150 * m + 70, 60);
+    // A left click at canvas (x, y), then a frame with the button up.
+    void click(float x, float y) {
+        headlessMouseMove(x, y);
         frame();
         headlessMouseButton(MOUSE_BUTTON_LEFT, true);
         frame();
         headlessMouseButton(MOUSE_BUTTON_LEFT, false);
         frame();
+    }
+    // Clicks a sub-tab of the browser.
+    void subTab(int m) {
+        click(20 + 150 * m + 70, 60);
         ASSERT_EQ(g_compsSub, m);
+    }
+    // Clicks a confederation of "Autres pays".
+    void confederation(int j) {
+        click(20 + 100 * j + 48, 60);
+        ASSERT_EQ(g_compsSel.cfSel, j);
     }
 };
 
@@ -152,15 +161,7 @@ TEST_P(CompsRoad, ALigue1ClubBrowsesItsSeasonInDecember) {
             picture(std::string("comps_") + CATS[cat]);
         }
         if (cat == 4) {
-            for (int j = 0; j < 6; ++j) {
-                headlessMouseMove(20 + 100 * j + 48, 60);
-                frame();
-                headlessMouseButton(MOUSE_BUTTON_LEFT, true);
-                frame();
-                headlessMouseButton(MOUSE_BUTTON_LEFT, false);
-                frame();
-                EXPECT_EQ(g_compsSel.cfSel, j);
-            }
+            for (int j = 0; j < 6; ++j) ASSERT_NO_FATAL_FAILURE(confederation(j));
             tap(KEY_RIGHT);
             EXPECT_EQ(g_compsSel.cfCountry, 1);
             picture("comps_others_country");
@@ -215,14 +216,7 @@ TEST_P(CompsRoad, ALigue1ClubBrowsesItsSeasonInDecember) {
     ASSERT_EQ(g_compsCat, 4);
     int grouped = -1, groupedStage = -1;
     for (int j = 1; j < 6 && grouped < 0; ++j) {
-        while (g_compsSel.cfSel != j) {
-            headlessMouseMove(20 + 100 * j + 48, 60);
-            frame();
-            headlessMouseButton(MOUSE_BUTTON_LEFT, true);
-            frame();
-            headlessMouseButton(MOUSE_BUTTON_LEFT, false);
-            frame();
-        }
+        ASSERT_NO_FATAL_FAILURE(confederation(j));
         for (const CompsRow& row : g_compsRows) {
             const Competition& c = g_career.season.competitions[row.comp];
             for (int s = 0; s < (int)c.stages.size() && grouped < 0; ++s)
