@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -249,17 +250,18 @@ void placeIntertoto(Placing& p, const std::vector<Country>& countries) {
 }
 
 // Editor cups that qualify their winner for a European cup: the winner
-// leaves every list and enters the C1's first qualifying round, or the C3's
-// qualifying round.
-void placeEditorWinners(EuroSpots& spots, const Career& career, bool finished) {
+// leaves every list and enters the list `entry` names for that cup (indexed
+// by the editor's qualification code, 3 to 5).
+void placeEditorWinners(std::span<std::vector<int32_t>> lists, const int (&entry)[6], const Career& career,
+                        bool finished) {
     for (const EditorCupDef& def : g_editorCups) {
         const int q = def.qualification;
         if (!def.active || (q != EDITOR_CHAMPIONS_LEAGUE && q != EDITOR_EUROPA_LEAGUE && q != EDITOR_CONFERENCE_LEAGUE))
             continue;
         const int32_t winner = editorCupWinner(career, def.id, finished);
         if (winner < 0 || isReserveSide(winner)) continue;
-        for (std::vector<int32_t>& list : spots.lists) list.erase(std::remove(list.begin(), list.end(), winner), list.end());
-        spots.lists[q == EDITOR_CHAMPIONS_LEAGUE ? C1_QUALIFYING_1 : C3_QUALIFYING].push_back(winner);
+        for (std::vector<int32_t>& list : lists) list.erase(std::remove(list.begin(), list.end(), winner), list.end());
+        lists[entry[q]].push_back(winner);
     }
 }
 
@@ -280,7 +282,9 @@ EuroSpots classicPlaces(const Career& career, const std::vector<Country>& countr
         firstRound.insert(firstRound.end(), best.begin(), best.begin() + (std::ptrdiff_t)std::min<size_t>(3, best.size()));
         for (int list : {INTERTOTO_1, INTERTOTO_2, INTERTOTO_3}) p.spots.lists[list].clear();
     }
-    placeEditorWinners(p.spots, career, finished);
+    // The C1's first qualifying round, or the C3's qualifying round.
+    constexpr int entry[6] = {0, 0, 0, C1_QUALIFYING_1, C3_QUALIFYING, C3_QUALIFYING};
+    placeEditorWinners(p.spots.lists, entry, career, finished);
     return p.spots;
 }
 
@@ -414,16 +418,8 @@ NewEuroSpots leaguePhasePlaces(const Career& career, const std::vector<Country>&
     placeNewChampionsLeague(p, career, countries);
     placeNewSecondCups(p, career, countries);
     fillReserveLists(p, countries);
-    const int lists[6] = {0, 0, 0, UCL_Q1, UEL_Q3, UECL_Q1};
-    for (const EditorCupDef& def : g_editorCups) {
-        const int q = def.qualification;
-        if (!def.active || (q != EDITOR_CHAMPIONS_LEAGUE && q != EDITOR_EUROPA_LEAGUE && q != EDITOR_CONFERENCE_LEAGUE))
-            continue;
-        const int32_t winner = editorCupWinner(career, def.id, finished);
-        if (winner < 0 || isReserveSide(winner)) continue;
-        for (std::vector<int32_t>& list : p.spots.lists) list.erase(std::remove(list.begin(), list.end(), winner), list.end());
-        p.spots.lists[lists[q]].push_back(winner);
-    }
+    constexpr int entry[6] = {0, 0, 0, UCL_Q1, UEL_Q3, UECL_Q1};
+    placeEditorWinners(p.spots.lists, entry, career, finished);
     return p.spots;
 }
 

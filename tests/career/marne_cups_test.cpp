@@ -365,11 +365,15 @@ TEST_F(MarneCups, AWholeSeasonOfTheThreeCups) {
         const Stage& final = c.stages.back();
         EXPECT_EQ(final.name, "Finale");
         ASSERT_EQ(final.ties.size(), 1u);
-        if (final.ties[0].teamB >= 0) EXPECT_EQ(c.matches[final.ties[0].firstLeg].neutral, 1);
+        if (final.ties[0].teamB >= 0) {
+            EXPECT_EQ(c.matches[final.ties[0].firstLeg].neutral, 1);
+        }
         for (const MatchRes& m : c.matches) {
             EXPECT_EQ(m.pensOnly, 1);
             EXPECT_EQ(m.extraTime, 0);
-            if (m.homeGoals == m.awayGoals) EXPECT_GE(m.homePens, 0);
+            if (m.homeGoals == m.awayGoals) {
+                EXPECT_GE(m.homePens, 0);
+            }
         }
     }
 }

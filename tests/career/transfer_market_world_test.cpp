@@ -77,7 +77,9 @@ void checkCall(const char* what, const std::function<void()>& call) {
         if (t == pool || t == g_career.userTeam || t >= (int)before.size.size()) continue;
         const std::string& name = g_world.teams[t].name;
         EXPECT_GE(after.size[t], std::min(before.size[t], 16)) << name;
-        if (sellers.count(t)) EXPECT_GE(after.keepers[t], std::min(before.keepers[t], 2)) << name;
+        if (sellers.count(t)) {
+            EXPECT_GE(after.keepers[t], std::min(before.keepers[t], 2)) << name;
+        }
         const int cap = buyers.count(t) ? 29 : 23;
         EXPECT_LE(after.size[t], std::max(before.size[t], cap)) << name;
     }

@@ -213,7 +213,9 @@ TEST(ComputerMarket, ClubsGiveTheirOldestToThePoolAndKeepTwenty) {
     EXPECT_EQ(gone.contractYears, 1);
     EXPECT_EQ(gone.wage, 0);
     for (int t = 0; t < (int)g_world.teams.size(); ++t) {
-        if (t != source && t != w.pool) EXPECT_EQ(w.size(t), sizes[t]) << g_world.teams[t].name;
+        if (t != source && t != w.pool) {
+            EXPECT_EQ(w.size(t), sizes[t]) << g_world.teams[t].name;
+        }
     }
 }
 
