@@ -164,7 +164,12 @@ static void standings(const Competition& c, const Stage& stage, int C, const std
     const std::vector<Standing> rows =
         stage.type == STAGE_LEAGUE_PHASE ? c.swissTable(g_cvStage) : c.table(g_cvStage, g_cvGroup);
     drawTextPx("Pos  Équipe", 16, C, 10, C_DIM);
-    static const char* const COLS[8] = {"J", "G", "N", "P", "BP", "BC", "Diff", "Pts"};
+    // One- and two-letter headings by symbolic keys: a catalogue entry for a
+    // bare letter would also rename every "Groupe G".
+    const char* const COLS[8] = {i18n::label("table.col.played", "J"), i18n::label("table.col.won", "G"),
+                                 i18n::label("table.col.drawn", "N"),  i18n::label("table.col.lost", "P"),
+                                 i18n::label("table.col.for", "BP"),   i18n::label("table.col.against", "BC"),
+                                 "Diff",                               "Pts"};
     static const int COLX[8] = {380, 405, 430, 455, 480, 510, 540, 580};
     for (int i = 0; i < 8; ++i) drawTextPx(COLS[i], COLX[i], C, 10, C_DIM);
     const bool league = c.kind == 1;

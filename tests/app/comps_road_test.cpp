@@ -7,6 +7,7 @@
 // in French. Pictures: build/test-output/comps_*, compview_*, fixtures_*.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,8 @@ TEST_P(CompsRoad, ALigue1ClubBrowsesItsSeasonInDecember) {
     frame();
 
     if (lang == "en") {
+        // The group buttons keep their letters: no bare letter is translated.
+        for (const char* g : {"Groupe G", "Groupe N", "Gr. P"}) EXPECT_EQ(i18n::text(g).back(), g[std::strlen(g) - 1]) << g;
         learnNames();
         std::string list;
         for (const std::string& t : g_misses)

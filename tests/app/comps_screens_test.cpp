@@ -11,6 +11,7 @@
 #include "app/career_screens/comp_view.h"
 #include "app/career_screens/comps_screens.h"
 #include "app/matchday/match_sheet.h"
+#include "app/matchday/picker.h"
 #include "app/openers.h"
 #include "app/career_screens/career_labels.h"
 #include "app/text_utils.h"
@@ -348,6 +349,17 @@ TEST_F(CompsScreens, TheFrameKeepsItsStateInRange) {
     openCompView(c, -1, -1);
     tap(KEY_ESCAPE);
     EXPECT_EQ(g_screen, SCR_COMPS);
+    const PickMode mode = g_pickMode;
+    g_pickMode = 4;
+    g_stack = {Node{}};
+    openCompView(c, -1, -1);
+    tap(KEY_ESCAPE);
+    EXPECT_EQ(g_screen, SCR_PICK);
+    g_stack.clear();
+    openCompView(c, -1, -1);
+    tap(KEY_ESCAPE);
+    EXPECT_EQ(g_screen, SCR_COMPS) << "a picker without a path";
+    g_pickMode = mode;
 }
 
 TEST_F(CompsScreens, ResultsOpenOnTheRoundAPlayerLooksFor) {
