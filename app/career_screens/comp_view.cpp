@@ -310,9 +310,9 @@ void screenCompView() {
     const bool withGroups = (g_cvMode == 0 || g_cvMode == 1) && stage.type != STAGE_KNOCKOUT && stage.groups.size() >= 2;
     const int C = withGroups ? groupSelector(stage, R) : R + 17;
     switch (g_cvMode) {
-        case 4: cvRules(c, R, base); break;
+        case 4: cvRules(R, base); break;
         case 2:
-        case 3: cvScorers(c, R, base); break;
+        case 3: cvScorers(R, base); break;
         case 1: cvResults(c, stage, C, base, withGroups); break;
         default:
             if (stage.type == STAGE_KNOCKOUT) cvBracket(c, R);

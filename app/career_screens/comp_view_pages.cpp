@@ -299,8 +299,7 @@ std::string scorerCount(const ScorerRow& row) {
     return row.penalties > 0 ? fmt("%d (%d pen.)", row.count, row.penalties) : fmt("%d", row.count);
 }
 
-void cvScorers(const Competition& c, int R, const std::string& base) {
-    (void)c;
+void cvScorers(int R, const std::string& base) {
     const int list = g_cvMode - 2;
     drawTextPx("Rang  Joueur", 16, R + 17, 10, C_DIM);
     drawTextPx("Club", 300, R + 17, 10, C_DIM);
@@ -360,8 +359,7 @@ int scrollRules(int scroll, int delta, int textHeight, int viewport) {
 
 int ruleLineHeight(int kind) { return kind == 1 ? 18 : kind == 2 ? 16 : 11; }
 
-void cvRules(const Competition& c, int R, const std::string& base) {
-    (void)c;
+void cvRules(int R, const std::string& base) {
     static int scroll = 0;
     static int lastComp = -1;
     if (g_cv != lastComp) {

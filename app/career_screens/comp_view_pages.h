@@ -18,5 +18,5 @@ std::string cvHint(const char* hint);
 
 void cvResults(const Competition& c, const Stage& stage, int C, const std::string& base, bool groups);
 void cvBracket(const Competition& c, int R);
-void cvScorers(const Competition& c, int R, const std::string& base);
-void cvRules(const Competition& c, int R, const std::string& base);
+void cvScorers(int R, const std::string& base);
+void cvRules(int R, const std::string& base);
