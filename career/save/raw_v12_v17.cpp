@@ -2,7 +2,7 @@
 // final venues, merchandise, the coach block, archives, women's flags,
 // reputations, academies and contracts, the league-phase European places and
 // options, and the private life with loans and competition archives.
-#include <set>
+#include <algorithm>
 #include <unordered_map>
 
 #include "career/career.h"
@@ -26,6 +26,46 @@ static_assert(sizeof(ContractRec) == 12, "ContractRec is saved raw");
 
 int32_t competitionCount(const Career& c) { return (int32_t)c.season.competitions.size(); }
 
+// The last of a list of records holding each player id, found for every
+// player of the world. The ids the game gives span a few million values: a
+// table indexed by id, cheaper than a map of hundreds of thousands of nodes;
+// a file whose ids spread wider takes a map.
+struct LastById {
+    static constexpr int64_t MAX_TABLE = int64_t{1} << 24;
+    int64_t low = 0;
+    std::vector<int32_t> table;                   // at id - low: the record's index + 1, 0 none
+    std::unordered_map<int32_t, int32_t> spread;  // id -> the record's index, when the ids spread wider
+    bool wide = false;
+
+    template <class IdOf>
+    void build(size_t count, IdOf idOf) {
+        if (count == 0) return;
+        int64_t lowest = idOf(0), highest = lowest;
+        for (size_t i = 1; i < count; ++i) {
+            lowest = std::min<int64_t>(lowest, idOf(i));
+            highest = std::max<int64_t>(highest, idOf(i));
+        }
+        wide = highest - lowest >= MAX_TABLE;
+        if (wide) {
+            spread.reserve(count);
+            for (size_t i = 0; i < count; ++i) spread[idOf(i)] = (int32_t)i;
+            return;
+        }
+        low = lowest;
+        table.assign((size_t)(highest - lowest + 1), 0);
+        for (size_t i = 0; i < count; ++i) table[(size_t)(idOf(i) - low)] = (int32_t)(i + 1);
+    }
+    // The index of the last record with this id, -1 none.
+    int32_t find(int32_t id) const {
+        if (wide) {
+            auto found = spread.find(id);
+            return found == spread.end() ? -1 : found->second;
+        }
+        const int64_t at = (int64_t)id - low;
+        return at >= 0 && at < (int64_t)table.size() ? table[(size_t)at] - 1 : -1;
+    }
+};
+
 }  // namespace
 
 void Career::saveV12(Writer& w) const {
@@ -44,13 +84,15 @@ void Career::saveV12(Writer& w) const {
 }
 
 void Career::loadV12(Reader& r) {
-    // A stored district that is no district keeps the one the geography gives.
-    assignDistricts(g_world);
-    for (Team& t : g_world.teams) {
-        int32_t district = -1;
-        r.pod(district);
-        if (r.ok && district >= -1 && district < numDistricts()) t.district = district;
-    }
+    // A stored district that is no district keeps the one the geography gives,
+    // which is worked out only when the file holds such a district.
+    std::vector<int32_t> stored(g_world.teams.size(), -1);
+    for (int32_t& district : stored) r.pod(district);
+    const int32_t districts = numDistricts();
+    auto valid = [districts](int32_t district) { return district >= -1 && district < districts; };
+    if (!std::all_of(stored.begin(), stored.end(), valid)) assignDistricts(g_world);
+    for (size_t i = 0; i < stored.size(); ++i)
+        if (valid(stored[i])) g_world.teams[i].district = stored[i];
     finalVenues.clear();
     uint32_t venues = 0;
     if (!readWordCount(r, venues, MAX_FINAL_VENUES, 2)) return;
@@ -147,10 +189,9 @@ void Career::loadV14(Reader& r) {
     r.vpod(contracts);
     if (!r.ok) return;
 
-    const std::set<int32_t> womenIds(women.begin(), women.end());
-    std::unordered_map<int32_t, ContractRec> byId;
-    byId.reserve(contracts.size());
-    for (const ContractRec& rec : contracts) byId[rec.id] = rec;
+    LastById womenIds, contractIds;
+    womenIds.build(women.size(), [&](size_t i) { return women[i]; });
+    contractIds.build(contracts.size(), [&](size_t i) { return contracts[i].id; });
     for (int32_t team : womenPresidents)
         if (g_world.validTeam(team)) g_world.teams[team].presFemale = true;
     for (size_t i = 0; i < g_world.teams.size(); ++i) {
@@ -158,11 +199,11 @@ void Career::loadV14(Reader& r) {
         if (i < reputations.size()) t.reputation = reputations[i];
         if (i < academies.size()) t.academyLevel = academies[i];
         for (Player& p : t.squad) {
-            if (womenIds.count(p.id)) p.female = true;
-            auto found = byId.find(p.id);
-            if (found == byId.end()) continue;
-            p.wage = found->second.wage;
-            p.contractYears = found->second.years;
+            if (womenIds.find(p.id) >= 0) p.female = true;
+            const int32_t found = contractIds.find(p.id);
+            if (found < 0) continue;
+            p.wage = contracts[(size_t)found].wage;
+            p.contractYears = contracts[(size_t)found].years;
         }
     }
     r.pod(manager.cupLeaveTakings);

@@ -187,6 +187,32 @@ TEST_F(SaveRaw, DefaultKnowledgeIsOneByteAndAnyOtherItsDelta) {
     (void)from;
 }
 
+namespace {
+
+// Gives the first two players of `t` one id, the first with a contract of
+// 100 a week, the second a woman with `wage` a week for 2 years.
+void shareAnId(Team& t, int32_t wage) {
+    Player &first = t.squad[0], &second = t.squad[1];
+    second.id = first.id;
+    first.female = false;
+    first.wage = 100;
+    first.contractYears = 1;
+    second.female = true;
+    second.wage = wage;
+    second.contractYears = 2;
+}
+
+// Both players of shareAnId loaded with the second's record.
+void expectSharedId(const Team& t, int32_t wage) {
+    for (const Player* p : {&t.squad[0], &t.squad[1]}) {
+        EXPECT_TRUE(p->female);
+        EXPECT_EQ(p->wage, wage);
+        EXPECT_EQ(p->contractYears, 2);
+    }
+}
+
+}  // namespace
+
 // Every case changes the running career, saves it and loads it back; a
 // refused file must leave the running career exactly as it was.
 TEST_F(SaveRaw, RefusalsAndRepairs) {
@@ -226,6 +252,21 @@ TEST_F(SaveRaw, RefusalsAndRepairs) {
              EXPECT_GE(team(3).district, 0);
              EXPECT_EQ(team(2).district, geography.teams[small.clubs[2]].district);
              EXPECT_EQ(team(1).district, -1);
+         }},
+        // Contracts and women's flags are stored by player id: every player
+        // holding an id takes the last record of it, whether the ids span
+        // the few millions the game gives or far more.
+        {"two players sharing an id", [&] { shareAnId(team(1), 10); }, true, [&] { expectSharedId(team(1), 10); }},
+        {"two players sharing an id, another's id two billion",
+         [&] {
+             shareAnId(team(1), 10);
+             team(2).squad[0].id = 2000000000;
+             team(2).squad[0].wage = 300;
+         },
+         true,
+         [&] {
+             expectSharedId(team(1), 10);
+             EXPECT_EQ(team(2).squad[0].wage, 300);
          }},
         {"regionSuperCups entry equal to the count dropped",
          [&] { g_career.regionSuperCups = {1, comps, 0}; }, true,
