@@ -63,11 +63,26 @@ void runWorkers(unsigned workers, const std::function<void()>& body);
 inline constexpr unsigned MAX_PIPELINE_THREADS = 6;
 unsigned pipelineThreads();  // 1 to MAX_PIPELINE_THREADS: the cores but the writer's
 
+// A chunk is compressed in parts of this many raw bytes, side by side, each an
+// LZ4 block of its own; the parts' blocks are then joined into the chunk's
+// one block.
+inline constexpr uint32_t PART_BYTES = ZRV_CHUNK / 4;
+inline constexpr unsigned CHUNK_PARTS = ZRV_CHUNK / PART_BYTES;
+
 struct PipelineChunk {
     std::unique_ptr<char[]> payload;  // the LZ4 block, or the raw bytes of a stored chunk
     uint32_t rawLen = 0, stored = 0;
     uint32_t rawCrc = 0;     // of its raw bytes
     uint32_t storedCrc = 0;  // of its payload
+    // Its parts, each compressed into the payload at its own place until they
+    // are joined: raw and stored lengths, where the block's last sequence
+    // begins, and the CRC of the raw bytes.
+    struct Part {
+        uint32_t rawLen = 0, stored = 0, lastSequence = 0, rawCrc = 0;
+    };
+    Part parts[CHUNK_PARTS];
+    unsigned partsDone = 0;
+    bool joining = false;  // its parts are all done and a thread joins them
     bool done = false;
 };
 
@@ -88,7 +103,9 @@ struct ChunkPipeline {
     std::vector<std::unique_ptr<char[]>> spareBlocks;
     std::vector<std::unique_ptr<char[]>> gathers;
     size_t ready = 0;                    // chunks whose bytes are all made
-    size_t nextChunk = 0;                // the next chunk to compress
+    size_t readyParts = 0;               // parts (CHUNK_PARTS a chunk) whose bytes are all made
+    size_t nextPart = 0;                 // the next part to compress
+    size_t joined = 0;                   // chunks done or being joined
     size_t written = 0;                  // chunks the caller has written
     size_t ahead = 0;                    // chunks compressed past the written ones, at most
     size_t total = SIZE_MAX;             // the chunk count, once every piece is made

@@ -2,9 +2,11 @@
 // chunks compressed by a few threads side by side, while the writer takes the
 // compressed chunks in order.
 #include <lz4.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <system_error>
 
@@ -19,9 +21,10 @@ namespace {
 // on: each holds its compressed block until it is written.
 constexpr size_t CHUNKS_AHEAD = 2;
 
-// The room of a block: LZ4's bound for a full chunk, also enough for a
-// stored chunk.
-const size_t BLOCK_BYTES = (size_t)LZ4_compressBound((int)ZRV_CHUNK);
+// The room of a part's block, and of a chunk's: LZ4's bound for a full chunk,
+// also enough for a stored chunk and for the blocks of its parts side by side.
+const size_t PART_ROOM = (size_t)LZ4_compressBound((int)PART_BYTES);
+const size_t BLOCK_BYTES = std::max((size_t)LZ4_compressBound((int)ZRV_CHUNK), CHUNK_PARTS * PART_ROOM);
 
 std::unique_ptr<char[]> newBlock(size_t n) {
     std::unique_ptr<char[]> block(new char[n]);
@@ -51,29 +54,152 @@ const char* chunkBytes(const ChunkPipeline& p, size_t prefix, uint64_t from, uin
     return gather.get();
 }
 
-// Compresses (or copies, for stored chunks) chunk c into its block and takes
-// its CRCs; false when memory is refused or the compressor fails.
-bool compressChunk(const ChunkPipeline& p, size_t prefix, PipelineChunk& chunk, uint64_t from,
-                   std::unique_ptr<char[]>& gather) {
-    const char* in = chunkBytes(p, prefix, from, chunk.rawLen, gather);
-    chunk.rawCrc = saveCrc32(in, chunk.rawLen, 0);
-    if (!chunk.payload) chunk.payload = newBlock(BLOCK_BYTES);
+// --- Joining LZ4 blocks ------------------------------------------------------
+// An LZ4 block is a run of sequences: a token (literal count in its high four
+// bits, match length less four in its low four), the literal count's extra
+// bytes, the literals, then a two-byte offset and the match length's extra
+// bytes; the last sequence stops after its literals. Blocks compressed on
+// their own are joined into one by merging each block's last sequence, bare
+// literals, into the next block's first: offsets stay valid, as each match
+// reaches back no further than its own block's first byte.
+
+// Extra bytes of a literal count.
+size_t countBytes(size_t n) { return n < 15 ? 0 : (n - 15) / 255 + 1; }
+
+// A literal count's extra bytes at `at`; returns the end.
+unsigned char* putCount(unsigned char* at, size_t n) {
+    for (n -= 15; n >= 255; n -= 255) *at++ = 255;
+    *at++ = (unsigned char)n;
+    return at;
+}
+
+// The literal count of the sequence at `at`, whose literals begin at `literals`.
+size_t literalCount(const unsigned char* at, const unsigned char*& literals) {
+    size_t n = *at++ >> 4;
+    if (n == 15) {
+        unsigned b;
+        do n += (b = *at++);
+        while (b == 255);
+    }
+    literals = at;
+    return n;
+}
+
+// Where the last sequence of a block made by the compressor begins.
+uint32_t lastSequence(const unsigned char* block, size_t size) {
+    const unsigned char* at = block;
+    const unsigned char* const end = block + size;
+    const unsigned char* last = block;
+    while (at < end) {
+        last = at;
+        const unsigned char token = *at;
+        const unsigned char* literals;
+        const size_t count = literalCount(last, literals);
+        at = literals + count;
+        if (at >= end) break;
+        at += 2;  // the offset
+        if ((token & 15) == 15) {
+            while (*at++ == 255) {
+            }
+        }
+    }
+    return (uint32_t)(last - block);
+}
+
+// Joins the blocks of a chunk's parts, each at its own place in `payload`
+// (part k at k * PART_ROOM), into one block at its start, in place; its length,
+// or 0 when a part past the first is bare literals (they would have to join
+// two runs) or the block would pass the largest a chunk may have.
+//
+// Writing never overtakes reading: a merged sequence's count takes at most
+// one byte more than the two counts it replaces, and the token it saves pays
+// for that; the last literals of a part move at most as far forward as the
+// next part's first token and count, read before they are overwritten.
+uint32_t joinParts(unsigned char* payload, const PipelineChunk::Part* parts, unsigned n) {
+    for (unsigned k = 1; k < n; ++k)
+        if (parts[k].lastSequence == 0) return 0;
+    // The literals of the last sequence so far, waiting to be merged.
+    const unsigned char* pending;
+    size_t pendingCount = literalCount(payload + parts[0].lastSequence, pending);
+    unsigned char* out = payload + parts[0].lastSequence;
+    for (unsigned k = 1; k < n; ++k) {
+        unsigned char* block = payload + k * PART_ROOM;
+        const unsigned char token = block[0];
+        const unsigned char* literals;
+        const size_t count = pendingCount + literalCount(block, literals);
+        const size_t head = 1 + countBytes(count);
+        std::memmove(out + head, pending, pendingCount);
+        out[0] = (unsigned char)((std::min<size_t>(count, 15) << 4) | (token & 15));
+        if (count >= 15) putCount(out + 1, count);
+        out += head + pendingCount;
+        // The rest of the part's first sequence and its sequences up to its last.
+        const size_t rest = (size_t)(block + parts[k].lastSequence - literals);
+        std::memmove(out, literals, rest);
+        out += rest;
+        pendingCount = literalCount(block + parts[k].lastSequence, pending);
+    }
+    const size_t head = 1 + countBytes(pendingCount);
+    std::memmove(out + head, pending, pendingCount);
+    out[0] = (unsigned char)(std::min<size_t>(pendingCount, 15) << 4);
+    if (pendingCount >= 15) putCount(out + 1, pendingCount);
+    out += head + pendingCount;
+    const size_t size = (size_t)(out - payload);
+    return size <= ZRV_MAX_STORED ? (uint32_t)size : 0;
+}
+
+// --- Compression ---------------------------------------------------------------
+
+// Compresses (or copies, for stored chunks) part k of a chunk, `len` raw bytes
+// from raw offset `from`, into its place in the chunk's payload and takes its
+// CRC; false when memory is refused or the compressor fails.
+bool compressPart(const ChunkPipeline& p, size_t prefix, PipelineChunk& chunk, unsigned k, uint64_t from,
+                  uint32_t len, std::unique_ptr<char[]>& gather) {
+    PipelineChunk::Part& part = chunk.parts[k];
+    const char* in = chunkBytes(p, prefix, from, len, gather);
+    part.rawLen = len;
+    part.rawCrc = saveCrc32(in, len, 0);
     if (!p.compress) {
-        std::memcpy(chunk.payload.get(), in, chunk.rawLen);
+        std::memcpy(chunk.payload.get() + (size_t)k * PART_BYTES, in, len);
+        part.stored = len;
+        return true;
+    }
+    char* block = chunk.payload.get() + k * PART_ROOM;
+    const int stored = LZ4_compress_default(in, block, (int)len, (int)PART_ROOM);
+    if (stored <= 0) return false;
+    part.stored = (uint32_t)stored;
+    part.lastSequence = lastSequence((const unsigned char*)block, part.stored);
+    return true;
+}
+
+// Makes chunk c's block of its compressed parts (from raw offset `from`): the
+// parts' blocks joined, else, where they cannot be, the chunk compressed
+// whole; then its CRCs.
+bool joinChunk(const ChunkPipeline& p, size_t prefix, PipelineChunk& chunk, uint64_t from,
+               std::unique_ptr<char[]>& gather) {
+    const unsigned n = (chunk.rawLen + PART_BYTES - 1) / PART_BYTES;
+    chunk.rawCrc = chunk.parts[0].rawCrc;
+    for (unsigned k = 1; k < n; ++k)
+        chunk.rawCrc = (uint32_t)crc32_combine(chunk.rawCrc, chunk.parts[k].rawCrc, (z_off_t)chunk.parts[k].rawLen);
+    if (!p.compress) {
         chunk.stored = chunk.rawLen;
         chunk.storedCrc = chunk.rawCrc;
         return true;
     }
-    // No fall-back to a stored chunk: the flag covers the whole file.
-    const int stored = LZ4_compress_default(in, chunk.payload.get(), (int)chunk.rawLen, (int)BLOCK_BYTES);
-    if (stored <= 0) return false;
-    chunk.stored = (uint32_t)stored;
-    chunk.storedCrc = saveCrc32(chunk.payload.get(), chunk.stored, 0);
+    unsigned char* payload = (unsigned char*)chunk.payload.get();
+    chunk.stored = n == 1 ? chunk.parts[0].stored : joinParts(payload, chunk.parts, n);
+    if (chunk.stored == 0) {
+        // No fall-back to a stored chunk: the flag covers the whole file.
+        const char* in = chunkBytes(p, prefix, from, chunk.rawLen, gather);
+        const int stored = LZ4_compress_default(in, (char*)payload, (int)chunk.rawLen, (int)BLOCK_BYTES);
+        if (stored <= 0 || (uint32_t)stored > ZRV_MAX_STORED) return false;
+        chunk.stored = (uint32_t)stored;
+    }
+    chunk.storedCrc = saveCrc32(payload, chunk.stored, 0);
     return true;
 }
 
 // Notes the pieces made since the last call that extend the made prefix, and
-// the chunks they complete.
+// the chunks and parts they complete.
 void advance(ChunkPipeline& p) {
     while (p.prefix < p.pieces.size() && p.made[p.prefix]) {
         p.starts[p.prefix] = p.prefixBytes;
@@ -85,35 +211,69 @@ void advance(ChunkPipeline& p) {
     } else if (p.prefix == p.pieces.size()) {
         p.total = chunkCount(p.prefixBytes);
         p.ready = p.total;
+        p.readyParts = p.total * CHUNK_PARTS;
     } else {
         p.ready = (size_t)(p.prefixBytes / ZRV_CHUNK);
+        p.readyParts = (size_t)(p.prefixBytes / PART_BYTES);
     }
 }
 
-// One thread's work: compress the next ready chunk, else make the next piece,
-// else wait; until every chunk is taken or the write fails.
+// One thread's work: join the parts of a chunk whose parts are all
+// compressed, else compress the next ready part, else make the next piece,
+// else wait; until every chunk is joined or the write fails.
 void work(ChunkPipeline& p, std::unique_ptr<char[]>& gather) {
     std::unique_lock<std::mutex> hold(p.lock);
+    // A step made with the lock free; false when it fails or memory is refused.
+    auto run = [&](const std::function<bool()>& step) {
+        hold.unlock();
+        bool ok = false;
+        try {
+            ok = step();
+        } catch (const std::bad_alloc&) {
+        }
+        hold.lock();
+        return ok;
+    };
     for (;;) {
         if (p.failed) return;
-        if (p.nextChunk < p.ready && p.nextChunk < p.written + p.ahead) {
-            const size_t c = p.nextChunk++;
+        bool busy = false;
+        for (size_t c = p.joined; c < p.ready && !busy; ++c) {
             PipelineChunk& chunk = p.chunks[c];
             const uint64_t from = (uint64_t)c * ZRV_CHUNK;
             chunk.rawLen = (uint32_t)std::min<uint64_t>(ZRV_CHUNK, p.prefixBytes - from);
-            if (!p.spareBlocks.empty()) {
+            if (chunk.joining || chunk.partsDone < (chunk.rawLen + PART_BYTES - 1) / PART_BYTES) continue;
+            chunk.joining = true;
+            while (p.joined < p.ready && p.chunks[p.joined].joining) ++p.joined;
+            const size_t prefix = p.prefix;
+            const bool ok = run([&] { return joinChunk(p, prefix, chunk, from, gather); });
+            chunk.done = ok;
+            if (!ok) p.failed = true;
+            p.changed.notify_all();
+            busy = true;
+        }
+        if (busy) continue;
+        if (p.nextPart < p.readyParts && p.nextPart / CHUNK_PARTS < p.written + p.ahead) {
+            const size_t j = p.nextPart++;
+            const size_t c = j / CHUNK_PARTS;
+            const unsigned k = (unsigned)(j % CHUNK_PARTS);
+            const uint64_t from = (uint64_t)c * ZRV_CHUNK + (uint64_t)k * PART_BYTES;
+            if (from >= p.prefixBytes) continue;  // past the end of a last chunk that is not full
+            const uint32_t len = (uint32_t)std::min<uint64_t>(PART_BYTES, p.prefixBytes - from);
+            PipelineChunk& chunk = p.chunks[c];
+            if (!chunk.payload && !p.spareBlocks.empty()) {
                 chunk.payload = std::move(p.spareBlocks.back());
                 p.spareBlocks.pop_back();
+            } else if (!chunk.payload) {
+                try {
+                    chunk.payload = newBlock(BLOCK_BYTES);
+                } catch (const std::bad_alloc&) {
+                    p.failed = true;
+                    continue;
+                }
             }
             const size_t prefix = p.prefix;
-            hold.unlock();
-            bool ok = false;
-            try {
-                ok = compressChunk(p, prefix, chunk, from, gather);
-            } catch (const std::bad_alloc&) {
-            }
-            hold.lock();
-            chunk.done = ok;
+            const bool ok = run([&] { return compressPart(p, prefix, chunk, k, from, len, gather); });
+            ++chunk.partsDone;
             if (!ok) p.failed = true;
             p.changed.notify_all();
             continue;
@@ -140,7 +300,7 @@ void work(ChunkPipeline& p, std::unique_ptr<char[]>& gather) {
             p.changed.notify_all();
             continue;
         }
-        if (p.nextChunk >= p.total) return;
+        if (p.joined >= p.total) return;
         p.changed.wait(hold);
     }
 }

@@ -139,6 +139,38 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SaveContainerChunks,
                                                                   : std::string("Small");
                          });
 
+// A chunk is compressed in quarters side by side, whose blocks are joined into
+// the chunk's one block: bytes that do not compress (long literal runs) across
+// a quarter's end, a quarter of nothing but literals, a last quarter of one
+// byte; each file opens to its raw save.
+TEST(SaveContainer, ChunksCompressedInQuartersRoundTrip) {
+    const size_t quarter = ZRV_CHUNK / 4;
+    struct Case {
+        const char* what;
+        size_t size, noiseFrom, noiseTo;  // raw size, and bytes that do not compress
+    };
+    const Case cases[] = {
+        {"a few noise bytes either side of a quarter's end", ZRV_CHUNK, quarter - 7, quarter + 9},
+        {"14 noise bytes either side", ZRV_CHUNK, quarter - 14, quarter + 14},
+        {"300 noise bytes either side", ZRV_CHUNK + 5000, 2 * quarter - 300, 2 * quarter + 300},
+        {"a whole quarter of noise", ZRV_CHUNK, quarter - 100000, 2 * quarter + 100000},
+        {"the first quarter all noise", ZRV_CHUNK, 0, quarter + 50},
+        {"a last quarter of one byte", ZRV_CHUNK + quarter + 1, 0, 0},
+    };
+    ScratchDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string raw = sampleSaveBytes(c.size, 5);
+        uint32_t s = 99;
+        for (size_t i = c.noiseFrom; i < c.noiseTo; ++i) {
+            s = s * 1664525u + 1013904223u;
+            raw[i] = (char)(s >> 24);
+        }
+        const std::string file = roundTrip(dir, raw, true);
+        EXPECT_LT(file.size(), raw.size());
+    }
+}
+
 TEST(SaveContainer, ShortChunksAreOneLiteralSequence) {
     ScratchDir dir;
     for (size_t n : {1, 5, 12}) {
