@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include "platform/raylib/internal.h"
 
@@ -46,6 +48,16 @@ struct PresentState {
 };
 
 PresentState g_present;
+
+// A new window framebuffer is memory shared with the display server whose
+// pages each cost a fault when first written: tens of milliseconds for a
+// 1280x720 window on a virtual machine, which the first frame would take. A
+// thread writes them black once while the game starts; frames wait for it.
+std::thread g_firstTouch;
+
+void waitFirstTouch() {
+    if (g_firstTouch.joinable()) g_firstTouch.join();
+}
 
 // A render node is how Linux offers a GPU to a program.
 bool renderNodePresent() {
@@ -233,6 +245,13 @@ bool openFramebuffer(SDL_Window* window) {
     if (!s) return false;
     g_present.way = Way::Framebuffer;
     backSetUploadOrder(byteOrder(s->format->format) == 2);
+    try {
+        g_firstTouch = std::thread([pixels = s->pixels, bytes = (size_t)s->pitch * (size_t)s->h] {
+            std::memset(pixels, 0, bytes);
+        });
+    } catch (const std::system_error&) {
+        // Without a thread the first frame writes the pages.
+    }
     TraceLog(LOG_INFO, "DISPLAY: Frames written to the window's framebuffer (%s)", SDL_GetPixelFormatName(s->format->format));
     return true;
 }
@@ -241,6 +260,7 @@ bool openFramebuffer(SDL_Window* window) {
 
 bool presentOpen(SDL_Window* window, bool vsync) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    waitFirstTouch();
     g_present = PresentState{};
     g_present.window = window;
     if (renderNodePresent() && openRenderer(window, vsync)) return true;
@@ -257,6 +277,7 @@ bool presentOpen(SDL_Window* window, bool vsync) {
 }
 
 void presentClose() {
+    waitFirstTouch();
     if (g_present.canvas) SDL_DestroyTexture(g_present.canvas);
     if (g_present.whole) SDL_DestroyTexture(g_present.whole);
     if (g_present.renderer) SDL_DestroyRenderer(g_present.renderer);
@@ -275,6 +296,7 @@ void presentFrame(const Color* back, int width, int height) {
         else rendererWhole(back, width, height);
         SDL_RenderPresent(g_present.renderer);
     } else if (g_present.way == Way::Framebuffer) {
+        waitFirstTouch();
         SDL_Surface* s = framebuffer();
         if (!s) return;
         if (c) {
