@@ -203,7 +203,7 @@ void fillKnockout(HubPanel& p, const Competition& comp) {
 // Draws the table; the y below it, or -1 when a row was clicked.
 int drawTable(const HubPanel& p, const Competition& comp) {
     drawSection(PANEL_X, PANEL_TOP, PANEL_W, fitText(p.title, 362, TEXT));
-    drawTextPx("J", 544, 131, TEXT, C_DIM);
+    drawTextPx(i18n::label("table.col.played", "J"), 544, 131, TEXT, C_DIM);
     drawTextPx("Diff", 566, 131, TEXT, C_DIM);
     drawTextPx("Pts", 606, 131, TEXT, C_DIM);
     int y = 142;

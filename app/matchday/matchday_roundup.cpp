@@ -11,6 +11,7 @@
 #include "app/shell.h"
 #include "career/career.h"
 #include "competition/kickoff.h"
+#include "platform/localization.h"
 #include "render/render.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -129,7 +130,7 @@ static void drawTable(const Competition& c, const Stage& stage, int group) {
                                 : stage.groups.size() < 2 ? std::string("CLASSEMENT")
                                                            : fmt("CLASSEMENT - GROUPE %c", 'A' + group % 26);
     drawTextPx(heading, 356, 48, 10, C_HI);
-    drawTextPx("J", 554, 62, 10, C_DIM);
+    drawTextPx(i18n::label("table.col.played", "J"), 554, 62, 10, C_DIM);
     drawTextPx("Diff", 572, 62, 10, C_DIM);
     drawTextPx("Pts", 608, 62, 10, C_DIM);
     const int n = (int)rows.size();
