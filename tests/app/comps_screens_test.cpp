@@ -82,6 +82,34 @@ TEST_F(CompsScreens, RowLabelsSplitIntoGroupsWithTheirColours) {
     }
 }
 
+TEST_F(CompsScreens, GroupRowsGetABarAndASeparatorFromOtherRows) {
+    makeCareer();
+    // The pool's league then three more of the same pyramid: two groups of a
+    // division, then a division of one group.
+    for (const char* name : {"National 2 - Groupe A", "National 2 - Groupe B", "National 3"}) {
+        Competition c;
+        c.name = name;
+        g_career.pyramids[0].pools[0].leagueComps.push_back(addComp(c));
+    }
+    g_screen = SCR_COMPS;
+    g_compsCat = 1;
+    headlessMouseMove(630, 350);
+    frame();
+    frame();
+    ASSERT_EQ(g_compsRows.size(), 4u);
+    const int T = 72, x = 20;
+    auto separator = [&](int row) {
+        const Color c = at(x + 300, T + 13 * row - 1);
+        return c.r > c.b + 60;  // the gold rule over the dark backdrop
+    };
+    EXPECT_TRUE(separator(1)) << "a group after a row of another base";
+    EXPECT_FALSE(separator(2)) << "the second group of the same division";
+    EXPECT_TRUE(separator(3)) << "a row without a group after a group";
+    // The bars in the colours of groups A (0) and B (1).
+    EXPECT_COLOR(at(x + 1, T + 13 + 5), Color{80, 150, 240, 255});
+    EXPECT_COLOR(at(x + 1, T + 26 + 5), Color{240, 160, 60, 255});
+}
+
 TEST_F(CompsScreens, TheStatusOfACompetitionRow) {
     makeCareer();
     Competition waiting;
