@@ -260,9 +260,18 @@ static void buildScorers(const Competition& c) {
         std::stable_sort(rows.begin(), rows.end(), [](const ScorerRow& a, const ScorerRow& b) { return a.count > b.count; });
         if (rows.size() > 100) rows.resize(100);
     }
+    // Names: first from the squad of the row's team, where a player's id
+    // nearly always is; the world's squads are walked only for the others
+    // (moved or retired players).
     std::unordered_map<int, std::vector<ScorerRow*>> wanted;
     for (std::vector<ScorerRow>& rows : g_scorers.lists)
-        for (ScorerRow& row : rows) wanted[row.playerId].push_back(&row);
+        for (ScorerRow& row : rows) {
+            if (g_world.validTeam(row.team) && g_world.teams[row.team].squadReady)
+                for (const Player& p : g_world.teams[row.team].squad)
+                    if (p.id == row.playerId) row.name = p.name;
+            if (row.name.empty()) wanted[row.playerId].push_back(&row);
+        }
+    if (wanted.empty()) return;
     for (const Team& team : g_world.teams) {
         if (!team.squadReady) continue;
         for (const Player& p : team.squad) {

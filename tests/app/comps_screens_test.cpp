@@ -532,9 +532,11 @@ TEST_F(CompsScreens, ScorersCountGoalsOfTheirLastTeam) {
     goal(b.id, clubs[1], a.id, false, MEvKind::OwnGoal);  // counts for nobody
     goal(0, clubs[1], a.id, false);                        // no scorer: the assist alone
     goal(900000, clubs[3], 0, false);                      // a player of no generated squad
+    const Player& gone = g_world.teams[clubs[1]].squad[5];
+    goal(gone.id, clubs[2], 0, false);                     // credited to a club he has left since
     g_world.teams[clubs[3]].squadReady = false;
     const std::vector<ScorerRow>& scorers = compScorers(0, 0);
-    ASSERT_EQ(scorers.size(), 3u);
+    ASSERT_EQ(scorers.size(), 4u);
     EXPECT_EQ(scorers[0].count, 7);
     EXPECT_EQ(scorers[1].count, 7);
     EXPECT_EQ(scorerRank(scorers, 0), 1);
@@ -547,6 +549,9 @@ TEST_F(CompsScreens, ScorersCountGoalsOfTheirLastTeam) {
             EXPECT_EQ(scorerCount(row), "7 (2 pen.)");
         } else if (row.playerId == b.id) {
             EXPECT_EQ(scorerCount(row), "7");
+        } else if (row.playerId == gone.id) {
+            EXPECT_EQ(row.team, clubs[2]);
+            EXPECT_EQ(row.name, gone.name) << "found in his new squad";
         } else {
             EXPECT_EQ(row.name, "") << "shown as ?";
         }
