@@ -6,7 +6,7 @@
 // builds their screen: the career, club, media and editor screens with the
 // issues of their subsystems. The television screens 38, 39,
 // 44 and 84 and the draw ceremony 42 are titled cards until the media
-// screens are built; the career screens 28, 30, 67 and 72 are the hub's
+// screens are built; the career screens 28, 30, 72 and 73 are the hub's
 // cards (app/career_screens/career_standins.h) until theirs are. Screen 2
 // launches a career match of the sporting-director career at once; screen 71,
 // once built, shows the cup editor when the competition editor is in its cup
@@ -16,6 +16,9 @@
 #include "app/career_screens/career_standins.h"
 #include "app/career_screens/comps_screens.h"
 #include "app/career_screens/hub.h"
+#include "app/career_screens/season_end.h"
+#include "app/career_screens/season_start.h"
+#include "app/career_screens/team_plans.h"
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/main_menu.h"
 #include "app/matchday/match_screen.h"
@@ -50,7 +53,7 @@ ScreenEntry g_screens[] = {
     {"screenHistory", placeholderRun<11>, nullptr, true, true},  // 11
     {"screenOptions", screenOptions, nullptr, true, true},  // 12
     {"screenSlots", screenSlots, nullptr, true, true},  // 13
-    {"screenSeasonEnd", placeholderRun<14>, nullptr, true, true},  // 14
+    {"screenSeasonEnd", screenSeasonEnd, nullptr, true, true},  // 14
     {"screenHelp", screenHelp, nullptr, true, true},  // 15
     {"", nullptr, nullptr, true, true},  // 16: names no screen
     {"screenFiche", nullptr, placeholderRunDt<17>, true, true},  // 17
@@ -109,8 +112,8 @@ ScreenEntry g_screens[] = {
     {"screenAnthems", placeholderRun<70>, nullptr, true, true},  // 70
     {"screenCompEdit", placeholderRun<71>, nullptr, true, true},  // 71
     {"screenBallon", screenBallon, nullptr, true, true},  // 72
-    {"screenSeasonAwards", placeholderRun<73>, nullptr, true, true},  // 73
-    {"screenTeamPlans", placeholderRun<74>, nullptr, true, true},  // 74
+    {"screenSeasonAwards", screenSeasonAwards, nullptr, true, true},  // 73
+    {"screenTeamPlans", screenTeamPlans, nullptr, true, true},  // 74
     {"screenPoleScout", placeholderRun<75>, nullptr, true, true},  // 75
     {"screenMuseum", placeholderRun<76>, nullptr, true, true},  // 76
     {"screenDirector", placeholderRun<77>, nullptr, true, true},  // 77

@@ -666,6 +666,11 @@ struct Career {
     void coachApplySquad();                     // the call-ups become the coached team's squad
     int coachTeamCat() const;                   // category of the coached team (4 the Olympic team)
     int coachMaxAge() const;                    // age limit of that category, 0 none
+    int coachResult() const;                    // result level of the campaign, 0 winner .. 5 not qualified
+    std::string coachObjectiveText() const;     // the federation's objective, in words
+    // Closes the campaign: its verdict into `messages`; coachState 1 after a dismissal.
+    void endCoachCampaign(std::vector<std::string>& messages);
+    void startCoachCampaign();                  // the next campaign of the coached nation
 
     // Save file (career/save/career_file) ---------------------------------------------------
     // Writes the whole career to the save at `path` (with its temporary and

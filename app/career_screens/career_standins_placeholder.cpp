@@ -4,6 +4,8 @@
 #include "app/career_screens/ballon_ceremony.h"
 #include "app/career_screens/career_standins.h"
 #include "app/career_screens/hub.h"
+#include "app/career_screens/season_awards_ceremony.h"
+#include "app/autosave.h"
 #include "app/openers.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
@@ -20,8 +22,6 @@ bool anyKey() { return IN.ok || IN.enter || IN.back || IN.click; }
 
 void notYet(int y) { drawTextCentered("Cet écran n'est pas encore disponible.", 320, y, TEXT, C_DIM, false); }
 
-std::string seasonLabel() { return fmt("%d-%02d", g_career.year, (g_career.year + 1) % 100); }
-
 void drawPlaces(const char* heading, const BallonNominee* places, int count, int y) {
     drawTextCentered(heading, 320, y, TEXT, C_HI, false);
     for (int i = 0; i < count && i < 3; ++i) {
@@ -32,16 +32,6 @@ void drawPlaces(const char* heading, const BallonNominee* places, int count, int
 }
 
 }  // namespace
-
-void screenSeasonStart() {
-    drawBackground("Saison " + seasonLabel());
-    if (g_world.validTeam(g_career.userTeam))
-        drawTextCentered(g_world.teams[g_career.userTeam].name, 320, 90, 20, C_HI, true);
-    drawTextCentered(g_career.teamLevelName(g_career.userTeam), 320, 120, TEXT, C_TXT, false);
-    notYet(160);
-    drawFooter("OK : continuer");
-    if (anyKey()) openHub();
-}
 
 void screenBallon() {
     const int edition = g_ballonEdition;
@@ -83,4 +73,25 @@ void screenJobs() {
     if (chosen != 0) return;
     g_careerActive = false;
     g_screen = SCR_MAIN;
+}
+
+void screenSeasonAwards() {
+    const int edition = g_awardEdition;
+    const bool known = edition >= 0 && edition < (int)g_career.seasonAwards.size();
+    drawBackground("Trophées de la saison");
+    if (known) {
+        const SeasonAwards& e = g_career.seasonAwards[edition];
+        drawTextCentered(fmt("Saison %d-%02d", e.year, (e.year + 1) % 100), 320, 60, 20, C_HI, true);
+        drawTextCentered(e.league, 320, 90, TEXT, C_TXT, false);
+    }
+    notYet(160);
+    drawFooter("OK : continuer");
+    if (!anyKey()) return;
+    if (g_awardReplay || !known) {
+        openHub();
+        return;
+    }
+    g_career.seasonAwards[edition].shown = 1;
+    autosave();
+    g_screen = SCR_SEASON_END;
 }

@@ -7,6 +7,7 @@
 //   postJingle      plays jingle 0 after a win (a shoot-out win counts) of a
 //                   side steered by a person (a controlled team in a career,
 //                   a side with a controller in a friendly); nothing else
+//   showSeasonArticle   opens nothing
 #pragma once
 
 #include <string>
@@ -22,3 +23,6 @@ extern std::string g_articleTitle;
 bool makeArticle(const PostInfo& post);
 // The victory jingle after a match won by the user's side.
 void postJingle();
+// After a season change of a club career: the start-of-season newspaper page
+// over the hub.
+void showSeasonArticle();

@@ -11,6 +11,8 @@
 
 std::string g_articleTitle;
 
+void showSeasonArticle() {}
+
 bool makeArticle(const PostInfo&) {
     g_articleTitle.clear();
     return false;

@@ -10,6 +10,12 @@
 //   Career::newCoachCareer    only records the nation and the mode; Career::coachTeam
 //                             gives coachNation
 //                             (both in career/mode_starts_placeholder.cpp)
+//   Career::coachResult        5 (not qualified)
+//   Career::coachObjectiveText empty
+//   resultLevelName            empty
+//   Career::endCoachCampaign   clears coachState, writes no message
+//   Career::startCoachCampaign does nothing
+//                             (these five in career/modes/coach_campaign_placeholder.cpp)
 // Career::coachTeamCat and Career::coachMaxAge are complete; the three are
 // Career members, declared in career/career.h.
 #pragma once
@@ -55,3 +61,6 @@ std::string matchVenue(int competition, int match);
 // The coach career's step when a competition of the season ends (the
 // campaign log of a won tournament).
 void coachOnCompDone(int competition);
+
+// The name of a result level (0 winner up to 5 not qualified).
+std::string resultLevelName(int level);

@@ -1,0 +1,212 @@
+// A club career on the real world from the end of its first season to the
+// hub of the next one, through the shell's frame by injected input only: the
+// season run out, the hub's "Bilan de fin de saison", the awards hand-over,
+// each tab of the review, "Saison suivante >>", the team plans with a U17
+// side requested, the validation, the new season-start page and the hub of
+// the new year. Once in French and once in English, where nothing the run
+// draws may stay in French. Pictures:
+// build/test-output/season_end_{honours,places,review,club}_{fr,en}.png,
+// team_plans_{fr,en}.png, season_start_{fr,en}.png.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/career_screens/hub.h"
+#include "app/career_screens/hub_view.h"
+#include "app/career_screens/season_end.h"
+#include "app/career_screens/season_end_tabs.h"
+#include "app/career_screens/team_plans.h"
+#include "app/confirm.h"
+#include "platform/localization.h"
+#include "tests/app/english_check.h"
+#include "tests/app/shell_fixture.h"
+#include "tests/support/world_fixture.h"
+#include "world/rng.h"
+#include "world/world.h"
+
+namespace {
+
+using namespace english_check;
+
+constexpr int FIRST_REGIONAL_TIER = 5;   // below the five levels whose clubs all have a U17 side
+
+bool hasSide(int club, int category) {
+    for (const Team& t : g_world.teams)
+        if (t.parent == club && t.category == category) return true;
+    return false;
+}
+
+// The first metropolitan French club of the first regional level without a U17 side.
+int clubWithoutU17() {
+    for (const Pyramid& p : g_basePyramids) {
+        if (p.key != "FRA" || p.region >= 0) continue;
+        for (const Pool& pool : p.pools)
+            if (pool.tier == FIRST_REGIONAL_TIER)
+                for (int club : pool.teams)
+                    if (!hasSide(club, CAT_U17) && g_world.teams[club].parent < 0) return club;
+    }
+    return -1;
+}
+
+// The names of the season's competitions and leagues, made by the world and
+// the career in French, count as names.
+void learnCompetitionNames() {
+    auto add = [](const std::string& name) { eachWord(name, [](const std::string& w) { g_nameWords.insert(w); }); };
+    for (const Competition& c : g_career.season.competitions) {
+        add(c.name);
+        add(c.shortName);
+    }
+    for (const Pyramid& p : g_career.pyramids)
+        for (const Pool& pool : p.pools)
+            for (int g = 0; g < std::max<int>(1, (int)pool.groups.size()); ++g) add(poolLabel(p, pool, g));
+}
+
+class SeasonEndRoad : public ShellTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    WorldFixture world;
+    RngGuard rng;
+    std::string lang;
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        lang = GetParam();
+        i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
+        seTab = 0;
+        seScroll = 0;
+        resetPlacesPreview();
+    }
+    void TearDown() override {
+        i18n::setMissHook(nullptr);
+        i18n::init(scratch.file("none"), scratch.file("none.ini"));
+        g_pending = {-1, -1};
+        g_hubNotice.clear();
+        g_hubCategory = 0;
+        g_hubMenu = ListW{};
+        resetHub();
+        g_needAdvance = false;
+        seTab = 0;
+        ShellTest::TearDown();
+    }
+    void picture(const std::string& name) { save((name + "_" + lang).c_str()); }
+    // In the English run, what is drawn from now on is checked (the pages of
+    // the season change) or not (the hub, with the news its writers left in
+    // French).
+    void checked(bool on) {
+        if (lang == "en") i18n::setMissHook(on ? recordMiss : nullptr);
+    }
+
+    // Frames until the hub shows its menu for a while, confirming whatever it
+    // hands over to.
+    void settleOnHub() {
+        int quiet = 0;
+        for (int i = 0; i < 80 && quiet < 5; ++i) {
+            frame();
+            const bool hub = g_screen == SCR_HUB && !g_confirm.active && !g_needAdvance;
+            quiet = hub ? quiet + 1 : 0;
+            if (g_screen == SCR_STATUS) tap(KEY_ESCAPE);   // the status choice's stand-in leaves on back
+            else if (!hub && (g_screen != SCR_HUB || g_confirm.active)) tap(KEY_ENTER);
+        }
+        ASSERT_EQ(quiet, 5) << "the hub does not settle: screen " << g_screen;
+    }
+    // The hub menu's entry `row` of category `category`, confirmed.
+    void choose(int category, int row) {
+        for (int i = 0; i < 10 && g_hubCategory != category; ++i) tap(KEY_LEFT);
+        ASSERT_EQ(g_hubCategory, category);
+        for (int i = 0; i < 10 && g_hubMenu.sel != row; ++i) tap(g_hubMenu.sel < row ? KEY_DOWN : KEY_UP);
+        ASSERT_EQ(g_hubMenu.sel, row);
+        tap(KEY_ENTER);
+    }
+};
+
+TEST_P(SeasonEndRoad, ASeasonEndsThroughItsReviewAndTeamPlansIntoTheNext) {
+    g_world.build();
+    protectWorldNames(g_world);
+    const int club = clubWithoutU17();
+    ASSERT_GE(club, 0);
+    g_rng = Rng(0x5E45);
+    g_careerActive = true;
+    g_career.newClubCareer(club, 2026);
+    g_career.managerName = "Camille Vernier";
+    ASSERT_TRUE(g_career.awardsEnabled());
+    if (lang == "en") {
+        ASSERT_TRUE(i18n::select("en", false));
+        if (g_englishWords.empty()) readEnglishWords();
+        learnNames();
+        g_nameWords.insert({"Camille", "Vernier"});
+        g_misses.clear();
+    }
+    ASSERT_EQ(g_career.season.advance(true), ADVANCE_FINISHED);
+    ASSERT_TRUE(g_career.season.finished);
+    resetHub();
+    shownYear = 2026;
+    g_screen = SCR_HUB;
+    ASSERT_NO_FATAL_FAILURE(settleOnHub());
+
+    // "Bilan de fin de saison", the only entry of MATCH once the season is over.
+    ASSERT_NO_FATAL_FAILURE(choose(0, 0));
+    checked(true);
+    ASSERT_EQ(g_screen, SCR_SEASON_END) << hubCategories()[0].entries[0].label;
+    frame();
+    ASSERT_EQ(g_screen, SCR_SEASON_AWARDS) << "the awards are handed over first";
+    tap(KEY_ENTER);
+    ASSERT_EQ(g_screen, SCR_SEASON_END);
+    frame();
+    ASSERT_EQ(g_screen, SCR_SEASON_END) << "the edition is shown once";
+
+    const char* const tabNames[4] = {"honours", "review", "places", "club"};
+    for (int expected : {0, 2, 1, 3}) {
+        ASSERT_EQ(seTab, expected);
+        // The review shows the season's news as their writers wrote them.
+        checked(expected != 1);
+        frame();
+        picture(std::string("season_end_") + tabNames[expected]);
+        checked(expected != 2);   // the Tab key's frame draws the next tab
+        tap(KEY_TAB);
+        checked(true);
+    }
+    EXPECT_EQ(seTab, 0);
+    EXPECT_EQ(g_career.year, 2026) << "browsing the tabs changes nothing";
+
+    tap(KEY_ENTER);
+    ASSERT_EQ(g_screen, SCR_TEAM_PLANS);
+    EXPECT_EQ(g_planCursor, 4);
+    EXPECT_EQ(g_career.year, 2026) << "the team plans change the season";
+    tap(KEY_UP);
+    tap(KEY_UP);
+    ASSERT_EQ(g_planCursor, 2);
+    tap(KEY_RIGHT);
+    ASSERT_TRUE(g_plan[2]) << "the U17 side requested";
+    frame();
+    picture("team_plans");
+    checked(false);
+    tap(KEY_ENTER);
+    ASSERT_EQ(g_screen, SCR_HUB) << g_toast;
+    EXPECT_EQ(g_career.year, 2027);
+    EXPECT_TRUE(hasSide(club, CAT_U17));
+    EXPECT_FALSE(g_hubNotice.empty());
+
+    frame();
+    ASSERT_EQ(g_screen, SCR_SEASON_START) << "the new season's entries are shown first";
+    checked(true);
+    frame();
+    picture("season_start");
+    checked(false);
+    tap(KEY_ENTER);
+    ASSERT_EQ(g_screen, SCR_HUB);
+    ASSERT_NO_FATAL_FAILURE(settleOnHub());
+    EXPECT_EQ(g_career.year, 2027);
+    EXPECT_FALSE(g_career.season.finished);
+
+    if (lang == "en") {
+        learnNames();
+        learnCompetitionNames();
+        std::string list;
+        for (const std::string& t : g_misses)
+            if (isFrench(t)) list += "\n  \"" + t + "\"";
+        EXPECT_TRUE(list.empty()) << "drawn in French in the English run:" << list;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SeasonEnd, SeasonEndRoad, ::testing::Values("fr", "en"));
+
+}  // namespace
