@@ -7,6 +7,7 @@
 // in French. Pictures: build/test-output/comps_*, compview_*, fixtures_*.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -31,15 +32,14 @@ namespace {
 
 using namespace english_check;
 
-class CompsRoad : public ShellTest, public ::testing::WithParamInterface<const char*> {
+class CompsRoadBase : public ShellTest {
 protected:
     WorldFixture world;
     Rng savedRng = g_rng;
-    std::string lang;
+    std::string lang = "fr";
 
     void SetUp() override {
         ShellTest::SetUp();
-        lang = GetParam();
         i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
     }
     void TearDown() override {
@@ -100,22 +100,38 @@ protected:
         click(20 + 100 * j + 48, 60);
         ASSERT_EQ(g_compsSel.cfSel, j);
     }
+    // The real world and the first Ligue 1 club's career played to week
+    // `week`, the user's matches simulated.
+    void playTo(double week) {
+        g_world.build();
+        g_career = Career();
+        g_rng = Rng(0xC0FFEE);
+        g_career.opts[OPT_LEAGUE_PHASE] = leaguePhase;
+        startWorldCareer();
+        g_career.managerName = "Camille Vernier";
+        while (g_career.season.date < week) {
+            const FixtureRef next = g_career.season.advance(false);
+            if (next == ADVANCE_AWARD) continue;
+            ASSERT_GE(next, 0);
+            g_pending = {fixtureCompetition(next), fixtureMatch(next)};
+            simulateUserMatch();
+        }
+        resetHub();
+        g_needAdvance = false;
+    }
+    uint8_t leaguePhase = 0;
+};
+
+class CompsRoad : public CompsRoadBase, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        CompsRoadBase::SetUp();
+        lang = GetParam();
+    }
 };
 
 TEST_P(CompsRoad, ALigue1ClubBrowsesItsSeasonInDecember) {
-    g_world.build();
-    g_career = Career();
-    g_rng = Rng(0xC0FFEE);
-    startWorldCareer();
-    g_career.managerName = "Camille Vernier";
-    while (g_career.season.date < 20) {
-        const FixtureRef next = g_career.season.advance(false);
-        if (next == ADVANCE_AWARD) continue;
-        ASSERT_GE(next, 0);
-        g_pending = {fixtureCompetition(next), fixtureMatch(next)};
-        simulateUserMatch();
-    }
-    resetHub();
+    ASSERT_NO_FATAL_FAILURE(playTo(20));
     g_needAdvance = false;
     protectWorldNames(g_world);
     if (lang == "en") {
@@ -269,5 +285,40 @@ TEST_P(CompsRoad, ALigue1ClubBrowsesItsSeasonInDecember) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Comps, CompsRoad, ::testing::Values("fr", "en"));
+
+// In the league-phase format the Champions League's qualifying rounds are
+// played in a champions path and a league path: their results list the
+// champions path first, each row marked with its path.
+TEST_F(CompsRoadBase, QualifyingRoundsShowTheirTwoPaths) {
+    leaguePhase = 1;
+    ASSERT_NO_FATAL_FAILURE(playTo(3));
+    const int ucl = g_career.uclComp;
+    ASSERT_GE(ucl, 0);
+    const Competition& c = g_career.season.competitions[ucl];
+    ASSERT_FALSE(c.championsPath.empty());
+    // The last qualifying round drawn so far.
+    int stage = -1;
+    for (int s = 0; s < (int)c.stages.size(); ++s)
+        if (c.stages[s].type == STAGE_KNOCKOUT && !c.stages[s].rounds.empty()) stage = s;
+    ASSERT_GE(stage, 0) << "no qualifying round drawn";
+    g_screen = SCR_COMPS;
+    g_compsCat = 3;
+    frame();
+    ASSERT_NO_FATAL_FAILURE(openRow(ucl));
+    for (int i = 0; i < 20 && g_cvStage != stage; ++i) tap(KEY_PAGE_DOWN);
+    ASSERT_EQ(g_cvStage, stage);
+    tap(KEY_TAB);
+    g_cvRound = 0;
+    frame();
+    picture("compview_two_paths");
+    const std::vector<int> shown = resultMatches(c, stage, 0, false, 0);
+    const MatchRes& first = c.matches[shown.front()];
+    auto champion = [&c](int team) {
+        return std::find(c.championsPath.begin(), c.championsPath.end(), team) != c.championsPath.end();
+    };
+    EXPECT_TRUE(champion(first.home) || champion(first.away));
+    const MatchRes& last = c.matches[shown.back()];
+    EXPECT_FALSE(champion(last.home) || champion(last.away));
+}
 
 }  // namespace
