@@ -3,6 +3,7 @@
 // or, outside Europe and for a women's team, the continental cups' winners.
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/career_screens/career_labels.h"
@@ -135,10 +136,20 @@ void drawPlacesTab(const SeasonEndFrame& frame) {
 }
 
 void drawClubTab(const SeasonEndFrame& frame) {
-    std::vector<std::pair<int, std::vector<SeasonLine>>> blocks;
-    for (int side : clubFamily(frame.user)) {
-        std::vector<SeasonLine> lines = seasonResults(side);
-        if (!lines.empty() || side == frame.user) blocks.push_back({side, std::move(lines)});
+    // The sides' lines, made again when the season has moved (a match played,
+    // a competition added, a new year) or the user club changed.
+    static std::vector<std::pair<int, std::vector<SeasonLine>>> blocks;
+    static std::tuple<int, int, size_t, double, int> built{-1, -1, 0, 0.0, -1};
+    const Season& season = g_career.season;
+    const auto key = std::make_tuple(g_career.year, frame.user, season.competitions.size(), season.date,
+                                     (int)season.finished);
+    if (key != built) {
+        blocks.clear();
+        for (int side : clubFamily(frame.user)) {
+            std::vector<SeasonLine> lines = seasonResults(side);
+            if (!lines.empty() || side == frame.user) blocks.push_back({side, std::move(lines)});
+        }
+        built = key;
     }
     const int firstY = frame.top + 16;
     int needed = 0;

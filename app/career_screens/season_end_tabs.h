@@ -43,7 +43,8 @@ extern int seScroll;
 // the language changed since the last frame.
 void drawReviewTab(const SeasonEndFrame& frame);
 
-// Tab 3, "Tout le club": every side of the club with its season.
+// Tab 3, "Tout le club": every side of the club with its season; the lines
+// are made again only when the season moved on or the user club changed.
 void drawClubTab(const SeasonEndFrame& frame);
 
 // Tab 2: the European places of next season, or the continental cups'

@@ -1,0 +1,444 @@
+// The season-end page, the team plans and the season-start page on a
+// hand-made career (a French league of four clubs), through the shell's frame:
+// the season change and its notice, the guard of an unfinished season, the tab
+// bar, the review's sorting and tallies, the season lines of the club's sides,
+// the team plans' rows, and the tournament end's statuses and coach offers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/career_screens/season_end.h"
+#include "app/career_screens/season_end_tabs.h"
+#include "app/career_screens/season_lines.h"
+#include "app/career_screens/team_plans.h"
+#include "app/career_screens/tournament_end.h"
+#include "app/confirm.h"
+#include "career/career.h"
+#include "platform/localization.h"
+#include "tests/app/hub_fixture.h"
+#include "world/world_tables.h"
+
+namespace {
+
+std::set<std::string> g_drawn;
+void recordDrawn(const std::string& piece) { g_drawn.insert(piece); }
+
+class SeasonEndTest : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        seTab = 0;
+        seScroll = 0;
+        resetPlacesPreview();
+    }
+    void TearDown() override {
+        i18n::setMissHook(nullptr);
+        i18n::init(scratch.file("none"), scratch.file("none.ini"));
+        g_previewEuroFn = [] { return g_career.previewEuro(); };
+        g_coachCampaign = COACH_CAMPAIGN;
+        seTab = 0;
+        HubTest::TearDown();
+    }
+    // A club career whose league is played out; the league awards off (the
+    // play-only league mode) unless `awards`.
+    void finishedCareer(bool awards) {
+        makeCareer();
+        g_career.opts[OPT_PLAY_ONLY] = awards ? 0 : 1;
+        g_career.season.advance(true);
+        ASSERT_TRUE(g_career.season.finished);
+        g_screen = SCR_SEASON_END;
+    }
+    // Every text drawn from now on is recorded (a catalogue that translates nothing).
+    void recordTexts() {
+        const std::string dir = scratch.file("cat");
+        MakeDirectory(dir.c_str());
+        std::ofstream(dir + "/zz.tsv") << "@name\tZZ\n";
+        i18n::init(dir, scratch.file("lang.ini"));
+        ASSERT_TRUE(i18n::select("zz", false));
+        g_drawn.clear();
+        i18n::setMissHook(recordDrawn);
+    }
+    bool drawn(const std::string& text) const { return g_drawn.count(text) > 0; }
+    // Forgets what was recorded and what the layer translated so far.
+    void recordAgain() {
+        g_drawn.clear();
+        i18n::setMissHook(recordDrawn);
+    }
+};
+
+TEST(SeasonChangeNotice, ComparesTiersOnlyWhenTheClubHasOneOnBothSides) {
+    struct Case {
+        int before, after;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {3, 2, "PROMOTION ! Nouvelle saison en N2"},
+        {2, 3, "Relégation... Nouvelle saison en N2"},
+        {2, 2, "Nouvelle saison en N2"},
+        {-1, -1, "Nouvelle saison en N2"},
+        {-1, 8, "Nouvelle saison en N2"},   // a new club placed in the pyramid
+        {4, -1, "Nouvelle saison en N2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(seasonChangeNotice(c.before, c.after, "N2"), c.notice) << c.before << " -> " << c.after;
+}
+
+TEST_F(SeasonEndTest, AnUnfinishedSeasonToastsAndChangesNothing) {
+    makeCareer();
+    g_screen = SCR_SEASON_END;
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_screen, SCR_SEASON_END);
+    EXPECT_EQ(g_toast, "La saison n'est pas encore terminée.");
+    EXPECT_EQ(g_career.year, 2030);
+}
+
+TEST_F(SeasonEndTest, WithoutAwardsTheSeasonChangesAtOnceAndBackKeepsIt) {
+    ASSERT_NO_FATAL_FAILURE(finishedCareer(false));
+    tap(KEY_ESCAPE);
+    EXPECT_EQ(g_screen, SCR_HUB);
+    EXPECT_EQ(g_career.year, 2030);
+
+    g_screen = SCR_SEASON_END;
+    frame();
+    ASSERT_EQ(g_screen, SCR_SEASON_END) << "no ceremony without awards";
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_screen, SCR_HUB);
+    EXPECT_EQ(g_career.year, 2031);
+    EXPECT_TRUE(g_needAdvance);
+    EXPECT_EQ(g_hubNotice.rfind("Nouvelle saison en ", 0), 0u) << g_hubNotice;
+}
+
+TEST_F(SeasonEndTest, WithAwardsTheCeremonyComesFirstThenTheTeamPlans) {
+    ASSERT_NO_FATAL_FAILURE(finishedCareer(true));
+    frame();
+    ASSERT_EQ(g_screen, SCR_SEASON_AWARDS);
+    tap(KEY_ENTER);
+    ASSERT_EQ(g_screen, SCR_SEASON_END);
+    g_plan[1] = true;
+    g_planCursor = 0;
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_screen, SCR_TEAM_PLANS);
+    EXPECT_EQ(g_planCursor, 4);
+    EXPECT_FALSE(g_plan[1]) << "the requests start cleared";
+    EXPECT_EQ(g_career.year, 2030);
+
+    // Enter validates from a row; no request: the season changes at once.
+    tap(KEY_UP);
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_screen, SCR_HUB);
+    EXPECT_EQ(g_career.year, 2031);
+}
+
+TEST_F(SeasonEndTest, TabWalksTheBarAndComesBackAfterFour) {
+    ASSERT_NO_FATAL_FAILURE(finishedCareer(false));
+    g_previewEuroFn = [] { return EuroSpots{}; };
+    std::vector<int> seen;
+    for (int i = 0; i < 4; ++i) {
+        tap(KEY_TAB);
+        seen.push_back(seTab);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{2, 1, 3, 0}));
+}
+
+TEST_F(SeasonEndTest, TheSecondTabIsContinentalOutsideEuropeAndForAWomensTeam) {
+    struct Case {
+        const char* code;
+        bool women;
+        const char* label;
+    };
+    const Case cases[] = {{"FRA", false, "Qualifiés pour l'Europe"},
+                          {"BRA", false, "Coupes continentales"},
+                          {"FRA", true, "Coupes continentales"}};
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(finishedCareer(false));
+        g_career.pyramids[0].key = c.code;
+        for (int club : clubs) g_world.teams[club].nation = World::nationIndex(c.code);
+        g_world.teams[clubs[0]].category = c.women ? CAT_WOMEN : CAT_SENIOR;
+        ASSERT_NO_FATAL_FAILURE(recordTexts());
+        frame();
+        EXPECT_TRUE(drawn(c.label)) << c.code << (c.women ? " women" : "");
+        EXPECT_TRUE(std::any_of(g_drawn.begin(), g_drawn.end(), [](const std::string& t) {
+            return t.find(" termine ") != std::string::npos && t.find(" de Ligue test") != std::string::npos;
+        })) << "the standing line";
+        i18n::setMissHook(nullptr);
+    }
+}
+
+TEST_F(SeasonEndTest, APreviewIsComputedOncePerYearAndClub) {
+    ASSERT_NO_FATAL_FAILURE(finishedCareer(false));
+    static int calls = 0;
+    calls = 0;
+    g_previewEuroFn = [] {
+        ++calls;
+        return EuroSpots{};
+    };
+    seTab = 2;
+    frame();
+    frame();
+    EXPECT_EQ(calls, 1);
+    g_career.userTeam = clubs[1];
+    frame();
+    EXPECT_EQ(calls, 2) << "a new club recomputes the places";
+}
+
+TEST_F(SeasonEndTest, TheEuropeanOnlyPageShowsTheCupsAndTheSidesThenChangesTheSeason) {
+    ASSERT_NO_FATAL_FAILURE(finishedCareer(false));
+    g_career.euroOnly = true;
+    auto cup = [&](const char* name, const char* shortName, int winner, int loser) {
+        Competition c;
+        c.name = name;
+        c.shortName = shortName;
+        c.finished = true;
+        c.winner = winner;
+        Stage final;
+        final.name = "Finale";
+        final.ties = {Tie{winner, loser, winner}};
+        c.stages = {final};
+        g_career.season.competitions.push_back(c);
+        return (int)g_career.season.competitions.size() - 1;
+    };
+    g_career.uclComp = cup("Ligue des champions", "LDC", clubs[0], clubs[1]);
+    g_career.uelComp = cup("Ligue Europa", "LE", clubs[2], clubs[3]);
+    g_career.ueclComp = cup("Ligue Conférence", "LC", clubs[3], clubs[2]);
+    const int idle = world.addTeam("FRA");
+    g_world.teams[idle].name = "Club sans coupe";
+    g_career.season.controlledTeams = {clubs[0], clubs[1], idle};
+    ASSERT_NO_FATAL_FAILURE(recordTexts());
+    frame();
+    EXPECT_TRUE(drawn("Fin de saison européenne"));
+    EXPECT_TRUE(drawn("VAINQUEUR !")) << "the champions cup's winner";
+    EXPECT_TRUE(drawn("Finale")) << "the beaten finalist's stage";
+    EXPECT_TRUE(drawn("non qualifié")) << "a side in no cup";
+    i18n::setMissHook(nullptr);
+    i18n::init(scratch.file("none"), scratch.file("none.ini"));
+    frame();
+    save("euro_end");
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_screen, SCR_HUB);
+    EXPECT_EQ(g_career.year, 2031);
+    EXPECT_EQ(g_hubNotice, "Coupes d'Europe 2031-32");
+}
+
+TEST(SeasonReview, SortsTalliesAndWrapsTheNews) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> news;
+        std::vector<std::pair<int, std::string>> rows;
+    };
+    const Case cases[] = {
+        {"three results of one competition fold into one line",
+         {"[Réserve] Coupe district : Mon Club B 2 - 0 X (victoire)",
+          "[Réserve] Coupe district : Mon Club B 0 - 1 Y (défaite)",
+          "[Réserve] Coupe district : Mon Club B 1 - 1 Z (nul)"},
+         {{-1, "RESERVES (1)"},
+          {2, "Coupe district : 3 matchs - 1 V / 1 N / 1 D   (dernier : Mon Club B 1 - 1 Z)"}}},
+        {"one match is singular",
+         {"[U17] Coupe U17 : Mon Club U17 3 - 0 W (qualifié)"},
+         {{-1, "U17 (1)"}, {4, "Coupe U17 : 1 match - 1 V / 0 N / 0 D   (dernier : Mon Club U17 3 - 0 W)"}}},
+        {"a line without a result is kept whole without its tag, after the summaries",
+         {"[U19] Le U19 change d'entraîneur", "[U19] Coupe U19 : A 0 - 2 B (éliminé)"},
+         {{-1, "U19 (2)"},
+          {3, "Coupe U19 : 1 match - 0 V / 0 N / 1 D   (dernier : A 0 - 2 B)"},
+          {3, "Le U19 change d'entraîneur"}}},
+        {"own news about the U19 goes under U19, private life loses its prefix",
+         {"[Votre club] Les U19 sont champions", "Vie privée : coup de foudre ! Vous êtes désormais en couple avec Lou.",
+          "Presse : Une belle saison"},
+         {{-1, "U19 (1)"},
+          {3, "Les U19 sont champions"},
+          {-1, "PRESSE (1)"},
+          {7, "Une belle saison"},
+          {-1, "VIE PRIVEE (1)"},
+          {8, "coup de foudre ! Vous êtes désormais en couple avec Lou."}}},
+        {"keywords in order",
+         {"Le gardien raccroche les gants", "Mon Club change de sponsor", "Sponsor trouvé", "Coupe : finale jouée",
+          "Il pleut", "La U15 brille", "Départ vers le centre de formation"},
+         {{-1, "VOTRE CLUB (2)"},
+          {0, "Mon Club change de sponsor"},
+          {0, "Sponsor trouvé"},
+          {-1, "COMPETITIONS (1)"},
+          {1, "Coupe : finale jouée"},
+          {-1, "U15 (1)"},
+          {5, "La U15 brille"},
+          {-1, "EFFECTIF & STAFF (2)"},
+          {6, "Le gardien raccroche les gants"},
+          {6, "Départ vers le centre de formation"},
+          {-1, "AILLEURS (1)"},
+          {9, "Il pleut"}}},
+        {"no news, no row", {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<int, std::string>> rows;
+        for (const ReviewRow& r : reviewRows(c.news, "Mon Club")) rows.push_back({r.tag, r.text});
+        EXPECT_EQ(rows, c.rows) << c.what;
+    }
+    EXPECT_EQ(reviewVisibleRows(52), 22);
+    EXPECT_EQ(reviewVisibleRows(36), 24);
+}
+
+TEST(SeasonReview, ALongLineContinuesOnTaggedPieces) {
+    const std::string line = "Coupe : " + std::string(400, 'x').replace(100, 1, " ").replace(250, 1, " ");
+    const std::vector<ReviewRow> rows = reviewRows({line}, "");
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[1].tag, 1);
+    EXPECT_EQ(rows[2].tag, 101);
+}
+
+TEST_F(SeasonEndTest, TheReviewsScrollIsClampedToItsRows) {
+    ASSERT_NO_FATAL_FAILURE(finishedCareer(false));
+    g_career.season.news.clear();
+    for (int i = 0; i < 40; ++i) g_career.season.news.push_back("Il pleut " + std::to_string(i));
+    seTab = 1;
+    seScroll = 100;
+    frame();
+    EXPECT_EQ(seScroll, 41 - reviewVisibleRows(52)) << "header and 40 lines";
+    g_career.season.news.resize(3);
+    frame();
+    EXPECT_EQ(seScroll, 0);
+}
+
+TEST_F(SeasonEndTest, SeasonLinesOfTheLeague) {
+    ASSERT_NO_FATAL_FAILURE(finishedCareer(false));
+    Pyramid& p = g_career.pyramids[0];
+    p.tiers[0].relegated = 1;
+    const Competition& league = g_career.season.competitions[0];
+    ASSERT_EQ(league.finalOrder.size(), 4u);
+    const std::vector<SeasonLine> champion = seasonResults(league.finalOrder[0]);
+    ASSERT_EQ(champion.size(), 1u);
+    EXPECT_EQ(champion[0].text, "CHAMPION !") << "no promotion from the top tier";
+    EXPECT_EQ(seasonResults(league.finalOrder[3])[0].text, "4e - relégation");
+    EXPECT_EQ(seasonResults(league.finalOrder[2])[0].text, "3e");
+    p.tiers[0].relegated = 0;
+    EXPECT_EQ(seasonResults(league.finalOrder[3])[0].text, "4e") << "a pool that relegates nobody";
+}
+
+TEST_F(SeasonEndTest, SeasonEntriesAddTheFrenchCupByLevelAndPutTheLeagueFirst) {
+    makeCareer();
+    Competition cup;
+    cup.name = "Coupe régionale";
+    cup.kind = 4;
+    cup.entrants = {{}, {clubs[0], clubs[1]}};
+    cup.stageNames = {"1er tour", ""};
+    g_career.season.competitions.insert(g_career.season.competitions.begin(), cup);
+    g_career.pyramids[0].pools[0].leagueComps = {1};
+    struct Case {
+        int level;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {0, {"championnat", "entrée : 2e tour", "entrée : 32es de finale (janvier)"}},
+        {1, {"championnat", "entrée : 2e tour", "entrée : 7e tour (phase nationale)"}},
+        {2, {"championnat", "entrée : 2e tour"}},
+    };
+    for (const Case& c : cases) {
+        world.setLevel(clubs[0], c.level);
+        std::vector<std::string> texts;
+        for (const SeasonLine& line : seasonEntries(clubs[0])) texts.push_back(line.text);
+        EXPECT_EQ(texts, c.texts) << "level " << c.level;
+    }
+}
+
+TEST_F(SeasonEndTest, TeamPlansRowsFollowTheClubsSides) {
+    ASSERT_NO_FATAL_FAILURE(finishedCareer(true));
+    const int u19 = world.addTeam("FRA");
+    g_world.teams[u19].parent = clubs[0];
+    g_world.teams[u19].category = CAT_U19;
+    g_screen = SCR_TEAM_PLANS;
+    ASSERT_NO_FATAL_FAILURE(recordTexts());
+    frame();
+    EXPECT_TRUE(drawn("Existe déjà")) << "the U19 side";
+    EXPECT_FALSE(drawn("Déjà 3"));
+    for (int i = 0; i < 3; ++i) {
+        const int reserve = world.addTeam("FRA");
+        g_world.teams[reserve].parent = clubs[0];
+    }
+    recordAgain();
+    frame();
+    EXPECT_TRUE(drawn("Déjà 3")) << "three reserves";
+    // The user club itself a reserve side: no reserve of its own.
+    const int parent = world.addTeam("FRA");
+    g_world.teams[clubs[0]].parent = parent;
+    g_plan[0] = true;
+    recordAgain();
+    frame();
+    EXPECT_TRUE(drawn("Déjà 3"));
+    EXPECT_FALSE(g_plan[0]) << "an unavailable row keeps no request";
+}
+
+TEST_F(SeasonEndTest, TournamentStatusesAndAWinnerTakenFromTheFinalOrder) {
+    makeCareer();
+    g_career.mode = MODE_CUSTOM;
+    Competition& league = g_career.season.competitions[0];
+    league.format = FMT_LEAGUE;
+    league.finalOrder = {clubs[1], clubs[0], clubs[2]};
+    league.winner = -1;
+    EXPECT_EQ(tournamentStatus(0, clubs[1]), "CHAMPION !");
+    EXPECT_EQ(tournamentStatus(0, clubs[0]), "2e place");
+    EXPECT_EQ(tournamentStatus(0, clubs[3]), "-");
+    EXPECT_EQ(tournamentStatus(-1, clubs[0]), "non qualifié");
+    g_screen = SCR_SEASON_END;
+    frame();
+    EXPECT_EQ(g_career.season.competitions[0].winner, clubs[1]) << "the first of the order stays recorded";
+    save("tournament_end");
+
+    // A knock-out tournament: the group stage, then the last round reached.
+    Competition cup;
+    cup.format = FMT_TOURNAMENT;
+    Stage groups;
+    groups.groups = {{clubs[0], clubs[1]}, {clubs[2], clubs[3]}};
+    Stage final;
+    final.name = "Finale";
+    final.ties = {Tie{clubs[0], clubs[2], clubs[2]}};
+    cup.stages = {groups, final};
+    cup.winner = clubs[2];
+    g_career.season.competitions[0] = cup;
+    g_career.mode = MODE_NATIONAL;
+    g_career.intlFinalComp = 0;
+    EXPECT_EQ(tournamentStatus(0, clubs[0]), "Finale");
+    EXPECT_EQ(tournamentStatus(0, clubs[1]), "phase de groupes");
+    EXPECT_EQ(tournamentStatus(0, clubs[2]), "VAINQUEUR !");
+}
+
+TEST_F(SeasonEndTest, CoachOffersAfterADismissal) {
+    g_world.build();
+    const int france = World::nationIndex("FRA");
+    g_career = Career();
+    g_careerActive = true;
+    g_career.mode = MODE_NATIONAL;
+    g_career.coachMode = true;
+    g_career.coachNation = france;
+    Rng rng(7);
+    const std::vector<int> senior = coachOffers(france, 0, rng);
+    ASSERT_EQ(senior.size(), 5u);
+    for (int nation : senior) {
+        EXPECT_NE(nation, france);
+        EXPECT_LT(g_world.teams[nation].strength, g_world.teams[france].strength - 2);
+    }
+    Rng same(7);
+    EXPECT_EQ(coachOffers(france, 0, same), senior) << "the same draws give the same offers";
+    Rng youthRng(7);
+    for (int nation : coachOffers(france, 2, youthRng)) EXPECT_EQ(NATIONS[nation].confed, 0) << NATIONS[nation].code;
+    // The weakest nation: nobody weaker, no offer.
+    int weakest = 0;
+    for (int i = 0; i < NUM_NATIONS; ++i)
+        if (g_world.teams[i].strength < g_world.teams[weakest].strength) weakest = i;
+    Rng weakRng(7);
+    EXPECT_TRUE(coachOffers(weakest, 0, weakRng).empty());
+
+    // Through the page: a dismissal opens the job screen with the offers.
+    g_coachCampaign.endCampaign = [](std::vector<std::string>& msgs) {
+        msgs.push_back("Vous êtes limogé.");
+        g_career.coachState = 1;
+    };
+    g_career.intlFinalComp = -1;
+    g_screen = SCR_SEASON_END;
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_screen, SCR_COACH_JOBS);
+    EXPECT_EQ(g_coachMsgs, std::vector<std::string>{"Vous êtes limogé."});
+    EXPECT_FALSE(g_coachOffers.empty());
+}
+
+}  // namespace
