@@ -223,6 +223,75 @@ TEST_F(SeasonEndTest, TheEuropeanOnlyPageShowsTheCupsAndTheSidesThenChangesTheSe
     EXPECT_EQ(g_hubNotice, "Coupes d'Europe 2031-32");
 }
 
+TEST_F(SeasonEndTest, HonoursLabelTheGroupsAndShowTheFinalist) {
+    ASSERT_NO_FATAL_FAILURE(finishedCareer(false));
+    // The national cup: a single final won by Club 1 against Club 2; the
+    // league cup ended by a league phase; the regional cup without a winner.
+    auto cup = [&](const char* shortName, int winner, std::vector<Tie> lastTies) {
+        Competition c;
+        c.name = c.shortName = shortName;
+        c.finished = winner >= 0;
+        c.winner = winner;
+        Stage last;
+        last.ties = std::move(lastTies);
+        c.stages = {last};
+        g_career.season.competitions.push_back(c);
+        return (int)g_career.season.competitions.size() - 1;
+    };
+    g_career.cdfNationalComp = cup("CdF", clubs[1], {Tie{clubs[1], clubs[2], clubs[1]}});
+    g_career.leagueCupComp = cup("CdL", clubs[3], {});
+    g_career.megaCupComp = cup("Méga", -1, {});
+    for (int club : clubs) g_world.teams[club].shortName = g_world.teams[club].name == "Club 2" ? "CDEUX" : "X";
+    struct Case {
+        int groups;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {{1, {"Division 1"}}, {3, {"Division 1 A", "Division 1 B", "Division 1 C"}}};
+    for (const Case& c : cases) {
+        g_career.pyramids[0].pools[0].leagueComps.assign(c.groups, 0);
+        ASSERT_NO_FATAL_FAILURE(recordTexts());
+        frame();
+        for (const std::string& label : c.labels) EXPECT_TRUE(drawn(label)) << label;
+        EXPECT_FALSE(drawn("Division 1 A") && c.groups == 1) << "no letter for a single group";
+        EXPECT_TRUE(drawn("(fin. CDEUX)")) << "the runner-up of a single final";
+        EXPECT_FALSE(std::any_of(g_drawn.begin(), g_drawn.end(),
+                                 [](const std::string& t) { return t.find("fin.") != std::string::npos && t != "(fin. CDEUX)"; }))
+            << "no finalist after a league phase";
+        EXPECT_TRUE(drawn("-")) << "a cup without a winner";
+        i18n::setMissHook(nullptr);
+    }
+}
+
+TEST_F(SeasonEndTest, OutsideCoachModeConfirmEndsTheViewAndBackWins) {
+    makeCareer();
+    g_career.mode = MODE_CUSTOM;
+    g_screen = SCR_SEASON_END;
+    chord({KEY_ENTER}, KEY_ESCAPE);
+    EXPECT_EQ(g_screen, SCR_HUB) << "back wins";
+    EXPECT_TRUE(g_careerActive);
+    g_screen = SCR_SEASON_END;
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_screen, SCR_MAIN);
+    EXPECT_FALSE(g_careerActive);
+}
+
+TEST_F(SeasonEndTest, TheNextCampaignStartsWithItsNotice) {
+    makeCareer();
+    g_career.mode = MODE_NATIONAL;
+    g_career.coachMode = true;
+    g_career.intlType = 99;   // out of range: no name
+    static int started = 0;
+    started = 0;
+    g_coachCampaign.result = [] { return 2; };
+    g_coachCampaign.startCampaign = [] { ++started; };
+    g_screen = SCR_SEASON_END;
+    tap(KEY_ENTER);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(g_screen, SCR_HUB);
+    EXPECT_TRUE(g_needAdvance);
+    EXPECT_EQ(g_hubNotice, "Nouvelle campagne :  2030");
+}
+
 TEST(SeasonReview, SortsTalliesAndWrapsTheNews) {
     struct Case {
         const char* what;
