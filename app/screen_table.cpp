@@ -14,7 +14,9 @@
 #include <iterator>
 
 #include "app/career_screens/career_standins.h"
+#include "app/career_screens/coeff_screens.h"
 #include "app/career_screens/comps_screens.h"
+#include "app/career_screens/history_screens.h"
 #include "app/career_screens/hub.h"
 #include "app/career_screens/season_end.h"
 #include "app/career_screens/season_start.h"
@@ -50,7 +52,7 @@ ScreenEntry g_screens[] = {
     {"screenCompView", screenCompView, nullptr, true, true},  // 8
     {"screenFixtures", screenFixtures, nullptr, true, true},  // 9
     {"screenSquad", placeholderRun<10>, nullptr, true, true},  // 10
-    {"screenHistory", placeholderRun<11>, nullptr, true, true},  // 11
+    {"screenHistory", screenHistory, nullptr, true, true},  // 11
     {"screenOptions", screenOptions, nullptr, true, true},  // 12
     {"screenSlots", screenSlots, nullptr, true, true},  // 13
     {"screenSeasonEnd", screenSeasonEnd, nullptr, true, true},  // 14
@@ -60,7 +62,7 @@ ScreenEntry g_screens[] = {
     {"screenEditMenu", placeholderRun<18>, nullptr, true, true},  // 18
     {"screenClubEdit", placeholderRun<19>, nullptr, true, true},  // 19
     {"screenCustom", placeholderRun<20>, nullptr, true, true},  // 20
-    {"screenCoeff", placeholderRun<21>, nullptr, true, true},  // 21
+    {"screenCoeff", screenCoeff, nullptr, true, true},  // 21
     {"screenControls", nullptr, screenControls, true, true},  // 22
     {"screenDeptPick", placeholderRun<23>, nullptr, true, true},  // 23
     {"screenMatchInfo", screenMatchInfo, nullptr, true, true},  // 24
@@ -107,7 +109,7 @@ ScreenEntry g_screens[] = {
     {"screenLife", placeholderRun<65>, nullptr, true, true},  // 65
     {"screenBribe", placeholderRun<66>, nullptr, true, true},  // 66
     {"screenSeasonStart", screenSeasonStart, nullptr, true, true},  // 67
-    {"screenCompArch", placeholderRun<68>, nullptr, true, true},  // 68
+    {"screenCompArch", screenCompArch, nullptr, true, true},  // 68
     {"screenLegends", placeholderRun<69>, nullptr, true, true},  // 69
     {"screenAnthems", placeholderRun<70>, nullptr, true, true},  // 70
     {"screenCompEdit", placeholderRun<71>, nullptr, true, true},  // 71
