@@ -56,11 +56,4 @@ std::vector<EuroRow> euroRows(const EuroSpots& spots);
 // The names of the country's clubs in a column, in list order, joined by ", ".
 std::string euroColumnClubs(const EuroSpots& spots, int column, const std::string& code);
 
-// The preview of next season's places; tests count its calls through a fake.
-struct CoeffHooks {
-    EuroSpots (*preview)();
-};
-extern CoeffHooks g_coeffHooks;
-extern const CoeffHooks COEFF_HOOKS;
-
 void screenCoeff();

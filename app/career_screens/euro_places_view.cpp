@@ -7,6 +7,7 @@
 
 #include "app/career_screens/coeff_screens.h"
 #include "app/career_screens/hub.h"
+#include "app/career_screens/season_end_tabs.h"
 #include "app/openers.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
@@ -20,10 +21,6 @@
 uint8_t g_esMode = 0;
 int g_esOpen = -1;
 ListW g_esLW;
-
-static EuroSpots careerPreview() { return g_career.previewEuro(); }
-const CoeffHooks COEFF_HOOKS{careerPreview};
-CoeffHooks g_coeffHooks = COEFF_HOOKS;
 
 namespace {
 
@@ -49,7 +46,8 @@ const char* const LN1[9] = {
     "Ligue Conférence (qualifications ou phase de ligue)",
 };
 
-// The preview and the career year it was computed for.
+// The preview (through the season-end page's preview function, which tests
+// replace) and the career year it was computed for.
 EuroSpots pv;
 int pvYear = -1;
 int pvSerial = -1;  // the career it belongs to
@@ -161,7 +159,7 @@ void screenEuroSpots() {
         g_esMode = 1;
         g_esOpen = -1;
         if (pvYear != g_career.year || pvSerial != g_careerSerial) {
-            pv = g_coeffHooks.preview();
+            pv = g_previewEuroFn();
             pvYear = g_career.year;
             pvSerial = g_careerSerial;
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/career_screens/coeff_screens.h"
+#include "app/career_screens/season_end_tabs.h"
 #include "app/placeholder_screens.h"
 #include "render/text.h"
 #include "tests/app/hub_fixture.h"
@@ -17,12 +18,14 @@ namespace {
 
 class CoeffScreens : public HubTest {
 protected:
+    EuroSpots (*savedPreview)() = g_previewEuroFn;
+
     void TearDown() override {
         g_coeffTab = 0;
         g_coeffLW = g_coeffClubLW = g_esLW = ListW{};
         g_esMode = 0;
         g_esOpen = -1;
-        g_coeffHooks = COEFF_HOOKS;
+        g_previewEuroFn = savedPreview;
         HubTest::TearDown();
     }
     // A club of that nation with those five season points.
@@ -151,7 +154,7 @@ EuroSpots countedPreview() {
 TEST_F(CoeffScreens, ThePreviewIsComputedOnceASeasonAndItsCountryPageClosesOnBack) {
     makeCareer();
     countries({{"FRA", 80}, {"ESP", 50}});
-    g_coeffHooks.preview = countedPreview;
+    g_previewEuroFn = countedPreview;
     g_previews = 0;
     g_coeffTab = 2;
     g_screen = SCR_COEFF;
