@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,16 @@
 #include "tests/career/pyramid_fixture.h"
 #include "tests/support/env_var.h"
 #include "world/world.h"
+
+// Taps (through `tap`, one shell frame per key) until the hub's menu shows
+// category `category` with row `row` selected, then confirms.
+inline void chooseHubEntry(const std::function<void(int)>& tap, int category, int row) {
+    for (int i = 0; i < 10 && g_hubCategory != category; ++i) tap(KEY_LEFT);
+    ASSERT_EQ(g_hubCategory, category);
+    for (int i = 0; i < 10 && g_hubMenu.sel != row; ++i) tap(g_hubMenu.sel < row ? KEY_DOWN : KEY_UP);
+    ASSERT_EQ(g_hubMenu.sel, row);
+    tap(KEY_ENTER);
+}
 
 class HubTest : public ShellTest {
 protected:

@@ -18,6 +18,7 @@
 #include "app/confirm.h"
 #include "platform/localization.h"
 #include "tests/app/english_check.h"
+#include "tests/app/hub_fixture.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/world_fixture.h"
 #include "world/rng.h"
@@ -79,14 +80,7 @@ protected:
     }
     void picture(const char* name) { save(("hub_" + std::string(name) + "_" + lang).c_str()); }
 
-    // Taps until the hub's menu shows category `category` with row `row` selected, then confirms.
-    void choose(int category, int row) {
-        for (int i = 0; i < 10 && g_hubCategory != category; ++i) tap(KEY_LEFT);
-        ASSERT_EQ(g_hubCategory, category);
-        for (int i = 0; i < 10 && g_hubMenu.sel != row; ++i) tap(g_hubMenu.sel < row ? KEY_DOWN : KEY_UP);
-        ASSERT_EQ(g_hubMenu.sel, row);
-        tap(KEY_ENTER);
-    }
+    void choose(int category, int row) { chooseHubEntry([this](int key) { tap(key); }, category, row); }
 };
 
 TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
