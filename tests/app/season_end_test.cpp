@@ -437,6 +437,22 @@ TEST_F(SeasonEndTest, TeamPlansRowsFollowTheClubsSides) {
     EXPECT_FALSE(g_plan[0]) << "an unavailable row keeps no request";
 }
 
+TEST_F(SeasonEndTest, ARefusedCreationStopsTheValidationWithItsMessage) {
+    ASSERT_NO_FATAL_FAILURE(finishedCareer(true));
+    g_world.teams[clubs[0]].category = CAT_WOMEN;   // no reserve but from a men's first team
+    g_screen = SCR_TEAM_PLANS;
+    g_plan[0] = g_plan[1] = true;
+    g_planCursor = 4;
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_screen, SCR_TEAM_PLANS);
+    EXPECT_EQ(g_toast, "La création de réserves se fait depuis l'équipe fanion.");
+    EXPECT_GT(g_toastT, 0);
+    EXPECT_FALSE(g_plan[0]) << "the refused request is dropped";
+    EXPECT_TRUE(g_plan[1]) << "the later ones wait";
+    EXPECT_EQ(g_career.year, 2030);
+    EXPECT_TRUE(g_career.pendingClubs.empty()) << "nothing founded after the refusal";
+}
+
 TEST_F(SeasonEndTest, TournamentStatusesAndAWinnerTakenFromTheFinalOrder) {
     makeCareer();
     g_career.mode = MODE_CUSTOM;
