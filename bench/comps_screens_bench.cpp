@@ -9,36 +9,24 @@
 #include "app/career_screens/comp_view.h"
 #include "app/career_screens/comps_screens.h"
 #include "app/openers.h"
+#include "bench/support/drawn_frames.h"
 #include "bench/support/mid_season.h"
 #include "competition/events.h"
 #include "competition/simulation.h"
-#include "platform/raylib/headless.h"
-#include "platform/raylib/raylib.h"
 
 namespace {
 
 // A screen's frames drawn into a headless canvas, after `prepare`.
 template <class Prepare>
-void drawnFrames(benchmark::State& state, int screen, void (*run)(), Prepare prepare) {
+void midSeasonFrames(benchmark::State& state, int screen, void (*run)(), Prepare prepare) {
     MidSeason season;
-    SetTraceLogLevel(LOG_WARNING);
-    headlessEnable(true);
-    InitWindow(640, 360, "comps");
-    const int saved = g_screen;
     prepare();
-    for (auto _ : state) {
-        BeginDrawing();
-        g_screen = screen;
-        run();
-        EndDrawing();
-    }
-    g_screen = saved;
-    CloseWindow();
+    drawnFrames(state, screen, run);
     state.counters["fixtures"] = (double)MidSeason::fixtures();
 }
 
 void BM_BrowserMine(benchmark::State& state) {
-    drawnFrames(state, SCR_COMPS, screenComps, [] {
+    midSeasonFrames(state, SCR_COMPS, screenComps, [] {
         g_compsCat = 0;
         g_compsLW = ListW{};
     });
@@ -48,7 +36,7 @@ BENCHMARK(BM_BrowserMine)->Unit(benchmark::kMicrosecond);
 
 // "Autres pays", every top division of the UEFA countries.
 void BM_BrowserOtherCountries(benchmark::State& state) {
-    drawnFrames(state, SCR_COMPS, screenComps, [] {
+    midSeasonFrames(state, SCR_COMPS, screenComps, [] {
         g_compsCat = 4;
         g_compsSel = CompsSelectors{};
         g_compsLW = ListW{};
@@ -58,12 +46,12 @@ void BM_BrowserOtherCountries(benchmark::State& state) {
 BENCHMARK(BM_BrowserOtherCountries)->Unit(benchmark::kMicrosecond);
 
 void BM_Ligue1Table(benchmark::State& state) {
-    drawnFrames(state, SCR_COMP_VIEW, screenCompView, [] { openCompView(userLeague(), -1, -1); });
+    midSeasonFrames(state, SCR_COMP_VIEW, screenCompView, [] { openCompView(userLeague(), -1, -1); });
 }
 BENCHMARK(BM_Ligue1Table)->Unit(benchmark::kMicrosecond);
 
 void BM_Fixtures(benchmark::State& state) {
-    drawnFrames(state, SCR_FIXTURES, screenFixtures, [] { g_fixLW = ListW{}; });
+    midSeasonFrames(state, SCR_FIXTURES, screenFixtures, [] { g_fixLW = ListW{}; });
 }
 BENCHMARK(BM_Fixtures)->Unit(benchmark::kMicrosecond);
 

@@ -12,10 +12,9 @@
 #include "app/career_screens/history_screens.h"
 #include "app/career_screens/hub.h"
 #include "app/shell.h"
+#include "bench/support/drawn_frames.h"
 #include "bench/support/kept_globals.h"
 #include "career/save/fixed_text.h"
-#include "platform/raylib/headless.h"
-#include "platform/raylib/raylib.h"
 
 namespace {
 
@@ -59,27 +58,16 @@ struct ArchivedCareer {
 };
 
 template <class Prepare>
-void drawnFrames(benchmark::State& state, int screen, void (*run)(), Prepare prepare) {
+void archivedFrames(benchmark::State& state, int screen, void (*run)(), Prepare prepare) {
     ArchivedCareer career;
-    SetTraceLogLevel(LOG_WARNING);
-    headlessEnable(true);
-    InitWindow(640, 360, "honours");
-    const int saved = g_screen;
     prepare();
-    for (auto _ : state) {
-        BeginDrawing();
-        g_screen = screen;
-        run();
-        EndDrawing();
-    }
-    g_screen = saved;
-    CloseWindow();
+    drawnFrames(state, screen, run);
     state.counters["records"] = (double)g_career.compArchive.size();
     state.counters["families"] = (double)archiveIndex().order.size();
 }
 
 void BM_HistoryLigue1(benchmark::State& state) {
-    drawnFrames(state, SCR_HISTORY, screenHistory, [] {
+    archivedFrames(state, SCR_HISTORY, screenHistory, [] {
         g_histTab = 0;
         g_histLW = ListW{};
     });
@@ -88,7 +76,7 @@ BENCHMARK(BM_HistoryLigue1)->Unit(benchmark::kMicrosecond);
 
 // A Spanish club: the foreign layout reads the archive.
 void BM_HistoryForeign(benchmark::State& state) {
-    drawnFrames(state, SCR_HISTORY, screenHistory, [] {
+    archivedFrames(state, SCR_HISTORY, screenHistory, [] {
         for (const Pyramid& p : g_career.pyramids)
             if (p.key == "ESP" && !p.pools.empty() && !p.pools[0].teams.empty()) g_career.userTeam = p.pools[0].teams[0];
         g_career.season.controlledTeams = {g_career.userTeam};
@@ -99,7 +87,7 @@ void BM_HistoryForeign(benchmark::State& state) {
 BENCHMARK(BM_HistoryForeign)->Unit(benchmark::kMicrosecond);
 
 void BM_ArchiveSeasons(benchmark::State& state) {
-    drawnFrames(state, SCR_COMP_ARCH, screenCompArch, [] {
+    archivedFrames(state, SCR_COMP_ARCH, screenCompArch, [] {
         g_caSel = 0;
         g_caMode = 0;
         g_caLW = g_caLW2 = ListW{};
@@ -108,7 +96,7 @@ void BM_ArchiveSeasons(benchmark::State& state) {
 BENCHMARK(BM_ArchiveSeasons)->Unit(benchmark::kMicrosecond);
 
 void BM_ArchiveScorers(benchmark::State& state) {
-    drawnFrames(state, SCR_COMP_ARCH, screenCompArch, [] {
+    archivedFrames(state, SCR_COMP_ARCH, screenCompArch, [] {
         g_caSel = 0;
         g_caMode = 1;
         g_caLW = g_caLW2 = ListW{};

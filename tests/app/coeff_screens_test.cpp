@@ -12,6 +12,7 @@
 #include "app/career_screens/season_end_tabs.h"
 #include "app/placeholder_screens.h"
 #include "render/text.h"
+#include "tests/app/honours_screens_state.h"
 #include "tests/app/hub_fixture.h"
 
 namespace {
@@ -21,10 +22,7 @@ protected:
     EuroSpots (*savedPreview)() = g_previewEuroFn;
 
     void TearDown() override {
-        g_coeffTab = 0;
-        g_coeffLW = g_coeffClubLW = g_esLW = ListW{};
-        g_esMode = 0;
-        g_esOpen = -1;
+        resetCoeffScreen();
         g_previewEuroFn = savedPreview;
         HubTest::TearDown();
     }

@@ -12,6 +12,7 @@
 #include "career/save/fixed_text.h"
 #include "competition/history.h"
 #include "render/text.h"
+#include "tests/app/honours_screens_state.h"
 #include "tests/app/hub_fixture.h"
 #include "world/text.h"
 
@@ -20,12 +21,7 @@ namespace {
 class HistoryScreens : public HubTest {
 protected:
     void TearDown() override {
-        g_histTab = 0;
-        g_histLW = ListW{};
-        g_histFamily = 0;
-        g_caSel = -1;
-        g_caMode = 0;
-        g_caLW = g_caLW2 = ListW{};
+        resetHonoursScreens();
         HubTest::TearDown();
     }
     static void honour(int kind, int year, int winner, int runnerUp, const char* venue) {

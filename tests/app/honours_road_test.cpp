@@ -18,6 +18,7 @@
 #include "competition/history.h"
 #include "platform/localization.h"
 #include "tests/app/english_check.h"
+#include "tests/app/honours_screens_state.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/world_fixture.h"
 #include "tests/support/world_season.h"
@@ -41,16 +42,8 @@ protected:
     void TearDown() override {
         i18n::setMissHook(nullptr);
         i18n::init(scratch.file("none"), scratch.file("none.ini"));
-        g_coeffTab = 0;
-        g_coeffLW = g_coeffClubLW = g_esLW = ListW{};
-        g_esMode = 0;
-        g_esOpen = -1;
-        g_histTab = 0;
-        g_histLW = ListW{};
-        g_histFamily = 0;
-        g_caSel = -1;
-        g_caMode = 0;
-        g_caLW = g_caLW2 = ListW{};
+        resetCoeffScreen();
+        resetHonoursScreens();
         resetHub();
         g_needAdvance = false;
         g_rng = savedRng;
