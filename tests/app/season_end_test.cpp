@@ -410,6 +410,53 @@ TEST_F(SeasonEndTest, SeasonEntriesAddTheFrenchCupByLevelAndPutTheLeagueFirst) {
     }
 }
 
+TEST_F(SeasonEndTest, SeasonStartBlocksFillTwoColumnsAndLeaveOutOneThatFitsNeither) {
+    makeCareer();
+    // Five sides entered in three cups, the women's section in four; a
+    // reserve side in none.
+    struct Side {
+        const char* name;
+        int category, rank;
+    };
+    const Side sides[] = {{"Club 0 B", CAT_SENIOR, 1}, {"Club 0 C", CAT_SENIOR, 2}, {"Club 0 U19", CAT_U19, 0},
+                          {"Club 0 U17", CAT_U17, 0},  {"Club 0 U15", CAT_U15, 0},  {"Club 0 D", CAT_SENIOR, 3},
+                          {"Club 0 F", CAT_WOMEN, 0}};
+    std::vector<int32_t> entered = {clubs[0]};
+    int idle = -1, women = -1;
+    for (const Side& side : sides) {
+        const int t = world.addTeam("FRA");
+        Team& team = g_world.teams[t];
+        team.name = side.name;
+        team.category = side.category;
+        team.reserveRank = side.rank;
+        if (side.category == CAT_WOMEN) {
+            women = t;
+            g_world.clubWomen[clubs[0]] = t;
+        } else {
+            team.parent = clubs[0];
+        }
+        if (side.rank == 3) idle = t;
+        else entered.push_back(t);
+    }
+    for (int k = 0; k < 4; ++k) {
+        Competition cup;
+        cup.name = "Coupe " + std::to_string(k);
+        cup.kind = 4;
+        cup.entrants = {k < 3 ? entered : std::vector<int32_t>{women}};
+        cup.stageNames = {"1er tour"};
+        g_career.season.competitions.push_back(cup);
+    }
+    ASSERT_EQ(seasonEntries(women).size(), 4u);
+    EXPECT_TRUE(seasonEntries(idle).empty());
+    g_screen = SCR_SEASON_START;
+    ASSERT_NO_FATAL_FAILURE(recordTexts());
+    frame();
+    for (const char* section : {"Équipe première", "Réserve", "Équipe C", "U19", "U17", "U15"})
+        EXPECT_TRUE(drawn(section)) << section;
+    EXPECT_FALSE(drawn("Section féminine")) << "its block fits in neither column";
+    g_world.clubWomen.erase(clubs[0]);
+}
+
 TEST_F(SeasonEndTest, TeamPlansRowsFollowTheClubsSides) {
     ASSERT_NO_FATAL_FAILURE(finishedCareer(true));
     const int u19 = world.addTeam("FRA");
