@@ -172,6 +172,37 @@ std::string bracketWaitText(int column, int box, bool lower) {
     return column == 0 ? std::string("?") : fmt("Vainq. %d", 2 * box + (lower ? 2 : 1));
 }
 
+namespace {
+
+// A tie on one line of its box: team A, " - ", team B (each in its colour, an
+// absent one "exempt"), the score right-aligned.
+void drawOneLineTie(const Competition& c, const Tie& t, int x0, int yc, int W) {
+    const std::string score = tieScore(c, t);
+    const int scoreW = score.empty() ? 0 : textWidth(score, 10) + 4;
+    const int dashW = textWidth(" - ", 10);
+    const int nameW = std::max((W - 16 - scoreW - dashW) / 2, 8);
+    int x = x0 + 16;
+    for (int side = 0; side < 2; ++side) {
+        const int team = side == 0 ? t.teamA : t.teamB;
+        std::string name = "exempt";
+        Color ink = C_TXT;
+        if (g_world.validTeam(team)) {
+            name = g_world.teams[team].shortName;
+            ink = team == t.winner ? C_GOOD : cvControlled(team) ? C_HI : C_TXT;
+        }
+        name = fitText(name, nameW, 10);
+        drawTextPx(name, x, yc - 5, 10, ink);
+        x += textWidth(name, 10);
+        if (side == 0) {
+            drawTextPx(" - ", x, yc - 5, 10, C_DIM);
+            x += dashW;
+        }
+    }
+    if (!score.empty()) drawTextPx(score, x0 + W - textWidth(score, 10), yc - 5, 10, C_DIM);
+}
+
+}  // namespace
+
 void cvBracket(const Competition& c, int R) {
     const BracketPlan plan = bracketPlan(c);
     if (plan.columns > 0) {
@@ -189,17 +220,23 @@ void cvBracket(const Competition& c, int R) {
                 title = cnt <= 1 ? "Finale" : cnt == 2 ? "Demi-finales" : cnt == 4 ? "Quarts de finale" : "8es de finale";
             }
             drawTextCentered(fitText(title, W - 6, 10), x0 + W / 2 + 10, R + 18, 10, C_HI, false);
+            // A column of more ties than two-line boxes can hold (a big cup's
+            // first knock-out round) gets one-line boxes: "A - B".
+            const bool oneLine = H / v < 22;
+            const int boxH = oneLine ? std::max(H / v - 2, 10) : 22;
             for (int k = 0; k < v; ++k) {
                 const int yc = y0 + (int)((double)H / v * (k + 0.5));
-                DrawRectangle(x0 + 13, yc - 11, W - 10, 22, Color{20, 32, 64, 230});
-                DrawRectangleLines(x0 + 13, yc - 11, W - 10, 22, Color{80, 110, 170, 255});
+                DrawRectangle(x0 + 13, yc - boxH / 2, W - 10, boxH, Color{20, 32, 64, 230});
+                DrawRectangleLines(x0 + 13, yc - boxH / 2, W - 10, boxH, Color{80, 110, 170, 255});
                 if (r >= 1) {
                     const double L = (double)H / std::max(T >> (r - 1), 1);
                     const Color line{120, 140, 190, 255};
                     DrawLine(x0 + 9, y0 + (int)((2 * k + 0.5) * L), x0 + 9, y0 + (int)((2 * k + 1.5) * L), line);
                     DrawLine(x0 + 9, yc, x0 + 13, yc, line);
                 }
-                if (d && k < (int)d->ties.size()) {
+                if (d && k < (int)d->ties.size() && oneLine) {
+                    drawOneLineTie(c, d->ties[k], x0, yc, W);
+                } else if (d && k < (int)d->ties.size()) {
                     const Tie& t = d->ties[k];
                     for (int side = 0; side < 2; ++side) {
                         const int team = side == 0 ? t.teamA : t.teamB;

@@ -198,7 +198,9 @@ TEST_P(CompsRoad, ALigue1ClubBrowsesItsSeasonInDecember) {
         frame();
         ASSERT_EQ(g_cvMode, m);
         picture(std::string("compview_l1_") + MODES[m]);
-        if (m == 2) EXPECT_FALSE(compScorers(g_cv, 0).empty());
+        if (m == 2) {
+            EXPECT_FALSE(compScorers(g_cv, 0).empty());
+        }
         if (m == 4) {
             for (int i = 0; i < 200; ++i) tap(KEY_DOWN);
             picture("compview_l1_rules_end");
