@@ -10,7 +10,6 @@
 
 #include "app/career_screens/coeff_screens.h"
 #include "app/career_screens/season_end_tabs.h"
-#include "app/placeholder_screens.h"
 #include "render/text.h"
 #include "tests/app/honours_screens_state.h"
 #include "tests/app/hub_fixture.h"
