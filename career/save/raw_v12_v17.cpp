@@ -3,6 +3,7 @@
 // reputations, academies and contracts, the league-phase European places and
 // options, and the private life with loans and competition archives.
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 
 #include "career/career.h"
@@ -26,45 +27,38 @@ static_assert(sizeof(ContractRec) == 12, "ContractRec is saved raw");
 
 int32_t competitionCount(const Career& c) { return (int32_t)c.season.competitions.size(); }
 
-// The last of a list of records holding each player id, found for every
-// player of the world. The ids the game gives span a few million values: a
-// table indexed by id, cheaper than a map of hundreds of thousands of nodes;
-// a file whose ids spread wider takes a map.
-struct LastById {
-    static constexpr int64_t MAX_TABLE = int64_t{1} << 24;
-    int64_t low = 0;
-    std::vector<int32_t> table;                   // at id - low: the record's index + 1, 0 none
-    std::unordered_map<int32_t, int32_t> spread;  // id -> the record's index, when the ids spread wider
-    bool wide = false;
+// Whether no two players of the world share an id: a bitmap over the span of
+// their ids (false too when the span is too wide to tell at that cost).
+bool playerIdsUnique() {
+    int64_t lowest = INT64_MAX, highest = INT64_MIN;
+    for (const Team& t : g_world.teams)
+        for (const Player& p : t.squad) {
+            lowest = std::min<int64_t>(lowest, p.id);
+            highest = std::max<int64_t>(highest, p.id);
+        }
+    if (lowest > highest) return true;
+    if (highest - lowest >= (int64_t{1} << 27)) return false;
+    std::vector<uint64_t> seen((size_t)((highest - lowest) / 64 + 1));
+    for (const Team& t : g_world.teams)
+        for (const Player& p : t.squad) {
+            const uint64_t bit = (uint64_t)(p.id - lowest);
+            if (seen[bit / 64] >> (bit % 64) & 1) return false;
+            seen[bit / 64] |= uint64_t{1} << (bit % 64);
+        }
+    return true;
+}
 
-    template <class IdOf>
-    void build(size_t count, IdOf idOf) {
-        if (count == 0) return;
-        int64_t lowest = idOf(0), highest = lowest;
-        for (size_t i = 1; i < count; ++i) {
-            lowest = std::min<int64_t>(lowest, idOf(i));
-            highest = std::max<int64_t>(highest, idOf(i));
+// Whether the women's ids and the contracts are met, every one, in the order
+// of the players holding those ids, as the game writes them.
+bool inPlayerOrder(const std::vector<int32_t>& women, const std::vector<ContractRec>& contracts) {
+    size_t woman = 0, contract = 0;
+    for (const Team& t : g_world.teams)
+        for (const Player& p : t.squad) {
+            if (woman < women.size() && women[woman] == p.id) ++woman;
+            if (contract < contracts.size() && contracts[contract].id == p.id) ++contract;
         }
-        wide = highest - lowest >= MAX_TABLE;
-        if (wide) {
-            spread.reserve(count);
-            for (size_t i = 0; i < count; ++i) spread[idOf(i)] = (int32_t)i;
-            return;
-        }
-        low = lowest;
-        table.assign((size_t)(highest - lowest + 1), 0);
-        for (size_t i = 0; i < count; ++i) table[(size_t)(idOf(i) - low)] = (int32_t)(i + 1);
-    }
-    // The index of the last record with this id, -1 none.
-    int32_t find(int32_t id) const {
-        if (wide) {
-            auto found = spread.find(id);
-            return found == spread.end() ? -1 : found->second;
-        }
-        const int64_t at = (int64_t)id - low;
-        return at >= 0 && at < (int64_t)table.size() ? table[(size_t)at] - 1 : -1;
-    }
-};
+    return woman == women.size() && contract == contracts.size();
+}
 
 }  // namespace
 
@@ -189,22 +183,44 @@ void Career::loadV14(Reader& r) {
     r.vpod(contracts);
     if (!r.ok) return;
 
-    LastById womenIds, contractIds;
-    womenIds.build(women.size(), [&](size_t i) { return women[i]; });
-    contractIds.build(contracts.size(), [&](size_t i) { return contracts[i].id; });
     for (int32_t team : womenPresidents)
         if (g_world.validTeam(team)) g_world.teams[team].presFemale = true;
     for (size_t i = 0; i < g_world.teams.size(); ++i) {
         Team& t = g_world.teams[i];
         if (i < reputations.size()) t.reputation = reputations[i];
         if (i < academies.size()) t.academyLevel = academies[i];
-        for (Player& p : t.squad) {
-            if (womenIds.find(p.id) >= 0) p.female = true;
-            const int32_t found = contractIds.find(p.id);
-            if (found < 0) continue;
-            p.wage = contracts[(size_t)found].wage;
-            p.contractYears = contracts[(size_t)found].years;
-        }
+    }
+    // Every player whose id a list holds takes it (the last contract of an
+    // id). As the game writes them, the lists follow the players, whose ids
+    // are all different: each entry is then the one met at its player's
+    // place, without a set and a map of hundreds of thousands of nodes.
+    if (inPlayerOrder(women, contracts) && playerIdsUnique()) {
+        size_t woman = 0, contract = 0;
+        for (Team& t : g_world.teams)
+            for (Player& p : t.squad) {
+                if (woman < women.size() && women[woman] == p.id) {
+                    p.female = true;
+                    ++woman;
+                }
+                if (contract < contracts.size() && contracts[contract].id == p.id) {
+                    p.wage = contracts[contract].wage;
+                    p.contractYears = contracts[contract].years;
+                    ++contract;
+                }
+            }
+    } else {
+        const std::set<int32_t> womenIds(women.begin(), women.end());
+        std::unordered_map<int32_t, ContractRec> byId;
+        byId.reserve(contracts.size());
+        for (const ContractRec& rec : contracts) byId[rec.id] = rec;
+        for (Team& t : g_world.teams)
+            for (Player& p : t.squad) {
+                if (womenIds.count(p.id)) p.female = true;
+                auto found = byId.find(p.id);
+                if (found == byId.end()) continue;
+                p.wage = found->second.wage;
+                p.contractYears = found->second.years;
+            }
     }
     r.pod(manager.cupLeaveTakings);
     r.pod(manager.tvRights);

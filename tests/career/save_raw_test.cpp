@@ -254,8 +254,8 @@ TEST_F(SaveRaw, RefusalsAndRepairs) {
              EXPECT_EQ(team(1).district, -1);
          }},
         // Contracts and women's flags are stored by player id: every player
-        // holding an id takes the last record of it, whether the ids span
-        // the few millions the game gives or far more.
+        // holding an id takes the last record of it, also where players share
+        // ids and where their ids spread far wider than the game gives them.
         {"two players sharing an id", [&] { shareAnId(team(1), 10); }, true, [&] { expectSharedId(team(1), 10); }},
         {"two players sharing an id, another's id two billion",
          [&] {
