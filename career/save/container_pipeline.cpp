@@ -239,9 +239,10 @@ void work(ChunkPipeline& p, std::unique_ptr<char[]>& gather) {
         bool busy = false;
         for (size_t c = p.joined; c < p.ready && !busy; ++c) {
             PipelineChunk& chunk = p.chunks[c];
+            if (chunk.joining) continue;  // another thread reads it
             const uint64_t from = (uint64_t)c * ZRV_CHUNK;
             chunk.rawLen = (uint32_t)std::min<uint64_t>(ZRV_CHUNK, p.prefixBytes - from);
-            if (chunk.joining || chunk.partsDone < (chunk.rawLen + PART_BYTES - 1) / PART_BYTES) continue;
+            if (chunk.partsDone < (chunk.rawLen + PART_BYTES - 1) / PART_BYTES) continue;
             chunk.joining = true;
             while (p.joined < p.ready && p.chunks[p.joined].joining) ++p.joined;
             const size_t prefix = p.prefix;
