@@ -23,7 +23,6 @@
 #include "career/save/profile.h"
 #include "career/save/raw_save.h"
 #include "career/save/raw_sections.h"
-#include "platform/hugepages.h"
 #include "world/french_clubs.h"
 #include "world/pyramid.h"
 #include "world/rng.h"
@@ -275,7 +274,6 @@ struct AsideBuild {
     std::thread thread;
 
     void run() {
-        adviseThreadHeap();  // the built world's lists and names live on in this thread's heap
         try {
             if (g_loadWorldSource) g_loadWorldSource(world);
             else world.build();
