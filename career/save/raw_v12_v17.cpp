@@ -27,37 +27,19 @@ static_assert(sizeof(ContractRec) == 12, "ContractRec is saved raw");
 
 int32_t competitionCount(const Career& c) { return (int32_t)c.season.competitions.size(); }
 
-// Whether no two players of the world share an id: a bitmap over the span of
-// their ids (false too when the span is too wide to tell at that cost).
-bool playerIdsUnique() {
-    int64_t lowest = INT64_MAX, highest = INT64_MIN;
-    for (const Team& t : g_world.teams)
-        for (const Player& p : t.squad) {
-            lowest = std::min<int64_t>(lowest, p.id);
-            highest = std::max<int64_t>(highest, p.id);
-        }
-    if (lowest > highest) return true;
-    if (highest - lowest >= (int64_t{1} << 27)) return false;
-    std::vector<uint64_t> seen((size_t)((highest - lowest) / 64 + 1));
-    for (const Team& t : g_world.teams)
-        for (const Player& p : t.squad) {
-            const uint64_t bit = (uint64_t)(p.id - lowest);
-            if (seen[bit / 64] >> (bit % 64) & 1) return false;
-            seen[bit / 64] |= uint64_t{1} << (bit % 64);
-        }
+// Whether no two of these player ids are the same: a bitmap over their span
+// (false too when the span is too wide to tell at that cost).
+bool idsUnique(const std::vector<int32_t>& ids) {
+    if (ids.empty()) return true;
+    const auto [lowest, highest] = std::minmax_element(ids.begin(), ids.end());
+    if ((int64_t)*highest - *lowest >= (int64_t{1} << 27)) return false;
+    std::vector<uint64_t> seen((size_t)(((int64_t)*highest - *lowest) / 64 + 1));
+    for (int32_t id : ids) {
+        const uint64_t bit = (uint64_t)((int64_t)id - *lowest);
+        if (seen[bit / 64] >> (bit % 64) & 1) return false;
+        seen[bit / 64] |= uint64_t{1} << (bit % 64);
+    }
     return true;
-}
-
-// Whether the women's ids and the contracts are met, every one, in the order
-// of the players holding those ids, as the game writes them.
-bool inPlayerOrder(const std::vector<int32_t>& women, const std::vector<ContractRec>& contracts) {
-    size_t woman = 0, contract = 0;
-    for (const Team& t : g_world.teams)
-        for (const Player& p : t.squad) {
-            if (woman < women.size() && women[woman] == p.id) ++woman;
-            if (contract < contracts.size() && contracts[contract].id == p.id) ++contract;
-        }
-    return woman == women.size() && contract == contracts.size();
 }
 
 }  // namespace
@@ -192,23 +174,29 @@ void Career::loadV14(Reader& r) {
     }
     // Every player whose id a list holds takes it (the last contract of an
     // id). As the game writes them, the lists follow the players, whose ids
-    // are all different: each entry is then the one met at its player's
-    // place, without a set and a map of hundreds of thousands of nodes.
-    if (inPlayerOrder(women, contracts) && playerIdsUnique()) {
-        size_t woman = 0, contract = 0;
-        for (Team& t : g_world.teams)
-            for (Player& p : t.squad) {
-                if (woman < women.size() && women[woman] == p.id) {
-                    p.female = true;
-                    ++woman;
-                }
-                if (contract < contracts.size() && contracts[contract].id == p.id) {
-                    p.wage = contracts[contract].wage;
-                    p.contractYears = contracts[contract].years;
-                    ++contract;
-                }
+    // are all different: each entry is then the one met at its player's place,
+    // given in one pass without a set and a map of hundreds of thousands of
+    // nodes. Where an entry is not met in that order or two players share an
+    // id, the players are matched again by id, over what the pass gave.
+    size_t players = 0;
+    for (const Team& t : g_world.teams) players += t.squad.size();
+    std::vector<int32_t> ids;
+    ids.reserve(players);
+    size_t woman = 0, contract = 0;
+    for (Team& t : g_world.teams)
+        for (Player& p : t.squad) {
+            ids.push_back(p.id);
+            if (woman < women.size() && women[woman] == p.id) {
+                p.female = true;
+                ++woman;
             }
-    } else {
+            if (contract < contracts.size() && contracts[contract].id == p.id) {
+                p.wage = contracts[contract].wage;
+                p.contractYears = contracts[contract].years;
+                ++contract;
+            }
+        }
+    if (woman != women.size() || contract != contracts.size() || !idsUnique(ids)) {
         const std::set<int32_t> womenIds(women.begin(), women.end());
         std::unordered_map<int32_t, ContractRec> byId;
         byId.reserve(contracts.size());
