@@ -236,6 +236,8 @@ struct Career {
     // Not saved ------------------------------------------------------------------------
     std::vector<int32_t> nationalSuperCups;     // this season's national super cups
     bool careerRulesOff = false;                // setting: plain rules even in a club career
+    std::set<std::pair<int32_t, int32_t>> mgrBooked;  // (competition, match) of the user club paid this season
+    int32_t mgrBookedYear = -1;                 // the season year of mgrBooked
 
     Career() = default;
     Career(Career&&) = default;
@@ -399,6 +401,14 @@ struct Career {
     void updateStatuses();                      // club statuses, contracts and stadium defaults for the season
     void mgrTick();                             // the club's monthly cycle for every month passed
     std::string objectiveText() const;          // the president's objective for the season, as text
+    void boardReview();                         // the president's mid-season review (month 5)
+    // The manager moves to `club` with a fresh club-manager state (the
+    // career's transfer log kept); the months already gone are not paid.
+    void changeClub(int club);
+    void trainingMonth();                       // the monthly training of the user's squad
+    // The user club's share of the league-phase Champions League's television
+    // market pool, with its news line; booked by the caller.
+    int64_t uclMarketPool(std::vector<std::string>& news);
 
     // Status, contracts and wages (club/status, club/contracts): statuses are
     // 0 professional, 1 semi-professional, 2 amateur.
@@ -597,6 +607,9 @@ struct Career {
     void sportingPrepare(int team);                           // computer coach's line-up before a simulation
     // And their start steps of a club career.
     void museumState(int club);                 // creates or refreshes the club's museum
+    void museumLeave(int club);                 // closes the manager's period in the club's museum
+    void supportersInit();                      // creates the missing supporter profiles
+    void personalityMonth(int club);            // the monthly personality step of a club's players
     // And the stadium's: gates, works and the manager's arrival.
     bool supportersEnabled() const;             // the supporters extension runs
     bool supportersBookGate(int competition, int match);  // true when this home gate was not booked before

@@ -3,22 +3,21 @@
 // log and offers, the assistant's switches, financial control) and the plain
 // records held in its lists.
 //
-// Placeholders (club management fills them in; until then a club career has
-// no budget):
-//   Career::mgrInit             does nothing
-//   Career::mgrAfterMatch       does nothing (no prize money, no gate: the
-//                               result write-back keeps its gate estimate)
-//   Career::mgrEndSeason        adds no notice (no verdict, no bankruptcy)
-//   Career::fpfCheck            adds no notice
-//   Career::mgrTick             does nothing (no monthly cycle)
-//   Career::objectiveText       empty
-// All are Career members, declared in career/career.h.
+// The season's money is run by Career members declared in career/career.h:
+// mgrInit, boardReview, changeClub and objectiveText (club/season_budget),
+// mgrTick and trainingMonth (club/monthly), mgrAfterMatch and uclMarketPool
+// (club/match_money), mgrEndSeason and fpfCheck (club/season_end).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
+
+// Training themes 0..5 ("Général" .. "Gardiens") and intensities 0..2
+// ("Légère", "Normale", "Intense"); the index is clamped.
+const char* trainFocusName(int i);
+const char* trainIntName(int i);
 
 // One entry of the transfer log (60 bytes, saved raw).
 struct TransferRec {

@@ -8,6 +8,8 @@ void Career::museumEvents(int, int) {}
 
 void Career::museumState(int) {}
 
+void Career::museumLeave(int) {}
+
 void Career::museumSeasonEnd(bool) {}
 
 void Career::museumEnrich(int, int, const MuseumMatch&) {}

@@ -11,6 +11,7 @@
 //   Career::museumCompetition  does nothing
 //   Career::museumTransfer     does nothing
 //   Career::museumAttendance   does nothing
+//   Career::museumLeave        does nothing
 // The functions are Career members, declared in career/career.h, as is
 // Career::museumEnabled (complete: a plain club career).
 #pragma once

@@ -52,4 +52,10 @@ int personalityAnnualGain(const Career&, const Player&, int change) {
 
 void Career::personalityInitClub(int) {}
 
+void Career::personalityMonth(int) {}
+
+float personalityTrainingMultiplier(const Career&, const Player&) {
+    return 1.0f;
+}
+
 void Career::personalityTransfer(const Player&, int, int) {}

@@ -18,6 +18,8 @@
 //   Career::personalitySeasonEnd   does nothing
 //   Career::personalityRetire      does nothing
 //   Career::personalityTransfer    does nothing
+//   Career::personalityMonth       does nothing
+//   personalityTrainingMultiplier  always 1
 //   personalityAnnualGain          the change unchanged
 //   PersonalityState               holds nothing yet
 #pragma once
@@ -47,6 +49,7 @@ struct PlayerPersonality {
 };
 
 float personalityLearningMultiplier(const Career& career, const Player& player);   // factor on position learning
+float personalityTrainingMultiplier(const Career& career, const Player& player);   // factor on training gains, 0.6..1.45
 int personalitySalary(const Career& career, const Player& player, int club, int wage);  // wage demand, k EUR a year
 // Factor on a team's strength in a simulated match from its first eleven's
 // personalities; 1 when not applicable.

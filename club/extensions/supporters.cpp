@@ -9,6 +9,8 @@ void Career::supportersOnMatchEnd(int, int) {}
 
 void Career::supportersStartSeason() {}
 
+void Career::supportersInit() {}
+
 void Career::supportersOnSeasonEnd() {}
 
 void Career::supportersOnTransfer(const Player&, int, int, int) {}

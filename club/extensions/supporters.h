@@ -6,6 +6,7 @@
 //   Career::supportersPrepareMatch   does nothing
 //   Career::supportersOnMatchEnd     does nothing
 //   Career::supportersStartSeason    does nothing
+//   Career::supportersInit           does nothing
 //   Career::supportersOnSeasonEnd    does nothing
 //   Career::supportersOnTransfer     does nothing
 //   Career::supportersPendingEvent   -1: no celebration is ever due
