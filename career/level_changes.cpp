@@ -139,7 +139,7 @@ void Career::bankruptcyRelegation(std::vector<std::string>& notices) {
     }
     g_world.teams[userTeam].savedEleven.clear();
     addReputation(userTeam, -25);
-    manager.cash = std::max<int64_t>(10, manager.sponsorIncome / 20);
+    manager.cash = std::max<int64_t>(10, manager.budget / 20);
     manager.dncgWarnings = 0;
     manager.presidentConfidence = 50;
 }

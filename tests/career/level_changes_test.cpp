@@ -140,7 +140,7 @@ TEST_F(LevelChanges, BankruptcyRestartsLower) {
         ASSERT_TRUE(g_career.hasDncg());
         g_career.manager.dncgBankrupt = 1;
         g_career.manager.dncgWarnings = 2;
-        g_career.manager.sponsorIncome = 4000;
+        g_career.manager.budget = 4000;   // the restart cash is a twentieth of it
         g_career.manager.cash = -900;
         g_career.bankruptcyRelegation(notices);
         EXPECT_EQ(g_career.tierOfTeam(club), c.to);
