@@ -47,6 +47,25 @@ int relegateTo(Pyramid& pyramid, int pool, int club, int first) {
     return -1;
 }
 
+// The places an administrative relegation leaves: from the relegated club's
+// old division down to its new one, the strongest first team of each
+// division of its area below goes up one, so that every division keeps its
+// size (equal strengths: the lower team index).
+void fillVacatedPlaces(Pyramid& pyramid, int club, int fromTier, int toTier) {
+    for (int t = fromTier + 1; t <= toTier; ++t) {
+        const int below = pyramid.poolIndex(t, pyramid.keyFor(t, club));
+        const int above = pyramid.poolIndex(t - 1, pyramid.keyFor(t - 1, club));
+        if (below < 0 || above < 0) return;
+        int best = -1;
+        for (int32_t team : pyramid.pools[below].teams) {
+            if (team == club || !g_world.validTeam(team) || g_world.teams[team].parent >= 0) continue;
+            if (best < 0 || g_world.teams[team].strength > g_world.teams[best].strength) best = team;
+        }
+        if (best < 0) return;
+        moveClub(pyramid, below, above, best);
+    }
+}
+
 std::string levelLabel(const std::string& name) {
     const size_t cut = name.find(" - ");
     return cut == std::string::npos ? name : name.substr(0, cut);
@@ -100,6 +119,7 @@ void Career::corruptionRelegation(std::vector<std::string>& notices) {
     if (tier < 0) return;
     const int dest = relegateTo(pyramids[p], q, userTeam, tier + 1);
     if (dest < 0) return;
+    fillVacatedPlaces(pyramids[p], userTeam, tier, dest);
     notices.push_back(NEWS_OWN_CLUB + std::string("AFFAIRE DE CORRUPTION : rétrogradation administrative en ") +
                       pyramids[p].tiers[dest].name + ".");
     addReputation(userTeam, -15);
@@ -114,6 +134,7 @@ void Career::bankruptcyRelegation(std::vector<std::string>& notices) {
         const int last = (int)pyramids[p].tiers.size() - 1;
         const int first = std::min(tier < 4 ? 5 : tier + 2, last);
         const int dest = relegateTo(pyramids[p], q, userTeam, first);
+        if (dest >= 0) fillVacatedPlaces(pyramids[p], userTeam, tier, dest);
         if (dest >= 0)
             notices.push_back(NEWS_OWN_CLUB + std::string("DÉPÔT DE BILAN : le club repart en ") + pyramids[p].tiers[dest].name +
                               " (rétrogradation administrative).");

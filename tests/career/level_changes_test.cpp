@@ -208,3 +208,42 @@ TEST_F(LevelChanges, FoundedClubsTakeTheirPlaces) {
     EXPECT_EQ(g_career.clubDebuts[1].club, brazilian);
     EXPECT_EQ(g_career.clubDebuts[1].year, 2028);
 }
+
+TEST_F(LevelChanges, AnAdministrativeRelegationLeavesNoDivisionShort) {
+    for (bool bankruptcy : {true, false}) {
+        SCOPED_TRACE(bankruptcy);
+        g_career = Career();
+        notices.clear();
+        const int club = userClubAt(4, 0);
+        Pyramid& france = g_career.pyramids[0];
+        // Three more clubs in each division; the strongest of each lower one is index 1.
+        std::vector<std::vector<int32_t>> added(4);
+        for (int t = 0; t < 4; ++t)
+            for (int i = 0; i < 3; ++i) {
+                const int team = named("Club " + std::to_string(t) + std::to_string(i));
+                g_world.teams[team].strength = i == 1 ? 70.0f : 50.0f;
+                france.pools[t].teams.push_back(team);
+                france.pools[t].groups[0].push_back(team);
+                added[t].push_back(team);
+            }
+        const int reserve = named("Club 1 B");
+        g_world.teams[reserve].parent = added[0][0];
+        g_world.teams[reserve].strength = 90.0f;
+        france.pools[1].teams.push_back(reserve);
+        france.pools[1].groups[0].push_back(reserve);
+        if (bankruptcy) {
+            g_career.manager.dncgBankrupt = 1;
+            g_career.bankruptcyRelegation(notices);
+        } else {
+            g_career.life.adminRelegation = 1;
+            g_career.corruptionRelegation(notices);
+        }
+        const int to = bankruptcy ? 3 : 1;
+        EXPECT_EQ(g_career.tierOfTeam(club), to);
+        EXPECT_EQ(france.pools[0].teams.size(), 4u);
+        EXPECT_EQ(france.pools[1].teams.size(), 4u);
+        for (int t = 1; t <= to; ++t) EXPECT_EQ(g_career.tierOfTeam(added[t][1]), t - 1) << "the strongest of " << t;
+        EXPECT_EQ(g_career.tierOfTeam(reserve), 1) << "a reserve side never takes the place";
+        for (int t = to + 1; t < 4; ++t) EXPECT_EQ(g_career.tierOfTeam(added[t][1]), t);
+    }
+}
