@@ -74,7 +74,7 @@ TEST_F(HubPanels, TheObjectiveLineShowsThePlaceOnceTheClubHasPlayed) {
         g_career.manager.objectiveRank = 2;
         firstMatchday(c.mine, c.theirs, c.other);
         line = hubObjectiveLine();
-        EXPECT_EQ(line.text, std::string("Objectif : ") + c.suffix);
+        EXPECT_EQ(line.text, "Objectif : " + g_career.objectiveText() + c.suffix);
         EXPECT_TRUE(sameColor(line.color, c.color)) << c.suffix;
     }
 }
