@@ -237,7 +237,6 @@ struct Career {
     std::vector<int32_t> nationalSuperCups;     // this season's national super cups
     bool careerRulesOff = false;                // setting: plain rules even in a club career
     std::set<std::pair<int32_t, int32_t>> mgrBooked;  // (competition, match) of the user club paid this season
-    int32_t mgrBookedYear = -1;                 // the season year of mgrBooked
 
     Career() = default;
     Career(Career&&) = default;

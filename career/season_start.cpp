@@ -75,6 +75,7 @@ void Career::announceFinalVenues() {
 
 void Career::startSeason() {
     finalVenues.clear();
+    mgrBooked.clear();   // competition indices name this season's competitions from now on
     rebuildLevelCache(*this);
     resetSchedule(*this);
     startLeagues();

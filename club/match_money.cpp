@@ -295,7 +295,6 @@ void Career::mgrAfterMatch(int c, int match) {
     const int club = userTeam;
     if (!r.played || (r.home != club && r.away != club)) return;
     // A fixture is paid once; a repeated call only lets the months catch up.
-    if (mgrBookedYear != season.year) mgrBooked.clear(), mgrBookedYear = season.year;
     if (!mgrBooked.insert({c, match}).second) {
         mgrTick();
         return;

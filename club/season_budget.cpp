@@ -51,13 +51,13 @@ void setObjective(ManagerState& m, int tier, int n, int h, int promoted, int rel
     }
 }
 
+}  // namespace
+
 void clearFinancialControl(ManagerState& m) {
     m.dncgWarnings = 0;
     m.dncgBankrupt = 0;
     m.dncgWageCap = 0;
 }
-
-}  // namespace
 
 bool findClubLeague(const Career& career, int team, ClubLeague& out) {
     int p = -1, q = -1, g = -1;
@@ -105,7 +105,6 @@ void Career::mgrInit() {
     m.mercatoPressBits = 0;
     m.jokerUsed = 0;
     if (!m.managerMode) m.noSacking = 1;
-    mgrBooked.clear();
 
     ClubLeague league;
     if (!findClubLeague(*this, userTeam, league)) return;

@@ -25,12 +25,6 @@ constexpr int KEEP_SQUAD = 17;        // below it a player whose contract ends s
 constexpr int SEMI_PRO_KEEP = 16;     // semi-professional departures stop at this squad size
 constexpr int MIN_SUPPORTERS = 50;
 
-void clearFinancialControl(ManagerState& m) {
-    m.dncgWarnings = 0;
-    m.dncgBankrupt = 0;
-    m.dncgWageCap = 0;
-}
-
 // Final position a (1 the champion) of the club in its league and the league's size f.
 bool finalPosition(const Career& career, const ClubLeague& league, int club, int& a, int& f) {
     const int c = leagueCompOf(career, league);

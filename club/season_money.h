@@ -24,6 +24,11 @@ bool findClubLeague(const Career& career, int team, ClubLeague& out);
 // The league competition of the group, -1 when the season has none.
 int leagueCompOf(const Career& career, const ClubLeague& league);
 
+struct ManagerState;
+
+// The French financial control's warnings, bankruptcy flag and wage cap back to 0.
+void clearFinancialControl(ManagerState& m);
+
 // Month k (1..11) of a yearly amount paid in eleven parts that sum to it:
 // trunc(Y k / 11) - trunc(Y (k - 1) / 11); k is clamped to 1..11.
 int64_t monthlyPart(int64_t yearly, int k);
