@@ -21,6 +21,7 @@
 #include "app/career_screens/season_end.h"
 #include "app/career_screens/season_start.h"
 #include "app/career_screens/team_plans.h"
+#include "app/club_screens/friendlies_referees.h"
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/main_menu.h"
 #include "app/matchday/match_screen.h"
@@ -76,8 +77,8 @@ ScreenEntry g_screens[] = {
     {"screenCustomList", placeholderRun<32>, nullptr, true, true},  // 32
     {"screenStaff", placeholderRun<33>, nullptr, true, true},  // 33
     {"screenReserves", placeholderRun<34>, nullptr, true, true},  // 34
-    {"screenFriendlies", placeholderRun<35>, nullptr, true, true},  // 35
-    {"screenReferees", placeholderRun<36>, nullptr, true, true},  // 36
+    {"screenFriendlies", screenFriendlies, nullptr, true, true},  // 35
+    {"screenReferees", screenReferees, nullptr, true, true},  // 36
     {"screenClubMenu", placeholderRun<37>, nullptr, true, true},  // 37
     {"screenTvIntro", nullptr, screenTvIntro, true, false},  // 38
     {"screenArticle", screenArticle, nullptr, true, true},  // 39
