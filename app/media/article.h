@@ -1,28 +1,37 @@
 // The newspaper side of a finished match: the report written from the
-// post-match record, its title shown in the press strip of the post-match
-// pages, and the post-match jingle.
+// post-match record (masthead, headline, paragraphs), its title shown in the
+// press strip of the post-match pages and on the article screen, and the
+// post-match jingle.
 //
 // Placeholders until the media screens are built:
-//   makeArticle     writes nothing: g_articleTitle stays empty, returns false
-//   postJingle      plays jingle 0 after a win (a shoot-out win counts) of a
-//                   side steered by a person (a controlled team in a career,
-//                   a side with a controller in a friendly); nothing else
 //   showSeasonArticle   opens nothing
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct PostInfo;
 
-// The title of the last article, shown in the post-match pages' press strip.
+// The last article, replaced wholesale by each makeArticle (and by the season
+// preview): the upper-cased masthead, the headline, the paragraphs in
+// reading order.
+extern std::string g_paper;
 extern std::string g_articleTitle;
+extern std::vector<std::string> g_article;
 
-// Writes the newspaper report of the match (its title into g_articleTitle);
-// true when it also wrote a cup news item (a decided knock-out tie of a
-// controlled team in a competition that is not a league).
+// Writes the newspaper report of the match into the three globals; true
+// exactly when it also wrote the cup news (the match decided a knock-out tie
+// of a controlled team in a running career, in a competition that is neither
+// a league, the play-offs nor friendlies), which then opens the article.
 bool makeArticle(const PostInfo& post);
-// The victory jingle after a match won by the user's side.
+// After g_post: the victory jingle when the user's side won (a shoot-out win
+// counts), the trophy jingle instead after a "SACRE" title unless the trophy
+// ceremony already played; nothing otherwise.
 void postJingle();
 // After a season change of a club career: the start-of-season newspaper page
 // over the hub.
 void showSeasonArticle();
+
+// Upper-cases ASCII letters and the accented Latin letters (é → É, ç → Ç,
+// œ → Œ) of a UTF-8 text; other bytes are kept.
+std::string upperMasthead(const std::string& s);

@@ -1,0 +1,263 @@
+// The newspaper report of a finished match: masthead, headline, paragraphs and
+// the cup news that takes over the page when the match decided a tie of one of
+// the user's teams; and the jingle that follows a win. Draws nothing.
+#include "app/media/article.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/career_screens/career_labels.h"
+#include "app/matchday/launch.h"
+#include "app/matchday/post_record.h"
+#include "app/matchday/setup.h"
+#include "audio/audio.h"
+#include "career/career.h"
+#include "competition/competition.h"
+#include "world/rng.h"
+#include "world/text.h"
+#include "world/world.h"
+
+std::string g_paper;
+std::string g_articleTitle;
+std::vector<std::string> g_article;
+
+void showSeasonArticle() {}
+
+std::string upperMasthead(const std::string& s) {
+    std::string out = s;
+    for (size_t i = 0; i < out.size(); ++i) {
+        unsigned char c = (unsigned char)out[i];
+        if (c >= 'a' && c <= 'z') {
+            out[i] = (char)(c - 'a' + 'A');
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            // à..þ except ÷ sit 0x20 above their capitals; ÿ has its own
+            unsigned char d = (unsigned char)out[i + 1];
+            if (d >= 0xA0 && d <= 0xBE && d != 0xB7) out[i + 1] = (char)(d - 0x20);
+            ++i;
+        } else if (c == 0xC5 && i + 1 < out.size()) {
+            unsigned char d = (unsigned char)out[i + 1];
+            if (d == 0x93) out[i + 1] = (char)0x92;   // œ → Œ
+            ++i;
+        } else if (c >= 0xC0) {
+            // other multi-byte letters are kept; skip their continuation bytes
+            while (i + 1 < out.size() && ((unsigned char)out[i + 1] & 0xC0) == 0x80) ++i;
+        }
+    }
+    return out;
+}
+
+static const Team* teamAt(int t) {
+    return t >= 0 && t < (int)g_world.teams.size() ? &g_world.teams[t] : nullptr;
+}
+static std::string nameOf(int t) {
+    const Team* team = teamAt(t);
+    return team ? team->name : std::string();
+}
+static std::string gazetteOf(int t) {
+    const Team* team = teamAt(t);
+    std::string town = team ? (team->town.empty() ? team->name : team->town) : std::string();
+    return upperMasthead("LA GAZETTE DE " + town);
+}
+
+// The side that won the match: 0 home, 1 away, -1 none.
+static int winnerSide(const PostInfo& p) {
+    if (p.homeScore != p.awayScore) return p.homeScore > p.awayScore ? 0 : 1;
+    if (p.homePens >= 0) return p.homePens > p.awayPens ? 0 : 1;
+    return -1;
+}
+
+static bool controlled(int team) {
+    const std::vector<int32_t>& mine = g_career.season.controlledTeams;
+    return team >= 0 && std::find(mine.begin(), mine.end(), team) != mine.end();
+}
+
+static std::string joined(const std::vector<std::string>& items) {
+    std::string out;
+    for (size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + items[i];
+    return out;
+}
+
+// The report paragraphs after the headline: score line, scorers, cards,
+// narrative and crowd.
+static void writeReport(const PostInfo& p, int win, const std::string& W, const std::string& L) {
+    const std::string home = nameOf(p.home), away = nameOf(p.away);
+    std::string score = fmt("%s (%s) - %s (%s) : %d-%d", home.c_str(), shortLevel(p.home).c_str(), away.c_str(),
+                            shortLevel(p.away).c_str(), p.homeScore, p.awayScore);
+    if (p.extraTime) score += " après prolongation";
+    if (p.homePens >= 0) score += fmt(" (%d-%d aux tirs au but)", p.homePens, p.awayPens);
+    g_article.push_back(score + ". " + p.title + ".");
+
+    std::vector<std::string> goals, cards;
+    int reds = 0;
+    for (const EvLine& e : p.events) {
+        if (e.kind == MEvKind::Goal || e.kind == MEvKind::OwnGoal) goals.push_back(e.text + fmt(" (%d')", e.minute));
+        if (e.kind == MEvKind::Yellow || e.kind == MEvKind::Red)
+            cards.push_back(e.text + (e.kind == MEvKind::Red ? " (rouge)" : ""));
+        if (e.kind == MEvKind::Red) ++reds;
+    }
+    g_article.push_back(goals.empty() ? std::string("Aucun but n'a été marqué dans cette rencontre fermée.")
+                                      : "Buts : " + joined(goals) + ".");
+    if (!cards.empty()) g_article.push_back("Avertissements et expulsions : " + joined(cards) + ".");
+
+    const int margin = std::abs(p.homeScore - p.awayScore);
+    std::string story;
+    if (win < 0)
+        story = "Les deux équipes se sont rendu coup pour coup sans parvenir à se départager dans le temps réglementaire.";
+    else if (margin < 3)
+        story = "Dans un match disputé, " + W + " a su faire la différence au moment opportun, " + L +
+                " ayant manqué de réalisme.";
+    else
+        story = W + " a dominé la rencontre de bout en bout, sans jamais laisser " + L + " revenir dans le match.";
+    if (reds >= 1) story += fmt(" L'expulsion%s a pesé sur la physionomie de la partie.", reds >= 2 ? "s" : "");
+    if (p.possession >= 0) {
+        const Team* h = teamAt(p.home);
+        story += fmt(" Possession : %d %% pour %s, %d tirs contre %d.", (int)std::lround(p.possession),
+                     h ? h->shortName.c_str() : "", p.homeShots, p.awayShots);
+    }
+    g_article.push_back(story);
+
+    const Team* h = teamAt(p.home);
+    if (h && h->stadiumInfo.initialised) {
+        int n = h->stadiumInfo.lastAttendance;
+        if (n <= 0) {
+            float places = 0;
+            for (const StandInfo& s : h->stadiumInfo.stands) places += (float)(s.capacity + s.vipSeats);
+            n = (int)(0.7f * places);
+        }
+        g_article.push_back(fmt("Spectateurs : %d au ", n) + h->stadium + ".");
+    }
+}
+
+// The cup news of a decided tie of a controlled team; false when the match
+// decided none.
+static bool writeCupNews(const PostInfo& p) {
+    if (!g_careerActive) return false;
+    const std::vector<Competition>& comps = g_career.season.competitions;
+    if (p.comp < 0 || p.comp >= (int)comps.size()) return false;
+    const Competition& c = comps[p.comp];
+    if (c.format == FMT_LEAGUE || c.kind == 10 || c.kind == 12) return false;
+    if (p.match < 0 || p.match >= (int)c.matches.size()) return false;
+    const int s = c.stageOfMatch(p.match);
+    if (s < 0) return false;
+    const Stage& stage = c.stages[s];
+    const int tieIndex = c.matches[p.match].tie;
+    if (tieIndex < 0 || tieIndex >= (int)stage.ties.size()) return false;
+    const Tie& tie = stage.ties[tieIndex];
+    if (tie.winner < 0) return false;
+    int u, o;
+    if (controlled(tie.teamA)) u = tie.teamA, o = tie.teamB;
+    else if (controlled(tie.teamB)) u = tie.teamB, o = tie.teamA;
+    else return false;
+    if (u < 0 || o < 0) return false;
+
+    const std::string& stageName = stage.name;
+    const bool final = stageName == "Finale";
+    std::string next;
+    if (!final) {
+        int at = -1;
+        for (int i = 0; i < (int)c.stageNames.size(); ++i)
+            if (c.stageNames[i] == stageName) at = i;
+        if (at >= 0 && at + 1 < (int)c.stageNames.size()) next = c.stageNames[at + 1];
+    }
+    const int uL = teamLevel(u), oL = teamLevel(o);
+    const bool giantKilling = uL <= 98 && oL <= 98 && uL - oL >= 2;
+    g_paper = uL <= 2 ? std::string("LE JOURNAL DU FOOT") : gazetteOf(u);
+    const std::string& comp = c.name;
+    const std::string U = nameOf(u), O = nameOf(o);
+
+    std::vector<std::string> news;
+    if (tie.winner == u) {
+        if (final) {
+            const bool feminine = comp.rfind("Coupe", 0) == 0 || comp.rfind("Ligue", 0) == 0 ||
+                                  comp.rfind("Supercoupe", 0) == 0;
+            g_articleTitle = "SACRE ! " + U + " remporte " + (feminine ? "la " : "le ") + comp + " !";
+            news.push_back(U + " soulève le trophée après sa victoire en finale face à " + O +
+                           ". Une soirée historique pour le club et ses supporters.");
+        } else {
+            news.push_back(fmt("%s a validé son billet pour %s en éliminant %s (%s).", U.c_str(),
+                               next.empty() ? "le tour suivant" : next.c_str(), O.c_str(), shortLevel(o).c_str()));
+            if (giantKilling) {
+                g_articleTitle = comp + " : l'exploit de " + U + " qui sort " + O + " !";
+                news.push_back("Le petit poucet a fait tomber un club de l'échelon supérieur : la ville entière rêve "
+                               "déjà du prochain tirage au sort.");
+            } else {
+                g_articleTitle = fmt("%s : %s file %s !", comp.c_str(), U.c_str(),
+                                     next.empty() ? "au tour suivant" : ("en " + next).c_str());
+                const std::string& manager = g_career.managerName;
+                news.push_back("Le vestiaire savoure, mais " + (manager.empty() ? std::string("l'entraîneur") : manager) +
+                               " prévient : « Rien n'est fait, il faudra confirmer au prochain tour. »");
+            }
+        }
+    } else {
+        const std::string where = final ? std::string("en finale") : "au stade des " + stageName;
+        news.push_back(fmt("%s est éliminé %s par %s (%s).", U.c_str(), where.c_str(), O.c_str(),
+                           shortLevel(o).c_str()));
+        if (final) {
+            g_articleTitle = comp + " : " + U + " s'incline en finale";
+            news.push_back("Une finale perdue qui laisse des regrets, mais un parcours qui restera dans les mémoires.");
+        } else {
+            g_articleTitle = comp + " : fin de l'aventure pour " + U;
+            news.push_back("Les joueurs devront vite digérer cette déception et se concentrer sur le championnat.");
+        }
+        if (oL - uL >= 2) g_articleTitle = comp + " : " + U + " tombe face au petit poucet " + O + " !";
+    }
+    g_article.insert(g_article.begin(), news.begin(), news.end());
+    return true;
+}
+
+bool makeArticle(const PostInfo& p) {
+    const int level = teamLevel(p.home);
+    g_paper = level >= 99 || level <= 2 ? std::string("LE JOURNAL DU FOOT") : gazetteOf(p.home);
+
+    const int32_t seed32 = (int32_t)(31u * (uint32_t)p.home + 17u * (uint32_t)p.away + 7u * (uint32_t)p.homeScore +
+                                     (uint32_t)p.awayScore);
+    Rng rng((uint64_t)(int64_t)seed32);
+    const int win = winnerSide(p);
+    const std::string home = nameOf(p.home), away = nameOf(p.away);
+    const std::string W = win < 0 ? std::string() : win == 0 ? home : away;
+    const std::string L = win < 0 ? std::string() : win == 0 ? away : home;
+    const int margin = std::abs(p.homeScore - p.awayScore);
+
+    static const char* const DRAW[] = {"%s et %s se neutralisent", "Match nul entre %s et %s",
+                                       "Chacun sa part pour %s et %s"};
+    static const char* const ROUT[] = {"%s écrase %s", "Démonstration de %s face à %s", "%s corrige %s"};
+    static const char* const CLEAR[] = {"%s s'impose avec autorité contre %s", "Succès net de %s devant %s"};
+    static const char* const NARROW[] = {"%s arrache la victoire face à %s", "%s s'impose de justesse contre %s",
+                                         "Courte victoire de %s face à %s"};
+    if (win < 0) g_articleTitle = fmt(DRAW[rng.next() % 3], home.c_str(), away.c_str());
+    else if (margin == 0) g_articleTitle = fmt("%s passe aux tirs au but !", W.c_str());
+    else if (margin >= 3) g_articleTitle = fmt(ROUT[rng.next() % 3], W.c_str(), L.c_str());
+    else if (margin == 2) g_articleTitle = fmt(CLEAR[rng.next() % 2], W.c_str(), L.c_str());
+    else g_articleTitle = fmt(NARROW[rng.next() % 3], W.c_str(), L.c_str());
+
+    const Team* h = teamAt(p.home);
+    const Team* a = teamAt(p.away);
+    if (margin > 0 && win == 1 && h && a && h->strength - 8 > a->strength)
+        g_articleTitle = fmt("Exploit de %s sur la pelouse de %s !", W.c_str(), home.c_str());
+
+    g_article.clear();
+    writeReport(p, win, W, L);
+    return writeCupNews(p);
+}
+
+void postJingle() {
+    const PostInfo& p = g_post;
+    int side = -1;
+    if (g_careerActive) {
+        if (controlled(p.home)) side = 0;
+        else if (controlled(p.away)) side = 1;
+    } else {
+        const int* c = g_setup.control;
+        if (std::find(c, c + 6, 0) != c + 6) side = 0;
+        else if (std::find(c, c + 6, 1) != c + 6) side = 1;
+    }
+    if (side < 0) return;
+    const int mine = side == 0 ? p.homeScore : p.awayScore, theirs = side == 0 ? p.awayScore : p.homeScore;
+    const int minePens = side == 0 ? p.homePens : p.awayPens, theirPens = side == 0 ? p.awayPens : p.homePens;
+    if (!(mine > theirs || (mine == theirs && p.homePens >= 0 && minePens > theirPens))) return;
+    if (g_articleTitle.rfind("SACRE", 0) == 0) {
+        if (!g_trophyShown) audioJingle(2);
+    } else {
+        audioJingle(0);
+    }
+}
