@@ -399,7 +399,10 @@ static void drawSheetPage(const PostInfo& p, int C, float postT) {
         drawBarRow(p, "Tirs", p.homeShots, p.awayShots, E + 20, postT);
     }
     DrawRectangle(20, 324, 600, 18, Color{238, 232, 214, 255});
-    drawTextPx(fitText(fmt("PRESSE : %s", g_articleTitle.c_str()), 580, 10), 28, 328, 10, Color{30, 30, 30, 255});
+    // the headline is translated on its own: it often begins with a competition
+    // name that a pattern around it would split at the wrong " : "
+    drawTextPx(fitText(i18n::text("PRESSE : ") + i18n::text(g_articleTitle), 580, 10), 28, 328, 10,
+               Color{30, 30, 30, 255});
     drawFooter(p.hasStats ? "OK : continuer   Gauche/Droite : statistiques, stade et recette   Tab : article"
                           : "OK : continuer   Tab : lire l'article");
 }

@@ -124,7 +124,10 @@ TEST_F(WriteBack, ALevelKnockOutWithoutAShootoutIsStoredAsAHomeWinOnPenalties) {
     EXPECT_EQ(g_post.match, 0);
     EXPECT_EQ(g_pending, std::make_pair(-1, -1));
     EXPECT_TRUE(g_needAdvance);
-    EXPECT_EQ(g_screen, SCR_POST);
+    EXPECT_EQ(g_screen, SCR_ARTICLE) << "the user's side won the final: the newspaper opens";
+    EXPECT_EQ(g_articleTitle.rfind("SACRE ! ", 0), 0u) << g_articleTitle;
+    ASSERT_FALSE(g_career.season.news.empty());
+    EXPECT_EQ(g_career.season.news.back(), "Presse : " + g_articleTitle);
     for (const auto& [player, condition] : conditions) EXPECT_EQ(player->condition, condition) << player->name;
 }
 

@@ -161,7 +161,9 @@ TEST_F(UserMatches, ASimulatedLeagueMatchIsRecordedAndOpensThePostMatchPages) {
     EXPECT_EQ(g_mctx.comp, -1);
     EXPECT_EQ(g_mctx.match, -1);
     EXPECT_EQ(g_mctx.returnScreen, SCR_HUB);
-    for (const std::string& line : g_career.season.news) EXPECT_NE(line.rfind("Presse : ", 0), 0u) << line;
+    EXPECT_FALSE(g_articleTitle.empty());
+    ASSERT_FALSE(g_career.season.news.empty());
+    EXPECT_EQ(g_career.season.news.back(), "Presse : " + g_articleTitle) << "the report's headline joins the news";
 }
 
 TEST_F(UserMatches, NothingHappensWithoutAnUnplayedPendingFixture) {
