@@ -6,7 +6,7 @@
 // builds their screen: the career, club, media and editor screens with the
 // issues of their subsystems. The television screens 38, 39,
 // 44 and 84 and the draw ceremony 42 are titled cards until the media
-// screens are built; the career screens 28, 30, 72 and 73 are the hub's
+// screens are built; the career screens 72 and 73 are the hub's
 // cards (app/career_screens/career_standins.h) until theirs are. Screen 2
 // launches a career match of the sporting-director career at once; screen 71,
 // once built, shows the cup editor when the competition editor is in its cup
@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "app/career_screens/career_standins.h"
+#include "app/career_screens/club_posts.h"
 #include "app/career_screens/coeff_screens.h"
 #include "app/career_screens/comps_screens.h"
 #include "app/career_screens/history_screens.h"

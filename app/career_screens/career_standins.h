@@ -1,21 +1,14 @@
 // Screens of the career the hub opens before their own screens are built:
-// the best-player ceremony (72), the regional status choice (30), the job
-// offers after a sacking (28) and the league season awards ceremony (73).
+// the best-player ceremony (72) and the league season awards ceremony (73).
 //
 // Placeholders until the career screens that follow the hub are built:
 //   screenBallon        a card of the edition's winners; any key marks a
 //                       pending edition shown, sets g_needAdvance when no
 //                       match is pending and returns to the hub
-//   screenStatus        a card; back clears the pending status choice and
-//                       returns to the hub
 //   screenSeasonAwards  a card of the edition; any key marks a new edition
 //                       shown, saves and returns to the season-end page (a
 //                       replayed edition returns to the hub)
-//   screenJobs          offers no club: its only row quits the career for
-//                       the main menu, unsaved
 #pragma once
 
 void screenBallon();
-void screenStatus();
-void screenJobs();
 void screenSeasonAwards();

@@ -51,30 +51,6 @@ void screenBallon() {
     openHub();
 }
 
-void screenStatus() {
-    drawBackground("Statut du club");
-    notYet(160);
-    drawFooter("Retour");
-    if (!IN.back) return;
-    g_career.manager.statusChoiceOpen = 0;
-    openHub();
-}
-
-void screenJobs() {
-    static ListW list;
-    drawBackground("Vous êtes licencié");
-    drawTextCentered("Le président a mis fin à votre contrat. Des clubs vous proposent de prendre leur équipe :", 320,
-                     40, TEXT, C_TXT, true);
-    auto drawRow = [](int, int x, int y, bool selected) {
-        drawTextCentered("Quitter la carrière", x + 260, y + 3, TEXT, selected ? BLACK : C_TXT, false);
-    };
-    const int chosen = listRun(list, 1, 60, 60, 520, 8, 16, drawRow, true);
-    drawFooter("OK : accepter l'offre");
-    if (chosen != 0) return;
-    g_careerActive = false;
-    g_screen = SCR_MAIN;
-}
-
 void screenSeasonAwards() {
     const int edition = g_awardEdition;
     const bool known = edition >= 0 && edition < (int)g_career.seasonAwards.size();

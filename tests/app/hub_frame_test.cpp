@@ -253,7 +253,7 @@ TEST_F(HubFrame, TheStatusChoiceOpensPreselectedWhereTheDivisionLeavesItFree) {
             EXPECT_LT(g_statusLW.hl, 0);
         }
     }
-    // The stand-in's back clears the choice.
+    // Back clears the choice.
     g_fakeStatus = -1;
     frame();
     ASSERT_EQ(g_screen, SCR_STATUS);

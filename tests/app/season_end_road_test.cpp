@@ -104,7 +104,7 @@ protected:
             frame();
             const bool hub = g_screen == SCR_HUB && !g_confirm.active && !g_needAdvance;
             quiet = hub ? quiet + 1 : 0;
-            if (g_screen == SCR_STATUS) tap(KEY_ESCAPE);   // the status choice's stand-in leaves on back
+            if (g_screen == SCR_STATUS) tap(KEY_ESCAPE);   // back keeps the status
             else if (!hub && (g_screen != SCR_HUB || g_confirm.active)) tap(KEY_ENTER);
         }
         ASSERT_EQ(quiet, 5) << "the hub does not settle: screen " << g_screen;
