@@ -169,8 +169,8 @@ struct Career {
     std::vector<std::string> reconversions;     // lines on retired players who became staff
 
     // Nations leagues ------------------------------------------------------------------
-    std::vector<int8_t> nlLevels;               // per nation its nations-league level
-    int32_t nlComp = -1;                        // the running nations league
+    std::vector<int8_t> nlLevels;               // per nation its league (0 A .. 3 D, -1 none); empty or one per nation
+    int32_t nlYear = -1;                        // first year of the running edition, -1 none
 
     Opts opts;                                  // the eight options, CareerOption
     NewEuroSpots newEuroSpots;                  // places in the league-phase format

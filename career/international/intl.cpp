@@ -113,6 +113,10 @@ int wcSlots(int conf) {
 }
 
 std::vector<std::vector<int32_t>> potGroups(std::vector<int32_t> teams, int groupCount, int fixedTeam) {
+    return potGroups(std::move(teams), groupCount, fixedTeam, g_rng);
+}
+
+std::vector<std::vector<int32_t>> potGroups(std::vector<int32_t> teams, int groupCount, int fixedTeam, Rng& rng) {
     const int count = std::max(groupCount, 1);
     sortByRating(teams);
     std::vector<std::vector<int32_t>> groups(count);
@@ -123,7 +127,7 @@ std::vector<std::vector<int32_t>> potGroups(std::vector<int32_t> teams, int grou
     std::vector<int> order(count);
     for (size_t next = 0; next < teams.size(); next += count) {
         std::vector<int32_t> pot(teams.begin() + next, teams.begin() + std::min(teams.size(), next + count));
-        if (pot.size() >= 2) g_rng.shuffle(pot);
+        if (pot.size() >= 2) rng.shuffle(pot);
         // Each pot goes to the smallest groups first, the lowest index first among equals.
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(),
@@ -210,11 +214,7 @@ int makeKO(Season& season, const std::string& name, const std::vector<std::pair<
     return addCompPublic(season, std::move(c));
 }
 
-void nlSetup(Career&, int) {}
-
 void youthNewIntl(Career&, int, bool, const std::vector<int>&, int, const std::vector<int>&) {}
-
-void nlOnCompDone(int) {}
 
 void youthQualify(int) {}
 

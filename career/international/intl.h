@@ -3,12 +3,11 @@
 // play-offs and final tournament, and the builders of their competitions.
 // The career's start is Career::newInternational (tournaments.cpp).
 //
-// Placeholders until the rest of the international competitions are built
-// (13: continental and international competitions):
-//   nlSetup       creates no nations league
-//   nlOnCompDone  does nothing
-//   qualifyIntl   writes the final tournament's result line; every qualifying
-//                 kind goes straight to the final checks
+// The qualification steps and play-offs are in qualification.cpp, the
+// nations leagues in nations_league.cpp.
+//
+// Placeholders until the youth internationals are built (13: continental and
+// international competitions):
 //   youthNewIntl  starts nothing (types 7 to 13)
 //   youthQualify  does nothing
 //   youthNationTeam  knows no youth or women's national team (-1)
@@ -20,7 +19,10 @@
 #include <vector>
 
 struct Career;
+struct Competition;
 struct Season;
+struct Standing;
+struct Rng;
 
 // The running tournament (g_intl, one per program).
 struct IntlState {
@@ -74,6 +76,8 @@ int wcSlots(int conf);
 // more is taken out of the list and heads group 0 alone, listed or not.
 // A group count below 1 counts as 1.
 std::vector<std::vector<int32_t>> potGroups(std::vector<int32_t> teams, int groupCount, int fixedTeam);
+// The same draw on a generator of the caller's.
+std::vector<std::vector<int32_t>> potGroups(std::vector<int32_t> teams, int groupCount, int fixedTeam, Rng& rng);
 // Strongest against weakest over a list given best first: (last, first),
 // (second last, second)...; the middle team of an odd list is left out.
 std::vector<std::pair<int32_t, int32_t>> rankedPairs(const std::vector<int32_t>& teams);
@@ -96,8 +100,6 @@ int makeKO(Season& season, const std::string& name, const std::vector<std::pair<
 // Builds the final tournament of a senior tournament career from g_intl (the
 // finalists completed by strength, the groups drawn) and records its index.
 void createFinals(Career& career);
-// Sets up the nations leagues of a senior career starting in `seasonYear`.
-void nlSetup(Career& career, int seasonYear);
 // A youth, Olympic or women's tournament career (types 7 to 13).
 void youthNewIntl(Career& career, int type, bool qualifiers, const std::vector<int>& controlled, int year,
                   const std::vector<int>& hosts);
@@ -109,6 +111,50 @@ void youthNewIntl(Career& career, int type, bool qualifiers, const std::vector<i
 void nlOnCompDone(int competition);
 void qualifyIntl(int competition);
 void youthQualify(int competition);
+
+// Qualification ------------------------------------------------------------------------
+// The teams of a group stage (the competition's first stage) by finishing
+// position: entry k holds every group's k-th, ranked by points per match,
+// goal difference and goals scored, equal teams in group order.
+std::vector<std::vector<Standing>> byPosition(const Competition& competition);
+// The teams of every row of entry 0, then of entry 1, and so on.
+std::vector<int32_t> flatten(const std::vector<std::vector<Standing>>& positions);
+
+// Nations leagues -----------------------------------------------------------------------
+// Kinds of the nations-league family.
+constexpr int KIND_NL_LEAGUE = 30, KIND_NL_FINAL_FOUR = 31, KIND_NL_QUARTERS = 32, KIND_NL_PLAYOFF = 33;
+constexpr int NL_LEAGUES = 4;  // A to D
+// A competition of the UEFA nations league: kinds 30 to 33 named "UEFA";
+// other kinds 30 to 33 (the CONCACAF league) are not.
+bool isUefaNationsLeague(const Competition& competition);
+// Creates the edition of the UEFA nations league that begins in `year`: the
+// fixed draw of 2026, else the leagues the last edition recorded (by strength
+// without a record), each drawn into groups; records every nation's league
+// and the year.
+void nlSetup(Career& career, int year);
+// A UEFA league is in the season.
+bool nlActive(const Career& career);
+// A league's final order: group winners, then runners-up and so on, each
+// position ranked by points per match, goal difference and goals scored.
+std::vector<Standing> leagueOrder(const Competition& competition);
+// A team's 0-based place in its group of the competition's first stage; 99
+// for a team in no group.
+int groupPos(const Competition& competition, int32_t team);
+// Every participant of the UEFA nations league once: final-four and
+// quarter-final teams first, then the league orders A to D.
+std::vector<int32_t> nlRanking(const Career& career);
+// The group winners of the UEFA leagues, league A's first, each league's by
+// their place in nlRanking.
+std::vector<int32_t> nlGroupWinners(const Career& career);
+// The edition's name, "Ligue des nations UEFA 2026-27".
+std::string nlText(const Career& career);
+// Creates a final four of the first four teams (nothing with fewer): neutral
+// semi-finals and final on weeks 44.0 and 44.6 at a host drawn among them.
+void nlFinalFour(Career& career, std::vector<int32_t> teams, const std::string& name);
+// Adds a competition of two-legged ties, done once `count` teams are left;
+// its index.
+int makeTies(Season& season, const std::string& name, const std::vector<std::pair<int32_t, int32_t>>& pairs,
+             const std::vector<double>& dates, int count, int kind, int reference);
 
 // Team index of a nation's team of category 1..5 (5 the women's national
 // team); -1 when it has none.

@@ -1,6 +1,6 @@
 // The senior national-team tournament careers (types 0 to 6): the start with
-// its qualifying competitions or a direct final tournament, the final
-// tournament with its draw, and the steps that follow a finished competition.
+// its qualifying competitions or a direct final tournament, and the final
+// tournament with its draw.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -9,10 +9,23 @@
 #include "career/career.h"
 #include "career/international/euro_places.h"
 #include "career/international/intl.h"
+#include "career/international/tournament_internal.h"
 #include "world/rng.h"
 #include "world/text.h"
 #include "world/world.h"
 #include "world/world_tables.h"
+
+namespace tournament {
+
+int hostsTakingPlaces(int type, int conf) {
+    int count = 0;
+    for (size_t i = type == WORLD_CUP ? 1 : 0; i < g_intl.hosts.size(); ++i) count += confOf(g_intl.hosts[i]) == conf;
+    return count;
+}
+
+}  // namespace tournament
+
+using namespace tournament;
 
 namespace {
 
@@ -20,20 +33,10 @@ namespace {
 // the following autumn (the World Cup's and the Euro's European qualifiers).
 const std::vector<double> QUALIFYING_DATES = {33, 34, 40, 41, 57, 58, 61, 62, 66, 67};
 
-constexpr int WORLD_CUP = 0, EURO = 1, AFRICA_CUP = 2, COPA_AMERICA = 3, ASIAN_CUP = 4, GOLD_CUP = 5, OCEANIA_CUP = 6;
-constexpr int KIND_FINAL_TOURNAMENT = 100;
-constexpr int KIND_INTERCONTINENTAL = 113;
-
 // World Cup draw: attempts per pot, and the attempt from which the
 // confederation rule is dropped.
 constexpr int DRAW_ATTEMPTS = 3000;
 constexpr int DRAW_RULE_ATTEMPTS = 2500;
-
-bool listed(const std::vector<int32_t>& list, int32_t team) {
-    return std::find(list.begin(), list.end(), team) != list.end();
-}
-
-int confOf(int32_t nation) { return nation >= 0 && nation < NUM_NATIONS ? NATIONS[nation].confed : -1; }
 
 float strengthOf(int32_t team) { return g_world.validTeam(team) ? g_world.teams[team].strength : 0.0f; }
 
@@ -42,14 +45,6 @@ std::vector<int32_t> entrants(int conf) {
     std::vector<int32_t> nations = nationsOfConf(conf);
     std::erase_if(nations, [](int32_t n) { return listed(g_intl.hosts, n); });
     return nations;
-}
-
-// The hosts of a confederation that take one of its places: for the World
-// Cup the first host plays on a place of its own.
-int hostsTakingPlaces(int type, int conf) {
-    int count = 0;
-    for (size_t i = type == WORLD_CUP ? 1 : 0; i < g_intl.hosts.size(); ++i) count += confOf(g_intl.hosts[i]) == conf;
-    return count;
 }
 
 void startQualifiers(Career& career) {
@@ -158,6 +153,12 @@ void Career::newInternational(int type, bool qualifiers, const std::vector<int>&
     season.competitions.reserve(300);
     seasonSummaries.clear();
     intlFinalComp = -1;
+    // A coach's campaigns pass the nations-league record on; any other
+    // tournament career starts without one.
+    if (!coachMode) {
+        nlLevels.clear();
+        nlYear = -1;
+    }
 
     g_intl = IntlState();
     // A host that names no nation (a code the world lacks, a bad choice) is dropped.
@@ -315,41 +316,4 @@ void createFinals(Career& career) {
     c.addGroupStage(groups, 1, {d0, d0 + 2, d0 + 4}, "Phase de groupes");
     for (int round = 1; round <= 6; ++round) c.stageDates.push_back(d0 + 4 + 2 * round);
     career.intlFinalComp = addCompPublic(season, std::move(c));
-}
-
-void qualifyIntl(int competition) {
-    Career& career = g_career;
-    Season& season = career.season;
-    if (competition < 0 || competition >= (int)season.competitions.size()) return;
-    const Competition& done = season.competitions[competition];
-    if (done.kind == KIND_FINAL_TOURNAMENT) {
-        const std::string winner = g_world.validTeam(done.winner) ? g_world.teams[done.winner].name : "?";
-        career.seasonSummaries.push_back(fmt("%d ", career.year) + done.name + " : " + winner);
-        return;
-    }
-
-    // Final checks: the intercontinental play-offs once every other World Cup
-    // qualifier is over, then the final tournament once nothing is open.
-    if (career.intlType == WORLD_CUP) {
-        bool open = false, intercontinental = false;
-        for (const Competition& c : season.competitions) {
-            if (c.kind >= 101 && c.kind != KIND_INTERCONTINENTAL && !c.finished) open = true;
-            if (c.kind == KIND_INTERCONTINENTAL) intercontinental = true;
-        }
-        if (!open && !intercontinental) {
-            std::vector<std::pair<int32_t, int32_t>> pairs;
-            if (!g_intl.asiaPlayoff.empty() && !g_intl.southAmericaPlayoff.empty())
-                pairs.push_back({g_intl.asiaPlayoff[0], g_intl.southAmericaPlayoff[0]});
-            if (!g_intl.oceaniaPlayoff.empty() && !g_intl.concacafPlayoff.empty())
-                pairs.push_back({g_intl.oceaniaPlayoff[0], g_intl.concacafPlayoff[0]});
-            if (!pairs.empty()) {
-                makeKO(season, "Barrages intercontinentaux", pairs, {2}, {season.date + 2}, (int)pairs.size(),
-                       KIND_INTERCONTINENTAL);
-                return;
-            }
-        }
-    }
-    for (const Competition& c : season.competitions)
-        if (c.kind > KIND_FINAL_TOURNAMENT && !c.finished) return;
-    if (career.intlFinalComp < 0) createFinals(career);
 }

@@ -196,7 +196,7 @@ void boundLife(const Limits& l, PlayerLife& life) {
 void boundCareerFields(const Limits& l, Career& c) {
     for (int32_t* comp : {&c.cdfComp, &c.cdfNationalComp, &c.uclComp, &c.uelComp, &c.ueclComp, &c.euroSuperCupComp,
                           &c.intlFinalComp, &c.leagueCupComp, &c.megaCupComp, &c.intertotoComp, &c.u19FinalComp,
-                          &c.u19CupComp, &c.u17FinalComp, &c.youthUclPrelimComp, &c.youthUclComp, &c.nlComp,
+                          &c.u19CupComp, &c.u17FinalComp, &c.youthUclPrelimComp, &c.youthUclComp,
                           &c.poleCupComp})
         boundComp(l, *comp);
     for (auto* list : {&c.cdfRegionalComps, &c.foreignCupComps, &c.regionalCupComps, &c.districtCupComps,
@@ -224,6 +224,9 @@ void boundCareerFields(const Limits& l, Career& c) {
     static constexpr int FINAL_COUNTS[] = {8, 12, 16, 24, 32, 48};
     if (std::find(std::begin(FINAL_COUNTS), std::end(FINAL_COUNTS), g_intl.finalTeams) == std::end(FINAL_COUNTS))
         g_intl.finalTeams = intlFinalCount(c.intlType, c.intlFormat);
+    // A nations-league level indexes the four leagues: any other value is none.
+    for (int8_t& level : c.nlLevels)
+        if (level < -1 || level > 3) level = -1;
     for (auto* map : {&c.champions, &c.cupWinners, &c.runnersUp})
         for (auto& entry : *map) boundTeam(l, entry.second);
     for (auto* map : {&c.regionCupWinners, &c.regionChampions, &c.editorCupWinners})

@@ -218,7 +218,7 @@ void Career::loadV14(Reader& r) {
 
 void Career::saveV15(Writer& w) const {
     w.vpod(nlLevels);
-    w.pod(nlComp);
+    w.pod(nlYear);
     w.pod(opts);
     for (const auto& list : newEuroSpots.lists) w.vpod(list);
     w.pod(ueclHolder);
@@ -230,7 +230,7 @@ void Career::saveV15(Writer& w) const {
 
 void Career::loadV15(Reader& r) {
     r.vpod(nlLevels);
-    r.pod(nlComp);
+    r.pod(nlYear);
     r.pod(opts);
     for (auto& list : newEuroSpots.lists) r.vpod(list);
     r.pod(ueclHolder);

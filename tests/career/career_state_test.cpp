@@ -27,7 +27,6 @@ const CompIndex COMP_INDICES[] = {
     {"u17FinalComp", &Career::u17FinalComp},
     {"youthUclPrelimComp", &Career::youthUclPrelimComp},
     {"youthUclComp", &Career::youthUclComp},
-    {"nlComp", &Career::nlComp},
     {"poleCupComp", &Career::poleCupComp},
     {"intlFinalComp", &Career::intlFinalComp},
     {"leagueCupComp", &Career::leagueCupComp},
@@ -111,6 +110,8 @@ TEST(CareerState, NewCareerDefaults) {
     EXPECT_EQ(c.coachObjective, 3);
     EXPECT_TRUE(c.intlQualifiers);
     EXPECT_EQ(c.intlType, -1);
+    EXPECT_TRUE(c.nlLevels.empty());
+    EXPECT_EQ(c.nlYear, -1);
     EXPECT_EQ(c.cdfHolder, -1);
     EXPECT_EQ(c.uclHolder, -1);
     EXPECT_EQ(c.cdfAskYear, -1);

@@ -90,7 +90,8 @@ TEST_F(CompetitionEnd, CustomCareerAddsOneSummaryLineAndNothingElse) {
 }
 
 // A national-team career hands the end to the international follow-ups only:
-// nations-league kinds stop there, and no club honour, news or log appears.
+// nations-league kinds stop there, and no club honour or log appears; the
+// only news is a nations league's winner.
 TEST_F(CompetitionEnd, NationalTeamCareerRecordsNoClubHonour) {
     g_career.mode = MODE_NATIONAL;
     for (int kind : {30, 31, 32, 33, 101}) {
@@ -102,7 +103,7 @@ TEST_F(CompetitionEnd, NationalTeamCareerRecordsNoClubHonour) {
     }
     EXPECT_TRUE(g_career.honours.empty());
     EXPECT_TRUE(g_career.seasonSummaries.empty());
-    EXPECT_TRUE(news().empty());
+    EXPECT_EQ(news(), std::vector<std::string>{"Ligue des nations : Nation remporte la Ligue des nations !"});
 }
 
 // The Méga Coupe needs four regional super cup winners, and is made by the

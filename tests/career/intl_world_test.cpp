@@ -13,69 +13,15 @@
 #include "career/international/euro_places.h"
 #include "career/international/intl.h"
 #include "competition/season.h"
+#include "competition/simulation.h"
+#include "tests/career/intl_world_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/world_fixture.h"
 #include "world/text.h"
 #include "world/world.h"
 #include "world/world_tables.h"
 
 namespace {
-
-int nation(const char* code) { return World::nationIndex(code); }
-
-bool listed(const std::vector<int32_t>& list, int32_t team) {
-    return std::find(list.begin(), list.end(), team) != list.end();
-}
-
-// One real world for every test of this file; the career, the tournament
-// state and the generator are put back after each test.
-struct IntlWorld : ::testing::Test {
-    static inline World* built = nullptr;
-    WorldFixture fixture;
-    RngGuard rng;
-    IntlState savedIntl = g_intl;
-
-    IntlWorld() {
-        if (!built) {
-            g_world.build();
-            built = new World(g_world);
-        } else {
-            g_world = *built;
-        }
-        g_careerActive = true;
-    }
-    ~IntlWorld() override { g_intl = savedIntl; }
-
-    static const Competition* ofKind(int kind) {
-        for (const Competition& c : g_career.season.competitions)
-            if (c.kind == kind) return &c;
-        return nullptr;
-    }
-    static const Competition& finals() { return g_career.season.competitions.at(g_career.intlFinalComp); }
-    static std::vector<int32_t> teamsOf(const Competition& c) {
-        std::vector<int32_t> teams;
-        for (const auto& g : c.stages.at(0).groups) teams.insert(teams.end(), g.begin(), g.end());
-        return teams;
-    }
-    static std::vector<size_t> groupSizes(const Competition& c) {
-        std::vector<size_t> sizes;
-        for (const auto& g : c.stages.at(0).groups) sizes.push_back(g.size());
-        return sizes;
-    }
-    static std::vector<double> dates(const Competition& c) {
-        std::vector<double> list;
-        for (const Round& r : c.stages.at(0).rounds) list.push_back(r.date);
-        return list;
-    }
-    static int countConf(const std::vector<int32_t>& teams, int conf) {
-        return (int)std::count_if(teams.begin(), teams.end(), [conf](int32_t t) { return NATIONS[t].confed == conf; });
-    }
-    // Plays every remaining match of the season; the last value of advance.
-    static FixtureRef playAll() {
-        FixtureRef r = ADVANCE_AWARD;
-        for (int guard = 0; guard < 100 && r == ADVANCE_AWARD; ++guard) r = g_career.season.advance(true);
-        return r;
-    }
-};
 
 const std::vector<int32_t> HOSTS_2030 = {nation("MAR"), nation("ESP"), nation("POR")};
 
@@ -93,7 +39,10 @@ TEST_F(IntlWorld, WorldCupQualifiersOfEveryConfederation) {
     EXPECT_EQ(g_intl.finalTeams, 32);
     EXPECT_EQ(g_career.intlFinalComp, -1);
     EXPECT_EQ(g_career.season.controlledTeams, std::vector<int32_t>{nation("FRA")});
-    ASSERT_EQ(g_career.season.competitions.size(), 6u);
+    // The season's nations league first (three leagues drawn by strength), then the qualifiers.
+    std::vector<int> kinds;
+    for (const Competition& c : g_career.season.competitions) kinds.push_back(c.kind);
+    EXPECT_EQ(kinds, (std::vector<int>{30, 30, 30, 101, 103, 104, 106, 108, 111}));
 
     const Competition* europe = ofKind(101);
     ASSERT_NE(europe, nullptr);
@@ -402,33 +351,121 @@ TEST_F(IntlWorld, EveryTournamentPlaysToOneWinner) {
     }
 }
 
+// The World Cup and the Euro with their qualifiers, every match simulated:
+// the season's nations league runs to its final four and records the next
+// edition's leagues, the qualifiers and play-offs follow, and the final
+// tournament is made once, with its exact field, and won.
 TEST_F(IntlWorld, WorldCupQualifiersPlayToTheFinalTournament) {
-    g_career.newInternational(0, true, {}, 2030, {}, 0);
-    std::vector<int> kinds;
-    for (const Competition& c : g_career.season.competitions) kinds.push_back(c.kind);
-    EXPECT_EQ(kinds, (std::vector<int>{101, 103, 104, 106, 108, 111}));
-    // Play-off entrants the qualifiers would have named meet once every
-    // qualifier is over, before the final tournament is made.
-    g_intl.asiaPlayoff = {nation("IRQ")};
-    g_intl.southAmericaPlayoff = {nation("PER")};
-    g_intl.oceaniaPlayoff = {nation("NZL")};
-    g_intl.concacafPlayoff = {nation("JAM")};
+    const std::vector<int32_t> BRITISH_ISLES = {nation("ENG"), nation("SCO"), nation("WAL"), nation("IRL")};
+    struct Route {
+        const char* what;
+        int type, option;
+        std::vector<int32_t> hosts;
+        int nlYear;
+        std::vector<int> playoffKinds;  // play-offs that must have been played
+    };
+    const Route routes[] = {
+        {"World Cup, 32 teams", 0, 0, {}, 2028, {102, 110, 113}},
+        {"World Cup, 48 teams", 0, 1, {}, 2028, {102}},
+        {"Euro, 16 teams", 1, 0, {nation("ENG")}, 2026, {115}},
+        {"Euro, 24 teams, four hosts", 1, 1, BRITISH_ISLES, 2026, {115}},
+    };
+    for (const Route& route : routes) {
+        for (uint64_t seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE(std::string(route.what) + ", seed " + std::to_string(seed));
+            g_world = *built;
+            g_rng = Rng(seed * 104729);
+            g_career.newInternational(route.type, true, {}, 0, route.hosts, route.option);
+            EXPECT_EQ(g_career.nlYear, route.nlYear);
+            ASSERT_EQ(playAll(), ADVANCE_FINISHED);
+            const std::vector<Competition>& comps = g_career.season.competitions;
+            for (const Competition& c : comps) EXPECT_TRUE(c.finished) << c.name;
 
+            // The nations league: a final four won, and every European nation
+            // placed in one of three leagues of 18 for the next edition.
+            const Competition* finalFour = ofKind(31);
+            ASSERT_NE(finalFour, nullptr);
+            EXPECT_GE(finalFour->winner, 0);
+            EXPECT_EQ(finalFour->name, nlText(g_career) + " - Final Four");
+            ASSERT_EQ(g_career.nlLevels.size(), (size_t)NUM_NATIONS);
+            int perLeague[4] = {};
+            for (int32_t n : nationsOfConf(CONF_UEFA)) {
+                ASSERT_GE(g_career.nlLevels[n], 0) << NATIONS[n].code;
+                ++perLeague[g_career.nlLevels[n]];
+            }
+            EXPECT_EQ(std::vector<int>(perLeague, perLeague + 4), (std::vector<int>{18, 18, 18, 0}));
+
+            // The play-offs' winners qualify; the Asian one's goes on to the
+            // intercontinental play-offs against South America's fifth.
+            for (int kind : route.playoffKinds) {
+                const Competition* playoff = ofKind(kind);
+                ASSERT_NE(playoff, nullptr) << kind;
+                ASSERT_FALSE(playoff->finalOrder.empty()) << kind;
+                if (kind == 110) {
+                    EXPECT_EQ(g_intl.asiaPlayoff, playoff->finalOrder);
+                    const Competition* intercontinental = ofKind(113);
+                    ASSERT_NE(intercontinental, nullptr);
+                    EXPECT_EQ(intercontinental->stages[0].ties[0].teamA, playoff->finalOrder[0]);
+                    EXPECT_EQ(intercontinental->stages[0].ties[0].teamB, g_intl.southAmericaPlayoff.at(0));
+                    continue;
+                }
+                for (int32_t team : playoff->finalOrder) EXPECT_TRUE(listed(g_intl.qualified, team)) << kind;
+            }
+
+            // The final tournament: once, after every qualifier, its exact field.
+            const int finalCount = intlFinalCount(route.type, route.option);
+            EXPECT_EQ(std::count_if(comps.begin(), comps.end(), [](const Competition& c) { return c.kind == 100; }),
+                      1);
+            ASSERT_GE(g_career.intlFinalComp, 0);
+            for (int i = 0; i < (int)comps.size(); ++i)
+                if (comps[i].kind > 100) EXPECT_LT(i, g_career.intlFinalComp) << comps[i].name;
+            std::vector<int32_t> teams = teamsOf(finals());
+            EXPECT_EQ((int)teams.size(), finalCount);
+            EXPECT_EQ(std::set<int32_t>(teams.begin(), teams.end()).size(), teams.size());
+            const bool coHosted = route.hosts.size() >= 2 && route.type == 1;
+            for (int32_t host : g_intl.hosts)
+                if (!coHosted || listed(g_intl.qualified, host)) EXPECT_TRUE(listed(teams, host)) << host;
+            ASSERT_GE(finals().winner, 0);
+            EXPECT_EQ(g_career.seasonSummaries,
+                      std::vector<std::string>{fmt("%d %s : %s", g_career.year, finals().name.c_str(),
+                                                   g_world.teams[finals().winner].name.c_str())});
+        }
+    }
+}
+
+// A career saved during the qualifiers loads and plays on to its final.
+TEST_F(IntlWorld, ATournamentSavedDuringItsQualifiersPlaysOn) {
+    g_rng = Rng(77);
+    g_career.newInternational(0, true, {nation("FRA")}, 0, {}, 0);
+    // France's matches are simulated as the hub's quick simulation does, up
+    // to the spring of the qualifiers.
+    Season& season = g_career.season;
+    while (season.date < 45) {
+        const FixtureRef r = season.advance(false);
+        ASSERT_GE(r, 0);
+        const int c = fixtureCompetition(r), m = fixtureMatch(r);
+        simulateMatch(season.competitions[c].matches[m], &season.competitions[c]);
+        season.recordResult(c, m, false);
+        season.finishRoundOthers(c, m);
+        season.checkRound(c);
+    }
+    ASSERT_NE(ofKind(101), nullptr);
+    ASSERT_FALSE(ofKind(101)->finished);
+    ScratchDir dir;
+    const std::string path = dir.file("tournoi.sav");
+    ASSERT_TRUE(g_career.save(path));
+    const IntlState before = g_intl;
+    const size_t comps = g_career.season.competitions.size();
+    g_career = Career();
+    g_intl = IntlState();
+    ASSERT_TRUE(g_career.load(path));
+    EXPECT_EQ(g_career.nlYear, 2028);
+    EXPECT_EQ(g_career.season.competitions.size(), comps);
+    EXPECT_EQ(g_intl.qualified, before.qualified);
+    EXPECT_EQ(g_intl.hosts, before.hosts);
     EXPECT_EQ(playAll(), ADVANCE_FINISHED);
-    EXPECT_TRUE(g_career.season.finished);
-    for (const Competition& c : g_career.season.competitions) EXPECT_TRUE(c.finished) << c.name;
-    const Competition* playoff = ofKind(113);
-    ASSERT_NE(playoff, nullptr);
-    EXPECT_EQ(playoff->name, "Barrages intercontinentaux");
-    ASSERT_EQ(playoff->stages.at(0).ties.size(), 2u);
-    EXPECT_EQ(playoff->stages[0].ties[0].teamA, nation("IRQ"));
-    EXPECT_EQ(playoff->stages[0].ties[1].teamB, nation("JAM"));
-    EXPECT_EQ(playoff->finalOrder.size(), 2u);
     ASSERT_GE(g_career.intlFinalComp, 0);
-    const int playoffIndex = (int)(playoff - g_career.season.competitions.data());
-    EXPECT_GT(g_career.intlFinalComp, playoffIndex);
-    EXPECT_GE(finals().winner, 0);
     EXPECT_EQ(teamsOf(finals()).size(), 32u);
-    EXPECT_GE(finals().stages[0].rounds[0].date, 97.0);
-    EXPECT_EQ(g_career.seasonSummaries.size(), 1u);
+    EXPECT_GE(finals().winner, 0);
+    EXPECT_NE(ofKind(31), nullptr);
 }

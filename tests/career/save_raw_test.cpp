@@ -275,6 +275,21 @@ TEST_F(SaveRaw, RefusalsAndRepairs) {
          [&] { EXPECT_TRUE(g_career.nlLevels.empty()); }},
         {"nlLevels of 211 kept", [&] { g_career.nlLevels.assign(211, 2); }, true,
          [&] { EXPECT_EQ(g_career.nlLevels.size(), 211u); }},
+        {"nlLevels outside the four leagues read as none",
+         [&] {
+             g_career.nlLevels.assign(211, 3);
+             g_career.nlLevels[0] = 4;
+             g_career.nlLevels[1] = -2;
+             g_career.nlLevels[2] = -1;
+             g_career.nlLevels[3] = 0;
+         },
+         true,
+         [&] {
+             EXPECT_EQ(std::vector<int8_t>(g_career.nlLevels.begin(), g_career.nlLevels.begin() + 5),
+                       (std::vector<int8_t>{-1, -1, -1, 0, 3}));
+         }},
+        {"nlYear 2026 is a year, not a competition", [&] { g_career.nlYear = 2026; }, true,
+         [&] { EXPECT_EQ(g_career.nlYear, 2026); }},
         {"coachCat 4", [&] { g_career.coachCat = 4; }, true, [&] { EXPECT_EQ(g_career.coachCat, 0); }},
         {"coachCat -1", [&] { g_career.coachCat = -1; }, true, [&] { EXPECT_EQ(g_career.coachCat, 0); }},
         {"intlType 14", [&] { g_career.intlType = 14; }, true, [&] { EXPECT_EQ(g_career.intlType, -1); }},

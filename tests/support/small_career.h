@@ -207,7 +207,7 @@ inline void fillSmallCareer(const SmallCareerWorld& made) {
     c.coachCalls.push_back(CoachCall{5, clubs[1], 3});
     c.coachLog = {"Campagne"};
     c.nlLevels.assign(NUM_NATIONS, 1);
-    c.nlComp = 0;
+    c.nlYear = 2026;
     c.opts[OPT_LEAGUE_PHASE] = 1;
     c.newEuroSpots.lists[16] = {clubs[2]};
     c.ueclHolder = clubs[5];

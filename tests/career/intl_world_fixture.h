@@ -1,0 +1,72 @@
+// The real world shared by the tests of the national-team tournament
+// careers: built once per test program, copied back before each test; the
+// career, the tournament state and the generator are put back after it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "career/career.h"
+#include "career/international/intl.h"
+#include "competition/season.h"
+#include "tests/support/world_fixture.h"
+#include "world/world.h"
+#include "world/world_tables.h"
+
+inline int nation(const char* code) { return World::nationIndex(code); }
+
+inline bool listed(const std::vector<int32_t>& list, int32_t team) {
+    return std::find(list.begin(), list.end(), team) != list.end();
+}
+
+struct IntlWorld : ::testing::Test {
+    static inline World* built = nullptr;
+    WorldFixture fixture;
+    RngGuard rng;
+    IntlState savedIntl = g_intl;
+
+    IntlWorld() {
+        if (!built) {
+            g_world.build();
+            built = new World(g_world);
+        } else {
+            g_world = *built;
+        }
+        g_careerActive = true;
+    }
+    ~IntlWorld() override { g_intl = savedIntl; }
+
+    static const Competition* ofKind(int kind) {
+        for (const Competition& c : g_career.season.competitions)
+            if (c.kind == kind) return &c;
+        return nullptr;
+    }
+    static const Competition& finals() { return g_career.season.competitions.at(g_career.intlFinalComp); }
+    static std::vector<int32_t> teamsOf(const Competition& c) {
+        std::vector<int32_t> teams;
+        for (const auto& g : c.stages.at(0).groups) teams.insert(teams.end(), g.begin(), g.end());
+        return teams;
+    }
+    static std::vector<size_t> groupSizes(const Competition& c) {
+        std::vector<size_t> sizes;
+        for (const auto& g : c.stages.at(0).groups) sizes.push_back(g.size());
+        return sizes;
+    }
+    static std::vector<double> dates(const Competition& c) {
+        std::vector<double> list;
+        for (const Round& r : c.stages.at(0).rounds) list.push_back(r.date);
+        return list;
+    }
+    static int countConf(const std::vector<int32_t>& teams, int conf) {
+        return (int)std::count_if(teams.begin(), teams.end(), [conf](int32_t t) { return NATIONS[t].confed == conf; });
+    }
+    // Plays every remaining match of the season; the last value of advance.
+    static FixtureRef playAll() {
+        FixtureRef r = ADVANCE_AWARD;
+        for (int guard = 0; guard < 100 && r == ADVANCE_AWARD; ++guard) r = g_career.season.advance(true);
+        return r;
+    }
+};
+
