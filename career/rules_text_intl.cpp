@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "career/career.h"
+#include "career/international/intl.h"
 #include "career/rules_text.h"
 #include "competition/competition.h"
 #include "world/text.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int KIND_UEFA_SUPER_CUP = 7;   // the super cup that goes to extra time
-constexpr int KIND_NATIONS_LEAGUE = 30;  // 30..33; 30 plays no knock-out tie
 constexpr int KIND_FIRST_QUALIFIER = 101;
 constexpr int OLYMPIC_TOURNAMENT = 7;    // Career::intlType
 
@@ -133,7 +133,7 @@ void leaguePhaseBody(const Competition& comp, std::string& text) {
 
 void nationsLeagueBody(const Competition& comp, std::string& text) {
     heading(text, "Ligue des nations");
-    if (comp.name.find("UEFA") != std::string::npos) {
+    if (isUefaNationsLeague(comp)) {
         bullet(text, "Édition 2026-27 : ligues A, B et C de 16 sélections (4 groupes de 4), ligue D de 6 (2 groupes de "
                      "3). À partir de 2028-29 : trois ligues de 18.");
         bullet(text, "Phase de ligue en matchs aller-retour de septembre à novembre (victoire 3 points, nul 1).");
@@ -157,7 +157,7 @@ void nationsLeagueBody(const Competition& comp, std::string& text) {
     }
     heading(text, "Départage en groupe");
     tbLines(comp.tieBreak, text);
-    if (comp.kind != KIND_NATIONS_LEAGUE) rules::drawRule(text, true, false);
+    if (comp.kind != KIND_NL_LEAGUE) rules::drawRule(text, true, false);
 }
 
 void youthContinentalBody(const Competition& comp, std::string& text) {
@@ -304,7 +304,7 @@ void continentalBody(const Career& career, const Competition& comp, std::string&
     else if (F == FMT_CUP_2003) uefaCup2003Body(comp, text);
     else if (F == FMT_SUPER_CUP) superCupBody(comp, text);
     else if (F == FMT_LEAGUE_PHASE) leaguePhaseBody(comp, text);
-    else if (K >= KIND_NATIONS_LEAGUE && K <= 33) nationsLeagueBody(comp, text);
+    else if (K >= KIND_NL_LEAGUE && K <= KIND_NL_PLAYOFF) nationsLeagueBody(comp, text);
     else if (K == 20 || K == 21) youthContinentalBody(comp, text);
     else if (F == FMT_GROUPS_ONLY || K >= KIND_FIRST_QUALIFIER) qualifiersBody(career, comp, text);
     else if (F == FMT_TOURNAMENT) tournamentBody(career, comp, text);

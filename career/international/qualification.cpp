@@ -135,7 +135,12 @@ bool europeanWorldCupQualifiers(Career& career, const std::vector<std::vector<St
         return true;
     }
 
-    std::vector<int32_t> pool(runnersUp.begin(), runnersUp.begin() + std::min<size_t>(runnersUp.size(), 8));
+    // The 8 best runners-up; fewer groups than that (7 when two European
+    // nations co-host) leave the last seats to the best thirds, so that every
+    // place is played for.
+    std::vector<int32_t> pool = flatten(positions);
+    pool.erase(pool.begin(), pool.begin() + std::min(pool.size(), winners.size()));
+    pool.resize(std::min<size_t>(pool.size(), 8));
     const int places =
         std::max(0, (big ? 16 : 13) - hostsTakingPlaces(WORLD_CUP, CONF_UEFA)) - (int)winners.size();
     if (places <= 0 || pool.size() < 2) return false;

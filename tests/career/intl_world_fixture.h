@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "career/career.h"
@@ -62,6 +64,44 @@ struct IntlWorld : ::testing::Test {
     static int countConf(const std::vector<int32_t>& teams, int conf) {
         return (int)std::count_if(teams.begin(), teams.end(), [conf](int32_t t) { return NATIONS[t].confed == conf; });
     }
+    // Results that rank every group of the competition's first stage as
+    // listed, or in the order `order` gives a group's list: of two teams the
+    // one ranked higher wins by the group's margin (g + 1 goals in group g),
+    // so that a group with a larger margin has the better winners and the
+    // worse lasts. Every match is played; the stage and the competition end.
+    using GroupOrder = std::function<std::vector<int32_t>(const std::vector<int32_t>&)>;
+    static void rankGroups(Competition& c, const GroupOrder& order = nullptr) {
+        Stage& stage = c.stages.at(0);
+        std::vector<std::vector<int32_t>> ranked;
+        for (const auto& group : stage.groups) ranked.push_back(order ? order(group) : group);
+        for (Round& round : stage.rounds) {
+            for (int32_t index : round.matches) {
+                MatchRes& m = c.matches[index];
+                const std::vector<int32_t>& list = ranked.at(m.group);
+                const auto home = std::find(list.begin(), list.end(), m.home);
+                const auto away = std::find(list.begin(), list.end(), m.away);
+                const int16_t margin = (int16_t)(m.group + 1);
+                m.homeGoals = home < away ? margin : 0;
+                m.awayGoals = home < away ? 0 : margin;
+                m.played = 1;
+            }
+            round.closed = true;
+        }
+        stage.finished = true;
+        c.finished = true;
+    }
+    static Competition& compOfKind(int kind) {
+        for (Competition& c : g_career.season.competitions)
+            if (c.kind == kind) return c;
+        throw std::runtime_error("no competition of that kind");
+    }
+    static int indexOf(const Competition& c) { return (int)(&c - g_career.season.competitions.data()); }
+    static std::vector<int32_t> teamsOfRows(const std::vector<Standing>& rows) {
+        std::vector<int32_t> teams;
+        for (const Standing& row : rows) teams.push_back(row.team);
+        return teams;
+    }
+
     // Plays every remaining match of the season; the last value of advance.
     static FixtureRef playAll() {
         FixtureRef r = ADVANCE_AWARD;

@@ -351,10 +351,10 @@ TEST_F(IntlWorld, EveryTournamentPlaysToOneWinner) {
     }
 }
 
-// The World Cup and the Euro with their qualifiers, every match simulated:
-// the season's nations league runs to its final four and records the next
-// edition's leagues, the qualifiers and play-offs follow, and the final
-// tournament is made once, with its exact field, and won.
+// The senior tournaments with their qualifiers, every match simulated: the
+// season's nations league of a World Cup or a Euro runs to its final four and
+// records the next edition's leagues, the qualifiers and play-offs follow,
+// and the final tournament is made once, with its exact field, and won.
 TEST_F(IntlWorld, WorldCupQualifiersPlayToTheFinalTournament) {
     const std::vector<int32_t> BRITISH_ISLES = {nation("ENG"), nation("SCO"), nation("WAL"), nation("IRL")};
     struct Route {
@@ -369,6 +369,10 @@ TEST_F(IntlWorld, WorldCupQualifiersPlayToTheFinalTournament) {
         {"World Cup, 48 teams", 0, 1, {}, 2028, {102}},
         {"Euro, 16 teams", 1, 0, {nation("ENG")}, 2026, {115}},
         {"Euro, 24 teams, four hosts", 1, 1, BRITISH_ISLES, 2026, {115}},
+        {"Africa Cup of Nations", 2, 0, {}, -1, {}},
+        {"Asian Cup", 4, 0, {}, -1, {}},
+        {"Gold Cup", 5, 0, {}, -1, {}},
+        {"Oceania Cup", 6, 0, {}, -1, {}},
     };
     for (const Route& route : routes) {
         for (uint64_t seed = 1; seed <= 5; ++seed) {
@@ -384,16 +388,21 @@ TEST_F(IntlWorld, WorldCupQualifiersPlayToTheFinalTournament) {
             // The nations league: a final four won, and every European nation
             // placed in one of three leagues of 18 for the next edition.
             const Competition* finalFour = ofKind(31);
-            ASSERT_NE(finalFour, nullptr);
-            EXPECT_GE(finalFour->winner, 0);
-            EXPECT_EQ(finalFour->name, nlText(g_career) + " - Final Four");
-            ASSERT_EQ(g_career.nlLevels.size(), (size_t)NUM_NATIONS);
-            int perLeague[4] = {};
-            for (int32_t n : nationsOfConf(CONF_UEFA)) {
-                ASSERT_GE(g_career.nlLevels[n], 0) << NATIONS[n].code;
-                ++perLeague[g_career.nlLevels[n]];
+            if (route.nlYear < 0) {
+                EXPECT_EQ(finalFour, nullptr);
+                EXPECT_TRUE(g_career.nlLevels.empty());
+            } else {
+                ASSERT_NE(finalFour, nullptr);
+                EXPECT_GE(finalFour->winner, 0);
+                EXPECT_EQ(finalFour->name, nlText(g_career) + " - Final Four");
+                ASSERT_EQ(g_career.nlLevels.size(), (size_t)NUM_NATIONS);
+                int perLeague[4] = {};
+                for (int32_t n : nationsOfConf(CONF_UEFA)) {
+                    ASSERT_GE(g_career.nlLevels[n], 0) << NATIONS[n].code;
+                    ++perLeague[g_career.nlLevels[n]];
+                }
+                EXPECT_EQ(std::vector<int>(perLeague, perLeague + 4), (std::vector<int>{18, 18, 18, 0}));
             }
-            EXPECT_EQ(std::vector<int>(perLeague, perLeague + 4), (std::vector<int>{18, 18, 18, 0}));
 
             // The play-offs' winners qualify; the Asian one's goes on to the
             // intercontinental play-offs against South America's fifth.
@@ -425,6 +434,8 @@ TEST_F(IntlWorld, WorldCupQualifiersPlayToTheFinalTournament) {
             const bool coHosted = route.hosts.size() >= 2 && route.type == 1;
             for (int32_t host : g_intl.hosts)
                 if (!coHosted || listed(g_intl.qualified, host)) EXPECT_TRUE(listed(teams, host)) << host;
+            // The qualifiers fill the field; the strongest fill in only what they leave.
+            if (route.type >= 2) EXPECT_EQ(g_intl.qualified.size() + g_intl.hosts.size(), (size_t)finalCount);
             ASSERT_GE(finals().winner, 0);
             EXPECT_EQ(g_career.seasonSummaries,
                       std::vector<std::string>{fmt("%d %s : %s", g_career.year, finals().name.c_str(),
