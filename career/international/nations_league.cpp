@@ -431,9 +431,10 @@ void nlOnCompDone(int competition) {
     Career& career = g_career;
     Season& season = career.season;
     if (competition < 0 || competition >= (int)season.competitions.size()) return;
+    const int kind = season.competitions[competition].kind;
+    if (kind < KIND_NL_LEAGUE || kind > KIND_NL_PLAYOFF) return;
     // Copied: the steps below append to the season.
     const Competition done = season.competitions[competition];
-    if (done.kind < KIND_NL_LEAGUE || done.kind > KIND_NL_PLAYOFF) return;
 
     if (!isUefaNationsLeague(done)) {
         // The CONCACAF league: league A's end makes its final four.
