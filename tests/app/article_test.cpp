@@ -300,8 +300,12 @@ TEST_F(Article, CupNewsOfADecidedTieTakesOverThePage) {
         EXPECT_EQ(g_paper, c.paper) << c.what;
         const size_t news = c.title.rfind("SACRE", 0) == 0 ? 1 : 2;
         ASSERT_GT(g_article.size(), news);
-        if (!c.first.empty()) EXPECT_EQ(g_article[0], c.first) << c.what;
-        if (!c.second.empty()) EXPECT_EQ(g_article[1], c.second) << c.what;
+        if (!c.first.empty()) {
+            EXPECT_EQ(g_article[0], c.first) << c.what;
+        }
+        if (!c.second.empty()) {
+            EXPECT_EQ(g_article[1], c.second) << c.what;
+        }
         EXPECT_EQ(g_article[news].rfind("H (", 0), 0u) << c.what << ": then the score line";
     }
     g_world.teams[H].town = "Nîmes";

@@ -211,9 +211,7 @@ TEST_P(ClubPostsPictures, JobsAndStatusDrawnWithoutFrench) {
     picture("status");
     learnNames();
     g_nameWords.insert("Division");   // the hand-made pyramid's level names
-    std::string list;
-    for (const std::string& t : g_misses)
-        if (isFrench(t)) list += "\n  \"" + t + "\"";
+    const std::string list = frenchMisses();
     EXPECT_TRUE(list.empty()) << "drawn in French in the English run:" << list;
 }
 

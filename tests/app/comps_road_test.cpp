@@ -279,9 +279,7 @@ TEST_P(CompsRoad, ALigue1ClubBrowsesItsSeasonInDecember) {
         // The group buttons keep their letters: no bare letter is translated.
         for (const char* g : {"Groupe G", "Groupe J", "Groupe N", "Gr. P"}) EXPECT_EQ(i18n::text(g).back(), g[std::strlen(g) - 1]) << g;
         learnNames();
-        std::string list;
-        for (const std::string& t : g_misses)
-            if (isFrench(t)) list += "\n  \"" + t + "\"";
+        const std::string list = frenchMisses();
         EXPECT_TRUE(list.empty()) << "drawn in French in the English run:" << list;
     }
 }

@@ -95,4 +95,12 @@ inline void recordFrench(const std::string& piece) {
 inline std::set<std::string> g_misses;
 inline void recordMiss(const std::string& piece) { g_misses.insert(piece); }
 
+// The misses left in French, one quoted line each; empty when there are none.
+inline std::string frenchMisses() {
+    std::string list;
+    for (const std::string& t : g_misses)
+        if (isFrench(t)) list += "\n  \"" + t + "\"";
+    return list;
+}
+
 }  // namespace english_check

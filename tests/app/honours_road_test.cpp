@@ -206,9 +206,7 @@ TEST_F(HonoursRoad, ALigue1ClubAfterTwoSeasons) {
     ASSERT_NO_FATAL_FAILURE(coefficients());
     ASSERT_NO_FATAL_FAILURE(history());
     ASSERT_NO_FATAL_FAILURE(archive());
-    std::string list;
-    for (const std::string& t : g_misses)
-        if (isFrench(t)) list += "\n  \"" + t + "\"";
+    const std::string list = frenchMisses();
     EXPECT_TRUE(list.empty()) << "drawn in French in the English run:" << list;
 }
 

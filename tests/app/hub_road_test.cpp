@@ -192,9 +192,7 @@ TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
     EXPECT_TRUE(cupShot);
     if (lang == "en") {
         learnNames();  // the squads made during the run
-        std::string list;
-        for (const std::string& t : g_misses)
-            if (isFrench(t)) list += "\n  \"" + t + "\"";
+        const std::string list = frenchMisses();
         EXPECT_TRUE(list.empty()) << "drawn in French in the English run:" << list;
     }
 }

@@ -194,9 +194,7 @@ TEST_P(SeasonEndRoad, ASeasonEndsThroughItsReviewAndTeamPlansIntoTheNext) {
     if (lang == "en") {
         learnNames();
         learnCompetitionNames();
-        std::string list;
-        for (const std::string& t : g_misses)
-            if (isFrench(t)) list += "\n  \"" + t + "\"";
+        const std::string list = frenchMisses();
         EXPECT_TRUE(list.empty()) << "drawn in French in the English run:" << list;
     }
 }
