@@ -22,6 +22,7 @@
 #include "app/career_screens/season_end.h"
 #include "app/career_screens/season_start.h"
 #include "app/career_screens/team_plans.h"
+#include "app/club_screens/club_menu.h"
 #include "app/club_screens/friendlies_referees.h"
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/main_menu.h"
@@ -80,7 +81,7 @@ ScreenEntry g_screens[] = {
     {"screenReserves", placeholderRun<34>, nullptr, true, true},  // 34
     {"screenFriendlies", screenFriendlies, nullptr, true, true},  // 35
     {"screenReferees", screenReferees, nullptr, true, true},  // 36
-    {"screenClubMenu", placeholderRun<37>, nullptr, true, true},  // 37
+    {"screenClubMenu", screenClubMenu, nullptr, true, true},  // 37
     {"screenTvIntro", nullptr, screenTvIntro, true, false},  // 38
     {"screenArticle", screenArticle, nullptr, true, true},  // 39
     {"screenTrainMode", screenTrainMode, nullptr, true, true},  // 40

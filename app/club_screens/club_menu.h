@@ -1,0 +1,39 @@
+// The club menu (screen 37): a header band on the user's club and its board,
+// and a grid of tiles, one per club screen, each with a live summary. The tile
+// list is rebuilt every frame from the career.
+//
+// Stand-ins until their screens come (club management screens): buildMarket
+// and openKits (no list built, screen 62 stored), g_mkTab and g_stTab. The
+// supporters tile opens the supporters' stand-in screen (career-mode screens).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/widgets.h"
+
+struct ClubTile {
+    std::string title;   // French
+    std::string detail;  // the live summary, French
+    int action = 0;      // what activating it does; also selects its family
+    int icon = 0;        // glyph 0..11
+};
+
+extern int g_cmSel;      // selected tile, kept between visits
+extern int g_mkTab;      // market tab
+extern int g_stTab;      // stadium tab
+// The supporters screen's state.
+extern int g_supClub, g_supBack, g_supPage;
+extern ListW g_supRows, g_supLines;
+
+void buildMarket();
+void openKits();
+
+// The kits may change: the season is finished, or the user's club has played
+// no league fixture of it. False without a user club.
+bool kitsEditable();
+
+// The tiles the career shows, in order.
+std::vector<ClubTile> clubTiles();
+
+void screenClubMenu();
