@@ -54,7 +54,9 @@ BENCHMARK(BM_WorldCup48Played)->Unit(benchmark::kMillisecond)->Iterations(10);
 // league with its final four and play-offs, every confederation's qualifiers
 // and play-offs and the final tournament, every match simulated.
 static void BM_WorldCup2030SeasonWithQualifiers(benchmark::State& state) {
-    SavedTournamentGlobals saved;
+    KeptGlobals kept;
+    freshWorld();
+    g_careerActive = true;
     const World built = g_world;
     size_t matches = 0;
     for (auto _ : state) {
