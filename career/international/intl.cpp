@@ -195,8 +195,7 @@ int makeGroupCompT(Season& season, const std::string& name, const std::vector<st
     return addCompPublic(season, std::move(c));
 }
 
-int makeKO(Season& season, const std::string& name, const std::vector<std::pair<int32_t, int32_t>>& pairs,
-           const std::vector<int>& legs, const std::vector<double>& dates, int qualifiers, int kind) {
+Competition knockoutCompetition(const std::string& name, int kind) {
     Competition c;
     c.name = c.shortName = name;
     c.format = FMT_LADDER;
@@ -206,6 +205,12 @@ int makeKO(Season& season, const std::string& name, const std::vector<std::pair<
     c.pointsDraw = 1;
     c.pointsLoss = 0;
     c.kind = kind;
+    return c;
+}
+
+int makeKO(Season& season, const std::string& name, const std::vector<std::pair<int32_t, int32_t>>& pairs,
+           const std::vector<int>& legs, const std::vector<double>& dates, int qualifiers, int kind) {
+    Competition c = knockoutCompetition(name, kind);
     c.paramC = qualifiers;
     c.stageLegs = legs;
     c.stageDates = dates;

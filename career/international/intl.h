@@ -89,6 +89,9 @@ int makeGroupComp(Season& season, const std::string& name, const std::vector<std
 // comes 0.3 weeks after the one before.
 int makeGroupCompT(Season& season, const std::string& name, const std::vector<std::vector<int32_t>>& groups,
                    const std::vector<double>& dates, int kind);
+// A knock-out competition of national teams named `name`: a ladder of
+// two-legged ties, 3 points a win, without stages yet.
+Competition knockoutCompetition(const std::string& name, int kind);
 // Adds a knock-out ladder whose first round is the pairs (first team at home
 // first), each later round pairing the survivors in order with its entry of
 // `legs` and `dates`, until no more than `qualifiers` remain; its index.

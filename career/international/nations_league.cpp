@@ -409,15 +409,7 @@ void nlFinalFour(Career& career, std::vector<int32_t> teams, const std::string& 
 
 int makeTies(Season& season, const std::string& name, const std::vector<std::pair<int32_t, int32_t>>& pairs,
              const std::vector<double>& dates, int count, int kind, int reference) {
-    Competition c;
-    c.name = c.shortName = name;
-    c.format = FMT_LADDER;
-    c.meetings = 2;
-    c.tieBreak = 0;
-    c.pointsWin = 3;
-    c.pointsDraw = 1;
-    c.pointsLoss = 0;
-    c.kind = kind;
+    Competition c = knockoutCompetition(name, kind);
     c.contextId = reference;
     c.paramC = count;
     c.stageLegs = {2, 1};

@@ -426,16 +426,24 @@ TEST_F(IntlWorld, WorldCupQualifiersPlayToTheFinalTournament) {
             EXPECT_EQ(std::count_if(comps.begin(), comps.end(), [](const Competition& c) { return c.kind == 100; }),
                       1);
             ASSERT_GE(g_career.intlFinalComp, 0);
-            for (int i = 0; i < (int)comps.size(); ++i)
-                if (comps[i].kind > 100) EXPECT_LT(i, g_career.intlFinalComp) << comps[i].name;
+            for (int i = 0; i < (int)comps.size(); ++i) {
+                if (comps[i].kind > 100) {
+                    EXPECT_LT(i, g_career.intlFinalComp) << comps[i].name;
+                }
+            }
             std::vector<int32_t> teams = teamsOf(finals());
             EXPECT_EQ((int)teams.size(), finalCount);
             EXPECT_EQ(std::set<int32_t>(teams.begin(), teams.end()).size(), teams.size());
             const bool coHosted = route.hosts.size() >= 2 && route.type == 1;
-            for (int32_t host : g_intl.hosts)
-                if (!coHosted || listed(g_intl.qualified, host)) EXPECT_TRUE(listed(teams, host)) << host;
+            for (int32_t host : g_intl.hosts) {
+                if (!coHosted || listed(g_intl.qualified, host)) {
+                    EXPECT_TRUE(listed(teams, host)) << host;
+                }
+            }
             // The qualifiers fill the field; the strongest fill in only what they leave.
-            if (route.type >= 2) EXPECT_EQ(g_intl.qualified.size() + g_intl.hosts.size(), (size_t)finalCount);
+            if (route.type >= 2) {
+                EXPECT_EQ(g_intl.qualified.size() + g_intl.hosts.size(), (size_t)finalCount);
+            }
             ASSERT_GE(finals().winner, 0);
             EXPECT_EQ(g_career.seasonSummaries,
                       std::vector<std::string>{fmt("%d %s : %s", g_career.year, finals().name.c_str(),
