@@ -19,6 +19,7 @@
 #include "app/career_screens/comps_screens.h"
 #include "app/career_screens/history_screens.h"
 #include "app/career_screens/hub.h"
+#include "app/career_screens/pole_scout.h"
 #include "app/career_screens/season_end.h"
 #include "app/career_screens/season_start.h"
 #include "app/career_screens/team_plans.h"
@@ -119,7 +120,7 @@ ScreenEntry g_screens[] = {
     {"screenBallon", screenBallon, nullptr, true, true},  // 72
     {"screenSeasonAwards", screenSeasonAwards, nullptr, true, true},  // 73
     {"screenTeamPlans", screenTeamPlans, nullptr, true, true},  // 74
-    {"screenPoleScout", placeholderRun<75>, nullptr, true, true},  // 75
+    {"screenPoleScout", screenPoleScout, nullptr, true, true},  // 75
     {"screenMuseum", placeholderRun<76>, nullptr, true, true},  // 76
     {"screenDirector", placeholderRun<77>, nullptr, true, true},  // 77
     {"screenSportingNew", placeholderRun<78>, nullptr, true, true},  // 78

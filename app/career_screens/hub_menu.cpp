@@ -11,6 +11,7 @@
 #include "app/career_screens/hub.h"
 #include "app/career_screens/hub_checks.h"
 #include "app/career_screens/hub_view.h"
+#include "app/career_screens/pole_scout.h"
 #include "app/career_screens/user_matches.h"
 #include "app/confirm.h"
 #include "app/matchday/matchday_roundup.h"
@@ -260,7 +261,10 @@ void runHubAction(int action) {
         case HUB_ENTRIES: g_screen = SCR_SEASON_START; break;
         case HUB_BALLON: openBallon(true); break;
         case HUB_AWARDS: openSeasonAwards(true); break;
-        case HUB_POLES: g_screen = SCR_POLE_SCOUT; break;
+        case HUB_POLES:
+            g_poleLW = ListW{};
+            g_screen = SCR_POLE_SCOUT;
+            break;
         case HUB_MUSEUM: openMuseum(c.userTeam, SCR_HUB); break;
         default: break;
     }
