@@ -6,8 +6,8 @@
 // builds their screen: the career, club, media and editor screens with the
 // issues of their subsystems. The television screens 38, 39,
 // 44 and 84 and the draw ceremony 42 are titled cards until the media
-// screens are built; the career screens 72 and 73 are the hub's
-// cards (app/career_screens/career_standins.h) until theirs are. Screen 2
+// screens are built; the career screen 72 is the hub's card
+// (app/career_screens/career_standins.h) until its own is. Screen 2
 // launches a career match of the sporting-director career at once; screen 71,
 // once built, shows the cup editor when the competition editor is in its cup
 // mode.
@@ -20,6 +20,7 @@
 #include "app/career_screens/history_screens.h"
 #include "app/career_screens/hub.h"
 #include "app/career_screens/pole_scout.h"
+#include "app/career_screens/season_awards_ceremony.h"
 #include "app/career_screens/season_end.h"
 #include "app/career_screens/season_start.h"
 #include "app/career_screens/team_plans.h"

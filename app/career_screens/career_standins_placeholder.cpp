@@ -4,8 +4,6 @@
 #include "app/career_screens/ballon_ceremony.h"
 #include "app/career_screens/career_standins.h"
 #include "app/career_screens/hub.h"
-#include "app/career_screens/season_awards_ceremony.h"
-#include "app/autosave.h"
 #include "app/openers.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
@@ -49,25 +47,4 @@ void screenBallon() {
     if (known && !g_ballonReplay) g_career.ballonEditions[edition].shown = 1;
     if (!g_ballonReplay && hubPending().first < 0) g_needAdvance = true;
     openHub();
-}
-
-void screenSeasonAwards() {
-    const int edition = g_awardEdition;
-    const bool known = edition >= 0 && edition < (int)g_career.seasonAwards.size();
-    drawBackground("Trophées de la saison");
-    if (known) {
-        const SeasonAwards& e = g_career.seasonAwards[edition];
-        drawTextCentered(fmt("Saison %d-%02d", e.year, (e.year + 1) % 100), 320, 60, 20, C_HI, true);
-        drawTextCentered(e.league, 320, 90, TEXT, C_TXT, false);
-    }
-    notYet(160);
-    drawFooter("OK : continuer");
-    if (!anyKey()) return;
-    if (g_awardReplay || !known) {
-        openHub();
-        return;
-    }
-    g_career.seasonAwards[edition].shown = 1;
-    autosave();
-    g_screen = SCR_SEASON_END;
 }

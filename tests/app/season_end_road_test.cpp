@@ -142,7 +142,7 @@ TEST_P(SeasonEndRoad, ASeasonEndsThroughItsReviewAndTeamPlansIntoTheNext) {
     ASSERT_EQ(g_screen, SCR_SEASON_END) << hubCategories()[0].entries[0].label;
     frame();
     ASSERT_EQ(g_screen, SCR_SEASON_AWARDS) << "the awards are handed over first";
-    tap(KEY_ENTER);
+    tap(KEY_ESCAPE);   // leaves the ceremony at its first page
     ASSERT_EQ(g_screen, SCR_SEASON_END);
     frame();
     ASSERT_EQ(g_screen, SCR_SEASON_END) << "the edition is shown once";

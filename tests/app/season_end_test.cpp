@@ -116,7 +116,7 @@ TEST_F(SeasonEndTest, WithAwardsTheCeremonyComesFirstThenTheTeamPlans) {
     ASSERT_NO_FATAL_FAILURE(finishedCareer(true));
     frame();
     ASSERT_EQ(g_screen, SCR_SEASON_AWARDS);
-    tap(KEY_ENTER);
+    tap(KEY_ESCAPE);   // leaves the ceremony at its first page
     ASSERT_EQ(g_screen, SCR_SEASON_END);
     g_plan[1] = true;
     g_planCursor = 0;
