@@ -4,16 +4,14 @@
 //
 // Rows still holding a stand-in (placeholderRun) wait for the issue that
 // builds their screen: the career, club, media and editor screens with the
-// issues of their subsystems. The television screens 38, 39,
-// 44 and 84 and the draw ceremony 42 are titled cards until the media
-// screens are built; the career screen 72 is the hub's card
-// (app/career_screens/career_standins.h) until its own is. Screen 2
-// launches a career match of the sporting-director career at once; screen 71,
-// once built, shows the cup editor when the competition editor is in its cup
-// mode.
+// issues of their subsystems. The television screens 38, 39, 44 and 84 and
+// the draw ceremony 42 are titled cards until the media screens are built.
+// Screen 2 launches a career match of the sporting-director career at once;
+// screen 71, once built, shows the cup editor when the competition editor is
+// in its cup mode.
 #include <iterator>
 
-#include "app/career_screens/career_standins.h"
+#include "app/career_screens/ballon_ceremony.h"
 #include "app/career_screens/club_posts.h"
 #include "app/career_screens/coeff_screens.h"
 #include "app/career_screens/comps_screens.h"

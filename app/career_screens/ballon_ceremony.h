@@ -1,8 +1,15 @@
-// The best-player award ceremony (screen 72): what openBallon prepares for it.
-// The ceremony itself comes with the career screens.
+// The best-player award ceremony (screen 72): one edition of the yearly
+// award, the men's and the women's podiums of up to three nominees revealed
+// on a stage. The hub opens the edition waiting to be shown in late October
+// (openBallon(false)); ending that first showing marks it shown, lets the
+// calendar move on when it stopped for the ceremony, and saves. Its menu entry
+// replays past editions (openBallon(true)).
 #pragma once
 
 extern bool g_ballonReplay;   // a past edition shown again
 extern int g_ballonEdition;   // edition shown, -1 none
 extern int g_ballonGender;    // 0 the men's award, 1 the women's
-extern float g_ballonTime;    // seconds since the ceremony opened
+extern float g_ballonTime;    // seconds since the award shown changed
+
+// Screen 72, once per frame.
+void screenBallon();

@@ -179,6 +179,7 @@ TEST_F(HubFrame, AfterAnAdvanceTheCeremonyComesBeforeTheDrawsTheClippingAndTheMe
     EXPECT_LT(hubPending().first, 0);
     EXPECT_TRUE(g_drawQueue.empty()) << "no draw looked at yet";
     frame();
+    tap(KEY_ENTER);   // the podium revealed
     tap(KEY_ENTER);
     ASSERT_EQ(g_screen, SCR_HUB);
     EXPECT_TRUE(g_needAdvance) << "no match was pending";

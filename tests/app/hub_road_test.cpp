@@ -176,6 +176,7 @@ TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
                 if (!seen.count(-screen)) picture(screen == SCR_DRAW ? "draw" : "ballon");
                 seen.insert(-screen);
                 const size_t queued = g_drawQueue.size();
+                if (screen == SCR_BALLON) tap(KEY_ENTER);   // the podium revealed
                 tap(KEY_ENTER);
                 if (screen == SCR_DRAW && queued > 1) ASSERT_EQ(g_screen, SCR_DRAW);
                 else ASSERT_EQ(g_screen, SCR_HUB);
