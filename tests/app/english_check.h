@@ -4,6 +4,7 @@
 // holds. Shared by the tests that draw whole screens in English.
 #pragma once
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <set>
@@ -12,6 +13,7 @@
 
 #include "app/matchday/launch.h"
 #include "app/shell.h"
+#include "career/career.h"
 #include "club/referees.h"
 #include "match/match.h"
 #include "world/world.h"
@@ -61,6 +63,19 @@ inline void learnNames() {
     for (const Referee& r : REFEREES) add(r.name);
     if (g_match)
         for (const auto& a : g_match->assistants) add(a.name);
+}
+
+// The names of the season's competitions and leagues, made by the world and
+// the career in French, count as names.
+inline void learnCompetitionNames() {
+    auto add = [](const std::string& name) { eachWord(name, [](const std::string& w) { g_nameWords.insert(w); }); };
+    for (const Competition& c : g_career.season.competitions) {
+        add(c.name);
+        add(c.shortName);
+    }
+    for (const Pyramid& p : g_career.pyramids)
+        for (const Pool& pool : p.pools)
+            for (int g = 0; g < std::max<int>(1, (int)pool.groups.size()); ++g) add(poolLabel(p, pool, g));
 }
 
 // A piece of drawn text left in French. English text drawn again (wrapped,

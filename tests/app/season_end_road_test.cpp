@@ -49,19 +49,6 @@ int clubWithoutU17() {
     return -1;
 }
 
-// The names of the season's competitions and leagues, made by the world and
-// the career in French, count as names.
-void learnCompetitionNames() {
-    auto add = [](const std::string& name) { eachWord(name, [](const std::string& w) { g_nameWords.insert(w); }); };
-    for (const Competition& c : g_career.season.competitions) {
-        add(c.name);
-        add(c.shortName);
-    }
-    for (const Pyramid& p : g_career.pyramids)
-        for (const Pool& pool : p.pools)
-            for (int g = 0; g < std::max<int>(1, (int)pool.groups.size()); ++g) add(poolLabel(p, pool, g));
-}
-
 class SeasonEndRoad : public ShellTest, public ::testing::WithParamInterface<const char*> {
 protected:
     WorldFixture world;
