@@ -39,23 +39,6 @@ int trophyKind(int page) {
     return page == PODIUM_PAGE ? 2 : 4;
 }
 
-// The first three of the user's league when its final order holds them;
-// empty in replay, outside a pyramid or before the order is known.
-std::vector<int> leaguePodium(std::string& leagueName) {
-    std::vector<int> podium;
-    int pyramid = -1, pool = -1, group = -1;
-    if (g_awardReplay || g_career.tierOfTeam(g_career.userTeam, &pyramid, &pool, &group) < 0) return podium;
-    const std::vector<int32_t>& leagues = g_career.pyramids[pyramid].pools[pool].leagueComps;
-    if (group < 0 || group >= (int)leagues.size()) return podium;
-    const int comp = leagues[group];
-    if (comp < 0 || comp >= (int)g_career.season.competitions.size()) return podium;
-    const Competition& league = g_career.season.competitions[comp];
-    if (league.finalOrder.size() < 3) return podium;
-    podium.assign(league.finalOrder.begin(), league.finalOrder.begin() + 3);
-    leagueName = league.name;
-    return podium;
-}
-
 // The first showing ends on the season-end page, the edition marked shown.
 void closeFirstShowing(SeasonAwards& edition) {
     edition.shown = 1;
@@ -150,6 +133,21 @@ void drawDistinctionPage(const SeasonAwards& edition, int page, bool revealed, f
 
 }  // namespace
 
+std::vector<int> seasonAwardsPodium(std::string& league) {
+    std::vector<int> podium;
+    int pyramid = -1, pool = -1, group = -1;
+    if (g_awardReplay || g_career.tierOfTeam(g_career.userTeam, &pyramid, &pool, &group) < 0) return podium;
+    const std::vector<int32_t>& leagues = g_career.pyramids[pyramid].pools[pool].leagueComps;
+    if (group < 0 || group >= (int)leagues.size()) return podium;
+    const int comp = leagues[group];
+    if (comp < 0 || comp >= (int)g_career.season.competitions.size()) return podium;
+    const Competition& table = g_career.season.competitions[comp];
+    if (table.finalOrder.size() < 3) return podium;
+    podium.assign(table.finalOrder.begin(), table.finalOrder.begin() + 3);
+    league = table.name;
+    return podium;
+}
+
 void screenSeasonAwards() {
     static const char* const labels[7] = {"Joueur de la saison",     "Meilleur buteur",
                                           "Meilleur passeur",        "Gardien de la saison",
@@ -167,7 +165,7 @@ void screenSeasonAwards() {
     const bool revealed = g_awardTime >= REVEAL_SECONDS || g_awardReplay;
 
     std::string league;
-    const std::vector<int> podium = leaguePodium(league);
+    const std::vector<int> podium = seasonAwardsPodium(league);
     const int last = podium.empty() ? COACH_PAGE : PODIUM_PAGE;
     g_awardPage = std::clamp(g_awardPage, 0, last);
     const int page = g_awardPage;
