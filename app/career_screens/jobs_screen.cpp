@@ -5,6 +5,7 @@
 
 #include "app/career_screens/club_posts.h"
 #include "app/career_screens/hub.h"
+#include "app/openers.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
 #include "career/career.h"
@@ -80,7 +81,5 @@ void screenJobs() {
     if (!g_world.validTeam(team)) return;
     g_career.changeClub(team);
     g_hubNotice = "Nouveau défi : " + g_world.teams[team].name + " !";
-    ++g_lvlStampCounter;
-    g_screen = SCR_HUB;
-    if (g_career.coachMode && g_career.mode == MODE_NATIONAL) g_career.coachApplySquad();
+    openHub();
 }

@@ -4,6 +4,7 @@
 #include "app/career_screens/club_posts.h"
 #include "app/career_screens/hub.h"
 #include "app/confirm.h"
+#include "app/openers.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
 #include "career/career.h"
@@ -17,12 +18,6 @@ namespace {
 
 constexpr int TEXT = 10;
 constexpr int STATUS_OF_ROW[2] = {1, 2};   // semi-professional, amateur
-
-void backToHub() {
-    ++g_lvlStampCounter;
-    g_screen = SCR_HUB;
-    if (g_career.coachMode && g_career.mode == MODE_NATIONAL) g_career.coachApplySquad();
-}
 
 }  // namespace
 
@@ -62,9 +57,9 @@ void screenStatus() {
         g_career.manager.statusChoiceOpen = 0;
         g_toast = fmt("Statut %s choisi pour la saison", statusName(status));
         g_toastT = TOAST_SECONDS;
-        backToHub();
+        openHub();
     } else if (IN.back) {
         g_career.manager.statusChoiceOpen = 0;
-        backToHub();
+        openHub();
     }
 }

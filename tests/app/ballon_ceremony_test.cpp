@@ -179,22 +179,7 @@ TEST_F(BallonTest, WithoutAnEditionTheAnnouncementReturnsToTheHub) {
     }
 }
 
-class BallonPictures : public BallonTest, public ::testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override {
-        BallonTest::SetUp();
-        i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
-        ASSERT_TRUE(i18n::select(GetParam(), false));
-        if (g_englishWords.empty()) readEnglishWords();
-        g_misses.clear();
-        if (std::string(GetParam()) == "en") i18n::setMissHook(recordMiss);
-    }
-    void TearDown() override {
-        i18n::setMissHook(nullptr);
-        i18n::init(scratch.file("none"), scratch.file("none.ini"));
-        BallonTest::TearDown();
-    }
-};
+using BallonPictures = InBothLanguages<BallonTest>;
 
 TEST_P(BallonPictures, BothAwardsBeforeAndAfterTheRevealWithoutFrench) {
     ceremony(3, 2, false);

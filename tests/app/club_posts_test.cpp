@@ -179,21 +179,8 @@ TEST_F(ClubPosts, BackKeepsTheStatusAndTheHubDoesNotAskAgain) {
     EXPECT_EQ(g_screen, SCR_HUB);
 }
 
-class ClubPostsPictures : public ClubPosts, public ::testing::WithParamInterface<const char*> {
+class ClubPostsPictures : public InBothLanguages<ClubPosts> {
 protected:
-    void SetUp() override {
-        ClubPosts::SetUp();
-        i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
-        ASSERT_TRUE(i18n::select(GetParam(), false));
-        if (g_englishWords.empty()) readEnglishWords();
-        g_misses.clear();
-        if (std::string(GetParam()) == "en") i18n::setMissHook(recordMiss);
-    }
-    void TearDown() override {
-        i18n::setMissHook(nullptr);
-        i18n::init(scratch.file("none"), scratch.file("none.ini"));
-        ClubPosts::TearDown();
-    }
     void picture(const std::string& name) {
         frame();
         save((name + "_" + GetParam()).c_str());

@@ -4,6 +4,8 @@
 // holds. Shared by the tests that draw whole screens in English.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include "career/career.h"
 #include "club/referees.h"
 #include "match/match.h"
+#include "platform/localization.h"
 #include "world/world.h"
 
 namespace english_check {
@@ -117,5 +120,27 @@ inline std::string frenchMisses() {
         if (isFrench(t)) list += "\n  \"" + t + "\"";
     return list;
 }
+
+// A screen test's fixture `Base` (a ShellTest) run once in French and once
+// in English (the parameter, "fr" or "en") with the build's catalogues; in the
+// English run every piece of text the catalogue missed is kept for
+// frenchMisses().
+template <class Base>
+class InBothLanguages : public Base, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        i18n::init(std::string(ZV_BUILD_DIR) + "/locales", this->scratch.file("language.ini"));
+        ASSERT_TRUE(i18n::select(this->GetParam(), false));
+        if (g_englishWords.empty()) readEnglishWords();
+        g_misses.clear();
+        if (std::string(this->GetParam()) == "en") i18n::setMissHook(recordMiss);
+    }
+    void TearDown() override {
+        i18n::setMissHook(nullptr);
+        i18n::init(this->scratch.file("none"), this->scratch.file("none.ini"));
+        Base::TearDown();
+    }
+};
 
 }  // namespace english_check

@@ -190,22 +190,7 @@ TEST_F(PoleScout, TheTournamentButtonOpensTheCupsViewAndBackTheHub) {
     EXPECT_EQ(g_screen, SCR_HUB);
 }
 
-class PoleScoutPictures : public PoleScout, public ::testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override {
-        PoleScout::SetUp();
-        i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
-        ASSERT_TRUE(i18n::select(GetParam(), false));
-        if (g_englishWords.empty()) readEnglishWords();
-        g_misses.clear();
-        if (std::string(GetParam()) == "en") i18n::setMissHook(recordMiss);
-    }
-    void TearDown() override {
-        i18n::setMissHook(nullptr);
-        i18n::init(scratch.file("none"), scratch.file("none.ini"));
-        PoleScout::TearDown();
-    }
-};
+using PoleScoutPictures = InBothLanguages<PoleScout>;
 
 TEST_P(PoleScoutPictures, ScoutingDrawnWithoutFrench) {
     ASSERT_NO_FATAL_FAILURE(scoutingCareer(true));

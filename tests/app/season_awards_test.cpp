@@ -208,22 +208,7 @@ TEST_F(SeasonAwardsTest, WithoutAnEditionTheMessagePageReturnsToTheHub) {
     }
 }
 
-class SeasonAwardsPictures : public SeasonAwardsTest, public ::testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override {
-        SeasonAwardsTest::SetUp();
-        i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
-        ASSERT_TRUE(i18n::select(GetParam(), false));
-        if (g_englishWords.empty()) readEnglishWords();
-        g_misses.clear();
-        if (std::string(GetParam()) == "en") i18n::setMissHook(recordMiss);
-    }
-    void TearDown() override {
-        i18n::setMissHook(nullptr);
-        i18n::init(scratch.file("none"), scratch.file("none.ini"));
-        SeasonAwardsTest::TearDown();
-    }
-};
+using SeasonAwardsPictures = InBothLanguages<SeasonAwardsTest>;
 
 TEST_P(SeasonAwardsPictures, EveryPageBeforeAndAfterItsRevealWithoutFrench) {
     ceremony(4, 2, false);
