@@ -149,9 +149,12 @@ std::vector<int> seasonAwardsPodium(std::string& league) {
 }
 
 void screenSeasonAwards() {
-    static const char* const labels[7] = {"Joueur de la saison",     "Meilleur buteur",
-                                          "Meilleur passeur",        "Gardien de la saison",
-                                          "Espoir de la saison (21 ans et moins)", "Entraîneur de la saison",
+    static const char* const labels[7] = {"Joueur de la saison",
+                                          "Meilleur buteur",
+                                          "Meilleur passeur",
+                                          "Gardien de la saison",
+                                          "Espoir de la saison (21 ans et moins)",
+                                          "Entraîneur de la saison",
                                           "Podium du championnat"};
     drawBackground("La soirée du championnat");
     const int count = (int)g_career.seasonAwards.size();
