@@ -1,6 +1,7 @@
 // The raw save's team loop: every team of the world in list order (so that
 // team indices stay valid), each with its squad inside its record.
 #include <cstring>
+#include <functional>
 
 #include "career/save/container_internal.h"
 #include "career/save/raw_sections.h"
@@ -148,55 +149,88 @@ void writeClubs(Writer& writer, size_t first, size_t last, size_t& playerBytes) 
     }
 }
 
-bool readClubs(Reader& r, std::vector<Team>& teams) {
+namespace {
+
+// One team's record into `t`; false as soon as the file is refused.
+bool readTeam(Reader& r, Team& t) {
+    r.str(t.name);
+    r.str(t.shortName);
+    r.str(t.stadium);
+    r.str(t.town);
+    r.pod(t.kind);
+    r.pod(t.nation);
+    r.pod(t.strength);
+    for (Kit& kit : t.kits) ioKit(r, kit);
+    readFlag(r, t.hasThirdKit);
+    r.pod(t.culture);
+    r.pod(t.region);
+    r.pod(t.department);
+    r.pod(t.id);
+    r.pod(t.formation);
+    r.pod(t.dbIndex);
+    r.pod(t.parent);
+    r.pod(t.reserveRank);
+    readFlag(r, t.customClub);
+    readFlag(r, t.editedClub);
+    r.pod(t.baseTier);
+    r.pod(t.founded);
+    readFlag(r, t.squadReady);
+    r.vstr(t.honours);
+    uint32_t players = 0;
+    if (!readWordCount(r, players, MAX_SQUAD, MIN_PLAYER_BYTES)) return false;
+    t.squad.resize(players);
+    for (Player& p : t.squad) readPlayer(r, p);
+    // Restored by a later section.
+    t.reputation = 0;
+    t.academyLevel = 0;
+    t.presFemale = false;
+    t.freeAgentPool = t.name == FREE_AGENTS_NAME && t.nation < 0;
+    r.vpod(t.savedEleven);
+    r.pod(t.status);
+    r.pod(t.stadiumInfo);
+    r.str(t.shirtSponsor);
+    for (float& f : t.coeffPoints) r.pod(f);
+    r.pod(t.lastMatchDate);
+    return r.ok;
+}
+
+// The section's team count, checked, and the list sized to it.
+bool readTeamCount(Reader& r, std::vector<Team>& teams) {
     uint32_t count = 0;
     if (!readWordCount(r, count, MAX_TEAMS, MIN_TEAM_BYTES)) return false;
     // Room for the teams a career adds, as a running career's list has.
     teams.reserve((size_t)count + LATER_TEAMS);
     save_container::adviseMapped(teams.data(), teams.capacity() * sizeof(Team), true);
     teams.resize(count);
-    for (Team& t : teams) {
-        r.str(t.name);
-        r.str(t.shortName);
-        r.str(t.stadium);
-        r.str(t.town);
-        r.pod(t.kind);
-        r.pod(t.nation);
-        r.pod(t.strength);
-        for (Kit& kit : t.kits) ioKit(r, kit);
-        readFlag(r, t.hasThirdKit);
-        r.pod(t.culture);
-        r.pod(t.region);
-        r.pod(t.department);
-        r.pod(t.id);
-        r.pod(t.formation);
-        r.pod(t.dbIndex);
-        r.pod(t.parent);
-        r.pod(t.reserveRank);
-        readFlag(r, t.customClub);
-        readFlag(r, t.editedClub);
-        r.pod(t.baseTier);
-        r.pod(t.founded);
-        readFlag(r, t.squadReady);
-        r.vstr(t.honours);
-        uint32_t players = 0;
-        if (!readWordCount(r, players, MAX_SQUAD, MIN_PLAYER_BYTES)) return false;
-        t.squad.resize(players);
-        for (Player& p : t.squad) readPlayer(r, p);
-        // Restored by a later section.
-        t.reputation = 0;
-        t.academyLevel = 0;
-        t.presFemale = false;
-        t.freeAgentPool = t.name == FREE_AGENTS_NAME && t.nation < 0;
-        r.vpod(t.savedEleven);
-        r.pod(t.status);
-        r.pod(t.stadiumInfo);
-        r.str(t.shirtSponsor);
-        for (float& f : t.coeffPoints) r.pod(f);
-        r.pod(t.lastMatchDate);
-        if (!r.ok) return false;
+    return true;
+}
+
+}  // namespace
+
+bool scanClubs(Reader& r, std::vector<Team>& teams, size_t partTeams,
+               const std::function<void(const ClubPart&)>& found) {
+    if (!readTeamCount(r, teams)) return false;
+    // Read into one team over and over: its strings and vectors keep their
+    // room, so that the pass makes almost nothing.
+    Team scratch;
+    ClubPart part{0, 0, r, nullptr};
+    for (size_t i = 0; i < teams.size(); ++i) {
+        if (!readTeam(r, scratch)) return false;
+        if (i + 1 == teams.size() || (i + 1) % partTeams == 0) {
+            part.last = i + 1;
+            part.end = r.at;
+            found(part);
+            part = ClubPart{i + 1, i + 1, r, nullptr};
+        }
     }
     return r.ok;
+}
+
+bool readClubPart(const ClubPart& part, std::vector<Team>& teams) {
+    Reader r = part.from;
+    for (size_t i = part.first; i < part.last; ++i)
+        if (!readTeam(r, teams[i])) return false;
+    return r.ok && r.at == part.end;
 }
 
 }  // namespace rawsave

@@ -1,8 +1,8 @@
 // The raw save's reader: the load into a fresh state that replaces the
 // running world and career only when the whole file was read and checked. The
-// default world is built aside while the sections are read, the players'
-// position knowledge is made in parts side by side, and the state replaced is
-// freed on a thread of its own.
+// default world is built aside while the sections are read, the teams and the
+// players' position knowledge are made in parts side by side, and the state
+// replaced is freed on a thread of its own.
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
@@ -23,6 +23,7 @@
 #include "career/save/profile.h"
 #include "career/save/raw_save.h"
 #include "career/save/raw_sections.h"
+#include "platform/hugepages.h"
 #include "world/french_clubs.h"
 #include "world/pyramid.h"
 #include "world/rng.h"
@@ -110,9 +111,9 @@ void loadLine(const Reader& r, const std::string_view bytes, const char* stage) 
     std::fprintf(stderr, "LOAD %-14s ok=%d pos=%ld\n", stage, r.ok ? 1 : 0, pos);
 }
 
-// Parts of a load made on a few threads while the caller reads on: the
-// position knowledge of the players, which asks for no memory. The threads
-// start with the first part; without them, a part is made when it is added.
+// Parts of a load made on a few threads while the caller reads on: the team
+// records, then the position knowledge of the players. The threads start with
+// the first part; without them, a part is made when it is added.
 struct LoadParts {
     std::mutex lock;
     std::condition_variable changed;
@@ -127,7 +128,10 @@ struct LoadParts {
         started = true;
         for (unsigned i = 0; i < save_container::pipelineThreads(); ++i) {
             try {
-                threads.emplace_back([this] { run(); });
+                threads.emplace_back([this] {
+                    adviseThreadHeap();  // the teams read here live in this thread's heap
+                    run();
+                });
             } catch (const std::exception&) {
                 break;  // fewer threads
             }
@@ -188,7 +192,8 @@ struct LoadParts {
     LoadParts& operator=(const LoadParts&) = delete;
 };
 
-// Teams in a part of the position knowledge.
+// Teams in a part of the team records, and of the position knowledge.
+constexpr size_t CLUBS_PART = 2000;
 constexpr size_t TACTICS_PART = 2000;
 
 // What the load's parts read from, kept until they are all done.
@@ -199,17 +204,26 @@ struct LoadScratch {
 
 // Every section in file order, into g_world's teams, g_world.nextPlayerId's
 // value (`nextPlayerId`) and the career, which need nothing else of the world:
-// they are read while the default world is built aside. The players' position
-// knowledge is made in parts side by side while the last sections are read.
+// they are read while the default world is built aside. The teams are read in
+// parts side by side while the sections up to the competitions are read, and
+// the players' position knowledge while the last ones are.
 // `awaitWorld` gives the rest of the world, for the repairs of files older
 // than the packed encoding. False as soon as the file is refused.
 bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes, int32_t& nextPlayerId,
                   const std::function<void()>& awaitWorld, LoadScratch& scratch) {
     using namespace rawsave;
-    if (!readClubs(r, g_world.teams) || !readState(r, c, nextPlayerId) || !readPyramids(r, c, version))
+    // The teams are read in parts side by side while the sections that do
+    // not touch them are read on.
+    std::vector<Team>& teams = g_world.teams;
+    LoadParts& parts = scratch.parts;
+    if (!scanClubs(r, teams, CLUBS_PART,
+                   [&](const ClubPart& part) { parts.add([&teams, part] { return readClubPart(part, teams); }); }))
+        return false;
+    if (!readState(r, c, nextPlayerId) || !readPyramids(r, c, version))
         return false;
     readSeason(r, c);
     if (!readCompetitions(r, c, version)) return false;
+    if (!parts.wait()) return false;
 
     readV6(r, c);
     c.loadV7(r);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -50,10 +51,23 @@ namespace rawsave {
 // Clubs and players: the team loop. The writer writes the teams [first, last)
 // (the count before the first team), so that parts of the loop can be written
 // side by side; `playerBytes` receives the bytes of their player records, which
-// the profile counts apart. The reader fills a list of its own (see
-// adoptLoadedTeams in raw_save.cpp), not the world's.
+// the profile counts apart.
+//
+// The reader reads the loop in parts side by side: scanClubs sizes the list to
+// the stored count, reads the section through once, every record checked but
+// none kept, and gives each run of `partTeams` teams as soon as it is found;
+// readClubPart then reads a part's teams into their places, false unless they
+// end where the scan found them to. Each is false as soon as the file is
+// refused.
 void writeClubs(Writer& w, size_t first, size_t last, size_t& playerBytes);
-bool readClubs(Reader& r, std::vector<Team>& teams);
+struct ClubPart {
+    size_t first, last;              // the teams [first, last)
+    Reader from;                     // at the first one's record
+    const unsigned char* end;        // just after the last one's
+};
+bool scanClubs(Reader& r, std::vector<Team>& teams, size_t partTeams,
+               const std::function<void(const ClubPart&)>& found);
+bool readClubPart(const ClubPart& part, std::vector<Team>& teams);
 
 // Career state, coefficients and finances. The reader gives the world's
 // player-id counter in `nextPlayerId` rather than setting it.
