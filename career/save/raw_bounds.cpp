@@ -325,12 +325,24 @@ double firstUnplayedDate(const Competition& c) {
 
 namespace rawsave {
 
-bool boundLoaded(Career& c) {
+bool boundLoaded(Career& c, const SideBySide& sideBySide) {
     const Limits l{(int32_t)g_world.teams.size(), (int32_t)c.season.competitions.size()};
-    for (Team& t : g_world.teams) {
-        if (!validTeamCodes(l, t)) return false;
-        boundTeamFields(l, t);
-    }
+    // Each team and each competition is checked on its own: in runs, side by side.
+    std::vector<Team>& teams = g_world.teams;
+    std::vector<Competition>& comps = c.season.competitions;
+    const bool checked = sideBySide(teams.size() + comps.size(), [&](size_t first, size_t last) {
+        for (size_t i = first; i < last; ++i) {
+            if (i >= teams.size()) {
+                if (!validCompetition(l, comps[i - teams.size()])) return false;
+            } else if (validTeamCodes(l, teams[i])) {
+                boundTeamFields(l, teams[i]);
+            } else {
+                return false;
+            }
+        }
+        return true;
+    });
+    if (!checked) return false;
     for (Pyramid& p : c.pyramids)
         if (!validPyramid(l, p)) return false;
     if (!isFinite(c.season.date) || !isFinite(c.life.odds)) return false;
@@ -339,8 +351,6 @@ bool boundLoaded(Career& c) {
         for (float f : country.seasons)
             if (!isFinite(f)) return false;
     }
-    for (Competition& comp : c.season.competitions)
-        if (!validCompetition(l, comp)) return false;
     boundCareerFields(l, c);
     boundWorldLists(l);
     return true;

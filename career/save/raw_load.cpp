@@ -171,6 +171,13 @@ struct LoadParts {
         ++pending;
         changed.notify_one();
     }
+    // Adds `make` over [0, count) as parts of `size`: [0, size), [size, 2 size)...
+    void addRuns(size_t count, size_t size, const std::function<bool(size_t first, size_t last)>& make) {
+        for (size_t first = 0; first < count; first += size) {
+            const size_t last = std::min(count, first + size);
+            add([make, first, last] { return make(first, last); });
+        }
+    }
     // Waits for every part added; false when one failed.
     bool wait() {
         std::unique_lock<std::mutex> hold(lock);
@@ -195,6 +202,8 @@ struct LoadParts {
 // Teams in a part of the team records, and of the position knowledge.
 constexpr size_t CLUBS_PART = 2000;
 constexpr size_t TACTICS_PART = 2000;
+// Teams and competitions in a part of the closing checks.
+constexpr size_t BOUND_PART = 500;
 
 // What the load's parts read from, kept until they are all done.
 struct LoadScratch {
@@ -241,11 +250,8 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     readCupsAndAwards(r, c, version);
     if (version >= 35) {
         if (!readTacticsRecords(r, scratch.tactics)) return false;
-        const size_t count = g_world.teams.size();
-        for (size_t first = 0; first < count; first += TACTICS_PART) {
-            const size_t last = std::min(count, first + TACTICS_PART);
-            scratch.parts.add([&scratch, first, last] { return applyTactics(scratch.tactics, first, last); });
-        }
+        scratch.parts.addRuns(g_world.teams.size(), TACTICS_PART,
+                              [&scratch](size_t first, size_t last) { return applyTactics(scratch.tactics, first, last); });
     } else {
         readTactics(r, version);
     }
@@ -360,7 +366,10 @@ bool loadSections(Career& career, uint32_t version, const std::function<bool(std
                (build.adopt(nextPlayerId), true);
         if (read) {
             rawsave::closeLoad(r, career);
-            read = r.ok && rawsave::boundLoaded(career);
+            read = r.ok && rawsave::boundLoaded(career, [&scratch](size_t count, const auto& run) {
+                       scratch.parts.addRuns(count, BOUND_PART, run);
+                       return scratch.parts.wait();
+                   });
         }
     }
     build.join();

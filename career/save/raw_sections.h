@@ -114,7 +114,10 @@ void readMonthly(Reader& r, Career& c, uint32_t version);
 
 // After the last section: every stored index and code is bounded, floats
 // checked, flags made 0 or 1, derived tables rebuilt; false refuses the file.
-bool boundLoaded(Career& c);
+// `sideBySide` runs the given check over [0, count) in runs [first, last), on
+// several threads where it can, and is true when every run was.
+using SideBySide = std::function<bool(size_t count, const std::function<bool(size_t first, size_t last)>& run)>;
+bool boundLoaded(Career& c, const SideBySide& sideBySide);
 // The closing repairs: best-player editions, country clubs, financial
 // control, historic world cups.
 void closeLoad(Reader& r, Career& c);
