@@ -49,7 +49,7 @@ void adviseMapped(void* p, size_t n, bool populate);
 // Chunks are independent, so a save's chunks are compressed, checked and
 // decoded side by side: at most this many threads, each with a chunk-sized
 // buffer of its own.
-inline constexpr unsigned MAX_WORKERS = 4;
+inline constexpr unsigned MAX_WORKERS = 8;
 
 unsigned chunkWorkers(uint32_t chunks);  // threads for this many chunks: 1 to MAX_WORKERS
 // Runs `body` on `workers` threads at once, the caller's among them, and
