@@ -23,6 +23,7 @@
 #include "app/career_screens/season_start.h"
 #include "app/career_screens/team_plans.h"
 #include "app/club_screens/club_menu.h"
+#include "app/club_screens/finance.h"
 #include "app/club_screens/friendlies_referees.h"
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/main_menu.h"
@@ -70,7 +71,7 @@ ScreenEntry g_screens[] = {
     {"screenDeptPick", placeholderRun<23>, nullptr, true, true},  // 23
     {"screenMatchInfo", screenMatchInfo, nullptr, true, true},  // 24
     {"screenMarket", placeholderRun<25>, nullptr, true, true},  // 25
-    {"screenFinance", placeholderRun<26>, nullptr, true, true},  // 26
+    {"screenFinance", screenFinance, nullptr, true, true},  // 26
     {"screenNews", placeholderRun<27>, nullptr, true, true},  // 27
     {"screenJobs", screenJobs, nullptr, false, true},  // 28
     {"screenCareerOpt", placeholderRun<29>, nullptr, true, true},  // 29
