@@ -6,9 +6,12 @@
 #include <iterator>
 #include <string>
 
+#include "app/career_screens/hub.h"
+#include "app/career_screens/user_matches.h"
 #include "app/matchday/launch.h"
 #include "app/matchday/setup.h"
 #include "career/career.h"
+#include "competition/simulation.h"
 #include "match/match.h"
 #include "world/pyramid.h"
 #include "world/world.h"
@@ -81,4 +84,46 @@ void placeOnFormation(Match& m) {
         p.target = p.pos;
         p.vel = V2{};
     }
+}
+
+// ---------------------------------------------------------------------------
+// Club careers
+// ---------------------------------------------------------------------------
+int clubCareer(const std::string& name) {
+    const int club = requireTeam(name);
+    g_career.newClubCareer(club, 2026);
+    g_careerActive = true;
+    forgetUserMatches();
+    resetHub();
+    return club;
+}
+
+// The calendar played up to the user's next fixture, past the best-player
+// ceremony; negative when the season holds none.
+static FixtureRef nextUserFixture() {
+    FixtureRef next = g_career.season.advance(false);
+    while (next == ADVANCE_AWARD) next = g_career.season.advance(false);
+    return next;
+}
+
+int simulateUserFixtures(int count) {
+    Season& season = g_career.season;
+    int played = 0;
+    while (played < count) {
+        const FixtureRef next = nextUserFixture();
+        if (next < 0) break;
+        const int comp = fixtureCompetition(next), match = fixtureMatch(next);
+        simulateMatch(season.competitions[comp].matches[match], &season.competitions[comp]);
+        season.recordResult(comp, match, false);
+        season.checkRound(comp);
+        ++played;
+    }
+    return played;
+}
+
+void pendNextFixture() {
+    const FixtureRef next = nextUserFixture();
+    g_pending = next >= 0 ? std::pair<int, int>{fixtureCompetition(next), fixtureMatch(next)}
+                          : std::pair<int, int>{-1, -1};
+    g_needAdvance = false;
 }

@@ -65,3 +65,18 @@ void kickOffInPlay(Match& m, int period);
 // Every player with a squad place on the pitch at his formation target,
 // standing still.
 void placeOnFormation(Match& m);
+
+// ---------------------------------------------------------------------------
+// Club careers
+// ---------------------------------------------------------------------------
+// A fresh club career of the last team named `name` (the run ends when the
+// world has none), started in 2026 with the career options as they stand;
+// the career is active and the hub's state forgotten. The club.
+int clubCareer(const std::string& name);
+// Simulates up to `count` of the user's fixtures, one at a time: the calendar
+// played up to the next one, its result simulated and recorded, its round
+// checked. Stops early when the season holds none; the number simulated.
+int simulateUserFixtures(int count);
+// The user's next fixture made the pending one, the calendar played up to it;
+// the hub does not advance on its next frame.
+void pendNextFixture();

@@ -97,7 +97,7 @@ TestScene g_testScenes[] = {
     {"euromode", SCENE_CLUB_CAREER, nullptr},  // 85
     {"offers", SCENE_CLUB_SCREENS, nullptr},  // 86
     {"academy", SCENE_CLUB_SCREENS, nullptr},  // 87
-    {"clubmenu2", SCENE_CLUB_SCREENS, nullptr},  // 88
+    {"clubmenu2", SCENE_CLUB_SCREENS, sceneClubRennes},  // 88
     {"u19res", SCENE_CLUB_SCREENS, nullptr},  // 89
     {"u19comps", SCENE_CLUB_SCREENS, nullptr},  // 90
     {"player", SCENE_CLUB_SCREENS, nullptr},  // 91
@@ -164,7 +164,7 @@ TestScene g_testScenes[] = {
     {"seasonart", SCENE_BROADCAST, nullptr},  // 152
     {"seasonart2", SCENE_BROADCAST, nullptr},  // 153
     {"cdlbracket", SCENE_BROADCAST, nullptr},  // 154
-    {"finance2", SCENE_BROADCAST, nullptr},  // 155
+    {"finance2", SCENE_BROADCAST, sceneClubParis},  // 155
     {"help", SCENE_SHELL, sceneHelp},  // 156
     {"main", SCENE_SHELL, sceneMain},  // 157
     {"language", SCENE_SHELL, sceneLanguage},  // 158
@@ -175,10 +175,10 @@ TestScene g_testScenes[] = {
     {"tvmatch", SCENE_BROADCAST, nullptr},  // 163
     {"tdcmatch", SCENE_BROADCAST, nullptr},  // 164
     {"amateur", SCENE_BROADCAST, nullptr},  // 165
-    {"clubmenu", SCENE_BROADCAST, nullptr},  // 166
+    {"clubmenu", SCENE_BROADCAST, sceneClubParis},  // 166
     {"staff", SCENE_BROADCAST, nullptr},  // 167
     {"reserves", SCENE_BROADCAST, nullptr},  // 168
-    {"referees", SCENE_BROADCAST, nullptr},  // 169
+    {"referees", SCENE_BROADCAST, sceneClubParis},  // 169
     {"article", SCENE_BROADCAST, nullptr},  // 170
     {"post", SCENE_BROADCAST, nullptr},  // 171
     {"controls2", SCENE_BROADCAST, nullptr},  // 172
@@ -229,7 +229,7 @@ TestScene g_testScenes[] = {
     {"market", SCENE_CLUB_SCREENS, nullptr},  // 217
     {"market4", SCENE_CLUB_SCREENS, nullptr},  // 218
     {"market5", SCENE_CLUB_SCREENS, nullptr},  // 219
-    {"finance", SCENE_CLUB_SCREENS, nullptr},  // 220
+    {"finance", SCENE_CLUB_SCREENS, sceneClubLaval},  // 220
     {"minfo", SCENE_CLUB_SCREENS, nullptr},  // 221
     {"groups", SCENE_CLUB_SCREENS, nullptr},  // 222
     {"confirm", SCENE_CLUB_SCREENS, nullptr},  // 223
@@ -244,7 +244,7 @@ TestScene g_testScenes[] = {
     {"cuphub", SCENE_CLUB_SCREENS, nullptr},  // 232
     {"nego", SCENE_CLUB_SCREENS, nullptr},  // 233
     {"archive", SCENE_CLUB_SCREENS, nullptr},  // 234
-    {"finance3", SCENE_CLUB_SCREENS, nullptr},  // 235
+    {"finance3", SCENE_CLUB_SCREENS, sceneClubLaval},  // 235
     {"nation-options", SCENE_NATION, nullptr},  // 236
     {"nation-end", SCENE_NATION, nullptr},  // 237
     {"nation-hub", SCENE_NATION, nullptr},  // 238

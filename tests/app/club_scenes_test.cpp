@@ -1,0 +1,130 @@
+// The test scenes of the club screens on the real world: each builds its club
+// career as the program does, runs 150 frames headless without input in
+// French and in English, stays on its screen and leaves
+// build/test-output/scene_<name>_<fr|en>.png; the English runs draw no French
+// text. One test case a run, so that CTest runs them side by side.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "app/career_screens/hub.h"
+#include "app/club_screens/club_menu.h"
+#include "app/test_harness.h"
+#include "career/career.h"
+#include "platform/localization.h"
+#include "tests/app/english_check.h"
+#include "tests/app/shell_fixture.h"
+#include "tests/support/world_fixture.h"
+#include "world/rng.h"
+#include "world/world.h"
+
+namespace {
+
+using namespace english_check;
+
+struct ClubScene {
+    const char* scene;
+    const char* lang;
+    int screen;
+    const char* club;
+    std::function<void()> check;  // the state the scene builds
+};
+
+void PrintTo(const ClubScene& c, std::ostream* os) { *os << c.scene << "_" << c.lang; }
+
+int userPlayed() {
+    int n = 0;
+    for (const Competition& c : g_career.season.competitions)
+        for (const MatchRes& m : c.matches)
+            n += m.played && (m.home == g_career.userTeam || m.away == g_career.userTeam);
+    return n;
+}
+
+void pendingAndStill() {
+    EXPECT_GE(g_pending.first, 0) << "the next fixture pending";
+    EXPECT_FALSE(g_needAdvance);
+    EXPECT_EQ(userPlayed(), 0);
+}
+
+void fourteenPlayed() {
+    EXPECT_EQ(userPlayed(), 14);
+    EXPECT_TRUE(g_needAdvance);
+}
+
+void newCareer() {
+    EXPECT_EQ(userPlayed(), 0);
+    EXPECT_LT(g_pending.first, 0) << "nothing pending";
+}
+
+class ClubScenes : public ShellTest, public ::testing::WithParamInterface<ClubScene> {
+protected:
+    WorldFixture world;
+    Rng savedRng = g_rng;
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
+    }
+    void TearDown() override {
+        i18n::setMissHook(nullptr);
+        i18n::init(scratch.file("none"), scratch.file("none.ini"));
+        g_pending = {-1, -1};
+        g_needAdvance = false;
+        resetHub();
+        g_cmSel = 0;
+        g_rng = savedRng;
+        ShellTest::TearDown();
+    }
+};
+
+TEST_P(ClubScenes, RunsFor150FramesOnItsScreen) {
+    const ClubScene& c = GetParam();
+    g_world.build();
+    protectWorldNames(g_world);
+    g_rng = Rng(0xC0FFEE);
+    const bool english = std::string(c.lang) == "en";
+    appTestStart(c.scene);
+    ASSERT_EQ(g_screen, c.screen);
+    ASSERT_TRUE(g_careerActive);
+    ASSERT_EQ(g_world.teams[g_career.userTeam].name, c.club);
+    c.check();
+    if (english) {
+        ASSERT_TRUE(i18n::select("en", false));
+        if (g_englishWords.empty()) readEnglishWords();
+        learnNames();
+        g_misses.clear();
+        i18n::setMissHook(recordMiss);
+    }
+    for (int f = 0; f < 150; ++f) frame();
+    EXPECT_EQ(g_screen, c.screen) << "no input: the scene stays on its screen";
+    save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
+    if (english) EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
+}
+
+const ClubScene SCENES[] = {
+    {"clubmenu", "fr", SCR_CLUB_MENU, "Paris Saint-Germain", pendingAndStill},
+    {"clubmenu", "en", SCR_CLUB_MENU, "Paris Saint-Germain", pendingAndStill},
+    {"referees", "fr", SCR_REFEREES, "Paris Saint-Germain", pendingAndStill},
+    {"referees", "en", SCR_REFEREES, "Paris Saint-Germain", pendingAndStill},
+    {"finance2", "fr", SCR_FINANCE, "Paris Saint-Germain", newCareer},
+    {"finance2", "en", SCR_FINANCE, "Paris Saint-Germain", newCareer},
+    {"clubmenu2", "fr", SCR_CLUB_MENU, "Stade Rennais FC",
+     [] {
+         EXPECT_TRUE(g_needAdvance);
+         EXPECT_EQ(userPlayed(), 0);
+     }},
+    {"clubmenu2", "en", SCR_CLUB_MENU, "Stade Rennais FC", [] { EXPECT_TRUE(g_needAdvance); }},
+    {"finance", "fr", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
+    {"finance", "en", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
+    {"finance3", "fr", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
+    {"finance3", "en", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
+};
+
+INSTANTIATE_TEST_SUITE_P(Club, ClubScenes, ::testing::ValuesIn(SCENES),
+                         [](const ::testing::TestParamInfo<ClubScene>& info) {
+                             return std::string(info.param.scene) + "_" + info.param.lang;
+                         });
+
+}  // namespace
