@@ -207,30 +207,12 @@ bool readTeamCount(Reader& r, std::vector<Team>& teams) {
 
 }  // namespace
 
-bool scanClubs(Reader& r, std::vector<Team>& teams, size_t partTeams,
-               const std::function<void(const ClubPart&)>& found) {
+bool scanClubs(Reader& r, std::vector<Team>& teams, size_t runSize, const RunFound& found) {
     if (!readTeamCount(r, teams)) return false;
-    // Read into one team over and over: its strings and vectors keep their
-    // room, so that the pass makes almost nothing.
     Team scratch;
-    ClubPart part{0, 0, r, nullptr};
-    for (size_t i = 0; i < teams.size(); ++i) {
-        if (!readTeam(r, scratch)) return false;
-        if (i + 1 == teams.size() || (i + 1) % partTeams == 0) {
-            part.last = i + 1;
-            part.end = r.at;
-            found(part);
-            part = ClubPart{i + 1, i + 1, r, nullptr};
-        }
-    }
-    return r.ok;
+    return scanRuns(r, teams.size(), runSize, scratch, readTeam, found);
 }
 
-bool readClubPart(const ClubPart& part, std::vector<Team>& teams) {
-    Reader r = part.from;
-    for (size_t i = part.first; i < part.last; ++i)
-        if (!readTeam(r, teams[i])) return false;
-    return r.ok && r.at == part.end;
-}
+bool readClubRun(const RecordRun& run, std::vector<Team>& teams) { return readRun(run, teams, readTeam); }
 
 }  // namespace rawsave

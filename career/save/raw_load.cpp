@@ -1,8 +1,8 @@
 // The raw save's reader: the load into a fresh state that replaces the
 // running world and career only when the whole file was read and checked. The
-// default world is built aside while the sections are read, the teams and the
-// players' position knowledge are made in parts side by side, and the state
-// replaced is freed on a thread of its own.
+// default world is built aside while the sections are read, the teams, the
+// competitions and the players' position knowledge are made in parts side by
+// side, and the state replaced is freed on a thread of its own.
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
@@ -112,7 +112,7 @@ void loadLine(const Reader& r, const std::string_view bytes, const char* stage) 
 }
 
 // Parts of a load made on a few threads while the caller reads on: the team
-// records, then the position knowledge of the players. The threads start with
+// and competition records, then the position knowledge of the players. The threads start with
 // the first part; without them, a part is made when it is added.
 struct LoadParts {
     std::mutex lock;
@@ -199,8 +199,10 @@ struct LoadParts {
     LoadParts& operator=(const LoadParts&) = delete;
 };
 
-// Teams in a part of the team records, and of the position knowledge.
-constexpr size_t CLUBS_PART = 2000;
+// Teams in a run of the team records, competitions in a run of theirs, and
+// teams in a part of the position knowledge.
+constexpr size_t CLUBS_RUN = 2000;
+constexpr size_t COMPETITIONS_RUN = 100;
 constexpr size_t TACTICS_PART = 2000;
 // Teams and competitions in a part of the closing checks.
 constexpr size_t BOUND_PART = 500;
@@ -213,25 +215,28 @@ struct LoadScratch {
 
 // Every section in file order, into g_world's teams, g_world.nextPlayerId's
 // value (`nextPlayerId`) and the career, which need nothing else of the world:
-// they are read while the default world is built aside. The teams are read in
-// parts side by side while the sections up to the competitions are read, and
-// the players' position knowledge while the last ones are.
+// they are read while the default world is built aside. The teams and the
+// competitions are read in runs side by side while the sections up to the
+// competitions' end are read, and the players' position knowledge while the
+// last ones are.
 // `awaitWorld` gives the rest of the world, for the repairs of files older
 // than the packed encoding. False as soon as the file is refused.
 bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes, int32_t& nextPlayerId,
                   const std::function<void()>& awaitWorld, LoadScratch& scratch) {
     using namespace rawsave;
-    // The teams are read in parts side by side while the sections that do
-    // not touch them are read on.
-    std::vector<Team>& teams = g_world.teams;
+    // The teams and the competitions are read in runs side by side while the
+    // sections between and after them are read on, up to the first section
+    // that reads the teams.
     LoadParts& parts = scratch.parts;
-    if (!scanClubs(r, teams, CLUBS_PART,
-                   [&](const ClubPart& part) { parts.add([&teams, part] { return readClubPart(part, teams); }); }))
-        return false;
-    if (!readState(r, c, nextPlayerId) || !readPyramids(r, c, version))
+    std::vector<Team>& teams = g_world.teams;
+    auto clubs = [&](const RecordRun& run) { parts.add([&teams, run] { return readClubRun(run, teams); }); };
+    auto competitions = [&](const RecordRun& run) {
+        parts.add([&c, run, version] { return readCompetitionRun(run, c, version); });
+    };
+    if (!scanClubs(r, teams, CLUBS_RUN, clubs) || !readState(r, c, nextPlayerId) || !readPyramids(r, c, version))
         return false;
     readSeason(r, c);
-    if (!readCompetitions(r, c, version)) return false;
+    if (!scanCompetitions(r, c, version, COMPETITIONS_RUN, competitions)) return false;
     if (!parts.wait()) return false;
 
     readV6(r, c);

@@ -144,7 +144,8 @@ void writeCompetition(Put& w, const Competition& c, uint32_t version) {
     }
 }
 
-void readCompetition(Reader& r, Competition& c, uint32_t version) {
+// False as soon as the file is refused.
+bool readCompetition(Reader& r, Competition& c, uint32_t version) {
     r.str(c.name);
     r.str(c.shortName);
     for (int32_t* v : {&c.format, &c.meetings, &c.tieBreak, &c.pointsWin, &c.currentStage}) r.pod(*v);
@@ -173,11 +174,11 @@ void readCompetition(Reader& r, Competition& c, uint32_t version) {
     }
     r.vpod(c.matches);
     uint32_t stages = 0;
-    if (!readWordCount(r, stages, MAX_STAGES, 8)) return;
+    if (!readWordCount(r, stages, MAX_STAGES, 8)) return false;
     c.stages.resize(stages);
     for (Stage& s : c.stages) {
         readStage(r, s);
-        if (!r.ok) return;
+        if (!r.ok) return false;
     }
     r.vpod(c.stageDates);
     r.vstr(c.stageNames);
@@ -189,6 +190,7 @@ void readCompetition(Reader& r, Competition& c, uint32_t version) {
         r.pod(c.waitingStages);
         r.vpod(c.championsPath);
     }
+    return r.ok;
 }
 
 }  // namespace
@@ -259,17 +261,20 @@ void writeCompetitions(Writer& writer, const Career& c, uint32_t version, size_t
     for (size_t i = first; i < last; ++i) writeCompetition(w, c.season.competitions[i], version);
 }
 
-bool readCompetitions(Reader& r, Career& c, uint32_t version) {
+bool scanCompetitions(Reader& r, Career& c, uint32_t version, size_t runSize, const RunFound& found) {
     uint32_t count = 0;
     if (!readWordCount(r, count, MAX_COMPETITIONS, 40)) return false;
     std::vector<Competition>& list = c.season.competitions;
     list.reserve(count + LATER_COMPETITIONS);  // as a built season's list has
     list.resize(count);
-    for (Competition& comp : list) {
-        readCompetition(r, comp, version);
-        if (!r.ok) return false;
-    }
-    return true;
+    Competition scratch;
+    return scanRuns(r, list.size(), runSize, scratch,
+                    [version](Reader& in, Competition& comp) { return readCompetition(in, comp, version); }, found);
+}
+
+bool readCompetitionRun(const RecordRun& run, Career& c, uint32_t version) {
+    return readRun(run, c.season.competitions,
+                   [version](Reader& in, Competition& comp) { return readCompetition(in, comp, version); });
 }
 
 }  // namespace rawsave

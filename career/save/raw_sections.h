@@ -48,26 +48,52 @@ void coachLoad(Reader& r, Career& career);
 
 namespace rawsave {
 
+// The two long sections, the teams and the competitions, are read in runs of
+// records side by side: one pass reads the section through into one scratch
+// record, every record checked as it will be read but none kept, and gives
+// each run [first, last) as soon as it is found; the runs are then read into
+// their places, each false unless it ends where the pass found it to.
+struct RecordRun {
+    size_t first, last;
+    Reader from;               // at the first record
+    const unsigned char* end;  // just after the last one
+};
+using RunFound = std::function<void(const RecordRun&)>;
+
+// The pass over `count` records read by `readOne` (false: refused), in runs of
+// `runSize`; the scratch's strings and vectors keep their room from one record
+// to the next, so that it makes almost nothing.
+template <class T, class ReadOne>
+bool scanRuns(Reader& r, size_t count, size_t runSize, T& scratch, ReadOne readOne, const RunFound& found) {
+    RecordRun run{0, 0, r, nullptr};
+    for (size_t i = 0; i < count; ++i) {
+        if (!readOne(r, scratch)) return false;
+        if (i + 1 == count || (i + 1) % runSize == 0) {
+            run.last = i + 1;
+            run.end = r.at;
+            found(run);
+            run = RecordRun{i + 1, i + 1, r, nullptr};
+        }
+    }
+    return r.ok;
+}
+
+template <class T, class ReadOne>
+bool readRun(const RecordRun& run, std::vector<T>& list, ReadOne readOne) {
+    Reader r = run.from;
+    for (size_t i = run.first; i < run.last; ++i)
+        if (!readOne(r, list[i])) return false;
+    return r.ok && r.at == run.end;
+}
+
 // Clubs and players: the team loop. The writer writes the teams [first, last)
 // (the count before the first team), so that parts of the loop can be written
 // side by side; `playerBytes` receives the bytes of their player records, which
-// the profile counts apart.
-//
-// The reader reads the loop in parts side by side: scanClubs sizes the list to
-// the stored count, reads the section through once, every record checked but
-// none kept, and gives each run of `partTeams` teams as soon as it is found;
-// readClubPart then reads a part's teams into their places, false unless they
-// end where the scan found them to. Each is false as soon as the file is
-// refused.
+// the profile counts apart. The reader sizes the list to the stored count and
+// reads it in runs; false as soon as the file is refused.
 void writeClubs(Writer& w, size_t first, size_t last, size_t& playerBytes);
-struct ClubPart {
-    size_t first, last;              // the teams [first, last)
-    Reader from;                     // at the first one's record
-    const unsigned char* end;        // just after the last one's
-};
-bool scanClubs(Reader& r, std::vector<Team>& teams, size_t partTeams,
-               const std::function<void(const ClubPart&)>& found);
-bool readClubPart(const ClubPart& part, std::vector<Team>& teams);
+bool scanClubs(Reader& r, std::vector<Team>& teams, size_t runSize, const RunFound& found);
+bool readClubRun(const RecordRun& run, std::vector<Team>& teams);
 
 // Career state, coefficients and finances. The reader gives the world's
 // player-id counter in `nextPlayerId` rather than setting it.
@@ -79,9 +105,11 @@ void writePyramids(Writer& w, const Career& c, uint32_t version);
 bool readPyramids(Reader& r, Career& c, uint32_t version);
 void writeSeason(Writer& w, const Career& c);
 void readSeason(Reader& r, Career& c);
-// The competitions [first, last) (the count before the first one).
+// The competitions [first, last) (the count before the first one). The reader
+// sizes the season's list and reads it in runs, as the teams.
 void writeCompetitions(Writer& w, const Career& c, uint32_t version, size_t first, size_t last);
-bool readCompetitions(Reader& r, Career& c, uint32_t version);
+bool scanCompetitions(Reader& r, Career& c, uint32_t version, size_t runSize, const RunFound& found);
+bool readCompetitionRun(const RecordRun& run, Career& c, uint32_t version);
 
 // The inline middle sections.
 void writeV6(Writer& w, const Career& c);
