@@ -205,7 +205,7 @@ struct Career {
     int32_t coachObjective = 3;                 // objective level
     int32_t coachState = 0;                     // 1 after a dismissal
     int32_t coachCat = 0;                       // 0 senior, 1 U21, 2 U19, 3 U17
-    std::vector<int32_t> youthNations;          // the generated youth national teams
+    std::vector<int32_t> youthNations;          // Olympic places: nations of the three best of the last U21 Euro
     std::vector<CoachCall> coachCalls;          // the current call-ups
     std::vector<CoachCampaign> coachPlan;       // planned campaigns
     std::vector<std::string> coachLog;          // campaign log lines

@@ -13,6 +13,7 @@
 #include "career/international/club_world_cup.h"
 #include "career/international/confed_cups.h"
 #include "career/international/intl.h"
+#include "career/international/youth_intl.h"
 #include "career/modes/coach.h"
 #include "career/modes/women.h"
 #include "career/season_cups.h"
@@ -99,7 +100,7 @@ void Career::onCompetitionDone(int competition) {
         nlOnCompDone(competition);
         if (coachMode) coachOnCompDone(competition);
         if (kind >= 30 && kind <= 33) return;
-        if (intlType >= 7) youthQualify(competition);
+        if (intlType >= 7) youthQualify(*this, competition);
         else qualifyIntl(competition);
         return;
     }

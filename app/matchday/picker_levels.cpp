@@ -10,6 +10,7 @@
 #include "app/text_utils.h"
 #include "career/career.h"
 #include "career/international/intl.h"
+#include "career/international/youth_intl.h"
 #include "career/modes/women.h"
 #include "render/text.h"
 #include "world/geography.h"

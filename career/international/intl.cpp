@@ -6,6 +6,7 @@
 
 #include "career/career.h"
 #include "career/international/euro_places.h"
+#include "career/international/tournament_internal.h"
 #include "world/rng.h"
 #include "world/world.h"
 #include "world/world_tables.h"
@@ -144,9 +145,8 @@ std::vector<std::pair<int32_t, int32_t>> rankedPairs(const std::vector<int32_t>&
     return pairs;
 }
 
-namespace {
+namespace tournament {
 
-// A qualifying competition's common fields: groups only, tie-break mode 3.
 Competition groupCompetition(const std::string& name, int legs, int kind) {
     Competition c;
     c.name = c.shortName = name;
@@ -160,7 +160,6 @@ Competition groupCompetition(const std::string& name, int legs, int kind) {
     return c;
 }
 
-// Matchdays of one leg: a team rests on each matchday of an odd group.
 int matchdaysPerLeg(const std::vector<std::vector<int32_t>>& groups) {
     int most = 0;
     for (const auto& g : groups) {
@@ -170,7 +169,9 @@ int matchdaysPerLeg(const std::vector<std::vector<int32_t>>& groups) {
     return most;
 }
 
-}  // namespace
+}  // namespace tournament
+
+using namespace tournament;
 
 int makeGroupComp(Season& season, const std::string& name, const std::vector<std::vector<int32_t>>& groups, int legs,
                   double start, double end, int kind) {
@@ -218,9 +219,3 @@ int makeKO(Season& season, const std::string& name, const std::vector<std::pair<
     c.addKOStage(pairs, legs.empty() ? 1 : legs[0], dates.empty() ? season.date + 1 : dates[0], "Barrages", false);
     return addCompPublic(season, std::move(c));
 }
-
-void youthNewIntl(Career&, int, bool, const std::vector<int>&, int, const std::vector<int>&) {}
-
-void youthQualify(int) {}
-
-int youthNationTeam(int, int) { return -1; }

@@ -4,13 +4,8 @@
 // The career's start is Career::newInternational (tournaments.cpp).
 //
 // The qualification steps and play-offs are in qualification.cpp, the
-// nations leagues in nations_league.cpp.
-//
-// Placeholders until the youth internationals are built (13: continental and
-// international competitions):
-//   youthNewIntl  starts nothing (types 7 to 13)
-//   youthQualify  does nothing
-//   youthNationTeam  knows no youth or women's national team (-1)
+// nations leagues in nations_league.cpp, the youth, Olympic and women's
+// tournaments in youth_intl.h.
 #pragma once
 
 #include <cstdint>
@@ -103,17 +98,13 @@ int makeKO(Season& season, const std::string& name, const std::vector<std::pair<
 // Builds the final tournament of a senior tournament career from g_intl (the
 // finalists completed by strength, the groups drawn) and records its index.
 void createFinals(Career& career);
-// A youth, Olympic or women's tournament career (types 7 to 13).
-void youthNewIntl(Career& career, int type, bool qualifiers, const std::vector<int>& controlled, int year,
-                  const std::vector<int>& hosts);
 
 // Follow-ups when a competition of a national-team career ends: the nations
 // league's next steps, the next qualification step of a senior tournament
 // (or the final tournament's result line), and the same for the youth and
-// Olympic tournaments.
+// Olympic tournaments (youthQualify, youth_intl.h).
 void nlOnCompDone(int competition);
 void qualifyIntl(int competition);
-void youthQualify(int competition);
 
 // Qualification ------------------------------------------------------------------------
 // The teams of a group stage (the competition's first stage) by finishing
@@ -158,7 +149,3 @@ void nlFinalFour(Career& career, std::vector<int32_t> teams, const std::string& 
 // its index.
 int makeTies(Season& season, const std::string& name, const std::vector<std::pair<int32_t, int32_t>>& pairs,
              const std::vector<double>& dates, int count, int kind, int reference);
-
-// Team index of a nation's team of category 1..5 (5 the women's national
-// team); -1 when it has none.
-int youthNationTeam(int nation, int category);

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "world/world_tables.h"
 
+struct Competition;
 struct Standing;
 
 namespace tournament {
@@ -27,6 +29,13 @@ inline int confOf(int32_t nation) { return nation >= 0 && nation < NUM_NATIONS ?
 // The hosts of a confederation that take one of its places: for the World
 // Cup the first host plays on a place of its own.
 int hostsTakingPlaces(int type, int conf);
+
+// A qualifying competition's common fields: groups only (no winner), tie-break
+// mode 3, 3 points a win.
+Competition groupCompetition(const std::string& name, int legs, int kind);
+// Matchdays of one leg of the largest group: a team rests on each matchday of
+// an odd group.
+int matchdaysPerLeg(const std::vector<std::vector<int32_t>>& groups);
 
 // Between two rows of different groups or leagues: more points per match
 // played (0 before any), then goal difference, then goals scored.

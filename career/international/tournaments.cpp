@@ -9,6 +9,7 @@
 #include "career/career.h"
 #include "career/international/euro_places.h"
 #include "career/international/intl.h"
+#include "career/international/youth_intl.h"
 #include "career/international/tournament_internal.h"
 #include "world/rng.h"
 #include "world/text.h"

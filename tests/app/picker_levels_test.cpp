@@ -3,6 +3,7 @@
 // coach's numbered nations, the created clubs and the validate rows' counts.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -277,12 +278,25 @@ TEST_F(PickerLevels, NationalTeamsByConfederation) {
         EXPECT_LT(it.team, NUM_NATIONS);
         EXPECT_EQ(it.label, g_world.teams[it.team].name);
     }
-    // Women's national teams come only through their own level; none exist yet.
+    // Women's national teams come only through their own level, one per
+    // nation of the confederation, made as they are first listed.
     const std::vector<Item> women = rows(21);
     ASSERT_EQ(women.size(), 6u);
     EXPECT_EQ(women[0].p2, 1);
     EXPECT_EQ(women[0].detail, "");
-    EXPECT_TRUE(rows(2, 0, 1).empty());
+    const std::vector<Item> womenOfEurope = rows(2, 0, 1);
+    std::set<int> nations, made;
+    for (const Item& it : europe) nations.insert(it.team);
+    for (const Item& it : womenOfEurope) {
+        const Team& team = g_world.teams[it.team];
+        EXPECT_EQ(team.category, CAT_WOMEN);
+        EXPECT_EQ(it.label, g_world.teams[team.nation].name + " (F)");
+        nations.erase(team.nation);
+        made.insert(it.team);
+    }
+    EXPECT_TRUE(nations.empty());
+    EXPECT_EQ(made.size(), europe.size());
+    EXPECT_EQ(rows(2, 0, 1)[0].team, womenOfEurope[0].team);
 }
 
 TEST_F(PickerLevels, CoachChoiceNumbersNationsByStrength) {
