@@ -28,6 +28,12 @@ int g_stTab = 0;
 int g_supClub = -1, g_supBack = SCR_CLUB_MENU, g_supPage = 0;
 ListW g_supRows, g_supLines;
 
+const ClubMenuHooks CLUB_MENU_HOOKS = {
+    [] { return g_career.supportersEnabled(); },
+    [] { return g_career.directorEnabled(); },
+};
+ClubMenuHooks g_clubMenuHooks = CLUB_MENU_HOOKS;
+
 void buildMarket() {}
 
 void openKits() { g_screen = SCR_KITS; }
@@ -114,8 +120,8 @@ std::vector<ClubTile> clubTiles() {
     tiles.push_back({g_career.museumEnabled() ? "Musée du club" : "Archives", "Histoire, trophées, records", 23, 7});
     tiles.push_back(
         {"Maillots", kitsEditable() ? "Intersaison : modifiables" : "Changement à l'intersaison", 24, 11});
-    if (g_career.supportersEnabled()) tiles.push_back({"Supporters", "Public, ambiance et mémoire", 26, 7});
-    if (g_career.directorEnabled()) tiles.push_back({"Directeur sportif", "Recrutement et délégations", 25, 1});
+    if (g_clubMenuHooks.supportersEnabled()) tiles.push_back({"Supporters", "Public, ambiance et mémoire", 26, 7});
+    if (g_clubMenuHooks.directorEnabled()) tiles.push_back({"Directeur sportif", "Recrutement et délégations", 25, 1});
     return tiles;
 }
 

@@ -26,6 +26,15 @@ extern int g_stTab;      // stadium tab
 extern int g_supClub, g_supBack, g_supPage;
 extern ListW g_supRows, g_supLines;
 
+// The career extensions' switches the tile list reads; the career's own
+// (CLUB_MENU_HOOKS) outside tests.
+struct ClubMenuHooks {
+    bool (*supportersEnabled)();
+    bool (*directorEnabled)();
+};
+extern ClubMenuHooks g_clubMenuHooks;
+extern const ClubMenuHooks CLUB_MENU_HOOKS;
+
 void buildMarket();
 void openKits();
 

@@ -21,6 +21,7 @@ constexpr Color GREEN_FAMILY{70, 190, 110, 255};
 class ClubMenu : public HubTest {
 protected:
     void TearDown() override {
+        g_clubMenuHooks = CLUB_MENU_HOOKS;
         g_cmSel = 0;
         g_inviteSel.clear();
         HubTest::TearDown();
@@ -82,6 +83,56 @@ TEST_F(ClubMenu, TilesGridAndLegendFollowTheMode) {
         EXPECT_EQ(ink > 0, c.note) << "the matches-only note";
         save(c.managed ? "club_menu_managed" : "club_menu_league_mode");
     }
+}
+
+// The supporters and the sporting director switched on: fifteen tiles, the
+// supporters' fourteenth and the director's last.
+TEST_F(ClubMenu, FifteenTilesWithSupportersAndDirector) {
+    g_clubMenuHooks = {[] { return true; }, [] { return true; }};
+    openMenu(true);
+    const std::vector<ClubTile> tiles = clubTiles();
+    ASSERT_EQ((int)tiles.size(), 15);
+    EXPECT_EQ(tiles[13].title, "Supporters");
+    EXPECT_EQ(tiles[13].detail, "Public, ambiance et mémoire");
+    EXPECT_EQ(tiles[14].title, "Directeur sportif");
+    EXPECT_EQ(tiles[14].detail, "Recrutement et délégations");
+    // Four rows of 50-px tiles: the last at (8 + 158 * 2, 90 + 56 * 3), the legend below.
+    EXPECT_COLOR(at(326 + 75, 258), OUTLINE);
+    EXPECT_COLOR(at(326 + 75, 307), OUTLINE);
+    EXPECT_COLOR(at(12, 318 + 4), GREEN_FAMILY);
+    save("club_menu_fifteen");
+
+    struct Move {
+        int from, key, to;
+    } moves[] = {{13, KEY_DOWN, 2}, {0, KEY_LEFT, 14}, {14, KEY_RIGHT, 0}, {2, KEY_UP, 13}};
+    for (const Move& m : moves) {
+        g_cmSel = m.from;
+        tap(m.key);
+        EXPECT_EQ(g_cmSel, m.to) << m.from << " key " << m.key;
+    }
+
+    // The supporters' tile resets their screen's state; the director's opens his screen.
+    g_supClub = clubs[2];
+    g_supBack = SCR_HUB;
+    g_supPage = 4;
+    g_supRows.sel = g_supRows.top = 3;
+    g_supLines.sel = 2;
+    g_supLines.hl = 1;
+    g_cmSel = 13;
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_screen, SCR_SUPPORTERS);
+    EXPECT_EQ(g_supClub, clubs[0]);
+    EXPECT_EQ(g_supBack, SCR_CLUB_MENU);
+    EXPECT_EQ(g_supPage, 0);
+    for (const ListW* l : {&g_supRows, &g_supLines}) {
+        EXPECT_EQ(l->sel, 0);
+        EXPECT_EQ(l->top, 0);
+        EXPECT_EQ(l->hl, -1);
+    }
+    g_screen = SCR_CLUB_MENU;
+    g_cmSel = 14;
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_screen, SCR_DIRECTOR);
 }
 
 TEST_F(ClubMenu, NavigationWrapsOverTheWholeList) {
@@ -197,6 +248,8 @@ TEST_F(ClubMenu, ArchivesWithoutMuseumOpenTheCardsArchivePage) {
     EXPECT_EQ(g_screen, SCR_FICHE);
     EXPECT_EQ(g_fichePage, 3);
     EXPECT_EQ(g_ficheBack, SCR_CLUB_MENU);
+    tap(KEY_ESCAPE);
+    EXPECT_EQ(g_screen, SCR_CLUB_MENU) << "back from the card returns to the menu";
 }
 
 TEST_F(ClubMenu, ConfirmWinsOverAClickAndBackWinsOverBoth) {

@@ -1,0 +1,234 @@
+// A new club career of Stade Lavallois on the real world, driven through the
+// shell's frame by injected input only: from the hub to "Gestion du club",
+// every tile in turn and back (a stand-in returns to the hub, and the road
+// comes back through "Gestion du club"), both requests to the president,
+// three clubs invited in the picker to a tournament the hub then advances
+// to, and the referees from the hub. The screen is checked at each step;
+// pictures build/test-output/road_club_NN_<screen>.png.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/career_screens/hub.h"
+#include "app/career_screens/hub_view.h"
+#include "app/club_screens/club_menu.h"
+#include "app/matchday/picker.h"
+#include "app/matchday/picker_levels.h"
+#include "app/test_blocks.h"
+#include "career/career.h"
+#include "club/manager.h"
+#include "tests/app/hub_fixture.h"
+#include "tests/app/picker_fixture.h"
+#include "tests/app/shell_fixture.h"
+#include "tests/support/world_fixture.h"
+#include "world/rng.h"
+#include "world/world.h"
+
+namespace {
+
+class ClubRoad : public ShellTest {
+protected:
+    WorldFixture world;
+    Rng savedRng = g_rng;
+    int shot = 0;
+
+    void TearDown() override {
+        g_pending = {-1, -1};
+        g_needAdvance = false;
+        g_hubNotice.clear();
+        g_hubCategory = 0;
+        g_hubMenu = ListW{};
+        resetHub();
+        resetPickerState();
+        g_cmSel = 0;
+        g_rng = savedRng;
+        ShellTest::TearDown();
+    }
+    // The current screen's picture, numbered in road order.
+    void picture() {
+        char name[96];
+        std::snprintf(name, sizeof name, "road_club_%02d_%s", ++shot, g_screens[g_screen].name);
+        save(name);
+    }
+    // The hub entry whose label is `label`, chosen with the arrows and confirm.
+    void hubEntry(const std::string& label) {
+        for (int i = 0; i < 5 && g_needAdvance; ++i) frame();  // the hub advances first
+        ASSERT_EQ(g_screen, SCR_HUB);
+        const std::vector<HubCategory> menu = hubCategories();
+        for (int c = 0; c < (int)menu.size(); ++c)
+            for (int r = 0; r < (int)menu[c].entries.size(); ++r)
+                if (menu[c].entries[r].label == label) {
+                    chooseHubEntry([this](int key) { tap(key); }, c, r);
+                    return;
+                }
+        FAIL() << "no hub entry " << label;
+    }
+    void openClubMenu() {
+        ASSERT_EQ(g_screen, SCR_HUB);
+        ASSERT_NO_FATAL_FAILURE(hubEntry("Gestion du club"));
+        ASSERT_EQ(g_screen, SCR_CLUB_MENU);
+    }
+    // Right arrows until tile `tile` is selected, then confirm.
+    void openTile(int tile) {
+        for (int i = 0; i < 20 && g_cmSel != tile; ++i) tap(KEY_RIGHT);
+        ASSERT_EQ(g_cmSel, tile);
+        tap(KEY_ENTER);
+    }
+    void click(float x, float y) {
+        headlessMouseMove(x, y);
+        frame();
+        headlessMouseButton(MOUSE_BUTTON_LEFT, true);
+        frame();
+        headlessMouseButton(MOUSE_BUTTON_LEFT, false);
+        frame();
+    }
+    // Highlights the first row of the picker's level that `match` accepts and confirms it.
+    void pickRow(const std::function<bool(const Item&)>& match) {
+        const std::vector<Item> items = buildItems(g_stack.back());
+        int row = -1;
+        for (int i = 0; i < (int)items.size() && row < 0; ++i)
+            if (match(items[i])) row = i;
+        ASSERT_GE(row, 0);
+        ListW& list = g_stack.back().list;
+        for (int i = 0; i < 400 && list.sel != row; ++i) tap(list.sel < row ? KEY_DOWN : KEY_UP);
+        ASSERT_EQ(list.sel, row);
+        tap(KEY_ENTER);
+    }
+    static bool hasTeams(const Node& node) {
+        for (const Item& it : buildItems(node))
+            if (it.type == PICK_TEAM) return true;
+        return false;
+    }
+};
+
+TEST_F(ClubRoad, EveryClubTileThenRequestsFriendliesAndReferees) {
+    g_world.build();
+    protectWorldNames(g_world);
+    g_rng = Rng(0x1AB0);
+    const int laval = clubCareer("Stade Lavallois");
+    g_career.managerName = "Camille Vernier";
+    g_hubNotice.clear();
+    g_hubCategory = 0;
+    g_hubMenu = ListW{};
+    g_screen = SCR_HUB;
+    frame();
+    ASSERT_EQ(g_screen, SCR_SEASON_START) << "the season-start page first";
+    tap(KEY_ENTER);
+    ASSERT_EQ(g_screen, SCR_HUB);
+    ASSERT_NO_FATAL_FAILURE(openClubMenu());
+    picture();
+
+    // Every tile in turn: its screen, then back.
+    struct Tile {
+        int action, screen, back;
+    } road[] = {
+        {5, SCR_SQUAD, SCR_HUB},         {16, SCR_STAFF, SCR_HUB},       {19, SCR_TRAINING, SCR_HUB},
+        {17, SCR_RESERVES, SCR_HUB},     {18, SCR_FRIENDLIES, SCR_CLUB_MENU}, {9, SCR_FICHE, SCR_CLUB_MENU},
+        {12, SCR_MARKET, SCR_HUB},       {15, SCR_STADIUM, SCR_HUB},     {13, SCR_FINANCE, SCR_CLUB_MENU},
+        {21, SCR_OFFERS, SCR_HUB},       {22, SCR_ACADEMY, SCR_HUB},     {23, SCR_MUSEUM, SCR_HUB},
+        {24, SCR_KITS, SCR_HUB},
+    };
+    const std::vector<ClubTile> tiles = clubTiles();
+    ASSERT_EQ(tiles.size(), std::size(road)) << "a managed club's thirteen tiles";
+    for (int i = 0; i < (int)tiles.size(); ++i) {
+        SCOPED_TRACE(tiles[i].title);
+        ASSERT_EQ(tiles[i].action, road[i].action);
+        ASSERT_NO_FATAL_FAILURE(openTile(i));
+        ASSERT_EQ(g_screen, road[i].screen);
+        frame();
+        picture();
+        tap(KEY_ESCAPE);
+        ASSERT_EQ(g_screen, road[i].back);
+        if (g_screen == SCR_HUB) ASSERT_NO_FATAL_FAILURE(openClubMenu());
+    }
+
+    // Both requests to the president, by mouse; then neither button answers.
+    ASSERT_NO_FATAL_FAILURE(openTile(8));
+    ASSERT_EQ(g_screen, SCR_FINANCE);
+    const ManagerState& m = g_career.manager;
+    const int buttonY = 296 + (m.tvRights >= 1 ? 14 : 0) + (g_career.hasDncg() && m.dncgWarnings > 0 ? 14 : 0);
+    const int64_t cash = m.cash;
+    const int confidence = m.presidentConfidence;
+    click(380, (float)buttonY + 7);
+    EXPECT_EQ(m.presidentRequests, 1);
+    EXPECT_FALSE(g_toast.empty());
+    EXPECT_TRUE(m.cash > cash || m.presidentConfidence == confidence - 4) << "granted or refused";
+    click(540, (float)buttonY + 7);
+    EXPECT_EQ(m.presidentRequests, 2);
+    const int after = m.presidentConfidence;
+    click(540, (float)buttonY + 7);
+    EXPECT_EQ(m.presidentRequests, 2) << "no third request";
+    EXPECT_EQ(m.presidentConfidence, after);
+    picture();
+    tap(KEY_ESCAPE);
+    ASSERT_EQ(g_screen, SCR_CLUB_MENU);
+
+    // Three clubs invited in the picker, a tournament organised.
+    ASSERT_NO_FATAL_FAILURE(openTile(4));
+    ASSERT_EQ(g_screen, SCR_FRIENDLIES);
+    click(112, 103);
+    ASSERT_EQ(g_screen, SCR_PICK);
+    ASSERT_NO_FATAL_FAILURE(pickRow([](const Item& it) { return it.label == "Football masculin"; }));
+    ASSERT_NO_FATAL_FAILURE(pickRow([](const Item& it) { return it.label == "France (pyramide complète)"; }));
+    for (int depth = 0; depth < 6 && !hasTeams(g_stack.back()); ++depth)
+        ASSERT_NO_FATAL_FAILURE(pickRow([](const Item&) { return true; }));
+    for (int guest = 0; guest < 3; ++guest)
+        ASSERT_NO_FATAL_FAILURE(pickRow([laval](const Item& it) {
+            return it.type == PICK_TEAM && it.team != laval &&
+                   std::find(g_inviteSel.begin(), g_inviteSel.end(), it.team) == g_inviteSel.end();
+        }));
+    ASSERT_EQ(g_inviteSel.size(), 3u);
+    const std::vector<int> guests = g_inviteSel;
+    picture();
+    for (int i = 0; i < 8 && g_stack.size() > 1; ++i) tap(KEY_ESCAPE);
+    ASSERT_EQ(g_screen, SCR_PICK);
+    ASSERT_NO_FATAL_FAILURE(pickRow([](const Item& it) { return it.type == PICK_VALIDATE; }));
+    ASSERT_EQ(g_screen, SCR_FRIENDLIES);
+    picture();
+    const size_t comps = g_career.season.competitions.size();
+    click(528, 103);
+    ASSERT_EQ(g_screen, SCR_HUB);
+    EXPECT_TRUE(g_inviteSel.empty());
+    ASSERT_EQ(g_career.season.competitions.size(), comps + 1);
+    EXPECT_EQ(g_career.season.competitions.back().kind, 12);
+    // The hub advances to the tournament once the match already pending,
+    // dated before it, is simulated.
+    for (int step = 0; step < 40 && !(g_screen == SCR_HUB && !g_needAdvance && g_pending.first == (int)comps);
+         ++step) {
+        switch (g_screen) {
+            case SCR_HUB:
+                frame();  // an advance when one is due
+                if (g_screen != SCR_HUB || g_needAdvance || g_pending.first == (int)comps) break;
+                ASSERT_GE(g_pending.first, 0);
+                ASSERT_NO_FATAL_FAILURE(hubEntry("Simuler le match"));
+                break;
+            case SCR_POST:
+            case SCR_ARTICLE:
+            case SCR_MATCHDAY:
+            case SCR_DRAW:
+                frame();
+                tap(KEY_ENTER);
+                break;
+            default: FAIL() << "unexpected screen " << g_screen;
+        }
+    }
+    ASSERT_EQ(g_screen, SCR_HUB);
+    ASSERT_EQ(g_pending.first, (int)comps) << "the tournament's semi-final is next";
+    const MatchRes& semi = g_career.season.competitions[g_pending.first].matches[g_pending.second];
+    EXPECT_TRUE(semi.home == laval || semi.away == laval);
+    for (int t : {(int)semi.home, (int)semi.away})
+        EXPECT_TRUE(t == laval || std::find(guests.begin(), guests.end(), t) != guests.end()) << t;
+    picture();
+
+    // The referees from the hub, and back.
+    ASSERT_NO_FATAL_FAILURE(hubEntry("Arbitres"));
+    ASSERT_EQ(g_screen, SCR_REFEREES);
+    picture();
+    tap(KEY_ESCAPE);
+    EXPECT_EQ(g_screen, SCR_HUB);
+}
+
+}  // namespace
