@@ -209,8 +209,11 @@ int groupComp(Season& season, const std::string& name, const std::vector<std::ve
     return addCompPublic(season, std::move(c));
 }
 
-void tourComp(Season& season, const std::string& name, const std::vector<int32_t>& teams, int groupCount,
-              bool thirdPlace, double start, int kind) {
+namespace {
+
+// A tournament's common fields: single-match groups whose first two go
+// through to a bracket, tie-break mode 3, 3 points a win.
+Competition tournamentCompetition(const std::string& name, bool thirdPlace, int32_t hostTeam, int kind) {
     Competition c;
     c.name = c.shortName = name;
     c.format = FMT_TOURNAMENT;
@@ -222,8 +225,16 @@ void tourComp(Season& season, const std::string& name, const std::vector<int32_t
     c.groupQualifiers = 2;
     c.bestThirds = 0;
     c.thirdPlaceMatch = thirdPlace;
-    c.hostTeam = -1;
+    c.hostTeam = hostTeam;
     c.kind = kind;
+    return c;
+}
+
+}  // namespace
+
+void tourComp(Season& season, const std::string& name, const std::vector<int32_t>& teams, int groupCount,
+              bool thirdPlace, double start, int kind) {
+    Competition c = tournamentCompetition(name, thirdPlace, -1, kind);
     c.addGroupStage(potGroups(teams, groupCount, -1), 1, {start, start + 0.5, start + 1.0}, "Phase de groupes");
     c.stageDates = {start + 1.8, start + 2.4, start + 3.0, start + 3.6, start + 4.2};
     addCompPublic(season, std::move(c));
@@ -273,20 +284,11 @@ void createYouthFinals(Career& career) {
     const double knockOutStart = olympic ? 9.0 / 7.0 : 2.0;
     const double knockOutStep = olympic ? 3.0 / 7.0 : 0.7;
 
-    Competition c;
-    c.name = fmt("%s %d", INTL_NAMES[type], career.year);
+    Competition c = tournamentCompetition(fmt("%s %d", INTL_NAMES[type], career.year),
+                                          type == OLYMPIC || type == WOMEN_OLYMPIC || type == WOMEN_WORLD_CUP,
+                                          hostTeam, KIND_FINAL_TOURNAMENT);
     c.shortName = INTL_NAMES[type];
-    c.format = FMT_TOURNAMENT;
-    c.meetings = 1;
-    c.tieBreak = 3;
-    c.pointsWin = 3;
-    c.pointsDraw = 1;
-    c.pointsLoss = 0;
-    c.groupQualifiers = 2;
     c.bestThirds = type == WOMEN_OLYMPIC ? 2 : 0;
-    c.thirdPlaceMatch = type == OLYMPIC || type == WOMEN_OLYMPIC || type == WOMEN_WORLD_CUP;
-    c.hostTeam = hostTeam;
-    c.kind = KIND_FINAL_TOURNAMENT;
     c.addGroupStage(groups, 1, {base, base + groupStep, base + 2 * groupStep}, "Phase de groupes");
     for (int round = 0; round < 5; ++round) c.stageDates.push_back(base + knockOutStart + round * knockOutStep);
     career.intlFinalComp = addCompPublic(season, std::move(c));

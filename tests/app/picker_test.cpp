@@ -21,6 +21,7 @@
 #include "app/mode_screens/life_new.h"
 #include "app/mode_screens/sporting_new.h"
 #include "career/international/euro_places.h"
+#include "career/international/youth_intl.h"
 #include "career/modes/women.h"
 #include "tests/app/matchday_fixture.h"
 #include "tests/app/picker_fixture.h"
@@ -381,6 +382,24 @@ TEST_F(PickerTest, LeagueBrowserOpensAGroupsCompetition) {
     EXPECT_EQ(g_screen, SCR_PICK);
     ASSERT_EQ(g_stack.size(), 2u);
     EXPECT_EQ(g_stack.back().kind, 8);
+}
+
+// The women's national teams of a confederation, made as they are listed,
+// give a friendly its home side.
+TEST_F(PickerTest, WomensNationalTeamAsAFriendlySide) {
+    openPick(0);
+    frame();
+    choose(rowOf("Sélections nationales féminines"));
+    choose(rowOf(CONF_NAMES[0]));
+    frame();
+    save("picker_women_nations");
+    const int france = youthNationTeam(World::nationIndex("FRA"), YOUTH_WOMEN);
+    const int row = rowOfTeam(france);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(shown()[row].label, "France (F)");
+    choose(row);
+    EXPECT_EQ(g_friendlyHome, france);
+    EXPECT_EQ(g_screen, SCR_FRIENDLY_VS);
 }
 
 // The walk of a friendly's home side: "Clubs", men's football, France, its

@@ -168,6 +168,16 @@ TEST_F(IntlWorld, AReplacedTeamListIsScannedForItsOwnYouthTeams) {
     g_world.teams.push_back(saved);
     g_world.teams.push_back(saved);
     EXPECT_EQ(youthNationTeam(fra, YOUTH_U21), (int)built->teams.size());
+
+    // A list read once (no U19 side of France in it), then grown by one: the
+    // team it gained is found, not made again.
+    g_world = *built;
+    youthNationTeam(fra, YOUTH_U21);
+    Team u19 = saved;
+    u19.category = CAT_U19;
+    g_world.teams.push_back(u19);
+    EXPECT_EQ(youthNationTeam(fra, YOUTH_U19), (int)g_world.teams.size() - 1);
+    EXPECT_EQ(g_world.teams.size(), built->teams.size() + 2);
 }
 
 TEST_F(IntlWorld, TournamentTypesCategoriesAndNations) {
