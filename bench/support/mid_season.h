@@ -9,6 +9,7 @@
 #include "app/career_screens/hub_checks.h"
 #include "app/career_screens/user_matches.h"
 #include "app/shell.h"
+#include "app/test_blocks.h"
 #include "bench/support/kept_globals.h"
 #include "career/career.h"
 #include "competition/season.h"
@@ -17,13 +18,20 @@
 #include "world/world.h"
 
 // The real world and a French club career played as the hub plays it up to
-// week 20 (December), the user's matches simulated. Restores the world and
-// the career it replaced when it goes.
+// week 20 (December), the user's matches simulated: the career of the club
+// named `club`, else of the first French club. Restores the world and the
+// career it replaced when it goes.
 struct MidSeason {
     KeptGlobals kept;
 
-    MidSeason() {
-        freshWorldCareer();
+    explicit MidSeason(const char* club = nullptr) {
+        if (club) {
+            freshWorld();
+            g_careerActive = true;
+            g_career.newClubCareer(requireTeam(club), 2026);
+        } else {
+            freshWorldCareer();
+        }
         while (g_career.season.date < 20) {
             const FixtureRef next = g_career.season.advance(false);
             if (next == ADVANCE_AWARD) continue;
