@@ -7,6 +7,7 @@
 // pictures build/test-output/road_club_NN_<screen>.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -22,30 +23,20 @@
 #include "club/manager.h"
 #include "tests/app/hub_fixture.h"
 #include "tests/app/picker_fixture.h"
-#include "tests/app/shell_fixture.h"
-#include "tests/support/world_fixture.h"
+#include "tests/app/real_world_fixture.h"
 #include "world/rng.h"
 #include "world/world.h"
 
 namespace {
 
-class ClubRoad : public ShellTest {
+class ClubRoad : public RealWorldShellTest {
 protected:
-    WorldFixture world;
-    Rng savedRng = g_rng;
     int shot = 0;
 
     void TearDown() override {
-        g_pending = {-1, -1};
-        g_needAdvance = false;
-        g_hubNotice.clear();
-        g_hubCategory = 0;
-        g_hubMenu = ListW{};
-        resetHub();
         resetPickerState();
         g_cmSel = 0;
-        g_rng = savedRng;
-        ShellTest::TearDown();
+        RealWorldShellTest::TearDown();
     }
     // The current screen's picture, numbered in road order.
     void picture() {
@@ -77,20 +68,9 @@ protected:
         ASSERT_EQ(g_cmSel, tile);
         tap(KEY_ENTER);
     }
-    void click(float x, float y) {
-        headlessMouseMove(x, y);
-        frame();
-        headlessMouseButton(MOUSE_BUTTON_LEFT, true);
-        frame();
-        headlessMouseButton(MOUSE_BUTTON_LEFT, false);
-        frame();
-    }
     // Highlights the first row of the picker's level that `match` accepts and confirms it.
     void pickRow(const std::function<bool(const Item&)>& match) {
-        const std::vector<Item> items = buildItems(g_stack.back());
-        int row = -1;
-        for (int i = 0; i < (int)items.size() && row < 0; ++i)
-            if (match(items[i])) row = i;
+        const int row = pickerRow(match);
         ASSERT_GE(row, 0);
         ListW& list = g_stack.back().list;
         for (int i = 0; i < 400 && list.sel != row; ++i) tap(list.sel < row ? KEY_DOWN : KEY_UP);

@@ -15,8 +15,7 @@
 #include "career/career.h"
 #include "platform/localization.h"
 #include "tests/app/english_check.h"
-#include "tests/app/shell_fixture.h"
-#include "tests/support/world_fixture.h"
+#include "tests/app/real_world_fixture.h"
 #include "world/rng.h"
 #include "world/world.h"
 
@@ -58,24 +57,11 @@ void newCareer() {
     EXPECT_LT(g_pending.first, 0) << "nothing pending";
 }
 
-class ClubScenes : public ShellTest, public ::testing::WithParamInterface<ClubScene> {
+class ClubScenes : public RealWorldShellTest, public ::testing::WithParamInterface<ClubScene> {
 protected:
-    WorldFixture world;
-    Rng savedRng = g_rng;
-
-    void SetUp() override {
-        ShellTest::SetUp();
-        i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
-    }
     void TearDown() override {
-        i18n::setMissHook(nullptr);
-        i18n::init(scratch.file("none"), scratch.file("none.ini"));
-        g_pending = {-1, -1};
-        g_needAdvance = false;
-        resetHub();
         g_cmSel = 0;
-        g_rng = savedRng;
-        ShellTest::TearDown();
+        RealWorldShellTest::TearDown();
     }
 };
 

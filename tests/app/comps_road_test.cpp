@@ -21,6 +21,7 @@
 #include "competition/season.h"
 #include "platform/localization.h"
 #include "tests/app/english_check.h"
+#include "tests/app/real_world_fixture.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/world_fixture.h"
 #include "tests/support/world_season.h"
@@ -32,29 +33,17 @@ namespace {
 
 using namespace english_check;
 
-class CompsRoadBase : public ShellTest {
+class CompsRoadBase : public RealWorldShellTest {
 protected:
-    WorldFixture world;
-    Rng savedRng = g_rng;
     std::string lang = "fr";
 
-    void SetUp() override {
-        ShellTest::SetUp();
-        i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
-    }
     void TearDown() override {
-        i18n::setMissHook(nullptr);
-        i18n::init(scratch.file("none"), scratch.file("none.ini"));
-        g_pending = {-1, -1};
-        resetHub();
-        g_needAdvance = false;
         g_compsCat = g_compsSub = 0;
         g_compsRegion = g_compsDept = -1;
         g_compsSel = CompsSelectors{};
         g_compsLW = ListW{};
         g_fixLW = ListW{};
-        g_rng = savedRng;
-        ShellTest::TearDown();
+        RealWorldShellTest::TearDown();
     }
     void picture(const std::string& name) { save((name + "_" + lang).c_str()); }
     // The names of the season's competitions, of the pyramids and of the
@@ -80,15 +69,6 @@ protected:
         tap(KEY_ENTER);
         ASSERT_EQ(g_screen, SCR_COMP_VIEW);
         ASSERT_EQ(g_cv, comp);
-    }
-    // A left click at canvas (x, y), then a frame with the button up.
-    void click(float x, float y) {
-        headlessMouseMove(x, y);
-        frame();
-        headlessMouseButton(MOUSE_BUTTON_LEFT, true);
-        frame();
-        headlessMouseButton(MOUSE_BUTTON_LEFT, false);
-        frame();
     }
     // Clicks a sub-tab of the browser.
     void subTab(int m) {

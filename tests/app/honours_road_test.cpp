@@ -19,6 +19,7 @@
 #include "platform/localization.h"
 #include "tests/app/english_check.h"
 #include "tests/app/honours_screens_state.h"
+#include "tests/app/real_world_fixture.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/world_fixture.h"
 #include "tests/support/world_season.h"
@@ -29,38 +30,19 @@ namespace {
 
 using namespace english_check;
 
-class HonoursRoad : public ShellTest {
+class HonoursRoad : public RealWorldShellTest {
 protected:
-    WorldFixture world;
-    Rng savedRng = g_rng;
     std::string lang = "fr";
 
-    void SetUp() override {
-        ShellTest::SetUp();
-        i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
-    }
     void TearDown() override {
-        i18n::setMissHook(nullptr);
-        i18n::init(scratch.file("none"), scratch.file("none.ini"));
         resetCoeffScreen();
         resetHonoursScreens();
-        resetHub();
-        g_needAdvance = false;
-        g_rng = savedRng;
-        ShellTest::TearDown();
+        RealWorldShellTest::TearDown();
     }
     // A frame more first: a title follows a tab key from the next frame.
     void picture(const std::string& name) {
         frame();
         save((name + "_" + lang).c_str());
-    }
-    void click(float x, float y) {
-        headlessMouseMove(x, y);
-        frame();
-        headlessMouseButton(MOUSE_BUTTON_LEFT, true);
-        frame();
-        headlessMouseButton(MOUSE_BUTTON_LEFT, false);
-        frame();
     }
     // The words of the names these screens show: competitions and their
     // families, pyramids, historic winners and final venues.

@@ -19,6 +19,7 @@
 #include "platform/localization.h"
 #include "tests/app/english_check.h"
 #include "tests/app/hub_fixture.h"
+#include "tests/app/real_world_fixture.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/world_fixture.h"
 #include "world/rng.h"
@@ -54,29 +55,13 @@ std::string cupEntry() {
     return "";
 }
 
-class HubRoad : public ShellTest, public ::testing::WithParamInterface<const char*> {
+class HubRoad : public RealWorldShellTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    WorldFixture world;
-    Rng savedRng = g_rng;
     std::string lang;
 
     void SetUp() override {
-        ShellTest::SetUp();
+        RealWorldShellTest::SetUp();
         lang = GetParam();
-        i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
-    }
-    void TearDown() override {
-        i18n::setMissHook(nullptr);
-        i18n::init(scratch.file("none"), scratch.file("none.ini"));
-        g_pending = {-1, -1};
-        g_needAdvance = false;
-        g_hubNotice.clear();
-        g_hubCategory = 0;
-        g_hubMenu = ListW{};
-        resetHub();
-        g_needAdvance = false;
-        g_rng = savedRng;
-        ShellTest::TearDown();
     }
     void picture(const char* name) { save(("hub_" + std::string(name) + "_" + lang).c_str()); }
 

@@ -1,7 +1,11 @@
 // The picker's state as at start-up, for its tests.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "app/matchday/picker.h"
+#include "app/matchday/picker_levels.h"
 #include "app/mode_screens/custom_comp.h"
 
 inline void resetPickerState() {
@@ -15,4 +19,12 @@ inline void resetPickerState() {
     g_legendEd = -1;
     g_coachCatPick = 0;
     g_lifePick = false;
+}
+
+// The first row of the picker's shown level that `match` accepts; -1 none.
+inline int pickerRow(const std::function<bool(const Item&)>& match) {
+    const std::vector<Item> items = buildItems(g_stack.back());
+    for (int i = 0; i < (int)items.size(); ++i)
+        if (match(items[i])) return i;
+    return -1;
 }

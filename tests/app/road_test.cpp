@@ -26,6 +26,7 @@
 #include "audio/audio.h"
 #include "career/modes/women.h"
 #include "match/match.h"
+#include "tests/app/picker_fixture.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/world_fixture.h"
 #include "world/world.h"
@@ -86,10 +87,7 @@ protected:
     }
     // Highlights the first row of the picker's level that `match` accepts and confirms it.
     void pickRow(const std::function<bool(const Item&)>& match) {
-        const std::vector<Item> items = buildItems(g_stack.back());
-        int row = -1;
-        for (int i = 0; i < (int)items.size() && row < 0; ++i)
-            if (match(items[i])) row = i;
+        const int row = pickerRow(match);
         ASSERT_GE(row, 0);
         ASSERT_NO_FATAL_FAILURE(highlight([]() -> ListW& { return g_stack.back().list; }, row));
         tap(KEY_ENTER);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,13 +18,14 @@
 #include "app/confirm.h"
 #include "career/career.h"
 #include "platform/localization.h"
+#include "tests/app/drawn_texts.h"
 #include "tests/app/hub_fixture.h"
 #include "world/world_tables.h"
 
 namespace {
 
-std::set<std::string> g_drawn;
-void recordDrawn(const std::string& piece) { g_drawn.insert(piece); }
+using drawn_texts::drawn;
+using drawn_texts::g_drawn;
 
 class SeasonEndTest : public HubTest {
 protected:
@@ -53,21 +53,9 @@ protected:
         g_screen = SCR_SEASON_END;
     }
     // Every text drawn from now on is recorded (a catalogue that translates nothing).
-    void recordTexts() {
-        const std::string dir = scratch.file("cat");
-        MakeDirectory(dir.c_str());
-        std::ofstream(dir + "/zz.tsv") << "@name\tZZ\n";
-        i18n::init(dir, scratch.file("lang.ini"));
-        ASSERT_TRUE(i18n::select("zz", false));
-        g_drawn.clear();
-        i18n::setMissHook(recordDrawn);
-    }
-    bool drawn(const std::string& text) const { return g_drawn.count(text) > 0; }
+    void recordTexts() { drawn_texts::start(scratch.file("cat"), scratch.file("lang.ini")); }
     // Forgets what was recorded and what the layer translated so far.
-    void recordAgain() {
-        g_drawn.clear();
-        i18n::setMissHook(recordDrawn);
-    }
+    void recordAgain() { drawn_texts::again(); }
 };
 
 TEST(SeasonChangeNotice, ComparesTiersOnlyWhenTheClubHasOneOnBothSides) {
