@@ -142,16 +142,21 @@ struct LoadParts {
         for (;;) {
             changed.wait(hold, [this] { return stopping || !queue.empty(); });
             if (queue.empty()) return;
-            std::function<bool()> part = std::move(queue.front());
-            queue.pop_front();
-            const bool skip = failed;
-            hold.unlock();
-            const bool ok = skip || make(part);
-            hold.lock();
-            if (!ok) failed = true;
-            --pending;
-            changed.notify_all();
+            makeNext(hold);
         }
+    }
+    // Makes the first queued part (none once one failed); `hold` is held
+    // before and after.
+    void makeNext(std::unique_lock<std::mutex>& hold) {
+        std::function<bool()> part = std::move(queue.front());
+        queue.pop_front();
+        const bool skip = failed;
+        hold.unlock();
+        const bool ok = skip || make(part);
+        hold.lock();
+        if (!ok) failed = true;
+        --pending;
+        changed.notify_all();
     }
     static bool make(const std::function<bool()>& part) {
         try {
@@ -178,11 +183,15 @@ struct LoadParts {
             add([make, first, last] { return make(first, last); });
         }
     }
-    // Waits for every part added; false when one failed.
+    // Waits for every part added, making queued ones meanwhile; false when
+    // one failed.
     bool wait() {
         std::unique_lock<std::mutex> hold(lock);
-        changed.wait(hold, [this] { return pending == 0; });
-        return !failed;
+        for (;;) {
+            changed.wait(hold, [this] { return pending == 0 || !queue.empty(); });
+            if (queue.empty()) return !failed;
+            makeNext(hold);
+        }
     }
     ~LoadParts() {
         {
