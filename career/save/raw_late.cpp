@@ -197,7 +197,8 @@ void readTactics(Reader& r, uint32_t version) {
     }
 }
 
-bool readTacticsRecords(Reader& r, TacticsRecords& out) {
+bool readTacticsRecords(Reader& r, TacticsRecords& out, size_t runSize,
+                        const std::function<void(size_t firstTeam, size_t lastTeam)>& found) {
     out.reader = r;
     out.playersAt.clear();
     out.playersAt.reserve(g_world.teams.size());
@@ -218,7 +219,11 @@ bool readTacticsRecords(Reader& r, TacticsRecords& out) {
             if (stored == 1) r.pod(delta);
             if (!r.ok) return false;
         }
+        const size_t read = out.playersAt.size();
+        if (read % runSize == 0) found(read - runSize, read);
     }
+    const size_t teams = out.playersAt.size();
+    if (teams % runSize != 0) found(teams - teams % runSize, teams);
     return r.ok;
 }
 

@@ -263,9 +263,10 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     if (!r.ok) return false;
     readCupsAndAwards(r, c, version);
     if (version >= 35) {
-        if (!readTacticsRecords(r, scratch.tactics)) return false;
-        scratch.parts.addRuns(g_world.teams.size(), TACTICS_PART,
-                              [&scratch](size_t first, size_t last) { return applyTactics(scratch.tactics, first, last); });
+        auto knowledge = [&scratch](size_t first, size_t last) {
+            scratch.parts.add([&scratch, first, last] { return applyTactics(scratch.tactics, first, last); });
+        };
+        if (!readTacticsRecords(r, scratch.tactics, TACTICS_PART, knowledge)) return false;
     } else {
         readTactics(r, version);
     }

@@ -135,7 +135,10 @@ struct TacticsRecords {
     Reader reader;                              // at the section
     std::vector<const unsigned char*> playersAt;  // per team: where its players' records begin
 };
-bool readTacticsRecords(Reader& r, TacticsRecords& out);
+// The pass gives each run of `runSize` teams as soon as it has read them
+// through, so that their knowledge can be made while it goes on.
+bool readTacticsRecords(Reader& r, TacticsRecords& out, size_t runSize,
+                        const std::function<void(size_t firstTeam, size_t lastTeam)>& found);
 bool applyTactics(const TacticsRecords& records, size_t firstTeam, size_t lastTeam);
 void writeMonthly(Writer& w, const Career& c, uint32_t version);
 void readMonthly(Reader& r, Career& c, uint32_t version);
