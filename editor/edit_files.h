@@ -1,28 +1,76 @@
-// The user's edit files, applied whenever the world is built.
+// The player's edit files, applied whenever the world is built: the club
+// file (his own clubs and changes to built-in ones), the player and president
+// file, and the staff file. Their lines are read by editor/edit_lines.
 //
-// Placeholders until the editors exist (the edit files are not read yet, so
-// they change nothing, as when the files are absent):
-//   loadCustomClubs, loadCompEdits, applyPresidents, applyPlayerEdits;
-//   customStaff   the empty list (no user-made staff member)
+// Every save rewrites its file whole through a temporary file and answers
+// whether it succeeded; the screens show the outcome.
+//
+// Placeholder in this file: loadCompEdits reads nothing yet (the competition
+// edits file arrives with the competition editor), so the player's
+// geography, pyramids and cup rules stay as the build left them.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 struct Team;
+struct World;
 
-void loadCustomClubs();          // user-made clubs and changes to built-in clubs
-void loadCompEdits();            // custom regions, districts, pyramids, cup rules
-void applyPresidents();          // president lines of the player edit file
-void applyPlayerEdits(Team& team);  // player lines naming this team, on its fresh squad
+constexpr int MAX_CUSTOM_CLUBS = 500;       // CLUB lines read
+constexpr int MAX_EDIT_SQUAD = 64;          // players a squad reaches through edits
 
+// Club file -----------------------------------------------------------------------
+void loadCustomClubs(World& world);                 // reads "clubs_perso.txt" into the world being built
+void readCustomClubs(World& world, std::FILE* in);  // the same from an open file
+std::string customClubsText(const World& world);    // the file's bytes for the world
+[[nodiscard]] bool saveCustomClubs();               // rewrites the file from g_world
+// The away kit the club editor gives: the home colours swapped (white when the
+// shirt and second colours are one), the home pattern.
+void deriveAwayKit(Team& team);
+
+void loadCompEdits();            // custom regions, districts, pyramids, cup rules (placeholder)
+
+// Player and president file ----------------------------------------------------------
+// One P line: a squad place of a club, keyed by the club's exact name.
+struct PlayerEditRec {
+    std::string club;
+    int32_t slot = 0;                   // squad index 0..63
+    std::vector<std::string> values;    // the fields after the slot, as text (19 make a record that applies)
+};
+
+// One PRES line: the president of a club, keyed by its exact name.
+struct PresRec {
+    std::string club;
+    std::string name;                   // empty: generated
+    std::string place;                  // empty: generated
+    int32_t age = 0;                    // 0 or 18..99; 0: generated
+    bool female = false;
+};
+
+extern std::vector<PlayerEditRec> g_pedits;   // file order, then order of recording
+extern std::vector<PresRec> g_pres;
+extern bool g_peditsLoaded;                   // the file was read in this run
+
+void loadPlayerEdits();                       // reads "joueurs_perso.txt" on the first call of the run
+void readPlayerEdits(std::FILE* in);          // appends the records of an open file
+void applyPresidents(World& world);           // PRES records onto the parentless teams they name
+// P records of the team onto its fresh squad; `index` is the team's place in
+// the world (-1 when it has none), which gives a recreated place its id.
+void applyPlayerEdits(World& world, Team& team, int index);
+[[nodiscard]] bool savePresident(const Team& team);           // records the team's president, rewrites
+[[nodiscard]] bool savePlayerEdit(const Team& team, int slot); // records one squad player, rewrites
+[[nodiscard]] bool writePlayerEdits();                        // rewrites the file from the lists
+std::string playerEditsText();                                // the file's bytes: every P line, then PRES
+
+// Staff file ---------------------------------------------------------------------------
 // One user-made staff member of the staff edit file.
 struct CustomStaff {
     std::string name = "Nouveau membre";
     int32_t role = 0;            // staff role 0..7 (StaffRole)
     int32_t level = 2;           // 1..5
-    int32_t age = 45;
+    int32_t age = 45;            // 0..150
     std::string place;           // birthplace
     std::string club;            // exact name of his club; empty: a candidate for every club
 };
@@ -30,3 +78,8 @@ struct CustomStaff {
 // The user-made staff members, in file order then order of creation, read on
 // first use; the staff editor changes the list through this reference.
 std::vector<CustomStaff>& customStaff();
+extern std::vector<CustomStaff> g_cstaff;   // file order, then order of creation
+extern bool g_cstaffLoaded;                // the file was read in this run
+void readCustomStaff(std::FILE* in, std::vector<CustomStaff>& out);   // appends the members of an open file
+std::string customStaffText(const std::vector<CustomStaff>& staff);   // the file's bytes
+[[nodiscard]] bool saveCustomStaff();                                 // rewrites "staff_perso.txt"

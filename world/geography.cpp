@@ -183,6 +183,8 @@ void assignDistricts(World& world, const std::map<std::string, int>& officialDis
             team.district = world.teams[team.parent].district;
             continue;
         }
+        // A district past the built-in ones is one the player made: his to keep.
+        if (team.district >= numDistricts()) continue;
         if (!validDistrict(team.district) || districtRegion(team.district) != team.region)
             team.district = districtFor(team.department, team.town, team.name);
     }

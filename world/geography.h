@@ -90,7 +90,8 @@ int districtFor(int dept, const std::string& town, const std::string& name);
 // Sets the district of every team: national teams -1; clubs without department
 // keep theirs; a club the official club table names gets that district; a
 // reserve or youth side takes its first team's; any other club keeps a valid
-// district of its own region and otherwise gets districtFor. Runs at the end of
+// district of its own region or one of the player's (past the built-in ones)
+// and otherwise gets districtFor. Runs at the end of
 // every world build and after a career is loaded.
 void assignDistricts(World& world);
 // The same with an explicit map from sanitized team name to district index.

@@ -338,7 +338,7 @@ void World::generateSquad(Team& team) {
         if (index >= 0 && index < ID_TEAMS && i < (size_t)ID_SQUAD_PLACES) team.squad[i].id = squadPlaceId(index, (int)i);
         else team.squad[i].id = nextPlayerId++;
     }
-    applyPlayerEdits(team);
+    applyPlayerEdits(*this, team, index);
     team.squadReady = true;
 }
 

@@ -38,6 +38,7 @@ struct World {
     std::vector<Team> teams;                        // every team, national teams first
     int32_t firstClub = 0;                          // first team that is not a national team
     int32_t builtinCount = 0;                       // team count before the edit files' clubs
+    std::vector<std::string> builtinNames;          // names of the built-in teams as the tables give them
     std::array<std::vector<int32_t>, 64> leagueClubs;     // clubs of each LEAGUES row
     std::vector<std::vector<int32_t>> extLeagueClubs;     // clubs of each EXT_LEAGUES row
     std::set<int32_t> womenSets[2];                 // women's builder: [0] its women's clubs,

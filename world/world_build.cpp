@@ -235,10 +235,11 @@ int dbClubIndex(const char* key) {
 }
 
 // The build order. Steps owned by other parts of the program, called in their
-// place (each adds nothing until its part exists):
+// place:
 //   buildBasePyramids   French, overseas, youth, foreign and women's pyramids
-//   loadCustomClubs     the clubs edit file
-//   loadCompEdits       the competitions edit file
+//   loadCustomClubs     the clubs edit file (the player's clubs and changes to
+//                       the built-in ones, which keep their table names)
+//   loadCompEdits       the competitions edit file (reads nothing yet)
 //   assignDistricts     districts of the French clubs
 //   applyPresidents     president lines of the player edit file
 void World::build() {
@@ -271,11 +272,14 @@ void World::build() {
     buildBasePyramids(*this);
     buildSmallLeagues(*this);
     builtinCount = (int)teams.size();
+    builtinNames.clear();
+    builtinNames.reserve(teams.size());
+    for (const Team& t : teams) builtinNames.push_back(t.name);
 
-    loadCustomClubs();
+    loadCustomClubs(*this);
     loadCompEdits();
     assignDistricts(*this);
-    applyPresidents();
+    applyPresidents(*this);
 }
 
 void World::rebuildCountryClubs(const std::vector<Pyramid>& pyramids) {

@@ -18,6 +18,7 @@
 #include "club/stadium.h"
 #include "club/staff.h"
 #include "club/works.h"
+#include "editor/geo_names.h"
 #include "world/geography.h"
 #include "world/positions.h"
 #include "world/world.h"
@@ -65,11 +66,11 @@ bool teamsInRange(const Limits& l, const std::vector<int32_t>& list) {
 }
 
 bool validTeamCodes(const Limits& l, const Team& t) {
-    if (!inRange(t.nation, -1, NUM_NATIONS) || !inRange(t.region, -1, NUM_REGIONS) ||
+    if (!inRange(t.nation, -1, NUM_NATIONS) || !inRange(t.region, -1, MAX_GEO_ID + 1) ||
         !inRange(t.department, -1, NUM_DEPTS) || !inRange(t.culture, 0, NUM_CULTURES) ||
         !inRange(t.formation, 0, NUM_FORMATIONS) || !inRange(t.dbIndex, -1, NUM_DBCLUBS) ||
         !inRange(t.category, 0, NUM_CATEGORIES) || !teamOrNone(l, t.parent) ||
-        !inRange(t.district, -1, numDistricts()))
+        !inRange(t.district, -1, MAX_GEO_ID + 1))
         return false;
     for (const Kit& kit : t.kits)
         if (!inRange(kit.pattern, 0, NUM_KIT_PATTERNS)) return false;

@@ -8,6 +8,7 @@
 
 #include "career/career.h"
 #include "career/save/raw_sections.h"
+#include "editor/geo_names.h"
 #include "world/geography.h"
 #include "world/world.h"
 
@@ -60,12 +61,11 @@ void Career::saveV12(Writer& w) const {
 }
 
 void Career::loadV12(Reader& r) {
-    // A stored district that is no district keeps the one the geography gives,
+    // A stored district that is no district id keeps the one the geography gives,
     // which is worked out only when the file holds such a district.
     std::vector<int32_t> stored(g_world.teams.size(), -1);
     for (int32_t& district : stored) r.pod(district);
-    const int32_t districts = numDistricts();
-    auto valid = [districts](int32_t district) { return district >= -1 && district < districts; };
+    auto valid = [](int32_t district) { return district >= -1 && district <= MAX_GEO_ID; };
     if (!std::all_of(stored.begin(), stored.end(), valid)) assignDistricts(g_world);
     for (size_t i = 0; i < stored.size(); ++i)
         if (valid(stored[i])) g_world.teams[i].district = stored[i];

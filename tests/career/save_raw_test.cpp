@@ -238,10 +238,12 @@ TEST_F(SaveRaw, RefusalsAndRepairs) {
              for (int i = 0; i < 1000; ++i) g_career.champions["K" + std::to_string(i)] = 0;
          },
          true, [&] { EXPECT_EQ(g_career.champions.size(), 1000u); }},
-        {"district -2, 92 and -1",
+        // Ids past the built-in districts, up to 9,999, are the player's own.
+        {"district -2, 10,000, 92 and -1",
          [&] {
              team(3).district = -2;
-             team(2).district = 92;
+             team(2).district = 10000;
+             team(4).district = 92;
              team(1).district = -1;
          },
          true,
@@ -251,6 +253,7 @@ TEST_F(SaveRaw, RefusalsAndRepairs) {
              EXPECT_EQ(team(3).district, geography.teams[small.clubs[3]].district);
              EXPECT_GE(team(3).district, 0);
              EXPECT_EQ(team(2).district, geography.teams[small.clubs[2]].district);
+             EXPECT_EQ(team(4).district, 92);
              EXPECT_EQ(team(1).district, -1);
          }},
         // Contracts and women's flags are stored by player id: every player

@@ -1,0 +1,283 @@
+// The club edit file: the player's own clubs (CLUB lines) and his changes to
+// built-in clubs (EDIT lines).
+#include <algorithm>
+
+#include "club/stadium.h"
+#include "editor/edit_files.h"
+#include "editor/edit_lines.h"
+#include "editor/geo_names.h"
+#include "platform/paths.h"
+#include "world/geography.h"
+#include "world/text.h"
+#include "world/world.h"
+#include "world/youth_pyramids.h"
+
+namespace {
+
+constexpr int CLUB_FIELDS = 29;           // a full CLUB line
+constexpr int CLUB_MIN_FIELDS = 11;       // the shortest legacy line
+constexpr int EDIT_MIN_FIELDS = 10;
+constexpr int EDIT_THIRD_KIT_FIELDS = 14;
+constexpr int EDIT_FIELDS = 18;           // with town, sponsor, derived away kit and built-in name
+constexpr int NEW_CLUB_STADIUM_TIER = 10;
+constexpr int MIN_CAPACITY = 150, MAX_CAPACITY = 150000;
+constexpr int DEFAULT_FOUNDED = 2026;
+constexpr int UNINITIALISED_CAPACITY = 300;  // written for a block never filled
+
+// The checked fields of one line; the first refusal is kept as the reason.
+struct Fields {
+    const std::vector<std::string>& f;
+    std::string refused;
+
+    bool ok() const { return refused.empty(); }
+    const std::string& text(int i) const { return f[i]; }
+    // A whole number brought within lo..hi.
+    int clamped(int i, const char* what, int lo, int hi) {
+        const auto v = editInt(f[i]);
+        if (!v) return refuse(fmt("%s \"%s\" is no number", what, f[i].c_str())), lo;
+        return (int)std::clamp<int64_t>(*v, lo, hi);
+    }
+    // A whole number that must lie within lo..hi (an index or an identifier).
+    int within(int i, const char* what, int lo, int hi) {
+        const auto v = editInt(f[i]);
+        if (!v) return refuse(fmt("%s \"%s\" is no number", what, f[i].c_str())), lo;
+        if (*v < lo || *v > hi) return refuse(fmt("%s %lld outside %d..%d", what, (long long)*v, lo, hi)), lo;
+        return (int)*v;
+    }
+    int32_t colour(int i) {
+        const auto v = editColour(f[i]);
+        if (!v) return refuse(fmt("colour \"%s\" is no colour 000000..FFFFFF", f[i].c_str())), 0;
+        return (int32_t)*v;
+    }
+    float strength(int i) {
+        const auto v = editFloat(f[i]);
+        if (!v) return refuse(fmt("strength \"%s\" is no finite number", f[i].c_str())), 1.0f;
+        return (float)std::clamp(*v, 1.0, 99.0);
+    }
+    void refuse(const std::string& reason) {
+        if (refused.empty()) refused = reason;
+    }
+};
+
+// Home kit from a shirt, a second and a shorts colour and a pattern; the
+// socks follow the shirt.
+Kit homeKit(Fields& in, int first) {
+    Kit kit;
+    kit.shirt = in.colour(first);
+    kit.second = in.colour(first + 1);
+    kit.shorts = in.colour(first + 2);
+    kit.socks = kit.shirt;
+    kit.pattern = in.clamped(first + 3, "pattern", 0, NUM_KIT_PATTERNS - 1);
+    return kit;
+}
+
+// Spreads a capacity read from the file over the new block's ordinary places:
+// the file counts every place, VIP seats included, so those the block already
+// has are taken off first (at least 150 ordinary places stay). The rounding
+// of the spread goes to the main stand, so the total reads back unchanged.
+void spreadCapacity(StadiumInfo& info, int capacity) {
+    int64_t vip = 0;
+    for (const StandInfo& stand : info.stands) vip += stand.vipSeats;
+    const int ordinary = (int)std::max<int64_t>(MIN_CAPACITY, capacity - vip);
+    stadiumSetCapacity(info, ordinary);
+    int64_t spread = 0;
+    for (const StandInfo& stand : info.stands) spread += stand.capacity;
+    info.stands[0].capacity += (int32_t)(ordinary - spread);
+}
+
+std::string applyEditLine(World& world, const std::vector<std::string>& f) {
+    Fields in{f, {}};
+    const int n = (int)f.size();
+    const int index = in.within(1, "team", 0, world.builtinCount - 1);
+    if (!in.ok()) return in.refused;
+    if (n >= EDIT_FIELDS && index < (int)world.builtinNames.size() && f[17] != world.builtinNames[index])
+        return fmt("team %d is not \"%s\"", index, editText(f[17]).c_str());
+    const std::string name = editText(f[2]);
+    if (name.empty()) return "empty club name";
+    Kit home = homeKit(in, 5);
+    const bool third = n >= EDIT_THIRD_KIT_FIELDS && f[9] == "1";
+    Kit thirdKit;
+    if (third) thirdKit = homeKit(in, 10);
+    if (!in.ok()) return in.refused;
+
+    Team& team = world.teams[index];
+    team.name = name;
+    team.shortName = editText(f[3]);
+    team.stadium = editText(f[4]);
+    team.kits[0] = home;
+    if (third) {
+        team.hasThirdKit = true;
+        team.kits[2] = thirdKit;
+    }
+    if (n >= EDIT_FIELDS) {
+        team.town = editText(f[14]);
+        team.shirtSponsor = editText(f[15]);
+        if (f[16] == "1") deriveAwayKit(team);
+    }
+    team.editedClub = true;
+    return {};
+}
+
+// The club of a CLUB line, or the reason the line makes none.
+std::string readClubLine(const std::vector<std::string>& f, int france, Team& t, bool& youth) {
+    Fields in{f, {}};
+    const int n = (int)f.size();
+    const bool full = n >= CLUB_FIELDS;
+    t.name = editText(f[1]);
+    if (t.name.empty()) return "empty club name";
+    t.shortName = editText(f[2]);
+    t.stadium = editText(f[3]);
+    t.town = editText(f[4]);
+    t.department = in.within(5, "department", full ? -1 : 0, NUM_DEPTS - 1);
+    t.kits[0] = homeKit(in, 6);
+    t.kits[1] = Kit{t.kits[0].second, t.kits[0].shirt, t.kits[0].second, t.kits[0].second, 0};
+    t.strength = in.strength(10);
+    t.founded = n >= 12 ? in.clamped(11, "founded year", 0, 9999) : DEFAULT_FOUNDED;
+    int capacity = 0, mainStand = 0, bar = 0, shop = 0, lighting = 1;
+    if (n >= 18) {
+        capacity = in.clamped(12, "capacity", MIN_CAPACITY, MAX_CAPACITY);
+        mainStand = in.clamped(13, "main stand", 0, MAX_COMFORT);
+        bar = in.clamped(14, "bar level", 0, MAX_BAR_LEVEL);
+        shop = in.clamped(15, "shop level", 0, MAX_SHOP_LEVEL);
+        lighting = in.clamped(16, "lighting level", 1, MAX_LIGHTING_LEVEL);
+    }
+    youth = n >= 19 && f[18] == "1";
+    if (full) {
+        const int nation = World::nationIndex(f[25].c_str());
+        t.nation = nation >= 0 ? nation : france;
+        t.region = in.within(26, "region", -1, MAX_GEO_ID);
+        t.district = in.within(27, "district", -1, MAX_GEO_ID);
+        t.culture = t.nation >= 0 && t.nation < NUM_NATIONS ? NATIONS[t.nation].culture : 0;
+    } else if (in.ok()) {
+        t.nation = france;
+        t.culture = 0;
+        t.region = DEPTS[t.department].region;
+        const int named = n >= 20 ? districtIndex(f[19]) : -1;
+        t.district = named >= 0 && districtRegion(named) == t.region ? named
+                                                                       : districtFor(t.department, t.town, t.name);
+    }
+    if (n >= 25 && f[20] == "1") {
+        t.hasThirdKit = true;
+        t.kits[2] = homeKit(in, 21);
+    }
+    if (!in.ok()) return in.refused;
+    t.kind = 1;
+    t.id = hashStr(t.name) ^ 0x1234u;
+    t.formation = 0;
+    t.baseTier = -1;
+    if (n >= 18) {
+        initStadium(t, NEW_CLUB_STADIUM_TIER, -1.0f);
+        spreadCapacity(t.stadiumInfo, capacity);
+        t.stadiumInfo.stands[0].comfort = (uint8_t)mainStand;
+        t.stadiumInfo.barLevel = (uint8_t)bar;
+        t.stadiumInfo.shopLevel = (uint8_t)shop;
+        t.stadiumInfo.lightingLevel = (uint8_t)lighting;
+        t.shirtSponsor = editText(f[17]);
+    }
+    return {};
+}
+
+std::string nationCode(int nation) {
+    return nation >= 0 && nation < NUM_NATIONS ? NATIONS[nation].code : "FRA";
+}
+
+std::string clubLine(const World& world, int index) {
+    const Team& t = world.teams[index];
+    const Kit& h = t.kits[0];
+    const Kit& x = t.kits[2];
+    const int64_t capacity = t.stadiumInfo.initialised ? stadiumCapacity(t.stadiumInfo) : UNINITIALISED_CAPACITY;
+    bool youth = false;
+    for (const Team& side : world.teams)
+        if (side.category == CAT_U19 && side.parent == index) youth = true;
+    const std::string code = nationCode(t.nation);
+    const std::string district = t.district >= 0 ? geoDistrictName(code, t.district) : std::string();
+    std::string line = "CLUB|" + cleanEditText(t.name) + "|" + cleanEditText(t.shortName) + "|" +
+                       cleanEditText(t.stadium) + "|" + cleanEditText(t.town);
+    line += fmt("|%d|%06X|%06X|%06X|%d|%.1f|%d|%lld|%d|%d|%d|%d|", t.department, h.shirt & 0xFFFFFF,
+                h.second & 0xFFFFFF, h.shorts & 0xFFFFFF, h.pattern, t.strength, t.founded, (long long)capacity,
+                t.stadiumInfo.stands[0].comfort, t.stadiumInfo.barLevel, t.stadiumInfo.shopLevel,
+                t.stadiumInfo.lightingLevel);
+    line += cleanEditText(t.shirtSponsor) + fmt("|%d|", youth ? 1 : 0) + cleanEditText(district);
+    line += fmt("|%d|%06X|%06X|%06X|%d|", t.hasThirdKit ? 1 : 0, x.shirt & 0xFFFFFF, x.second & 0xFFFFFF,
+                x.shorts & 0xFFFFFF, x.pattern);
+    line += code + fmt("|%d|%d|%d\n", t.region, t.district, t.baseTier);
+    return line;
+}
+
+std::string editLine(const World& world, int index) {
+    const Team& t = world.teams[index];
+    const Kit& h = t.kits[0];
+    const Kit& x = t.kits[2];
+    Team derived = t;
+    deriveAwayKit(derived);
+    const Kit& a = t.kits[1];
+    const Kit& d = derived.kits[1];
+    const bool awayDerived =
+        a.shirt == d.shirt && a.second == d.second && a.shorts == d.shorts && a.socks == d.socks && a.pattern == d.pattern;
+    const std::string builtin = index < (int)world.builtinNames.size() ? world.builtinNames[index] : t.name;
+    std::string line = fmt("EDIT|%d|", index) + cleanEditText(t.name) + "|" + cleanEditText(t.shortName) + "|" +
+                       cleanEditText(t.stadium);
+    line += fmt("|%06X|%06X|%06X|%d|%d|%06X|%06X|%06X|%d|", h.shirt & 0xFFFFFF, h.second & 0xFFFFFF,
+                h.shorts & 0xFFFFFF, h.pattern, t.hasThirdKit ? 1 : 0, x.shirt & 0xFFFFFF, x.second & 0xFFFFFF,
+                x.shorts & 0xFFFFFF, x.pattern);
+    line += cleanEditText(t.town) + "|" + cleanEditText(t.shirtSponsor) + (awayDerived ? "|1|" : "|0|") +
+            cleanEditText(builtin) + "\n";
+    return line;
+}
+
+}  // namespace
+
+void deriveAwayKit(Team& team) {
+    const Kit& h = team.kits[0];
+    Kit away{h.second, h.shirt, h.second, h.second, h.pattern};
+    if (h.shirt == h.second) away.shirt = away.second = 0xFFFFFF;
+    team.kits[1] = away;
+}
+
+void readCustomClubs(World& world, std::FILE* in) {
+    const int france = World::nationIndex("FRA");
+    int created = 0;
+    forEachEditLine(in, CLUBS_EDIT_FILE, CLUBS_LINE_MAX, [&](const EditLine& line) -> std::string {
+        const std::vector<std::string>& f = line.fields;
+        const int n = (int)f.size();
+        if (n >= CLUB_MIN_FIELDS && f[0] == "CLUB") {
+            if (created >= MAX_CUSTOM_CLUBS) return fmt("more than %d created clubs", MAX_CUSTOM_CLUBS);
+            Team club;
+            bool youth = false;
+            const std::string refused = readClubLine(f, france, club, youth);
+            if (!refused.empty()) return refused;
+            const int index = world.addCustomClub(club);
+            ++created;
+            if (youth) {
+                makeU19Team(world, index);
+                makeU17Team(world, index);
+            }
+            return {};
+        }
+        if (n >= EDIT_MIN_FIELDS && f[0] == "EDIT") return applyEditLine(world, f);
+        return fmt("no CLUB line of %d fields or EDIT line of %d", CLUB_MIN_FIELDS, EDIT_MIN_FIELDS);
+    });
+}
+
+void loadCustomClubs(World& world) {
+    std::FILE* in = std::fopen(CLUBS_EDIT_FILE, "rb");
+    if (!in) return;
+    readCustomClubs(world, in);
+    std::fclose(in);
+}
+
+std::string customClubsText(const World& world) {
+    std::string bytes;
+    for (int i = 0; i < (int)world.teams.size(); ++i) {
+        const Team& t = world.teams[i];
+        if (t.customClub && t.category == CAT_SENIOR) bytes += clubLine(world, i);
+        else if (t.editedClub && i < world.builtinCount) bytes += editLine(world, i);
+    }
+    return bytes;
+}
+
+bool saveCustomClubs() {
+    if (writeFileReplacing(CLUBS_EDIT_FILE, customClubsText(g_world))) return true;
+    std::fprintf(stderr, "EDIT: could not write [%s]\n", CLUBS_EDIT_FILE);
+    return false;
+}

@@ -1,0 +1,137 @@
+#include "editor/edit_lines.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "world/text.h"
+
+namespace {
+
+// Reads one line of at most `limit` bytes; the rest of a longer line is read
+// and dropped. False at the end of the file.
+bool readEditLine(std::FILE* in, size_t limit, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    int c = 0;
+    bool any = false;
+    while ((c = std::fgetc(in)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        if (line.size() <= limit) line.push_back(static_cast<char>(c));
+    }
+    if (!any) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    tooLong = line.size() > limit;
+    return true;
+}
+
+// Length of the UTF-8 sequence starting at text[i], 0 when it is not one.
+size_t utf8Length(const std::string& text, size_t i) {
+    const unsigned char c = (unsigned char)text[i];
+    size_t n = 0;
+    uint32_t code = 0;
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) n = 2, code = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF) n = 3, code = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4) n = 4, code = c & 0x07;
+    else return 0;
+    if (i + n > text.size()) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        const unsigned char d = (unsigned char)text[i + k];
+        if ((d & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (d & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are no characters.
+    if ((n == 3 && code < 0x800) || (n == 4 && (code < 0x10000 || code > 0x10FFFF)) ||
+        (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return n;
+}
+
+}  // namespace
+
+void logEditLine(const char* file, int number, const std::string& reason) {
+    std::fprintf(stderr, "EDIT: line %d: %s [%s]\n", number, reason.c_str(), file);
+}
+
+void forEachEditLine(std::FILE* in, const char* file, size_t limit,
+                     const std::function<std::string(const EditLine&)>& apply) {
+    EditLine line;
+    line.file = file;
+    std::string text;
+    bool tooLong = false;
+    while (readEditLine(in, limit, text, tooLong)) {
+        ++line.number;
+        if (tooLong) {
+            logEditLine(file, line.number, fmt("longer than %zu bytes", limit));
+            continue;
+        }
+        if (text.empty()) continue;
+        // A NUL byte would end the text the splitter sees: such a line is no record.
+        if (text.find('\0') != std::string::npos) {
+            logEditLine(file, line.number, "NUL byte");
+            continue;
+        }
+        line.fields = splitOn(text.c_str(), '|');
+        const std::string refused = apply(line);
+        if (!refused.empty()) logEditLine(file, line.number, refused);
+    }
+}
+
+std::optional<int64_t> editInt(const std::string& field) {
+    const char* first = field.data();
+    const char* last = first + field.size();
+    if (first != last && *first == '+') ++first;
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || first == last) return std::nullopt;
+    return value;
+}
+
+std::optional<uint32_t> editColour(const std::string& field) {
+    const char* first = field.data();
+    const char* last = first + field.size();
+    if (last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X')) first += 2;
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(first, last, value, 16);
+    if (error != std::errc() || end != last || first == last || value > 0xFFFFFF) return std::nullopt;
+    return (uint32_t)value;
+}
+
+std::optional<double> editFloat(const std::string& field) {
+    const char* first = field.data();
+    const char* last = first + field.size();
+    if (first != last && *first == '+') ++first;
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::fixed);
+    if (error != std::errc() || end != last || first == last || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string editText(const std::string& field) {
+    std::string out;
+    out.reserve(field.size());
+    for (size_t i = 0; i < field.size();) {
+        const size_t n = utf8Length(field, i);
+        if (n == 0) {
+            out.push_back('?');
+            ++i;
+        } else {
+            out.append(field, i, n);
+            i += n;
+        }
+    }
+    return out;
+}
+
+std::string editName(const std::string& field, size_t maxBytes) {
+    return std::string(utf8Cut(editText(field), maxBytes));
+}
+
+std::string cleanEditText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '|' && c != '\r' && c != '\n') out.push_back(c);
+    return out;
+}

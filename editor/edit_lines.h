@@ -1,0 +1,53 @@
+// The one line reader of the player's edit files, its checked field parses
+// and the cleaning of the texts they write.
+//
+// The files live in the data directory (the working directory) under fixed
+// names; no field of any of them is ever taken as a path. A file is read as
+// whole lines of at most its limit in bytes (the line feed and a carriage
+// return before it removed); a longer line is skipped whole, never cut into
+// records. Every refused line leaves one log line:
+//   "EDIT: line 12: department 5000 outside -1..100 [clubs_perso.txt]"
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+constexpr const char* CLUBS_EDIT_FILE = "clubs_perso.txt";
+constexpr const char* PLAYERS_EDIT_FILE = "joueurs_perso.txt";
+constexpr const char* STAFF_EDIT_FILE = "staff_perso.txt";
+constexpr size_t CLUBS_LINE_MAX = 2047;     // bytes of a line, line feed aside
+constexpr size_t PLAYERS_LINE_MAX = 2047;
+constexpr size_t STAFF_LINE_MAX = 1023;
+constexpr size_t EDIT_NAME_MAX = 40;        // bytes of a person's name or birthplace read from a file
+
+// One line of an edit file, split at '|'.
+struct EditLine {
+    const char* file = "";          // the file's name, for the log
+    int number = 0;                 // 1 for the first line
+    std::vector<std::string> fields;
+};
+
+// Calls `apply` for each line of `in` that fits within `limit` bytes, in file
+// order; the callback answers an empty text to take the line, else the reason
+// it refuses it, which is logged. A line over the limit is logged and skipped.
+void forEachEditLine(std::FILE* in, const char* file, size_t limit,
+                     const std::function<std::string(const EditLine&)>& apply);
+// Logs a refused line: "EDIT: line N: reason [file]".
+void logEditLine(const char* file, int number, const std::string& reason);
+
+// Checked parses: nothing when the field is not a whole number of its kind.
+std::optional<int64_t> editInt(const std::string& field);     // decimal, optional sign
+std::optional<uint32_t> editColour(const std::string& field); // hexadecimal, optional "0x", 0..0xFFFFFF
+std::optional<double> editFloat(const std::string& field);    // decimal, finite
+
+// A text field as read: bytes that are not UTF-8 become '?'.
+std::string editText(const std::string& field);
+// A name read from a file: editText, cut to `maxBytes` at a character boundary.
+std::string editName(const std::string& field, size_t maxBytes = EDIT_NAME_MAX);
+// A text to write: '|', carriage returns and line feeds removed.
+std::string cleanEditText(const std::string& text);

@@ -1,0 +1,99 @@
+// A start on edit files in a scratch data directory: the world build takes
+// the player's club and his changes, a squad his player, a new career his
+// staff member, and a career whose world holds a club of the player's own
+// region and district saves and loads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "career/career.h"
+#include "career/save/raw_save.h"
+#include "editor/edit_files.h"
+#include "tests/editor/edit_world.h"
+#include "tests/support/scratch_dir.h"
+#include "world/text.h"
+
+namespace {
+
+// The edit files are read again, from a scratch directory, at the next build.
+struct ScratchStart {
+    ScratchDir dir;
+    std::filesystem::path was = std::filesystem::current_path();
+    ScratchStart() { forget(); }
+    ~ScratchStart() {
+        std::filesystem::current_path(was);
+        forget();
+    }
+    static void forget() {
+        g_pedits.clear();
+        g_pres.clear();
+        g_peditsLoaded = false;
+        g_cstaff.clear();
+        g_cstaffLoaded = false;
+    }
+    void build() {
+        forget();
+        std::filesystem::current_path(dir.path);
+        g_world.build();
+        customStaff();
+        std::filesystem::current_path(was);
+    }
+};
+
+int teamNamed(const std::string& name) {
+    for (int i = 0; i < (int)g_world.teams.size(); ++i)
+        if (g_world.teams[i].name == name) return i;
+    return -1;
+}
+
+}  // namespace
+
+TEST(EditFilesStart, TheBuildTakesEveryFile) {
+    WorldFixture guard;
+    ScratchStart start;
+    const World& tables = tableWorld();
+    const int edited = tables.firstClub + 7;
+    const int playerClub = tables.firstClub + 9;
+    const std::string playerClubName = tables.teams[playerClub].name;
+    start.dir.write("clubs_perso.txt",
+                    "CLUB|FC Pays Neuf|FPN|Stade Neuf|Neufville|7|0055A4|FFFFFF|0055A4|1|45.0|1990|3000|1|2|2|2|"
+                    "|0||0|000000|000000|000000|0|FRA|18|92|-1\n" +
+                        fmt("EDIT|%d|Club Rebaptisé|CR|Stade Rebaptisé|AA0000|FFFFFF|AA0000|0|0|000000|000000|000000|0|",
+                            edited) +
+                        "Ville|Sponsor|1|" + tables.teams[edited].name + "\n");
+    start.dir.write("joueurs_perso.txt", "P|" + playerClubName +
+                                             "|0|Joueur Maison|3|10|22|88|87|70|40|10|80|0|0|0|0|3|4|Nevers|-1|90\n"
+                                             "PRES|FC Pays Neuf|Claire Présidente|50|Nevers|1\n");
+    start.dir.write("staff_perso.txt", "S|Adjoint Maison|0|5|48|Nevers|FC Pays Neuf\n");
+    start.build();
+
+    const int user = teamNamed("FC Pays Neuf");
+    ASSERT_GE(user, 0);
+    EXPECT_TRUE(g_world.teams[user].customClub);
+    EXPECT_EQ(g_world.teams[user].region, 18);
+    EXPECT_EQ(g_world.teams[user].district, 92);
+    EXPECT_EQ(g_world.teams[user].presName, "Claire Présidente");
+    EXPECT_EQ(g_world.teams[edited].name, "Club Rebaptisé");
+    g_world.ensureSquad(playerClub);
+    const Player& p = g_world.teams[playerClub].squad[0];
+    EXPECT_EQ(p.name, "Joueur Maison");
+    EXPECT_EQ(p.pace, 88);
+    EXPECT_EQ(p.birthPlace, "Nevers");
+
+    g_career.userTeam = user;
+    g_career.initStaff();
+    bool joined = false;
+    for (const StaffMember& m : g_career.manager.staff) joined |= std::string(m.name) == "Adjoint Maison";
+    EXPECT_TRUE(joined);
+
+    // The career's world, with its club of region 18 and district 92, loads.
+    const World base = g_world;
+    g_loadWorldSource = [&base](World& w) { w = base; };
+    const std::string bytes = rawSaveBytes(g_career);
+    g_career = Career();
+    const bool loaded = rawLoadBytes(g_career, bytes);
+    g_loadWorldSource = nullptr;
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(g_world.teams[user].region, 18);
+    EXPECT_EQ(g_world.teams[user].district, 92);
+}
