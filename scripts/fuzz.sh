@@ -26,6 +26,7 @@ TARGETS=(
   "fuzz_container 60 tests/career/data/seeds/container/*"
   "fuzz_reader 60 tests/career/data/seeds/reader/*"
   "fuzz_load 60 tests/career/data/seeds/load/*"
+  "edit_files_fuzz 30 tests/editor/data/seeds/*"
 )
 REGRESSIONS=(tests/platform/data/hostile/*)
 
