@@ -185,6 +185,8 @@ std::string clubLine(const World& world, int index) {
     const Team& t = world.teams[index];
     const Kit& h = t.kits[0];
     const Kit& x = t.kits[2];
+    // A block never filled holds no lighting: written as the lowest the file
+    // knows, so that it reads back as written.
     const int64_t capacity = t.stadiumInfo.initialised ? stadiumCapacity(t.stadiumInfo) : UNINITIALISED_CAPACITY;
     bool youth = false;
     for (const Team& side : world.teams)
@@ -196,7 +198,7 @@ std::string clubLine(const World& world, int index) {
     line += fmt("|%d|%06X|%06X|%06X|%d|%.1f|%d|%lld|%d|%d|%d|%d|", t.department, h.shirt & 0xFFFFFF,
                 h.second & 0xFFFFFF, h.shorts & 0xFFFFFF, h.pattern, t.strength, t.founded, (long long)capacity,
                 t.stadiumInfo.stands[0].comfort, t.stadiumInfo.barLevel, t.stadiumInfo.shopLevel,
-                t.stadiumInfo.lightingLevel);
+                std::clamp<int>(t.stadiumInfo.lightingLevel, 1, MAX_LIGHTING_LEVEL));
     line += cleanEditText(t.shirtSponsor) + fmt("|%d|", youth ? 1 : 0) + cleanEditText(district);
     line += fmt("|%d|%06X|%06X|%06X|%d|", t.hasThirdKit ? 1 : 0, x.shirt & 0xFFFFFF, x.second & 0xFFFFFF,
                 x.shorts & 0xFFFFFF, x.pattern);

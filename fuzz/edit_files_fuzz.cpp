@@ -19,9 +19,12 @@ namespace {
 
 World g_base;   // a few national teams and French clubs, one with a reserve
 
-void check(bool ok) {
-    if (!ok) std::abort();
+// Stops the run at a broken expectation, saying which line holds it.
+void fail(int line) {
+    std::fprintf(stderr, "edit_files_fuzz: check failed at line %d\n", line);
+    std::abort();
 }
+#define check(ok) ((ok) ? (void)0 : fail(__LINE__))
 
 void addTeam(const char* nation, int kind, const char* name, int department, int parent) {
     Team t;

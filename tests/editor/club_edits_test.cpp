@@ -60,7 +60,14 @@ TEST_F(ClubFileTest, ShortLegacyLineMakesAFrenchClubWrittenBackWhole) {
     const std::vector<std::string> written = splitOn(customClubsText(world).c_str(), '|');
     ASSERT_EQ(written.size(), 29u);
     EXPECT_EQ(written[12], "300");
+    EXPECT_EQ(written[16], "1") << "the lowest lighting, as it reads back";
     EXPECT_EQ(written[18], "0");
+    // From the next start on the club keeps a 300-place ground, written back unchanged.
+    restart();
+    const std::string once = customClubsText(world);
+    EXPECT_TRUE(club().stadiumInfo.initialised);
+    restart();
+    EXPECT_EQ(customClubsText(world), once);
 }
 
 TEST_F(ClubFileTest, FieldsAreCheckedClampedOrRefused) {
