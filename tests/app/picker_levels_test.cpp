@@ -1,6 +1,7 @@
 // The picker's levels on the real world: the root rows of each mode, the
 // French pyramid's tiers, regions and districts, pools of one group, the
-// coach's numbered nations, the created clubs and the validate rows' counts.
+// coach's numbered nations, the created clubs (also those of the edit file)
+// and the validate rows' counts.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,6 +11,7 @@
 #include "app/matchday/picker.h"
 #include "app/text_utils.h"
 #include "tests/app/picker_fixture.h"
+#include "tests/editor/edit_world.h"
 #include "tests/support/world_fixture.h"
 #include "world/geography.h"
 #include "world/pyramid.h"
@@ -263,6 +265,45 @@ TEST_F(PickerLevels, MyCreatedClubsInACustomCompetition) {
     ASSERT_EQ(mine.size(), 1u);
     EXPECT_EQ(mine[0].label, "Aucun club créé (Éditeur > Créer un nouveau club)");
     EXPECT_EQ(mine[0].type, PICK_NOTE);
+}
+
+// The club file read at the build: the player's club is offered for a new
+// career, and a built-in club he renamed is listed in its league by the new name.
+TEST_F(PickerLevels, ClubsOfTheEditFile) {
+    const int france = frenchPyramid(g_basePyramids);
+    ASSERT_GE(france, 0);
+    const int top = g_basePyramids[france].poolIndex(0, 0);
+    ASSERT_GE(top, 0);
+    const int edited = g_basePyramids[france].pools[top].teams[0];
+    const std::string builtName = g_world.teams[edited].name;
+    ScratchStart start;
+    start.dir.write("clubs_perso.txt",
+                    "CLUB|US Mon Village|USV|Stade Municipal|Pithiviers|44|008000|FFFFFF|008000|0|30.0\n" +
+                        fmt("EDIT|%d|Olympique Renommé|OR|Stade Renommé|", edited) +
+                        "102030|FFFFFF|102030|0|0|000000|000000|000000|0\n");
+    start.build();
+    ASSERT_EQ(g_world.teams[edited].name, "Olympique Renommé");
+
+    g_pickMode = 2;
+    const std::vector<Item> clubs = rows(3);
+    ASSERT_FALSE(clubs.empty());
+    EXPECT_EQ(clubs.back().label, "Clubs créés avec l'éditeur");
+    EXPECT_EQ(clubs.back().detail, "1");
+    const std::vector<Item> created = rows(clubs.back().type);
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(created[0].type, PICK_TEAM);
+    EXPECT_EQ(created[0].label, "US Mon Village");
+    EXPECT_EQ(g_world.teams[created[0].team].name, "US Mon Village");
+
+    const Pool& pool = pickPyramids()[france].pools[top];
+    const std::vector<Item> league = pool.groups.size() >= 2 ? rows(8, france, top, 0) : rows(7, france, top);
+    bool renamed = false, old = false;
+    for (const Item& it : league) {
+        renamed |= it.team == edited && it.label == "Olympique Renommé";
+        old |= it.label == builtName;
+    }
+    EXPECT_TRUE(renamed);
+    EXPECT_FALSE(old);
 }
 
 TEST_F(PickerLevels, NationalTeamsByConfederation) {

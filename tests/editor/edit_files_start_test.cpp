@@ -1,7 +1,8 @@
 // A start on edit files in a scratch data directory: the world build takes
 // the player's club and his changes, a squad his player, a new career his
 // staff member, and a career whose world holds a club of the player's own
-// region and district saves and loads.
+// region and district saves and loads; a club career with a French club of
+// the file plays its first season.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,44 +10,11 @@
 #include "career/career.h"
 #include "career/save/raw_save.h"
 #include "editor/edit_files.h"
+#include "competition/competition.h"
 #include "tests/editor/edit_world.h"
-#include "tests/support/scratch_dir.h"
+#include "tests/support/club_season_driver.h"
+#include "world/rng.h"
 #include "world/text.h"
-
-namespace {
-
-// The edit files are read again, from a scratch directory, at the next build.
-struct ScratchStart {
-    ScratchDir dir;
-    std::filesystem::path was = std::filesystem::current_path();
-    ScratchStart() { forget(); }
-    ~ScratchStart() {
-        std::filesystem::current_path(was);
-        forget();
-    }
-    static void forget() {
-        g_pedits.clear();
-        g_pres.clear();
-        g_peditsLoaded = false;
-        g_cstaff.clear();
-        g_cstaffLoaded = false;
-    }
-    void build() {
-        forget();
-        std::filesystem::current_path(dir.path);
-        g_world.build();
-        customStaff();
-        std::filesystem::current_path(was);
-    }
-};
-
-int teamNamed(const std::string& name) {
-    for (int i = 0; i < (int)g_world.teams.size(); ++i)
-        if (g_world.teams[i].name == name) return i;
-    return -1;
-}
-
-}  // namespace
 
 TEST(EditFilesStart, TheBuildTakesEveryFile) {
     WorldFixture guard;
@@ -96,4 +64,49 @@ TEST(EditFilesStart, TheBuildTakesEveryFile) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(g_world.teams[user].region, 18);
     EXPECT_EQ(g_world.teams[user].district, 92);
+}
+
+TEST(EditFilesStart, AFrenchClubOfTheFilePlaysItsFirstSeason) {
+    WorldFixture guard;
+    RngGuard rng;
+    g_rng = Rng(0xC1B0);
+    ScratchStart start;
+    // A legacy line: the district comes from the department and the town.
+    start.dir.write("clubs_perso.txt",
+                    "CLUB|AS Les Écluses|ASE|Stade du Canal|Montargis|44|7A1F3D|FFFFFF|7A1F3D|3|38.5|1985|2500|1|1|1|2|"
+                    "Boulangerie du Canal|1\n");
+    start.build();
+    const int user = teamNamed("AS Les Écluses");
+    ASSERT_GE(user, 0);
+    ASSERT_GE(g_world.teams[user].district, 0);
+
+    g_careerActive = true;
+    g_career.newClubCareer(user, 2026);
+    ASSERT_EQ(g_career.userTeam, user);
+    int p = -1, q = -1, g = -1;
+    const int tier = g_career.tierOfTeam(user, &p, &q, &g);
+    ASSERT_GE(tier, 0);
+    const Pyramid& pyramid = g_career.pyramids[p];
+    EXPECT_EQ(pyramid.key, "FRA");
+    EXPECT_EQ(pyramid.pools[q].key, pyramid.keyFor(tier, user));
+    const int opponents = (int)pyramid.pools[q].groups[g].size() - 1;
+    ASSERT_GE(opponents, 1);
+    EXPECT_GE(g_world.teams[user].squad.size(), 16u);
+
+    driveClubSeason();
+    int fixtures = 0, played = 0;
+    for (const Competition& comp : g_career.season.competitions)
+        for (const MatchRes& m : comp.matches)
+            if (m.home == user || m.away == user) {
+                ++fixtures;
+                played += m.played;
+            }
+    EXPECT_EQ(played, fixtures);
+    EXPECT_GE(played, 2 * opponents) << "the league's home and away matches";
+    EXPECT_EQ(g_career.manager.monthsProcessed, 11);
+
+    g_career.endSeason();
+    EXPECT_EQ(g_career.userTeam, user);
+    EXPECT_GE(g_world.teams[user].squad.size(), 16u);
+    EXPECT_GE(g_career.tierOfTeam(user), 0) << "a league for the second season";
 }

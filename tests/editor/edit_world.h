@@ -1,10 +1,14 @@
 // The built world the edit-file tests start from, built once for the whole
-// test program, and readers fed from text in memory.
+// test program, readers fed from text in memory, and a start on edit files
+// kept in a scratch data directory.
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "editor/edit_files.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/world_fixture.h"
 #include "world/world.h"
 
@@ -27,4 +31,41 @@ void readFromText(const std::string& text, Read read) {
     ASSERT_NE(in, nullptr);
     read(in);
     std::fclose(in);
+}
+
+// Edit files written in a scratch directory, read as at a fresh start by the
+// next build(): the player and staff lists are forgotten first and again at
+// the end.
+struct ScratchStart {
+    ScratchDir dir;
+    std::filesystem::path was = std::filesystem::current_path();
+    ScratchStart() { forget(); }
+    ~ScratchStart() {
+        std::filesystem::current_path(was);
+        forget();
+    }
+    ScratchStart(const ScratchStart&) = delete;
+    ScratchStart& operator=(const ScratchStart&) = delete;
+    static void forget() {
+        g_pedits.clear();
+        g_pres.clear();
+        g_peditsLoaded = false;
+        g_cstaff.clear();
+        g_cstaffLoaded = false;
+    }
+    // Builds g_world with the scratch directory as the data directory.
+    void build() {
+        forget();
+        std::filesystem::current_path(dir.path);
+        g_world.build();
+        customStaff();
+        std::filesystem::current_path(was);
+    }
+};
+
+// The first team of that exact name; -1 none.
+inline int teamNamed(const std::string& name) {
+    for (int i = 0; i < (int)g_world.teams.size(); ++i)
+        if (g_world.teams[i].name == name) return i;
+    return -1;
 }
