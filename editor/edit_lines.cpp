@@ -7,24 +7,6 @@
 
 namespace {
 
-// Reads one line of at most `limit` bytes; the rest of a longer line is read
-// and dropped. False at the end of the file.
-bool readEditLine(std::FILE* in, size_t limit, std::string& line, bool& tooLong) {
-    line.clear();
-    tooLong = false;
-    int c = 0;
-    bool any = false;
-    while ((c = std::fgetc(in)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        if (line.size() <= limit) line.push_back(static_cast<char>(c));
-    }
-    if (!any) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    tooLong = line.size() > limit;
-    return true;
-}
-
 // Length of the UTF-8 sequence starting at text[i], 0 when it is not one.
 size_t utf8Length(const std::string& text, size_t i) {
     const unsigned char c = (unsigned char)text[i];
@@ -49,6 +31,22 @@ size_t utf8Length(const std::string& text, size_t i) {
 }
 
 }  // namespace
+
+bool readEditLine(std::FILE* in, size_t limit, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    int c = 0;
+    bool any = false;
+    while ((c = std::fgetc(in)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        if (line.size() <= limit) line.push_back(static_cast<char>(c));
+    }
+    if (!any) return false;
+    while (!line.empty() && line.back() == '\r') line.pop_back();
+    tooLong = line.size() > limit;
+    return true;
+}
 
 void logEditLine(const char* file, int number, const std::string& reason) {
     std::fprintf(stderr, "EDIT: line %d: %s [%s]\n", number, reason.c_str(), file);

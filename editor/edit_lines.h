@@ -3,8 +3,8 @@
 //
 // The files live in the data directory (the working directory) under fixed
 // names; no field of any of them is ever taken as a path. A file is read as
-// whole lines of at most its limit in bytes (the line feed and a carriage
-// return before it removed); a longer line is skipped whole, never cut into
+// whole lines of at most its limit in bytes (the line feed and the carriage
+// returns before it removed); a longer line is skipped whole, never cut into
 // records. Every refused line leaves one log line:
 //   "EDIT: line 12: department 5000 outside -1..100 [clubs_perso.txt]"
 #pragma once
@@ -32,6 +32,11 @@ struct EditLine {
     std::vector<std::string> fields;
 };
 
+// Reads the next line of `in` into `line` (its line feed and the carriage
+// returns before it removed), keeping at most `limit` + 1 bytes; `tooLong`
+// tells a line over the limit, whose bytes are read up to its end and
+// dropped. False at the end of the file.
+bool readEditLine(std::FILE* in, size_t limit, std::string& line, bool& tooLong);
 // Calls `apply` for each line of `in` that fits within `limit` bytes, in file
 // order; the callback answers an empty text to take the line, else the reason
 // it refuses it, which is logged. A line over the limit is logged and skipped.

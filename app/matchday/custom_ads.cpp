@@ -5,34 +5,12 @@
 #include <cstdio>
 #include <fstream>
 
+#include "editor/edit_lines.h"
 #include "render/render.h"
 
 std::vector<CustomAd> g_customAds;
 bool g_adsLoaded = false;
 std::map<std::string, Texture2D> g_adTex;
-
-namespace {
-
-// Reads one line of at most `limit` bytes into `line`, line end removed.
-// False at the end of the file; `tooLong` tells a longer line, whose bytes
-// are read up to its end and thrown away.
-bool readLine(std::FILE* file, std::string& line, bool& tooLong, size_t limit) {
-    line.clear();
-    tooLong = false;
-    int c = 0;
-    bool any = false;
-    while ((c = std::fgetc(file)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        if (line.size() < limit + 1) line.push_back(static_cast<char>(c));
-    }
-    if (!any) return false;
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-    if (line.size() > limit) tooLong = true;
-    return true;
-}
-
-}  // namespace
 
 void loadCustomAds() {
     if (g_adsLoaded) return;
@@ -41,7 +19,7 @@ void loadCustomAds() {
         std::string line;
         bool tooLong = false;
         int number = 0;
-        while (readLine(file, line, tooLong, CUSTOM_AD_LINE_MAX)) {
+        while (readEditLine(file, CUSTOM_AD_LINE_MAX, line, tooLong)) {
             ++number;
             if (tooLong) {
                 std::fprintf(stderr, "ADS: line %d longer than %d bytes, skipped [%s]\n", number, CUSTOM_AD_LINE_MAX,
