@@ -21,8 +21,6 @@ std::string g_paper;
 std::string g_articleTitle;
 std::vector<std::string> g_article;
 
-void showSeasonArticle() {}
-
 std::string upperMasthead(const std::string& s) {
     std::string out = s;
     for (size_t i = 0; i < out.size(); ++i) {

@@ -1,10 +1,7 @@
 // The newspaper side of a finished match: the report written from the
 // post-match record (masthead, headline, paragraphs), its title shown in the
 // press strip of the post-match pages and on the article screen, and the
-// post-match jingle.
-//
-// Placeholders until the media screens are built:
-//   showSeasonArticle   opens nothing
+// post-match jingle; the start-of-season preview (season_article.cpp).
 #pragma once
 
 #include <string>
@@ -28,8 +25,17 @@ bool makeArticle(const PostInfo& post);
 // counts), the trophy jingle instead after a "SACRE" title unless the trophy
 // ceremony already played; nothing otherwise.
 void postJingle();
-// After a season change of a club career: the start-of-season newspaper page
-// over the hub.
+// The current article has no match (the season preview); cleared with
+// g_articleBack when the page is left for the hub.
+extern bool g_articleNoMatch;
+// Leaving the article page goes to the hub rather than the post-match pages.
+extern bool g_articleBack;
+
+// In a club career: writes the start-of-season preview (the user club's
+// division and objective, the French European entrants, also as one news line
+// a season, the favourites, the finals' venues, the cups' format) and opens the
+// article page without a match, which returns to the hub. Nothing in any other
+// career.
 void showSeasonArticle();
 
 // Upper-cases ASCII letters and the accented Latin letters (é → É, ç → Ç,

@@ -10,7 +10,8 @@
 //                   when the set-up asks for the studio
 //   screenStudio    phase 0 opens the tunnel; phases 1 and 2 return to the
 //                   match, phase 2 through finishMatchToResult
-//   screenArticle   returns to the post-match pages (4)
+//   screenArticle   returns to the post-match pages (4), or to the hub (6)
+//                   after the season preview (g_articleBack)
 #pragma once
 
 #include "app/matchday/match_screen.h"   // g_studioPhase (0 before kick-off, 1 half time, 2 full time), g_studioT

@@ -10,6 +10,7 @@
 #include "app/matchday/setup.h"
 #include "app/matchday/tunnel.h"
 #include "app/matchday/tv_ads.h"
+#include "app/media/article.h"
 #include "app/media/tv_screens.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
@@ -105,5 +106,11 @@ void screenArticle() {
     drawBackground("Le journal");
     drawTextCentered("L'article du match paraîtra ici.", 320, 160, 10, C_TXT, false);
     drawFooter("OK : retour");
-    if (skipped()) g_screen = SCR_POST;
+    if (!skipped()) return;
+    if (g_articleBack) {
+        g_articleBack = g_articleNoMatch = false;
+        g_screen = SCR_HUB;
+    } else {
+        g_screen = SCR_POST;
+    }
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "app/media/article.h"
 #include "app/career_screens/ballon_ceremony.h"
 #include "app/career_screens/hub.h"
 #include "app/career_screens/hub_view.h"
@@ -251,7 +252,10 @@ TEST_P(ClubSeasonRoad, ANewClubCareerPlaysAWholeSeasonIntoTheNextAndLoadsBack) {
     frame();
     picture("team_plans");
     tap(KEY_ENTER);
-    ASSERT_EQ(g_screen, SCR_HUB) << g_toast;
+    ASSERT_EQ(g_screen, SCR_ARTICLE) << "the season preview first; " << g_toast;
+    EXPECT_TRUE(g_articleNoMatch);
+    tap(KEY_ENTER);
+    ASSERT_EQ(g_screen, SCR_HUB);
     EXPECT_EQ(g_career.year, 2027);
 
     ASSERT_NO_FATAL_FAILURE(seasonStart("next_season_start"));

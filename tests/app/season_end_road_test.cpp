@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "app/media/article.h"
 #include "app/career_screens/hub.h"
 #include "app/career_screens/hub_view.h"
 #include "app/career_screens/season_end.h"
@@ -161,7 +162,10 @@ TEST_P(SeasonEndRoad, ASeasonEndsThroughItsReviewAndTeamPlansIntoTheNext) {
     picture("team_plans");
     checked(false);
     tap(KEY_ENTER);
-    ASSERT_EQ(g_screen, SCR_HUB) << g_toast;
+    ASSERT_EQ(g_screen, SCR_ARTICLE) << "the season preview first; " << g_toast;
+    EXPECT_TRUE(g_articleNoMatch);
+    tap(KEY_ENTER);
+    ASSERT_EQ(g_screen, SCR_HUB);
     EXPECT_EQ(g_career.year, 2027);
     EXPECT_TRUE(hasSide(club, CAT_U17));
     EXPECT_FALSE(g_hubNotice.empty());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/media/article.h"
 #include "app/career_screens/season_end.h"
 #include "app/career_screens/season_end_tabs.h"
 #include "app/career_screens/season_lines.h"
@@ -94,6 +95,9 @@ TEST_F(SeasonEndTest, WithoutAwardsTheSeasonChangesAtOnceAndBackKeepsIt) {
     frame();
     ASSERT_EQ(g_screen, SCR_SEASON_END) << "no ceremony without awards";
     tap(KEY_ENTER);
+    ASSERT_EQ(g_screen, SCR_ARTICLE) << "the season preview first";
+    EXPECT_TRUE(g_articleNoMatch);
+    tap(KEY_ENTER);
     EXPECT_EQ(g_screen, SCR_HUB);
     EXPECT_EQ(g_career.year, 2031);
     EXPECT_TRUE(g_needAdvance);
@@ -116,6 +120,9 @@ TEST_F(SeasonEndTest, WithAwardsTheCeremonyComesFirstThenTheTeamPlans) {
 
     // Enter validates from a row; no request: the season changes at once.
     tap(KEY_UP);
+    tap(KEY_ENTER);
+    ASSERT_EQ(g_screen, SCR_ARTICLE) << "the season preview first";
+    EXPECT_TRUE(g_articleNoMatch);
     tap(KEY_ENTER);
     EXPECT_EQ(g_screen, SCR_HUB);
     EXPECT_EQ(g_career.year, 2031);
