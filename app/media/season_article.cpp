@@ -4,7 +4,6 @@
 // finals and a word on the cups' format. Draws nothing: the article screen
 // shows it.
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -33,14 +32,14 @@ const Labels OLD_INTERTOTO = {"1er tour", "2e tour", "3e tour"};
 
 // The names of the French clubs a European cup lists, earliest entry round
 // first, each with its round's label in brackets when it has one.
-std::vector<std::string> frenchEntrants(int comp, const Labels& labels, const std::set<int32_t>& french) {
+std::vector<std::string> frenchEntrants(int comp, const Labels& labels, const std::vector<char>& french) {
     std::vector<std::string> names;
     const std::vector<Competition>& comps = g_career.season.competitions;
     if (comp < 0 || comp >= (int)comps.size()) return names;
     const std::vector<std::vector<int32_t>>& rounds = comps[comp].entrants;
     for (size_t i = 0; i < rounds.size() && i < labels.size(); ++i)
         for (int32_t t : rounds[i]) {
-            if (!french.count(t) || !g_world.validTeam(t)) continue;
+            if (t < 0 || t >= (int)french.size() || !french[t]) continue;
             std::string name = g_world.teams[t].name;
             if (labels[i][0] != '\0') name += fmt(" (%s)", labels[i]);
             names.push_back(std::move(name));
@@ -82,8 +81,10 @@ void showSeasonArticle() {
 
     const bool leaguePhase = g_career.opts[OPT_LEAGUE_PHASE] != 0;
     if (const Pyramid* france = frenchPyramid()) {
-        std::set<int32_t> french;
-        for (const Pool& pool : france->pools) french.insert(pool.teams.begin(), pool.teams.end());
+        std::vector<char> french(g_world.teams.size(), 0);   // by team: held by a pool of the pyramid
+        for (const Pool& pool : france->pools)
+            for (int32_t t : pool.teams)
+                if (t >= 0 && t < (int)french.size()) french[t] = 1;
         const std::string second = leaguePhase ? "Ligue Europa" : "Coupe UEFA";
         const std::string third = leaguePhase ? "Ligue Conférence" : "Coupe Intertoto";
         const std::vector<std::string> lists[3] = {
