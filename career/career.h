@@ -201,13 +201,13 @@ struct Career {
     // National-team coach --------------------------------------------------------------
     bool coachMode = false;                     // a national-team coach career
     int32_t coachNation = -1;                   // the national team coached
-    int32_t coachCampaignCount = 0;
+    int32_t coachCampaignCount = 0;             // index of the current campaign in the plan
     int32_t coachObjective = 3;                 // objective level
     int32_t coachState = 0;                     // 1 after a dismissal
     int32_t coachCat = 0;                       // 0 senior, 1 U21, 2 U19, 3 U17
     std::vector<int32_t> youthNations;          // Olympic places: nations of the three best of the last U21 Euro
     std::vector<CoachCall> coachCalls;          // the current call-ups
-    std::vector<CoachCampaign> coachPlan;       // planned campaigns
+    std::vector<int32_t> coachNextHosts;        // host nations of the next campaign
     std::vector<std::string> coachLog;          // campaign log lines
 
     int32_t cdfAskYear = -1;                    // season year of the last French-cup entry question
@@ -261,10 +261,12 @@ struct Career {
     // Euro (career/international/tournaments).
     void newInternational(int type, bool qualifications, const std::vector<int>& nations, int year,
                           const std::vector<int>& hosts, int format);
+    // A national-team coach career of that nation in the category coachCat:
+    // every database squad generated, the squad called up, campaign 0 started.
+    void newCoachCareer(int nation);
+    int coachTeam() const;                       // team the coach leads, -1 none
     // The other career starts (placeholders until their owners build them,
     // see career/mode_starts_placeholder.cpp).
-    void newCoachCareer(int nation);             // a national-team coach career of that nation
-    int coachTeam() const;                       // team the coach leads, -1 none
     // A sporting-director career at `club` with the director of the form.
     void sportingStart(int club, int year, const SportingProfile& profile);
 
@@ -675,6 +677,13 @@ struct Career {
     int prepareSeasonAwards();
 
     // National-team coach (career/modes/coach) ----------------------------------------------
+    void coachAutoSelect();                     // call-ups chosen by position quotas from the pool
+    // The coached team's campaign of any index, the plan's rule continued for ever.
+    CoachCampaign coachCampaignAt(int index) const;
+    // The planned campaigns: 12 senior or 14 youth, more to reach the campaign index + 3.
+    std::vector<CoachCampaign> coachPlan() const;
+    // The host nations of an edition, first host first.
+    std::vector<int32_t> campaignHosts(const CoachCampaign& campaign) const;
     void coachApplySquad();                     // the call-ups become the coached team's squad
     int coachTeamCat() const;                   // category of the coached team (4 the Olympic team)
     int coachMaxAge() const;                    // age limit of that category, 0 none

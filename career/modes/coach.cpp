@@ -1,12 +1,9 @@
+// The coach career's state: its start, the coached team and its category.
 #include "career/modes/coach.h"
 
 #include "career/career.h"
-
-std::vector<PoolPlayer> coachPool(int, int, int) { return {}; }
-
-void Career::coachApplySquad() {}
-
-void coachOnCompDone(int) {}
+#include "career/international/youth_intl.h"
+#include "world/world.h"
 
 // A U21 coach whose tournament is the Olympic one coaches the Olympic team.
 int Career::coachTeamCat() const {
@@ -25,4 +22,28 @@ int Career::coachMaxAge() const {
     }
 }
 
-std::string matchVenue(int, int) { return {}; }
+// The senior team's index is the nation's; a youth side is made on first need.
+int Career::coachTeam() const {
+    const int category = coachTeamCat();
+    if (category == 0) return coachNation;
+    return youthNationTeam(coachNation, category);
+}
+
+void Career::newCoachCareer(int nation) {
+    // Every real player of the world can be called up.
+    for (size_t t = 0; t < g_world.teams.size(); ++t)
+        if (g_world.teams[t].kind == 1 && g_world.teams[t].dbIndex != -1) g_world.ensureSquad((int)t);
+    coachMode = true;
+    coachNation = nation;
+    coachCampaignCount = 0;
+    coachState = 0;
+    nlLevels.clear();
+    youthNations.clear();
+    coachCalls.clear();
+    coachLog.clear();
+    coachNextHosts.clear();
+    seasonSummaries.clear();
+    g_world.ensureSquad(nation);
+    coachAutoSelect();
+    startCoachCampaign();
+}

@@ -10,4 +10,7 @@ std::string resultLevelName(int) { return ""; }
 
 void Career::endCoachCampaign(std::vector<std::string>&) { coachState = 0; }
 
-void Career::startCoachCampaign() {}
+// Only the national-team mode, as a coach career started before the campaigns.
+void Career::startCoachCampaign() { mode = MODE_NATIONAL; }
+
+void coachOnCompDone(int) {}

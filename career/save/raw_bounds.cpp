@@ -210,7 +210,7 @@ void boundCareerFields(const Limits& l, Career& c) {
                           &c.u19Champion})
         boundTeam(l, *team);
     if (!inRange(c.managerNation, -1, NUM_NATIONS)) c.managerNation = -1;
-    for (auto* list : {&c.pendingClubs, &c.youthUclEntrants, &c.poleTeams, &c.youthNations,
+    for (auto* list : {&c.pendingClubs, &c.youthUclEntrants, &c.poleTeams,
                        &c.manager.controlledReserves, &c.season.controlledTeams, &c.customDef.teams})
         dropTeams(l, *list);
     for (auto& list : c.euroSpots.lists) dropTeams(l, list);
@@ -219,7 +219,7 @@ void boundCareerFields(const Limits& l, Career& c) {
     // qualified teams and a finalist count its draw can use.
     if (!inRange(c.intlType, -1, NUM_INTL_TYPES)) c.intlType = -1;
     for (auto* list : {&c.intlHosts, &g_intl.southAmericaPlayoff, &g_intl.asiaPlayoff, &g_intl.concacafPlayoff,
-                       &g_intl.oceaniaPlayoff, &g_intl.hosts})
+                       &g_intl.oceaniaPlayoff, &g_intl.hosts, &c.coachNextHosts, &c.youthNations})
         std::erase_if(*list, [](int32_t n) { return !inRange(n, 0, NUM_NATIONS); });
     dropTeams(l, g_intl.qualified);
     static constexpr int FINAL_COUNTS[] = {8, 12, 16, 24, 32, 48};

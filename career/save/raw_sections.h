@@ -40,9 +40,11 @@ bool readWordCount(Reader& r, uint32_t& n, uint32_t limit, uint32_t minBytesEach
 void writeIntPairs(Writer& w, const std::map<int32_t, int32_t>& map);
 void readIntPairs(Reader& r, std::map<int32_t, int32_t>& map);
 
-// The national-team coach's block: the mode flag, the coached nation, the
-// campaign count, objective and state, the call-ups, the plan and the log. A
-// coached nation past the nations table turns the mode off.
+// The national-team coach's block: the mode flag (a raw byte in both
+// encodings), the coached nation, the campaign index, objective and dismissal
+// flag, the call-ups, the next hosts and the log. A coached nation outside
+// -1..210 turns the mode off; the objective, the flag and the campaign index
+// are kept within their ranges.
 void coachSave(Writer& w, const Career& career);
 void coachLoad(Reader& r, Career& career);
 

@@ -266,7 +266,7 @@ void coachSave(Writer& w, const Career& career) {
     writeFlag(w, career.coachMode);
     for (int32_t v : {career.coachNation, career.coachCampaignCount, career.coachObjective, career.coachState}) w.pod(v);
     w.vpod(career.coachCalls);
-    w.vpod(career.coachPlan);
+    w.vpod(career.coachNextHosts);
     w.vstr(career.coachLog);
 }
 
@@ -275,10 +275,15 @@ void coachLoad(Reader& r, Career& career) {
     for (int32_t* v : {&career.coachNation, &career.coachCampaignCount, &career.coachObjective, &career.coachState})
         r.pod(*v);
     r.vpod(career.coachCalls);
-    r.vpod(career.coachPlan);
+    r.vpod(career.coachNextHosts);
     r.vstr(career.coachLog);
-    if (career.coachNation > NUM_NATIONS - 1) {
+    // A coached nation outside the table ends the coach career; the other
+    // fields are kept to the values the campaigns can use.
+    if (career.coachNation < -1 || career.coachNation >= NUM_NATIONS) {
         career.coachMode = false;
         career.coachNation = -1;
     }
+    career.coachObjective = std::clamp(career.coachObjective, 0, 5);
+    career.coachState = std::clamp(career.coachState, 0, 1);
+    career.coachCampaignCount = std::clamp(career.coachCampaignCount, 0, MAX_COACH_CAMPAIGN);
 }

@@ -1,8 +1,8 @@
 // No ground of the game names a person: every stadium of the built world
 // (national, league, pool, foreign, overseas, women's, French named and
-// generated clubs), every final venue and every ground of the historic world
-// cups is read against the person-name list the table generators check
-// (tools/datagen/person_names.txt).
+// generated clubs), every final venue, every ground of the historic world
+// cups and every stadium of the national teams' venues is read against the
+// person-name list the table generators check (tools/datagen/person_names.txt).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +11,7 @@
 
 #include "../support/world_fixture.h"
 #include "app/text_utils.h"
+#include "career/modes/coach.h"
 #include "career/modes/legends_tables.h"
 #include "career/modes/women.h"
 #include "career/super_cups.h"
@@ -95,6 +96,9 @@ TEST(GroundNames, NoGroundOfTheBuiltWorldNamesAPerson) {
             const std::string venue = histVenue(comp, year);
             EXPECT_EQ(personIn(venue, people), "") << comp << "/" << year << ": " << venue;
         }
+    for (int nation = 0; nation < NUM_NATIONS; ++nation)
+        for (const std::string& venue : nationVenues(nation))
+            EXPECT_EQ(personIn(venue, people), "") << NATIONS[nation].code << ": " << venue;
     for (const LegendDef& row : LEGENDS)
         for (const std::string& venue : splitW(row.venues, ';'))
             EXPECT_EQ(personIn(venue, people), "") << row.year << ": " << venue;
