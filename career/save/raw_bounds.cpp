@@ -216,7 +216,8 @@ void boundCareerFields(const Limits& l, Career& c) {
     for (auto& list : c.euroSpots.lists) dropTeams(l, list);
     for (auto& list : c.newEuroSpots.lists) dropTeams(l, list);
     // The tournament: its type, its hosts and play-off entrants (nations), its
-    // qualified teams and a finalist count its draw can use.
+    // qualified teams and a finalist count its draw can use; the coach's next
+    // hosts and Olympic places are nations too.
     if (!inRange(c.intlType, -1, NUM_INTL_TYPES)) c.intlType = -1;
     for (auto* list : {&c.intlHosts, &g_intl.southAmericaPlayoff, &g_intl.asiaPlayoff, &g_intl.concacafPlayoff,
                        &g_intl.oceaniaPlayoff, &g_intl.hosts, &c.coachNextHosts, &c.youthNations})

@@ -14,6 +14,7 @@
 #include "career/international/youth_intl.h"
 #include "career/modes/coach.h"
 #include "competition/competition.h"
+#include "tests/career/national_teams.h"
 #include "tests/support/world_fixture.h"
 #include "world/world.h"
 #include "world/world_tables.h"
@@ -106,15 +107,7 @@ struct CoachVenues : ::testing::Test {
     WorldFixture fixture;
 
     CoachVenues() {
-        for (int n = 0; n < NUM_NATIONS; ++n) {
-            Team t;
-            t.kind = 0;
-            t.nation = n;
-            t.name = NATIONS[n].name;
-            t.strength = (float)NATIONS[n].rating;
-            g_world.teams.push_back(t);
-        }
-        g_world.firstClub = NUM_NATIONS;
+        addNationalTeams();
     }
     static int addClub(const char* code, const std::string& stadium, const std::string& town, float strength,
                        int parent = -1) {

@@ -8,6 +8,7 @@
 
 #include "career/career.h"
 #include "career/modes/coach.h"
+#include "tests/career/national_teams.h"
 #include "tests/support/world_fixture.h"
 #include "world/world.h"
 #include "world/world_tables.h"
@@ -20,16 +21,7 @@ struct CoachPool : ::testing::Test {
     int esp = World::nationIndex("ESP");
 
     CoachPool() {
-        for (int n = 0; n < NUM_NATIONS; ++n) {
-            Team t;
-            t.kind = 0;
-            t.nation = n;
-            t.name = NATIONS[n].name;
-            t.strength = (float)NATIONS[n].rating;
-            t.culture = NATIONS[n].culture;
-            g_world.teams.push_back(t);
-        }
-        g_world.firstClub = NUM_NATIONS;
+        addNationalTeams();
         g_career.coachMode = true;
         g_career.coachNation = fra;
     }

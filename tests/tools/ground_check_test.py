@@ -62,6 +62,8 @@ class GeneratorsRefuse(unittest.TestCase):
          "Stade Santiago-Bernabéu (Madrid)"),
         ("legends.py", "legends/editions.tsv", "Estadio Pocitos (Montevideo)",
          "Stadio Giuseppe Meazza (Milan)"),
+        ("host_venues.py", "intl/host_venues.tsv", "Estadio de Chamartín (Madrid)",
+         "Estadio Santiago Bernabéu (Madrid)"),
     ]
 
     @classmethod
