@@ -4,6 +4,7 @@
 
 #include "bench/support/kept_globals.h"
 #include "career/career.h"
+#include "club/extensions/museum.h"
 #include "competition/season.h"
 #include "tests/support/world_season.h"
 #include "world/rng.h"
@@ -51,6 +52,15 @@ static void BM_WorldSeason(benchmark::State& state) {
     runWorldSeason(state, true);
 }
 BENCHMARK(BM_WorldSeason)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same season with the club museums' hooks switched off: the difference
+// from BM_WorldSeason is the museums' share.
+static void BM_WorldSeasonWithoutMuseum(benchmark::State& state) {
+    g_museumHooksOn = false;
+    runWorldSeason(state, true);
+    g_museumHooksOn = true;
+}
+BENCHMARK(BM_WorldSeasonWithoutMuseum)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same, squads generated as the season first needs them (a new career's
 // first season).

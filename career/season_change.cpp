@@ -114,4 +114,6 @@ void Career::endSeason() {
         sportingPrepare(userTeam);
         sportingTick();
     }
+    // Last, before the autosave: what keeps the extensions small.
+    museumTrimAll(*this);
 }

@@ -218,19 +218,20 @@ static void countAppearances(const Match& m) {
 
 MuseumMatch museumRecordOf(const Match& m) {
     MuseumMatch r;
-    r.attendance = m.setup.attendance;
-    r.detail = 1;
-    setText(r.stadium, m.setup.stadium);
+    r.attendance = m.setup.attendance >= 0 ? m.setup.attendance : -1;
+    r.liveLineups = 1;
+    setText(r.venue, m.setup.stadium);
     for (int side = 0; side < 2; ++side) {
         const int cap = m.captain[side];
-        if (cap >= 0 && cap < NUM_SLOTS && m.squadPlayer(cap)) setText(r.captains[side], m.playerName(cap));
+        if (cap >= 0 && cap < NUM_SLOTS && m.squadPlayer(cap))
+            setText(side == 0 ? r.homeCaptain : r.awayCaptain, m.playerName(cap));
         for (int i = 0; i < 11; ++i) {
             const int slot = side * 11 + i;
             const MPlayer& mp = m.players[slot];
             const Player* pl = mp.onPitch ? squadAt(m.teamIndex(side), mp.squadIndex) : nullptr;
             if (!pl) continue;
-            r.ids[side][i] = pl->id;
-            setText(r.names[side][i], pl->name);
+            r.playerIds[slot] = pl->id;
+            setText(r.playerNames[slot], pl->name);
         }
     }
     return r;

@@ -1,12 +1,11 @@
-// The career extensions' sections of the raw save, as placeholders until the
-// extensions themselves are built: each writes its owner's encoding of a fresh
-// state, so that the files stay readable once the owners land, and its loader
-// accepts exactly that state (anything else is data this build cannot hold,
-// and the load fails rather than drop it).
+// The career extensions' sections of the raw save. The museum's is complete
+// (museumSave, museumLoad, museumPruneUntracked). The others are placeholders
+// until their extensions are built: each writes its owner's encoding of a
+// fresh state, so that the files stay readable once the owners land, and its
+// loader accepts exactly that state (anything else is data this build cannot
+// hold, and the load fails rather than drop it).
 //
 // Placeholders (owned by the career extensions):
-//   museumSave / museumLoad              an empty museum map (club count 0)
-//   museumPruneUntracked                 nothing to prune: the map is always empty
 //   directorSave / directorLoad          the fresh director automation state
 //   sportingSave / sportingLoad          the fresh sporting-director career; the
 //                                        active and attached flags and the posts
@@ -16,10 +15,12 @@
 #include "career/save/extension_sections.h"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 #include "career/career.h"
 #include "career/save/codec.h"
+#include "career/save/profile.h"
 #include "world/world.h"
 
 namespace {
@@ -102,16 +103,182 @@ void writeEmpty(Writer& w) { w.count(0, SAVE_MAX_VPOD); }
 
 }  // namespace
 
-void museumSave(Writer& w, const Career&) { w.pod((uint32_t)0); }
+// --- Museum ----------------------------------------------------------------------------
+//
+// Per club, in ascending team index: the seven header fields, the ten record
+// vectors (each record its byte image) and the three key sets. Packed files
+// write each header field as one word, each vector as a count and packed
+// words, each key set delta-coded; the plain layout of files 29 to 34 has
+// 4-byte counts, raw images and raw 8-byte keys. An empty museum is the
+// club count 0 alone.
 
-void museumLoad(Reader& r, Career& career, int) {
-    career.museums.clear();
-    uint32_t clubs = 0;
-    r.pod(clubs);
-    if (clubs != 0) r.fail();
+namespace {
+
+constexpr uint64_t MUSEUM_MAX_ELEMENTS = 1000000;
+constexpr int MUSEUM_VECTORS = 13;
+constexpr const char* MUSEUM_LABELS[MUSEUM_VECTORS] = {
+    "seasons", "trophies", "finals", "legendary", "records", "timeline", "players",
+    "managers", "stadiums", "shirts", "seenMatches", "seenEvents", "seenGates",
+};
+// The least bytes a club takes in a packed section: seven header words and
+// thirteen counts.
+constexpr size_t MUSEUM_MIN_CLUB_BYTES = 7 + MUSEUM_VECTORS;
+
+// Calls `f(index, vector)` for the thirteen vectors of a museum, in file order.
+template <class H, class F>
+void forMuseumVectors(H& h, F f) {
+    f(0, h.seasons), f(1, h.trophies), f(2, h.finals), f(3, h.legendary), f(4, h.records);
+    f(5, h.timeline), f(6, h.players), f(7, h.managers), f(8, h.stadiums), f(9, h.shirts);
+    f(10, h.seenMatches), f(11, h.seenEvents), f(12, h.seenGates);
 }
 
-void museumPruneUntracked(Career&) {}
+// Zero-ends a fixed text read from a file, whatever the file held after it.
+template <size_t N>
+void endText(char (&text)[N]) {
+    text[N - 1] = 0;
+}
+
+void endTexts(MuseumSeason& s) {
+    endText(s.leagueName), endText(s.levelStart), endText(s.levelEnd), endText(s.manager);
+    endText(s.topScorerName), endText(s.topAssisterName), endText(s.keyPlayerName);
+}
+void endTexts(MuseumMatch& m) {
+    endText(m.competitionName), endText(m.homeName), endText(m.awayName), endText(m.venue);
+    endText(m.homeCaptain), endText(m.awayCaptain);
+    for (auto& name : m.playerNames) endText(name);
+}
+void endTexts(MuseumTrophy& t) {
+    endText(t.competitionName);
+    endTexts(t.final);
+}
+void endTexts(MuseumRecord& r) { endText(r.holder), endText(r.detail); }
+void endTexts(MuseumEvent& e) { endText(e.text); }
+void endTexts(MuseumPlayer& p) { endText(p.name); }
+void endTexts(MuseumManager& m) { endText(m.name), endText(m.reason); }
+void endTexts(MuseumStadium& s) { endText(s.name), endText(s.town); }
+void endTexts(MuseumShirt& s) { endText(s.sponsor); }
+void endTexts(uint64_t&) {}
+
+// What the museum screen and the hooks index with must be in range: record
+// kinds, timeline categories, kit patterns; key sets strictly increasing.
+bool museumValuesOk(const ClubHistory& h) {
+    for (const MuseumRecord& r : h.records)
+        if (r.kind < 0 || r.kind >= NUM_MUSEUM_RECORDS) return false;
+    for (const MuseumEvent& e : h.timeline)
+        if (e.category < 0 || e.category >= NUM_MUSEUM_CATEGORIES) return false;
+    for (const MuseumShirt& s : h.shirts)
+        for (int32_t pattern : s.pattern)
+            if (pattern < 0 || pattern >= NUM_KIT_PATTERNS) return false;
+    for (const std::vector<uint64_t>* keys : {&h.seenMatches, &h.seenEvents, &h.seenGates})
+        for (size_t i = 1; i < keys->size(); ++i)
+            if ((*keys)[i] <= (*keys)[i - 1]) return false;
+    return true;
+}
+
+// One vector of the plain layout: a 4-byte count of at most a million whose
+// records fit in the bytes left, then the raw images.
+template <class T>
+void readPlainVector(Reader& r, std::vector<T>& v) {
+    v.clear();
+    if (!r.ok) return;
+    if (r.packed) {
+        r.vpod(v);
+        return;
+    }
+    uint32_t n = 0;
+    r.pod(n);
+    if (!r.ok || n > MUSEUM_MAX_ELEMENTS || (uint64_t)n * sizeof(T) > r.left()) {
+        r.fail();
+        return;
+    }
+    v.resize(n);
+    r.raw(v.data(), (size_t)n * sizeof(T));
+}
+
+void museumProfileLines(const Career& career, FILE* out) {
+    std::array<size_t, MUSEUM_VECTORS> counts{}, sizes{};
+    for (const auto& [team, h] : career.museums)
+        forMuseumVectors(h, [&](int i, const auto& v) {
+            counts[i] += v.size();
+            sizes[i] = sizeof(v[0]);
+        });
+    std::fprintf(out, "MUSEUM detail (%zu clubs)\n", career.museums.size());
+    for (int i = 0; i < MUSEUM_VECTORS; ++i)
+        std::fprintf(out, "  %-12s %9.2f MB  count %zu\n", MUSEUM_LABELS[i],
+                     (double)(counts[i] * sizes[i]) / 1048576.0, counts[i]);
+}
+
+}  // namespace
+
+void museumProfile(const Career& career, FILE* out) { museumProfileLines(career, out); }
+
+void museumSave(Writer& w, const Career& career) {
+    const bool profile = saveProfileEnabled();
+    if (profile) museumProfile(career, stderr);
+    std::array<size_t, MUSEUM_VECTORS> written{};
+    w.pod((uint32_t)career.museums.size());
+    for (const auto& [team, h] : career.museums) {
+        for (int32_t v : {h.club, h.firstSeason, h.seenSeason, h.unbeatenRun, h.winRun, h.cleanSheetRun})
+            w.pod(v);
+        w.pod(h.milestones);
+        forMuseumVectors(h, [&](int i, const auto& v) {
+            const size_t before = w.bytes.size();
+            w.vpod(v);
+            written[i] += w.bytes.size() - before;
+        });
+    }
+    if (!profile) return;
+    std::fprintf(stderr, "MUSEUM packed :");
+    for (int i = 0; i < MUSEUM_VECTORS; ++i)
+        std::fprintf(stderr, " %s %.1f", MUSEUM_LABELS[i], (double)written[i] / 1048576.0);
+    std::fprintf(stderr, "\n");
+}
+
+void museumLoad(Reader& r, Career& career, int version) {
+    career.museums.clear();
+    const bool packed = version >= 35;
+    uint32_t clubs = 0;
+    r.pod(clubs);
+    if (!r.ok) return;
+    if (clubs > g_world.teams.size() || (packed && (uint64_t)clubs * MUSEUM_MIN_CLUB_BYTES > r.left())) {
+        r.fail();
+        return;
+    }
+    for (uint32_t k = 0; k < clubs && r.ok; ++k) {
+        ClubHistory h;
+        for (int32_t* v : {&h.club, &h.firstSeason, &h.seenSeason, &h.unbeatenRun, &h.winRun, &h.cleanSheetRun})
+            r.pod(*v);
+        r.pod(h.milestones);
+        forMuseumVectors(h, [&](int, auto& v) {
+            if (packed) PackR{&r}.vpod(v, MUSEUM_MAX_ELEMENTS);
+            else readPlainVector(r, v);
+            for (auto& e : v) endTexts(e);
+        });
+        if (!r.ok) return;
+        if (!g_world.validTeam(h.club) || career.museums.count(h.club)) {
+            r.fail();
+            return;
+        }
+        const bool valuesOk = museumValuesOk(h);
+        const int club = h.club;
+        career.museums.emplace(club, std::move(h));
+        if (!valuesOk) r.fail();
+    }
+}
+
+void museumPruneUntracked(Career& career) {
+    const int user = career.userTeam;
+    if (!g_world.validTeam(user)) return;
+    const int nation = g_world.teams[user].nation;
+    std::erase_if(career.museums, [user, nation](const auto& entry) {
+        const ClubHistory& h = entry.second;
+        if (h.club == user || !h.managers.empty()) return false;
+        if (!g_world.validTeam(h.club)) return true;
+        const Team& t = g_world.teams[h.club];
+        if (t.parent == user) return false;
+        return !(t.parent < 0 && t.nation == nation && teamLevel(h.club) < 6);
+    });
+}
 
 void directorSave(Writer& w, const Career&) {
     for (int32_t v : {-1, 0, 0, 0}) w.pod(v);

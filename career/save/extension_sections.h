@@ -4,6 +4,8 @@
 // clears the reader's ok flag on anything it cannot take.
 #pragma once
 
+#include <cstdio>
+
 struct Career;
 struct Reader;
 struct Writer;
@@ -13,6 +15,8 @@ void museumLoad(Reader& r, Career& career, int version);
 // After loading a file older than version 35: drops the museums the tracking
 // rule no longer keeps.
 void museumPruneUntracked(Career& career);
+// The museum's size report of VRLX_SAVE_PROFILE: each vector's element bytes.
+void museumProfile(const Career& career, FILE* out);
 void directorSave(Writer& w, const Career& career);
 void directorLoad(Reader& r, Career& career);
 void sportingSave(Writer& w, const Career& career);

@@ -1,21 +1,895 @@
+// The club museums (see museum.h): opening a club's museum and its season
+// row, records, timeline entries, refreshing a club from its data, crediting
+// players, summarising fixtures; the match, transfer and departure hooks;
+// trophies and the two season-end passes.
 #include "club/extensions/museum.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
+#include <string>
+
 #include "career/career.h"
+#include "career/save/fixed_text.h"
+#include "club/extensions/personality.h"
+#include "world/positions.h"
+#include "world/text.h"
+#include "world/world.h"
 
-void Career::museumMatch(int, int) {}
+bool g_museumHooksOn = true;
 
-void Career::museumEvents(int, int) {}
+namespace {
 
-void Career::museumState(int) {}
+constexpr const char* CATEGORY_NAMES[] = {
+    "Tous",                  // 0
+    "Trophées",              // 1
+    "Montées / descentes",   // 2
+    "Joueurs",               // 3
+    "Stades",                // 4
+    "Records",               // 5
+    "Europe",                // 6
+    "Direction",             // 7
+};
+static_assert(std::size(CATEGORY_NAMES) == NUM_MUSEUM_CATEGORIES);
 
-void Career::museumLeave(int) {}
+constexpr const char* RECORD_NAMES[] = {
+    "Apparitions",                    // 0
+    "Buts",                           // 1
+    "Passes décisives",               // 2
+    "Matchs sans encaisser (G)",      // 3
+    "Saisons au club",                // 4
+    "Plus jeune joueur",              // 5
+    "Plus vieux joueur",              // 6
+    "Plus jeune buteur",              // 7
+    "Plus vieux buteur",              // 8
+    "Plus large victoire (écart)",    // 9
+    "Plus large défaite (écart)",     // 10
+    "Buts dans un match",             // 11
+    "Série sans défaite",             // 12
+    "Série de victoires",             // 13
+    "Série sans encaisser",           // 14
+    "Points en championnat",          // 15
+    "Victoires en championnat",       // 16
+    "Buts en championnat",            // 17
+    "Moins de buts encaissés",        // 18
+    "Différence de buts",             // 19
+    "Affluence",                      // 20
+    "Transfert entrant (kEUR)",       // 21
+    "Transfert sortant (kEUR)",       // 22
+    "Budget (kEUR)",                  // 23
+    "Valeur d'effectif (kEUR)",       // 24
+    "Buts d'un joueur / saison",      // 25
+};
+static_assert(std::size(RECORD_NAMES) == NUM_MUSEUM_RECORDS);
 
-void Career::museumSeasonEnd(bool) {}
+enum RecordKind : int {
+    REC_APPS = 0, REC_GOALS = 1, REC_ASSISTS = 2, REC_CLEAN_SHEETS = 3, REC_SEASONS = 4,
+    REC_YOUNGEST = 5, REC_OLDEST = 6, REC_YOUNGEST_SCORER = 7, REC_OLDEST_SCORER = 8,
+    REC_WIN_MARGIN = 9, REC_LOSS_MARGIN = 10, REC_MATCH_GOALS = 11,
+    REC_UNBEATEN = 12, REC_WINS_RUN = 13, REC_CLEAN_RUN = 14,
+    REC_POINTS = 15, REC_LEAGUE_WINS = 16, REC_LEAGUE_GOALS = 17, REC_FEWEST_CONCEDED = 18, REC_GOAL_DIFF = 19,
+    REC_ATTENDANCE = 20, REC_FEE_IN = 21, REC_FEE_OUT = 22, REC_BUDGET = 23, REC_SQUAD_VALUE = 24,
+    REC_SEASON_GOALS = 25,
+};
 
-void Career::museumEnrich(int, int, const MuseumMatch&) {}
-void Career::museumCompetition(int) {}
+constexpr int FRIENDLY_KIND = 12;
 
-void Career::museumTransfer(const Player&, int, int, int) {}
+bool lowerIsBetter(int kind) {
+    return kind == REC_YOUNGEST || kind == REC_YOUNGEST_SCORER || kind == REC_FEWEST_CONCEDED;
+}
+
+bool managedByUser(const ClubHistory& h) { return !h.managers.empty(); }
+
+bool periodOpen(const ClubHistory& h) { return !h.managers.empty() && h.managers.back().lastSeason == 0; }
+
+// Inserts a key into a sorted set; false when it was already there.
+bool insertKey(std::vector<uint64_t>& keys, uint64_t key) {
+    auto it = std::lower_bound(keys.begin(), keys.end(), key);
+    if (it != keys.end() && *it == key) return false;
+    keys.insert(it, key);
+    return true;
+}
+
+bool validCompetition(const Career& c, int competition) {
+    return competition >= 0 && competition < (int)c.season.competitions.size();
+}
+
+// The career's regional rounds of the national cup and its Intertoto cup:
+// neither crowns anybody nor plays a final of its own.
+bool minorCup(const Career& c, int competition) {
+    if (competition == c.intertotoComp) return true;
+    return std::find(c.cdfRegionalComps.begin(), c.cdfRegionalComps.end(), competition) != c.cdfRegionalComps.end();
+}
+
+bool europeanCup(const Career& c, int competition) {
+    if (competition < 0) return false;
+    return competition == c.uclComp || competition == c.uelComp || competition == c.ueclComp ||
+           competition == c.euroSuperCupComp || competition == c.intertotoComp;
+}
+
+std::string scoreText(int own, int opponent) { return fmt(" (%d-%d)", own, opponent); }
+
+// The museum of a tracked team, opened (with its archive entry) and its
+// season row of the current year opened.
+ClubHistory& openHistory(Career& c, int team);
+
+// The current season row, opened when the year's row is missing; a new year
+// also empties the key sets.
+MuseumSeason& activeRow(Career& c, ClubHistory& h) {
+    if (h.seasons.empty() || h.seasons.back().season != c.year) {
+        MuseumSeason row;
+        row.season = c.year;
+        int pyramid = -1, pool = -1, group = -1;
+        const int tier = c.tierOfTeam(h.club, &pyramid, &pool, &group);
+        row.tierStart = row.tierEnd = tier;
+        if (tier >= 0) {
+            const Pool& p = c.pyramids[pyramid].pools[pool];
+            setText(row.levelStart, poolLabel(c.pyramids[pyramid], p, group));
+            if (group < (int)p.leagueComps.size() && validCompetition(c, p.leagueComps[group])) {
+                row.league = p.leagueComps[group];
+                setText(row.leagueName, c.season.competitions[row.league].name);
+            }
+        }
+        h.seasons.push_back(row);
+    }
+    if (h.seenSeason != c.year) {
+        h.seenSeason = c.year;
+        h.seenMatches.clear();
+        h.seenEvents.clear();
+        h.seenGates.clear();
+    }
+    return h.seasons.back();
+}
+
+ClubHistory& openHistory(Career& c, int team) {
+    ClubHistory& h = c.museums[team];
+    if (h.club == -1) {
+        h.club = team;
+        h.firstSeason = c.year;
+        museumAddEvent(h, c.year, c.season.date, MUSEUM_GENERAL,
+                       g_world.teams[team].customClub ? "Création du club / début des archives"
+                                                      : "Début des archives de la carrière");
+    }
+    activeRow(c, h);
+    return h;
+}
+
+// The club's entry for a player, found from where the last lookup ended
+// (squads are met in the same order each time), or nullptr.
+MuseumPlayer* findPlayerEntry(ClubHistory& h, int id) {
+    const size_t n = h.players.size();
+    size_t at = h.playerHint < n ? h.playerHint : 0;
+    for (size_t k = 0; k < n; ++k, ++at) {
+        if (at == n) at = 0;
+        if (h.players[at].id == id) {
+            h.playerHint = (uint32_t)(at + 1);
+            return &h.players[at];
+        }
+    }
+    return nullptr;
+}
+
+MuseumPlayer& playerEntry(ClubHistory& h, const Player& p) {
+    if (MuseumPlayer* e = findPlayerEntry(h, p.id)) return *e;
+    MuseumPlayer e;
+    e.id = p.id;
+    setText(e.name, p.name);
+    h.players.push_back(e);
+    h.playerHint = (uint32_t)h.players.size();
+    return h.players.back();
+}
+
+// Credits the growth of the player's season counters since the museum last
+// saw them, and offers the player records.
+void observe(Career& c, ClubHistory& h, const Player& p) {
+    MuseumPlayer* found = findPlayerEntry(h, p.id);
+    if (!found && p.apps <= 0 && p.goals <= 0 && p.assists <= 0) return;
+    MuseumPlayer& e = found ? *found : playerEntry(h, p);
+    if (e.countedSeason != c.year) {
+        e.countedSeason = c.year;
+        e.seasonApps = e.seasonGoals = e.seasonAssists = e.clubSeasonGoals = 0;
+    }
+    const int appsDelta = std::max(0, p.apps - e.seasonApps);
+    const int goalsDelta = std::max(0, p.goals - e.seasonGoals);
+    const int assistsDelta = std::max(0, p.assists - e.seasonAssists);
+    e.apps += appsDelta;
+    e.goals += goalsDelta;
+    e.assists += assistsDelta;
+    e.clubSeasonGoals += goalsDelta;
+    e.seasonApps = p.apps;
+    e.seasonGoals = p.goals;
+    e.seasonAssists = p.assists;
+    // Nothing grew: every offer below was made with these values before.
+    if (appsDelta == 0 && goalsDelta == 0 && assistsDelta == 0) return;
+    // The entry may move while records are offered: copy what they read.
+    const MuseumPlayer now = e;
+    const int year = c.year;
+    const double date = c.season.date;
+    const std::string_view name = p.name;
+    auto offer = [&](int kind, int64_t value) { museumOfferRecord(h, kind, value, year, date, name, "", p.id); };
+    if (appsDelta > 0) {
+        offer(REC_YOUNGEST, p.age);
+        offer(REC_OLDEST, p.age);
+    }
+    if (goalsDelta > 0) {
+        offer(REC_YOUNGEST_SCORER, p.age);
+        offer(REC_OLDEST_SCORER, p.age);
+        offer(REC_SEASON_GOALS, now.clubSeasonGoals);
+    }
+    if (now.apps != 0) offer(REC_APPS, now.apps);
+    if (now.goals != 0) offer(REC_GOALS, now.goals);
+    if (now.assists != 0) offer(REC_ASSISTS, now.assists);
+}
+
+void observeSquad(Career& c, ClubHistory& h, int team) {
+    const Team& t = g_world.teams[team];
+    if (!t.squadReady) return;
+    for (const Player& p : t.squad) observe(c, h, p);
+}
+
+// The picked eleven of the team into the match's home (side 0) or away half:
+// ids, names and the captain.
+void fillEleven(MuseumMatch& m, int side, int team) {
+    if (!g_world.validTeam(team)) return;
+    const Team& t = g_world.teams[team];
+    if (!t.squadReady || t.squad.size() <= 10) return;
+    const std::array<int, 11> eleven = g_world.pickElevenArray(team, t.formation, careerRules());
+    for (int slot = 0; slot < 11; ++slot) {
+        const int index = eleven[slot];
+        if (index < 0 || index >= (int)t.squad.size()) continue;
+        const Player& p = t.squad[index];
+        m.playerIds[side * 11 + slot] = p.id;
+        setText(m.playerNames[side * 11 + slot], p.name);
+        if (p.id == t.captainId && t.captainId != 0) setText(side == 0 ? m.homeCaptain : m.awayCaptain, p.name);
+    }
+}
+
+// The summary with its elevens, as it is stored.
+MuseumMatch withElevens(MuseumMatch m) {
+    fillEleven(m, 0, m.home);
+    fillEleven(m, 1, m.away);
+    return m;
+}
+
+int32_t stadiumCapacity(const Team& t) {
+    int32_t places = 0;
+    for (const StandInfo& s : t.stadiumInfo.stands) places += s.capacity + s.vipSeats;
+    return places;
+}
+
+MuseumShirt shirtOf(const Career& c, const Team& t) {
+    MuseumShirt s;
+    s.season = c.year;
+    for (int k = 0; k < 3; ++k) {
+        s.shirtColour[k] = t.kits[k].shirt;
+        s.secondColour[k] = t.kits[k].second;
+        s.thirdColour[k] = t.kits[k].shorts;
+        s.patternColour[k] = t.kits[k].socks;
+        s.pattern[k] = t.kits[k].pattern;
+    }
+    s.thirdKit = t.hasThirdKit ? 1 : 0;
+    setText(s.sponsor, t.shirtSponsor);
+    return s;
+}
+
+bool sameShirt(const MuseumShirt& a, const MuseumShirt& b) {
+    return std::memcmp(&a, &b, offsetof(MuseumShirt, sponsor)) == 0 && textOf(a.sponsor) == textOf(b.sponsor);
+}
+
+void refreshStadium(Career& c, ClubHistory& h, const Team& t) {
+    const int32_t capacity = stadiumCapacity(t);
+    if (h.stadiums.empty() || textOf(h.stadiums.back().name) != utf8Cut(t.stadium, sizeof(MuseumStadium::name) - 1)) {
+        if (!h.stadiums.empty()) h.stadiums.back().lastSeason = c.year;
+        MuseumStadium s;
+        s.firstSeason = c.year;
+        s.capacityStart = s.capacity = capacity;
+        setText(s.name, t.stadium);
+        setText(s.town, t.town);
+        h.stadiums.push_back(s);
+        museumAddEvent(h, c.year, c.season.date, MUSEUM_STADIUMS, "Stade : " + t.stadium);
+    } else if (h.stadiums.back().capacity != capacity) {
+        museumAddEvent(h, c.year, c.season.date, MUSEUM_STADIUMS,
+                       fmt("Capacité du stade : %d -> %d places", h.stadiums.back().capacity, capacity));
+        h.stadiums.back().capacity = capacity;
+    }
+}
+
+void refreshManager(Career& c, ClubHistory& h, MuseumSeason& row, const Team& t) {
+    const int64_t budget = c.manager.cash;
+    if (!row.budgetKnown) {
+        row.budgetStart = budget;
+        row.budgetKnown = 1;
+    }
+    row.budgetEnd = budget;
+    if (budget > 0) museumOfferRecord(h, REC_BUDGET, budget, c.year, c.season.date, t.name, "", 0);
+    const std::string name = c.managerName.empty() ? std::string("Manager du joueur") : c.managerName;
+    const std::string_view kept = utf8Cut(name, sizeof(MuseumManager::name) - 1);
+    if (h.managers.empty() || h.managers.back().lastSeason != 0 || textOf(h.managers.back().name) != kept) {
+        MuseumManager m;
+        m.firstSeason = c.year;
+        setText(m.name, name);
+        h.managers.push_back(m);
+        museumAddEvent(h, c.year, c.season.date, MUSEUM_DIRECTION, "Arrivée : " + name);
+    }
+    // Adding entries may have moved nothing of `seasons`, but take the row again.
+    setText(h.seasons.back().manager, name);
+}
+
+// The legendary flags of a result, and the timeline's European milestones.
+uint32_t europeanMilestones(Career& c, ClubHistory& h, const MuseumMatch& s, bool won) {
+    uint32_t flags = 0;
+    const std::string name = s.competitionName;
+    if (!(h.milestones & MILESTONE_EUROPE)) {
+        h.milestones |= MILESTONE_EUROPE;
+        museumAddEvent(h, c.year, s.date, MUSEUM_EUROPE, "Premier match européen : " + name);
+        flags |= LEGEND_FIRST_EUROPE;
+    }
+    if (won && !(h.milestones & MILESTONE_EURO_WIN)) {
+        h.milestones |= MILESTONE_EURO_WIN;
+        museumAddEvent(h, c.year, s.date, MUSEUM_EUROPE, "Première victoire européenne : " + name);
+        flags |= LEGEND_FIRST_EURO_WIN;
+    }
+    return flags;
+}
+
+// One side of a recorded fixture in its club's museum.
+void matchSide(Career& c, const Competition& comp, int competition, const MuseumMatch& s, int side) {
+    const int team = side == 0 ? s.home : s.away;
+    ClubHistory& h = openHistory(c, team);
+    if (!insertKey(h.seenMatches, museumFixtureKey(competition, s.match))) return;
+    const int own = side == 0 ? s.homeGoals : s.awayGoals;
+    const int opp = side == 0 ? s.awayGoals : s.homeGoals;
+    const std::string opponent = side == 0 ? s.awayName : s.homeName;
+    const std::string compName = s.competitionName;
+    const bool won = own > opp, lost = own < opp;
+    const int year = c.year;
+    const double date = s.date;
+
+    MuseumSeason& row = h.seasons.back();
+    if (competition == row.league) {
+        ++row.played;
+        row.goalsFor += own;
+        row.goalsAgainst += opp;
+        if (won) ++row.won, row.points += comp.pointsWin;
+        else if (lost) ++row.lost, row.points += comp.pointsLoss;
+        else ++row.drawn, row.points += comp.pointsDraw;
+    }
+
+    h.unbeatenRun = lost ? 0 : h.unbeatenRun + 1;
+    h.winRun = won ? h.winRun + 1 : 0;
+    h.cleanSheetRun = opp == 0 ? h.cleanSheetRun + 1 : 0;
+    museumOfferRecord(h, REC_UNBEATEN, h.unbeatenRun, year, date, compName, "", 0);
+    museumOfferRecord(h, REC_WINS_RUN, h.winRun, year, date, compName, "", 0);
+    museumOfferRecord(h, REC_CLEAN_RUN, h.cleanSheetRun, year, date, compName, "", 0);
+
+    const std::string holder = opponent + scoreText(own, opp);
+    const int margin = std::abs(own - opp), total = own + opp;
+    bool resultRecord = false;
+    if (won) resultRecord |= museumOfferRecord(h, REC_WIN_MARGIN, margin, year, date, holder, compName, 0);
+    if (lost) resultRecord |= museumOfferRecord(h, REC_LOSS_MARGIN, margin, year, date, holder, compName, 0);
+    resultRecord |= museumOfferRecord(h, REC_MATCH_GOALS, total, year, date, holder, compName, 0);
+    const bool big = margin >= 4 || total >= 7;
+
+    if (periodOpen(h)) {
+        MuseumManager& m = h.managers.back();
+        ++m.matches;
+        if (won) ++m.wins;
+        else if (lost) ++m.losses;
+        else ++m.draws;
+    }
+
+    MuseumMatch stored;   // the summary with its elevens, made once when kept
+    bool elevens = false;
+    auto keep = [&]() -> const MuseumMatch& {
+        if (!elevens) stored = withElevens(s), elevens = true;
+        return stored;
+    };
+    if (s.isFinal) {
+        h.finals.push_back(keep());
+        h.finals.back().legend = 0;
+        museumAddEvent(h, year, date, MUSEUM_TROPHIES,
+                       "Finale : " + compName + " contre " + opponent + scoreText(own, opp));
+    }
+    uint32_t flags = 0;
+    if (s.isFinal) flags |= LEGEND_FINAL;
+    if (s.homeGoals > 4 || s.awayGoals > 4) flags |= LEGEND_FIVE_GOALS;
+    if (s.homePens >= 0) flags |= LEGEND_SHOOT_OUT;
+    if (resultRecord && big) flags |= LEGEND_RECORD;
+    if (europeanCup(c, competition)) flags |= europeanMilestones(c, h, s, won);
+    if (g_world.teams[team].status == 0 && !(h.milestones & MILESTONE_PRO)) {
+        h.milestones |= MILESTONE_PRO;
+        museumAddEvent(h, year, date, MUSEUM_GENERAL, "Premier match avec le statut professionnel");
+    }
+    if (flags) {
+        h.legendary.push_back(keep());
+        h.legendary.back().legend = flags;
+    }
+    observeSquad(c, h, team);
+}
+
+// The goals a club scored in a fixture, from the competition's events, into
+// its players' league, cup and European counts.
+void creditGoals(Career& c, ClubHistory& h, const Competition& comp, int competition, int match, int team,
+                 int goals) {
+    if (goals <= 0) return;
+    const Team& t = g_world.teams[team];
+    const bool league = competition == h.seasons.back().league;
+    const bool europe = !league && europeanCup(c, competition);
+    // A fixture's events are stored together, most often last: read from the
+    // end until the club's goals are all found.
+    int found = 0;
+    for (auto it = comp.events.rbegin(); it != comp.events.rend() && found < goals; ++it) {
+        const MEv& e = *it;
+        if (e.match != match || e.kind != MEvKind::Goal || e.team != team) continue;
+        ++found;
+        for (const Player& p : t.squad) {
+            if (p.id != e.playerId) continue;
+            MuseumPlayer& entry = playerEntry(h, p);
+            if (league) ++entry.leagueGoals;
+            else if (europe) ++entry.europeGoals;
+            else ++entry.cupGoals;
+            break;
+        }
+    }
+}
+
+void eventsSide(Career& c, const Competition& comp, int competition, int match, int side) {
+    const MatchRes& m = comp.matches[match];
+    const int team = side == 0 ? m.home : m.away;
+    ClubHistory& h = openHistory(c, team);
+    if (!insertKey(h.seenEvents, museumFixtureKey(competition, match))) return;
+    const Team& t = g_world.teams[team];
+    observeSquad(c, h, team);
+    if (!t.squadReady) return;
+    const int opp = side == 0 ? m.awayGoals : m.homeGoals;
+    const int own = side == 0 ? m.homeGoals : m.awayGoals;
+    if (opp == 0) {
+        bool eleven = false;
+        std::array<int, 11> picked{};
+        for (size_t i = 0; i < t.squad.size(); ++i) {
+            const Player& p = t.squad[i];
+            if (p.pos != 0 || p.apps < 1) continue;
+            if (!eleven) picked = g_world.pickElevenArray(team, t.formation, PlainRules), eleven = true;
+            if (picked[0] != (int)i) continue;
+            MuseumPlayer& e = playerEntry(h, p);
+            ++e.cleanSheets;
+            museumOfferRecord(h, REC_CLEAN_SHEETS, e.cleanSheets, c.year, c.season.date, p.name, "", p.id);
+        }
+    }
+    if (t.captainId != 0)
+        for (const Player& p : t.squad)
+            if (p.id == t.captainId) {
+                ++playerEntry(h, p).captaincies;
+                break;
+            }
+    creditGoals(c, h, comp, competition, match, team, own);
+}
+
+// Finals and legendary matches of the fixture this season, each given `apply`.
+template <class F>
+void storedMatchesOf(ClubHistory& h, int year, int competition, int match, F apply) {
+    for (std::vector<MuseumMatch>* list : {&h.finals, &h.legendary})
+        for (MuseumMatch& m : *list)
+            if (m.season == year && m.competition == competition && m.match == match) apply(m);
+}
+
+// The trophy of a finished competition in its winner's museum.
+void storeTrophy(Career& c, int competition) {
+    const Competition& comp = c.season.competitions[competition];
+    const int winner = comp.winner;
+    ClubHistory& h = openHistory(c, winner);
+    for (const MuseumTrophy& t : h.trophies)
+        if (t.season == c.year && t.competition == competition) return;
+    MuseumTrophy trophy;
+    trophy.season = c.year;
+    trophy.competition = competition;
+    trophy.kind = comp.kind;
+    trophy.date = c.season.date;
+    setText(trophy.competitionName, comp.name);
+    // Only a match of a last stage of one tie can be a final: the last one
+    // found, in match order, is the deciding one.
+    bool fromFixtures = false;
+    if (!comp.stages.empty() && comp.stages.back().ties.size() == 1) {
+        std::vector<int32_t> last;
+        for (const Round& r : comp.stages.back().rounds) last.insert(last.end(), r.matches.begin(), r.matches.end());
+        std::sort(last.begin(), last.end());
+        for (int32_t m : last) {
+            if (m < 0 || m >= (int)comp.matches.size() || !comp.matches[m].played) continue;
+            const MuseumMatch s = museumSummary(c, competition, m);
+            if (s.isFinal) trophy.final = s, fromFixtures = true;
+        }
+    }
+    if (fromFixtures) trophy.final = withElevens(trophy.final);
+    bool stored = false;
+    for (const MuseumMatch& f : h.finals)
+        if (f.season == c.year && f.competition == competition) trophy.final = f, stored = true;
+    if (stored) trophy.final.winner = winner;
+    h.trophies.push_back(trophy);
+    ++h.seasons.back().trophyCount;
+    museumAddEvent(h, c.year, c.season.date, MUSEUM_TROPHIES, "Vainqueur : " + comp.name);
+    if (periodOpen(h)) ++h.managers.back().trophyCount;
+    const Team& t = g_world.teams[winner];
+    if (t.squadReady)
+        for (const Player& p : t.squad)
+            if (p.apps >= 1) ++playerEntry(h, p).trophyCount;
+    for (int finalist : {trophy.final.home, trophy.final.away}) {
+        auto it = c.museums.find(finalist);
+        if (it == c.museums.end()) continue;
+        for (std::vector<MuseumMatch>* list : {&it->second.finals, &it->second.legendary})
+            for (MuseumMatch& m : *list)
+                if (m.season == c.year && m.competition == competition && m.isFinal) m.winner = winner;
+    }
+}
+
+// The final table line of the club's league this season.
+void copyLeagueTable(const Career& c, MuseumSeason& row, int team) {
+    if (!validCompetition(c, row.league)) return;
+    const Competition& comp = c.season.competitions[row.league];
+    if (comp.stages.empty() || comp.stages[0].groups.empty()) return;
+    for (int g = 0; g < (int)comp.stages[0].groups.size(); ++g) {
+        const std::vector<int32_t>& group = comp.stages[0].groups[g];
+        if (std::find(group.begin(), group.end(), team) == group.end()) continue;
+        const std::vector<Standing> table = comp.table(0, g);
+        for (int rank = 0; rank < (int)table.size(); ++rank) {
+            const Standing& s = table[rank];
+            if (s.team != team) continue;
+            row.position = rank + 1;
+            row.played = s.played;
+            row.won = s.won;
+            row.drawn = s.drawn;
+            row.lost = s.lost;
+            row.goalsFor = s.goalsFor;
+            row.goalsAgainst = s.goalsAgainst;
+            row.points = s.points;
+            return;
+        }
+    }
+}
+
+int legendScore(const Career& c, const MuseumPlayer& p, int club) {
+    return 25 * p.seasonCount + p.apps + 50 * p.trophyCount + 2 * (p.captaincies + p.assists) +
+           3 * (p.cleanSheets + p.goals) + 60 * p.awards + personalityLegendBonus(c, p.id, club);
+}
+
+// Seasons, the season's best players, awards and the hall of fame.
+void closePlayers(Career& c, ClubHistory& h, MuseumSeason& row) {
+    const int year = c.year;
+    const double date = c.season.date;
+    int keyScore = -1;
+    for (MuseumPlayer& p : h.players) {
+        if (p.countedSeason != year || p.seasonApps <= 0) continue;
+        if (p.lastCountedSeason != year) {
+            p.lastCountedSeason = year;
+            ++p.seasonCount;
+        }
+        const MuseumPlayer now = p;
+        museumOfferRecord(h, REC_SEASONS, now.seasonCount, year, date, textOf(now.name), "", now.id);
+        if (now.clubSeasonGoals > row.topScorerGoals) {
+            row.topScorer = now.id;
+            row.topScorerGoals = now.clubSeasonGoals;
+            setText(row.topScorerName, textOf(now.name));
+        }
+        if (now.seasonAssists > row.topAssisterAssists) {
+            row.topAssister = now.id;
+            row.topAssisterAssists = now.seasonAssists;
+            setText(row.topAssisterName, textOf(now.name));
+        }
+        const int score = now.seasonGoals * 3 + now.seasonApps + now.seasonAssists * 2;
+        if (score > keyScore) {
+            keyScore = score;
+            row.keyPlayer = now.id;
+            setText(row.keyPlayerName, textOf(now.name));
+        }
+    }
+    for (const SeasonAwards& awards : c.seasonAwards) {
+        if (awards.year != year) continue;
+        for (int k = 0; k < 6; ++k) {
+            if (!awards.awarded[k] || awards.winners[k].team != h.club) continue;
+            for (MuseumPlayer& p : h.players)
+                if (p.id == awards.winners[k].playerId && p.id != 0) {
+                    ++p.awards;
+                    ++row.awards;
+                    break;
+                }
+        }
+        break;
+    }
+    int inducted = 0;
+    for (const MuseumPlayer& p : h.players) inducted += p.hallOfFame ? 1 : 0;
+    for (MuseumPlayer& p : h.players) {
+        if (inducted >= 12) break;
+        if (p.hallOfFame) continue;
+        if (legendScore(c, p, h.club) > 1499 || (p.seasonCount >= 12 && p.apps >= 150)) {
+            p.hallOfFame = 1;
+            ++inducted;
+            museumAddEvent(h, year, date, MUSEUM_PLAYERS, "Entrée au panthéon : " + std::string(textOf(p.name)));
+        }
+    }
+}
+
+void closeRow(Career& c, ClubHistory& h) {
+    const int year = c.year;
+    const double date = c.season.date;
+    MuseumSeason& row = h.seasons.back();
+    row.closed = 1;
+    row.tierEnd = c.tierOfTeam(h.club);
+    setText(row.levelEnd, c.teamLevelName(h.club));
+    if (row.tierStart >= 0) {
+        row.relegated = row.tierStart < row.tierEnd;
+        row.promoted = row.tierEnd >= 0 && row.tierEnd < row.tierStart;
+        if (row.promoted || row.relegated)
+            museumAddEvent(h, year, date, MUSEUM_MOVES,
+                           std::string(row.promoted ? "Promotion : " : "Relégation : ") +
+                               std::string(textOf(row.levelStart)) + " -> " + std::string(textOf(row.levelEnd)));
+    }
+    if (row.promoted && periodOpen(h)) ++h.managers.back().promotions;
+    closePlayers(c, h, h.seasons.back());
+    museumTrim(h, year);
+    MuseumSeason& closed = h.seasons.back();
+    if (closed.played > 0) {
+        const std::string league(textOf(closed.leagueName));
+        bool changed = false;
+        changed |= museumOfferRecord(h, REC_POINTS, closed.points, year, date, league, "", 0);
+        changed |= museumOfferRecord(h, REC_LEAGUE_WINS, closed.won, year, date, league, "", 0);
+        changed |= museumOfferRecord(h, REC_LEAGUE_GOALS, closed.goalsFor, year, date, league, "", 0);
+        changed |= museumOfferRecord(h, REC_FEWEST_CONCEDED, closed.goalsAgainst, year, date, league, "", 0);
+        changed |= museumOfferRecord(h, REC_GOAL_DIFF, closed.goalsFor - closed.goalsAgainst, year, date, league,
+                                     "", 0);
+        if (changed || closed.promoted || closed.trophyCount >= 1) closed.memorable = 1;
+        if (closed.lost == 0) museumAddEvent(h, year, date, MUSEUM_GENERAL, "Saison de championnat invaincue");
+    }
+}
+
+}  // namespace
+
+// --- Names and shared operations ------------------------------------------------------
+
+const char* museumCategoryName(int category) {
+    return CATEGORY_NAMES[std::clamp(category, 0, NUM_MUSEUM_CATEGORIES - 1)];
+}
+
+const char* museumRecordName(int kind) { return RECORD_NAMES[std::clamp(kind, 0, NUM_MUSEUM_RECORDS - 1)]; }
+
+void museumAddEvent(ClubHistory& history, int season, double date, int category, std::string_view text) {
+    MuseumEvent e;
+    e.season = season;
+    e.category = category;
+    e.date = date;
+    setText(e.text, text);
+    history.timeline.push_back(e);
+}
+
+bool museumOfferRecord(ClubHistory& h, int kind, int64_t value, int season, double date, std::string_view holder,
+                       std::string_view detail, int holderId) {
+    MuseumRecord* rec = nullptr;
+    for (auto it = h.records.rbegin(); it != h.records.rend(); ++it)
+        if (it->kind == kind) {
+            rec = &*it;
+            break;
+        }
+    if (rec) {
+        const bool better = lowerIsBetter(kind) ? value < rec->value : value > rec->value;
+        if (!better) return false;
+    } else {
+        h.records.emplace_back();
+        rec = &h.records.back();
+    }
+    rec->kind = kind;
+    rec->value = value;
+    rec->season = season;
+    rec->date = date;
+    rec->holderId = holderId;
+    setText(rec->holder, holder);
+    setText(rec->detail, detail);
+    if (!managedByUser(h)) return true;
+
+    const std::string prefix = std::string(museumRecordName(kind)) + " : ";
+    const std::string text = prefix + std::string(textOf(rec->holder)) + fmt(" (%lld)", (long long)value);
+    for (auto it = h.timeline.rbegin(); it != h.timeline.rend() && it->season == season; ++it) {
+        if (it->category != MUSEUM_RECORDS || textOf(it->text).substr(0, prefix.size()) != prefix) continue;
+        it->date = date;
+        setText(it->text, text);
+        return true;
+    }
+    museumAddEvent(h, season, date, MUSEUM_RECORDS, text);
+    return true;
+}
+
+bool museumTracked(const Career& c, int team) {
+    if (!g_world.validTeam(team) || !c.museumEnabled()) return false;
+    const Team& t = g_world.teams[team];
+    if (t.kind != 1 || t.freeAgentPool || t.category == CAT_YOUTH_CENTRE) return false;
+    if (team == c.userTeam || c.museums.count(team)) return true;
+    if (!g_world.validTeam(c.userTeam)) return false;
+    if (t.parent == c.userTeam) return true;
+    if (t.parent >= 0) return false;
+    return t.nation == g_world.teams[c.userTeam].nation && teamLevel(team) < 6;
+}
+
+MuseumMatch museumSummary(const Career& c, int competition, int match) {
+    MuseumMatch s;
+    if (!validCompetition(c, competition)) return s;
+    const Competition& comp = c.season.competitions[competition];
+    if (match < 0 || match >= (int)comp.matches.size()) return s;
+    const MatchRes& m = comp.matches[match];
+    s.season = c.year;
+    s.competition = competition;
+    s.match = match;
+    s.home = m.home;
+    s.away = m.away;
+    s.homeGoals = std::max<int>(0, m.homeGoals);
+    s.awayGoals = std::max<int>(0, m.awayGoals);
+    s.homePens = m.homePens;
+    s.awayPens = m.awayPens;
+    s.extraTime = m.extraTime ? 1 : 0;
+    s.date = c.season.date;
+    int stageOf = -1;
+    for (int st = 0; st < (int)comp.stages.size() && stageOf < 0; ++st)
+        for (const Round& r : comp.stages[st].rounds)
+            if (std::find(r.matches.begin(), r.matches.end(), match) != r.matches.end()) {
+                s.date = r.date;
+                stageOf = st;
+                break;
+            }
+    if (s.homeGoals != s.awayGoals) s.winner = s.homeGoals > s.awayGoals ? m.home : m.away;
+    else if (m.homePens >= 0) s.winner = m.homePens > m.awayPens ? m.home : m.away;
+    setText(s.competitionName, comp.name);
+    if (g_world.validTeam(m.home)) setText(s.homeName, g_world.teams[m.home].name);
+    if (g_world.validTeam(m.away)) setText(s.awayName, g_world.teams[m.away].name);
+    if (m.neutral) {
+        auto venue = c.finalVenues.find(competition);
+        setText(s.venue, venue != c.finalVenues.end() ? std::string_view(venue->second)
+                                                      : std::string_view("Terrain neutre (non renseigné)"));
+    } else if (g_world.validTeam(m.home)) {
+        setText(s.venue, g_world.teams[m.home].stadium);
+    }
+    const int last = (int)comp.stages.size() - 1;
+    if (stageOf >= 0 && stageOf == last && comp.stages[last].ties.size() == 1 && !minorCup(c, competition)) {
+        const std::string& name = comp.stages[last].name;
+        if (comp.finished || name.find("Finale") != std::string::npos || name == "Final") s.isFinal = 1;
+    }
+    return s;
+}
+
+// --- State -------------------------------------------------------------------------------
+
+void Career::museumState(int team) {
+    if (!g_museumHooksOn || !museumTracked(*this, team)) return;
+    ClubHistory& h = openHistory(*this, team);
+    const Team& t = g_world.teams[team];
+    refreshStadium(*this, h, t);
+    if (team == userTeam) refreshManager(*this, h, h.seasons.back(), t);
+    if (t.squadReady) {
+        int64_t value = 0;
+        for (const Player& p : t.squad) value += p.value();
+        if (value > 0) museumOfferRecord(h, REC_SQUAD_VALUE, value, year, season.date, t.name, "", 0);
+    }
+    const MuseumShirt shirt = shirtOf(*this, t);
+    if (h.shirts.empty() || h.shirts.back().season != year || !sameShirt(h.shirts.back(), shirt))
+        h.shirts.push_back(shirt);
+}
+
 bool Career::museumEnabled() const { return mode == MODE_CLUB && !opts[OPT_PLAY_ONLY] && !euroOnly; }
 
-void Career::museumAttendance(int, int, int) {}
+// --- Hooks ---------------------------------------------------------------------------------
+
+void Career::museumMatch(int competition, int match) {
+    if (!g_museumHooksOn || !museumEnabled() || !validCompetition(*this, competition)) return;
+    const Competition& comp = season.competitions[competition];
+    if (comp.kind == FRIENDLY_KIND || match < 0 || match >= (int)comp.matches.size()) return;
+    const MatchRes& m = comp.matches[match];
+    if (!m.played || m.home < 0 || m.away < 0) return;
+    const bool home = museumTracked(*this, m.home), away = museumTracked(*this, m.away);
+    if (!home && !away) return;
+    const MuseumMatch s = museumSummary(*this, competition, match);
+    if (home) matchSide(*this, comp, competition, s, 0);
+    if (away) matchSide(*this, comp, competition, s, 1);
+}
+
+void Career::museumEvents(int competition, int match) {
+    if (!g_museumHooksOn || !museumEnabled() || !validCompetition(*this, competition)) return;
+    const Competition& comp = season.competitions[competition];
+    if (comp.kind == FRIENDLY_KIND || match < 0 || match >= (int)comp.matches.size()) return;
+    const MatchRes& m = comp.matches[match];
+    if (!m.played) return;
+    if (museumTracked(*this, m.home)) eventsSide(*this, comp, competition, match, 0);
+    if (museumTracked(*this, m.away)) eventsSide(*this, comp, competition, match, 1);
+}
+
+void Career::museumAttendance(int competition, int match, int attendance) {
+    if (!g_museumHooksOn || competition < 0 || attendance < 0 || !validCompetition(*this, competition)) return;
+    const Competition& comp = season.competitions[competition];
+    if (match < 0 || match >= (int)comp.matches.size()) return;
+    const int team = comp.matches[match].home;
+    if (!museumTracked(*this, team)) return;
+    ClubHistory& h = openHistory(*this, team);
+    if (!insertKey(h.seenGates, museumFixtureKey(competition, match))) return;
+    MuseumSeason& row = h.seasons.back();
+    row.attendanceTotal += attendance;
+    ++row.homeGates;
+    row.avgAttendance = row.attendanceTotal / row.homeGates;
+    row.maxAttendance = std::max(row.maxAttendance, attendance);
+    museumOfferRecord(h, REC_ATTENDANCE, attendance, year, season.date, g_world.teams[team].stadium, comp.name, 0);
+    if (!h.stadiums.empty())
+        h.stadiums.back().recordAttendance = std::max(h.stadiums.back().recordAttendance, attendance);
+    storedMatchesOf(h, year, competition, match, [attendance](MuseumMatch& m) { m.attendance = attendance; });
+}
+
+void Career::museumEnrich(int competition, int match, const MuseumMatch& detail) {
+    if (!g_museumHooksOn || !museumEnabled() || !validCompetition(*this, competition)) return;
+    const Competition& comp = season.competitions[competition];
+    if (match < 0 || match >= (int)comp.matches.size()) return;
+    const MatchRes& m = comp.matches[match];
+    for (int team : {(int)m.home, (int)m.away}) {
+        auto it = museums.find(team);
+        if (team < 0 || it == museums.end()) continue;
+        ClubHistory& h = it->second;
+        if (detail.attendance >= 0)
+            museumOfferRecord(h, REC_ATTENDANCE, detail.attendance, year, season.date, textOf(detail.venue),
+                              comp.name, 0);
+        storedMatchesOf(h, year, competition, match, [&detail](MuseumMatch& s) {
+            s.liveLineups = detail.liveLineups;
+            std::memcpy(s.playerIds, detail.playerIds, sizeof s.playerIds);
+            std::memcpy(s.playerNames, detail.playerNames, sizeof s.playerNames);
+            std::memcpy(s.homeCaptain, detail.homeCaptain, sizeof s.homeCaptain);
+            std::memcpy(s.awayCaptain, detail.awayCaptain, sizeof s.awayCaptain);
+            s.attendance = detail.attendance;
+            std::memcpy(s.venue, detail.venue, sizeof s.venue);
+        });
+    }
+}
+
+void Career::museumTransfer(const Player& player, int fromClub, int toClub, int fee) {
+    if (!g_museumHooksOn) return;
+    if (museumTracked(*this, fromClub)) {
+        ClubHistory& h = openHistory(*this, fromClub);
+        observe(*this, h, player);
+        if (fee > 0) museumOfferRecord(h, REC_FEE_OUT, fee, year, season.date, player.name, "", 0);
+    }
+    if (museumTracked(*this, toClub)) {
+        ClubHistory& h = openHistory(*this, toClub);
+        if (fee > 0) museumOfferRecord(h, REC_FEE_IN, fee, year, season.date, player.name, "", 0);
+    }
+}
+
+void Career::museumLeave(int team) {
+    auto it = museums.find(team);
+    if (it == museums.end() || !periodOpen(it->second)) return;
+    ClubHistory& h = it->second;
+    MuseumManager& m = h.managers.back();
+    m.lastSeason = year;
+    setText(m.reason, "Changement de club");
+    museumAddEvent(h, year, season.date, MUSEUM_DIRECTION, "Départ : " + std::string(textOf(m.name)));
+}
+
+// --- Trophies and season end --------------------------------------------------------------
+
+void Career::museumCompetition(int competition) {
+    if (!g_museumHooksOn || !validCompetition(*this, competition)) return;
+    const Competition& comp = season.competitions[competition];
+    if (!comp.finished || comp.winner < 0 || comp.kind == FRIENDLY_KIND || minorCup(*this, competition)) return;
+    if (!museumTracked(*this, comp.winner)) return;
+    storeTrophy(*this, competition);
+}
+
+void Career::museumSeasonEnd(bool afterMoves) {
+    if (!g_museumHooksOn || !museumEnabled()) return;
+    if (!afterMoves) {
+        museumState(userTeam);
+        for (auto& [team, h] : museums) {
+            if (h.seasons.empty() || h.seasons.back().season != year || !g_world.validTeam(team)) continue;
+            observeSquad(*this, h, team);
+            copyLeagueTable(*this, h.seasons.back(), team);
+            if (team == userTeam) h.seasons.back().budgetEnd = manager.cash;
+        }
+        return;
+    }
+    for (int competition = 0; competition < (int)season.competitions.size(); ++competition)
+        museumCompetition(competition);
+    for (auto& [team, h] : museums) {
+        if (h.seasons.empty() || h.seasons.back().season != year || h.seasons.back().closed) continue;
+        if (!g_world.validTeam(team)) continue;
+        closeRow(*this, h);
+    }
+}

@@ -59,3 +59,7 @@ float personalityTrainingMultiplier(const Career&, const Player&) {
 }
 
 void Career::personalityTransfer(const Player&, int, int) {}
+
+int personalityLegendBonus(const Career&, int, int) {
+    return 0;
+}

@@ -22,6 +22,7 @@
 //   personalityTrainingMultiplier  always 1
 //   personalityAnnualGain          the change unchanged
 //   PersonalityState               holds nothing yet
+//   personalityLegendBonus         always 0
 #pragma once
 
 #include <cstdint>
@@ -65,3 +66,6 @@ float personalityFoulMultiplier(const PlayerPersonality& traits);     // near 1:
 // The yearly rating change of an ageing player after his personality (never
 // above his potential); `change` unchanged outside a plain club career.
 int personalityAnnualGain(const Career& career, const Player& player, int change);
+
+// The legend points a player's bond with a club adds to his museum score, 0..250.
+int personalityLegendBonus(const Career& career, int playerId, int club);

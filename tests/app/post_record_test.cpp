@@ -309,9 +309,9 @@ TEST_F(WriteBack, MuseumNamesAreCutAtACharacterBoundary) {
     ASSERT_NE(p, nullptr);
     p->name = std::string(46, 'N') + "é";      // the "é" would straddle byte 47
     const MuseumMatch r = museumRecordOf(*g_match);
-    EXPECT_EQ(r.detail, 1);
+    EXPECT_EQ(r.liveLineups, 1);
     EXPECT_EQ(r.attendance, 12000);
-    EXPECT_EQ(std::string(r.stadium), std::string(94, 'S'));
-    EXPECT_EQ(std::string(r.names[0][slot]), std::string(46, 'N'));
-    EXPECT_EQ(r.ids[0][slot], p->id);
+    EXPECT_EQ(std::string(r.venue), std::string(94, 'S'));
+    EXPECT_EQ(std::string(r.playerNames[slot]), std::string(46, 'N'));
+    EXPECT_EQ(r.playerIds[slot], p->id);
 }

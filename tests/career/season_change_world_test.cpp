@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "career/career.h"
+#include "career/save/codec.h"
+#include "career/save/extension_sections.h"
 #include "career/modes/departmental_cups.h"
 #include "career/modes/women.h"
 #include "platform/hugepages.h"
@@ -157,6 +159,44 @@ int32_t checkSpecialCompetitions(const std::vector<int32_t>& centres) {
     return playoffWinner;
 }
 
+// After a season change: one closed row a season for every museum, the
+// user's honours among its trophies, the trimmed sizes of the clubs the user
+// never managed and halls of fame of at most twelve. The museums' heap bytes.
+size_t checkMuseums(int closedYear) {
+    size_t bytes = 0;
+    for (const auto& [team, h] : g_career.museums) {
+        SCOPED_TRACE(team);
+        for (size_t r = 0; r < h.seasons.size(); ++r) {
+            if (r > 0) EXPECT_LT(h.seasons[r - 1].season, h.seasons[r].season);
+            if (h.seasons[r].season <= closedYear) EXPECT_EQ(h.seasons[r].closed, 1) << h.seasons[r].season;
+        }
+        int fame = 0;
+        for (const MuseumPlayer& p : h.players) fame += p.hallOfFame;
+        EXPECT_LE(fame, 12);
+        if (h.managers.empty()) {
+            EXPECT_LE(h.legendary.size(), 8u);
+            EXPECT_LE(h.timeline.size(), 60u);
+            EXPECT_LE(h.players.size(), 80u + fame + g_world.teams[team].squad.size());
+        }
+        bytes += sizeof h + h.seasons.capacity() * sizeof(MuseumSeason) +
+                 h.trophies.capacity() * sizeof(MuseumTrophy) +
+                 (h.finals.capacity() + h.legendary.capacity()) * sizeof(MuseumMatch) +
+                 h.records.capacity() * sizeof(MuseumRecord) + h.timeline.capacity() * sizeof(MuseumEvent) +
+                 h.players.capacity() * sizeof(MuseumPlayer) + h.managers.capacity() * sizeof(MuseumManager) +
+                 h.stadiums.capacity() * sizeof(MuseumStadium) + h.shirts.capacity() * sizeof(MuseumShirt) +
+                 (h.seenMatches.capacity() + h.seenEvents.capacity() + h.seenGates.capacity()) * 8;
+    }
+    const ClubHistory& user = g_career.museums.at(g_career.userTeam);
+    for (const HonourRec& honour : g_career.honours) {
+        if (honour.winner != g_career.userTeam || honour.kind == 8) continue;
+        const int season = honour.kind == 4 || honour.kind == 7 ? honour.year : honour.year - 1;
+        int won = 0;
+        for (const MuseumTrophy& t : user.trophies) won += t.season == season;
+        EXPECT_GE(won, 1) << "honour " << honour.kind << " of " << honour.year;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
@@ -175,6 +215,9 @@ TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
     ASSERT_EQ(centres.size(), 16u);
     const int u15 = userU15Side();
     ASSERT_GE(u15, 0);
+    size_t tracked = 0;
+    for (int t = 0; t < (int)g_world.teams.size(); ++t) tracked += museumTracked(g_career, t);
+    std::printf("museums: %zu clubs tracked at the start\n", tracked);
     std::vector<Usage> after;
     std::string hashes;   // what each change left behind, pinned so a speed-up cannot alter it
     for (int season = 1; season <= 5; ++season) {
@@ -213,6 +256,13 @@ TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
             }
         after.push_back(usage());
         hashes += fmt("season %d: %08x\n", season, seasonChangeHash());
+        const size_t museumBytes = checkMuseums(year);
+        Writer section;
+        section.packed = true;
+        museumSave(section, g_career);
+        std::printf("museums after season %d: %zu clubs, heap %.1f MB, saved section %.2f MB\n", season,
+                    g_career.museums.size(), museumBytes / 1048576.0, section.bytes.size() / 1048576.0);
+        EXPECT_LT(museumBytes, 40u << 20);
     }
     expectGolden("career/data/season_change_hashes.txt", hashes);
     // From the third season to the fifth: the heap (less the history lines

@@ -83,6 +83,71 @@ inline SmallCareerWorld buildSmallCareerWorld() {
     return made;
 }
 
+// Two museums with every vector filled: the user's club and a Spanish club
+// the user once managed (so that the loader of older files keeps it).
+inline void fillSmallMuseums(Career& c, const int32_t* clubs) {
+    for (int32_t club : {clubs[0], clubs[4]}) {
+        ClubHistory& h = c.museums[club];
+        h.club = club;
+        h.firstSeason = 2026;
+        h.seenSeason = 2027;
+        h.unbeatenRun = 3;
+        h.winRun = -1;   // kept as held
+        h.cleanSheetRun = 2;
+        h.milestones = MILESTONE_EUROPE | MILESTONE_PRO;
+        MuseumSeason row;
+        row.season = 2027;
+        row.budgetStart = -123456789012LL;
+        std::strcpy(row.leagueName, "Ligue test");
+        std::strcpy(row.keyPlayerName, "Joueur clé");
+        h.seasons = {row, row};
+        MuseumMatch final;
+        final.season = 2026;
+        final.home = clubs[0];
+        final.away = clubs[1];
+        final.homeGoals = 3;
+        final.date = 30.5;
+        final.isFinal = 1;
+        final.playerIds[21] = 99;
+        std::strcpy(final.playerNames[21], "Remplaçant");
+        h.finals = {final};
+        final.legend = LEGEND_FINAL | LEGEND_RECORD;
+        h.legendary = {final};
+        MuseumTrophy trophy;
+        trophy.season = 2026;
+        trophy.competition = 0;
+        trophy.final = final;
+        h.trophies = {trophy};
+        MuseumRecord record;
+        record.kind = 25;
+        record.value = 1LL << 40;
+        std::strcpy(record.holder, "Buteur");
+        h.records = {record};
+        MuseumEvent event;
+        event.season = 2027;
+        event.category = 7;
+        std::strcpy(event.text, "Arrivée : Manager");
+        h.timeline = {event, event};
+        MuseumPlayer player;
+        player.id = squadPlaceId(club, 3);
+        player.apps = 40;
+        player.hallOfFame = 1;
+        h.players = {player};
+        MuseumManager manager;
+        manager.firstSeason = 2026;
+        std::strcpy(manager.name, "Manager");
+        h.managers = {manager};
+        MuseumStadium stadium;
+        stadium.capacity = 20000;
+        h.stadiums = {stadium};
+        MuseumShirt shirt;
+        shirt.pattern[2] = 13;
+        h.shirts = {shirt};
+        h.seenMatches = {1, 2, (uint64_t)3 << 32};
+        h.seenGates = {7};
+    }
+}
+
 inline void fillSmallCareer(const SmallCareerWorld& made) {
     const int32_t* clubs = made.clubs;
     Career& c = g_career;
@@ -266,4 +331,5 @@ inline void fillSmallCareer(const SmallCareerWorld& made) {
     star.history.push_back(PlayerSeason{2026, 30, clubs[0], 12, 4, 1, 0, 0, 0});
     star.familiarity[POS_BU] = 77;
     star.learningPos = POS_BU;
+    fillSmallMuseums(c, clubs);
 }
