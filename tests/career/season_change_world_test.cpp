@@ -167,8 +167,12 @@ size_t checkMuseums(int closedYear) {
     for (const auto& [team, h] : g_career.museums) {
         SCOPED_TRACE(team);
         for (size_t r = 0; r < h.seasons.size(); ++r) {
-            if (r > 0) EXPECT_LT(h.seasons[r - 1].season, h.seasons[r].season);
-            if (h.seasons[r].season <= closedYear) EXPECT_EQ(h.seasons[r].closed, 1) << h.seasons[r].season;
+            if (r > 0) {
+                EXPECT_LT(h.seasons[r - 1].season, h.seasons[r].season);
+            }
+            if (h.seasons[r].season <= closedYear) {
+                EXPECT_EQ(h.seasons[r].closed, 1) << h.seasons[r].season;
+            }
         }
         int fame = 0;
         for (const MuseumPlayer& p : h.players) fame += p.hallOfFame;
