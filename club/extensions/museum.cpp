@@ -79,6 +79,22 @@ bool lowerIsBetter(int kind) {
     return kind == REC_YOUNGEST || kind == REC_YOUNGEST_SCORER || kind == REC_FEWEST_CONCEDED;
 }
 
+// The last record entry of a kind, found where it was last seen when it is
+// still there (entries are only ever appended), else searched for.
+MuseumRecord* findRecord(ClubHistory& h, int kind) {
+    const bool cached = kind >= 0 && kind < NUM_MUSEUM_RECORDS;
+    if (cached) {
+        const size_t slot = h.recordSlot[kind];
+        if (slot > 0 && slot <= h.records.size() && h.records[slot - 1].kind == kind) return &h.records[slot - 1];
+    }
+    for (size_t i = h.records.size(); i-- > 0;)
+        if (h.records[i].kind == kind) {
+            if (cached && i < 255) h.recordSlot[kind] = (uint8_t)(i + 1);
+            return &h.records[i];
+        }
+    return nullptr;
+}
+
 bool managedByUser(const ClubHistory& h) { return !h.managers.empty(); }
 
 bool periodOpen(const ClubHistory& h) { return !h.managers.empty() && h.managers.back().lastSeason == 0; }
@@ -662,18 +678,14 @@ void museumAddEvent(ClubHistory& history, int season, double date, int category,
 
 bool museumOfferRecord(ClubHistory& h, int kind, int64_t value, int season, double date, std::string_view holder,
                        std::string_view detail, int holderId) {
-    MuseumRecord* rec = nullptr;
-    for (auto it = h.records.rbegin(); it != h.records.rend(); ++it)
-        if (it->kind == kind) {
-            rec = &*it;
-            break;
-        }
+    MuseumRecord* rec = findRecord(h, kind);
     if (rec) {
         const bool better = lowerIsBetter(kind) ? value < rec->value : value > rec->value;
         if (!better) return false;
     } else {
         h.records.emplace_back();
         rec = &h.records.back();
+        if (kind >= 0 && kind < NUM_MUSEUM_RECORDS && h.records.size() < 256) h.recordSlot[kind] = (uint8_t)h.records.size();
     }
     rec->kind = kind;
     rec->value = value;

@@ -305,6 +305,7 @@ struct ClubHistory {
     std::vector<uint64_t> seenEvents;       // Career::museumEvents
     std::vector<uint64_t> seenGates;        // Career::museumAttendance
     uint32_t playerHint = 0;                // not saved: where the last player lookup ended
+    uint8_t recordSlot[NUM_MUSEUM_RECORDS] = {};  // not saved: 1 + where each kind was last found, 0 unknown
 };
 
 // --- Names -------------------------------------------------------------------------

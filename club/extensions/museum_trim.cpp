@@ -122,6 +122,10 @@ void museumTrim(ClubHistory& h, int year) {
     if (!managed) trimPlayers(h.players, h.club, year);
     std::erase_if(h.players, emptyPlayer);
     h.playerHint = 0;
+    // What was cut gives its memory back: hundreds of museums are kept.
+    h.timeline.shrink_to_fit();
+    h.legendary.shrink_to_fit();
+    h.players.shrink_to_fit();
 }
 
 void museumTrimAll(Career& career) {
