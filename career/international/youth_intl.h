@@ -4,10 +4,10 @@
 // and what the end of each of those competitions leads to, up to the final
 // tournament and its result line.
 //
-// Placeholder until the coach career's verdicts are built (14: coach career,
-// legends and special competitions): the Olympic places (Career::youthNations)
-// stay empty, so an Olympic career with qualifiers always plays its European
-// qualifier.
+// The Olympic places (Career::youthNations) are the nations of the best three
+// of a coach's last U21 Euro (career/modes/coach_verdict.cpp); without three
+// of them an Olympic career with qualifiers plays its European qualifier.
+//
 #pragma once
 
 #include <cstdint>

@@ -1,14 +1,14 @@
 // The national-team coach career: its state, the player pools and call-ups,
 // the campaign plan with its hosts and venues, objectives and verdicts.
 //
-// Placeholders until the campaign change is built (14: coach career):
-//   coachOnCompDone            does nothing
-//   Career::coachResult        5 (not qualified)
-//   Career::coachObjectiveText empty
-//   resultLevelName            empty
-//   Career::endCoachCampaign   clears coachState, writes no message
-//   Career::startCoachCampaign only sets the national-team mode
-//                              (these five in career/modes/coach_campaign_placeholder.cpp)
+// A campaign starts in coach_campaign.cpp (the tournament career of the
+// edition, the CONCACAF nations league, the friendlies, the objective, the
+// next hosts) and ends in coach_verdict.cpp (the result level, the log, the
+// federation's verdict, the Olympic places, the ageing up to the next one).
+// coach_campaign.h holds the objective, result and verdict rules they share;
+// coachOnCompDone logs a nations-league final four won by the coached team.
+// The season-end page shows the objective and the result and closes the
+// campaign (app/career_screens/tournament_end.cpp).
 // The call-up, record and posts screens are the career-mode screens' (16).
 // The Career members (newCoachCareer, coachTeam, coachTeamCat, coachMaxAge,
 // coachAutoSelect, coachApplySquad, coachCampaignAt, coachPlan, campaignHosts)

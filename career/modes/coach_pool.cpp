@@ -7,6 +7,7 @@
 
 #include "career/career.h"
 #include "career/modes/coach.h"
+#include "career/modes/coach_campaign.h"
 #include "world/rng.h"
 #include "world/squad.h"
 #include "world/text.h"
@@ -203,6 +204,17 @@ void Career::coachAutoSelect() {
     coachCalls = std::move(calls);
 }
 
+void refreshCallStats(std::vector<CoachCall>& calls, const std::vector<Player>& squad) {
+    for (CoachCall& call : calls) {
+        const int32_t id = nationalCopyId(call.playerKey);
+        for (auto it = squad.rbegin(); it != squad.rend(); ++it) {
+            if (it->id != id) continue;
+            call.stats = (int32_t)((uint32_t)(uint16_t)it->apps | (uint32_t)(uint16_t)it->goals << 16);
+            break;
+        }
+    }
+}
+
 void Career::coachApplySquad() {
     if (!coachMode || coachNation < 0) return;
     const int target = coachTeam();  // may append the youth side: no reference before it
@@ -215,9 +227,7 @@ void Career::coachApplySquad() {
             if (it->id == id) return &*it;
         return nullptr;
     };
-    for (CoachCall& call : coachCalls)
-        if (const Player* copy = lastWithId(nationalCopyId(call.playerKey)))
-            call.stats = (int32_t)((uint32_t)(uint16_t)copy->apps | (uint32_t)(uint16_t)copy->goals << 16);
+    refreshCallStats(coachCalls, current);
     std::vector<Player> copies;
     copies.reserve(coachCalls.size());
     for (const CoachCall& call : coachCalls) {

@@ -3,6 +3,7 @@
 // loaded again, and the pools of the smallest nations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -56,7 +57,9 @@ TEST_F(CoachWorld, FrancesSeniorCoachCallsUpTwentySixWhoBecomeItsSquad) {
     EXPECT_EQ(g_career.mode, MODE_NATIONAL);
     EXPECT_EQ(g_career.coachNation, fra);
     EXPECT_TRUE(g_career.coachLog.empty());
-    EXPECT_TRUE(g_career.nlLevels.empty());
+    // The old nations-league record is gone; the first campaign drew its own.
+    ASSERT_EQ(g_career.nlLevels.size(), (size_t)NUM_NATIONS);
+    EXPECT_NE(std::count(g_career.nlLevels.begin(), g_career.nlLevels.end(), 1), NUM_NATIONS);
 
     const std::vector<PoolPlayer> pool = coachPool(fra, 0, 0);
     EXPECT_GT(pool.size(), 60u);
