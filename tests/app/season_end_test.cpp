@@ -278,6 +278,7 @@ TEST_F(SeasonEndTest, TheNextCampaignStartsWithItsNotice) {
     static int started = 0;
     started = 0;
     g_coachCampaign.result = [] { return 2; };
+    g_coachCampaign.endCampaign = [](std::vector<std::string>& msgs) { msgs.push_back("Objectif atteint"); };
     g_coachCampaign.startCampaign = [] { ++started; };
     g_screen = SCR_SEASON_END;
     tap(KEY_ENTER);
