@@ -176,7 +176,7 @@ TestScene g_testScenes[] = {
     {"tdcmatch", SCENE_BROADCAST, nullptr},  // 164
     {"amateur", SCENE_BROADCAST, nullptr},  // 165
     {"clubmenu", SCENE_BROADCAST, sceneClubParis},  // 166
-    {"staff", SCENE_BROADCAST, nullptr},  // 167
+    {"staff", SCENE_BROADCAST, sceneClubParis},  // 167
     {"reserves", SCENE_BROADCAST, nullptr},  // 168
     {"referees", SCENE_BROADCAST, sceneClubParis},  // 169
     {"article", SCENE_BROADCAST, nullptr},  // 170

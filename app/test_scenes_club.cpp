@@ -10,8 +10,8 @@
 #include "app/test_scenes.h"
 #include "career/career.h"
 
-// Paris: the club menu and the referees with the next fixture pending, the
-// finance screen of a new career.
+// Paris: the club menu, the staff and the referees with the next fixture
+// pending, the finance screen of a new career.
 void sceneClubParis(const std::string& name) {
     clubCareer("Paris Saint-Germain");
     if (name == "finance2") {
@@ -19,7 +19,7 @@ void sceneClubParis(const std::string& name) {
         return;
     }
     pendNextFixture();
-    g_screen = name == "referees" ? SCR_REFEREES : SCR_CLUB_MENU;
+    g_screen = name == "referees" ? SCR_REFEREES : name == "staff" ? SCR_STAFF : SCR_CLUB_MENU;
 }
 
 // Rennes: the club menu with three offers received, the hub to advance.

@@ -11,8 +11,10 @@
 
 #include "app/career_screens/hub.h"
 #include "app/club_screens/club_menu.h"
+#include "app/club_screens/staff_screen.h"
 #include "app/test_harness.h"
 #include "career/career.h"
+#include "club/staff.h"
 #include "platform/localization.h"
 #include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
@@ -80,6 +82,10 @@ TEST_P(ClubScenes, RunsFor150FramesOnItsScreen) {
         ASSERT_TRUE(i18n::select("en", false));
         if (g_englishWords.empty()) readEnglishWords();
         learnNames();
+        // The staff screen's candidates are named from the staff pools.
+        for (int role = 0; role < NUM_STAFF_ROLES; ++role)
+            for (const StaffMember& s : staffCandidates(role))
+                eachWord(s.name, [](const std::string& w) { g_nameWords.insert(w); });
         g_misses.clear();
         i18n::setMissHook(recordMiss);
     }
@@ -92,6 +98,8 @@ TEST_P(ClubScenes, RunsFor150FramesOnItsScreen) {
 const ClubScene SCENES[] = {
     {"clubmenu", "fr", SCR_CLUB_MENU, "Paris Saint-Germain", pendingAndStill},
     {"clubmenu", "en", SCR_CLUB_MENU, "Paris Saint-Germain", pendingAndStill},
+    {"staff", "fr", SCR_STAFF, "Paris Saint-Germain", pendingAndStill},
+    {"staff", "en", SCR_STAFF, "Paris Saint-Germain", pendingAndStill},
     {"referees", "fr", SCR_REFEREES, "Paris Saint-Germain", pendingAndStill},
     {"referees", "en", SCR_REFEREES, "Paris Saint-Germain", pendingAndStill},
     {"finance2", "fr", SCR_FINANCE, "Paris Saint-Germain", newCareer},

@@ -64,6 +64,7 @@ inline void learnNames() {
         for (const Player& p : t.squad) add(p.name);
     }
     for (const Referee& r : REFEREES) add(r.name);
+    for (const StaffMember& s : g_career.manager.staff) add(s.name);
     if (g_match)
         for (const auto& a : g_match->assistants) add(a.name);
 }
