@@ -25,6 +25,7 @@
 #include "app/club_screens/club_menu.h"
 #include "app/club_screens/finance.h"
 #include "app/club_screens/friendlies_referees.h"
+#include "app/club_screens/reserves_screen.h"
 #include "app/club_screens/staff_screen.h"
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/main_menu.h"
@@ -80,7 +81,7 @@ ScreenEntry g_screens[] = {
     {"screenStadium", placeholderRun<31>, nullptr, true, true},  // 31
     {"screenCustomList", placeholderRun<32>, nullptr, true, true},  // 32
     {"screenStaff", screenStaff, nullptr, true, true},  // 33
-    {"screenReserves", placeholderRun<34>, nullptr, true, true},  // 34
+    {"screenReserves", screenReserves, nullptr, true, true},  // 34
     {"screenFriendlies", screenFriendlies, nullptr, true, true},  // 35
     {"screenReferees", screenReferees, nullptr, true, true},  // 36
     {"screenClubMenu", screenClubMenu, nullptr, true, true},  // 37

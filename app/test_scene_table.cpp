@@ -98,7 +98,7 @@ TestScene g_testScenes[] = {
     {"offers", SCENE_CLUB_SCREENS, nullptr},  // 86
     {"academy", SCENE_CLUB_SCREENS, nullptr},  // 87
     {"clubmenu2", SCENE_CLUB_SCREENS, sceneClubRennes},  // 88
-    {"u19res", SCENE_CLUB_SCREENS, nullptr},  // 89
+    {"u19res", SCENE_CLUB_SCREENS, sceneClubBrest},  // 89
     {"u19comps", SCENE_CLUB_SCREENS, nullptr},  // 90
     {"player", SCENE_CLUB_SCREENS, nullptr},  // 91
     {"playeredit", SCENE_CLUB_SCREENS, nullptr},  // 92
@@ -177,7 +177,7 @@ TestScene g_testScenes[] = {
     {"amateur", SCENE_BROADCAST, nullptr},  // 165
     {"clubmenu", SCENE_BROADCAST, sceneClubParis},  // 166
     {"staff", SCENE_BROADCAST, sceneClubParis},  // 167
-    {"reserves", SCENE_BROADCAST, nullptr},  // 168
+    {"reserves", SCENE_BROADCAST, sceneClubParis},  // 168
     {"referees", SCENE_BROADCAST, sceneClubParis},  // 169
     {"article", SCENE_BROADCAST, nullptr},  // 170
     {"post", SCENE_BROADCAST, nullptr},  // 171

@@ -57,6 +57,7 @@ int stepMatchUntil(Match& m, float minute, int maxSteps);
 int trainingSceneTeam();
 
 // Club screens on a club career of a named club (app/test_scenes_club.cpp) --------
-void sceneClubParis(const std::string& name);   // "clubmenu", "staff", "referees" (next fixture pending), "finance2"
+void sceneClubParis(const std::string& name);   // "clubmenu", "staff", "reserves", "referees" (next fixture pending), "finance2"
 void sceneClubRennes(const std::string& name);  // "clubmenu2": three offers received
+void sceneClubBrest(const std::string& name);   // "u19res": the reserves screen
 void sceneClubLaval(const std::string& name);   // "finance", "finance3": up to 14 fixtures simulated

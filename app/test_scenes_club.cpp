@@ -10,8 +10,8 @@
 #include "app/test_scenes.h"
 #include "career/career.h"
 
-// Paris: the club menu, the staff and the referees with the next fixture
-// pending, the finance screen of a new career.
+// Paris: the club menu, the staff, the reserves and the referees with the
+// next fixture pending, the finance screen of a new career.
 void sceneClubParis(const std::string& name) {
     clubCareer("Paris Saint-Germain");
     if (name == "finance2") {
@@ -19,7 +19,10 @@ void sceneClubParis(const std::string& name) {
         return;
     }
     pendNextFixture();
-    g_screen = name == "referees" ? SCR_REFEREES : name == "staff" ? SCR_STAFF : SCR_CLUB_MENU;
+    g_screen = name == "referees" ? SCR_REFEREES
+             : name == "staff"  ? SCR_STAFF
+             : name == "reserves" ? SCR_RESERVES
+                                  : SCR_CLUB_MENU;
 }
 
 // Rennes: the club menu with three offers received, the hub to advance.
@@ -28,6 +31,13 @@ void sceneClubRennes(const std::string&) {
     g_needAdvance = true;
     g_career.genOffers(3);
     g_screen = SCR_CLUB_MENU;
+}
+
+// Brest: the reserves screen, the hub to advance.
+void sceneClubBrest(const std::string&) {
+    clubCareer("Stade Brestois 29");
+    g_needAdvance = true;
+    g_screen = SCR_RESERVES;
 }
 
 // Laval: the finance screen after up to fourteen of the user's fixtures.

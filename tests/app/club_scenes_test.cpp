@@ -82,6 +82,7 @@ TEST_P(ClubScenes, RunsFor150FramesOnItsScreen) {
         ASSERT_TRUE(i18n::select("en", false));
         if (g_englishWords.empty()) readEnglishWords();
         learnNames();
+        learnCompetitionNames();   // the sides' league labels
         // The staff screen's candidates are named from the staff pools.
         for (int role = 0; role < NUM_STAFF_ROLES; ++role)
             for (const StaffMember& s : staffCandidates(role))
@@ -100,6 +101,8 @@ const ClubScene SCENES[] = {
     {"clubmenu", "en", SCR_CLUB_MENU, "Paris Saint-Germain", pendingAndStill},
     {"staff", "fr", SCR_STAFF, "Paris Saint-Germain", pendingAndStill},
     {"staff", "en", SCR_STAFF, "Paris Saint-Germain", pendingAndStill},
+    {"reserves", "fr", SCR_RESERVES, "Paris Saint-Germain", pendingAndStill},
+    {"reserves", "en", SCR_RESERVES, "Paris Saint-Germain", pendingAndStill},
     {"referees", "fr", SCR_REFEREES, "Paris Saint-Germain", pendingAndStill},
     {"referees", "en", SCR_REFEREES, "Paris Saint-Germain", pendingAndStill},
     {"finance2", "fr", SCR_FINANCE, "Paris Saint-Germain", newCareer},
@@ -110,6 +113,8 @@ const ClubScene SCENES[] = {
          EXPECT_EQ(userPlayed(), 0);
      }},
     {"clubmenu2", "en", SCR_CLUB_MENU, "Stade Rennais FC", [] { EXPECT_TRUE(g_needAdvance); }},
+    {"u19res", "fr", SCR_RESERVES, "Stade Brestois 29", [] { EXPECT_TRUE(g_needAdvance); }},
+    {"u19res", "en", SCR_RESERVES, "Stade Brestois 29", [] { EXPECT_TRUE(g_needAdvance); }},
     {"finance", "fr", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
     {"finance", "en", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
     {"finance3", "fr", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
