@@ -26,6 +26,7 @@
 #include "app/club_screens/finance.h"
 #include "app/club_screens/friendlies_referees.h"
 #include "app/club_screens/reserves_screen.h"
+#include "app/club_screens/stadium_screen.h"
 #include "app/club_screens/staff_screen.h"
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/main_menu.h"
@@ -78,7 +79,7 @@ ScreenEntry g_screens[] = {
     {"screenJobs", screenJobs, nullptr, false, true},  // 28
     {"screenCareerOpt", placeholderRun<29>, nullptr, true, true},  // 29
     {"screenStatus", screenStatus, nullptr, true, true},  // 30
-    {"screenStadium", placeholderRun<31>, nullptr, true, true},  // 31
+    {"screenStadium", screenStadium, nullptr, true, true},  // 31
     {"screenCustomList", placeholderRun<32>, nullptr, true, true},  // 32
     {"screenStaff", screenStaff, nullptr, true, true},  // 33
     {"screenReserves", screenReserves, nullptr, true, true},  // 34

@@ -234,13 +234,13 @@ TestScene g_testScenes[] = {
     {"groups", SCENE_CLUB_SCREENS, nullptr},  // 222
     {"confirm", SCENE_CLUB_SCREENS, nullptr},  // 223
     {"fiche3", SCENE_CLUB_SCREENS, nullptr},  // 224
-    {"stadium", SCENE_CLUB_SCREENS, nullptr},  // 225
-    {"stadium2", SCENE_CLUB_SCREENS, nullptr},  // 226
+    {"stadium", SCENE_CLUB_SCREENS, sceneClubLaval},  // 225
+    {"stadium2", SCENE_CLUB_SCREENS, sceneClubLaval},  // 226
     {"stadium3", SCENE_CLUB_SCREENS, nullptr},  // 227
     {"stadium4", SCENE_CLUB_SCREENS, nullptr},  // 228
     {"stadium6", SCENE_CLUB_SCREENS, nullptr},  // 229
     {"stadium7", SCENE_CLUB_SCREENS, nullptr},  // 230
-    {"stadcrash", SCENE_CLUB_SCREENS, nullptr},  // 231
+    {"stadcrash", SCENE_CLUB_SCREENS, sceneClubLaval},  // 231
     {"cuphub", SCENE_CLUB_SCREENS, nullptr},  // 232
     {"nego", SCENE_CLUB_SCREENS, nullptr},  // 233
     {"archive", SCENE_CLUB_SCREENS, nullptr},  // 234

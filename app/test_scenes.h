@@ -60,4 +60,5 @@ int trainingSceneTeam();
 void sceneClubParis(const std::string& name);   // "clubmenu", "staff", "reserves", "referees" (next fixture pending), "finance2"
 void sceneClubRennes(const std::string& name);  // "clubmenu2": three offers received
 void sceneClubBrest(const std::string& name);   // "u19res": the reserves screen
-void sceneClubLaval(const std::string& name);   // "finance", "finance3": up to 14 fixtures simulated
+// "finance", "finance3", "stadium", "stadium2", "stadcrash": up to 14 fixtures simulated
+void sceneClubLaval(const std::string& name);

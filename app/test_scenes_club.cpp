@@ -1,9 +1,11 @@
-// Test scenes of the club screens: the club menu, the finance screen and the
-// referees list, each on a club career of a named club, some with the user's
-// fixtures simulated or the next one pending.
+// Test scenes of the club screens: the club menu, the finance screen, the
+// stadium screen and the referees list, each on a club career of a named
+// club, some with the user's fixtures simulated or the next one pending.
 #include <string>
 
 #include "app/career_screens/hub.h"
+#include "app/club_screens/club_menu.h"
+#include "app/club_screens/stadium_screen.h"
 #include "app/openers.h"
 #include "app/shell.h"
 #include "app/test_blocks.h"
@@ -40,11 +42,19 @@ void sceneClubBrest(const std::string&) {
     g_screen = SCR_RESERVES;
 }
 
-// Laval: the finance screen after up to fourteen of the user's fixtures.
-void sceneClubLaval(const std::string&) {
+// Laval, after up to fourteen of the user's fixtures: the finance screen; the
+// stadium screen on its stands tab, on its equipment tab, and on its stands
+// tab with a row selected past the last stand ("stadcrash").
+void sceneClubLaval(const std::string& name) {
     clubCareer("Stade Lavallois");
     simulateUserFixtures(14);
     g_needAdvance = true;
     openHub();
-    g_screen = SCR_FINANCE;
+    if (name == "finance" || name == "finance3") {
+        g_screen = SCR_FINANCE;
+        return;
+    }
+    g_screen = SCR_STADIUM;
+    g_stTab = name == "stadium2" ? 1 : 0;
+    if (name == "stadcrash") g_stSel = 8;
 }

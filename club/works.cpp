@@ -25,10 +25,6 @@ constexpr int MAX_STAND_PLACES = 40000;
 // The town hall pays 40 % of stand works in a municipal stadium.
 constexpr int MUNICIPAL_SHARE_NUM = 6, MUNICIPAL_SHARE_DEN = 10;
 
-bool standKind(int kind) {
-    return kind == WORKS_ENLARGE || kind == WORKS_COVER || kind == WORKS_VIP || kind == WORKS_SEATS;
-}
-
 // The level a facility works kind raises, its maximum, its base cost and its
 // least cost; null for the other kinds.
 struct LevelRule {
@@ -200,13 +196,17 @@ void capacityFine(Career& c, int club) {
 
 }  // namespace
 
+bool worksOnStand(int kind) {
+    return kind == WORKS_ENLARGE || kind == WORKS_COVER || kind == WORKS_VIP || kind == WORKS_SEATS;
+}
+
 const char* projectName(int kind) {
     return kind >= 0 && kind < NUM_PROJECT_KINDS ? PROJECT_NAMES[kind] : "?";
 }
 
 int64_t Career::projectCost(int team, int kind, int stand, int amount) {
     if (!g_world.validTeam(team) || kind < 0 || kind >= NUM_PROJECT_KINDS) return 0;
-    if (standKind(kind) && (stand < 0 || stand >= NUM_STANDS)) return 0;
+    if (worksOnStand(kind) && (stand < 0 || stand >= NUM_STANDS)) return 0;
     const Team& t = g_world.teams[team];
     const StadiumInfo& s = t.stadiumInfo;
     const double f = statusCostFactor(t.status);
@@ -227,6 +227,16 @@ int64_t Career::projectCost(int team, int kind, int stand, int amount) {
     case WORKS_MUSEUM: return (int64_t)(180 * f);
     default: return (int64_t)(s.stands[stand].capacity * 0.12 * f) + 8;   // seats on a terrace
     }
+}
+
+bool townHallShares(int team, int kind) {
+    if (!g_world.validTeam(team) || g_world.teams[team].stadiumInfo.clubOwned) return false;
+    return kind == WORKS_ENLARGE || kind == WORKS_COVER || kind == WORKS_SEATS;
+}
+
+int64_t projectCharge(int team, int kind, int stand, int amount) {
+    const int64_t cost = Career::projectCost(team, kind, stand, amount);
+    return townHallShares(team, kind) ? cost * MUNICIPAL_SHARE_NUM / MUNICIPAL_SHARE_DEN : cost;
 }
 
 int Career::projectMonths(int kind, int amount) {
@@ -255,7 +265,7 @@ bool Career::startProject(Project p, std::string& err) {
     StadiumInfo& s = ensureStadium(club);
     for (const Project& running : manager.projects) {
         if (running.kind != p.kind) continue;
-        if (!standKind(p.kind) || running.stand == p.stand) {
+        if (!worksOnStand(p.kind) || running.stand == p.stand) {
             err = "Des travaux de ce type sont déjà en cours.";
             return false;
         }
@@ -294,16 +304,13 @@ bool Career::startProject(Project p, std::string& err) {
             return false;
         }
     }
-    int64_t cost = projectCost(club, p.kind, p.stand, p.amount);
-    const bool municipal = !s.clubOwned;
-    if (municipal && (p.kind == WORKS_ENLARGE || p.kind == WORKS_COVER || p.kind == WORKS_SEATS))
-        cost = cost * MUNICIPAL_SHARE_NUM / MUNICIPAL_SHARE_DEN;
+    const int64_t cost = projectCharge(club, p.kind, p.stand, p.amount);
     const int months = projectMonths(p.kind, p.amount);
     if (manager.cash < cost) {
         err = "Budget insuffisant (" + money(cost) + ").";
         return false;
     }
-    if (municipal && p.kind == WORKS_ENLARGE) s.authorisedPlaces -= p.amount;
+    if (!s.clubOwned && p.kind == WORKS_ENLARGE) s.authorisedPlaces -= p.amount;
     manager.cash -= cost;
     manager.stadiumCosts += cost;
     p.monthsLeft = months;

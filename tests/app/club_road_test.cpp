@@ -3,8 +3,10 @@
 // every tile in turn and back (a stand-in returns to the hub, and the road
 // comes back through "Gestion du club"), both requests to the president,
 // three clubs invited in the picker to a tournament the hub then advances
-// to, and the referees from the hub. The screen is checked at each step;
-// pictures build/test-output/road_club_NN_<screen>.png.
+// to, and the referees from the hub; then the stadium screen's views, a
+// ticket price, refused and accepted stand works, the works list and a
+// facility upgraded. The screen is checked at each step; pictures
+// build/test-output/road_club_NN_<screen>.png and road_stadium_NN_<screen>.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,11 +18,16 @@
 #include "app/career_screens/hub.h"
 #include "app/career_screens/hub_view.h"
 #include "app/club_screens/club_menu.h"
+#include "app/club_screens/stadium_screen.h"
+#include "app/confirm.h"
 #include "app/matchday/picker.h"
 #include "app/matchday/picker_levels.h"
 #include "app/test_blocks.h"
 #include "career/career.h"
 #include "club/manager.h"
+#include "club/money.h"
+#include "club/stadium.h"
+#include "club/works.h"
 #include "tests/app/hub_fixture.h"
 #include "tests/app/picker_fixture.h"
 #include "tests/app/real_world_fixture.h"
@@ -32,17 +39,45 @@ namespace {
 class ClubRoad : public RealWorldShellTest {
 protected:
     int shot = 0;
+    const char* road = "road_club";
 
     void TearDown() override {
         resetPickerState();
         g_cmSel = 0;
+        g_stTab = g_stSel = 0;
+        g_stScreen = StadiumScreenState{};
         RealWorldShellTest::TearDown();
     }
     // The current screen's picture, numbered in road order.
     void picture() {
         char name[96];
-        std::snprintf(name, sizeof name, "road_club_%02d_%s", ++shot, g_screens[g_screen].name);
+        std::snprintf(name, sizeof name, "%s_%02d_%s", road, ++shot, g_screens[g_screen].name);
         save(name);
+    }
+    // A new career of Laval on the hub, past the season-start page.
+    int lavalOnTheHub(uint64_t seed) {
+        g_world.build();
+        protectWorldNames(g_world);
+        g_rng = Rng(seed);
+        const int laval = clubCareer("Stade Lavallois");
+        g_career.managerName = "Camille Vernier";
+        g_hubNotice.clear();
+        g_hubCategory = 0;
+        g_hubMenu = ListW{};
+        g_screen = SCR_HUB;
+        frame();
+        EXPECT_EQ(g_screen, SCR_SEASON_START) << "the season-start page first";
+        tap(KEY_ENTER);
+        EXPECT_EQ(g_screen, SCR_HUB);
+        return laval;
+    }
+    // The open dialog answered by keys once it takes them: its first button or its second.
+    void answer(bool first) {
+        ASSERT_TRUE(g_confirm.active);
+        for (int i = 0; i < 30; ++i) frame();
+        if (first) tap(KEY_LEFT);
+        tap(KEY_ENTER);
+        ASSERT_FALSE(g_confirm.active);
     }
     // The hub entry whose label is `label`, chosen with the arrows and confirm.
     void hubEntry(const std::string& label) {
@@ -85,18 +120,7 @@ protected:
 };
 
 TEST_F(ClubRoad, EveryClubTileThenRequestsFriendliesAndReferees) {
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0x1AB0);
-    const int laval = clubCareer("Stade Lavallois");
-    g_career.managerName = "Camille Vernier";
-    g_hubNotice.clear();
-    g_hubCategory = 0;
-    g_hubMenu = ListW{};
-    g_screen = SCR_HUB;
-    frame();
-    ASSERT_EQ(g_screen, SCR_SEASON_START) << "the season-start page first";
-    tap(KEY_ENTER);
+    const int laval = lavalOnTheHub(0x1AB0);
     ASSERT_EQ(g_screen, SCR_HUB);
     ASSERT_NO_FATAL_FAILURE(openClubMenu());
     picture();
@@ -107,7 +131,7 @@ TEST_F(ClubRoad, EveryClubTileThenRequestsFriendliesAndReferees) {
     } road[] = {
         {5, SCR_SQUAD, SCR_HUB},         {16, SCR_STAFF, SCR_CLUB_MENU}, {19, SCR_TRAINING, SCR_HUB},
         {17, SCR_RESERVES, SCR_CLUB_MENU}, {18, SCR_FRIENDLIES, SCR_CLUB_MENU}, {9, SCR_FICHE, SCR_CLUB_MENU},
-        {12, SCR_MARKET, SCR_HUB},       {15, SCR_STADIUM, SCR_HUB},     {13, SCR_FINANCE, SCR_CLUB_MENU},
+        {12, SCR_MARKET, SCR_HUB},       {15, SCR_STADIUM, SCR_CLUB_MENU}, {13, SCR_FINANCE, SCR_CLUB_MENU},
         {21, SCR_OFFERS, SCR_HUB},       {22, SCR_ACADEMY, SCR_HUB},     {23, SCR_MUSEUM, SCR_HUB},
         {24, SCR_KITS, SCR_HUB},
     };
@@ -209,6 +233,84 @@ TEST_F(ClubRoad, EveryClubTileThenRequestsFriendliesAndReferees) {
     picture();
     tap(KEY_ESCAPE);
     EXPECT_EQ(g_screen, SCR_HUB);
+}
+
+TEST_F(ClubRoad, StadiumViewsPricesWorksAndFacilities) {
+    road = "road_stadium";
+    const int laval = lavalOnTheHub(0x57AD);
+    ASSERT_EQ(g_screen, SCR_HUB);
+    ASSERT_NO_FATAL_FAILURE(openClubMenu());
+    const std::vector<ClubTile> tiles = clubTiles();
+    int tile = 0;
+    while (tile < (int)tiles.size() && tiles[tile].title != "Stade et boutique") ++tile;
+    ASSERT_LT(tile, (int)tiles.size());
+    ASSERT_NO_FATAL_FAILURE(openTile(tile));
+    ASSERT_EQ(g_screen, SCR_STADIUM);
+    EXPECT_EQ(g_stTab, 0);
+    EXPECT_TRUE(g_stScreen.isoView);
+    frame();
+    picture();
+
+    // The other view; the north end chosen by keys, its ticket a euro dearer.
+    click(46, 70);
+    EXPECT_FALSE(g_stScreen.isoView);
+    tap(KEY_DOWN);
+    tap(KEY_DOWN);
+    ASSERT_EQ(g_stSel, 2);
+    const StandInfo& north = g_world.teams[laval].stadiumInfo.stands[2];
+    const int price = north.price;
+    tap(KEY_RIGHT);
+    EXPECT_EQ(north.price, price + 1);
+    EXPECT_EQ(g_screen, SCR_STADIUM);
+    picture();
+
+    // A municipal stadium without permission: the enlargement is refused.
+    const ManagerState& m = g_career.manager;
+    const int64_t cash = m.cash;
+    ASSERT_EQ(g_world.teams[laval].stadiumInfo.clubOwned, 0);
+    click(87, 256);
+    ASSERT_NO_FATAL_FAILURE(answer(true));
+    EXPECT_EQ(g_toast,
+              "Stade municipal : demandez d'abord l'autorisation d'agrandir à la mairie (onglet Foncier).");
+    EXPECT_TRUE(m.projects.empty());
+    EXPECT_EQ(m.cash, cash);
+
+    // VIP boxes on the north end, launched at the price the dialog shows.
+    const int64_t vip = projectCharge(laval, WORKS_VIP, 2, 50);
+    click(549, 256);
+    ASSERT_TRUE(g_confirm.active);
+    EXPECT_NE(g_confirm.message.find(money(vip)), std::string::npos) << g_confirm.message;
+    frame();
+    picture();
+    ASSERT_NO_FATAL_FAILURE(answer(true));
+    EXPECT_EQ(g_toast, "Travaux lancés");
+    ASSERT_EQ(m.projects.size(), 1u);
+    EXPECT_EQ(m.projects[0].kind, WORKS_VIP);
+    EXPECT_EQ(m.projects[0].stand, 2);
+    EXPECT_EQ(m.cash, cash - vip);
+    EXPECT_EQ(g_screen, SCR_STADIUM);
+
+    // The works tab lists them; the equipment tab upgrades the bar.
+    click(12 + 88 * 4 + 42, 51);
+    ASSERT_EQ(g_stTab, 4);
+    picture();
+    click(12 + 88 + 42, 51);
+    ASSERT_EQ(g_stTab, 1);
+    const int64_t bar = projectCharge(laval, WORKS_BAR, 0, 0);
+    click(542, 76);
+    ASSERT_NO_FATAL_FAILURE(answer(true));
+    EXPECT_EQ(g_toast, "Travaux lancés");
+    ASSERT_EQ(m.projects.size(), 2u);
+    EXPECT_EQ(m.projects[1].kind, WORKS_BAR);
+    EXPECT_EQ(m.cash, cash - vip - bar);
+    frame();
+    picture();
+
+    tap(KEY_ESCAPE);
+    ASSERT_EQ(g_screen, SCR_CLUB_MENU);
+    tap(KEY_ESCAPE);
+    EXPECT_EQ(g_screen, SCR_HUB);
+    picture();
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 
 #include "app/career_screens/hub.h"
 #include "app/club_screens/club_menu.h"
+#include "app/club_screens/stadium_screen.h"
 #include "app/club_screens/staff_screen.h"
 #include "app/test_harness.h"
 #include "career/career.h"
+#include "club/stadium.h"
 #include "club/staff.h"
 #include "platform/localization.h"
 #include "tests/app/english_check.h"
@@ -59,10 +61,23 @@ void newCareer() {
     EXPECT_LT(g_pending.first, 0) << "nothing pending";
 }
 
+template <int tab>
+void onTab() {
+    fourteenPlayed();
+    EXPECT_EQ(g_stTab, tab);
+}
+
+void rowPastTheStands() {
+    onTab<0>();
+    EXPECT_EQ(g_stSel, 8);
+}
+
 class ClubScenes : public RealWorldShellTest, public ::testing::WithParamInterface<ClubScene> {
 protected:
     void TearDown() override {
         g_cmSel = 0;
+        g_stTab = g_stSel = 0;
+        g_stScreen = StadiumScreenState{};
         RealWorldShellTest::TearDown();
     }
 };
@@ -92,6 +107,9 @@ TEST_P(ClubScenes, RunsFor150FramesOnItsScreen) {
     }
     for (int f = 0; f < 150; ++f) frame();
     EXPECT_EQ(g_screen, c.screen) << "no input: the scene stays on its screen";
+    if (c.screen == SCR_STADIUM) {
+        EXPECT_TRUE(g_stSel >= 0 && g_stSel < NUM_STANDS) << g_stSel;
+    }
     save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
     if (english) EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
 }
@@ -119,6 +137,12 @@ const ClubScene SCENES[] = {
     {"finance", "en", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
     {"finance3", "fr", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
     {"finance3", "en", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
+    {"stadium", "fr", SCR_STADIUM, "Stade Lavallois", onTab<0>},
+    {"stadium", "en", SCR_STADIUM, "Stade Lavallois", onTab<0>},
+    {"stadium2", "fr", SCR_STADIUM, "Stade Lavallois", onTab<1>},
+    {"stadium2", "en", SCR_STADIUM, "Stade Lavallois", onTab<1>},
+    {"stadcrash", "fr", SCR_STADIUM, "Stade Lavallois", rowPastTheStands},
+    {"stadcrash", "en", SCR_STADIUM, "Stade Lavallois", rowPastTheStands},
 };
 
 INSTANTIATE_TEST_SUITE_P(Club, ClubScenes, ::testing::ValuesIn(SCENES),
