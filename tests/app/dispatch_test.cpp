@@ -114,8 +114,10 @@ TEST_F(Dispatch, TheSportingDirectorCareerSendsClubScreensToItsHub) {
         frame();
         EXPECT_EQ(g_placeholderLast.screen, SCR_SPORTING) << "the hub shows one frame later";
     }
-    // Outside that career the club screens are themselves.
+    // Outside that career the club screens are themselves (the stadium's
+    // row stands in here, so that the screen needs no career).
     g_career.sporting.active = 0;
+    g_screens[31].run = placeholderRun<31>;
     g_screen = 31;
     frame();
     EXPECT_EQ(g_screen, 31);
