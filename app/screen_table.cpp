@@ -22,6 +22,7 @@
 #include "app/career_screens/season_end.h"
 #include "app/career_screens/season_start.h"
 #include "app/career_screens/team_plans.h"
+#include "app/club_screens/academy_screen.h"
 #include "app/club_screens/club_menu.h"
 #include "app/club_screens/finance.h"
 #include "app/club_screens/friendlies_referees.h"
@@ -99,7 +100,7 @@ ScreenEntry g_screens[] = {
     {"screenLeagueMode", placeholderRun<48>, nullptr, true, true},  // 48
     {"screenHalftime", screenHalftime, nullptr, true, false},  // 49
     {"screenOffers", placeholderRun<50>, nullptr, true, true},  // 50
-    {"screenAcademy", placeholderRun<51>, nullptr, true, true},  // 51
+    {"screenAcademy", screenAcademy, nullptr, true, true},  // 51
     {"screenPlayer", placeholderRun<52>, nullptr, true, true},  // 52
     {"screenPlayerEdit", placeholderRun<53>, nullptr, true, true},  // 53
     {"screenTactics", placeholderRun<54>, nullptr, true, true},  // 54

@@ -96,7 +96,7 @@ TestScene g_testScenes[] = {
     {"drawlp", SCENE_CLUB_CAREER, nullptr},  // 84
     {"euromode", SCENE_CLUB_CAREER, nullptr},  // 85
     {"offers", SCENE_CLUB_SCREENS, nullptr},  // 86
-    {"academy", SCENE_CLUB_SCREENS, nullptr},  // 87
+    {"academy", SCENE_CLUB_SCREENS, sceneClubRennes},  // 87
     {"clubmenu2", SCENE_CLUB_SCREENS, sceneClubRennes},  // 88
     {"u19res", SCENE_CLUB_SCREENS, sceneClubBrest},  // 89
     {"u19comps", SCENE_CLUB_SCREENS, nullptr},  // 90

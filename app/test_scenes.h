@@ -58,7 +58,7 @@ int trainingSceneTeam();
 
 // Club screens on a club career of a named club (app/test_scenes_club.cpp) --------
 void sceneClubParis(const std::string& name);   // "clubmenu", "staff", "reserves", "referees" (next fixture pending), "finance2"
-void sceneClubRennes(const std::string& name);  // "clubmenu2": three offers received
+void sceneClubRennes(const std::string& name);  // "clubmenu2", "academy": three offers received
 void sceneClubBrest(const std::string& name);   // "u19res": the reserves screen
 // "finance", "finance3", "stadium", "stadium2", "stadcrash": up to 14 fixtures simulated
 void sceneClubLaval(const std::string& name);

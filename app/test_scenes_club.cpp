@@ -27,12 +27,13 @@ void sceneClubParis(const std::string& name) {
                                   : SCR_CLUB_MENU;
 }
 
-// Rennes: the club menu with three offers received, the hub to advance.
-void sceneClubRennes(const std::string&) {
+// Rennes: the club menu and the youth academy with three offers received,
+// the hub to advance.
+void sceneClubRennes(const std::string& name) {
     clubCareer("Stade Rennais FC");
     g_needAdvance = true;
     g_career.genOffers(3);
-    g_screen = SCR_CLUB_MENU;
+    g_screen = name == "academy" ? SCR_ACADEMY : SCR_CLUB_MENU;
 }
 
 // Brest: the reserves screen, the hub to advance.

@@ -171,7 +171,8 @@ void screenStaff() {
 
     if (holder(role)) {
         if (button(12, 258, 200, 16, "Se séparer du titulaire du poste", false, true))
-            askConfirm("Se séparer de ce membre du staff ?", [role] { dismissStaffRole(role); }, "Oui", "Non", nullptr);
+            askConfirm(
+                "Se séparer de ce membre du staff ?", [role] { dismissStaffRole(role); }, "Oui", "Non", nullptr);
         if (button(225, 258, 105, 17, "Prolonger", false, true)) {
             // The director automation keeps the staff contracts it follows.
             g_career.directorSync();

@@ -111,7 +111,10 @@ TEST_P(ClubScenes, RunsFor150FramesOnItsScreen) {
         EXPECT_TRUE(g_stSel >= 0 && g_stSel < NUM_STANDS) << g_stSel;
     }
     save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
-    if (english) EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
+    if (english) {
+        learnNames();   // the squads the screen made as it went (a U19 side's, say)
+        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
+    }
 }
 
 const ClubScene SCENES[] = {
@@ -131,6 +134,8 @@ const ClubScene SCENES[] = {
          EXPECT_EQ(userPlayed(), 0);
      }},
     {"clubmenu2", "en", SCR_CLUB_MENU, "Stade Rennais FC", [] { EXPECT_TRUE(g_needAdvance); }},
+    {"academy", "fr", SCR_ACADEMY, "Stade Rennais FC", [] { EXPECT_TRUE(g_needAdvance); }},
+    {"academy", "en", SCR_ACADEMY, "Stade Rennais FC", [] { EXPECT_TRUE(g_needAdvance); }},
     {"u19res", "fr", SCR_RESERVES, "Stade Brestois 29", [] { EXPECT_TRUE(g_needAdvance); }},
     {"u19res", "en", SCR_RESERVES, "Stade Brestois 29", [] { EXPECT_TRUE(g_needAdvance); }},
     {"finance", "fr", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
