@@ -26,9 +26,11 @@
 #include "app/club_screens/club_menu.h"
 #include "app/club_screens/finance.h"
 #include "app/club_screens/friendlies_referees.h"
+#include "app/club_screens/player_card.h"
 #include "app/club_screens/reserves_screen.h"
 #include "app/club_screens/stadium_screen.h"
 #include "app/club_screens/staff_screen.h"
+#include "app/club_screens/training.h"
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/main_menu.h"
 #include "app/matchday/match_screen.h"
@@ -90,7 +92,7 @@ ScreenEntry g_screens[] = {
     {"screenTvIntro", nullptr, screenTvIntro, true, false},  // 38
     {"screenArticle", screenArticle, nullptr, true, true},  // 39
     {"screenTrainMode", screenTrainMode, nullptr, true, true},  // 40
-    {"screenTraining", placeholderRun<41>, nullptr, true, true},  // 41
+    {"screenTraining", screenTraining, nullptr, true, true},  // 41
     {"screenDraw", nullptr, screenDraw, true, true},  // 42
     {"", nullptr, nullptr, true, true},  // 43: names no screen
     {"screenStudio", nullptr, screenStudio, true, false},  // 44
@@ -101,7 +103,7 @@ ScreenEntry g_screens[] = {
     {"screenHalftime", screenHalftime, nullptr, true, false},  // 49
     {"screenOffers", placeholderRun<50>, nullptr, true, true},  // 50
     {"screenAcademy", screenAcademy, nullptr, true, true},  // 51
-    {"screenPlayer", placeholderRun<52>, nullptr, true, true},  // 52
+    {"screenPlayer", screenPlayer, nullptr, true, true},  // 52
     {"screenPlayerEdit", placeholderRun<53>, nullptr, true, true},  // 53
     {"screenTactics", placeholderRun<54>, nullptr, true, true},  // 54
     {"screenEditDb", placeholderRun<55>, nullptr, true, true},  // 55

@@ -589,6 +589,14 @@ struct Career {
     void supportersOnMatchEnd(int competition, int match);    // supporters' mood after the result
     void personalityMatchEnd(int competition, int match);     // players' relations after the result
     bool personalityEnabled() const;                          // the personality extension runs
+    // A player's personality record at a team and his bond with a club, each
+    // made with default values when missing.
+    PersonalityPlayer& personalityPlayer(const Player& player, int team);
+    PlayerClubRelation& personalityRelation(PersonalityPlayer& record, int team);
+    // Pairs a young player (23 or less) of the user's club with a mentor (25
+    // or more) of the same squad, or clears his mentor for mentorId 0; the
+    // message to show either way.
+    bool personalityMentor(int team, int playerId, int mentorId, std::string& message);
     void personalityDecision(Player& player, int teamIndex, int kind);  // a player's reaction to a decision (1 substituted)
     void sportingMatch(int competition, int match);           // sporting-director career's result hook
     // The sporting-director career's spending gate: true when the director

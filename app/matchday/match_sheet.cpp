@@ -24,6 +24,8 @@ std::vector<EvLine> g_miEv;
 
 const char* const MONTHS[12] = {"Août", "Septembre", "Octobre", "Novembre", "Décembre", "Janvier",
                                 "Février",  "Mars",      "Avril",   "Mai",      "Juin",     "Juillet"};
+const char* const MONTHS_FR2[13] = {"",     "janvier", "février",  "mars",    "avril",    "mai",     "juin",
+                                    "juillet", "août", "septembre", "octobre", "novembre", "décembre"};
 
 static std::string playerNameById(int id) {
     int squadIndex = -1;

@@ -20,6 +20,9 @@ extern std::vector<EvLine> g_miEv;   // the fixture's event lines, built on open
 
 // The season's months from August: "Août" .. "Juillet".
 extern const char* const MONTHS[12];
+// Month names of a birth date, by calendar month: [1] "janvier" .. [12]
+// "décembre" ([0] is empty).
+extern const char* const MONTHS_FR2[13];
 
 // Opens the sheet of a fixture of the career's season, returning to `back`.
 // An index that names no competition or fixture opens nothing: the screen

@@ -1,6 +1,78 @@
 #include "club/extensions/personality.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "career/career.h"
+#include "world/player.h"
+#include "world/text.h"
+
+int personalityTrait(const PlayerPersonality& t, int i) {
+    switch (i) {
+        case 0: return t.ambition;
+        case 1: return t.professionalism;
+        case 2: return t.loyalty;
+        case 3: return t.aggression;
+        case 4: return t.leadership;
+        case 5: return t.composure;
+        case 6: return t.consistency;
+        case 7: return t.bigMatches;
+        case 8: return t.sensitivity;
+        default: return t.adaptability;
+    }
+}
+
+const char* personalityTraitName(int i) {
+    static const char* const NAMES[10] = {"Ambition",       "Professionnalisme", "Loyauté",
+                                          "Agressivité",    "Leadership",        "Sang-froid psychologique",
+                                          "Régularité",     "Grands matchs",     "Susceptibilité",
+                                          "Adaptation étrangère"};
+    return NAMES[std::clamp(i, 0, 9)];
+}
+
+const char* personalityGrade(int v) {
+    if (v < 15) return "Très faible";
+    if (v < 30) return "Faible";
+    if (v < 50) return "Moyen";
+    if (v < 65) return "Bon";
+    if (v < 80) return "Élevé";
+    if (v < 95) return "Très élevé";
+    return "Exceptionnel";
+}
+
+std::string personalitySummary(const PlayerPersonality&, int) {
+    return std::string();
+}
+
+std::string personalityScoutReport(const Career&, const Player&, int) {
+    return std::string();
+}
+
+PersonalityPlayer& Career::personalityPlayer(const Player& player, int team) {
+    static PersonalityPlayer record;
+    record = PersonalityPlayer{};
+    record.playerId = player.id;
+    record.club = team;
+    record.nextSeasonEnd = year;
+    record.age = player.age;
+    const std::string_view name = utf8Cut(player.name, sizeof record.name - 1);
+    std::memcpy(record.name, name.data(), name.size());
+    record.traits = personalityTraits(*this, player);
+    return record;
+}
+
+PlayerClubRelation& Career::personalityRelation(PersonalityPlayer&, int team) {
+    static PlayerClubRelation bond;
+    bond = PlayerClubRelation{};
+    bond.club = team;
+    bond.firstSeason = year;
+    return bond;
+}
+
+bool Career::personalityMentor(int, int, int, std::string& message) {
+    message.clear();
+    return false;
+}
 
 float personalityLearningMultiplier(const Career&, const Player&) {
     return 1.0f;

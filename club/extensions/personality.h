@@ -23,9 +23,16 @@
 //   personalityAnnualGain          the change unchanged
 //   PersonalityState               holds nothing yet
 //   personalityLegendBonus         always 0
+//   personalitySummary             an empty text
+//   personalityScoutReport         an empty text
+//   Career::personalityPlayer      a default record, not stored
+//   Career::personalityRelation    a default bond, not stored
+//   Career::personalityMentor      pairs nobody: false with an empty message
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // The personalities of the players (Career::personality).
 struct PersonalityState {};
@@ -48,6 +55,64 @@ struct PlayerPersonality {
     int32_t sensitivity = 50;
     int32_t adaptability = 50;
 };
+
+// One bond between a player and a club (21 values, in the save's order).
+struct PlayerClubRelation {
+    int32_t club = -1;               // team index of the club's senior side
+    int32_t attachment = 20;         // 0..100
+    int32_t popularity = 20;         // 0..100
+    int32_t coachBond = 60;          // relation with the manager, 0..100
+    int32_t influence = 30;          // weight in the dressing room, 0..100
+    int32_t adaptation = 100;        // 0..100, 100 complete
+    int32_t firstSeason = 0;         // season year the bond was made
+    int32_t seasons = 0;             // season ends spent at the club
+    int32_t captain = 0;             // 1 while he wears the armband
+    int32_t mentorId = 0;            // player id of his mentor, 0 none
+    int32_t onLoan = 0;              // 1 at the club on loan
+    int32_t lastMonth = -1;          // month stamp of the last monthly step
+    int32_t lastAppearances = 0;
+    int32_t lastGoals = 0;
+    int32_t benchMonths = 0;
+    int32_t wantsMove = 0;           // 1 once he wishes a more ambitious project
+    int32_t lastLevel = 0;
+    int32_t stagnation = 0;
+    int32_t clubTrained = 0;
+    int32_t lastDecisionMonth = -1;
+    int32_t coachHash = 0;
+};
+
+// One entry of a player's personality history.
+struct PersonalityEvent {
+    int32_t season = 0;
+    int32_t club = -1;
+    int32_t kind = 0;
+    char text[160] = {};             // the whole sentence, the player's name first
+};
+
+// The stored personality of one player.
+struct PersonalityPlayer {
+    int32_t playerId = 0;
+    int32_t club = -1;
+    int32_t retired = 0;
+    int32_t scoutObservation = 0;
+    int32_t scoutPrecision = 0;
+    int32_t nextSeasonEnd = 0;
+    int32_t age = 0;
+    char name[80] = {};
+    PlayerPersonality traits;
+    std::vector<PlayerClubRelation> relations;   // oldest first
+    std::vector<PersonalityEvent> events;        // oldest first
+};
+
+// Trait i of a personality (0..8; any other index gives trait 9), its name
+// (index clamped to 0..9) and the word for a 0..100 value.
+int personalityTrait(const PlayerPersonality& traits, int i);
+const char* personalityTraitName(int i);
+const char* personalityGrade(int value);
+// A one-phrase archetype of a personality at an age.
+std::string personalitySummary(const PlayerPersonality& traits, int age);
+// The scout's report on another club's player's personality.
+std::string personalityScoutReport(const Career& career, const Player& player, int team);
 
 float personalityLearningMultiplier(const Career& career, const Player& player);   // factor on position learning
 float personalityTrainingMultiplier(const Career& career, const Player& player);   // factor on training gains, 0.6..1.45
