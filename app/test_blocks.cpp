@@ -89,8 +89,9 @@ void placeOnFormation(Match& m) {
 // ---------------------------------------------------------------------------
 // Club careers
 // ---------------------------------------------------------------------------
-int clubCareer(const std::string& name) {
-    const int club = requireTeam(name);
+int clubCareer(const std::string& name) { return startClubCareer(requireTeam(name)); }
+
+int startClubCareer(int club) {
     g_career.newClubCareer(club, 2026);
     g_careerActive = true;
     forgetUserMatches();

@@ -73,6 +73,8 @@ void placeOnFormation(Match& m);
 // world has none), started in 2026 with the career options as they stand;
 // the career is active and the hub's state forgotten. The club.
 int clubCareer(const std::string& name);
+// The same for a team found otherwise.
+int startClubCareer(int club);
 // Simulates up to `count` of the user's fixtures, one at a time: the calendar
 // played up to the next one, its result simulated and recorded, its round
 // checked. Stops early when the season holds none; the number simulated.

@@ -62,7 +62,7 @@ TestScene g_testScenes[] = {
     {"coachlog", SCENE_OTHER_MODES, nullptr},  // 50
     {"coachend", SCENE_OTHER_MODES, nullptr},  // 51
     {"role-plan", SCENE_CLUB_SCREENS, nullptr},  // 52
-    {"role-player", SCENE_CLUB_SCREENS, nullptr},  // 53
+    {"role-player", SCENE_CLUB_SCREENS, scenePlayerCard},  // 53
     {"simple-tactics", SCENE_CLUB_SCREENS, nullptr},  // 54
     {"role-scout", SCENE_CLUB_SCREENS, nullptr},  // 55
     {"matchday", SCENE_CLUB_CAREER, nullptr},  // 56
@@ -100,7 +100,7 @@ TestScene g_testScenes[] = {
     {"clubmenu2", SCENE_CLUB_SCREENS, sceneClubRennes},  // 88
     {"u19res", SCENE_CLUB_SCREENS, sceneClubBrest},  // 89
     {"u19comps", SCENE_CLUB_SCREENS, nullptr},  // 90
-    {"player", SCENE_CLUB_SCREENS, nullptr},  // 91
+    {"player", SCENE_CLUB_SCREENS, scenePlayerCard},  // 91
     {"playeredit", SCENE_CLUB_SCREENS, nullptr},  // 92
     {"tactics", SCENE_CLUB_SCREENS, nullptr},  // 93
     {"youthucl", SCENE_CLUB_SCREENS, nullptr},  // 94
@@ -182,7 +182,7 @@ TestScene g_testScenes[] = {
     {"article", SCENE_BROADCAST, nullptr},  // 170
     {"post", SCENE_BROADCAST, nullptr},  // 171
     {"controls2", SCENE_BROADCAST, nullptr},  // 172
-    {"training", SCENE_BROADCAST, nullptr},  // 173
+    {"training", SCENE_BROADCAST, sceneTrainingClub},  // 173
     {"ballondor", SCENE_CLUB_CAREER, nullptr},  // 174
     {"season-awards", SCENE_CLUB_CAREER, nullptr},  // 175
     {"team-plans", SCENE_CLUB_CAREER, nullptr},  // 176

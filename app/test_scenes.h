@@ -62,3 +62,5 @@ void sceneClubRennes(const std::string& name);  // "clubmenu2", "academy": three
 void sceneClubBrest(const std::string& name);   // "u19res": the reserves screen
 // "finance", "finance3", "stadium", "stadium2", "stadcrash": up to 14 fixtures simulated
 void sceneClubLaval(const std::string& name);
+void scenePlayerCard(const std::string& name);  // "player", "role-player": the card of a Brest player
+void sceneTrainingClub(const std::string& name);  // "training": Paris after up to six fixtures

@@ -6,11 +6,14 @@
 #include "app/career_screens/hub.h"
 #include "app/club_screens/club_menu.h"
 #include "app/club_screens/stadium_screen.h"
+#include "app/club_screens/player_card.h"
 #include "app/openers.h"
 #include "app/shell.h"
 #include "app/test_blocks.h"
 #include "app/test_scenes.h"
 #include "career/career.h"
+#include "world/world.h"
+#include "world/world_tables.h"
 
 // Paris: the club menu, the staff, the reserves and the referees with the
 // next fixture pending, the finance screen of a new career.
@@ -58,4 +61,34 @@ void sceneClubLaval(const std::string& name) {
     g_screen = SCR_STADIUM;
     g_stTab = name == "stadium2" ? 1 : 0;
     if (name == "stadcrash") g_stSel = 8;
+}
+
+// Brest: the player card of the first player after the season's history is
+// written ("player"), or of the sixth on his positions page, returning to the
+// squad ("role-player", Brest searched among the clubs, France's national
+// team when no club has the name).
+void scenePlayerCard(const std::string& name) {
+    if (name == "role-player") {
+        int club = findTeamByName("Stade Brestois 29", NUM_NATIONS);
+        if (club < 0) club = requireNation("FRA");
+        startClubCareer(club);
+        g_career.opts[OPT_PLAY_ONLY] = 0;
+        g_rolePlayerTab = 1;
+        openPlayer(club, 5, SCR_SQUAD);
+        g_rolePlayerTab = 1;
+        return;
+    }
+    const int club = clubCareer("Stade Brestois 29");
+    g_needAdvance = true;
+    g_career.recordSeasonHistory();
+    openPlayer(club, 0, SCR_MAIN);
+}
+
+// Paris: the training screen after up to six of the user's fixtures, the
+// next one pending.
+void sceneTrainingClub(const std::string&) {
+    clubCareer("Paris Saint-Germain");
+    simulateUserFixtures(6);
+    pendNextFixture();
+    g_screen = SCR_TRAINING;
 }

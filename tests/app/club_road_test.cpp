@@ -20,6 +20,8 @@
 #include "app/club_screens/club_menu.h"
 #include "app/club_screens/stadium_screen.h"
 #include "app/confirm.h"
+#include "app/club_screens/player_card.h"
+#include "app/club_screens/training.h"
 #include "app/matchday/picker.h"
 #include "app/matchday/picker_levels.h"
 #include "app/test_blocks.h"
@@ -46,6 +48,8 @@ protected:
         g_cmSel = 0;
         g_stTab = g_stSel = 0;
         g_stScreen = StadiumScreenState{};
+        g_rolePlayerTab = 0;
+        g_trnLW = ListW{};
         RealWorldShellTest::TearDown();
     }
     // The current screen's picture, numbered in road order.
@@ -129,7 +133,7 @@ TEST_F(ClubRoad, EveryClubTileThenRequestsFriendliesAndReferees) {
     struct Tile {
         int action, screen, back;
     } road[] = {
-        {5, SCR_SQUAD, SCR_HUB},         {16, SCR_STAFF, SCR_CLUB_MENU}, {19, SCR_TRAINING, SCR_HUB},
+        {5, SCR_SQUAD, SCR_HUB},         {16, SCR_STAFF, SCR_CLUB_MENU}, {19, SCR_TRAINING, SCR_CLUB_MENU},
         {17, SCR_RESERVES, SCR_CLUB_MENU}, {18, SCR_FRIENDLIES, SCR_CLUB_MENU}, {9, SCR_FICHE, SCR_CLUB_MENU},
         {12, SCR_MARKET, SCR_HUB},       {15, SCR_STADIUM, SCR_CLUB_MENU}, {13, SCR_FINANCE, SCR_CLUB_MENU},
         {21, SCR_OFFERS, SCR_HUB},       {22, SCR_ACADEMY, SCR_CLUB_MENU}, {23, SCR_MUSEUM, SCR_HUB},
@@ -310,6 +314,93 @@ TEST_F(ClubRoad, StadiumViewsPricesWorksAndFacilities) {
     ASSERT_EQ(g_screen, SCR_CLUB_MENU);
     tap(KEY_ESCAPE);
     EXPECT_EQ(g_screen, SCR_HUB);
+}
+
+// The training screen from the club menu: the programme changed, a team
+// talk, the selected player's positions page with a learning target, Tab to
+// his card and a talk there, then back to training, the menu and the hub.
+TEST_F(ClubRoad, TrainingThenThePlayerCardAndBackToTheHub) {
+    g_world.build();
+    protectWorldNames(g_world);
+    g_rng = Rng(0x7A1C);
+    road = "road_card";
+    const int brest = clubCareer("Stade Brestois 29");
+    g_hubNotice.clear();
+    g_hubCategory = 0;
+    g_hubMenu = ListW{};
+    g_screen = SCR_HUB;
+    frame();
+    ASSERT_EQ(g_screen, SCR_SEASON_START);
+    tap(KEY_ENTER);
+    ASSERT_EQ(g_screen, SCR_HUB);
+    picture();
+    ASSERT_NO_FATAL_FAILURE(openClubMenu());
+    const std::vector<ClubTile> tiles = clubTiles();
+    int training = -1;
+    for (int i = 0; i < (int)tiles.size(); ++i)
+        if (tiles[i].title == "Entraînement") training = i;
+    ASSERT_GE(training, 0);
+    ASSERT_NO_FATAL_FAILURE(openTile(training));
+    ASSERT_EQ(g_screen, SCR_TRAINING);
+
+    // The programme: "Technique" clicked, Tab to "Défense", intensity up.
+    ManagerState& m = g_career.manager;
+    ASSERT_EQ(m.trainingIntensity, 1);
+    click(90 + 180 + 43, 39);
+    EXPECT_EQ(m.trainingFocus, 2);
+    tap(KEY_TAB);
+    EXPECT_EQ(m.trainingFocus, 3);
+    tap(KEY_RIGHT);
+    EXPECT_EQ(m.trainingIntensity, 2);
+    picture();
+
+    // The team talk moves every morale the same way, once.
+    std::vector<Player>& squad = g_world.teams[brest].squad;
+    std::vector<int> before;
+    for (const Player& p : squad) before.push_back(p.morale);
+    g_toast.clear();
+    click(545, 75);
+    ASSERT_FALSE(g_toast.empty());
+    int changed = 0;
+    for (size_t i = 0; i < squad.size(); ++i) changed += squad[i].morale != before[i];
+    EXPECT_GT(changed, 0);
+    const std::string toast = g_toast;
+    click(545, 75);
+    EXPECT_EQ(g_toast, toast) << "once a month";
+    picture();
+
+    // The selected player's positions page; a learning target.
+    tap(KEY_DOWN);
+    tap(KEY_DOWN);
+    ASSERT_EQ(g_trnLW.sel, 2);
+    click(496, 24);
+    ASSERT_EQ(g_screen, SCR_PLAYER);
+    EXPECT_EQ(g_rolePlayerTab, 1);
+    ASSERT_EQ(g_plIdx, 2);
+    Player& p = squad[2];
+    p.learningPos = 255;
+    click(537, 117);
+    EXPECT_EQ(p.learningPos, 0);
+    picture();
+
+    // Tab to the card, a talk.
+    tap(KEY_TAB);
+    ASSERT_EQ(g_screen, SCR_PLAYER);
+    EXPECT_EQ(g_rolePlayerTab, 0);
+    const size_t news = g_career.season.news.size();
+    const int morale = p.morale;
+    click(572, 333);   // "Recadrer": always a change short of the floor
+    EXPECT_NE(p.morale, morale);
+    ASSERT_EQ(g_career.season.news.size(), news + 1);
+    EXPECT_EQ(g_career.season.news.back().rfind("Vestiaire : " + p.name, 0), 0u);
+    picture();
+
+    tap(KEY_ESCAPE);
+    ASSERT_EQ(g_screen, SCR_TRAINING);
+    tap(KEY_ESCAPE);
+    ASSERT_EQ(g_screen, SCR_CLUB_MENU);
+    tap(KEY_ESCAPE);
+    ASSERT_EQ(g_screen, SCR_HUB);
     picture();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/career_screens/hub.h"
+#include "app/club_screens/player_card.h"
 #include "app/club_screens/club_menu.h"
 #include "app/club_screens/stadium_screen.h"
 #include "app/club_screens/staff_screen.h"
@@ -56,6 +57,26 @@ void fourteenPlayed() {
     EXPECT_TRUE(g_needAdvance);
 }
 
+void sixPlayed() {
+    EXPECT_EQ(userPlayed(), 6);
+    EXPECT_GE(g_pending.first, 0) << "the next fixture pending";
+    EXPECT_FALSE(g_needAdvance);
+}
+
+void brestCard() {
+    EXPECT_EQ(g_plTeam, g_career.userTeam);
+    EXPECT_EQ(g_plIdx, 0);
+    EXPECT_EQ(g_plBack, SCR_MAIN);
+    EXPECT_EQ(g_rolePlayerTab, 0);
+    EXPECT_TRUE(g_needAdvance);
+}
+
+void brestPositions() {
+    EXPECT_EQ(g_plIdx, 5);
+    EXPECT_EQ(g_plBack, SCR_SQUAD);
+    EXPECT_EQ(g_rolePlayerTab, 1) << "the positions page";
+}
+
 void newCareer() {
     EXPECT_EQ(userPlayed(), 0);
     EXPECT_LT(g_pending.first, 0) << "nothing pending";
@@ -78,6 +99,7 @@ protected:
         g_cmSel = 0;
         g_stTab = g_stSel = 0;
         g_stScreen = StadiumScreenState{};
+        g_rolePlayerTab = 0;
         RealWorldShellTest::TearDown();
     }
 };
@@ -148,11 +170,20 @@ const ClubScene SCENES[] = {
     {"stadium2", "en", SCR_STADIUM, "Stade Lavallois", onTab<1>},
     {"stadcrash", "fr", SCR_STADIUM, "Stade Lavallois", rowPastTheStands},
     {"stadcrash", "en", SCR_STADIUM, "Stade Lavallois", rowPastTheStands},
+    {"player", "fr", SCR_PLAYER, "Stade Brestois 29", brestCard},
+    {"player", "en", SCR_PLAYER, "Stade Brestois 29", brestCard},
+    {"role-player", "fr", SCR_PLAYER, "Stade Brestois 29", brestPositions},
+    {"role-player", "en", SCR_PLAYER, "Stade Brestois 29", brestPositions},
+    {"training", "fr", SCR_TRAINING, "Paris Saint-Germain", sixPlayed},
+    {"training", "en", SCR_TRAINING, "Paris Saint-Germain", sixPlayed},
 };
 
 INSTANTIATE_TEST_SUITE_P(Club, ClubScenes, ::testing::ValuesIn(SCENES),
                          [](const ::testing::TestParamInfo<ClubScene>& info) {
-                             return std::string(info.param.scene) + "_" + info.param.lang;
+                             std::string name = std::string(info.param.scene) + "_" + info.param.lang;
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name;
                          });
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/club_screens/training.h"
 #include "career/career.h"
 #include "tests/app/english_check.h"
 #include "tests/app/player_card_fixture.h"
+#include "world/names.h"
 #include "world/text.h"
 
 namespace {
@@ -74,7 +76,16 @@ TEST_P(PlayerCardPictures, EveryPageAndTheTrainingScreenWithoutFrench) {
     save(fmt("training_%s", lang.c_str()).c_str());
 
     // The fake's texts stand for those of the personality layer still to come.
-    g_nameWords.insert({"Profil", "encore", "flou", "recruteur", "doit", "observer", "davantage", "joueur"});
+    g_nameWords.insert({"Profil", "encore", "flou", "recruteur", "doit", "l'observer", "davantage", "joueur", "Leader",
+                        "loyal"});
+    // Birth places are town names.
+    for (const auto& [club, k] : {std::pair{clubs[0], 3}, std::pair{clubs[1], 2}}) {
+        int day = 0, month = 0, year = 0;
+        std::string place;
+        const Team& t = g_world.teams[club];
+        playerBirth(t.squad[k], g_career.year, day, month, year, place, t.culture, t.department);
+        eachWord(place, [](const std::string& w) { g_nameWords.insert(w); });
+    }
     const std::string list = frenchMisses();
     EXPECT_TRUE(list.empty()) << "drawn in French in the English run:" << list;
 }
