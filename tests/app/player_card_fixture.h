@@ -5,20 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "app/club_screens/player_card.h"
 #include "app/openers.h"
 #include "platform/localization.h"
+#include "tests/app/drawn_texts.h"
 #include "tests/app/hub_fixture.h"
 
 namespace card_test {
 
-inline std::set<std::string> g_drawn;
-inline void recordDrawn(const std::string& piece) { g_drawn.insert(piece); }
+using drawn_texts::drawn;
+using drawn_texts::g_drawn;
 
 // What the fake personality services answer and what they were asked.
 struct FakePersonality {
@@ -50,8 +49,7 @@ inline PersonalityAccess fakeAccess() {
 class PlayerCardTest : public HubTest {
 protected:
     void TearDown() override {
-        i18n::setMissHook(nullptr);
-        i18n::init(scratch.file("none"), scratch.file("none.ini"));
+        drawn_texts::stop(scratch.file("none"), scratch.file("none.ini"));
         g_plPersonality = PERSONALITY_ACCESS;
         g_fake = FakePersonality{};
         g_rolePlayerTab = 0;
@@ -66,19 +64,7 @@ protected:
         g_plPersonality = fakeAccess();
     }
     // Every text drawn from now on is recorded (a catalogue that translates nothing).
-    void recordTexts() {
-        const std::string dir = scratch.file("cat");
-        MakeDirectory(dir.c_str());
-        std::ofstream(dir + "/zz.tsv") << "@name\tZZ\n";
-        i18n::init(dir, scratch.file("lang.ini"));
-        ASSERT_TRUE(i18n::select("zz", false));
-        recordAgain();
-    }
-    void recordAgain() {
-        g_drawn.clear();
-        i18n::setMissHook(recordDrawn);
-    }
-    static bool drawn(const std::string& text) { return g_drawn.count(text) > 0; }
+    void recordTexts() { drawn_texts::start(scratch.file("cat"), scratch.file("lang.ini")); }
     static bool drawnStartingWith(const std::string& prefix) {
         for (const std::string& t : g_drawn)
             if (t.rfind(prefix, 0) == 0) return true;

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,14 +14,12 @@
 #include "competition/condition.h"
 #include "platform/localization.h"
 #include "render/text.h"
+#include "tests/app/drawn_texts.h"
 #include "tests/app/hub_fixture.h"
 #include "world/rng.h"
 #include "world/world.h"
 
 namespace {
-
-std::set<std::string> g_drawn;
-void recordDrawn(const std::string& piece) { g_drawn.insert(piece); }
 
 // A seed whose first uniform draw is below 0.12 (a failed talk) or not.
 uint64_t seedFor(bool failure) {
@@ -37,8 +33,7 @@ class Training : public HubTest {
 protected:
     Rng savedRng = g_rng;
     void TearDown() override {
-        i18n::setMissHook(nullptr);
-        i18n::init(scratch.file("none"), scratch.file("none.ini"));
+        drawn_texts::stop(scratch.file("none"), scratch.file("none.ini"));
         g_rng = savedRng;
         g_trnLW = ListW{};
         g_rolePlayerTab = 0;
@@ -176,19 +171,13 @@ TEST_F(Training, WithoutCareerRulesOrAUserClubTheHubReturnsWithoutDrawing) {
         if (variant == 0) g_career.careerRulesOff = true;
         if (variant == 1) g_career.userTeam = -1;
         if (variant == 2) g_career.mode = MODE_CUSTOM;
-        const std::string dir = scratch.file("cat");
-        MakeDirectory(dir.c_str());
-        std::ofstream(dir + "/zz.tsv") << "@name\tZZ\n";
-        i18n::init(dir, scratch.file("lang.ini"));
-        ASSERT_TRUE(i18n::select("zz", false));
-        g_drawn.clear();
-        i18n::setMissHook(recordDrawn);
+        drawn_texts::start(scratch.file("cat"), scratch.file("lang.ini"));
         const int stamp = g_lvlStampCounter;
         g_screen = SCR_TRAINING;
         frame();
         EXPECT_EQ(g_screen, SCR_HUB) << variant;
         EXPECT_EQ(g_lvlStampCounter, stamp + 1) << variant;
-        EXPECT_FALSE(g_drawn.count("Entraînement")) << variant;
+        EXPECT_FALSE(drawn_texts::drawn("Entraînement")) << variant;
         i18n::setMissHook(nullptr);
     }
 }
