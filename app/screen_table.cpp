@@ -41,6 +41,7 @@
 #include "app/matchday/setup_screen.h"
 #include "app/matchday/train_mode.h"
 #include "app/matchday/tunnel.h"
+#include "app/media/article_page.h"
 #include "app/media/draw_ceremony.h"
 #include "app/media/tv_screens.h"
 #include "app/placeholder_screens.h"

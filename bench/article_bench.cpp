@@ -1,14 +1,19 @@
 // The newspaper on the real world in the middle of a French club career:
-// the report of a decided cup tie written from its post-match record, and the
-// season preview composed from the career.
+// the report of a decided cup tie written from its post-match record, the
+// season preview composed from the career, and the front page of that report
+// laid out (the page's own work each frame) and drawn whole.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "app/matchday/match_sheet.h"
 #include "app/matchday/post_record.h"
 #include "app/media/article.h"
+#include "app/media/article_page.h"
+#include "app/screens.h"
 #include "app/shell.h"
+#include "bench/support/drawn_frames.h"
 #include "bench/support/mid_season.h"
 #include "career/career.h"
 #include "competition/competition.h"
@@ -39,6 +44,7 @@ PostInfo decidedCupTie() {
             post.homeShots = 11;
             post.awayShots = 7;
         }
+    if (post.comp >= 0) post.events = eventsFromComp(comps[post.comp], post.match);
     return post;
 }
 
@@ -71,3 +77,41 @@ static void BM_SeasonPreview(benchmark::State& state) {
     state.counters["paragraphs"] = (double)g_article.size();
 }
 BENCHMARK(BM_SeasonPreview)->Unit(benchmark::kMicrosecond);
+
+// The report of the last decided cup tie on the page: g_post, the article
+// and the flags as the result path leaves them.
+static bool openCupReport(benchmark::State& state) {
+    const PostInfo post = decidedCupTie();
+    if (post.comp < 0) {
+        state.SkipWithError("no decided cup tie by December");
+        return false;
+    }
+    g_post = post;
+    makeArticle(post);
+    g_articleNoMatch = g_articleBack = false;
+    return true;
+}
+
+static void BM_ArticlePageLayout(benchmark::State& state) {
+    MidSeason mid;
+    if (!openCupReport(state)) return;
+    for (auto _ : state) {
+        const ArticlePage page = articlePage();
+        benchmark::DoNotOptimize(page.body.data());
+    }
+    const ArticlePage page = articlePage();
+    state.counters["lines"] = (double)page.lineCount;
+    state.counters["sheet"] = (double)page.sheet.size();
+}
+BENCHMARK(BM_ArticlePageLayout)->Unit(benchmark::kMicrosecond);
+
+static void BM_ArticlePageFrame(benchmark::State& state) {
+    MidSeason mid;
+    if (!openCupReport(state)) return;
+    const int left = drawnFrames(state, SCR_ARTICLE, [] {
+        IN = MenuInput{};
+        screenArticle();
+    });
+    if (left != SCR_ARTICLE) state.SkipWithError("the page was left");
+}
+BENCHMARK(BM_ArticlePageFrame)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include "platform/localization.h"
 #include "render/font_codepoints.h"
 #include "render/text_internal.h"
+#include "render/text_verbatim.h"
 
 // The interface font and the localization revision it was built for (-1:
 // never built). All zero means not loaded.
@@ -78,6 +79,10 @@ static void drawTranslated(const Font& font, const std::string& t, int x, int y,
 void drawTextPx(const std::string& text, int x, int y, int size, Color color) {
     Font font = uiFont();
     drawTranslated(font, i18n::text(text), x, y, size, color);
+}
+
+void drawTextVerbatim(const std::string& text, int x, int y, int size, Color color) {
+    drawTranslated(uiFont(), text, x, y, size, color);
 }
 
 int textWidth(const std::string& text, int size) {

@@ -7,11 +7,6 @@
 // events with the competition, runs the career's after-match hooks, teaches
 // positions, lowers conditions and counts appearances; then it frees the match
 // and opens the post-match pages (4) or the newspaper article (39).
-//
-// Placeholders of other subsystems it calls, each listed in its own header:
-// Career::museumEnrich (club/extensions/museum.h), Career::mgrAfterMatch
-// (club/manager.h), makeArticle, g_articleTitle and postJingle
-// (app/media/article.h).
 #pragma once
 
 #include <cstdint>

@@ -114,16 +114,17 @@ static void writeReport(const PostInfo& p, int win, const std::string& W, const 
     }
     g_article.push_back(story);
 
-    const Team* h = teamAt(p.home);
-    if (h && h->stadiumInfo.initialised) {
-        int n = h->stadiumInfo.lastAttendance;
-        if (n <= 0) {
-            float places = 0;
-            for (const StandInfo& s : h->stadiumInfo.stands) places += (float)(s.capacity + s.vipSeats);
-            n = (int)(0.7f * places);
-        }
-        g_article.push_back(fmt("Spectateurs : %d au ", n) + h->stadium + ".");
-    }
+    const int crowd = articleCrowd(p.home);
+    if (crowd >= 0) g_article.push_back(fmt("Spectateurs : %d au ", crowd) + g_world.teams[p.home].stadium + ".");
+}
+
+int articleCrowd(int team) {
+    const Team* t = teamAt(team);
+    if (!t || !t->stadiumInfo.initialised) return -1;
+    if (t->stadiumInfo.lastAttendance > 0) return t->stadiumInfo.lastAttendance;
+    float places = 0;
+    for (const StandInfo& s : t->stadiumInfo.stands) places += (float)(s.capacity + s.vipSeats);
+    return (int)(0.7f * places);
 }
 
 // The cup news of a decided tie of a controlled team; false when the match

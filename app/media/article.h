@@ -21,6 +21,10 @@ extern std::vector<std::string> g_article;
 // of a controlled team in a running career, in a competition that is neither
 // a league, the play-offs nor friendlies), which then opens the article.
 bool makeArticle(const PostInfo& post);
+// The crowd the paper prints for a match at the team's ground: its last
+// attendance, or 70 % of its places when none was recorded; -1 when the team
+// has no initialised stadium block (or names no team).
+int articleCrowd(int team);
 // After g_post: the victory jingle when the user's side won (a shoot-out win
 // counts), the trophy jingle instead after a "SACRE" title unless the trophy
 // ceremony already played; nothing otherwise.

@@ -12,6 +12,7 @@
 #include "app/shell.h"
 #include "career/career.h"
 #include "competition/competition.h"
+#include "platform/localization.h"
 #include "world/text.h"
 #include "world/world.h"
 
@@ -125,23 +126,23 @@ void showSeasonArticle() {
             std::stable_sort(teams.begin(), teams.end(), [](int32_t a, int32_t b) {
                 return g_world.teams[a].strength > g_world.teams[b].strength;
             });
-            g_article.push_back(fmt("Les favoris de la Ligue 1 : %s, %s et %s.",
-                                             g_world.teams[teams[0]].name.c_str(), g_world.teams[teams[1]].name.c_str(),
-                                             g_world.teams[teams[2]].name.c_str()));
+            g_article.push_back(fmt("Les favoris de la Ligue 1 : %s, %s et %s.", g_world.teams[teams[0]].name.c_str(),
+                                    g_world.teams[teams[1]].name.c_str(), g_world.teams[teams[2]].name.c_str()));
         }
     }
 
+    // The venues are stadium names, which the page prints untranslated.
+    for (const std::string* venue : {&g_career.frSuperCupVenue, &g_career.uclFinalVenue, &g_career.uelFinalVenue})
+        i18n::protect(*venue);
     if (!g_career.frSuperCupVenue.empty())
-        g_article.push_back(
-            fmt("Le Trophée des Champions se disputera au %s.", g_career.frSuperCupVenue.c_str()));
+        g_article.push_back(fmt("Le Trophée des Champions se disputera au %s.", g_career.frSuperCupVenue.c_str()));
     if (!g_career.uclFinalVenue.empty()) {
         // Without a second venue the sentence ends at the first final.
-        std::string finals = fmt(
-            "L'UEFA a annoncé les lieux des finales : la Ligue des champions se jouera au %s",
-            g_career.uclFinalVenue.c_str());
+        std::string finals = fmt("L'UEFA a annoncé les lieux des finales : la Ligue des champions se jouera au %s",
+                                 g_career.uclFinalVenue.c_str());
         if (!g_career.uelFinalVenue.empty())
             finals += fmt(leaguePhase ? ", la Ligue Europa au %s" : ", la Coupe UEFA au %s",
-                                   g_career.uelFinalVenue.c_str());
+                          g_career.uelFinalVenue.c_str());
         g_article.push_back(finals + ".");
     }
     g_article.push_back(std::string(

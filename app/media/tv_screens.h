@@ -1,6 +1,5 @@
-// The television screens around a televised match and the newspaper article:
-// the advertising break (84), the television introduction (38), the studio
-// (44) and the article (39).
+// The television screens around a televised match: the advertising break
+// (84), the television introduction (38) and the studio (44).
 //
 // Placeholders until the media screens are built: each shows a titled card
 // and keeps the routing the rest of the match day relies on:
@@ -10,8 +9,6 @@
 //                   when the set-up asks for the studio
 //   screenStudio    phase 0 opens the tunnel; phases 1 and 2 return to the
 //                   match, phase 2 through finishMatchToResult
-//   screenArticle   returns to the post-match pages (4), or to the hub (6)
-//                   after the season preview (g_articleBack)
 #pragma once
 
 #include "app/matchday/match_screen.h"   // g_studioPhase (0 before kick-off, 1 half time, 2 full time), g_studioT
@@ -26,4 +23,3 @@ void screenTvAds();                 // screen 84, on the frame time
 void screenTvAdsStep(float dt);     // one frame of screen 84 of dt seconds
 void screenTvIntro(float dt);
 void screenStudio(float dt);
-void screenArticle();

@@ -1,4 +1,4 @@
-// Placeholders of the television screens and the article (see
+// Placeholders of the television screens (see
 // app/media/tv_screens.h): titled cards with the routing of the real screens.
 #include <string>
 #include <vector>
@@ -10,7 +10,6 @@
 #include "app/matchday/setup.h"
 #include "app/matchday/tunnel.h"
 #include "app/matchday/tv_ads.h"
-#include "app/media/article.h"
 #include "app/media/tv_screens.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
@@ -100,17 +99,4 @@ void screenStudio(float dt) {
     }
     g_screen = SCR_MATCH;
     if (phase == 2) finishMatchToResult();
-}
-
-void screenArticle() {
-    drawBackground("Le journal");
-    drawTextCentered("L'article du match paraîtra ici.", 320, 160, 10, C_TXT, false);
-    drawFooter("OK : retour");
-    if (!skipped()) return;
-    if (g_articleBack) {
-        g_articleBack = g_articleNoMatch = false;
-        g_screen = SCR_HUB;
-    } else {
-        g_screen = SCR_POST;
-    }
 }

@@ -1,10 +1,12 @@
 // A club career of a French third-tier club on the real world played from its
 // hub through the shell's frame, by injected input only: the season-start
 // page, then "Simuler le match" again and again through the post-match pages,
+// the newspaper page of the decided national-cup tie and of a league match,
 // the draw cards and the best-player ceremony, to the end of November; the
 // screen checked at each step. Once in French and once in English, where
 // nothing the run draws may stay in French. Pictures:
-// build/test-output/hub_{first,table,cup,draw,ballon}_{fr,en}.png.
+// build/test-output/hub_{first,table,cup,draw,ballon}_{fr,en}.png and
+// article_{cup,league}_{fr,en}.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "app/career_screens/hub.h"
 #include "app/career_screens/hub_view.h"
 #include "app/confirm.h"
+#include "app/media/article.h"
 #include "platform/localization.h"
 #include "tests/app/english_check.h"
 #include "tests/app/hub_fixture.h"
@@ -109,8 +112,8 @@ TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
     ASSERT_TRUE(g_screen == SCR_HUB || g_screen == SCR_DRAW) << g_screen;
 
     std::set<int> seen;
-    bool firstShot = false, tableShot = false, cupShot = false;
-    int simulated = 0;
+    bool firstShot = false, tableShot = false, cupShot = false, cupReport = false, leagueReport = false;
+    int simulated = 0, lastComp = -1;
     for (int step = 0; step < 3000 && g_career.season.date < END_OF_NOVEMBER; ++step) {
         const int screen = g_screen;
         seen.insert(screen);
@@ -140,11 +143,39 @@ TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
                 }
                 ASSERT_NO_FATAL_FAILURE(choose(0, 1));  // MATCH, "Simuler le match"
                 ++simulated;
+                lastComp = c;
                 ASSERT_TRUE(g_screen == SCR_POST || g_screen == SCR_ARTICLE) << g_screen;
                 ASSERT_TRUE(g_career.season.competitions[c].matches[m].played);
+                if (g_screen == SCR_ARTICLE) {
+                    // A decided cup tie of the user's club: its report first, then the post-match pages.
+                    const Competition& cup = g_career.season.competitions[c];
+                    EXPECT_NE(cup.format, FMT_LEAGUE);
+                    EXPECT_FALSE(g_articleNoMatch);
+                    EXPECT_TRUE(g_articleTitle.find(g_world.teams[club].name) != std::string::npos)
+                        << g_articleTitle;
+                    frame();
+                    if (!cupReport && cup.kind == KIND_NATIONAL_CUP) {
+                        save(("article_cup_" + lang).c_str());
+                        cupReport = true;
+                    }
+                    tap(KEY_ENTER);
+                    ASSERT_EQ(g_screen, SCR_POST);
+                }
                 break;
             }
             case SCR_POST:
+                if (!leagueReport && lastComp >= 0 && g_career.season.competitions[lastComp].format == FMT_LEAGUE) {
+                    // The report of a league match, opened from the post-match pages.
+                    frame();
+                    tap(KEY_TAB);
+                    ASSERT_EQ(g_screen, SCR_ARTICLE);
+                    frame();
+                    save(("article_league_" + lang).c_str());
+                    leagueReport = true;
+                    tap(KEY_ENTER);
+                    ASSERT_EQ(g_screen, SCR_POST) << "back to the post-match pages";
+                }
+                [[fallthrough]];
             case SCR_ARTICLE:
             case SCR_MATCHDAY:
                 frame();
@@ -176,6 +207,8 @@ TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
     EXPECT_TRUE(seen.count(SCR_BALLON)) << "the best-player award of late October";
     EXPECT_TRUE(tableShot);
     EXPECT_TRUE(cupShot);
+    EXPECT_TRUE(cupReport) << "the national-cup tie decided by December opened its report";
+    EXPECT_TRUE(leagueReport);
     if (lang == "en") {
         learnNames();  // the squads made during the run
         const std::string list = frenchMisses();

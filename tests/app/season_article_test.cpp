@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/media/article.h"
-#include "app/media/tv_screens.h"
 #include "app/screens.h"
 #include "app/shell.h"
 #include "career/career.h"
@@ -156,17 +155,6 @@ TEST_F(SeasonArticle, OtherCareersAreLeftAlone) {
         EXPECT_EQ(g_articleTitle, "avant");
         EXPECT_FALSE(g_articleBack);
     }
-}
-
-TEST_F(SeasonArticle, LeavingThePreviewReturnsToTheHub) {
-    showSeasonArticle();
-    ASSERT_EQ(g_screen, SCR_ARTICLE);
-    IN = {};
-    IN.ok = true;
-    screenArticle();
-    EXPECT_EQ(g_screen, SCR_HUB);
-    EXPECT_FALSE(g_articleBack);
-    EXPECT_FALSE(g_articleNoMatch);
 }
 
 }  // namespace

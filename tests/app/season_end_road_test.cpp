@@ -2,11 +2,12 @@
 // hub of the next one, through the shell's frame by injected input only: the
 // season run out, the hub's "Bilan de fin de saison", the awards hand-over,
 // each tab of the review, "Saison suivante >>", the team plans with a U17
-// side requested, the validation, the new season-start page and the hub of
-// the new year. Once in French and once in English, where nothing the run
-// draws may stay in French. Pictures:
+// side requested, the validation, the season preview, the new season-start
+// page and the hub of the new year. Once in French and once in English,
+// where nothing the run draws may stay in French. Pictures:
 // build/test-output/season_end_{honours,places,review,club}_{fr,en}.png,
-// team_plans_{fr,en}.png, season_start_{fr,en}.png.
+// team_plans_{fr,en}.png, article_preview_{fr,en}.png (the new season's
+// newspaper), season_start_{fr,en}.png.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -164,6 +165,10 @@ TEST_P(SeasonEndRoad, ASeasonEndsThroughItsReviewAndTeamPlansIntoTheNext) {
     tap(KEY_ENTER);
     ASSERT_EQ(g_screen, SCR_ARTICLE) << "the season preview first; " << g_toast;
     EXPECT_TRUE(g_articleNoMatch);
+    checked(true);
+    frame();
+    picture("article_preview");
+    checked(false);
     tap(KEY_ENTER);
     ASSERT_EQ(g_screen, SCR_HUB);
     EXPECT_EQ(g_career.year, 2027);
