@@ -94,11 +94,7 @@ void BM_ReservesPlayersFrameWork(benchmark::State& state) {
     const Team& t = g_world.teams[side];
     for (auto _ : state) {
         benchmark::DoNotOptimize(g_world.teams[side].parent == club);
-        std::vector<int> rows(t.squad.size());
-        for (int i = 0; i < (int)rows.size(); ++i) rows[i] = i;
-        std::stable_sort(rows.begin(), rows.end(),
-                         [&](int a, int b) { return t.squad[a].overall() > t.squad[b].overall(); });
-        for (int i : rows) benchmark::DoNotOptimize(std::to_string(t.squad[i].overall()));
+        for (int i : rowsByRating(t)) benchmark::DoNotOptimize(std::to_string(t.squad[i].overall()));
     }
     state.counters["players"] = (double)t.squad.size();
 }
@@ -118,10 +114,7 @@ void BM_AcademyFrameWork(benchmark::State& state) {
         if (u < 0) continue;
         g_world.ensureSquad(u);
         const Team& side = g_world.teams[u];
-        std::vector<int> rows(side.squad.size());
-        for (int i = 0; i < (int)rows.size(); ++i) rows[i] = i;
-        std::stable_sort(rows.begin(), rows.end(),
-                         [&](int a, int b) { return side.squad[a].potential > side.squad[b].potential; });
+        const std::vector<int> rows = rowsByPotential(side);
         for (int i : rows) {
             benchmark::DoNotOptimize(fitText(side.squad[i].name, 165, 10));
             benchmark::DoNotOptimize(potentialOpinion(potentialClass(side.squad[i].potential)));

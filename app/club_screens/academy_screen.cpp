@@ -63,6 +63,14 @@ int u19Side(int club) {
     return -1;
 }
 
+std::vector<int> rowsByPotential(const Team& side) {
+    std::vector<int> rows(side.squad.size());
+    for (int i = 0; i < (int)rows.size(); ++i) rows[i] = i;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](int a, int b) { return side.squad[a].potential > side.squad[b].potential; });
+    return rows;
+}
+
 int64_t academyPrice(int level, int status) {
     return (status == 0 ? 150 : 40) * (int64_t)(level + 1) * (level + 1);
 }
@@ -168,10 +176,7 @@ void screenAcademy() {
     }
     g_world.ensureSquad(u);
     const Team& side = g_world.teams[u];
-    std::vector<int> rows(side.squad.size());
-    for (int i = 0; i < (int)rows.size(); ++i) rows[i] = i;
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](int a, int b) { return side.squad[a].potential > side.squad[b].potential; });
+    const std::vector<int> rows = rowsByPotential(side);
     drawTextPx(side.name + "  -  " + i18n::text(g_career.teamLevelName(u)), 12, 31, 10, C_HI);
     drawTextPx(fmt("Formateur (staff jeunes) : niveau %d. À 20 ans, les joueurs quittent les U19 (réserve ou équipe "
                    "première).",

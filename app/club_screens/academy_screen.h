@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "app/widgets.h"
+
+struct Team;
 
 extern ListW g_acaLW;             // the U19 players, kept between visits
 extern const char* const LV[6];   // academy level names, "aucun" to "centre d'élite"
@@ -19,6 +22,9 @@ const char* potentialOpinion(int potentialClass);
 // The club's U19 side: of its sides of category U19, the one with the highest
 // index; -1 none.
 int u19Side(int club);
+
+// A U19 side's squad indices by potential, highest first (ties in squad order).
+std::vector<int> rowsByPotential(const Team& side);
 
 // The next level's price: 150 (professional club) or 40 k EUR times (level + 1)
 // squared. The monthly upkeep of a level: 25 or 6 k EUR a level.

@@ -50,6 +50,14 @@ std::vector<int> clubSides(int club) {
     return sides;
 }
 
+std::vector<int> rowsByRating(const Team& side) {
+    std::vector<int> rows(side.squad.size());
+    for (int i = 0; i < (int)rows.size(); ++i) rows[i] = i;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](int a, int b) { return side.squad[a].overall() > side.squad[b].overall(); });
+    return rows;
+}
+
 int freeShirtNumber(const Team& first, int number) {
     bool worn[256] = {};
     for (const Player& p : first.squad) worn[p.number] = true;
@@ -185,10 +193,7 @@ static void playerList(int club, int t) {
     drawBackground("Joueurs de " + side.name);
     drawTextPx("OK / clic : faire monter le joueur en équipe première (" + g_world.teams[club].name + ")", 12, 31, 10,
                C_DIM);
-    std::vector<int> rows((int)side.squad.size());
-    for (int i = 0; i < (int)rows.size(); ++i) rows[i] = i;
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](int a, int b) { return side.squad[a].overall() > side.squad[b].overall(); });
+    const std::vector<int> rows = rowsByRating(side);
     drawTextPx("Joueur", 36, 44, 10, C_DIM);
     drawTextPx("Âge", 250, 44, 10, C_DIM);
     drawTextPx("Note", 300, 44, 10, C_DIM);

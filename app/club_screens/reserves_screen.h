@@ -22,6 +22,9 @@ extern const char* const YN[4];   // youth category labels by category: "", "U19
 // The sides of `club`: every team whose parent is the club, in index order.
 std::vector<int> clubSides(int club);
 
+// A side's squad indices by overall rating, highest first (ties in squad order).
+std::vector<int> rowsByRating(const Team& side);
+
 // The shirt number a player wearing `number` takes in `first`: his own when it
 // is below 100 and nobody there wears it, else the lowest free one from 1 to
 // 98, else 99.

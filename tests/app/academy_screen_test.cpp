@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/club_screens/academy_screen.h"
-#include "app/confirm.h"
 #include "club/money.h"
 #include "tests/app/drawn_texts.h"
 #include "tests/app/hub_fixture.h"
@@ -54,14 +53,6 @@ protected:
         g_screen = SCR_ACADEMY;
         frame();
     }
-    void answerFirst() {
-        waitForDialog();
-        ASSERT_TRUE(g_confirm.active);
-        tap(KEY_LEFT);
-        tap(KEY_ENTER);
-        frame();
-        ASSERT_FALSE(g_confirm.active);
-    }
 };
 
 TEST_F(AcademyScreen, PricesUpkeepAndThePanelByLevel) {
@@ -95,7 +86,9 @@ TEST_F(AcademyScreen, PricesUpkeepAndThePanelByLevel) {
         EXPECT_TRUE(drawn_texts::drawn(c.effect));
         EXPECT_TRUE(drawn_texts::drawn(c.upkeep));
         EXPECT_EQ(drawn_texts::drawn("Améliorer"), *c.price != 0);
-        if (*c.price) EXPECT_TRUE(drawn_texts::drawn(c.price));
+        if (*c.price) {
+            EXPECT_TRUE(drawn_texts::drawn(c.price));
+        }
         EXPECT_EQ(drawn_texts::drawn("Obligatoire pour un club professionnel !"), c.mandatory);
         EXPECT_TRUE(drawn_texts::drawn("Le club n'a pas encore d'équipe U19."));
         EXPECT_TRUE(drawn_texts::drawn("Créez-la depuis l'écran Réserves (elle débute en District U19)."));

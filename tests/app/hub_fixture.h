@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/career_screens/hub.h"
+#include "app/confirm.h"
 #include "app/shell_screens.h"
 #include "career/career.h"
 #include "tests/app/shell_fixture.h"
@@ -103,6 +104,15 @@ protected:
     // Frames until the open dialog takes keys.
     void waitForDialog() {
         for (int i = 0; i < 30; ++i) frame();
+    }
+    // Frames until the open dialog takes keys, then its first (left) button.
+    void answerFirst() {
+        waitForDialog();
+        ASSERT_TRUE(g_confirm.active);
+        tap(KEY_LEFT);
+        tap(KEY_ENTER);
+        frame();
+        ASSERT_FALSE(g_confirm.active);
     }
     // A left click at canvas (x, y), with `keys` held down in the same frame.
     void clickAt(float x, float y, std::initializer_list<int> keys = {}) {

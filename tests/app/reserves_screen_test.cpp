@@ -169,7 +169,9 @@ TEST_F(ReservesScreen, PromotionMovesOnePlayerAndKeepsTheSide) {
         const Team& after = g_world.teams[side];
         EXPECT_TRUE(after.savedEleven.empty());
         EXPECT_EQ((int)after.squad.size(), std::max(c.players - 1, 14));
-        if (c.players == 14) EXPECT_EQ(after.squad.back().pos, moving.pos) << "a youth of his position";
+        if (c.players == 14) {
+            EXPECT_EQ(after.squad.back().pos, moving.pos) << "a youth of his position";
+        }
         EXPECT_EQ(after.squad[3].id, s.squad[3].id);
         EXPECT_EQ(g_career.season.news.back(), moving.name + " monte de " + after.name + " en équipe première.");
         EXPECT_EQ(g_toast, moving.name + " rejoint l'équipe A");

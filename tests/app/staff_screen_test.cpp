@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/club_screens/staff_screen.h"
-#include "app/confirm.h"
 #include "club/staff.h"
 #include "editor/edit_files.h"
 #include "tests/app/drawn_texts.h"
@@ -64,15 +63,6 @@ protected:
         g_stfRole = role;
         g_screen = SCR_STAFF;
         frame();
-    }
-    // Frames until the dialog takes keys, then its first button.
-    void answerFirst() {
-        waitForDialog();
-        ASSERT_TRUE(g_confirm.active);
-        tap(KEY_LEFT);
-        tap(KEY_ENTER);
-        frame();
-        ASSERT_FALSE(g_confirm.active);
     }
 };
 
