@@ -42,6 +42,7 @@
 #include "app/matchday/train_mode.h"
 #include "app/matchday/tunnel.h"
 #include "app/media/article_page.h"
+#include "app/mode_screens/career_opt.h"
 #include "app/media/draw_ceremony.h"
 #include "app/media/tv_screens.h"
 #include "app/placeholder_screens.h"
@@ -81,7 +82,7 @@ ScreenEntry g_screens[] = {
     {"screenFinance", screenFinance, nullptr, true, true},  // 26
     {"screenNews", placeholderRun<27>, nullptr, true, true},  // 27
     {"screenJobs", screenJobs, nullptr, false, true},  // 28
-    {"screenCareerOpt", placeholderRun<29>, nullptr, true, true},  // 29
+    {"screenCareerOpt", screenCareerOpt, nullptr, true, true},  // 29
     {"screenStatus", screenStatus, nullptr, true, true},  // 30
     {"screenStadium", screenStadium, nullptr, true, true},  // 31
     {"screenCustomList", placeholderRun<32>, nullptr, true, true},  // 32

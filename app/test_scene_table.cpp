@@ -105,7 +105,7 @@ TestScene g_testScenes[] = {
     {"tactics", SCENE_CLUB_SCREENS, nullptr},  // 93
     {"youthucl", SCENE_CLUB_SCREENS, nullptr},  // 94
     {"clubedit2", SCENE_CLUB_SCREENS, nullptr},  // 95
-    {"careeropt", SCENE_CLUB_SCREENS, nullptr},  // 96
+    {"careeropt", SCENE_CLUB_SCREENS, sceneCareerOpt},  // 96
     {"editdb", SCENE_SHELL, sceneEditDb},  // 97
     {"deptpick", SCENE_SHELL, sceneDeptPick},  // 98
     {"coeffpts", SCENE_CLUB_SCREENS, nullptr},  // 99
@@ -194,7 +194,7 @@ TestScene g_testScenes[] = {
     {"legend2022", SCENE_OTHER_MODES, nullptr},  // 182
     {"marne-cups", SCENE_CLUB_CAREER, nullptr},  // 183
     {"abouttech", SCENE_SHELL, sceneAboutTech},  // 184
-    {"copt", SCENE_CLUB_SCREENS, nullptr},  // 185
+    {"copt", SCENE_CLUB_SCREENS, sceneCareerOpt},  // 185
     {"status", SCENE_CLUB_CAREER, nullptr},  // 186
     {"fiche", SCENE_CLUB_SCREENS, nullptr},  // 187
     {"fiche2", SCENE_CLUB_SCREENS, nullptr},  // 188

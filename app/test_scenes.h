@@ -57,6 +57,7 @@ int stepMatchUntil(Match& m, float minute, int maxSteps);
 int trainingSceneTeam();
 
 // Club screens on a club career of a named club (app/test_scenes_club.cpp) --------
+void sceneCareerOpt(const std::string& name);  // "careeropt" (Brest), "copt" (the fourth club): the career options, no career
 void sceneClubParis(const std::string& name);   // "clubmenu", "staff", "reserves", "referees" (next fixture pending), "finance2"
 void sceneClubRennes(const std::string& name);  // "clubmenu2", "academy": three offers received
 void sceneClubBrest(const std::string& name);   // "u19res": the reserves screen

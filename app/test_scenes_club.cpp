@@ -7,6 +7,7 @@
 #include "app/club_screens/club_menu.h"
 #include "app/club_screens/stadium_screen.h"
 #include "app/club_screens/player_card.h"
+#include "app/mode_screens/career_opt.h"
 #include "app/openers.h"
 #include "app/shell.h"
 #include "app/test_blocks.h"
@@ -14,6 +15,20 @@
 #include "career/career.h"
 #include "world/world.h"
 #include "world/world_tables.h"
+
+// The career options of a club chosen in the picker, no career running: Brest
+// ("careeropt") or the club three places after the first ("copt"), with the
+// start row selected.
+void sceneCareerOpt(const std::string& name) {
+    g_careerActive = false;
+    g_newTeam = name == "copt" ? requireFixture(g_world.firstClub + 3 < (int)g_world.teams.size()
+                                                     ? g_world.firstClub + 3 : -1, "copt club")
+                               : requireTeam("Stade Brestois 29");
+    g_newBack = 0;
+    g_coptLW = ListW{};
+    g_coptLW.sel = COPT_START_ROW;
+    g_screen = SCR_CAREER_OPT;
+}
 
 // Paris: the club menu, the staff, the reserves and the referees with the
 // next fixture pending, the finance screen of a new career.

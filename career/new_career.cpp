@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "career/career.h"
+#include "career/club_start.h"
 #include "world/world.h"
 
 void Career::resetV7() {
@@ -114,6 +115,16 @@ static void inventHolders(Career& career) {
     if (cupWinner >= 0) career.cupWinners["FRA"] = cupWinner;
 }
 
+// The opening budget of the club career being started: newClubCareerOnBudget sets
+// it around its call of newClubCareer, every other start keeps the cash.
+static int s_startBudget = BUDGET_NORMAL;
+
+void newClubCareerOnBudget(Career& career, int team, int year, int budget) {
+    s_startBudget = budget;
+    career.newClubCareer(team, year);
+    s_startBudget = BUDGET_NORMAL;
+}
+
 void Career::newClubCareer(int team, int startYear) {
     coachMode = false;
     mode = MODE_CLUB;
@@ -170,6 +181,8 @@ void Career::newClubCareer(int team, int startYear) {
 
     startSeason();
     mgrInit();
+    if (s_startBudget == BUDGET_TIGHT) manager.cash /= 2;
+    else if (s_startBudget == BUDGET_COMFORTABLE) manager.cash *= 2;
     refreshFreeAgents(40);
     initStaff();
     museumState(userTeam);
