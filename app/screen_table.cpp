@@ -43,6 +43,7 @@
 #include "app/matchday/tunnel.h"
 #include "app/media/article_page.h"
 #include "app/mode_screens/career_opt.h"
+#include "app/mode_screens/league_mode.h"
 #include "app/media/draw_ceremony.h"
 #include "app/media/tv_screens.h"
 #include "app/placeholder_screens.h"
@@ -101,7 +102,7 @@ ScreenEntry g_screens[] = {
     {"screenAbout", screenAbout, nullptr, true, true},  // 45
     {"screenSponsors", placeholderRun<46>, nullptr, true, true},  // 46
     {"screenManagers", placeholderRun<47>, nullptr, true, true},  // 47
-    {"screenLeagueMode", placeholderRun<48>, nullptr, true, true},  // 48
+    {"screenLeagueMode", screenLeagueMode, nullptr, true, true},  // 48
     {"screenHalftime", screenHalftime, nullptr, true, false},  // 49
     {"screenOffers", placeholderRun<50>, nullptr, true, true},  // 50
     {"screenAcademy", screenAcademy, nullptr, true, true},  // 51

@@ -7,6 +7,9 @@
 
 #include <vector>
 
+#include "career/custom.h"
+
+extern CustomCompDef g_cdef;           // the definition being set up; its defaults at program start
 extern int g_cdefPreset;               // preset the definition was filled from
 extern std::vector<int> g_customSel;   // team indices chosen, in order
 // Fills the custom competition's definition from preset `preset`.

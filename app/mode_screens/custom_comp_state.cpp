@@ -2,6 +2,7 @@
 // (see custom_comp.h).
 #include "app/mode_screens/custom_comp.h"
 
+CustomCompDef g_cdef;
 int g_cdefPreset = 0;
 std::vector<int> g_customSel;
 
