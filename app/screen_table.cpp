@@ -44,6 +44,7 @@
 #include "app/media/article_page.h"
 #include "app/mode_screens/career_opt.h"
 #include "app/mode_screens/league_mode.h"
+#include "app/mode_screens/managers_screen.h"
 #include "app/media/draw_ceremony.h"
 #include "app/media/tv_screens.h"
 #include "app/placeholder_screens.h"
@@ -101,7 +102,7 @@ ScreenEntry g_screens[] = {
     {"screenStudio", nullptr, screenStudio, true, false},  // 44
     {"screenAbout", screenAbout, nullptr, true, true},  // 45
     {"screenSponsors", placeholderRun<46>, nullptr, true, true},  // 46
-    {"screenManagers", placeholderRun<47>, nullptr, true, true},  // 47
+    {"screenManagers", screenManagers, nullptr, true, true},  // 47
     {"screenLeagueMode", screenLeagueMode, nullptr, true, true},  // 48
     {"screenHalftime", screenHalftime, nullptr, true, false},  // 49
     {"screenOffers", placeholderRun<50>, nullptr, true, true},  // 50

@@ -24,7 +24,7 @@ int g_mgEdit = -1;
 int g_mgField = 0;
 bool g_mgTyping = false;
 ListW g_mgLW;
-int g_mgReturn = SCR_MAIN;
+int g_mgReturn = -1;
 
 namespace {
 

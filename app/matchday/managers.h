@@ -45,7 +45,7 @@ extern int g_mgEdit;        // profile being edited
 extern int g_mgField;       // field being edited, 0 the name
 extern bool g_mgTyping;     // typing into the field
 extern ListW g_mgLW;        // its list
-extern int g_mgReturn;      // screen to return to
+extern int g_mgReturn;      // screen to return to; -1 the editor menu
 
 // Reads "managers.txt" into g_managers, the first time only in a run. A
 // missing file leaves the list as it is.

@@ -329,8 +329,9 @@ TEST_F(Road, ATelevisedFriendlyLeftDuringAnAnthem) {
 }
 
 // The national coach career asks for a manager first: with none, it opens
-// the managers screen typing the new manager's name. Escape leaves it, and
-// the keyboard's Enter chooses again on the screens that follow.
+// the managers screen typing the new manager's name. Escape ends the typing,
+// closes the editor and leaves the screen, and the keyboard's Enter chooses
+// again on the screens that follow.
 TEST_F(Road, EnterStillChoosesAfterTheManagersScreen) {
     prefix = "road_coach";
     ASSERT_NO_FATAL_FAILURE(toMainMenu());
@@ -356,9 +357,12 @@ TEST_F(Road, EnterStillChoosesAfterTheManagersScreen) {
     frame();
     picture();
     tap(KEY_ESCAPE);
+    EXPECT_FALSE(g_textMode) << "Escape ends the typing";
+    ASSERT_EQ(g_screen, SCR_MANAGERS);
+    tap(KEY_ESCAPE);  // closes the editor
+    tap(KEY_ESCAPE);  // leaves the list for the screen that required a manager
     frame();
-    EXPECT_NE(g_screen, SCR_MANAGERS);
-    EXPECT_FALSE(g_textMode) << "text entry ends with the screen that turned it on";
+    EXPECT_FALSE(g_textMode);
     ASSERT_EQ(g_screen, SCR_PICK);
     picture();
     tap(KEY_ENTER);  // the highlighted row starts the career, now with a manager
