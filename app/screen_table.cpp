@@ -26,6 +26,7 @@
 #include "app/club_screens/club_menu.h"
 #include "app/club_screens/finance.h"
 #include "app/club_screens/friendlies_referees.h"
+#include "app/club_screens/kits.h"
 #include "app/club_screens/player_card.h"
 #include "app/club_screens/reserves_screen.h"
 #include "app/club_screens/stadium_screen.h"
@@ -117,7 +118,7 @@ ScreenEntry g_screens[] = {
     {"screenCoachLog", placeholderRun<59>, nullptr, true, true},  // 59
     {"screenCoachJobs", placeholderRun<60>, nullptr, true, true},  // 60
     {"", nullptr, nullptr, true, true},  // 61: names no screen
-    {"screenKits", placeholderRun<62>, nullptr, true, true},  // 62
+    {"screenKits", screenKits, nullptr, true, true},  // 62
     {"screenSplash", nullptr, screenSplash, false, true},  // 63
     {"screenLifeNew", placeholderRun<64>, nullptr, true, true},  // 64
     {"screenLife", placeholderRun<65>, nullptr, true, true},  // 65

@@ -67,7 +67,7 @@ TestScene g_testScenes[] = {
     {"role-scout", SCENE_CLUB_SCREENS, nullptr},  // 55
     {"matchday", SCENE_CLUB_CAREER, nullptr},  // 56
     {"matchday2", SCENE_CLUB_CAREER, nullptr},  // 57
-    {"kits", SCENE_CLUB_SCREENS, nullptr},  // 58
+    {"kits", SCENE_CLUB_SCREENS, sceneKits},  // 58
     {"editmenu", SCENE_SHELL, sceneEditMenu},  // 59
     {"clubedit", SCENE_SHELL, sceneClubEdit},  // 60
     {"fichecal", SCENE_CLUB_SCREENS, nullptr},  // 61

@@ -1,10 +1,11 @@
 // Test scenes of the club screens: the club menu, the finance screen, the
-// stadium screen and the referees list, each on a club career of a named
+// stadium screen, the kits screen and the referees list, each on a club career of a named
 // club, some with the user's fixtures simulated or the next one pending.
 #include <string>
 
 #include "app/career_screens/hub.h"
 #include "app/club_screens/club_menu.h"
+#include "app/club_screens/kits.h"
 #include "app/club_screens/stadium_screen.h"
 #include "app/club_screens/player_card.h"
 #include "app/mode_screens/career_opt.h"
@@ -106,4 +107,11 @@ void sceneTrainingClub(const std::string&) {
     simulateUserFixtures(6);
     pendNextFixture();
     g_screen = SCR_TRAINING;
+}
+
+// Brest: the kits screen of a new career, editable, the hub to advance.
+void sceneKits(const std::string&) {
+    clubCareer("Stade Brestois 29");
+    g_needAdvance = true;
+    openKits();
 }

@@ -107,7 +107,7 @@ void sortTeamsByName(std::vector<int>& teams) {
     for (size_t i = 0; i < teams.size(); ++i) teams[i] = keyed[i].second;
 }
 
-std::string colorName(uint32_t rgb) {
+int nearestPalette(uint32_t rgb, long* distance) {
     auto channel = [](uint32_t c, int shift) { return (int)((c >> shift) & 0xFF); };
     int best = 0;
     long bestDistance = -1;
@@ -122,6 +122,13 @@ std::string colorName(uint32_t rgb) {
             bestDistance = d;
         }
     }
-    if (bestDistance == 0) return PALETTE_NAMES[best];
+    if (distance) *distance = bestDistance;
+    return best;
+}
+
+std::string colorName(uint32_t rgb) {
+    long distance = 0;
+    const int best = nearestPalette(rgb, &distance);
+    if (distance == 0) return PALETTE_NAMES[best];
     return fmt("#%06X", (unsigned)(rgb & 0xFFFFFF));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/club_screens/club_card.h"
+#include "app/club_screens/kits.h"
 #include "app/matchday/picker.h"
 #include "app/openers.h"
 #include "app/screen_frame.h"
@@ -35,8 +36,6 @@ const ClubMenuHooks CLUB_MENU_HOOKS = {
 ClubMenuHooks g_clubMenuHooks = CLUB_MENU_HOOKS;
 
 void buildMarket() {}
-
-void openKits() { g_screen = SCR_KITS; }
 
 static bool userClub() { return g_career.mode == MODE_CLUB && g_world.validTeam(g_career.userTeam); }
 

@@ -3,8 +3,9 @@
 // list is rebuilt every frame from the career.
 //
 // Stand-ins until their screens come (club management screens): buildMarket
-// and openKits (no list built, screen 62 stored), g_mkTab and g_stTab. The
-// supporters tile opens the supporters' stand-in screen (career-mode screens).
+// (no list built), g_mkTab and g_stTab. The kits tile opens the kits screen
+// (kits.h). The supporters tile opens the supporters' stand-in screen
+// (career-mode screens).
 #pragma once
 
 #include <string>
@@ -36,7 +37,6 @@ extern ClubMenuHooks g_clubMenuHooks;
 extern const ClubMenuHooks CLUB_MENU_HOOKS;
 
 void buildMarket();
-void openKits();
 
 // The kits may change: the season is finished, or the user's club has played
 // no league fixture of it. False without a user club.

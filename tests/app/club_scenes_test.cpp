@@ -12,6 +12,7 @@
 #include "app/career_screens/hub.h"
 #include "app/club_screens/player_card.h"
 #include "app/club_screens/club_menu.h"
+#include "app/club_screens/kits.h"
 #include "app/club_screens/stadium_screen.h"
 #include "app/club_screens/staff_screen.h"
 #include "app/test_harness.h"
@@ -80,6 +81,13 @@ void brestPositions() {
 void newCareer() {
     EXPECT_EQ(userPlayed(), 0);
     EXPECT_LT(g_pending.first, 0) << "nothing pending";
+}
+
+void kitsOfANewCareer() {
+    EXPECT_TRUE(g_needAdvance);
+    EXPECT_EQ(userPlayed(), 0);
+    EXPECT_TRUE(kitsEditable());
+    EXPECT_EQ(g_kitRow, 0);
 }
 
 template <int tab>
@@ -176,6 +184,8 @@ const ClubScene SCENES[] = {
     {"role-player", "en", SCR_PLAYER, "Stade Brestois 29", brestPositions},
     {"training", "fr", SCR_TRAINING, "Paris Saint-Germain", sixPlayed},
     {"training", "en", SCR_TRAINING, "Paris Saint-Germain", sixPlayed},
+    {"kits", "fr", SCR_KITS, "Stade Brestois 29", kitsOfANewCareer},
+    {"kits", "en", SCR_KITS, "Stade Brestois 29", kitsOfANewCareer},
 };
 
 INSTANTIATE_TEST_SUITE_P(Club, ClubScenes, ::testing::ValuesIn(SCENES),
