@@ -1,9 +1,5 @@
 // The national cups of the career's pyramids other than France, and the extra
 // cups of the competitions editor.
-//
-// Placeholders until these cups are built:
-//   Career::startForeignCups   creates nothing
-//   Career::startEditorCups    creates nothing
 #pragma once
 
 struct Competition;

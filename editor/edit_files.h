@@ -3,11 +3,8 @@
 // file, and the staff file. Their lines are read by editor/edit_lines.
 //
 // Every save rewrites its file whole through a temporary file and answers
-// whether it succeeded; the screens show the outcome.
-//
-// Placeholder in this file: loadCompEdits reads nothing yet (the competition
-// edits file arrives with the competition editor), so the player's
-// geography, pyramids and cup rules stay as the build left them.
+// whether it succeeded; the screens show the outcome. The competition edits
+// file is editor/compedit's.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +26,6 @@ std::string customClubsText(const World& world);    // the file's bytes for the 
 // The away kit the club editor gives: the home colours swapped (white when the
 // shirt and second colours are one), the home pattern.
 void deriveAwayKit(Team& team);
-
-void loadCompEdits();            // custom regions, districts, pyramids, cup rules (placeholder)
 
 // Player and president file ----------------------------------------------------------
 // One P line: a squad place of a club, keyed by the club's exact name.

@@ -26,7 +26,8 @@ TARGETS=(
   "fuzz_container 60 tests/career/data/seeds/container/*"
   "fuzz_reader 60 tests/career/data/seeds/reader/*"
   "fuzz_load 60 tests/career/data/seeds/load/*"
-  "edit_files_fuzz 30 tests/editor/data/seeds/*"
+  "edit_files_fuzz 30 tests/editor/data/seeds/clubs.txt tests/editor/data/seeds/players.txt tests/editor/data/seeds/staff.txt"
+  "comp_edits_fuzz 30 tests/editor/data/seeds/competitions.txt"
 )
 REGRESSIONS=(tests/platform/data/hostile/*)
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "editor/compedit.h"
 #include "editor/edit_files.h"
 #include "world/geography.h"
 #include "world/pyramid.h"
@@ -239,7 +240,8 @@ int dbClubIndex(const char* key) {
 //   buildBasePyramids   French, overseas, youth, foreign and women's pyramids
 //   loadCustomClubs     the clubs edit file (the player's clubs and changes to
 //                       the built-in ones, which keep their table names)
-//   loadCompEdits       the competitions edit file (reads nothing yet)
+//   loadCompEdits       the competitions edit file (the player's geography,
+//                       pyramids, cup rules and extra cups)
 //   assignDistricts     districts of the French clubs
 //   applyPresidents     president lines of the player edit file
 void World::build() {
@@ -277,7 +279,7 @@ void World::build() {
     for (const Team& t : teams) builtinNames.push_back(t.name);
 
     loadCustomClubs(*this);
-    loadCompEdits();
+    loadCompEdits(*this);
     assignDistricts(*this);
     applyPresidents(*this);
 }

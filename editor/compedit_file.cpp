@@ -1,0 +1,445 @@
+// The competition edits file: its reader, applied to the base pyramids while
+// the world is built, and its writer.
+//
+// Lines, in the order the writer puts them:
+//   # comment (the header first)
+//   REGION|nation|id|name
+//   DISTRICT|nation|id|region|name
+//   PYR|key|divisions                      then per division: TIER, its CLUBS
+//   TIER|index|name|promoted|relegated|playoff kind|tie-break|win points|meetings|
+//        no reserves|scope|group count|group size|draw points|loss points|forfeit points
+//   CLUBS|division|pool key|club;club;...
+//   CUP|key|played|extra time|neutral final|European place|clubs
+//   XCUP|id|nation|name|scope|area|top division|bottom division|clubs|qualification|
+//        active|extra time|neutral final
+// A pyramid's section is applied once it is over (at the next PYR, CUP or
+// XCUP line or the end of the file), so REGION and DISTRICT lines anywhere
+// before that count for it.
+#include <algorithm>
+#include <unordered_map>
+
+#include "editor/compedit.h"
+#include "editor/edit_lines.h"
+#include "editor/geo_names.h"
+#include "editor/pyramid_edit.h"
+#include "platform/paths.h"
+#include "world/text.h"
+#include "world/world.h"
+
+namespace {
+
+const char* const HEADER = "# Compétitions, régions, districts et coupes personnalisés (Zorvane)";
+
+constexpr int MAX_COUNT = 99;           // promoted, relegated; divisions of a club list; extra-cup divisions
+constexpr int MAX_PLAYOFF_KIND = 3;     // 0 none, 1 barrage, 2 play-offs, 3 ladder
+constexpr int MAX_TIE_BREAK = 5;
+constexpr int MAX_GROUPS = 64;
+constexpr int MAX_GROUP_SIZE = 999;
+constexpr int MAX_CUP_CLUBS = 512;
+constexpr int MAX_QUALIFICATION = 5;
+constexpr int OLD_TIER_FIELDS = 10;     // a TIER line without scope, groups and the other points
+constexpr int TIER_FIELDS = 16;
+
+// One CLUBS line of the pending section.
+struct ClubList {
+    int division = 0;
+    int key = 0;
+    std::vector<std::string> names;
+    int line = 0;
+};
+
+// The pyramid section being read: applied when it ends.
+struct Section {
+    int pyramid = -1;                   // index in g_basePyramids; -1 none (lines skipped)
+    bool structural = false;            // its divisions may be replaced
+    std::vector<TierConf> tiers;
+    std::vector<ClubList> lists;
+};
+
+int clampTo(int64_t v, int lo, int hi) { return (int)std::clamp<int64_t>(v, lo, hi); }
+
+// Fields first..last as whole numbers; the refusal when one is not.
+std::string readNumbers(const std::vector<std::string>& f, size_t first, size_t last, std::vector<int64_t>& out) {
+    out.clear();
+    for (size_t i = first; i <= last; ++i) {
+        const std::optional<int64_t> v = editInt(f[i]);
+        if (!v) return fmt("field %zu is not a number", i + 1);
+        out.push_back(*v);
+    }
+    return {};
+}
+
+// A name as the file holds it: the separators of its lines and fields become spaces.
+std::string fileName(const std::string& name) {
+    std::string out = name;
+    for (char& c : out)
+        if (c == '|' || c == ';' || c == '\n' || c == '\r') c = ' ';
+    return out;
+}
+
+bool hasGeography(const std::string& key) { return g_regions.count(key) || g_districts.count(key); }
+
+struct CompEditsReader {
+    World& world;
+    Section section;
+    std::unordered_map<int, std::vector<int32_t>> nationClubs;   // nation -> its first teams, world order
+    bool nationClubsMade = false;
+
+    const std::vector<int32_t>& clubsOfNation(int nation) {
+        if (!nationClubsMade) {
+            nationClubsMade = true;
+            for (int i = 0; i < (int)world.teams.size(); ++i) {
+                const Team& t = world.teams[i];
+                if (t.kind == 1 && t.parent < 0 && t.nation >= 0) nationClubs[t.nation].push_back(i);
+            }
+        }
+        static const std::vector<int32_t> none;
+        auto it = nationClubs.find(nation);
+        return it == nationClubs.end() ? none : it->second;
+    }
+
+    std::string line(const EditLine& line);
+    std::string region(const std::vector<std::string>& f);
+    std::string district(const std::vector<std::string>& f);
+    std::string pyramid(const std::vector<std::string>& f);
+    std::string tier(const std::vector<std::string>& f);
+    std::string clubs(const EditLine& line);
+    std::string cup(const std::vector<std::string>& f);
+    std::string extraCup(const std::vector<std::string>& f);
+    void apply();
+    void applyStructure(Pyramid& p);
+    void applyRules(Pyramid& p);
+};
+
+std::string CompEditsReader::line(const EditLine& l) {
+    const std::vector<std::string>& f = l.fields;
+    const size_t n = f.size();
+    const std::string& tag = f[0];
+    if (!tag.empty() && tag[0] == '#') return {};
+    if (tag == "REGION" && n >= 4) return region(f);
+    if (tag == "DISTRICT" && n >= 5) return district(f);
+    if (tag == "PYR" && n >= 3) return pyramid(f);
+    if (tag == "TIER" && n >= (size_t)OLD_TIER_FIELDS) return tier(f);
+    if (tag == "CLUBS" && n >= 3) return clubs(l);
+    if (tag == "CUP" && n >= 5) return cup(f);
+    if (tag == "XCUP" && n >= 13) return extraCup(f);
+    return "no line of a known kind with its fields";
+}
+
+std::string CompEditsReader::region(const std::vector<std::string>& f) {
+    std::vector<int64_t> v;
+    if (std::string refused = readNumbers(f, 2, 2, v); !refused.empty()) return refused;
+    if (v[0] < 0 || v[0] > MAX_GEO_ID) return fmt("region %lld outside 0..%d", (long long)v[0], MAX_GEO_ID);
+    std::map<int, std::string>& regions = g_regions[editText(f[1])];
+    if (!regions.count((int)v[0]) && (int)regions.size() >= MAX_GEO_ENTRIES)
+        return fmt("more than %d regions", MAX_GEO_ENTRIES);
+    regions[(int)v[0]] = editName(f[3]);
+    return {};
+}
+
+std::string CompEditsReader::district(const std::vector<std::string>& f) {
+    std::vector<int64_t> v;
+    if (std::string refused = readNumbers(f, 2, 3, v); !refused.empty()) return refused;
+    if (v[0] < 0 || v[0] > MAX_GEO_ID) return fmt("district %lld outside 0..%d", (long long)v[0], MAX_GEO_ID);
+    if (v[1] < 0 || v[1] > MAX_GEO_ID) return fmt("region %lld outside 0..%d", (long long)v[1], MAX_GEO_ID);
+    std::map<int, std::pair<int, std::string>>& districts = g_districts[editText(f[1])];
+    if (!districts.count((int)v[0]) && (int)districts.size() >= MAX_GEO_ENTRIES)
+        return fmt("more than %d districts", MAX_GEO_ENTRIES);
+    districts[(int)v[0]] = {(int)v[1], editName(f[4])};
+    return {};
+}
+
+std::string CompEditsReader::pyramid(const std::vector<std::string>& f) {
+    apply();
+    for (int i = (int)g_basePyramids.size() - 1; i >= 0; --i) {
+        const Pyramid& p = g_basePyramids[i];
+        if (p.key != f[1] || !pyrEditable(p)) continue;
+        section.pyramid = i;
+        section.structural = pyrStructEditable(p);
+        return {};
+    }
+    return "no editable pyramid of that key";
+}
+
+std::string CompEditsReader::tier(const std::vector<std::string>& f) {
+    if (section.pyramid < 0) return {};   // the section's PYR line was refused
+    const bool full = f.size() >= (size_t)TIER_FIELDS;
+    std::vector<int64_t> v;
+    if (std::string refused = readNumbers(f, 3, full ? TIER_FIELDS - 1 : OLD_TIER_FIELDS - 1, v); !refused.empty())
+        return refused;
+    TierConf t;
+    t.name = editText(f[2]);
+    t.promoted = clampTo(v[0], 0, MAX_COUNT);
+    t.relegated = clampTo(v[1], 0, MAX_COUNT);
+    t.playoffPlaces = clampTo(v[2], 0, MAX_PLAYOFF_KIND);
+    t.tieBreak = clampTo(v[3], 0, MAX_TIE_BREAK);
+    t.winPoints = clampTo(v[4], -10, 20);
+    t.meetings = clampTo(v[5], 1, 4);
+    t.noReserves = v[6] != 0;
+    if (full) {
+        t.scope = clampTo(v[7], SCOPE_NATIONAL, SCOPE_DISTRICT);
+        t.defaultGroups = clampTo(v[8], -1, MAX_GROUPS);
+        t.groupSize = clampTo(v[9], 2, MAX_GROUP_SIZE);
+        t.drawPoints = clampTo(v[10], -10, 20);
+        t.lossPoints = clampTo(v[11], -10, 20);
+        t.forfeitPoints = clampTo(v[12], -20, 20);
+    } else {
+        t.scope = SCOPE_NATIONAL;
+        t.defaultGroups = 1;
+        t.groupSize = 16;
+        t.drawPoints = 1;
+        t.lossPoints = 0;
+        t.forfeitPoints = 0;
+    }
+    section.tiers.push_back(std::move(t));
+    return {};
+}
+
+std::string CompEditsReader::clubs(const EditLine& l) {
+    if (section.pyramid < 0) return {};
+    const std::vector<std::string>& f = l.fields;
+    const bool keyed = f.size() >= 4;
+    std::vector<int64_t> v;
+    if (std::string refused = readNumbers(f, 1, keyed ? 2 : 1, v); !refused.empty()) return refused;
+    if (v[0] < 0 || v[0] > MAX_COUNT) return fmt("division %lld outside 0..%d", (long long)v[0], MAX_COUNT);
+    const int64_t key = keyed ? v[1] : 0;
+    if (key < 0 || key > MAX_GEO_ID) return fmt("pool key %lld outside 0..%d", (long long)key, MAX_GEO_ID);
+    if (!section.structural) return {};   // a section of rules only: its club lists are not used
+    ClubList list{(int)v[0], (int)key, {}, l.number};
+    for (std::string& name : splitOn(f[keyed ? 3 : 2].c_str(), ';'))
+        if (!name.empty()) list.names.push_back(std::move(name));
+    section.lists.push_back(std::move(list));
+    return {};
+}
+
+std::string CompEditsReader::cup(const std::vector<std::string>& f) {
+    apply();
+    const size_t n = f.size();
+    std::vector<int64_t> v;
+    if (std::string refused = readNumbers(f, 2, std::min<size_t>(n, 7) - 1, v); !refused.empty()) return refused;
+    const bool known = std::any_of(g_basePyramids.begin(), g_basePyramids.end(),
+                                   [&](const Pyramid& p) { return p.key == f[1]; });
+    if (!known) return "no pyramid of that key";
+    CupRule rule;
+    rule.played = v[0] != 0;
+    rule.extraTime = v[1] != 0;
+    rule.neutralFinal = v[2] != 0;
+    rule.europeanPlace = n >= 6 ? v[3] != 0 : 1;
+    rule.finalClubs = n >= 7 ? clampTo(v[4], 0, MAX_CUP_CLUBS) : 0;
+    g_cupRules[f[1]] = rule;
+    return {};
+}
+
+std::string CompEditsReader::extraCup(const std::vector<std::string>& f) {
+    apply();
+    std::vector<int64_t> id, v;
+    if (std::string refused = readNumbers(f, 1, 1, id); !refused.empty()) return refused;
+    if (std::string refused = readNumbers(f, 4, 12, v); !refused.empty()) return refused;
+    if (id[0] < 1 || id[0] > MAX_EDITOR_CUP_ID)
+        return fmt("cup id %lld outside 1..%d", (long long)id[0], MAX_EDITOR_CUP_ID);
+    if (v[1] < -1 || v[1] > MAX_GEO_ID) return fmt("area %lld outside -1..%d", (long long)v[1], MAX_GEO_ID);
+    if (editorCupById((int)id[0])) return fmt("cup id %lld repeated", (long long)id[0]);
+    if ((int)g_editorCups.size() >= MAX_EDITOR_CUPS) return fmt("more than %d extra cups", MAX_EDITOR_CUPS);
+    EditorCupDef cup;
+    cup.id = (int)id[0];
+    cup.nation = editText(f[2]);
+    cup.name = editName(f[3]);
+    cup.scope = clampTo(v[0], 0, 2);
+    cup.area = (int)v[1];
+    cup.topTier = clampTo(v[2], 0, MAX_COUNT);
+    cup.bottomTier = clampTo(v[3], cup.topTier, MAX_COUNT);
+    cup.finalClubs = clampTo(v[4], 2, MAX_CUP_CLUBS);
+    cup.qualification = clampTo(v[5], 0, MAX_QUALIFICATION);
+    cup.active = v[6] != 0;
+    cup.extraTime = v[7] != 0;
+    cup.neutralFinal = v[8] != 0;
+    g_editorCups.push_back(std::move(cup));
+    g_nextCupId = std::max(g_nextCupId, (int)id[0] + 1);
+    return {};
+}
+
+void CompEditsReader::applyRules(Pyramid& p) {
+    for (size_t j = 0; j < p.tiers.size(); ++j) {
+        TierConf t = section.tiers[j];
+        const TierConf& kept = p.tiers[j];
+        // The divisions' shape is the build's: only their rules change.
+        t.scope = kept.scope;
+        t.defaultGroups = kept.defaultGroups;
+        t.groupSize = kept.groupSize;
+        t.groupsBySize = kept.groupsBySize;
+        p.tiers[j] = std::move(t);
+    }
+}
+
+void CompEditsReader::applyStructure(Pyramid& p) {
+    std::unordered_map<std::string, int32_t> byName;
+    std::vector<int32_t> before;
+    for (const Pool& pool : p.pools)
+        for (int32_t t : pool.teams)
+            if (world.validTeam(t)) {
+                byName[world.teams[t].name] = t;
+                before.push_back(t);
+            }
+    for (int32_t t : clubsOfNation(World::nationIndex(p.key.c_str()))) byName[world.teams[t].name] = t;
+
+    p.tiers = std::move(section.tiers);
+    p.pools.clear();
+    for (int j = 0; j < (int)p.tiers.size(); ++j) {
+        const TierConf& conf = p.tiers[j];
+        for (int key : geoKeysFor(p, conf.scope)) {
+            Pool pool;
+            pool.tier = j;
+            pool.key = key;
+            pool.groupCount = std::max(1, conf.defaultGroups);
+            pool.groupSize = std::max(2, conf.groupSize);
+            p.pools.push_back(std::move(pool));
+        }
+    }
+
+    std::stable_sort(section.lists.begin(), section.lists.end(), [](const ClubList& a, const ClubList& b) {
+        return a.division != b.division ? a.division < b.division : a.key < b.key;
+    });
+    std::vector<char> placed(world.teams.size(), 0);
+    for (const ClubList& list : section.lists) {
+        if (!p.validTier(list.division)) {
+            logEditLine(COMP_EDITS_FILE, list.line, fmt("no division %d", list.division));
+            continue;
+        }
+        const int scope = p.tiers[list.division].scope;
+        const int key = scope == SCOPE_REGIONAL || scope == SCOPE_DISTRICT ? list.key : 0;
+        const int poolIndex = p.poolIndex(list.division, key);
+        if (poolIndex < 0) {
+            logEditLine(COMP_EDITS_FILE, list.line, fmt("no pool of key %d in division %d", key, list.division));
+            continue;
+        }
+        Pool& pool = p.pools[poolIndex];
+        for (const std::string& name : list.names) {
+            auto found = byName.find(name);
+            if (found == byName.end() || placed[found->second]) continue;
+            const int32_t t = found->second;
+            placed[t] = 1;
+            pool.teams.push_back(t);
+            if (scope == SCOPE_REGIONAL) world.teams[t].region = key;
+            if (scope == SCOPE_DISTRICT) world.teams[t].district = key;
+        }
+    }
+
+    // No club of the pyramid is lost: those no list names go to the bottom.
+    const int bottom = (int)p.tiers.size() - 1;
+    const bool national = p.tiers[bottom].scope == SCOPE_NATIONAL;
+    for (int32_t t : before) {
+        if (placed[t]) continue;
+        placed[t] = 1;
+        int index = p.poolIndex(bottom, national ? 0 : pyrKeyOf(p, bottom, t, world));
+        if (index < 0)
+            for (int i = 0; i < (int)p.pools.size() && index < 0; ++i)
+                if (p.pools[i].tier == bottom) index = i;
+        if (index >= 0) p.pools[index].teams.push_back(t);
+    }
+}
+
+void CompEditsReader::apply() {
+    if (section.pyramid >= 0) {
+        Pyramid& p = g_basePyramids[section.pyramid];
+        if (section.structural && !section.tiers.empty()) {
+            applyStructure(p);
+            pyrRelink(p, -1, false);   // the top promotes nobody, the bottom relegates nobody
+        }
+        else if (!section.tiers.empty() && section.tiers.size() == p.tiers.size()) applyRules(p);
+        refreshPools(p, world);
+        markPyrEdited(p.key);
+    }
+    section = Section();
+}
+
+// Forgets the previous file: no geography, edits, rules or cups, and the
+// editable pyramids as built kept aside.
+void resetCompEdits() {
+    g_origPyr.clear();
+    for (const Pyramid& p : g_basePyramids)
+        if (pyrEditable(p)) g_origPyr[p.key] = p;
+    g_cupRules.clear();
+    g_editedPyr.clear();
+    g_regions.clear();
+    g_districts.clear();
+    g_editorCups.clear();
+    g_nextCupId = 1;
+}
+
+void applyCompEdits(World& world, std::FILE* in) {
+    CompEditsReader reader{world, {}, {}, false};
+    forEachEditLine(in, COMP_EDITS_FILE, COMP_EDITS_LINE_MAX,
+                    [&reader](const EditLine& line) { return reader.line(line); });
+    reader.apply();
+    // The pyramids the file touches meet the geography it leaves; the others stay as built.
+    for (Pyramid& p : g_basePyramids)
+        if (pyrEditable(p) && (pyrEdited(p.key) || hasGeography(p.key))) pyrRefreshGeo(p, world);
+}
+
+std::string tierLine(int index, const TierConf& t) {
+    return fmt("TIER|%d|", index) + fileName(t.name) +
+           fmt("|%d|%d|%d|%d|%d|%d|%d|%d|%d|%d|%d|%d|%d\n", t.promoted, t.relegated, t.playoffPlaces, t.tieBreak,
+               t.winPoints, t.meetings, t.noReserves ? 1 : 0, t.scope, t.defaultGroups, t.groupSize, t.drawPoints,
+               t.lossPoints, t.forfeitPoints);
+}
+
+void appendSection(std::string& out, const Pyramid& p, const World& world) {
+    out += "PYR|" + cleanEditText(p.key) + fmt("|%d\n", (int)p.tiers.size());
+    for (int i = 0; i < (int)p.tiers.size(); ++i) {
+        out += tierLine(i, p.tiers[i]);
+        for (const Pool& pool : p.pools) {
+            if (pool.tier != i) continue;
+            out += fmt("CLUBS|%d|%d|", i, pool.key);
+            bool first = true;
+            for (int32_t t : pool.teams) {
+                if (!world.validTeam(t)) continue;
+                if (!first) out += ';';
+                out += fileName(world.teams[t].name);
+                first = false;
+            }
+            out += '\n';
+        }
+    }
+}
+
+}  // namespace
+
+void loadCompEdits(World& world) {
+    resetCompEdits();
+    std::FILE* in = std::fopen(COMP_EDITS_FILE, "rb");
+    if (!in) return;
+    applyCompEdits(world, in);
+    std::fclose(in);
+}
+
+void readCompEdits(World& world, std::FILE* in) {
+    resetCompEdits();
+    if (in) applyCompEdits(world, in);
+}
+
+std::string compEditsText(const World& world) {
+    std::string out = std::string(HEADER) + "\n";
+    for (const auto& [key, regions] : g_regions)
+        for (const auto& [id, name] : regions) out += "REGION|" + cleanEditText(key) + fmt("|%d|", id) + fileName(name) + "\n";
+    for (const auto& [key, districts] : g_districts)
+        for (const auto& [id, entry] : districts)
+            out += "DISTRICT|" + cleanEditText(key) + fmt("|%d|%d|", id, entry.first) + fileName(entry.second) + "\n";
+    // Only the editable pyramids are written: the overseas ones share the key
+    // "FRA" but the editor never changes them.
+    for (const Pyramid& p : g_basePyramids)
+        if (pyrEditable(p) && pyrEdited(p.key)) appendSection(out, p, world);
+    for (const auto& [key, r] : g_cupRules)
+        out += "CUP|" + cleanEditText(key) + fmt("|%d|%d|%d|%d|%d\n", r.played, r.extraTime, r.neutralFinal,
+                                                 r.europeanPlace, r.finalClubs);
+    for (const EditorCupDef& c : g_editorCups)
+        out += fmt("XCUP|%d|", c.id) + cleanEditText(c.nation) + "|" + fileName(c.name) +
+               fmt("|%d|%d|%d|%d|%d|%d|%d|%d|%d\n", c.scope, c.area, c.topTier, c.bottomTier, c.finalClubs,
+                   c.qualification, c.active, c.extraTime, c.neutralFinal);
+    return out;
+}
+
+bool saveCompEdits() {
+    if (writeFileReplacing(COMP_EDITS_FILE, compEditsText(g_world))) return true;
+    std::fprintf(stderr, "EDIT: could not write [%s]\n", COMP_EDITS_FILE);
+    return false;
+}

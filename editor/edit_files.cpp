@@ -1,3 +1,0 @@
-#include "editor/edit_files.h"
-
-void loadCompEdits() {}
