@@ -77,6 +77,16 @@ std::string fileName(const std::string& name) {
     return out;
 }
 
+// An empty pool of division `tier` as the file's divisions make them.
+Pool filePool(const Pyramid& p, int tier, int key) {
+    Pool pool;
+    pool.tier = tier;
+    pool.key = key;
+    pool.groupCount = std::max(1, p.tiers[tier].defaultGroups);
+    pool.groupSize = std::max(2, p.tiers[tier].groupSize);
+    return pool;
+}
+
 bool hasGeography(const std::string& key) { return g_regions.count(key) || g_districts.count(key); }
 
 struct CompEditsReader {
@@ -284,17 +294,8 @@ void CompEditsReader::applyStructure(Pyramid& p) {
 
     p.tiers = std::move(section.tiers);
     p.pools.clear();
-    for (int j = 0; j < (int)p.tiers.size(); ++j) {
-        const TierConf& conf = p.tiers[j];
-        for (int key : geoKeysFor(p, conf.scope)) {
-            Pool pool;
-            pool.tier = j;
-            pool.key = key;
-            pool.groupCount = std::max(1, conf.defaultGroups);
-            pool.groupSize = std::max(2, conf.groupSize);
-            p.pools.push_back(std::move(pool));
-        }
-    }
+    for (int j = 0; j < (int)p.tiers.size(); ++j)
+        for (int key : geoKeysFor(p, p.tiers[j].scope)) p.pools.push_back(filePool(p, j, key));
 
     std::stable_sort(section.lists.begin(), section.lists.end(), [](const ClubList& a, const ClubList& b) {
         return a.division != b.division ? a.division < b.division : a.key < b.key;
@@ -306,11 +307,14 @@ void CompEditsReader::applyStructure(Pyramid& p) {
             continue;
         }
         const int scope = p.tiers[list.division].scope;
-        const int key = scope == SCOPE_REGIONAL || scope == SCOPE_DISTRICT ? list.key : 0;
-        const int poolIndex = p.poolIndex(list.division, key);
+        const bool areas = scope == SCOPE_REGIONAL || scope == SCOPE_DISTRICT;
+        const int key = areas ? list.key : 0;
+        int poolIndex = p.poolIndex(list.division, key);
         if (poolIndex < 0) {
-            logEditLine(COMP_EDITS_FILE, list.line, fmt("no pool of key %d in division %d", key, list.division));
-            continue;
+            // A pool whose area is gone kept its clubs when written: so it does
+            // again (the refresh removes it if none of them is found).
+            p.pools.push_back(filePool(p, list.division, key));
+            poolIndex = (int)p.pools.size() - 1;
         }
         Pool& pool = p.pools[poolIndex];
         for (const std::string& name : list.names) {
@@ -323,6 +327,9 @@ void CompEditsReader::applyStructure(Pyramid& p) {
             if (scope == SCOPE_DISTRICT) world.teams[t].district = key;
         }
     }
+
+    std::stable_sort(p.pools.begin(), p.pools.end(),
+                     [](const Pool& a, const Pool& b) { return a.tier != b.tier ? a.tier < b.tier : a.key < b.key; });
 
     // No club of the pyramid is lost: those no list names go to the bottom.
     const int bottom = (int)p.tiers.size() - 1;

@@ -153,6 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkState();
     const std::string once = compEditsText(g_world);
     readText(once);
-    check(compEditsText(g_world) == once);
+    const std::string twice = compEditsText(g_world);
+    if (twice != once) std::fprintf(stderr, "written:\n%s\nwritten again:\n%s\n", once.c_str(), twice.c_str());
+    check(twice == once);
     return 0;
 }

@@ -64,7 +64,6 @@ struct CompEditsFile : ::testing::Test {
             for (int c = 0; c < 3; ++c) pool.teams.push_back(club("GER", fmt("Verein %c", 'A' + 3 * t + c)));
             ger.pools.push_back(pool);
         }
-        g_world.teams[ger.pools[0].teams[2]].name = "Verein | Strich";
         club("GER", "Verein Neu");                                   // of the nation, in no division
         const int reserve = club("GER", "Verein Reserve");
         g_world.teams[reserve].parent = ger.pools[0].teams[0];
@@ -324,7 +323,6 @@ TEST_F(CompEditsFile, RulesOnlySectionsKeepTheShapeOfTheirDivisions) {
 }
 
 TEST_F(CompEditsFile, WritingThenReadingGivesTheSameEdits) {
-    g_world.teams[ger().pools[0].teams[2]].name = "Verein C";
     const std::vector<Pyramid> built = g_basePyramids;
     const World builtWorld = g_world;
     geoAddRegion("GER", "Nord");
@@ -383,6 +381,7 @@ TEST_F(CompEditsFile, WritingThenReadingGivesTheSameEdits) {
 }
 
 TEST_F(CompEditsFile, AClubNameHoldingTheFieldSeparatorNoLongerMatches) {
+    g_world.teams[ger().pools[0].teams[2]].name = "Verein | Strich";
     markPyrEdited("GER");
     const std::string text = compEditsText(g_world);
     EXPECT_NE(text.find("Verein   Strich"), std::string::npos);
@@ -404,6 +403,25 @@ TEST_F(CompEditsFile, ClubListsOutsideTheirBoundsAreRefused) {
     ASSERT_EQ(names.size(), 15u);
     EXPECT_EQ(names[0], "Verein E");   // the list of three fields, key 0
     EXPECT_EQ(names[1], "Verein F");
+}
+
+TEST_F(CompEditsFile, APoolWhoseRegionIsGoneKeepsItsClubsThroughTheFile) {
+    geoAddRegion("GER", "Nord");
+    geoAddRegion("GER", "Süd");
+    for (int t : ger().pools[4].teams) g_world.teams[t].region = 1;
+    pyrSetTierScope(ger(), 4, SCOPE_REGIONAL);
+    ASSERT_TRUE(geoDeleteRegion("GER", 1));
+    pyrRefreshGeo(ger());
+    const int south = ger().poolIndex(4, 1);
+    ASSERT_GE(south, 0);
+    const std::vector<int32_t> clubs = ger().pools[south].teams;
+    ASSERT_EQ(clubs.size(), 3u);
+    markPyrEdited("GER");
+    const std::string text = compEditsText(g_world);
+    readText(text);
+    ASSERT_GE(ger().poolIndex(4, 1), 0);
+    EXPECT_EQ(ger().pools[ger().poolIndex(4, 1)].teams, clubs);
+    EXPECT_EQ(compEditsText(g_world), text);
 }
 
 }  // namespace
