@@ -236,10 +236,10 @@ TestScene g_testScenes[] = {
     {"fiche3", SCENE_CLUB_SCREENS, nullptr},  // 224
     {"stadium", SCENE_CLUB_SCREENS, sceneClubLaval},  // 225
     {"stadium2", SCENE_CLUB_SCREENS, sceneClubLaval},  // 226
-    {"stadium3", SCENE_CLUB_SCREENS, nullptr},  // 227
-    {"stadium4", SCENE_CLUB_SCREENS, nullptr},  // 228
-    {"stadium6", SCENE_CLUB_SCREENS, nullptr},  // 229
-    {"stadium7", SCENE_CLUB_SCREENS, nullptr},  // 230
+    {"stadium3", SCENE_CLUB_SCREENS, sceneClubLaval},  // 227
+    {"stadium4", SCENE_CLUB_SCREENS, sceneClubLaval},  // 228
+    {"stadium6", SCENE_CLUB_SCREENS, sceneClubLaval},  // 229
+    {"stadium7", SCENE_CLUB_SCREENS, sceneClubLaval},  // 230
     {"stadcrash", SCENE_CLUB_SCREENS, sceneClubLaval},  // 231
     {"cuphub", SCENE_CLUB_SCREENS, nullptr},  // 232
     {"nego", SCENE_CLUB_SCREENS, nullptr},  // 233

@@ -61,7 +61,7 @@ void sceneCareerOpt(const std::string& name);  // "careeropt" (Brest), "copt" (t
 void sceneClubParis(const std::string& name);   // "clubmenu", "staff", "reserves", "referees" (next fixture pending), "finance2"
 void sceneClubRennes(const std::string& name);  // "clubmenu2", "academy": three offers received
 void sceneClubBrest(const std::string& name);   // "u19res": the reserves screen
-// "finance", "finance3", "stadium", "stadium2", "stadcrash": up to 14 fixtures simulated
+// "finance", "finance3", "stadium" .. "stadium7", "stadcrash": up to 14 fixtures simulated
 void sceneClubLaval(const std::string& name);
 void scenePlayerCard(const std::string& name);  // "player", "role-player": the card of a Brest player
 void sceneTrainingClub(const std::string& name);  // "training": Paris after up to six fixtures

@@ -63,10 +63,12 @@ void sceneClubBrest(const std::string&) {
 }
 
 // Laval, after up to fourteen of the user's fixtures: the finance screen; the
-// stadium screen on its stands tab, on its equipment tab, and on its stands
-// tab with a row selected past the last stand ("stadcrash").
+// stadium screen on each of its tabs ("stadium" the stands, "stadium2" the
+// equipment, "stadium3" the shop, "stadium4" the sponsors, "stadium6" the
+// turf worn down to 18 %, "stadium7" the land), and on its stands tab with a
+// row selected past the last stand ("stadcrash").
 void sceneClubLaval(const std::string& name) {
-    clubCareer("Stade Lavallois");
+    const int club = clubCareer("Stade Lavallois");
     simulateUserFixtures(14);
     g_needAdvance = true;
     openHub();
@@ -75,7 +77,11 @@ void sceneClubLaval(const std::string& name) {
         return;
     }
     g_screen = SCR_STADIUM;
-    g_stTab = name == "stadium2" ? 1 : 0;
+    const char* const tabs[] = {"stadium", "stadium2", "stadium3", "stadium4", "", "stadium6", "stadium7"};
+    g_stTab = 0;
+    for (int t = 0; t < NUM_STADIUM_TABS; ++t)
+        if (name == tabs[t]) g_stTab = t;
+    if (name == "stadium6") g_world.teams[club].stadiumInfo.turfQuality = 18;
     if (name == "stadcrash") g_stSel = 8;
 }
 

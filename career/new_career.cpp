@@ -7,6 +7,7 @@
 
 #include "career/career.h"
 #include "career/club_start.h"
+#include "club/gate.h"
 #include "world/world.h"
 
 void Career::resetV7() {
@@ -143,6 +144,7 @@ void Career::newClubCareer(int team, int startYear) {
     userTeam = team;
     year = startYear;
     pyramids = g_basePyramids;
+    g_lastGate = LastGate{};  // another career's last home match
 
     seasonSummaries.clear();
     pendingClubs.clear();

@@ -181,13 +181,18 @@ int64_t stadiumUpkeep(const Team& t, int month) {
     return upkeep + annexes;
 }
 
-// A French club below the capacity its division requires pays a fine.
-void capacityFine(Career& c, int club) {
+// The league level of a club of the French senior pyramids, -1 for any other.
+int frenchLevel(const Career& c, int club) {
     int p = -1;
     const int tier = c.tierOfTeam(club, &p);
-    if (tier < 0 || p < 0 || c.pyramids[p].key != "FRA") return;
-    const int level = tier + pyramidLevelShift(c.pyramids[p]);
-    const int required = minCapacity(level);
+    if (tier < 0 || p < 0 || c.pyramids[p].key != "FRA") return -1;
+    return tier + pyramidLevelShift(c.pyramids[p]);
+}
+
+// A French club below the capacity its division requires pays a fine.
+void capacityFine(Career& c, int club) {
+    const int level = frenchLevel(c, club);
+    const int required = requiredCapacity(c, club);
     if (required <= 0 || stadiumCapacity(g_world.teams[club].stadiumInfo) >= required) return;
     const int fine = level <= 1 ? 50 : level == 2 ? 15 : level <= 4 ? 3 : 1;
     c.manager.cash -= fine;
@@ -195,6 +200,11 @@ void capacityFine(Career& c, int club) {
 }
 
 }  // namespace
+
+int requiredCapacity(const Career& c, int club) {
+    const int level = frenchLevel(c, club);
+    return level >= 0 ? minCapacity(level) : 0;
+}
 
 bool worksOnStand(int kind) {
     return kind == WORKS_ENLARGE || kind == WORKS_COVER || kind == WORKS_VIP || kind == WORKS_SEATS;

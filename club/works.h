@@ -28,6 +28,9 @@ bool townHallShares(int team, int kind);
 // (truncated) when the town hall shares the works. Both the works
 // confirmation and Career::startProject charge this.
 int64_t projectCharge(int team, int kind, int stand, int amount);
+// The places the club's division requires, as the monthly fine enforces them
+// (French senior divisions); 0 where nothing is required.
+int requiredCapacity(const Career& career, int club);
 
 // The user club's stadium month: works that end, turf regrowth, running costs
 // and upkeep, the town hall's answer, the shop's month, naming income and the

@@ -111,6 +111,14 @@ void stadiumToast(const std::string& text) {
     g_toastT = TOAST_SECONDS;
 }
 
+void stadiumSection(const std::string& text, int y) {
+    drawTextPx(text, 14, y, 10, C_HI);
+    const int x = textWidth(text, 10) + 18;
+    DrawRectangle(x, y + 5, std::max(0, 626 - x), 1, Color{240, 200, 60, 120});
+}
+
+void operationToast(bool ok, const char* success, const std::string& err) { stadiumToast(ok ? std::string(success) : err); }
+
 void confirmWorks(int kind, int stand, int amount) {
     if (!userClub()) return;
     const int club = g_career.userTeam;
@@ -124,7 +132,8 @@ void confirmWorks(int kind, int stand, int amount) {
                    p.stand = stand;
                    p.amount = amount;
                    std::string err;
-                   stadiumToast(g_career.startProject(p, err) ? std::string("Travaux lancés") : err);
+                   const bool ok = g_career.startProject(p, err);
+                   operationToast(ok, "Travaux lancés", err);
                },
                "Lancer", "Annuler", nullptr);
 }
@@ -166,8 +175,11 @@ void screenStadium() {
     switch (g_stTab) {
     case 0: stadiumStandsTab(club); break;
     case 1: stadiumEquipmentTab(club); break;
+    case 2: stadiumShopTab(club); break;
+    case 3: stadiumSponsorsTab(club); break;
     case 4: stadiumWorksTab(); break;
-    default: drawFooter("LB/RB : onglet   Retour"); break;
+    case 5: stadiumTurfTab(club); break;
+    default: stadiumLandTab(club); break;
     }
     if (IN.back) g_screen = SCR_CLUB_MENU;
 }

@@ -3,13 +3,12 @@
 // "Travaux", "Pelouse" and "Foncier". The frame every tab shares (header, tab
 // bar, tab keys, return to the club menu), the stands tab and the works
 // confirmation live in stadium_screen.cpp; the equipment and works tabs in
-// stadium_equipment.cpp.
+// stadium_equipment.cpp, the shop in stadium_shop.cpp, the sponsors in
+// stadium_sponsors.cpp, the turf and land tabs in stadium_ground.cpp.
 //
-// Until the shop, sponsors, turf and land tabs are built (club management
-// screens), tabs 2, 3, 5 and 6 draw their footer only. The supporters
-// screen's entry to this screen comes with the supporters screen (career-mode
-// screens); in the sporting-director career the shell shows that career's hub
-// instead.
+// The supporters screen's entry to this screen comes with the supporters
+// screen (career-mode screens); in the sporting-director career the shell
+// shows that career's hub instead.
 //
 // Openers store 0 in g_stTab (club_menu.h), then screen 31. Without a user
 // club the screen returns to the hub.

@@ -2,6 +2,7 @@
 // the screen's own files.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "club/stadium.h"
@@ -16,9 +17,32 @@ inline constexpr Color GAUGE_BACK{0, 0, 0, 120};
 
 // A toast of the screen, shown 2.5 seconds.
 void stadiumToast(const std::string& text);
+// A section heading in gold at (14, y) and its rule on the right up to x 626.
+void stadiumSection(const std::string& text, int y);
+// The toast of an operation: `success` when it went through, else its refusal.
+void operationToast(bool ok, const char* success, const std::string& err);
 
 // Each tab draws its content, handles its input and draws its footer; `club`
 // is the user's club, its stadium block initialised.
 void stadiumStandsTab(int club);
 void stadiumEquipmentTab(int club);
 void stadiumWorksTab();
+void stadiumShopTab(int club);
+// The online shop's development confirmed, at `cost` euros: refused with
+// "Budget insuffisant" when the cash would fall below 0.
+void developOnlineShop(int club, int64_t cost);
+void stadiumSponsorsTab(int club);
+// The shirt sponsor offered to the club for a contract of `seasons` (1..4):
+// the same all season, another one the next year.
+struct ShirtOffer {
+    const char* name;
+    int64_t perSeason;  // k EUR
+};
+ShirtOffer shirtSponsorOffer(int club, int seasons);
+bool professionalSponsor(const std::string& name);  // one of the sponsors professional clubs draw
+// Stores a naming name, cut to 31 bytes at a character boundary.
+void setNamingName(StadiumInfo& info, const std::string& name);
+void stadiumTurfTab(int club);
+int turfGaugeFill(int quality);           // opaque columns of the 592-column gauge
+const char* turfEffectText(int quality);  // what the pitch does to the ball
+void stadiumLandTab(int club);

@@ -306,12 +306,16 @@ void finishMatchToResult() {
     audioWalkoutStop();
     g_post = PostInfo();
     const Match& m = *g_match;
+    // The record clears the last home gate to see whether this match books
+    // one; an away match puts the last one back.
+    const LastGate lastHome = g_lastGate;
     fillRecord(m);
     countAppearances(m);
     if (m.setup.secondLeg) g_post.aggregate = aggregateLine(m.setup, g_post.homeScore, g_post.awayScore,
                                                             g_post.homePens, g_post.awayPens);
     const bool career = g_mctx.career;
     if (career) storeCareerResult(m);
+    if (g_lastGate.spectators < 0) g_lastGate = lastHome;
     releaseMatch();
     const bool cupNews = makeArticle(g_post);
     if (career && !g_articleTitle.empty()) g_career.season.news.push_back(NEWS_PRESS + g_articleTitle);

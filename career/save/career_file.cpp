@@ -9,6 +9,7 @@
 #include "career/save/container.h"
 #include "career/save/profile.h"
 #include "career/save/raw_save.h"
+#include "club/gate.h"
 
 namespace {
 
@@ -67,9 +68,12 @@ bool Career::save(const std::string& path) const {
 }
 
 bool Career::load(const std::string& path) {
-    if (tryLoad(*this, path)) return true;
+    bool loaded = tryLoad(*this, path);
     const std::string bak = path + ".bak";
-    if (!fileExists(bak)) return false;
-    std::fprintf(stderr, "Sauvegarde illisible : chargement de la copie de secours %s\n", bak.c_str());
-    return tryLoad(*this, bak);
+    if (!loaded && fileExists(bak)) {
+        std::fprintf(stderr, "Sauvegarde illisible : chargement de la copie de secours %s\n", bak.c_str());
+        loaded = tryLoad(*this, bak);
+    }
+    if (loaded) g_lastGate = LastGate{};  // the gate of the career left behind
+    return loaded;
 }

@@ -96,6 +96,11 @@ void onTab() {
     EXPECT_EQ(g_stTab, tab);
 }
 
+void wornTurf() {
+    onTab<5>();
+    EXPECT_EQ(g_world.teams[g_career.userTeam].stadiumInfo.turfQuality, 18);
+}
+
 void rowPastTheStands() {
     onTab<0>();
     EXPECT_EQ(g_stSel, 8);
@@ -176,6 +181,14 @@ const ClubScene SCENES[] = {
     {"stadium", "en", SCR_STADIUM, "Stade Lavallois", onTab<0>},
     {"stadium2", "fr", SCR_STADIUM, "Stade Lavallois", onTab<1>},
     {"stadium2", "en", SCR_STADIUM, "Stade Lavallois", onTab<1>},
+    {"stadium3", "fr", SCR_STADIUM, "Stade Lavallois", onTab<2>},
+    {"stadium3", "en", SCR_STADIUM, "Stade Lavallois", onTab<2>},
+    {"stadium4", "fr", SCR_STADIUM, "Stade Lavallois", onTab<3>},
+    {"stadium4", "en", SCR_STADIUM, "Stade Lavallois", onTab<3>},
+    {"stadium6", "fr", SCR_STADIUM, "Stade Lavallois", wornTurf},
+    {"stadium6", "en", SCR_STADIUM, "Stade Lavallois", wornTurf},
+    {"stadium7", "fr", SCR_STADIUM, "Stade Lavallois", onTab<6>},
+    {"stadium7", "en", SCR_STADIUM, "Stade Lavallois", onTab<6>},
     {"stadcrash", "fr", SCR_STADIUM, "Stade Lavallois", rowPastTheStands},
     {"stadcrash", "en", SCR_STADIUM, "Stade Lavallois", rowPastTheStands},
     {"player", "fr", SCR_PLAYER, "Stade Brestois 29", brestCard},
