@@ -2,8 +2,11 @@
 // managed career of Stade Lavallois. What each tab's frame works out besides
 // drawing (aim under 1 ms each): the header, the stands tab with its forecasts
 // and works prices in the top view and in the 3D view (the stands' geometry),
-// the equipment tab's levels and prices, the works tab's rows. Then whole
-// frames drawn into a headless canvas, the 3D view's among them.
+// the equipment tab's levels and prices, the works tab's rows, the shop's
+// fifteen rows, the sponsors' offers and club figures, the turf's wrapped
+// texts and costs, the land's prices. Then whole frames of every tab drawn
+// into a headless canvas, the 3D view and the turf gauge's 592 columns among
+// them.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,14 +15,19 @@
 
 #include "app/club_screens/club_menu.h"
 #include "app/club_screens/stadium_screen.h"
+#include "app/club_screens/stadium_tabs.h"
+#include "app/text_utils.h"
 #include "app/club_screens/stadium_views.h"
 #include "bench/support/drawn_frames.h"
 #include "bench/support/mid_season.h"
 #include "career/career.h"
+#include "club/contracts.h"
 #include "club/manager.h"
+#include "club/merch.h"
 #include "club/money.h"
 #include "club/stadium.h"
 #include "club/works.h"
+#include "world/economy.h"
 #include "world/text.h"
 #include "world/world.h"
 
@@ -122,20 +130,99 @@ void BM_StadiumWorksTabWork(benchmark::State& state) {
 }
 BENCHMARK(BM_StadiumWorksTabWork)->Unit(benchmark::kMicrosecond);
 
+// The shop tab: the header's sums and each product row's texts and colour.
+void BM_StadiumShopTabWork(benchmark::State& state) {
+    MidSeason season(CLUB);
+    const int club = g_career.userTeam;
+    const Team& t = g_world.teams[club];
+    if (!t.merch.initialised) initMerch(club);
+    const Merch& mc = t.merch;
+    for (auto _ : state) {
+        headerWork(t.stadiumInfo);
+        int64_t products = (int64_t)mc.shirtRevenue + mc.onlineRevenue;
+        for (int32_t p : mc.profit) products += p;
+        benchmark::DoNotOptimize("Ventes de la saison : " + money(g_career.manager.shopIncome) + "   (produits : " +
+                                 money(products / 1000) + ")");
+        benchmark::DoNotOptimize("Développer : " + money(60));
+        for (int r = 0; r < NUM_MERCH + 1; ++r) {
+            const int price = r == 0 ? t.stadiumInfo.shirtPrice : mc.prices[r - 1];
+            const int ref = r == 0 ? shirtRefPrice(t.status) : merchRefPrice(r - 1, t.status);
+            benchmark::DoNotOptimize(r == 0 ? std::string("Maillot officiel") : std::string(merchName(r - 1)));
+            benchmark::DoNotOptimize(price > 1.3 * ref);
+            benchmark::DoNotOptimize(fmt("%d EUR", price) + fmt("%d", ref));
+            benchmark::DoNotOptimize(fmt("%d", (int)(r == 0 ? mc.shirtsSold : mc.unitsSold[r - 1])));
+            benchmark::DoNotOptimize(money((r == 0 ? mc.shirtRevenue : mc.profit[r - 1]) / 1000));
+        }
+    }
+}
+BENCHMARK(BM_StadiumShopTabWork)->Unit(benchmark::kMicrosecond);
+
+// The sponsors tab: the shirt offer, the naming offer and the club's figures.
+void BM_StadiumSponsorsTabWork(benchmark::State& state) {
+    MidSeason season(CLUB);
+    const int club = g_career.userTeam;
+    const Team& t = g_world.teams[club];
+    const ManagerState& m = g_career.manager;
+    int64_t offer = 0;
+    for (auto _ : state) {
+        headerWork(t.stadiumInfo);
+        const ShirtOffer o = shirtSponsorOffer(club, 2);
+        offer = o.perSeason;
+        benchmark::DoNotOptimize(fmt("Offre : %s - ", o.name) + money(o.perSeason) + " par an");
+        benchmark::DoNotOptimize("Offre d'un sponsor pour donner son nom au stade : " + money(g_career.namingOffer()));
+        benchmark::DoNotOptimize(money(m.gateIncome) + money(m.stadiumCosts) + statusName(t.status));
+        benchmark::DoNotOptimize(requiredCapacity(g_career, club));
+        const int reputation = teamReputation(club);
+        benchmark::DoNotOptimize(fmt("Réputation du club : %d / 100 (%s)", reputation, reputationLabel(reputation)));
+        benchmark::DoNotOptimize(g_career.selectedCountryCode() == "FRA");
+    }
+    state.counters["offer_k"] = (double)offer;
+}
+BENCHMARK(BM_StadiumSponsorsTabWork)->Unit(benchmark::kMicrosecond);
+
+// The turf tab: the state line, the wrapped texts and the two costs.
+void BM_StadiumTurfTabWork(benchmark::State& state) {
+    MidSeason season(CLUB);
+    const StadiumInfo& s = ensureStadium(g_career.userTeam);
+    for (auto _ : state) {
+        headerWork(s);
+        benchmark::DoNotOptimize(turfGaugeFill(s.turfQuality));
+        benchmark::DoNotOptimize(fmt("État : %s (%d %%)", turfStateName(s.turfQuality), (int)s.turfQuality));
+        benchmark::DoNotOptimize(wrapTextSz(std::string("En match : ") + turfEffectText(s.turfQuality), 580, 10));
+        benchmark::DoNotOptimize(turfButtonsTop(s.turfQuality));
+        benchmark::DoNotOptimize(money(g_career.turfRepairCost()) + money(g_career.turfReplaceCost()));
+    }
+}
+BENCHMARK(BM_StadiumTurfTabWork)->Unit(benchmark::kMicrosecond);
+
+// The land tab: the rent, the purchase price and the annexes' costs.
+void BM_StadiumLandTabWork(benchmark::State& state) {
+    MidSeason season(CLUB);
+    const StadiumInfo& s = ensureStadium(g_career.userTeam);
+    for (auto _ : state) {
+        headerWork(s);
+        benchmark::DoNotOptimize(fmt("Stade municipal loué à la mairie : loyer %s par an.", money(s.rentK).c_str()));
+        benchmark::DoNotOptimize("Acheter le stade à la mairie : " + money(g_career.stadiumBuyPrice()));
+        for (int j = 0; j < NUM_ANNEXES; ++j) benchmark::DoNotOptimize("Construire : " + money(g_career.annexCost(j)));
+    }
+}
+BENCHMARK(BM_StadiumLandTabWork)->Unit(benchmark::kMicrosecond);
+
 // Whole frames of one tab: 0 the stands in 3D, 1 the stands from above, then
-// the equipment and works tabs.
+// the equipment, works, shop, sponsors, turf and land tabs.
 void BM_StadiumDrawn(benchmark::State& state) {
     MidSeason season(CLUB);
     RunningWorks works;
     const int variant = (int)state.range(0);
     const StadiumScreenState kept = g_stScreen;
-    g_stTab = variant <= 1 ? 0 : variant == 2 ? 1 : 4;
+    const int tabs[] = {0, 0, 1, 4, 2, 3, 5, 6};
+    g_stTab = tabs[variant];
     g_stScreen.prevTab = g_stTab;
     g_stScreen.isoView = variant == 0;
     state.counters["screen_left"] = drawnFrames(state, SCR_STADIUM, screenStadium);
     g_stScreen = kept;
     g_stTab = 0;
 }
-BENCHMARK(BM_StadiumDrawn)->DenseRange(0, 3)->ArgNames({"tab_view"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StadiumDrawn)->DenseRange(0, 7)->ArgNames({"tab_view"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

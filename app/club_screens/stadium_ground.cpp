@@ -50,18 +50,24 @@ Color gaugeColour(float f) {
     return Color{60, 190, 80, 255};
 }
 
-// Wrapped lines from y, 12 px apart; the y below the last.
-int drawLines(const std::string& text, int y, Color colour) {
-    for (const std::string& line : wrapTextSz(text, 580, 10)) {
+constexpr const char* WEAR_TEXT =
+    "Usure : chaque match à domicile (plus en hiver et quand la réserve joue ici faute de stade annexe). Repousse "
+    "chaque mois, surtout au printemps et en été. Hybride : s'use deux fois moins ; synthétique : presque pas, mais "
+    "vieillit.";
+
+std::string effectLine(int quality) { return std::string("En match : ") + turfEffectText(quality); }
+
+// Wrapped lines from y, 12 px apart.
+void drawLines(const std::vector<std::string>& lines, int y, Color colour) {
+    for (const std::string& line : lines) {
         drawTextPx(line, 24, y, 10, colour);
         y += 12;
     }
-    return y;
 }
 
 }  // namespace
 
-int turfGaugeFill(int quality) { return (int)(std::clamp(quality, 0, 100) * 5.92); }
+int turfGaugeFill(int quality) { return std::clamp(quality, 0, 100) * 592 / 100; }
 
 const char* turfEffectText(int quality) {
     if (quality >= 75) return "Aucun effet : le ballon roule parfaitement.";
@@ -69,6 +75,12 @@ const char* turfEffectText(int quality) {
     if (quality >= 20)
         return "Ballon freiné, faux rebonds fréquents : jeu au sol difficile. Sous la pluie, le terrain devient boueux.";
     return "Champ de patates : le ballon saute sur les mottes, dévie sans cesse et s'arrête dans les trous !";
+}
+
+int turfButtonsTop(int quality) {
+    const int effect = (int)wrapTextSz(effectLine(quality), 580, 10).size();
+    const int wear = (int)wrapTextSz(WEAR_TEXT, 580, 10).size();
+    return 130 + 12 * effect + 12 * wear + 8;
 }
 
 void stadiumTurfTab(int club) {
@@ -86,11 +98,11 @@ void stadiumTurfTab(int club) {
     drawTextPx("parfaite", 616 - textWidth("parfaite", 10), 95, 10, C_DIM);
     drawTextPx(fmt("État : %s (%d %%)   -   Pelouse %s", turfStateName(q), q, kindName(s.turfKind)), 24, 110, 10,
                q < 25 ? C_BAD : q < 65 ? C_HI : C_GOOD);
-    const int wearY = drawLines(std::string("En match : ") + turfEffectText(q), 126, C_TXT) + 4;
-    const int b = drawLines("Usure : chaque match à domicile (plus en hiver et quand la réserve joue ici faute de "
-                            "stade annexe). Repousse chaque mois, surtout au printemps et en été. Hybride : s'use deux "
-                            "fois moins ; synthétique : presque pas, mais vieillit.",
-                            wearY, C_DIM);
+    const std::vector<std::string> effect = wrapTextSz(effectLine(q), 580, 10);
+    drawLines(effect, 126, C_TXT);
+    const std::vector<std::string> wear = wrapTextSz(WEAR_TEXT, 580, 10);
+    drawLines(wear, 130 + 12 * (int)effect.size(), C_DIM);
+    const int b = 130 + 12 * (int)(effect.size() + wear.size());  // below the wear text
     const bool canRepair = s.turfKind != 2 && s.turfWorkedThisMonth == 0;
     if (button(24, b + 8, 280, 16, "Regarnir la pelouse (+25 %) : " + money(g_career.turfRepairCost()), false,
                canRepair)) {

@@ -45,4 +45,5 @@ void setNamingName(StadiumInfo& info, const std::string& name);
 void stadiumTurfTab(int club);
 int turfGaugeFill(int quality);           // opaque columns of the 592-column gauge
 const char* turfEffectText(int quality);  // what the pitch does to the ball
+int turfButtonsTop(int quality);          // y of the turf buttons, below the wrapped texts
 void stadiumLandTab(int club);

@@ -5,8 +5,10 @@
 // three clubs invited in the picker to a tournament the hub then advances
 // to, and the referees from the hub; then the stadium screen's views, a
 // ticket price, refused and accepted stand works, the works list and a
-// facility upgraded. The screen is checked at each step; pictures
-// build/test-output/road_club_NN_<screen>.png and road_stadium_NN_<screen>.png.
+// facility upgraded; then the shop, sponsors, turf and land tabs, and a home
+// match simulated from the hub whose gate the sponsors tab shows. The screen
+// is checked at each step; pictures build/test-output/road_club_NN_<screen>.png,
+// road_stadium_NN_<screen>.png and road_stadium2_NN_<screen>.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,16 +20,18 @@
 #include "app/career_screens/hub.h"
 #include "app/career_screens/hub_view.h"
 #include "app/club_screens/club_menu.h"
-#include "app/club_screens/stadium_screen.h"
-#include "app/confirm.h"
 #include "app/club_screens/player_card.h"
+#include "app/club_screens/stadium_screen.h"
+#include "app/club_screens/stadium_tabs.h"
 #include "app/club_screens/training.h"
+#include "app/confirm.h"
 #include "app/matchday/picker.h"
 #include "app/matchday/picker_levels.h"
 #include "app/test_blocks.h"
 #include "career/career.h"
 #include "club/manager.h"
 #include "club/money.h"
+#include "club/gate.h"
 #include "club/stadium.h"
 #include "club/works.h"
 #include "tests/app/hub_fixture.h"
@@ -50,6 +54,7 @@ protected:
         g_stScreen = StadiumScreenState{};
         g_rolePlayerTab = 0;
         g_trnLW = ListW{};
+        g_lastGate = LastGate{};
         RealWorldShellTest::TearDown();
     }
     // The current screen's picture, numbered in road order.
@@ -95,6 +100,15 @@ protected:
                     return;
                 }
         FAIL() << "no hub entry " << label;
+    }
+    // The stadium screen from the club menu's tile.
+    void openStadiumTile() {
+        const std::vector<ClubTile> tiles = clubTiles();
+        int tile = 0;
+        while (tile < (int)tiles.size() && tiles[tile].title != "Stade et boutique") ++tile;
+        ASSERT_LT(tile, (int)tiles.size());
+        ASSERT_NO_FATAL_FAILURE(openTile(tile));
+        ASSERT_EQ(g_screen, SCR_STADIUM);
     }
     void openClubMenu() {
         ASSERT_EQ(g_screen, SCR_HUB);
@@ -244,12 +258,7 @@ TEST_F(ClubRoad, StadiumViewsPricesWorksAndFacilities) {
     const int laval = lavalOnTheHub(0x57AD);
     ASSERT_EQ(g_screen, SCR_HUB);
     ASSERT_NO_FATAL_FAILURE(openClubMenu());
-    const std::vector<ClubTile> tiles = clubTiles();
-    int tile = 0;
-    while (tile < (int)tiles.size() && tiles[tile].title != "Stade et boutique") ++tile;
-    ASSERT_LT(tile, (int)tiles.size());
-    ASSERT_NO_FATAL_FAILURE(openTile(tile));
-    ASSERT_EQ(g_screen, SCR_STADIUM);
+    ASSERT_NO_FATAL_FAILURE(openStadiumTile());
     EXPECT_EQ(g_stTab, 0);
     EXPECT_TRUE(g_stScreen.isoView);
     frame();
@@ -402,6 +411,128 @@ TEST_F(ClubRoad, TrainingThenThePlayerCardAndBackToTheHub) {
     tap(KEY_ESCAPE);
     ASSERT_EQ(g_screen, SCR_HUB);
     picture();
+}
+
+TEST_F(ClubRoad, ShopSponsorsTurfLandAndAHomeGate) {
+    road = "road_stadium2";
+    g_lastGate.spectators = 999;  // a gate of another career
+    const int laval = lavalOnTheHub(0x5A0D);
+    EXPECT_EQ(g_lastGate.spectators, 0) << "a new career forgets it";
+    ASSERT_EQ(g_screen, SCR_HUB);
+    Team& t = g_world.teams[laval];
+    ASSERT_EQ(t.status, 0) << "a professional club";
+    ManagerState& m = g_career.manager;
+    ASSERT_NO_FATAL_FAILURE(openClubMenu());
+    ASSERT_NO_FATAL_FAILURE(openStadiumTile());
+
+    // The shop: the scarf a euro dearer and taken off sale, the online shop developed.
+    click(12 + 88 * 2 + 42, 51);
+    ASSERT_EQ(g_stTab, 2);
+    ASSERT_TRUE(t.merch.initialised);
+    tap(KEY_DOWN);
+    ASSERT_EQ(g_stSel, 1);
+    const int scarf = t.merch.prices[0];
+    tap(KEY_RIGHT);
+    EXPECT_EQ(t.merch.prices[0], scarf + 1);
+    const uint8_t onSale = t.merch.onSale[0];
+    tap(KEY_ENTER);
+    EXPECT_EQ(t.merch.onSale[0], !onSale);
+    const int64_t cash = m.cash;
+    ASSERT_GE(cash, 60);
+    click(430, 82);
+    ASSERT_NO_FATAL_FAILURE(answer(true));
+    EXPECT_EQ(g_toast, "Boutique en ligne améliorée");
+    EXPECT_EQ(t.merch.onlineLevel, 1);
+    EXPECT_EQ(m.cash, cash - 60);
+    frame();
+    picture();
+
+    // The sponsors: three seasons signed, the naming offer accepted, the
+    // French-cup gate left to the amateurs.
+    tap(KEY_PAGE_DOWN);
+    ASSERT_EQ(g_stTab, 3);
+    if (!t.shirtSponsor.empty()) {  // a sponsor from the career's start: ended first
+        click(520, 81);
+        ASSERT_NO_FATAL_FAILURE(answer(true));
+        ASSERT_TRUE(t.shirtSponsor.empty());
+    }
+    g_stScreen.dur = 2;
+    click(389, 81);
+    EXPECT_EQ(g_stScreen.dur, 3);
+    const ShirtOffer offer = shirtSponsorOffer(laval, 3);
+    click(520, 81);
+    EXPECT_EQ(t.shirtSponsor, offer.name);
+    EXPECT_EQ(m.sponsorSeasons, 3);
+    const int64_t naming = g_career.namingOffer();
+    if (t.stadiumInfo.namingIncome < 1) {
+        click(520, 127);
+        EXPECT_EQ(t.stadiumInfo.namingIncome, naming);
+    }
+    ASSERT_EQ(g_lastGate.spectators, 0);
+    const uint8_t leave = m.cupLeaveTakings;
+    click(200, 158 + 88 + 7);
+    EXPECT_EQ(m.cupLeaveTakings, !leave);
+    picture();
+
+    // The turf re-seeded; the land's extension requested.
+    tap(KEY_PAGE_DOWN);
+    tap(KEY_PAGE_DOWN);
+    ASSERT_EQ(g_stTab, 5);
+    StadiumInfo& s = t.stadiumInfo;
+    s.turfQuality = 60;
+    frame();
+    click(100, (float)turfButtonsTop(60) + 8);
+    EXPECT_EQ(g_toast, "Pelouse regarnie");
+    EXPECT_EQ(s.turfQuality, 85);
+    picture();
+    tap(KEY_PAGE_DOWN);
+    ASSERT_EQ(g_stTab, 6);
+    ASSERT_EQ(s.clubOwned, 0);
+    click(150, 126);
+    EXPECT_EQ(g_toast, "Demande déposée");
+    EXPECT_EQ(s.extensionRequestMonths, 2);
+    picture();
+    tap(KEY_ESCAPE);
+    ASSERT_EQ(g_screen, SCR_CLUB_MENU);
+    tap(KEY_ESCAPE);
+    ASSERT_EQ(g_screen, SCR_HUB);
+
+    // Matches simulated from the hub up to the first home one.
+    for (int step = 0; step < 60 && g_lastGate.spectators <= 0; ++step) {
+        switch (g_screen) {
+            case SCR_HUB:
+                frame();
+                if (g_screen != SCR_HUB || g_needAdvance) break;
+                ASSERT_GE(g_pending.first, 0);
+                ASSERT_NO_FATAL_FAILURE(hubEntry("Simuler le match"));
+                break;
+            case SCR_POST:
+            case SCR_ARTICLE:
+            case SCR_MATCHDAY:
+            case SCR_DRAW:
+            case SCR_SEASON_START:
+                frame();
+                tap(KEY_ENTER);
+                break;
+            default: FAIL() << "unexpected screen " << g_screen;
+        }
+    }
+    ASSERT_GT(g_lastGate.spectators, 0) << "a home gate booked";
+    for (int i = 0; i < 20 && g_screen != SCR_HUB; ++i) tap(KEY_ENTER);
+    ASSERT_EQ(g_screen, SCR_HUB);
+    ASSERT_NO_FATAL_FAILURE(openClubMenu());
+    ASSERT_NO_FATAL_FAILURE(openStadiumTile());
+    click(12 + 88 * 3 + 42, 51);
+    ASSERT_EQ(g_stTab, 3);
+    // The gate's block pushes the French-cup button down to Y + 127.
+    const uint8_t choice = m.cupLeaveTakings;
+    click(200, 158 + 88 + 7);
+    EXPECT_EQ(m.cupLeaveTakings, choice);
+    click(200, 158 + 127 + 7);
+    EXPECT_EQ(m.cupLeaveTakings, !choice);
+    picture();
+    tap(KEY_ESCAPE);
+    EXPECT_EQ(g_screen, SCR_CLUB_MENU);
 }
 
 }  // namespace

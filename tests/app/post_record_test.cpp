@@ -9,6 +9,7 @@
 #include "app/shell.h"
 #include "career/career.h"
 #include "club/extensions/museum.h"
+#include "club/gate.h"
 #include "tests/app/post_match_fixture.h"
 #include "world/world.h"
 
@@ -314,4 +315,28 @@ TEST_F(WriteBack, MuseumNamesAreCutAtACharacterBoundary) {
     EXPECT_EQ(std::string(r.venue), std::string(94, 'S'));
     EXPECT_EQ(std::string(r.playerNames[slot]), std::string(46, 'N'));
     EXPECT_EQ(r.playerIds[slot], p->id);
+}
+
+// An away match books no home gate: the last home gate's record comes back
+// after the write-back has looked for one.
+TEST_F(WriteBack, TheLastHomeGateSurvivesAnAwayMatch) {
+    const int home = g_world.firstClub, away = g_world.firstClub + 1;
+    startCareer(away);
+    const int comp = addFinal(home, away);
+    g_mctx = MatchContext{true, comp, 0, SCR_HUB};
+    g_pending = {comp, 0};
+    g_lastGate = LastGate{};
+    g_lastGate.spectators = 12345;
+    g_lastGate.gross = 150000;
+    g_lastGate.opponent = "Visiteurs d'hier";
+    playToEnd(computerSetup(home, away));
+
+    finishMatchToResult();
+
+    EXPECT_TRUE(g_career.season.competitions[comp].matches[0].played);
+    EXPECT_EQ(g_lastGate.spectators, 12345);
+    EXPECT_EQ(g_lastGate.gross, 150000);
+    EXPECT_EQ(g_lastGate.opponent, "Visiteurs d'hier");
+    EXPECT_NE(g_post.attendance, -1);
+    g_lastGate = LastGate{};
 }
