@@ -101,6 +101,29 @@ protected:
                 }
         FAIL() << "no hub entry " << label;
     }
+    // Plays on from the hub until `done`: the hub advances, the pending match
+    // is simulated from its menu, the pages after a match are passed.
+    void simulateUntil(const std::function<bool()>& done) {
+        for (int step = 0; step < 60 && !done(); ++step) {
+            switch (g_screen) {
+                case SCR_HUB:
+                    frame();  // an advance when one is due
+                    if (g_screen != SCR_HUB || g_needAdvance || done()) break;
+                    ASSERT_GE(g_pending.first, 0);
+                    ASSERT_NO_FATAL_FAILURE(hubEntry("Simuler le match"));
+                    break;
+                case SCR_POST:
+                case SCR_ARTICLE:
+                case SCR_MATCHDAY:
+                case SCR_DRAW:
+                case SCR_SEASON_START:
+                    frame();
+                    tap(KEY_ENTER);
+                    break;
+                default: FAIL() << "unexpected screen " << g_screen;
+            }
+        }
+    }
     // The stadium screen from the club menu's tile.
     void openStadiumTile() {
         const std::vector<ClubTile> tiles = clubTiles();
@@ -218,25 +241,8 @@ TEST_F(ClubRoad, EveryClubTileThenRequestsFriendliesAndReferees) {
     EXPECT_EQ(g_career.season.competitions.back().kind, 12);
     // The hub advances to the tournament once the match already pending,
     // dated before it, is simulated.
-    for (int step = 0; step < 40 && !(g_screen == SCR_HUB && !g_needAdvance && g_pending.first == (int)comps);
-         ++step) {
-        switch (g_screen) {
-            case SCR_HUB:
-                frame();  // an advance when one is due
-                if (g_screen != SCR_HUB || g_needAdvance || g_pending.first == (int)comps) break;
-                ASSERT_GE(g_pending.first, 0);
-                ASSERT_NO_FATAL_FAILURE(hubEntry("Simuler le match"));
-                break;
-            case SCR_POST:
-            case SCR_ARTICLE:
-            case SCR_MATCHDAY:
-            case SCR_DRAW:
-                frame();
-                tap(KEY_ENTER);
-                break;
-            default: FAIL() << "unexpected screen " << g_screen;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(simulateUntil(
+        [comps] { return g_screen == SCR_HUB && !g_needAdvance && g_pending.first == (int)comps; }));
     ASSERT_EQ(g_screen, SCR_HUB);
     ASSERT_EQ(g_pending.first, (int)comps) << "the tournament's semi-final is next";
     const MatchRes& semi = g_career.season.competitions[g_pending.first].matches[g_pending.second];
@@ -498,25 +504,7 @@ TEST_F(ClubRoad, ShopSponsorsTurfLandAndAHomeGate) {
     ASSERT_EQ(g_screen, SCR_HUB);
 
     // Matches simulated from the hub up to the first home one.
-    for (int step = 0; step < 60 && g_lastGate.spectators <= 0; ++step) {
-        switch (g_screen) {
-            case SCR_HUB:
-                frame();
-                if (g_screen != SCR_HUB || g_needAdvance) break;
-                ASSERT_GE(g_pending.first, 0);
-                ASSERT_NO_FATAL_FAILURE(hubEntry("Simuler le match"));
-                break;
-            case SCR_POST:
-            case SCR_ARTICLE:
-            case SCR_MATCHDAY:
-            case SCR_DRAW:
-            case SCR_SEASON_START:
-                frame();
-                tap(KEY_ENTER);
-                break;
-            default: FAIL() << "unexpected screen " << g_screen;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(simulateUntil([] { return g_lastGate.spectators > 0; }));
     ASSERT_GT(g_lastGate.spectators, 0) << "a home gate booked";
     for (int i = 0; i < 20 && g_screen != SCR_HUB; ++i) tap(KEY_ENTER);
     ASSERT_EQ(g_screen, SCR_HUB);
