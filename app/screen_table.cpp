@@ -29,6 +29,7 @@
 #include "app/club_screens/kits.h"
 #include "app/club_screens/player_card.h"
 #include "app/club_screens/reserves_screen.h"
+#include "app/club_screens/squad.h"
 #include "app/club_screens/stadium_screen.h"
 #include "app/club_screens/staff_screen.h"
 #include "app/club_screens/training.h"
@@ -66,7 +67,7 @@ ScreenEntry g_screens[] = {
     {"screenComps", screenComps, nullptr, true, true},  // 7
     {"screenCompView", screenCompView, nullptr, true, true},  // 8
     {"screenFixtures", screenFixtures, nullptr, true, true},  // 9
-    {"screenSquad", placeholderRun<10>, nullptr, true, true},  // 10
+    {"screenSquad", screenSquad, nullptr, true, true},  // 10
     {"screenHistory", screenHistory, nullptr, true, true},  // 11
     {"screenOptions", screenOptions, nullptr, true, true},  // 12
     {"screenSlots", screenSlots, nullptr, true, true},  // 13
