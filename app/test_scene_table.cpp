@@ -219,7 +219,7 @@ TestScene g_testScenes[] = {
     {"table", SCENE_CLUB_SCREENS, nullptr},  // 207
     {"cup", SCENE_CLUB_SCREENS, nullptr},  // 208
     {"hub2", SCENE_CLUB_SCREENS, nullptr},  // 209
-    {"squad", SCENE_CLUB_SCREENS, nullptr},  // 210
+    {"squad", SCENE_CLUB_SCREENS, sceneSquad},  // 210
     {"fixtures", SCENE_CLUB_SCREENS, nullptr},  // 211
     {"end", SCENE_CLUB_SCREENS, nullptr},  // 212
     {"scorers", SCENE_CLUB_SCREENS, nullptr},  // 213

@@ -65,4 +65,5 @@ void sceneClubBrest(const std::string& name);   // "u19res": the reserves screen
 void sceneClubLaval(const std::string& name);
 void scenePlayerCard(const std::string& name);  // "player", "role-player": the card of a Brest player
 void sceneTrainingClub(const std::string& name);  // "training": Paris after up to six fixtures
+void sceneSquad(const std::string& name);  // "squad": Laval's squad screen in a new career
 void sceneKits(const std::string& name);  // "kits": Brest's kits screen in a new career

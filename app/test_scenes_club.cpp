@@ -1,5 +1,5 @@
 // Test scenes of the club screens: the club menu, the finance screen, the
-// stadium screen, the kits screen and the referees list, each on a club career of a named
+// stadium screen, the squad and kits screens and the referees list, each on a club career of a named
 // club, some with the user's fixtures simulated or the next one pending.
 #include <string>
 
@@ -120,4 +120,12 @@ void sceneKits(const std::string&) {
     clubCareer("Stade Brestois 29");
     g_needAdvance = true;
     openKits();
+}
+
+// Laval: the squad screen of a new career, its related sides in the list of
+// teams, the hub to advance.
+void sceneSquad(const std::string&) {
+    clubCareer("Stade Lavallois");
+    g_needAdvance = true;
+    g_screen = SCR_SQUAD;
 }

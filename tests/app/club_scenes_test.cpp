@@ -13,6 +13,7 @@
 #include "app/club_screens/player_card.h"
 #include "app/club_screens/club_menu.h"
 #include "app/club_screens/kits.h"
+#include "app/club_screens/squad.h"
 #include "app/club_screens/stadium_screen.h"
 #include "app/club_screens/staff_screen.h"
 #include "app/test_harness.h"
@@ -83,6 +84,11 @@ void newCareer() {
     EXPECT_LT(g_pending.first, 0) << "nothing pending";
 }
 
+void lavalSides() {
+    EXPECT_TRUE(g_needAdvance);
+    EXPECT_GE(squadTeams().size(), 2u) << "the club and its sides";
+}
+
 void kitsOfANewCareer() {
     EXPECT_TRUE(g_needAdvance);
     EXPECT_EQ(userPlayed(), 0);
@@ -113,6 +119,8 @@ protected:
         g_stTab = g_stSel = 0;
         g_stScreen = StadiumScreenState{};
         g_rolePlayerTab = 0;
+        g_squadTeamIdx = 0;
+        g_squadLW = ListW{};
         RealWorldShellTest::TearDown();
     }
 };
@@ -197,6 +205,8 @@ const ClubScene SCENES[] = {
     {"role-player", "en", SCR_PLAYER, "Stade Brestois 29", brestPositions},
     {"training", "fr", SCR_TRAINING, "Paris Saint-Germain", sixPlayed},
     {"training", "en", SCR_TRAINING, "Paris Saint-Germain", sixPlayed},
+    {"squad", "fr", SCR_SQUAD, "Stade Lavallois", lavalSides},
+    {"squad", "en", SCR_SQUAD, "Stade Lavallois", lavalSides},
     {"kits", "fr", SCR_KITS, "Stade Brestois 29", kitsOfANewCareer},
     {"kits", "en", SCR_KITS, "Stade Brestois 29", kitsOfANewCareer},
 };
