@@ -36,6 +36,7 @@ enum TeamCategory : int32_t {
     CAT_SENIOR = 0, CAT_U19 = 1, CAT_U17 = 2, CAT_U15 = 3, CAT_U21 = 4, CAT_OLYMPIC = 5, CAT_WOMEN = 6,
     CAT_LEGENDS = 7,        // a historic world cup's team
     CAT_YOUTH_CENTRE = 8,   // a regional youth centre's U15 prospects
+    CAT_CONTINENTAL = 9,    // a continent's all-star selection
 };
 
 struct Team {

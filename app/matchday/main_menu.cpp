@@ -11,6 +11,7 @@
 #include "app/editors/edit_menu.h"
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/menu_links.h"
+#include "career/modes/continents.h"
 #include "app/matchday/picker.h"
 #include "app/matchday/setup_screen.h"
 #include "app/mode_screens/sporting_new.h"

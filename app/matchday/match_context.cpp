@@ -10,6 +10,7 @@
 #include "app/matchday/broadcast.h"
 #include "app/matchday/setup.h"
 #include "career/career.h"
+#include "career/modes/continents.h"
 #include "career/modes/legends.h"
 #include "club/referees.h"
 #include "club/stadium.h"

@@ -19,6 +19,7 @@
 #include "app/shell.h"
 #include "career/career.h"
 #include "career/international/intl.h"
+#include "career/modes/continents.h"
 #include "career/modes/legends.h"
 #include "career/modes/women.h"
 #include "world/pyramid.h"

@@ -10,7 +10,7 @@
 //
 // Placeholders of other subsystems that the preparation calls, each listed in
 // its own header: matchVenue (coach career), legendVenue, legendGoldenGoal,
-// legendEdition and isContinentTeam (legends mode), turfQualityFor (club
+// legendEdition (legends), isContinentTeam (continents cup), turfQualityFor (club
 // stadiums) and supportersApplySetup (supporters).
 #pragma once
 

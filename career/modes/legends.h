@@ -19,9 +19,7 @@
 //   8 (1998-2022) eight groups; round of 16 onwards
 //   9 (2026) twelve groups, the best eight thirds too; round of 32 onwards
 //
-// Placeholders until the continents cup is built:
-//   isContinentTeam - false (no continental selection exists yet);
-//   continentsStart - starts nothing.
+// The continents cup, a custom-competition career too, is in continents.h.
 #pragma once
 
 #include <cstdint>
@@ -89,9 +87,3 @@ std::string legendVenue(int competition, int match);
 void legendSheet(int edition, int& sheetSize, int& substitutions);
 // The edition was played with the golden goal in extra time (1998, 2002).
 bool legendGoldenGoal(int edition);
-
-// Continents cup -----------------------------------------------------------------
-// The team is one of the continents' all-star selections.
-bool isContinentTeam(int team);
-// Starts the continents cup as a custom competition of the teams.
-void continentsStart(Career& career, const std::vector<int>& teams);

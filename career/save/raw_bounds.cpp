@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int NUM_CATEGORIES = CAT_YOUTH_CENTRE + 1;   // every TeamCategory value, 7 included
+constexpr int NUM_CATEGORIES = CAT_CONTINENTAL + 1;    // every TeamCategory value
 constexpr int NUM_GENERAL_POSITIONS = 4;
 constexpr int NUM_SKINS = 6;
 constexpr int NUM_HAIRS = 7;
