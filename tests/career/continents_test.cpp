@@ -16,21 +16,12 @@
 #include "competition/competition.h"
 #include "tests/career/intl_world_fixture.h"
 #include "tests/career/national_teams.h"
+#include "tests/career/play_all.h"
 #include "tests/support/world_fixture.h"
 #include "world/world.h"
 #include "world/world_tables.h"
 
 namespace {
-
-// Plays the whole season, every match simulated.
-void playAll() {
-    for (;;) {
-        const FixtureRef r = g_career.season.advance(true);
-        if (r == ADVANCE_AWARD) continue;
-        ASSERT_NE(r, ADVANCE_STUCK);
-        if (r < 0) return;
-    }
-}
 
 Player player(int pos, int nation, int rating, int id) {
     Player p;
@@ -198,7 +189,7 @@ TEST_F(ContinentsWorld, SixSelectionsOfTwentyThreePlayAGroupAndAFinalFourToAWinn
     ASSERT_FALSE(bytes.empty());
     ASSERT_TRUE(rawLoadBytes(g_career, bytes));
     ASSERT_TRUE(isContinentTeam(teams[0]));
-    playAll();
+    playWholeSeason();
     const Competition& c = g_career.season.competitions[0];
     ASSERT_EQ(c.stages.size(), 3u);
     const Stage& semis = c.stages[1];
