@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "career/career.h"
+#include "career/international/euro_places.h"
 #include "career/international/intl.h"
 #include "career/international/youth_intl.h"
 #include "career/modes/coach.h"
@@ -31,19 +32,6 @@ constexpr int SENIOR_CALLS = 23, YOUTH_CALLS = 18;
 int confOfNation(int nation) { return nation >= 0 && nation < NUM_NATIONS ? NATIONS[nation].confed : -1; }
 
 float seniorStrength(int nation) { return g_world.validTeam(nation) ? g_world.teams[nation].strength : 0.0f; }
-
-// Nations strongest first, equal ones in the order given.
-void byStrength(std::vector<int>& nations) {
-    std::stable_sort(nations.begin(), nations.end(),
-                     [](int a, int b) { return seniorStrength(a) > seniorStrength(b); });
-}
-
-std::vector<int> eligibleOf(int conf) {
-    std::vector<int> nations;
-    for (int n = 0; n < NUM_NATIONS; ++n)
-        if (nationEligible(n) && (conf < 0 || NATIONS[n].confed == conf)) nations.push_back(n);
-    return nations;
-}
 
 // A generator started from a seed, the fixed start when the seed is 0.
 Rng seeded(int32_t seed) { return Rng((uint64_t)(int64_t)seed); }
@@ -128,7 +116,7 @@ void addFriendlies(Career& career) {
 
 std::vector<int> friendlyOpponents(int nation) {
     std::vector<int> opponents;
-    const std::vector<int> eligible = eligibleOf(-1);
+    const std::vector<int> eligible = nationsOfConf(-1);
     for (int n : eligible)
         if (n != nation && std::abs(seniorStrength(n) - seniorStrength(nation)) < FRIENDLY_BAND)
             opponents.push_back(n);
@@ -139,8 +127,8 @@ std::vector<int> friendlyOpponents(int nation) {
 }
 
 int coachObjectiveFor(int nation, int type) {
-    std::vector<int> ranking = eligibleOf(type == WORLD_CUP || type == OLYMPIC ? -1 : confOfNation(nation));
-    byStrength(ranking);
+    std::vector<int> ranking = nationsOfConf(type == WORLD_CUP || type == OLYMPIC ? -1 : confOfNation(nation));
+    sortByRating(ranking);
     const auto at = std::find(ranking.begin(), ranking.end(), nation);
     const int r = (int)(at - ranking.begin());
     int level = r < 3 ? 1 : r < 6 ? 2 : r < 12 ? 3 : r < 24 ? 4 : 5;
@@ -186,8 +174,8 @@ void Career::startCoachCampaign() {
     year = campaign.year;
 
     if (coachCat == CATEGORY_SENIOR && confOfNation(coachNation) == CONF_CONCACAF) {
-        std::vector<int> nations = eligibleOf(CONF_CONCACAF);
-        byStrength(nations);
+        std::vector<int> nations = nationsOfConf(CONF_CONCACAF);
+        sortByRating(nations);
         const size_t split = std::min<size_t>(CONCACAF_LEAGUE_A, nations.size());
         addConcacafLeague(*this, std::vector<int>(nations.begin(), nations.begin() + split), 0);
         addConcacafLeague(*this, std::vector<int>(nations.begin() + split, nations.end()), 1);
