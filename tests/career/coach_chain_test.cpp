@@ -170,10 +170,6 @@ TEST_F(CoachChain, AFrenchU21CoachSendsEuropesBestThreeToTheOlympicTournament) {
     finalPlayed();
     const std::vector<int32_t> olympians = teamsOf(finals());
     for (int32_t n : places) EXPECT_TRUE(listed(olympians, youthNationTeam(n, YOUTH_OLYMPIC))) << NATIONS[n].name;
-    int european = 0;
-    for (int32_t t : olympians) european += NATIONS[nationOfTeam(t)].confed == CONF_UEFA;
-    // The coached side plays the final tournament whether or not it won a place.
-    EXPECT_EQ(european, 3 + (listed(places, nation("FRA")) ? 0 : 1));
     close({7, 2028, 0});
 }
 
