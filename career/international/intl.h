@@ -126,6 +126,10 @@ bool isUefaNationsLeague(const Competition& competition);
 // without a record), each drawn into groups; records every nation's league
 // and the year.
 void nlSetup(Career& career, int year);
+// Adds one league of a nations league (groups met home and away, six
+// matchdays in autumn) as competition `league` of its family.
+void addNationsLeague(Career& career, std::string name, std::string shortName, int league,
+                      std::vector<std::vector<int32_t>> groups);
 // A UEFA league is in the season.
 bool nlActive(const Career& career);
 // A league's final order: group winners, then runners-up and so on, each

@@ -296,20 +296,27 @@ void nlSetup(Career& career, int year) {
         for (const auto& group : groups[l])
             for (int32_t n : group)
                 if (isNation(n)) career.nlLevels[n] = (int8_t)l;
-        Competition c;
-        c.name = fmt("Ligue des nations UEFA %d-%02d - Ligue %s", year, (year + 1) % 100, LEAGUE_LETTERS[l]);
-        c.shortName = std::string("Ligue des nations ") + LEAGUE_LETTERS[l];
-        c.format = FMT_GROUPS_ONLY;
-        c.meetings = 2;
-        c.tieBreak = 3;
-        c.pointsWin = 3;
-        c.pointsDraw = 1;
-        c.pointsLoss = 0;
-        c.kind = KIND_NL_LEAGUE;
-        c.contextId = l;
-        c.addGroupStage(groups[l], 2, LEAGUE_DATES, "Groupes");
-        addCompPublic(career.season, std::move(c));
+        addNationsLeague(career,
+                         fmt("Ligue des nations UEFA %d-%02d - Ligue %s", year, (year + 1) % 100, LEAGUE_LETTERS[l]),
+                         std::string("Ligue des nations ") + LEAGUE_LETTERS[l], l, std::move(groups[l]));
     }
+}
+
+void addNationsLeague(Career& career, std::string name, std::string shortName, int league,
+                      std::vector<std::vector<int32_t>> groups) {
+    Competition c;
+    c.name = std::move(name);
+    c.shortName = std::move(shortName);
+    c.format = FMT_GROUPS_ONLY;
+    c.meetings = 2;
+    c.tieBreak = 3;
+    c.pointsWin = 3;
+    c.pointsDraw = 1;
+    c.pointsLoss = 0;
+    c.kind = KIND_NL_LEAGUE;
+    c.contextId = league;
+    c.addGroupStage(groups, 2, LEAGUE_DATES, "Groupes");
+    addCompPublic(career.season, std::move(c));
 }
 
 bool nlActive(const Career& career) {

@@ -62,19 +62,8 @@ void addConcacafLeague(Career& career, const std::vector<int>& nations, int leag
         for (size_t k = 0; k < pot.size(); ++k) groups[k].push_back(pot[k]);
     }
     const char* letter = league == 0 ? "A" : "B";
-    Competition c;
-    c.name = std::string("Ligue des nations CONCACAF - Ligue ") + letter;
-    c.shortName = std::string("Ligue des nations ") + letter;
-    c.format = FMT_GROUPS_ONLY;
-    c.meetings = 2;
-    c.tieBreak = 3;
-    c.pointsWin = 3;
-    c.pointsDraw = 1;
-    c.pointsLoss = 0;
-    c.kind = KIND_NL_LEAGUE;
-    c.contextId = league;
-    c.addGroupStage(groups, 2, {5, 6, 9, 10, 14, 15}, "Groupes");
-    addCompPublic(career.season, std::move(c));
+    addNationsLeague(career, std::string("Ligue des nations CONCACAF - Ligue ") + letter,
+                     std::string("Ligue des nations ") + letter, league, std::move(groups));
 }
 
 void addFriendly(Career& career, int home, int away, double week) {
