@@ -34,6 +34,7 @@
 #include "club/gate.h"
 #include "club/stadium.h"
 #include "club/works.h"
+#include "tests/app/club_road_fixture.h"
 #include "tests/app/hub_fixture.h"
 #include "tests/app/picker_fixture.h"
 #include "tests/app/real_world_fixture.h"
@@ -42,7 +43,7 @@
 
 namespace {
 
-class ClubRoad : public RealWorldShellTest {
+class ClubRoad : public ClubRoadTest {
 protected:
     int shot = 0;
     const char* road = "road_club";
@@ -63,23 +64,6 @@ protected:
         std::snprintf(name, sizeof name, "%s_%02d_%s", road, ++shot, g_screens[g_screen].name);
         save(name);
     }
-    // A new career of Laval on the hub, past the season-start page.
-    int lavalOnTheHub(uint64_t seed) {
-        g_world.build();
-        protectWorldNames(g_world);
-        g_rng = Rng(seed);
-        const int laval = clubCareer("Stade Lavallois");
-        g_career.managerName = "Camille Vernier";
-        g_hubNotice.clear();
-        g_hubCategory = 0;
-        g_hubMenu = ListW{};
-        g_screen = SCR_HUB;
-        frame();
-        EXPECT_EQ(g_screen, SCR_SEASON_START) << "the season-start page first";
-        tap(KEY_ENTER);
-        EXPECT_EQ(g_screen, SCR_HUB);
-        return laval;
-    }
     // The open dialog answered by keys once it takes them: its first button or its second.
     void answer(bool first) {
         ASSERT_TRUE(g_confirm.active);
@@ -87,19 +71,6 @@ protected:
         if (first) tap(KEY_LEFT);
         tap(KEY_ENTER);
         ASSERT_FALSE(g_confirm.active);
-    }
-    // The hub entry whose label is `label`, chosen with the arrows and confirm.
-    void hubEntry(const std::string& label) {
-        for (int i = 0; i < 5 && g_needAdvance; ++i) frame();  // the hub advances first
-        ASSERT_EQ(g_screen, SCR_HUB);
-        const std::vector<HubCategory> menu = hubCategories();
-        for (int c = 0; c < (int)menu.size(); ++c)
-            for (int r = 0; r < (int)menu[c].entries.size(); ++r)
-                if (menu[c].entries[r].label == label) {
-                    chooseHubEntry([this](int key) { tap(key); }, c, r);
-                    return;
-                }
-        FAIL() << "no hub entry " << label;
     }
     // Plays on from the hub until `done`: the hub advances, the pending match
     // is simulated from its menu, the pages after a match are passed.
@@ -161,7 +132,7 @@ protected:
 };
 
 TEST_F(ClubRoad, EveryClubTileThenRequestsFriendliesAndReferees) {
-    const int laval = lavalOnTheHub(0x1AB0);
+    const int laval = careerOnTheHub("Stade Lavallois", 0x1AB0, "Camille Vernier");
     ASSERT_EQ(g_screen, SCR_HUB);
     ASSERT_NO_FATAL_FAILURE(openClubMenu());
     picture();
@@ -261,7 +232,7 @@ TEST_F(ClubRoad, EveryClubTileThenRequestsFriendliesAndReferees) {
 
 TEST_F(ClubRoad, StadiumViewsPricesWorksAndFacilities) {
     road = "road_stadium";
-    const int laval = lavalOnTheHub(0x57AD);
+    const int laval = careerOnTheHub("Stade Lavallois", 0x57AD, "Camille Vernier");
     ASSERT_EQ(g_screen, SCR_HUB);
     ASSERT_NO_FATAL_FAILURE(openClubMenu());
     ASSERT_NO_FATAL_FAILURE(openStadiumTile());
@@ -335,18 +306,8 @@ TEST_F(ClubRoad, StadiumViewsPricesWorksAndFacilities) {
 // talk, the selected player's positions page with a learning target, Tab to
 // his card and a talk there, then back to training, the menu and the hub.
 TEST_F(ClubRoad, TrainingThenThePlayerCardAndBackToTheHub) {
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0x7A1C);
     road = "road_card";
-    const int brest = clubCareer("Stade Brestois 29");
-    g_hubNotice.clear();
-    g_hubCategory = 0;
-    g_hubMenu = ListW{};
-    g_screen = SCR_HUB;
-    frame();
-    ASSERT_EQ(g_screen, SCR_SEASON_START);
-    tap(KEY_ENTER);
+    const int brest = careerOnTheHub("Stade Brestois 29", 0x7A1C);
     ASSERT_EQ(g_screen, SCR_HUB);
     picture();
     ASSERT_NO_FATAL_FAILURE(openClubMenu());
@@ -422,7 +383,7 @@ TEST_F(ClubRoad, TrainingThenThePlayerCardAndBackToTheHub) {
 TEST_F(ClubRoad, ShopSponsorsTurfLandAndAHomeGate) {
     road = "road_stadium2";
     g_lastGate.spectators = 999;  // a gate of another career
-    const int laval = lavalOnTheHub(0x5A0D);
+    const int laval = careerOnTheHub("Stade Lavallois", 0x5A0D, "Camille Vernier");
     EXPECT_EQ(g_lastGate.spectators, 0) << "a new career forgets it";
     ASSERT_EQ(g_screen, SCR_HUB);
     Team& t = g_world.teams[laval];

@@ -23,6 +23,7 @@
 #include "app/test_blocks.h"
 #include "career/career.h"
 #include "club/manager.h"
+#include "tests/app/club_road_fixture.h"
 #include "tests/app/hub_fixture.h"
 #include "tests/app/real_world_fixture.h"
 #include "world/rng.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-class ClubSidesRoad : public RealWorldShellTest {
+class ClubSidesRoad : public ClubRoadTest {
 protected:
     int shot = 0;
 
@@ -45,18 +46,6 @@ protected:
         char name[96];
         std::snprintf(name, sizeof name, "road_staff_%02d_%s", ++shot, g_screens[g_screen].name);
         save(name);
-    }
-    void hubEntry(const std::string& label) {
-        for (int i = 0; i < 5 && g_needAdvance; ++i) frame();  // the hub advances first
-        ASSERT_EQ(g_screen, SCR_HUB);
-        const std::vector<HubCategory> menu = hubCategories();
-        for (int c = 0; c < (int)menu.size(); ++c)
-            for (int r = 0; r < (int)menu[c].entries.size(); ++r)
-                if (menu[c].entries[r].label == label) {
-                    chooseHubEntry([this](int key) { tap(key); }, c, r);
-                    return;
-                }
-        FAIL() << "no hub entry " << label;
     }
     // The club menu's tile titled `title`, reached with the arrows and confirmed.
     void openTile(const std::string& title) {
@@ -88,18 +77,7 @@ protected:
 };
 
 TEST_F(ClubSidesRoad, StaffReservesAndAcademyOfStadeLavallois) {
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0x5AFF);
-    const int laval = clubCareer("Stade Lavallois");
-    g_career.managerName = "Camille Vernier";
-    g_hubNotice.clear();
-    g_hubCategory = 0;
-    g_hubMenu = ListW{};
-    g_screen = SCR_HUB;
-    frame();
-    ASSERT_EQ(g_screen, SCR_SEASON_START);
-    tap(KEY_ENTER);
+    const int laval = careerOnTheHub("Stade Lavallois", 0x5AFF, "Camille Vernier");
     ASSERT_EQ(g_screen, SCR_HUB);
     ASSERT_NO_FATAL_FAILURE(hubEntry("Gestion du club"));
     ASSERT_EQ(g_screen, SCR_CLUB_MENU);

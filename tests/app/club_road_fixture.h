@@ -1,0 +1,54 @@
+// Roads through the club screens on the real world: a club career opened on
+// the hub past its season-start page, and hub entries chosen by keys.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/career_screens/hub.h"
+#include "app/career_screens/hub_view.h"
+#include "app/shell.h"
+#include "app/test_blocks.h"
+#include "career/career.h"
+#include "tests/app/hub_fixture.h"
+#include "tests/app/real_world_fixture.h"
+#include "world/rng.h"
+#include "world/world.h"
+
+class ClubRoadTest : public RealWorldShellTest {
+protected:
+    // A club career of `club` (its manager named `manager` when given) on the
+    // hub after the season-start page; the club's index.
+    int careerOnTheHub(const std::string& club, uint64_t seed, const char* manager = nullptr) {
+        g_world.build();
+        protectWorldNames(g_world);
+        g_rng = Rng(seed);
+        const int team = clubCareer(club);
+        if (manager) g_career.managerName = manager;
+        g_hubNotice.clear();
+        g_hubCategory = 0;
+        g_hubMenu = ListW{};
+        g_screen = SCR_HUB;
+        frame();
+        EXPECT_EQ(g_screen, SCR_SEASON_START) << "the season-start page first";
+        tap(KEY_ENTER);
+        EXPECT_EQ(g_screen, SCR_HUB);
+        return team;
+    }
+    // The hub entry whose label is `label`, chosen with the arrows and confirmed.
+    void hubEntry(const std::string& label) {
+        for (int i = 0; i < 5 && g_needAdvance; ++i) frame();  // the hub advances first
+        ASSERT_EQ(g_screen, SCR_HUB);
+        const std::vector<HubCategory> menu = hubCategories();
+        for (int c = 0; c < (int)menu.size(); ++c)
+            for (int r = 0; r < (int)menu[c].entries.size(); ++r)
+                if (menu[c].entries[r].label == label) {
+                    chooseHubEntry([this](int key) { tap(key); }, c, r);
+                    return;
+                }
+        FAIL() << "no hub entry " << label;
+    }
+};
