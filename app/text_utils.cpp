@@ -40,8 +40,10 @@ static_assert(std::size(PALETTE) == PALETTE_COUNT && std::size(PALETTE_NAMES) ==
 static const char ACCENT_MAP[] = "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
 static_assert(sizeof ACCENT_MAP - 1 == 64);
 
-// Wraps one paragraph (no "\n" inside) into `lines`.
-static void wrapParagraph(const std::string& para, int maxWidth, int size, std::vector<std::string>& lines) {
+// Wraps one paragraph (no "\n" inside) into `lines`; the first line of all is
+// `firstIndent` pixels narrower.
+static void wrapParagraph(const std::string& para, int maxWidth, int size, int firstIndent,
+                          std::vector<std::string>& lines) {
     std::string line, word;
     for (size_t i = 0; i <= para.size(); ++i) {
         char c = i < para.size() ? para[i] : ' ';
@@ -50,7 +52,7 @@ static void wrapParagraph(const std::string& para, int maxWidth, int size, std::
             continue;
         }
         std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && textWidth(candidate, size) > maxWidth) {
+        if (!line.empty() && textWidth(candidate, size) > maxWidth - (lines.empty() ? firstIndent : 0)) {
             lines.push_back(std::move(line));
             line = std::move(word);
         } else {
@@ -61,15 +63,15 @@ static void wrapParagraph(const std::string& para, int maxWidth, int size, std::
     if (!line.empty()) lines.push_back(std::move(line));
 }
 
-std::vector<std::string> wrapTextSz(const std::string& text, int maxWidth, int size) {
+std::vector<std::string> wrapTextSz(const std::string& text, int maxWidth, int size, int firstIndent) {
     std::string t = i18n::text(text);
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t nl = t.find('\n'); nl != std::string::npos; nl = t.find('\n', start)) {
-        wrapParagraph(t.substr(start, nl - start), maxWidth, size, lines);
+        wrapParagraph(t.substr(start, nl - start), maxWidth, size, firstIndent, lines);
         start = nl + 1;
     }
-    if (start < t.size()) wrapParagraph(t.substr(start), maxWidth, size, lines);
+    if (start < t.size()) wrapParagraph(t.substr(start), maxWidth, size, firstIndent, lines);
     return lines;
 }
 

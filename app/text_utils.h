@@ -13,8 +13,9 @@ extern const char* const PALETTE_NAMES[PALETTE_COUNT];  // their French names
 
 // The translation of text cut into lines no wider than maxWidth pixels at that
 // size: lines break between words (a word wider than the width stands alone),
-// at each "\n", and blank lines are dropped.
-std::vector<std::string> wrapTextSz(const std::string& text, int maxWidth, int size);
+// at each "\n", and blank lines are dropped; the first line is firstIndent
+// pixels narrower.
+std::vector<std::string> wrapTextSz(const std::string& text, int maxWidth, int size, int firstIndent = 0);
 // A key that sorts French names without regard to accents or case: Latin-1
 // letters lose their accents, ASCII is lower-cased, and other characters stand
 // as one byte ('?' for three- and four-byte characters, one per byte).

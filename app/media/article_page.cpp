@@ -45,6 +45,7 @@ constexpr int SIDE_PANEL = 170;    // width of the side panel beside a match rep
 constexpr int ROW = 11;            // pixels between text rows at size 10
 constexpr int PAGE_BOTTOM = 330;   // the rule above the advertisement
 constexpr int SHEET_LAST_ROW = 284;
+constexpr int DROP_CAP_INDENT = 14;  // the drop cap's box and gap before the first line's rest
 
 const Team* teamAt(int t) { return t >= 0 && t < (int)g_world.teams.size() ? &g_world.teams[t] : nullptr; }
 
@@ -62,7 +63,8 @@ void layBody(ArticlePage& page) {
     const int c = page.columnWidth;
     std::vector<std::string> lines;
     for (const std::string& paragraph : g_article) {
-        std::vector<std::string> wrapped = wrapTextSz(paragraph, c, 10);
+        // The drop cap pushes the rest of the page's first line to the right.
+        std::vector<std::string> wrapped = wrapTextSz(paragraph, c, 10, lines.empty() ? DROP_CAP_INDENT : 0);
         lines.insert(lines.end(), wrapped.begin(), wrapped.end());
         lines.emplace_back();
     }
