@@ -30,6 +30,7 @@
 #include "app/club_screens/player_card.h"
 #include "app/club_screens/reserves_screen.h"
 #include "app/club_screens/squad.h"
+#include "app/club_screens/tactics.h"
 #include "app/club_screens/stadium_screen.h"
 #include "app/club_screens/staff_screen.h"
 #include "app/club_screens/training.h"
@@ -111,7 +112,7 @@ ScreenEntry g_screens[] = {
     {"screenAcademy", screenAcademy, nullptr, true, true},  // 51
     {"screenPlayer", screenPlayer, nullptr, true, true},  // 52
     {"screenPlayerEdit", placeholderRun<53>, nullptr, true, true},  // 53
-    {"screenTactics", placeholderRun<54>, nullptr, true, true},  // 54
+    {"screenTactics", screenTactics, nullptr, true, true},  // 54
     {"screenEditDb", placeholderRun<55>, nullptr, true, true},  // 55
     {"screenMatchday", screenMatchday, nullptr, true, true},  // 56
     {"screenCallup", placeholderRun<57>, nullptr, true, true},  // 57
