@@ -61,9 +61,9 @@ TestScene g_testScenes[] = {
     {"hosts", SCENE_OTHER_MODES, nullptr},  // 49
     {"coachlog", SCENE_OTHER_MODES, nullptr},  // 50
     {"coachend", SCENE_OTHER_MODES, nullptr},  // 51
-    {"role-plan", SCENE_CLUB_SCREENS, nullptr},  // 52
+    {"role-plan", SCENE_CLUB_SCREENS, sceneTactics},  // 52
     {"role-player", SCENE_CLUB_SCREENS, scenePlayerCard},  // 53
-    {"simple-tactics", SCENE_CLUB_SCREENS, nullptr},  // 54
+    {"simple-tactics", SCENE_CLUB_SCREENS, sceneTactics},  // 54
     {"role-scout", SCENE_CLUB_SCREENS, nullptr},  // 55
     {"matchday", SCENE_CLUB_CAREER, nullptr},  // 56
     {"matchday2", SCENE_CLUB_CAREER, nullptr},  // 57
@@ -102,7 +102,7 @@ TestScene g_testScenes[] = {
     {"u19comps", SCENE_CLUB_SCREENS, nullptr},  // 90
     {"player", SCENE_CLUB_SCREENS, scenePlayerCard},  // 91
     {"playeredit", SCENE_CLUB_SCREENS, nullptr},  // 92
-    {"tactics", SCENE_CLUB_SCREENS, nullptr},  // 93
+    {"tactics", SCENE_CLUB_SCREENS, sceneTactics},  // 93
     {"youthucl", SCENE_CLUB_SCREENS, nullptr},  // 94
     {"clubedit2", SCENE_CLUB_SCREENS, nullptr},  // 95
     {"careeropt", SCENE_CLUB_SCREENS, sceneCareerOpt},  // 96

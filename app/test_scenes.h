@@ -66,4 +66,6 @@ void sceneClubLaval(const std::string& name);
 void scenePlayerCard(const std::string& name);  // "player", "role-player": the card of a Brest player
 void sceneTrainingClub(const std::string& name);  // "training": Paris after up to six fixtures
 void sceneSquad(const std::string& name);  // "squad": Laval's squad screen in a new career
+// "tactics", "role-plan", "simple-tactics": Laval's tactics screen
+void sceneTactics(const std::string& name);
 void sceneKits(const std::string& name);  // "kits": Brest's kits screen in a new career

@@ -6,6 +6,7 @@
 #include "app/career_screens/hub.h"
 #include "app/club_screens/club_menu.h"
 #include "app/club_screens/kits.h"
+#include "app/club_screens/tactics.h"
 #include "app/club_screens/stadium_screen.h"
 #include "app/club_screens/player_card.h"
 #include "app/mode_screens/career_opt.h"
@@ -128,4 +129,17 @@ void sceneSquad(const std::string&) {
     clubCareer("Stade Lavallois");
     g_needAdvance = true;
     g_screen = SCR_SQUAD;
+}
+
+// Laval: the tactics screen's collective page under career rules
+// ("tactics"), its role plan on the man-marking instruction ("role-plan")
+// and the collective page under plain rules ("simple-tactics"), the hub to
+// advance.
+void sceneTactics(const std::string& name) {
+    clubCareer("Stade Lavallois");
+    g_needAdvance = true;
+    g_career.careerRulesOff = name == "simple-tactics";
+    g_rolePlayerTab = name == "role-plan" ? 1 : 0;
+    g_roleInstr = name == "role-plan" ? 10 : 0;
+    g_screen = SCR_TACTICS;
 }

@@ -230,8 +230,10 @@ void screenRolePlan(Team& t) {
         DrawRectangle(12, y, 285, 17, selected ? AMBER : DARK_BLUE);
         const int pos = teamSlotPosition(t, t.formation, i);
         const Player* p = playerAt(i);
-        drawTextPx(fmt("%2d %-5s ", i, detailedPositionName(pos)) + (p ? fitText(p->name, 145, 10) : "-"), 18, y + 3,
-                   10, selected ? BLACK : C_TXT);
+        std::string posName = i18n::text(detailedPositionName(pos));
+        posName.resize(std::max<size_t>(posName.size(), 5), ' ');
+        drawTextPx(fmt("%2d ", i) + posName + " " + (p ? fitText(p->name, 145, 10) : "-"), 18, y + 3, 10,
+                   selected ? BLACK : C_TXT);
         if (p) drawTextPx(fmt("%d%%", positionFamiliarity(*p, pos)), 253, y + 3, 10, selected ? BLACK : C_HI);
     }
 

@@ -14,6 +14,7 @@
 #include "app/club_screens/club_menu.h"
 #include "app/club_screens/kits.h"
 #include "app/club_screens/squad.h"
+#include "app/club_screens/tactics.h"
 #include "app/club_screens/stadium_screen.h"
 #include "app/club_screens/staff_screen.h"
 #include "app/test_harness.h"
@@ -121,6 +122,8 @@ protected:
         g_rolePlayerTab = 0;
         g_squadTeamIdx = 0;
         g_squadLW = ListW{};
+        g_tacRow = g_roleSlot = g_roleInstr = 0;
+        g_career.careerRulesOff = false;
         RealWorldShellTest::TearDown();
     }
 };
@@ -207,6 +210,12 @@ const ClubScene SCENES[] = {
     {"training", "en", SCR_TRAINING, "Paris Saint-Germain", sixPlayed},
     {"squad", "fr", SCR_SQUAD, "Stade Lavallois", lavalSides},
     {"squad", "en", SCR_SQUAD, "Stade Lavallois", lavalSides},
+    {"tactics", "fr", SCR_TACTICS, "Stade Lavallois", [] { EXPECT_EQ(g_rolePlayerTab, 0); }},
+    {"tactics", "en", SCR_TACTICS, "Stade Lavallois", [] { EXPECT_EQ(g_rolePlayerTab, 0); }},
+    {"role-plan", "fr", SCR_TACTICS, "Stade Lavallois", [] { EXPECT_EQ(g_rolePlayerTab, 1); }},
+    {"role-plan", "en", SCR_TACTICS, "Stade Lavallois", [] { EXPECT_EQ(g_rolePlayerTab, 1); }},
+    {"simple-tactics", "fr", SCR_TACTICS, "Stade Lavallois", [] { EXPECT_TRUE(g_career.careerRulesOff); }},
+    {"simple-tactics", "en", SCR_TACTICS, "Stade Lavallois", [] { EXPECT_TRUE(g_career.careerRulesOff); }},
     {"kits", "fr", SCR_KITS, "Stade Brestois 29", kitsOfANewCareer},
     {"kits", "en", SCR_KITS, "Stade Brestois 29", kitsOfANewCareer},
 };
