@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/career_screens/sporting_hub.h"
-#include "app/club_screens/player_card.h"
 #include "app/openers.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
@@ -164,16 +163,6 @@ void movePlayer(int team, int row, int target) {
     toast(p.name + " rejoint " + to.name);
 }
 
-void openCard(int team, int row) {
-    if (!g_world.validTeam(team) || row < 0 || row >= (int)g_world.teams[team].squad.size()) return;
-    g_plTeam = team;
-    g_plIdx = row;
-    g_psychArchive = false;
-    g_plBack = SCR_SQUAD;
-    g_plLW = ListW{};
-    g_screen = SCR_PLAYER;
-}
-
 bool userSide(int team) {
     if (g_career.mode == MODE_CLUB && team == g_career.userTeam) return true;
     return g_career.coachMode && team == g_career.coachTeam();
@@ -286,7 +275,7 @@ void screenSquad() {
         const bool card = button(12, 328, 150, 13, "Fiche de " + fitText(t.squad[sel].name, 90, 10),
                                  false, true);
         if (card || IsKeyPressed(KEY_F)) {
-            openCard(team, sel);
+            openPlayer(team, sel, SCR_SQUAD);
             if (g_screen == SCR_PLAYER) return;
         }
     }
