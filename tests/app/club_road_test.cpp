@@ -20,6 +20,9 @@
 #include "app/career_screens/hub.h"
 #include "app/career_screens/hub_view.h"
 #include "app/club_screens/club_menu.h"
+#include "app/club_screens/kits.h"
+#include "app/club_screens/squad.h"
+#include "app/club_screens/tactics.h"
 #include "app/club_screens/player_card.h"
 #include "app/club_screens/stadium_screen.h"
 #include "app/club_screens/stadium_tabs.h"
@@ -56,6 +59,9 @@ protected:
         g_rolePlayerTab = 0;
         g_trnLW = ListW{};
         g_lastGate = LastGate{};
+        g_squadTeamIdx = g_squadPick = 0;
+        g_squadLW = ListW{};
+        g_tacRow = g_roleSlot = g_roleInstr = 0;
         RealWorldShellTest::TearDown();
     }
     // The current screen's picture, numbered in road order.
@@ -482,6 +488,114 @@ TEST_F(ClubRoad, ShopSponsorsTurfLandAndAHomeGate) {
     picture();
     tap(KEY_ESCAPE);
     EXPECT_EQ(g_screen, SCR_CLUB_MENU);
+}
+
+}  // namespace
+
+namespace {
+
+// From the hub to the squad: a swap, a captain, a player to the reserve and
+// back, the instructions with a step, the role plan with an instruction, back
+// to the squad and the hub; then "Gestion du club", the kits with a colour
+// and a pattern changed, presented, and the club menu.
+TEST_F(ClubRoad, SquadTacticsRolePlanThenTheKits) {
+    const int laval = lavalOnTheHub(0x5A0D);
+    road = "road_squad";
+    picture();
+    ASSERT_NO_FATAL_FAILURE(hubEntry("Effectif, tactique et contrats"));
+    ASSERT_EQ(g_screen, SCR_SQUAD);
+    Team& club = g_world.teams[laval];
+    const std::vector<int> teams = squadTeams();
+    ASSERT_GE(teams.size(), 2u) << "Laval and its sides";
+
+    // A swap: the first row then the last, automatic eleven stored first.
+    g_squadLW.sel = 0;
+    tap(KEY_ENTER);
+    ASSERT_EQ(club.savedEleven.size(), 11u);
+    int last = -1;
+    for (int i = 0; i < (int)club.squad.size() && last < 0; ++i)
+        if (std::find(club.savedEleven.begin(), club.savedEleven.end(), club.squad[i].id) == club.savedEleven.end())
+            last = i;
+    ASSERT_GE(last, 0);
+    g_squadLW.sel = last;
+    frame();
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_toast, "Composition modifiée");
+    EXPECT_NE(std::find(club.savedEleven.begin(), club.savedEleven.end(), club.squad[last].id),
+              club.savedEleven.end());
+    picture();
+
+    // A captain, then a player to the first side and back.
+    g_squadLW.sel = 2;
+    frame();
+    click(250, 64);
+    EXPECT_EQ(club.captainId, club.squad[2].id);
+    int youngest = 3;
+    for (int i = 0; i < (int)club.squad.size(); ++i)
+        if (i != 2 && club.squad[i].age < club.squad[youngest].age) youngest = i;
+    const int moved = club.squad[youngest].id;
+    const int side = teams[1];
+    g_squadLW.sel = youngest;
+    frame();
+    click(530, 334);
+    ASSERT_EQ(g_world.teams[side].squad.back().id, moved) << g_toast;
+    tap(KEY_PAGE_DOWN);
+    ASSERT_EQ(g_squadTeamIdx, 1);
+    g_squadLW.sel = (int)g_world.teams[side].squad.size() - 1;
+    frame();
+    picture();
+    click(530, 334);
+    ASSERT_EQ(club.squad.back().id, moved) << g_toast;
+    tap(KEY_PAGE_UP);
+    ASSERT_EQ(g_squadTeamIdx, 0);
+
+    // The instructions, a step, the role plan with an instruction, back.
+    click(360, 334);
+    ASSERT_EQ(g_screen, SCR_TACTICS);
+    g_tacRow = 2;
+    const int pressing = club.pressing;
+    tap(KEY_RIGHT);
+    EXPECT_EQ(club.pressing, (pressing + 1) % 3);
+    picture();
+    click(510, 25);
+    ASSERT_EQ(g_rolePlayerTab, 1);
+    frame();
+    ASSERT_TRUE(club.tacticsSet);
+    g_roleInstr = 13;
+    const uint32_t flags = club.slotTactics[g_roleSlot].instrFlags;
+    click(465, 180);
+    EXPECT_NE(club.slotTactics[g_roleSlot].instrFlags, flags);
+    picture();
+    tap(KEY_ESCAPE);
+    ASSERT_EQ(g_screen, SCR_SQUAD);
+    tap(KEY_ESCAPE);
+    ASSERT_EQ(g_screen, SCR_HUB);
+
+    // The kits: a colour and a pattern, presented.
+    ASSERT_NO_FATAL_FAILURE(openClubMenu());
+    const std::vector<ClubTile> tiles = clubTiles();
+    int kits = -1;
+    for (int i = 0; i < (int)tiles.size(); ++i)
+        if (tiles[i].title == "Maillots") kits = i;
+    ASSERT_GE(kits, 0);
+    ASSERT_NO_FATAL_FAILURE(openTile(kits));
+    ASSERT_EQ(g_screen, SCR_KITS);
+    const Kit before = club.kits[0];
+    tap(KEY_RIGHT);
+    tap(KEY_DOWN);
+    tap(KEY_DOWN);
+    ASSERT_EQ(g_kitRow, 2);
+    const int pattern = g_kitEd[0].pattern;
+    tap(KEY_RIGHT);
+    EXPECT_EQ(g_kitEd[0].pattern, (pattern + 1) % NUM_KIT_PATTERNS);
+    picture();
+    g_kitRow = 15;
+    frame();
+    tap(KEY_ENTER);
+    ASSERT_EQ(g_screen, SCR_CLUB_MENU);
+    EXPECT_NE(club.kits[0].shirt, before.shirt);
+    EXPECT_EQ(club.kits[0].pattern, (pattern + 1) % NUM_KIT_PATTERNS);
+    picture();
 }
 
 }  // namespace
