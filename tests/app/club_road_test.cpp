@@ -499,7 +499,7 @@ namespace {
 // to the squad and the hub; then "Gestion du club", the kits with a colour
 // and a pattern changed, presented, and the club menu.
 TEST_F(ClubRoad, SquadTacticsRolePlanThenTheKits) {
-    const int laval = lavalOnTheHub(0x5A0D);
+    const int laval = careerOnTheHub("Stade Lavallois", 0x5A0D, "Camille Vernier");
     road = "road_squad";
     picture();
     ASSERT_NO_FATAL_FAILURE(hubEntry("Effectif, tactique et contrats"));
