@@ -64,6 +64,16 @@ Team newClub() {
     return t;
 }
 
+// A side's place in its club: a youth side by its category, a reserve by its rank.
+const char* relatedLabel(const Team& side) {
+    switch (side.category) {
+        case CAT_U19: return "Équipe U19";
+        case CAT_U17: return "Équipe U17";
+        case CAT_U15: return "Équipe U15";
+        default: return side.reserveRank < 2 ? "Équipe réserve" : "Équipe réserve (C)";
+    }
+}
+
 // The club's first team, then every other side whose first team it is, by index.
 std::vector<std::pair<int, std::string>> relatedSides(int team) {
     std::vector<std::pair<int, std::string>> related;
@@ -74,7 +84,7 @@ std::vector<std::pair<int, std::string>> relatedSides(int team) {
     for (int i = 0; i < (int)g_world.teams.size(); ++i) {
         const Team& side = g_world.teams[i];
         if (i == team || side.parent != first) continue;
-        related.emplace_back(i, side.reserveRank < 2 ? "Équipe réserve" : "Équipe réserve (C)");
+        related.emplace_back(i, relatedLabel(side));
     }
     return related;
 }

@@ -23,6 +23,7 @@
 #include "app/career_screens/season_start.h"
 #include "app/career_screens/team_plans.h"
 #include "app/club_screens/academy_screen.h"
+#include "app/club_screens/club_card.h"
 #include "app/club_screens/club_menu.h"
 #include "app/club_screens/finance.h"
 #include "app/club_screens/friendlies_referees.h"
@@ -75,7 +76,7 @@ ScreenEntry g_screens[] = {
     {"screenSeasonEnd", screenSeasonEnd, nullptr, true, true},  // 14
     {"screenHelp", screenHelp, nullptr, true, true},  // 15
     {"", nullptr, nullptr, true, true},  // 16: names no screen
-    {"screenFiche", nullptr, placeholderRunDt<17>, true, true},  // 17
+    {"screenFiche", nullptr, screenFiche, true, true},  // 17
     {"screenEditMenu", placeholderRun<18>, nullptr, true, true},  // 18
     {"screenClubEdit", placeholderRun<19>, nullptr, true, true},  // 19
     {"screenCustom", placeholderRun<20>, nullptr, true, true},  // 20

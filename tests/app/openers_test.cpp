@@ -130,8 +130,8 @@ TEST_F(Openers, ClubCardListsTheFirstTeamAndItsSides) {
         int team;
         Related related;
     } cases[] = {
-        {b, {{first, "Équipe première"}, {c, "Équipe réserve (C)"}, {u19, "Équipe réserve (C)"}}},
-        {first, {{b, "Équipe réserve"}, {c, "Équipe réserve (C)"}, {u19, "Équipe réserve (C)"}}},
+        {b, {{first, "Équipe première"}, {c, "Équipe réserve (C)"}, {u19, "Équipe U19"}}},
+        {first, {{b, "Équipe réserve"}, {c, "Équipe réserve (C)"}, {u19, "Équipe U19"}}},
         {nation, {}},
     };
     for (const Case& k : cases) {
