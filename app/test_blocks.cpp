@@ -128,3 +128,11 @@ void pendNextFixture() {
                           : std::pair<int, int>{-1, -1};
     g_needAdvance = false;
 }
+
+bool playOutSeason() {
+    FixtureRef r = g_career.season.advance(true);
+    for (int guard = 0; guard < 1000 && (r >= 0 || r == ADVANCE_AWARD); ++guard) r = g_career.season.advance(true);
+    if (!g_career.season.finished) return false;
+    g_career.endSeason();
+    return true;
+}

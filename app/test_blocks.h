@@ -82,3 +82,6 @@ int simulateUserFixtures(int count);
 // The user's next fixture made the pending one, the calendar played up to it;
 // the hub does not advance on its next frame.
 void pendNextFixture();
+// The rest of the season played out, past the best-player ceremony, then the
+// season change; false (and no season change) when the season got stuck.
+bool playOutSeason();

@@ -70,7 +70,7 @@ TestScene g_testScenes[] = {
     {"kits", SCENE_CLUB_SCREENS, sceneKits},  // 58
     {"editmenu", SCENE_SHELL, sceneEditMenu},  // 59
     {"clubedit", SCENE_SHELL, sceneClubEdit},  // 60
-    {"fichecal", SCENE_CLUB_SCREENS, nullptr},  // 61
+    {"fichecal", SCENE_CLUB_SCREENS, sceneFiche},  // 61
     {"lifenew", SCENE_OTHER_MODES, nullptr},  // 62
     {"lifehub", SCENE_OTHER_MODES, nullptr},  // 63
     {"life", SCENE_OTHER_MODES, nullptr},  // 64
@@ -196,8 +196,8 @@ TestScene g_testScenes[] = {
     {"abouttech", SCENE_SHELL, sceneAboutTech},  // 184
     {"copt", SCENE_CLUB_SCREENS, sceneCareerOpt},  // 185
     {"status", SCENE_CLUB_CAREER, nullptr},  // 186
-    {"fiche", SCENE_CLUB_SCREENS, nullptr},  // 187
-    {"fiche2", SCENE_CLUB_SCREENS, nullptr},  // 188
+    {"fiche", SCENE_CLUB_SCREENS, sceneFiche},  // 187
+    {"fiche2", SCENE_CLUB_SCREENS, sceneFiche},  // 188
     {"editor", SCENE_SHELL, sceneEditor},  // 189
     {"compedit", SCENE_SHELL, sceneCompEdit},  // 190
     {"anthems", SCENE_SHELL, sceneAnthems},  // 191
@@ -233,7 +233,7 @@ TestScene g_testScenes[] = {
     {"minfo", SCENE_CLUB_SCREENS, nullptr},  // 221
     {"groups", SCENE_CLUB_SCREENS, nullptr},  // 222
     {"confirm", SCENE_CLUB_SCREENS, nullptr},  // 223
-    {"fiche3", SCENE_CLUB_SCREENS, nullptr},  // 224
+    {"fiche3", SCENE_CLUB_SCREENS, sceneClubLaval},  // 224
     {"stadium", SCENE_CLUB_SCREENS, sceneClubLaval},  // 225
     {"stadium2", SCENE_CLUB_SCREENS, sceneClubLaval},  // 226
     {"stadium3", SCENE_CLUB_SCREENS, sceneClubLaval},  // 227
@@ -243,7 +243,7 @@ TestScene g_testScenes[] = {
     {"stadcrash", SCENE_CLUB_SCREENS, sceneClubLaval},  // 231
     {"cuphub", SCENE_CLUB_SCREENS, nullptr},  // 232
     {"nego", SCENE_CLUB_SCREENS, nullptr},  // 233
-    {"archive", SCENE_CLUB_SCREENS, nullptr},  // 234
+    {"archive", SCENE_CLUB_SCREENS, sceneClubLaval},  // 234
     {"finance3", SCENE_CLUB_SCREENS, sceneClubLaval},  // 235
     {"nation-options", SCENE_NATION, nullptr},  // 236
     {"nation-end", SCENE_NATION, nullptr},  // 237

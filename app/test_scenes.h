@@ -61,7 +61,8 @@ void sceneCareerOpt(const std::string& name);  // "careeropt" (Brest), "copt" (t
 void sceneClubParis(const std::string& name);   // "clubmenu", "staff", "reserves", "referees" (next fixture pending), "finance2"
 void sceneClubRennes(const std::string& name);  // "clubmenu2", "academy": three offers received
 void sceneClubBrest(const std::string& name);   // "u19res": the reserves screen
-// "finance", "finance3", "stadium" .. "stadium7", "stadcrash": up to 14 fixtures simulated
+// "finance", "finance3", "stadium" .. "stadium7", "stadcrash": up to 14 fixtures simulated;
+// "archive", "fiche3": then one or three seasons played out, the club card
 void sceneClubLaval(const std::string& name);
 void scenePlayerCard(const std::string& name);  // "player", "role-player": the card of a Brest player
 void sceneTrainingClub(const std::string& name);  // "training": Paris after up to six fixtures
@@ -69,3 +70,5 @@ void sceneSquad(const std::string& name);  // "squad": Laval's squad screen in a
 // "tactics", "role-plan", "simple-tactics": Laval's tactics screen
 void sceneTactics(const std::string& name);
 void sceneKits(const std::string& name);  // "kits": Brest's kits screen in a new career
+// "fiche", "fiche2" (no career), "fichecal": the club card of Brest, Rennes, a Brest side
+void sceneFiche(const std::string& name);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/career_screens/hub.h"
+#include "app/club_screens/club_card.h"
 #include "app/club_screens/club_menu.h"
 #include "app/club_screens/kits.h"
 #include "app/club_screens/tactics.h"
@@ -77,6 +78,16 @@ void sceneClubLaval(const std::string& name) {
         g_screen = SCR_FINANCE;
         return;
     }
+    if (name == "archive" || name == "fiche3") {
+        // The archive after one season; the honours of Paris after three.
+        for (int season = 0; season < (name == "archive" ? 1 : 3); ++season) playOutSeason();
+        openFiche(club, SCR_HUB);
+        if (name == "fiche3")
+            for (int t = 0; t < (int)g_world.teams.size(); ++t)
+                if (g_world.teams[t].name == "Paris Saint-Germain") openFiche(t, SCR_HUB);
+        g_fichePage = name == "archive" ? FICHE_ARCHIVE : FICHE_HONOURS;
+        return;
+    }
     g_screen = SCR_STADIUM;
     const char* const tabs[] = {"stadium", "stadium2", "stadium3", "stadium4", "", "stadium6", "stadium7"};
     g_stTab = 0;
@@ -142,4 +153,26 @@ void sceneTactics(const std::string& name) {
     g_rolePlayerTab = name == "role-plan" ? 1 : 0;
     g_roleInstr = name == "role-plan" ? 10 : 0;
     g_screen = SCR_TACTICS;
+}
+
+// The club card: Brest's ("fiche") and Rennes's related sides ("fiche2") with
+// no career; in a Brest career played out, the calendar of its first other
+// side, or of the club when it has none ("fichecal").
+void sceneFiche(const std::string& name) {
+    if (name == "fichecal") {
+        const int club = clubCareer("Stade Brestois 29");
+        for (int k = 0; k < 60; ++k) {
+            const FixtureRef r = g_career.season.advance(true);
+            if (r < 0 && r != ADVANCE_AWARD) break;
+        }
+        int team = club;
+        for (int t = 0; t < (int)g_world.teams.size() && team == club; ++t)
+            if (g_world.teams[t].parent == club) team = t;
+        openFiche(team, SCR_MAIN);
+        g_fichePage = FICHE_CALENDAR;
+        return;
+    }
+    g_careerActive = false;
+    openFiche(requireTeam(name == "fiche2" ? "Stade Rennais FC" : "Stade Brestois 29"), SCR_MAIN);
+    if (name == "fiche2") g_fichePage = FICHE_RELATED;
 }
