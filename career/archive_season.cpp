@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "career/archive_scorers.h"
 #include "career/career.h"
 #include "career/save/fixed_text.h"
 #include "world/world.h"
@@ -189,22 +190,8 @@ void recordScorers(Career& career) {
         if (std::none_of(team.squad.begin(), team.squad.end(), scored)) continue;
         std::vector<ArchScorer>& lines = career.clubScorers[t];
         merged.assign(lines.begin(), lines.end());
-        for (const Player& p : team.squad) {
-            if (p.goals == 0 && p.assists == 0 && p.apps == 0) continue;
-            auto same = [&p](const ArchScorer& s) { return s.playerId == p.id; };
-            auto found = std::find_if(merged.rbegin(), merged.rend(), same);
-            ArchScorer* line = found != merged.rend() ? &*found : nullptr;
-            if (!line) {
-                ArchScorer fresh;
-                fresh.playerId = p.id;
-                setText(fresh.name, p.name);
-                merged.push_back(fresh);
-                line = &merged.back();
-            }
-            addCapped(line->goals, p.goals);
-            addCapped(line->assists, p.assists);
-            addCapped(line->matches, p.apps);
-        }
+        for (const Player& p : team.squad)
+            if (p.goals != 0 || p.assists != 0 || p.apps != 0) addSeasonFigures(merged, p);
         // Equal scores in identifier order, so the cut is the same every time.
         std::sort(merged.begin(), merged.end(), [](const ArchScorer& a, const ArchScorer& b) {
             const int sa = scorerScore(a), sb = scorerScore(b);
@@ -215,6 +202,22 @@ void recordScorers(Career& career) {
 }
 
 }  // namespace
+
+void addSeasonFigures(std::vector<ArchScorer>& lines, const Player& player) {
+    auto same = [&player](const ArchScorer& s) { return s.playerId == player.id; };
+    auto found = std::find_if(lines.rbegin(), lines.rend(), same);
+    ArchScorer* line = found != lines.rend() ? &*found : nullptr;
+    if (!line) {
+        ArchScorer fresh;
+        fresh.playerId = player.id;
+        setText(fresh.name, player.name);
+        lines.push_back(fresh);
+        line = &lines.back();
+    }
+    addCapped(line->goals, player.goals);
+    addCapped(line->assists, player.assists);
+    addCapped(line->matches, player.apps);
+}
 
 void Career::archiveSeason() {
     if (mode != MODE_CLUB) return;

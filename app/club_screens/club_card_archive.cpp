@@ -1,11 +1,11 @@
 // The club card's archive page: the club's records since the career began and
 // its all-time scorers and assisters, this season counted (see club_card.h).
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/club_screens/club_card.h"
+#include "career/archive_scorers.h"
 #include "career/career.h"
 #include "render/text.h"
 #include "world/text.h"
@@ -14,7 +14,6 @@
 namespace {
 
 constexpr Color RULE{240, 200, 60, 120};
-constexpr int NAME_BYTES = 29;   // an archived name's longest, in bytes
 
 const char* plural(int n) { return n >= 2 ? "s" : ""; }
 
@@ -23,14 +22,6 @@ void drawTitle(const std::string& title, int x, int y, int ruleY, int columnWidt
     drawTextPx(title, x, y, 10, C_HI);
     const int w = textWidth(title, 10);
     DrawRectangle(x + 4 + w, ruleY, columnWidth - w, 1, RULE);
-}
-
-// The name cut to the archive's field, at a character boundary.
-void copyName(char (&field)[30], const std::string& name) {
-    size_t n = std::min(name.size(), (size_t)NAME_BYTES);
-    while (n > 0 && n < name.size() && ((unsigned char)name[n] & 0xC0) == 0x80) --n;
-    std::memset(field, 0, sizeof field);
-    std::memcpy(field, name.data(), n);
 }
 
 std::string recordText(int goalsFor, int goalsAgainst, int opponent, int year) {
@@ -102,21 +93,8 @@ std::vector<ArchScorer> mergedScorers(int team) {
     const auto archived = g_career.clubScorers.find(team);
     if (archived != g_career.clubScorers.end()) list = archived->second;
     if (!g_world.validTeam(team)) return list;
-    for (const Player& p : g_world.teams[team].squad) {
-        if (p.goals == 0 && p.assists == 0) continue;
-        auto mine = std::find_if(list.rbegin(), list.rend(), [&](const ArchScorer& s) { return s.playerId == p.id; });
-        ArchScorer* line = mine != list.rend() ? &*mine : nullptr;
-        if (!line) {
-            ArchScorer fresh;
-            fresh.playerId = p.id;
-            copyName(fresh.name, p.name);
-            list.push_back(fresh);
-            line = &list.back();
-        }
-        line->goals = (int16_t)(line->goals + p.goals);
-        line->assists = (int16_t)(line->assists + p.assists);
-        line->matches = (int16_t)(line->matches + p.apps);
-    }
+    for (const Player& p : g_world.teams[team].squad)
+        if (p.goals != 0 || p.assists != 0) addSeasonFigures(list, p);
     return list;
 }
 

@@ -48,13 +48,7 @@ protected:
     }
     void openCard() {
         ASSERT_NO_FATAL_FAILURE(hubEntry("Gestion du club"));
-        ASSERT_EQ(g_screen, SCR_CLUB_MENU);
-        const std::vector<ClubTile> tiles = clubTiles();
-        int tile = 0;
-        while (tile < (int)tiles.size() && tiles[tile].title != "Fiche du club") ++tile;
-        ASSERT_LT(tile, (int)tiles.size());
-        for (int i = 0; i < 20 && g_cmSel != tile; ++i) tap(KEY_RIGHT);
-        tap(KEY_ENTER);
+        ASSERT_NO_FATAL_FAILURE(openClubTile("Fiche du club"));
         ASSERT_EQ(g_screen, SCR_FICHE);
     }
     // Down or up until row `row` of the card's list is selected.

@@ -10,6 +10,7 @@
 
 #include "app/career_screens/hub.h"
 #include "app/career_screens/hub_view.h"
+#include "app/club_screens/club_menu.h"
 #include "app/shell.h"
 #include "app/test_blocks.h"
 #include "career/career.h"
@@ -50,5 +51,17 @@ protected:
                     return;
                 }
         FAIL() << "no hub entry " << label;
+    }
+    // The club menu's tile titled `title`, reached with the arrows and confirmed.
+    void openClubTile(const std::string& title) {
+        ASSERT_EQ(g_screen, SCR_CLUB_MENU);
+        const std::vector<ClubTile> tiles = clubTiles();
+        int tile = -1;
+        for (int i = 0; i < (int)tiles.size(); ++i)
+            if (tiles[i].title == title) tile = i;
+        ASSERT_GE(tile, 0) << title;
+        for (int i = 0; i < 20 && g_cmSel != tile; ++i) tap(KEY_RIGHT);
+        ASSERT_EQ(g_cmSel, tile);
+        tap(KEY_ENTER);
     }
 };

@@ -103,11 +103,7 @@ protected:
     }
     // The stadium screen from the club menu's tile.
     void openStadiumTile() {
-        const std::vector<ClubTile> tiles = clubTiles();
-        int tile = 0;
-        while (tile < (int)tiles.size() && tiles[tile].title != "Stade et boutique") ++tile;
-        ASSERT_LT(tile, (int)tiles.size());
-        ASSERT_NO_FATAL_FAILURE(openTile(tile));
+        ASSERT_NO_FATAL_FAILURE(openClubTile("Stade et boutique"));
         ASSERT_EQ(g_screen, SCR_STADIUM);
     }
     void openClubMenu() {

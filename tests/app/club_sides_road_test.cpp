@@ -47,18 +47,6 @@ protected:
         std::snprintf(name, sizeof name, "road_staff_%02d_%s", ++shot, g_screens[g_screen].name);
         save(name);
     }
-    // The club menu's tile titled `title`, reached with the arrows and confirmed.
-    void openTile(const std::string& title) {
-        ASSERT_EQ(g_screen, SCR_CLUB_MENU);
-        const std::vector<ClubTile> tiles = clubTiles();
-        int tile = -1;
-        for (int i = 0; i < (int)tiles.size(); ++i)
-            if (tiles[i].title == title) tile = i;
-        ASSERT_GE(tile, 0) << title;
-        for (int i = 0; i < 20 && g_cmSel != tile; ++i) tap(KEY_RIGHT);
-        ASSERT_EQ(g_cmSel, tile);
-        tap(KEY_ENTER);
-    }
     // Frames until the dialog takes keys, then its first button.
     void answerFirst() {
         for (int i = 0; i < 30; ++i) frame();
@@ -84,7 +72,7 @@ TEST_F(ClubSidesRoad, StaffReservesAndAcademyOfStadeLavallois) {
     picture();
 
     // Staff: the assistant's third candidate hired, then parted with.
-    ASSERT_NO_FATAL_FAILURE(openTile("Staff"));
+    ASSERT_NO_FATAL_FAILURE(openClubTile("Staff"));
     ASSERT_EQ(g_screen, SCR_STAFF);
     ASSERT_EQ(g_stfRole, 0);
     picture();
@@ -106,7 +94,7 @@ TEST_F(ClubSidesRoad, StaffReservesAndAcademyOfStadeLavallois) {
     ASSERT_EQ(g_screen, SCR_CLUB_MENU);
 
     // Reserves: two reserves and three youth sides; a third reserve founded.
-    ASSERT_NO_FATAL_FAILURE(openTile("Réserves"));
+    ASSERT_NO_FATAL_FAILURE(openClubTile("Réserves"));
     ASSERT_EQ(g_screen, SCR_RESERVES);
     ASSERT_EQ(sidesOf(laval, CAT_SENIOR), 2);
     ASSERT_EQ(sidesOf(laval, CAT_U19) + sidesOf(laval, CAT_U17) + sidesOf(laval, CAT_U15), 3);
@@ -149,7 +137,7 @@ TEST_F(ClubSidesRoad, StaffReservesAndAcademyOfStadeLavallois) {
     ASSERT_EQ(g_screen, SCR_CLUB_MENU);
 
     // The academy: the next level bought, a U19 player promoted.
-    ASSERT_NO_FATAL_FAILURE(openTile("Formation"));
+    ASSERT_NO_FATAL_FAILURE(openClubTile("Formation"));
     ASSERT_EQ(g_screen, SCR_ACADEMY);
     picture();
     Team& club = g_world.teams[laval];
