@@ -239,11 +239,9 @@ TEST_F(CardPages, ArchiveOfAFirstSeasonAndTheLeaders) {
     drawnAgain();
     EXPECT_TRUE(drawn_texts::drawn("Aucune archive"));
     EXPECT_TRUE(drawn_texts::drawn("12000 spectateurs"));
-    EXPECT_TRUE(drawn_texts::drawn("1. " + t.squad[0].name));
-    EXPECT_TRUE(drawn_texts::drawn("6. " + t.squad[5].name));
-    EXPECT_FALSE(drawn_texts::drawn("7. " + t.squad[6].name)) << "six scorers at most";
-    EXPECT_TRUE(drawn_texts::drawn("1. " + t.squad[10].name)) << "the only assister";
-    EXPECT_FALSE(drawn_texts::drawn("9. " + t.squad[10].name));
+    // Scorers of 10 down to 3 goals: the six best are listed, down to 5 goals.
+    for (const char* text : {"10 buts", "5 buts", "4 passes"}) EXPECT_TRUE(drawn_texts::drawn(text)) << text;
+    for (const char* text : {"4 buts", "0 buts", "0 passes"}) EXPECT_FALSE(drawn_texts::drawn(text)) << text;
 
     // The archive's lines take this season's figures; a departed player keeps his.
     ArchScorer old;
