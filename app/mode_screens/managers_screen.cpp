@@ -32,12 +32,6 @@ bool cursorOn() { return std::fmod(GetTime(), 1.0) < 0.5; }
 
 void resetList() { g_mgLW = ListW{}; }
 
-void closeEditor() {
-    saveManagers();
-    g_mgEdit = -1;
-    resetList();
-}
-
 void leave() {
     if (g_mgReturn >= 0) {
         g_screen = g_mgReturn;
@@ -45,6 +39,16 @@ void leave() {
     } else {
         g_screen = SCR_EDIT_MENU;
     }
+}
+
+// Closing the editor shows the list; in a visit that a career start asked
+// for, the manager is made and the visit ends at once, back where the start
+// was asked.
+void closeEditor() {
+    saveManagers();
+    g_mgEdit = -1;
+    resetList();
+    if (g_mgReturn >= 0) leave();
 }
 
 void listView() {

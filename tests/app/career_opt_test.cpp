@@ -154,9 +154,19 @@ TEST_F(CareerOptTest, WithoutAManagerTheStartOpensTheManagersScreenThenStartsWit
     EXPECT_EQ(g_toast, "Un entraîneur est obligatoire : créez votre manager");
     EXPECT_EQ(g_mgReturn, SCR_CAREER_OPT);
 
-    g_mgTyping = g_textMode = false;
-    g_managers[0].name = "Camille Vernier";
-    openOn(COPT_START_ROW);
+    // The name typed over the default, validated, and Back: the options again,
+    // on the start row, whose OK starts the career with that manager.
+    for (size_t i = 0; i < std::string("Nouveau manager").size(); ++i) tap(KEY_BACKSPACE);
+    for (char ch : std::string("Camille Vernier")) {
+        headlessTypeChar(ch);
+        frame();
+    }
+    tap(KEY_ENTER);
+    tap(KEY_ESCAPE);
+    ASSERT_EQ(g_screen, SCR_CAREER_OPT);
+    EXPECT_FALSE(g_careerActive);
+    EXPECT_EQ(g_coptLW.sel, COPT_START_ROW);
+    EXPECT_EQ(coptRowText(3), "Manager : Camille Vernier");
     tap(KEY_ENTER);
     ASSERT_TRUE(g_careerActive);
     EXPECT_EQ(g_career.managerName, "Camille Vernier");

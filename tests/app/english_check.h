@@ -82,6 +82,17 @@ inline void learnCompetitionNames() {
             for (int g = 0; g < std::max<int>(1, (int)pool.groups.size()); ++g) add(poolLabel(p, pool, g));
 }
 
+// The division names of the world's own pyramids (the leagues a player is
+// offered before any career runs) count as names.
+inline void learnLeagueNames() {
+    auto add = [](const std::string& name) { eachWord(name, [](const std::string& w) { g_nameWords.insert(w); }); };
+    for (const Pyramid& p : g_basePyramids) {
+        for (const auto& tier : p.tiers) add(tier.name);
+        for (const Pool& pool : p.pools)
+            for (int g = 0; g < std::max<int>(1, (int)pool.groups.size()); ++g) add(poolLabel(p, pool, g));
+    }
+}
+
 // A piece of drawn text left in French. English text drawn again (wrapped,
 // fitted, measured) comes back through the layer as pieces of its own, and
 // passes.

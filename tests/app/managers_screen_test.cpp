@@ -152,21 +152,33 @@ TEST_F(ManagersScreen, TypingRefusesTheSeparatorAndTheFortyFirstByteAndAnEmptyNa
 
 TEST_F(ManagersScreen, BackLeadsWhereTheVisitCameFrom) {
     add("A");
-    g_screen = SCR_MANAGERS;
-    frame();
+    edit(0, 4);
     tap(KEY_ESCAPE);
-    EXPECT_EQ(g_screen, SCR_EDIT_MENU) << "a visit from the editor menu";
+    EXPECT_EQ(g_mgEdit, -1) << "a visit from the editor menu: the editor closes on the list";
+    EXPECT_EQ(g_screen, SCR_MANAGERS);
+    tap(KEY_ESCAPE);
+    EXPECT_EQ(g_screen, SCR_EDIT_MENU);
 
-    reset();
-    EXPECT_FALSE(requireManager(SCR_CAREER_OPT));
-    ASSERT_EQ(g_screen, SCR_MANAGERS);
-    frame();
-    tap(KEY_ENTER);   // ends the typing of the new name
-    tap(KEY_ESCAPE);  // closes the editor
-    EXPECT_EQ(g_mgEdit, -1);
-    tap(KEY_ESCAPE);
-    EXPECT_EQ(g_screen, SCR_CAREER_OPT) << "back to the screen that required a manager";
-    EXPECT_EQ(g_mgReturn, -1);
+    // A visit a career start asked for ends when the editor closes, by Back
+    // or by "Terminé", on the screen that asked.
+    for (bool done : {false, true}) {
+        SCOPED_TRACE(done ? "Terminé" : "Back");
+        reset();
+        EXPECT_FALSE(requireManager(SCR_CAREER_OPT));
+        ASSERT_EQ(g_screen, SCR_MANAGERS);
+        frame();
+        tap(KEY_ENTER);   // ends the typing of the new name
+        ASSERT_FALSE(g_mgTyping);
+        if (done) {
+            g_mgLW = ListW{12, 0, -1.0f};
+            frame();
+        }
+        tap(done ? KEY_ENTER : KEY_ESCAPE);
+        EXPECT_EQ(g_screen, SCR_CAREER_OPT) << "back to the screen that required a manager";
+        EXPECT_EQ(g_mgEdit, -1);
+        EXPECT_EQ(g_mgReturn, -1);
+        EXPECT_EQ(g_managerSel, 0) << "the new manager stays chosen";
+    }
 }
 
 }  // namespace

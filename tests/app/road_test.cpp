@@ -330,8 +330,8 @@ TEST_F(Road, ATelevisedFriendlyLeftDuringAnAnthem) {
 
 // The national coach career asks for a manager first: with none, it opens
 // the managers screen typing the new manager's name. Escape ends the typing,
-// closes the editor and leaves the screen, and the keyboard's Enter chooses
-// again on the screens that follow.
+// then closes the editor and with it the visit, and the keyboard's Enter
+// chooses again on the screens that follow.
 TEST_F(Road, EnterStillChoosesAfterTheManagersScreen) {
     prefix = "road_coach";
     ASSERT_NO_FATAL_FAILURE(toMainMenu());
@@ -359,8 +359,7 @@ TEST_F(Road, EnterStillChoosesAfterTheManagersScreen) {
     tap(KEY_ESCAPE);
     EXPECT_FALSE(g_textMode) << "Escape ends the typing";
     ASSERT_EQ(g_screen, SCR_MANAGERS);
-    tap(KEY_ESCAPE);  // closes the editor
-    tap(KEY_ESCAPE);  // leaves the list for the screen that required a manager
+    tap(KEY_ESCAPE);  // closes the editor, back on the screen that required a manager
     frame();
     EXPECT_FALSE(g_textMode);
     ASSERT_EQ(g_screen, SCR_PICK);

@@ -1,0 +1,167 @@
+// The test scenes of the screens before a game starts (career options,
+// managers editor, league mode) on the real world: each runs 150 frames
+// headless without input in French and in English, stays on its screen and
+// leaves build/test-output/scene_<name>_<fr|en>.png. Then the run visits what
+// the scene alone does not show (every row and help text of the options, a
+// profile in the editor, every listed league), leaving
+// scene_<name>_visited_<fr|en>.png, and the English runs draw no French text.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/matchday/managers.h"
+#include "app/matchday/menu_links.h"
+#include "app/mode_screens/career_opt.h"
+#include "app/mode_screens/league_mode.h"
+#include "app/screens.h"
+#include "app/test_harness.h"
+#include "platform/localization.h"
+#include "tests/app/english_check.h"
+#include "tests/app/real_world_fixture.h"
+#include "world/world.h"
+
+namespace {
+
+using namespace english_check;
+
+class ModeScenes;
+
+struct ModeScene {
+    const char* scene;
+    const char* lang;
+    int screen;
+    std::function<void(ModeScenes&)> visit;   // after the picture: what the scene does not show
+};
+
+class ModeScenes : public RealWorldShellTest, public ::testing::WithParamInterface<ModeScene> {
+protected:
+    void SetUp() override {
+        RealWorldShellTest::SetUp();
+        resetProfiles();
+    }
+    void TearDown() override {
+        resetProfiles();
+        g_optMode = 2;
+        g_optNoSack = false;
+        g_optBudget = 1;
+        g_optRules = Career::Opts();
+        g_newTeam = -1;
+        g_newBack = 0;
+        g_coptLW = ListW{};
+        g_lmLW = ListW{};
+        RealWorldShellTest::TearDown();
+    }
+    static void resetProfiles() {
+        g_managers.clear();
+        g_managerSel = -1;
+        g_managersLoaded = true;
+        g_mgEdit = -1;
+        g_mgTyping = false;
+        g_textMode = false;
+        g_mgLW = ListW{};
+        g_mgReturn = -1;
+    }
+
+public:
+    // Every row of the options with its help text, each value of the mode,
+    // budget and manager rows, and the rows of a club outside France.
+    void everyOption() {
+        ManagerDef m;
+        m.name = "Alex Martin";
+        g_managers.push_back(m);
+        for (int club : {g_newTeam, otherNationClub()}) {
+            g_newTeam = club;
+            g_coptLW = ListW{0, 0, -1.0f};
+            frame();
+            for (int row = 0; row < COPT_BACK_ROW; ++row) {
+                for (int i = 0; i < 3; ++i) tap(KEY_RIGHT);
+                tap(KEY_DOWN);
+            }
+            ASSERT_EQ(g_screen, SCR_CAREER_OPT);
+        }
+        g_managers.clear();
+        frame();   // the manager row with no profile
+    }
+    // A profile listed (chosen), then open in the editor on each row, its
+    // name and birth place typed.
+    void aProfile() {
+        ManagerDef m;
+        m.name = "Alex Martin";
+        g_managers.push_back(m);
+        g_managerSel = 0;
+        frame();
+        tap(KEY_ENTER);   // the profile, into the editor
+        ASSERT_EQ(g_mgEdit, 0);
+        for (int row = 0; row < 12; ++row) {
+            if (row >= 1 && row <= 9) tap(KEY_RIGHT);
+            tap(KEY_DOWN);
+        }
+        g_mgLW = ListW{7, 0, -1.0f};
+        tap(KEY_ENTER);   // the birth place typed
+        ASSERT_TRUE(g_mgTyping);
+        tap(KEY_ENTER);
+        frame();
+        ASSERT_EQ(g_screen, SCR_MANAGERS);
+    }
+    // Every listed league drawn, top to bottom.
+    void everyLeague() {
+        const int rows = (int)leagueRows().size();
+        for (int i = 0; i < rows; ++i) tap(KEY_DOWN);
+        ASSERT_EQ(g_screen, SCR_LEAGUE_MODE);
+    }
+
+private:
+    // A men's first team of another nation than France.
+    static int otherNationClub() {
+        for (int t = g_world.firstClub; t < (int)g_world.teams.size(); ++t)
+            if (g_world.teams[t].kind == 1 && g_world.teams[t].parent < 0 && !coptFrench(t) && g_world.teams[t].nation >= 0)
+                return t;
+        return g_newTeam;
+    }
+};
+
+TEST_P(ModeScenes, RunsFor150FramesOnItsScreen) {
+    const ModeScene& c = GetParam();
+    g_world.build();
+    protectWorldNames(g_world);
+    const bool english = std::string(c.lang) == "en";
+    appTestStart(c.scene);
+    ASSERT_EQ(g_screen, c.screen);
+    if (english) {
+        ASSERT_TRUE(i18n::select("en", false));
+        if (g_englishWords.empty()) readEnglishWords();
+        learnNames();
+        learnLeagueNames();
+        eachWord("Alex Martin", [](const std::string& w) { g_nameWords.insert(w); });
+        g_misses.clear();
+        i18n::setMissHook(recordMiss);
+    }
+    for (int f = 0; f < 150; ++f) frame();
+    EXPECT_EQ(g_screen, c.screen) << "no input: the scene stays on its screen";
+    save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
+    c.visit(*this);
+    for (int f = 0; f < 30; ++f) frame();   // the highlight settles
+    save((std::string("scene_") + c.scene + "_visited_" + c.lang).c_str());
+    if (english) {
+        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
+    }
+}
+
+const ModeScene SCENES[] = {
+    {"careeropt", "fr", SCR_CAREER_OPT, &ModeScenes::everyOption},
+    {"careeropt", "en", SCR_CAREER_OPT, &ModeScenes::everyOption},
+    {"copt", "fr", SCR_CAREER_OPT, &ModeScenes::everyOption},
+    {"copt", "en", SCR_CAREER_OPT, &ModeScenes::everyOption},
+    {"managers", "fr", SCR_MANAGERS, &ModeScenes::aProfile},
+    {"managers", "en", SCR_MANAGERS, &ModeScenes::aProfile},
+    {"leaguemode", "fr", SCR_LEAGUE_MODE, &ModeScenes::everyLeague},
+    {"leaguemode", "en", SCR_LEAGUE_MODE, &ModeScenes::everyLeague},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModeScenes, ::testing::ValuesIn(SCENES),
+                         [](const ::testing::TestParamInfo<ModeScene>& info) {
+                             return std::string(info.param.scene) + "_" + info.param.lang;
+                         });
+
+}  // namespace
