@@ -35,6 +35,10 @@
 #include "app/club_screens/stadium_screen.h"
 #include "app/club_screens/staff_screen.h"
 #include "app/club_screens/training.h"
+#include "app/editors/anthems_editor.h"
+#include "app/editors/database.h"
+#include "app/editors/edit_menu.h"
+#include "app/editors/player_editor.h"
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/main_menu.h"
 #include "app/matchday/match_screen.h"
@@ -77,7 +81,7 @@ ScreenEntry g_screens[] = {
     {"screenHelp", screenHelp, nullptr, true, true},  // 15
     {"", nullptr, nullptr, true, true},  // 16: names no screen
     {"screenFiche", nullptr, screenFiche, true, true},  // 17
-    {"screenEditMenu", placeholderRun<18>, nullptr, true, true},  // 18
+    {"screenEditMenu", screenEditMenu, nullptr, true, true},  // 18
     {"screenClubEdit", placeholderRun<19>, nullptr, true, true},  // 19
     {"screenCustom", placeholderRun<20>, nullptr, true, true},  // 20
     {"screenCoeff", screenCoeff, nullptr, true, true},  // 21
@@ -112,9 +116,9 @@ ScreenEntry g_screens[] = {
     {"screenOffers", placeholderRun<50>, nullptr, true, true},  // 50
     {"screenAcademy", screenAcademy, nullptr, true, true},  // 51
     {"screenPlayer", screenPlayer, nullptr, true, true},  // 52
-    {"screenPlayerEdit", placeholderRun<53>, nullptr, true, true},  // 53
+    {"screenPlayerEdit", screenPlayerEdit, nullptr, true, true},  // 53
     {"screenTactics", screenTactics, nullptr, true, true},  // 54
-    {"screenEditDb", placeholderRun<55>, nullptr, true, true},  // 55
+    {"screenEditDb", screenEditDb, nullptr, true, true},  // 55
     {"screenMatchday", screenMatchday, nullptr, true, true},  // 56
     {"screenCallup", placeholderRun<57>, nullptr, true, true},  // 57
     {"screenHosts", placeholderRun<58>, nullptr, true, true},  // 58
@@ -129,7 +133,7 @@ ScreenEntry g_screens[] = {
     {"screenSeasonStart", screenSeasonStart, nullptr, true, true},  // 67
     {"screenCompArch", screenCompArch, nullptr, true, true},  // 68
     {"screenLegends", placeholderRun<69>, nullptr, true, true},  // 69
-    {"screenAnthems", placeholderRun<70>, nullptr, true, true},  // 70
+    {"screenAnthems", screenAnthems, nullptr, true, true},  // 70
     {"screenCompEdit", placeholderRun<71>, nullptr, true, true},  // 71
     {"screenBallon", screenBallon, nullptr, true, true},  // 72
     {"screenSeasonAwards", screenSeasonAwards, nullptr, true, true},  // 73

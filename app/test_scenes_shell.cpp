@@ -108,12 +108,7 @@ void sceneClubEdit(const std::string&) {
 }
 
 void sceneEditDb(const std::string&) {
-    g_dbTeam = -1;
-    g_dbPres = -1;
-    g_dbStaffEdit = -1;
-    g_dbTyping = 0;
-    g_textMode = false;
-    g_screen = SCR_EDIT_DB;
+    openEditDbFwd();
     g_dbFilter = "brest";
 }
 
@@ -145,6 +140,6 @@ void sceneCompEdit(const std::string&) {
 }
 
 void sceneAnthems(const std::string&) {
-    g_screen = SCR_ANTHEMS;
+    openAnthems();
     if (paramSet(P_SEL)) g_anSel = World::nationIndex(paramText(P_SEL, "").c_str());
 }

@@ -85,9 +85,10 @@ void drawTextVerbatim(const std::string& text, int x, int y, int size, Color col
     drawTranslated(uiFont(), text, x, y, size, color);
 }
 
-int textWidth(const std::string& text, int size) {
-    Font font = uiFont();
-    return (int)MeasureTextEx(font, i18n::text(text).c_str(), (float)size, textSpacing(size)).x;
+int textWidth(const std::string& text, int size) { return textWidthVerbatim(i18n::text(text), size); }
+
+int textWidthVerbatim(const std::string& text, int size) {
+    return (int)MeasureTextEx(uiFont(), text.c_str(), (float)size, textSpacing(size)).x;
 }
 
 void drawTextShadow(const std::string& text, int x, int y, int size, Color color) {
@@ -105,10 +106,13 @@ void drawTextCentered(const std::string& text, int cx, int y, int size, Color co
 }
 
 std::string fitText(const std::string& text, int maxWidth, int size) {
-    std::string t = i18n::text(text);
-    if (textWidth(t, size) <= maxWidth) return t;
+    return fitTextVerbatim(i18n::text(text), maxWidth, size);
+}
+
+std::string fitTextVerbatim(const std::string& t, int maxWidth, int size) {
+    if (textWidthVerbatim(t, size) <= maxWidth) return t;
     std::string s = t;
-    while (!s.empty() && textWidth(s + ".", size) > maxWidth) {
+    while (!s.empty() && textWidthVerbatim(s + ".", size) > maxWidth) {
         size_t cut = s.size() - 1;
         while (cut > 0 && ((unsigned char)s[cut] & 0xC0) == 0x80) --cut;
         s.resize(cut);

@@ -14,6 +14,7 @@
 #include "world/pyramid_build.h"
 #include "world/text.h"
 #include "world/world.h"
+#include "world/world_builds.h"
 
 namespace {
 
@@ -244,7 +245,10 @@ int dbClubIndex(const char* key) {
 //                       pyramids, cup rules and extra cups)
 //   assignDistricts     districts of the French clubs
 //   applyPresidents     president lines of the player edit file
+int g_worldBuilds = 0;
+
 void World::build() {
+    ++g_worldBuilds;
     teams.clear();
     teams.reserve(TEAM_RESERVE);
     euroPool.clear();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/club_screens/player_card.h"
+#include "app/editors/player_editor.h"
 #include "app/matchday/match_sheet.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
@@ -291,8 +292,6 @@ bool playerNavigation(int page) {
     }
     return false;
 }
-
-void openPlayerEditorFwd() { g_screen = SCR_PLAYER_EDIT; }
 
 void screenPlayer() {
     if (!g_world.validTeam(g_plTeam) || g_plIdx < 0 || g_plIdx >= (int)g_world.teams[g_plTeam].squad.size()) {

@@ -6,9 +6,6 @@
 //
 // openPlayer prepares it; any other screen may set the globals below and
 // store screen 52.
-//
-// Placeholder (the editors replace it): openPlayerEditorFwd stores screen 53,
-// the player editor's stand-in.
 #pragma once
 
 #include <string>
@@ -69,9 +66,6 @@ void giveTalk(int talk, int team, int squadIndex);
 // caller draws nothing more in that frame). Nothing outside a running career
 // under career rules.
 bool playerNavigation(int page);
-
-// The player editor on the card's player (a stand-in until the editors come).
-void openPlayerEditorFwd();
 
 // One frame of the card and of its two other pages, with their input.
 void screenPlayer();

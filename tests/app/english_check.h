@@ -69,6 +69,15 @@ inline void learnNames() {
         for (const auto& a : g_match->assistants) add(a.name);
 }
 
+// The names of the leagues of these pyramids (their pools' labels), made by
+// the world in French, count as names.
+inline void learnPyramidNames(const std::vector<Pyramid>& pyramids) {
+    auto add = [](const std::string& name) { eachWord(name, [](const std::string& w) { g_nameWords.insert(w); }); };
+    for (const Pyramid& p : pyramids)
+        for (const Pool& pool : p.pools)
+            for (int g = 0; g < std::max<int>(1, (int)pool.groups.size()); ++g) add(poolLabel(p, pool, g));
+}
+
 // The names of the season's competitions and leagues, made by the world and
 // the career in French, count as names.
 inline void learnCompetitionNames() {
@@ -77,9 +86,7 @@ inline void learnCompetitionNames() {
         add(c.name);
         add(c.shortName);
     }
-    for (const Pyramid& p : g_career.pyramids)
-        for (const Pool& pool : p.pools)
-            for (int g = 0; g < std::max<int>(1, (int)pool.groups.size()); ++g) add(poolLabel(p, pool, g));
+    learnPyramidNames(g_career.pyramids);
 }
 
 // The division names of the world's own pyramids (the leagues a player is

@@ -1,3 +1,0 @@
-#include "app/editors/anthems_editor.h"
-
-int g_anSel = 0;

@@ -1,3 +1,0 @@
-#include "app/editors/edit_menu.h"
-
-ListW g_edMenuLW;
