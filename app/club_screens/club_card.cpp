@@ -185,8 +185,9 @@ bool drawRelatedPage(int team, int tabY) {
         },
         true);
     if (chosen < 0 || chosen >= (int)g_ficheRelated.size()) return false;
-    openFiche(g_ficheRelated[chosen].first, g_ficheBack);
-    return true;
+    const int side = g_ficheRelated[chosen].first;
+    openFiche(side, g_ficheBack);
+    return g_ficheTeam == side;
 }
 
 }  // namespace
