@@ -28,6 +28,8 @@
 #include "app/club_screens/finance.h"
 #include "app/club_screens/friendlies_referees.h"
 #include "app/club_screens/kits.h"
+#include "app/club_screens/market_screen.h"
+#include "app/club_screens/offers_screen.h"
 #include "app/club_screens/player_card.h"
 #include "app/club_screens/reserves_screen.h"
 #include "app/club_screens/squad.h"
@@ -88,7 +90,7 @@ ScreenEntry g_screens[] = {
     {"screenControls", nullptr, screenControls, true, true},  // 22
     {"screenDeptPick", placeholderRun<23>, nullptr, true, true},  // 23
     {"screenMatchInfo", screenMatchInfo, nullptr, true, true},  // 24
-    {"screenMarket", placeholderRun<25>, nullptr, true, true},  // 25
+    {"screenMarket", screenMarket, nullptr, true, true},  // 25
     {"screenFinance", screenFinance, nullptr, true, true},  // 26
     {"screenNews", placeholderRun<27>, nullptr, true, true},  // 27
     {"screenJobs", screenJobs, nullptr, false, true},  // 28
@@ -113,7 +115,7 @@ ScreenEntry g_screens[] = {
     {"screenManagers", screenManagers, nullptr, true, true},  // 47
     {"screenLeagueMode", screenLeagueMode, nullptr, true, true},  // 48
     {"screenHalftime", screenHalftime, nullptr, true, false},  // 49
-    {"screenOffers", placeholderRun<50>, nullptr, true, true},  // 50
+    {"screenOffers", screenOffers, nullptr, true, true},  // 50
     {"screenAcademy", screenAcademy, nullptr, true, true},  // 51
     {"screenPlayer", screenPlayer, nullptr, true, true},  // 52
     {"screenPlayerEdit", screenPlayerEdit, nullptr, true, true},  // 53

@@ -64,7 +64,7 @@ TestScene g_testScenes[] = {
     {"role-plan", SCENE_CLUB_SCREENS, sceneTactics},  // 52
     {"role-player", SCENE_CLUB_SCREENS, scenePlayerCard},  // 53
     {"simple-tactics", SCENE_CLUB_SCREENS, sceneTactics},  // 54
-    {"role-scout", SCENE_CLUB_SCREENS, nullptr},  // 55
+    {"role-scout", SCENE_CLUB_SCREENS, sceneMarket},  // 55
     {"matchday", SCENE_CLUB_CAREER, nullptr},  // 56
     {"matchday2", SCENE_CLUB_CAREER, nullptr},  // 57
     {"kits", SCENE_CLUB_SCREENS, sceneKits},  // 58
@@ -95,7 +95,7 @@ TestScene g_testScenes[] = {
     {"drawbig", SCENE_CLUB_CAREER, nullptr},  // 83
     {"drawlp", SCENE_CLUB_CAREER, nullptr},  // 84
     {"euromode", SCENE_CLUB_CAREER, nullptr},  // 85
-    {"offers", SCENE_CLUB_SCREENS, nullptr},  // 86
+    {"offers", SCENE_CLUB_SCREENS, sceneOffers},  // 86
     {"academy", SCENE_CLUB_SCREENS, sceneClubRennes},  // 87
     {"clubmenu2", SCENE_CLUB_SCREENS, sceneClubRennes},  // 88
     {"u19res", SCENE_CLUB_SCREENS, sceneClubBrest},  // 89
@@ -226,9 +226,9 @@ TestScene g_testScenes[] = {
     {"compsfr", SCENE_CLUB_SCREENS, nullptr},  // 214
     {"compsworld", SCENE_CLUB_SCREENS, nullptr},  // 215
     {"table1", SCENE_CLUB_SCREENS, nullptr},  // 216
-    {"market", SCENE_CLUB_SCREENS, nullptr},  // 217
-    {"market4", SCENE_CLUB_SCREENS, nullptr},  // 218
-    {"market5", SCENE_CLUB_SCREENS, nullptr},  // 219
+    {"market", SCENE_CLUB_SCREENS, sceneMarket},  // 217
+    {"market4", SCENE_CLUB_SCREENS, sceneMarket},  // 218
+    {"market5", SCENE_CLUB_SCREENS, sceneMarket},  // 219
     {"finance", SCENE_CLUB_SCREENS, sceneClubLaval},  // 220
     {"minfo", SCENE_CLUB_SCREENS, nullptr},  // 221
     {"groups", SCENE_CLUB_SCREENS, nullptr},  // 222
@@ -242,7 +242,7 @@ TestScene g_testScenes[] = {
     {"stadium7", SCENE_CLUB_SCREENS, sceneClubLaval},  // 230
     {"stadcrash", SCENE_CLUB_SCREENS, sceneClubLaval},  // 231
     {"cuphub", SCENE_CLUB_SCREENS, nullptr},  // 232
-    {"nego", SCENE_CLUB_SCREENS, nullptr},  // 233
+    {"nego", SCENE_CLUB_SCREENS, sceneMarket},  // 233
     {"archive", SCENE_CLUB_SCREENS, sceneClubLaval},  // 234
     {"finance3", SCENE_CLUB_SCREENS, sceneClubLaval},  // 235
     {"nation-options", SCENE_NATION, nullptr},  // 236

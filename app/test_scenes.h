@@ -72,3 +72,5 @@ void sceneTactics(const std::string& name);
 void sceneKits(const std::string& name);  // "kits": Brest's kits screen in a new career
 // "fiche", "fiche2" (no career), "fichecal": the club card of Brest, Rennes, a Brest side
 void sceneFiche(const std::string& name);
+void sceneMarket(const std::string& name);  // "market", "market4", "market5", "nego" (Laval), "role-scout" (Brest)
+void sceneOffers(const std::string& name);  // "offers": Rennes with three offers received

@@ -8,6 +8,7 @@
 #include "app/club_screens/club_menu.h"
 #include "app/club_screens/kits.h"
 #include "app/club_screens/tactics.h"
+#include "app/club_screens/market_screen.h"
 #include "app/club_screens/stadium_screen.h"
 #include "app/club_screens/player_card.h"
 #include "app/mode_screens/career_opt.h"
@@ -16,6 +17,7 @@
 #include "app/test_blocks.h"
 #include "app/test_scenes.h"
 #include "career/career.h"
+#include "world/economy.h"
 #include "world/world.h"
 #include "world/world_tables.h"
 
@@ -64,16 +66,23 @@ void sceneClubBrest(const std::string&) {
     g_screen = SCR_RESERVES;
 }
 
+// The Laval group's start: a club career of Stade Lavallois, up to fourteen
+// of the user's fixtures simulated, the hub to advance. The club.
+static int lavalGroup() {
+    const int club = clubCareer("Stade Lavallois");
+    simulateUserFixtures(14);
+    g_needAdvance = true;
+    openHub();
+    return club;
+}
+
 // Laval, after up to fourteen of the user's fixtures: the finance screen; the
 // stadium screen on each of its tabs ("stadium" the stands, "stadium2" the
 // equipment, "stadium3" the shop, "stadium4" the sponsors, "stadium6" the
 // turf worn down to 18 %, "stadium7" the land), and on its stands tab with a
 // row selected past the last stand ("stadcrash").
 void sceneClubLaval(const std::string& name) {
-    const int club = clubCareer("Stade Lavallois");
-    simulateUserFixtures(14);
-    g_needAdvance = true;
-    openHub();
+    const int club = lavalGroup();
     if (name == "finance" || name == "finance3") {
         g_screen = SCR_FINANCE;
         return;
@@ -97,17 +106,25 @@ void sceneClubLaval(const std::string& name) {
     if (name == "stadcrash") g_stSel = 8;
 }
 
+// A club career of Brest searched among the clubs, France's national team
+// when no club has the name; the league-mode option off, the card's
+// positions page chosen.
+static int brestRoleCareer() {
+    int club = findTeamByName("Stade Brestois 29", NUM_NATIONS);
+    if (club < 0) club = requireNation("FRA");
+    startClubCareer(club);
+    g_career.opts[OPT_PLAY_ONLY] = 0;
+    g_rolePlayerTab = 1;
+    return club;
+}
+
 // Brest: the player card of the first player after the season's history is
 // written ("player"), or of the sixth on his positions page, returning to the
 // squad ("role-player", Brest searched among the clubs, France's national
 // team when no club has the name).
 void scenePlayerCard(const std::string& name) {
     if (name == "role-player") {
-        int club = findTeamByName("Stade Brestois 29", NUM_NATIONS);
-        if (club < 0) club = requireNation("FRA");
-        startClubCareer(club);
-        g_career.opts[OPT_PLAY_ONLY] = 0;
-        g_rolePlayerTab = 1;
+        const int club = brestRoleCareer();
         openPlayer(club, 5, SCR_SQUAD);
         g_rolePlayerTab = 1;
         return;
@@ -175,4 +192,45 @@ void sceneFiche(const std::string& name) {
     g_careerActive = false;
     openFiche(requireTeam(name == "fiche2" ? "Stade Rennais FC" : "Stade Brestois 29"), SCR_MAIN);
     if (name == "fiche2") g_fichePage = FICHE_RELATED;
+}
+
+// The transfer market. Laval's group: the buy tab ("market"); the numbers
+// ("market4") or loans tab ("market5") after a loan asked for no player; a
+// negotiation on the first row at four fifths of the asking price, its
+// "send" line highlighted over a refusal ("nego"; nothing opens on an empty
+// list). Brest's role search: the role sort for the second role of the
+// central midfielder ("role-scout").
+void sceneMarket(const std::string& name) {
+    if (name == "role-scout") {
+        brestRoleCareer();
+        g_mkDetailed = 7;
+        g_mkRole = 1;
+        g_mkSort = MARKET_SORT_ROLE;
+    } else {
+        lavalGroup();
+    }
+    g_mkTab = 0;
+    buildMarket();
+    g_screen = SCR_MARKET;
+    if (name == "market4" || name == "market5") {
+        g_mkTab = name == "market4" ? 3 : 4;
+        std::string message;
+        g_career.loanIn(-1, message, 50);
+    }
+    if (name == "nego" && !g_mkList.empty()) {
+        const MkRow row = g_mkList[0];
+        openNegotiation(row);
+        g_nego.fee = g_nego.askedFee * 8 / 10;
+        if (const Player* p = mkRowPlayer(row)) g_nego.askedWage = g_nego.wage = wageDemand(*p, g_career.userTeam);
+        g_nego.line = 3;
+        g_nego.message = "Test : refus du club";
+    }
+}
+
+// Rennes: the received offers, three of them, the hub to advance.
+void sceneOffers(const std::string&) {
+    clubCareer("Stade Rennais FC");
+    g_needAdvance = true;
+    g_career.genOffers(3);
+    g_screen = SCR_OFFERS;
 }

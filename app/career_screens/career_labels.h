@@ -78,6 +78,10 @@ void drawLogo2(Texture2D texture, int x, int y, int w, int h);
 // a side of the user's club (with no user club, every team without a parent),
 // the free agents, and an index that names no player.
 int askingPrice(int team, int squadIndex);
+// The same with the team's eleven kept in `eleven` (when given): picked there
+// when it is empty, else read from it, so that prices of one team's players
+// asked together take one pick.
+int askingPrice(int team, int squadIndex, std::vector<int>* eleven);
 // The month and year of a season date in weeks: "Janvier 2027", "juin 2026"
 // before the season (sheetDateText on the season's year); in a legends
 // edition the legends calendar's date.

@@ -17,6 +17,7 @@
 #include "app/career_screens/hub_view.h"
 #include "app/career_screens/sporting_hub.h"
 #include "app/career_screens/user_matches.h"
+#include "app/club_screens/market_screen.h"
 #include "app/confirm.h"
 #include "app/media/media.h"
 #include "app/media/team_form.h"
@@ -165,6 +166,7 @@ void resetHub() {
     shownYear = -1;
     forgetUserMatches();
     forgetTeamForm();
+    forgetNegotiation();
 }
 
 void screenHub() {

@@ -58,7 +58,8 @@ void screenHub();
 
 // Puts the hub in order for a career just started or loaded: no pending
 // match, an advance on the next frame, no draw queued or remembered, the
-// season-start page not yet shown, the user's fixtures looked at afresh.
+// season-start page not yet shown, the user's fixtures looked at afresh, no
+// negotiation open on the transfer market.
 // The slot screen's load rebuilds the draw map afterwards.
 void resetHub();
 

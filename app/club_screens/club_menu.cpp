@@ -7,6 +7,7 @@
 
 #include "app/club_screens/club_card.h"
 #include "app/club_screens/kits.h"
+#include "app/club_screens/market_list.h"
 #include "app/matchday/picker.h"
 #include "app/openers.h"
 #include "app/screen_frame.h"
@@ -34,8 +35,6 @@ const ClubMenuHooks CLUB_MENU_HOOKS = {
     [] { return g_career.directorEnabled(); },
 };
 ClubMenuHooks g_clubMenuHooks = CLUB_MENU_HOOKS;
-
-void buildMarket() {}
 
 static bool userClub() { return g_career.mode == MODE_CLUB && g_world.validTeam(g_career.userTeam); }
 

@@ -2,8 +2,8 @@
 // and a grid of tiles, one per club screen, each with a live summary. The tile
 // list is rebuilt every frame from the career.
 //
-// Stand-ins until their screens come (club management screens): buildMarket
-// (no list built), g_mkTab and g_stTab. The kits tile opens the kits screen
+// The market tile opens the market on its buy tab with a list built
+// (market_list.h). The kits tile opens the kits screen
 // (kits.h). The supporters tile opens the supporters' stand-in screen
 // (career-mode screens).
 #pragma once
@@ -35,8 +35,6 @@ struct ClubMenuHooks {
 };
 extern ClubMenuHooks g_clubMenuHooks;
 extern const ClubMenuHooks CLUB_MENU_HOOKS;
-
-void buildMarket();
 
 // The kits may change: the season is finished, or the user's club has played
 // no league fixture of it. False without a user club.

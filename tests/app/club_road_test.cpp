@@ -145,8 +145,8 @@ TEST_F(ClubRoad, EveryClubTileThenRequestsFriendliesAndReferees) {
     } road[] = {
         {5, SCR_SQUAD, SCR_HUB},         {16, SCR_STAFF, SCR_CLUB_MENU}, {19, SCR_TRAINING, SCR_CLUB_MENU},
         {17, SCR_RESERVES, SCR_CLUB_MENU}, {18, SCR_FRIENDLIES, SCR_CLUB_MENU}, {9, SCR_FICHE, SCR_CLUB_MENU},
-        {12, SCR_MARKET, SCR_HUB},       {15, SCR_STADIUM, SCR_CLUB_MENU}, {13, SCR_FINANCE, SCR_CLUB_MENU},
-        {21, SCR_OFFERS, SCR_HUB},       {22, SCR_ACADEMY, SCR_CLUB_MENU}, {23, SCR_MUSEUM, SCR_HUB},
+        {12, SCR_MARKET, SCR_CLUB_MENU}, {15, SCR_STADIUM, SCR_CLUB_MENU}, {13, SCR_FINANCE, SCR_CLUB_MENU},
+        {21, SCR_OFFERS, SCR_CLUB_MENU}, {22, SCR_ACADEMY, SCR_CLUB_MENU}, {23, SCR_MUSEUM, SCR_HUB},
         {24, SCR_KITS, SCR_CLUB_MENU},
     };
     const std::vector<ClubTile> tiles = clubTiles();

@@ -13,6 +13,8 @@
 #include "app/club_screens/player_card.h"
 #include "app/club_screens/club_menu.h"
 #include "app/club_screens/kits.h"
+#include "app/club_screens/market_screen.h"
+#include "app/club_screens/offers_screen.h"
 #include "app/club_screens/squad.h"
 #include "app/club_screens/tactics.h"
 #include "app/club_screens/stadium_screen.h"
@@ -113,6 +115,40 @@ void rowPastTheStands() {
     EXPECT_EQ(g_stSel, 8);
 }
 
+void marketTab(int tab) {
+    fourteenPlayed();
+    EXPECT_EQ(g_mkTab, tab);
+    EXPECT_FALSE(g_mkList.empty());
+    EXPECT_FALSE(g_nego.active);
+    EXPECT_EQ(g_career.loansIn(g_career.userTeam), 0) << "the loan of no player refused";
+}
+
+void lavalMarket() { marketTab(0); }
+void lavalNumbers() { marketTab(3); }
+void lavalLoans() { marketTab(4); }
+
+void negotiationOnTheFirstRow() {
+    fourteenPlayed();
+    ASSERT_FALSE(g_mkList.empty());
+    EXPECT_TRUE(g_nego.active);
+    EXPECT_EQ(g_nego.playerId, g_mkList[0].playerId);
+    EXPECT_EQ(g_nego.fee, g_nego.askedFee * 8 / 10);
+    EXPECT_EQ(g_nego.line, 3);
+    EXPECT_EQ(g_nego.message, "Test : refus du club");
+}
+
+void roleScout() {
+    EXPECT_EQ(g_mkDetailed, 7);
+    EXPECT_EQ(g_mkRole, 1);
+    EXPECT_EQ(g_mkSort, MARKET_SORT_ROLE);
+    EXPECT_FALSE(g_mkList.empty());
+}
+
+void threeOffers() {
+    EXPECT_TRUE(g_needAdvance);
+    EXPECT_FALSE(g_career.manager.offers.empty());
+}
+
 class ClubScenes : public RealWorldShellTest, public ::testing::WithParamInterface<ClubScene> {
 protected:
     void TearDown() override {
@@ -124,6 +160,11 @@ protected:
         g_squadLW = ListW{};
         g_tacRow = g_roleSlot = g_roleInstr = 0;
         g_career.careerRulesOff = false;
+        g_mkTab = g_mkSort = g_mkRole = 0;
+        g_mkDetailed = -1;
+        g_mkList.clear();
+        g_mkLW = g_offLW = ListW{};
+        forgetNegotiation();
         RealWorldShellTest::TearDown();
     }
 };
@@ -218,6 +259,18 @@ const ClubScene SCENES[] = {
     {"simple-tactics", "en", SCR_TACTICS, "Stade Lavallois", [] { EXPECT_TRUE(g_career.careerRulesOff); }},
     {"kits", "fr", SCR_KITS, "Stade Brestois 29", kitsOfANewCareer},
     {"kits", "en", SCR_KITS, "Stade Brestois 29", kitsOfANewCareer},
+    {"market", "fr", SCR_MARKET, "Stade Lavallois", lavalMarket},
+    {"market", "en", SCR_MARKET, "Stade Lavallois", lavalMarket},
+    {"market4", "fr", SCR_MARKET, "Stade Lavallois", lavalNumbers},
+    {"market4", "en", SCR_MARKET, "Stade Lavallois", lavalNumbers},
+    {"market5", "fr", SCR_MARKET, "Stade Lavallois", lavalLoans},
+    {"market5", "en", SCR_MARKET, "Stade Lavallois", lavalLoans},
+    {"nego", "fr", SCR_MARKET, "Stade Lavallois", negotiationOnTheFirstRow},
+    {"nego", "en", SCR_MARKET, "Stade Lavallois", negotiationOnTheFirstRow},
+    {"role-scout", "fr", SCR_MARKET, "Stade Brestois 29", roleScout},
+    {"role-scout", "en", SCR_MARKET, "Stade Brestois 29", roleScout},
+    {"offers", "fr", SCR_OFFERS, "Stade Rennais FC", threeOffers},
+    {"offers", "en", SCR_OFFERS, "Stade Rennais FC", threeOffers},
 };
 
 INSTANTIATE_TEST_SUITE_P(Club, ClubScenes, ::testing::ValuesIn(SCENES),

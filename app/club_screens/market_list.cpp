@@ -1,0 +1,144 @@
+// The transfer market's list (see market_list.h).
+#include "app/club_screens/market_list.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "career/career.h"
+#include "club/staff.h"
+#include "world/positions.h"
+#include "world/roles.h"
+#include "world/world.h"
+
+std::vector<MkRow> g_mkList;
+ListW g_mkLW;
+int g_mkSort = 0;
+int g_mkPos = -1;
+int g_mkDetailed = -1;
+int g_mkRole = 0;
+bool g_mkFree = false;
+bool g_mkAfford = false;
+bool g_mkReal = false;
+
+namespace {
+
+constexpr int MIN_FAMILIARITY = 30;       // the detailed filter's least familiarity
+constexpr int DEEP_TIER = 5;              // from this tier on, only the user's region
+constexpr int BELOW_REFERENCE = 10;       // ordinary clubs: R - 10 ..
+constexpr int ABOVE_REFERENCE = 12;       // .. R + 12 + 2 x the recruiter's level
+constexpr int FREE_BELOW_REFERENCE = 14;  // free agents: from R - 14, no upper bound
+
+// A kept row with its sort key worked out once: the higher key first, then
+// the higher rating.
+struct Keyed {
+    int64_t key;
+    int overall;
+    MkRow row;
+};
+
+int64_t sortKey(const Player& p, int overall) {
+    switch (g_mkSort) {
+        case 1: return -(int64_t)p.age;
+        case 2: return -(int64_t)p.value();
+        case 3: return -(int64_t)p.defaultWage();
+        case 4: return p.potential;
+        case MARKET_SORT_ROLE: {
+            const int pos = marketRolePosition();
+            return 3 * roleAptitude(p, pos, g_mkRole) + positionFamiliarity(p, pos);
+        }
+        default: return overall;
+    }
+}
+
+// The candidate clubs, marked by team index.
+std::vector<char> candidates(int user) {
+    const int pool = freeAgentsTeam();   // made on first need, before the teams are counted
+    const std::vector<Team>& teams = g_world.teams;
+    std::vector<char> mark(teams.size(), 0);
+    if (g_mkFree) {
+        mark[pool] = 1;
+    } else {
+        for (size_t t = 0; t < teams.size(); ++t)
+            if ((teams[t].kind == 1 && teams[t].dbIndex >= 0) || teams[t].parent == user) mark[t] = 1;
+        int pyramid = -1;
+        const int tier = g_career.tierOfTeam(user, &pyramid);
+        if (tier >= 0 && pyramid >= 0 && pyramid < (int)g_career.pyramids.size()) {
+            const int region = teams[user].region;
+            for (const Pool& p : g_career.pyramids[pyramid].pools) {
+                if (std::abs(p.tier - tier) > 1) continue;
+                for (int32_t t : p.teams)
+                    if (g_world.validTeam(t) && (p.tier < DEEP_TIER || g_world.teams[t].region == region))
+                        mark[t] = 1;
+            }
+        }
+        mark[pool] = 1;
+    }
+    mark[user] = 0;
+    return mark;
+}
+
+// The user squad's 11th-best rating, 40 for ten players or fewer.
+int referenceLevel(const Team& club) {
+    if (club.squad.size() <= 10) return MARKET_DEFAULT_LEVEL;
+    std::vector<int> ratings;
+    ratings.reserve(club.squad.size());
+    for (const Player& p : club.squad) ratings.push_back(p.overall());
+    std::nth_element(ratings.begin(), ratings.begin() + 10, ratings.end(), std::greater<int>());
+    return ratings[10];
+}
+
+}  // namespace
+
+int marketRolePosition() { return g_mkDetailed >= 0 ? g_mkDetailed : MARKET_DEFAULT_ROLE_POS; }
+
+int marketRoleScore(const Player& player) {
+    const int pos = marketRolePosition();
+    return roleAptitude(player, pos, g_mkRole) * positionFamiliarity(player, pos) / 100;
+}
+
+bool mkRowValid(const MkRow& row) { return mkRowPlayer(row) != nullptr; }
+
+const Player* mkRowPlayer(const MkRow& row) {
+    if (!g_world.validTeam(row.club)) return nullptr;
+    const std::vector<Player>& squad = g_world.teams[row.club].squad;
+    if (row.squadIndex < 0 || row.squadIndex >= (int)squad.size()) return nullptr;
+    const Player& p = squad[row.squadIndex];
+    return p.id == row.playerId ? &p : nullptr;
+}
+
+void buildMarket() {
+    g_mkList.clear();
+    g_mkLW = ListW{};
+    const int user = g_career.userTeam;
+    if (!g_world.validTeam(user)) return;
+    g_world.ensureSquad(user);
+    const std::vector<char> mark = candidates(user);
+    const bool women = g_world.teams[user].category == CAT_WOMEN;
+    const int reference = referenceLevel(g_world.teams[user]);
+    const int recruiter = g_career.staffLevel(STAFF_SCOUT);
+    const int low = reference - BELOW_REFERENCE, high = reference + ABOVE_REFERENCE + 2 * recruiter;
+    const int freeLow = reference - FREE_BELOW_REFERENCE;
+
+    std::vector<Keyed> kept;
+    for (int t = 0; t < (int)mark.size(); ++t) {
+        if (!mark[t]) continue;
+        g_world.ensureSquad(t);
+        const Team& team = g_world.teams[t];
+        for (int i = 0; i < (int)team.squad.size(); ++i) {
+            const Player& p = team.squad[i];
+            const int overall = p.overall();
+            if (team.freeAgentPool ? overall < freeLow : overall < low || overall > high) continue;
+            if (g_mkPos >= 0 && p.pos != g_mkPos) continue;
+            if (g_mkDetailed >= 0 && positionFamiliarity(p, g_mkDetailed) < MIN_FAMILIARITY) continue;
+            if (p.female != women) continue;
+            kept.push_back({sortKey(p, overall), overall, {t, p.id, i}});
+        }
+    }
+    const auto before = [](const Keyed& a, const Keyed& b) {
+        return a.key != b.key ? a.key > b.key : a.overall > b.overall;
+    };
+    const size_t n = std::min(kept.size(), (size_t)MARKET_MAX_ROWS);
+    std::partial_sort(kept.begin(), kept.begin() + (ptrdiff_t)n, kept.end(), before);
+    g_mkList.reserve(n);
+    for (size_t k = 0; k < n; ++k) g_mkList.push_back(kept[k].row);
+}

@@ -1,0 +1,56 @@
+// The transfer market's list of players to sign: the rows of the buy tab
+// (market_screen.h), built from the candidate clubs around the user's club,
+// the players whose level suits its squad and the position filters, sorted by
+// one of six keys and cut to the best 600.
+//
+// The list is built when the market opens and when a control of the buy tab
+// that changes it is used, after a signing and after a loan; never per frame.
+// Its rows name a player by club, identifier and squad index as they were at
+// the build, so a squad change since can make a row stale (mkRowValid).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/widgets.h"
+
+struct Player;
+
+struct MkRow {
+    int32_t club = 0;         // team holding the player (the free-agents team for a free agent)
+    int32_t playerId = 0;     // his unique identifier at the build
+    int32_t squadIndex = 0;   // his index in that squad at the build
+};
+
+constexpr int MARKET_MAX_ROWS = 600;
+constexpr int MARKET_SORTS = 6;          // note, age, value, wage, potential, role
+constexpr int MARKET_SORT_ROLE = 5;
+constexpr int MARKET_DEFAULT_ROLE_POS = 7;   // the role sort's position without a detailed filter
+constexpr int MARKET_DEFAULT_LEVEL = 40;     // the reference level of a squad of ten or fewer
+
+extern std::vector<MkRow> g_mkList;   // at most 600 rows after a build
+extern ListW g_mkLW;                  // the buy tab's list (shared by the market's tabs)
+// Filters and sort, kept for the whole run.
+extern int g_mkSort;       // 0..5
+extern int g_mkPos;        // -1 all, else general position 0..3
+extern int g_mkDetailed;   // -1 none, else detailed position 0..14
+extern int g_mkRole;       // role of the detailed position (7 without one) for the role sort
+extern bool g_mkFree;      // free agents only
+extern bool g_mkAfford;    // affordable only (the screen applies it)
+extern bool g_mkReal;      // realistic targets only (the screen applies it)
+
+// Replaces g_mkList and resets g_mkLW; the squads of the user's club and of
+// every candidate club are made first. Empty without a user club.
+void buildMarket();
+
+// The row still names its player: the club's squad has a player at
+// squadIndex whose identifier is playerId.
+bool mkRowValid(const MkRow& row);
+// The player of a valid row, else null.
+const Player* mkRowPlayer(const MkRow& row);
+
+// The detailed position the role columns read: g_mkDetailed, or 7 without one.
+int marketRolePosition();
+// The role score the screens show: aptitude for g_mkRole at that position
+// times the familiarity with it, over 100.
+int marketRoleScore(const Player& player);

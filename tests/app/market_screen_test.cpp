@@ -1,0 +1,337 @@
+// The transfer market's buy tab and negotiation on a hand-made club career,
+// through the shell's frame: the panel's opening terms and lines, its steps,
+// sending, refusals and leaving; the display filters, stale rows, the loan
+// button and the player card.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/career_screens/career_labels.h"
+#include "app/club_screens/club_menu.h"
+#include "app/club_screens/market_screen.h"
+#include "app/club_screens/player_card.h"
+#include "club/money.h"
+#include "tests/app/drawn_texts.h"
+#include "tests/app/hub_fixture.h"
+#include "world/economy.h"
+
+namespace {
+
+class MarketScreen : public HubTest {
+protected:
+    int pool = -1;
+
+    void SetUp() override {
+        HubTest::SetUp();
+        makeCareer();
+        g_career.mode = MODE_CLUB;
+        g_career.manager.managerMode = 1;
+        g_career.manager.cash = 100000;
+        pool = freeAgentsTeam();
+        Team& free = g_world.teams[pool];
+        free.squadReady = true;
+        for (int k = 0; k < 4; ++k) {   // the last rated under the club's reputation: he signs
+            Player p = ratedPlayer(9000 + k, 2, k == 3 ? 40 : 55);
+            p.name = "Libre " + std::to_string(k);
+            free.squad.push_back(p);
+        }
+    }
+    void TearDown() override {
+        drawn_texts::stop(scratch.file("none"), scratch.file("none.ini"));
+        forgetNegotiation();
+        g_mkList.clear();
+        g_mkLW = ListW{};
+        g_mkTab = 0;
+        g_mkAfford = g_mkReal = g_mkFree = false;
+        g_rolePlayerTab = 0;
+        HubTest::TearDown();
+    }
+    void openMarket() {
+        g_mkTab = 0;
+        buildMarket();
+        g_screen = SCR_MARKET;
+        frame();
+    }
+    // The row of the player with this identifier.
+    MkRow rowOf(int playerId) {
+        for (const MkRow& r : g_mkList)
+            if (r.playerId == playerId) return r;
+        ADD_FAILURE() << "no row for " << playerId;
+        return MkRow{};
+    }
+    // Opens the panel on the player through the list: his row selected, confirmed.
+    void negotiate(int playerId) {
+        const std::vector<int> rows = visibleMarketRows();
+        for (int i = 0; i < (int)rows.size(); ++i)
+            if (g_mkList[rows[i]].playerId == playerId) g_mkLW.sel = i;
+        tap(KEY_ENTER);
+        ASSERT_TRUE(g_nego.active);
+        ASSERT_EQ(g_nego.playerId, playerId);
+    }
+    void toLine(int line) {
+        while (g_nego.line != line) tap(KEY_DOWN);
+    }
+};
+
+TEST_F(MarketScreen, OpeningTerms) {
+    struct Case {
+        int age;
+        int status;   // of the user's club
+        int years;
+    } cases[] = {{31, 0, 1}, {28, 0, 2}, {30, 1, 2}, {27, 0, 3}, {19, 2, 3}};
+    Player& target = g_world.teams[clubs[1]].squad[4];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.age);
+        target.age = (uint8_t)c.age;
+        g_world.teams[clubs[0]].status = c.status;
+        buildMarket();
+        const MkRow row = rowOf(target.id);
+        openNegotiation(row);
+        EXPECT_TRUE(g_nego.active);
+        EXPECT_EQ(g_nego.years, c.years);
+        EXPECT_EQ(g_nego.askedFee, askingPrice(clubs[1], 4));
+        EXPECT_EQ(g_nego.fee, g_nego.askedFee);
+        EXPECT_EQ(g_nego.wage, c.status == 2 ? 0 : wageDemand(target, clubs[0]));
+        EXPECT_EQ(g_nego.askedWage, g_nego.wage);
+        EXPECT_EQ(g_nego.line, 0);
+    }
+}
+
+TEST_F(MarketScreen, PanelLines) {
+    struct Case {
+        int k;
+        bool noFee, amateur;
+        int askedFee, fee, wage, years;
+        std::string text;
+    } cases[] = {
+        {0, true, false, 0, 0, 10, 3, "Indemnité de transfert : aucune"},
+        {0, false, false, 1000, 800, 10, 3, "Indemnité proposée : 800 k EUR  (80 % du prix)"},
+        {0, false, false, 0, 5, 10, 3, "Indemnité proposée : 5 k EUR  (100 % du prix)"},
+        {1, false, true, 10, 10, 0, 3, "Salaire : licence amateur"},
+        {1, false, false, 10, 10, 120, 3, "Salaire annuel proposé : 120 k EUR"},
+        {2, false, false, 10, 10, 120, 1, "Durée du contrat : 1 an"},
+        {2, false, false, 10, 10, 120, 2, "Durée du contrat : 2 ans"},
+        {3, false, false, 10, 10, 120, 3, "Prime à la signature (10 % du contrat) : 36 k EUR"},
+        {3, false, true, 10, 10, 120, 3, "Prime à la signature (10 % du contrat) : 0 k EUR"},
+        {4, false, false, 10, 10, 120, 3, ">>> ENVOYER L'OFFRE <<<"},
+        {5, false, false, 10, 10, 120, 3, "Abandonner"},
+    };
+    for (const Case& c : cases) {
+        g_nego.askedFee = c.askedFee;
+        g_nego.fee = c.fee;
+        g_nego.wage = c.wage;
+        g_nego.years = c.years;
+        EXPECT_EQ(negotiationLine(c.k, c.noFee, c.amateur), c.text);
+    }
+}
+
+TEST_F(MarketScreen, StepsOnTheLines) {
+    struct Case {
+        const char* what;
+        bool free;   // a free agent: no fee
+        int status;
+        int line, askedFee, askedWage, key, taps;
+        int fee, wage, years;   // after the taps
+    } cases[] = {
+        {"fee under 40 steps by 1", false, 0, 0, 39, 100, KEY_RIGHT, 1, 40, 100, 3},
+        {"fee of 1000 steps by 50", false, 0, 0, 1000, 100, KEY_LEFT, 1, 950, 100, 3},
+        {"fee never below 0", false, 0, 0, 39, 100, KEY_LEFT, 45, 0, 100, 3},
+        {"no fee for a free agent", true, 0, 0, 0, 100, KEY_RIGHT, 2, 0, 100, 3},
+        {"wage by a twentieth", false, 0, 1, 10, 100, KEY_RIGHT, 2, 10, 110, 3},
+        {"wage at least 1", false, 0, 1, 10, 10, KEY_LEFT, 15, 10, 1, 3},
+        {"no wage at an amateur club", false, 2, 1, 10, 0, KEY_RIGHT, 2, 10, 0, 3},
+        {"years up to 5", false, 0, 2, 10, 100, KEY_RIGHT, 4, 10, 100, 5},
+        {"years down to 1", false, 0, 2, 10, 100, KEY_LEFT, 4, 10, 100, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_world.teams[clubs[0]].status = c.status;
+        openMarket();
+        negotiate(c.free ? 9000 : g_world.teams[clubs[1]].squad[4].id);
+        g_nego.askedFee = g_nego.fee = c.free ? 0 : c.askedFee;
+        g_nego.askedWage = g_nego.wage = c.askedWage;
+        g_nego.years = 3;
+        toLine(c.line);
+        for (int i = 0; i < c.taps; ++i) tap(c.key);
+        EXPECT_EQ(g_nego.fee, c.fee);
+        EXPECT_EQ(g_nego.wage, c.wage);
+        EXPECT_EQ(g_nego.years, c.years);
+        forgetNegotiation();
+    }
+}
+
+TEST_F(MarketScreen, SendingRefusedThenSigned) {
+    openMarket();
+    const int target = g_world.teams[clubs[1]].squad[4].id;
+    negotiate(target);
+    toLine(0);
+    for (int i = 0; i < 30; ++i) tap(KEY_LEFT);   // a fee of 0: the club refuses
+    toLine(NEGO_SEND);
+    tap(KEY_ENTER);
+    EXPECT_TRUE(g_nego.active) << "the panel stays for a new offer";
+    EXPECT_FALSE(g_nego.message.empty());
+    EXPECT_EQ(g_screen, SCR_MARKET);
+
+    // A free agent: no fee, and the bonus is all the cash pays.
+    forgetNegotiation();
+    frame();
+    const int64_t cash = g_career.manager.cash;
+    negotiate(9003);
+    EXPECT_EQ(negotiationLine(0, true, false), "Indemnité de transfert : aucune");
+    const int64_t bonus = (int64_t)g_nego.years * g_nego.wage / 10;
+    toLine(NEGO_SEND);
+    tap(KEY_ENTER);
+    EXPECT_FALSE(g_nego.active) << g_nego.message;
+    EXPECT_EQ(g_toast, "Libre 3 signe au club !");
+    EXPECT_EQ(cash - g_career.manager.cash, bonus);
+    EXPECT_EQ(g_world.teams[clubs[0]].squad.back().id, 9003);
+    for (const MkRow& r : g_mkList) EXPECT_NE(r.playerId, 9003) << "the list built again without him";
+}
+
+TEST_F(MarketScreen, AmateurClubSendsNoWage) {
+    g_world.teams[clubs[0]].status = 2;
+    openMarket();
+    const int64_t cash = g_career.manager.cash;
+    negotiate(9003);
+    EXPECT_EQ(g_nego.wage, 0);
+    toLine(NEGO_SEND);
+    tap(KEY_ENTER);
+    ASSERT_FALSE(g_nego.active) << g_nego.message;
+    EXPECT_EQ(cash, g_career.manager.cash) << "no fee, no bonus";
+    EXPECT_EQ(g_world.teams[clubs[0]].squad.back().id, 9003);
+    EXPECT_EQ(g_world.teams[clubs[0]].squad.back().wage, 0);
+}
+
+TEST_F(MarketScreen, BackClosesThePanelThenTheMarket) {
+    openMarket();
+    negotiate(9000);
+    g_mkTab = 2;   // a tab change keeps the negotiation
+    frame();
+    g_mkTab = 0;
+    frame();
+    EXPECT_TRUE(g_nego.active);
+    tap(KEY_ESCAPE);
+    EXPECT_FALSE(g_nego.active);
+    EXPECT_EQ(g_screen, SCR_MARKET);
+    tap(KEY_ESCAPE);
+    EXPECT_EQ(g_screen, SCR_CLUB_MENU);
+
+    // Giving up on its line; a player gone closes it too.
+    g_screen = SCR_MARKET;
+    frame();
+    negotiate(9000);
+    toLine(NEGO_GIVE_UP);
+    tap(KEY_ENTER);
+    EXPECT_FALSE(g_nego.active);
+    negotiate(9000);
+    g_world.teams[pool].squad.erase(g_world.teams[pool].squad.begin());
+    frame();
+    EXPECT_FALSE(g_nego.active);
+}
+
+TEST_F(MarketScreen, DisplayFilters) {
+    openMarket();
+    std::vector<int> prices;
+    for (const MkRow& r : g_mkList) prices.push_back(askingPrice(r.club, r.squadIndex));
+    const int reputation = teamReputation(clubs[0]);
+    struct Case {
+        bool afford, real;
+        int64_t cash;
+    } cases[] = {{true, false, -1}, {true, false, 0}, {true, false, 300}, {false, true, 100},
+                 {false, true, 0}, {true, true, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.afford << c.real << " cash " << c.cash);
+        g_mkAfford = c.afford;
+        g_mkReal = c.real;
+        g_career.manager.cash = c.cash;
+        const int64_t room = std::max<int64_t>(c.cash, 0);
+        std::vector<int> expected;
+        for (int i = 0; i < (int)g_mkList.size(); ++i) {
+            if (c.afford && c.cash < prices[i]) continue;
+            if (c.real && (mkRowPlayer(g_mkList[i])->overall() > reputation + 20 || prices[i] > room + room / 2 + 5))
+                continue;
+            expected.push_back(i);
+        }
+        EXPECT_EQ(visibleMarketRows(), expected);
+    }
+    g_mkAfford = true;
+    g_career.manager.cash = -1;
+    EXPECT_TRUE(visibleMarketRows().empty()) << "a negative cash hides even the free agents";
+
+    // A stale row is skipped.
+    g_mkAfford = g_mkReal = false;
+    const size_t all = visibleMarketRows().size();
+    g_world.teams[g_mkList[0].club].squad[g_mkList[0].squadIndex].id = 77777;
+    const std::vector<int> rows = visibleMarketRows();
+    EXPECT_EQ(rows.size(), all - 1);
+    EXPECT_NE(rows.front(), 0);
+}
+
+TEST_F(MarketScreen, RealisticBoundAtACashOf100) {
+    // Two substitutes behind a squad rated 62, asking their value: 155 stays, 156 goes.
+    Team& seller = g_world.teams[clubs[2]];
+    for (Player& p : seller.squad) p.pace = p.shooting = p.passing = p.tackling = p.goalkeeping = p.stamina = 62;
+    for (int k = 0; k < 9; ++k) seller.squad.push_back(ratedPlayer(31000 + k, 1 + k % 3, 62));
+    struct Target {
+        int rating, potential, price;
+    } targets[] = {{54, 60, 155}, {51, 90, 156}};
+    for (const Target& t : targets) {
+        Player p = ratedPlayer(30000 + t.price, 2, t.rating);
+        p.age = 18;
+        p.potential = (uint8_t)t.potential;
+        p.name = "Cible " + std::to_string(t.price);
+        seller.squad.push_back(p);
+        ASSERT_EQ(askingPrice(clubs[2], (int)seller.squad.size() - 1), t.price);
+    }
+    g_world.teams[clubs[0]].strength = 99;   // the reputation no bound here
+    buildMarket();
+    g_mkReal = true;
+    g_career.manager.cash = 100;
+    std::vector<int> shown;
+    for (int i : visibleMarketRows()) shown.push_back(g_mkList[i].playerId);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), 30155), shown.end());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), 30156), shown.end());
+}
+
+TEST_F(MarketScreen, LoanButtonAndPlayerCard) {
+    drawn_texts::start(scratch.file("zz"), scratch.file("lang.ini"));
+    openMarket();
+    negotiate(g_world.teams[clubs[1]].squad[4].id);
+    forgetNegotiation();
+    drawn_texts::again();
+    frame();
+    EXPECT_TRUE(drawn_texts::drawn("Demander un prêt (salaire partagé)"));
+    g_mkFree = true;
+    buildMarket();
+    drawn_texts::again();
+    frame();
+    EXPECT_TRUE(drawn_texts::drawn("libre"));
+    EXPECT_FALSE(drawn_texts::drawn("Demander un prêt (salaire partagé)")) << "no loan of a free agent";
+
+    tap(KEY_F);
+    EXPECT_EQ(g_screen, SCR_PLAYER);
+    EXPECT_EQ(g_plTeam, pool);
+    EXPECT_EQ(g_plBack, SCR_MARKET);
+    EXPECT_EQ(g_rolePlayerTab, 1);
+}
+
+TEST_F(MarketScreen, NoUserClubBackToTheHub) {
+    g_career.userTeam = -1;
+    buildMarket();
+    EXPECT_TRUE(g_mkList.empty());
+    g_screen = SCR_MARKET;
+    frame();
+    EXPECT_EQ(g_screen, SCR_HUB);
+}
+
+TEST_F(MarketScreen, ANewCareerClosesTheNegotiation) {
+    openMarket();
+    negotiate(9000);
+    resetHub();
+    EXPECT_FALSE(g_nego.active);
+    EXPECT_EQ(g_nego.askedFee, 0);
+}
+
+}  // namespace
