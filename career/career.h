@@ -598,6 +598,11 @@ struct Career {
     // message to show either way.
     bool personalityMentor(int team, int playerId, int mentorId, std::string& message);
     void personalityDecision(Player& player, int teamIndex, int kind);  // a player's reaction to a decision (1 substituted)
+    void personalityCaptain(int club, int playerId);          // gives the club's armband to a squad player
+    // Records an event in a player's history (one of a kind a season and club).
+    void personalityEvent(PersonalityPlayer& record, int club, int kind, const std::string& text);
+    // Raises what the staff know of a player's personality (values 0..100).
+    void personalityScout(const Player& player, int club, int precision, int observation);
     void sportingMatch(int competition, int match);           // sporting-director career's result hook
     // The sporting-director career's spending gate: true when the director
     // may spend `fee` and pay `wage` for the player (whose current wage at the

@@ -116,4 +116,5 @@ void Career::endSeason() {
     }
     // Last, before the autosave: what keeps the extensions small.
     museumTrimAll(*this);
+    personalityPrune(*this);
 }

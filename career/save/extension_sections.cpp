@@ -1,5 +1,6 @@
 // The career extensions' sections of the raw save. The museum's is complete
-// (museumSave, museumLoad, museumPruneUntracked). The others are placeholders
+// (museumSave, museumLoad, museumPruneUntracked), the personalities' are in
+// personality_section.cpp. The others are placeholders
 // until their extensions are built: each writes its owner's encoding of a
 // fresh state, so that the files stay readable once the owners land, and its
 // loader accepts exactly that state (anything else is data this build cannot
@@ -11,7 +12,6 @@
 //                                        active and attached flags and the posts
 //                                        (SportingCareer's members) are kept
 //   supportersSave / supportersLoad      not initialised, no profile
-//   personalitySave / personalityLoad    no record, no fixture seen
 #include "career/save/extension_sections.h"
 
 #include <array>
@@ -362,23 +362,4 @@ void supportersLoad(Reader& r, Career& career, int) {
     r.pod(initialised);
     r.pod(profiles);
     if (initialised < 0 || initialised > 1 || profiles != 0) r.fail();
-}
-
-void personalitySave(Writer& w, const Career&) {
-    w.pod((int32_t)0);                  // season year of the fixtures seen
-    w.vpod(std::vector<uint64_t>{});    // fixtures seen
-    w.pod((uint32_t)0);                 // no record
-}
-
-void personalityLoad(Reader& r, Career& career, int) {
-    career.personality = PersonalityState{};
-    int32_t seenYear = 0;
-    std::vector<uint64_t> seen;
-    uint32_t records = 0;
-    r.pod(seenYear);
-    r.vpod(seen);
-    r.pod(records);
-    for (size_t i = 1; i < seen.size(); ++i)
-        if (seen[i] <= seen[i - 1]) r.fail();
-    if (records != 0) r.fail();
 }

@@ -4,9 +4,12 @@
 // clears the reader's ok flag on anything it cannot take.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 struct Career;
+struct Player;
 struct Reader;
 struct Writer;
 
@@ -23,5 +26,15 @@ void sportingSave(Writer& w, const Career& career);
 void sportingLoad(Reader& r, Career& career);
 void supportersSave(Writer& w, const Career& career);
 void supportersLoad(Reader& r, Career& career, int version);
+// The personalities' section. `fileStart`, when given, is the first byte of
+// the raw save (VRLX_PERSONALITY_DEBUG prints the section's offset in it).
 void personalitySave(Writer& w, const Career& career);
-void personalityLoad(Reader& r, Career& career, int version);
+void personalityLoad(Reader& r, Career& career, int version, const unsigned char* fileStart = nullptr);
+// Every squad player by id, in increasing id; when an id is in two squads the
+// later team's entry.
+struct PersonalitySquadEntry {
+    int32_t id;
+    int32_t team;
+    const Player* player;
+};
+std::vector<PersonalitySquadEntry> squadIndex();

@@ -290,7 +290,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     c.personality = PersonalityState{};
     if (version >= 32) supportersLoad(r, c, (int)version);
     loadLine(r, bytes, "supporters");
-    if (version >= 33) personalityLoad(r, c, (int)version);
+    if (version >= 33) personalityLoad(r, c, (int)version, reinterpret_cast<const unsigned char*>(bytes.data()));
     loadLine(r, bytes, "personality");
     readMonthly(r, c, version);
     // Nothing may follow the last section.

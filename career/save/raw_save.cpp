@@ -101,7 +101,7 @@ std::vector<SavePiece> savePlan(const Career& c, uint32_t version) {
     add("SUPPORTERS", 0, [&c, version](Writer& w) {
         if (version >= 32) supportersSave(w, c);
     });
-    add("PERSONALITY", 0, [&c, version](Writer& w) {
+    add("PERSONALITY", (int)c.personality.players.size(), [&c, version](Writer& w) {
         if (version >= 33) personalitySave(w, c);
     });
     add("MONTHLY", 0, [&c, version](Writer& w) { writeMonthly(w, c, version); });

@@ -1,11 +1,110 @@
+// Personality records, their traits and words, the captaincy, the history,
+// and the factors the rest of the game asks (see personality.h).
 #include "club/extensions/personality.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "career/career.h"
+#include "club/extensions/personality_internal.h"
+#include "club/extensions/supporters.h"
+#include "competition/comp_internal.h"
+#include "competition/competition.h"
 #include "world/player.h"
+#include "world/pyramid.h"
 #include "world/text.h"
+#include "world/world.h"
+
+namespace personality_detail {
+
+uint64_t mix(uint64_t z) {
+    z ^= z >> 30;
+    z *= 0xBF58476D1CE4E5B9ull;
+    z ^= z >> 27;
+    z *= 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return z;
+}
+
+uint64_t seededDraw(uint64_t seed) {
+    if (seed == 0) seed = GOLDEN;
+    return mix(seed + GOLDEN);
+}
+
+float unitDraw(uint64_t seed) {
+    return (float)(seededDraw(seed) >> 40) * (1.0f / 16777216.0f);
+}
+
+bool activeClub(int team) {
+    if (!g_world.validTeam(team)) return false;
+    const Team& t = g_world.teams[team];
+    return t.kind == 1 && !t.freeAgentPool && !(t.nation < 0 && t.name == "Joueurs libres (sans club)");
+}
+
+int monthStamp(const Career& career) {
+    const int month = std::clamp((int)(career.season.date / 4.2), 0, 11);
+    return career.year * 12 + month;
+}
+
+const PersonalityPlayer* findRecord(const Career& career, int playerId) {
+    const auto it = career.personality.players.find(playerId);
+    return it == career.personality.players.end() ? nullptr : &it->second;
+}
+
+const PlayerClubRelation* findBond(const PersonalityPlayer* record, int club) {
+    if (!record) return nullptr;
+    const int relation = personalityRelationClub(club);
+    for (const PlayerClubRelation& b : record->relations)
+        if (b.club == relation) return &b;
+    return nullptr;
+}
+
+void setText(char* field, size_t size, std::string_view text) {
+    const std::string_view cut = utf8Cut(text, size - 1);
+    std::memset(field, 0, size);
+    std::memcpy(field, cut.data(), cut.size());
+}
+
+int clamp100(int v) {
+    return std::clamp(v, 0, 100);
+}
+
+std::array<int, 11> personalityEleven(int club) {
+    // The simulation chose this eleven a moment ago for the team's form.
+    if (const KeptElevens* kept = keptElevens(club); kept && kept->career) return kept->careerEleven;
+    return g_world.pickElevenArray(club, g_world.teams[club].formation, CareerRules);
+}
+
+const std::vector<Standing>& lateLeagueTable(const Career& career, const Competition& competition) {
+    struct Kept {
+        const Competition* competition = nullptr;
+        int year = 0;
+        double date = -1;
+        size_t fixtures = 0;
+        std::vector<Standing> table;
+    };
+    // One table per competition of the season, made again when the date or
+    // the fixture list has moved since.
+    static std::vector<Kept> kept;
+    const std::vector<Competition>& comps = career.season.competitions;
+    const bool inSeason = !comps.empty() && &competition >= comps.data() && &competition < comps.data() + comps.size();
+    static Kept loose;
+    Kept& k = inSeason ? (kept.resize(std::max(kept.size(), comps.size())), kept[&competition - comps.data()]) : loose;
+    if (k.competition != &competition || k.year != career.year || k.date != career.season.date ||
+        k.fixtures != competition.matches.size() || !inSeason) {
+        k.competition = &competition;
+        k.year = career.year;
+        k.date = career.season.date;
+        k.fixtures = competition.matches.size();
+        k.table = competition.table(0, 0);
+    }
+    return k.table;
+}
+
+}  // namespace personality_detail
+
+using namespace personality_detail;
 
 int personalityTrait(const PlayerPersonality& t, int i) {
     switch (i) {
@@ -20,6 +119,14 @@ int personalityTrait(const PlayerPersonality& t, int i) {
         case 8: return t.sensitivity;
         default: return t.adaptability;
     }
+}
+
+void personalitySetTrait(PlayerPersonality& t, int i, int value) {
+    if (i < 0 || i > 9) return;
+    int32_t* const fields[10] = {&t.ambition,  &t.professionalism, &t.loyalty,    &t.aggression,
+                                 &t.leadership, &t.composure,      &t.consistency, &t.bigMatches,
+                                 &t.sensitivity, &t.adaptability};
+    *fields[i] = clamp100(value);
 }
 
 const char* personalityTraitName(int i) {
@@ -40,98 +147,374 @@ const char* personalityGrade(int v) {
     return "Exceptionnel";
 }
 
-std::string personalitySummary(const PlayerPersonality&, int) {
-    return std::string();
+PlayerPersonality generatePersonality(const Player& player) {
+    uint64_t state = (uint64_t)(uint32_t)player.id * 0xD6E8FEB86659FD93ull ^ 0x17294FA2ull;
+    if (state == 0) state = GOLDEN;
+    PlayerPersonality t;
+    for (int i = 0; i < 10; ++i) {
+        state += GOLDEN;
+        const int draw = (int)(mix(state) % 85);
+        if (i == 4) {
+            const int a = player.age < 17 ? 0 : std::min<int>(player.age, 37) - 17;
+            personalitySetTrait(t, i, draw + a - 2);
+        } else {
+            personalitySetTrait(t, i, 10 + draw);
+        }
+    }
+    return t;
 }
 
-std::string personalityScoutReport(const Career&, const Player&, int) {
-    return std::string();
+PlayerPersonality personalityTraits(const Career& career, const Player& player) {
+    const PersonalityPlayer* record = findRecord(career, player.id);
+    return record ? record->traits : generatePersonality(player);
 }
 
-PersonalityPlayer& Career::personalityPlayer(const Player& player, int team) {
-    static PersonalityPlayer record;
-    record = PersonalityPlayer{};
-    record.playerId = player.id;
-    record.club = team;
-    record.nextSeasonEnd = year;
-    record.age = player.age;
-    const std::string_view name = utf8Cut(player.name, sizeof record.name - 1);
-    std::memcpy(record.name, name.data(), name.size());
-    record.traits = personalityTraits(*this, player);
-    return record;
+std::string personalitySummary(const PlayerPersonality& t, int age) {
+    if (t.loyalty >= 75 && t.leadership >= 80) return "Leader loyal";
+    if (t.professionalism >= 70 && t.leadership >= 85) return "Capitaine naturel";
+    if (age <= 21 && t.professionalism >= 80) return "Jeune très professionnel";
+    if (t.ambition >= 75 && t.professionalism >= 75) return "Professionnel ambitieux";
+    if (t.aggression >= 75 && t.sensitivity >= 70) return "Compétiteur caractériel";
+    if (t.consistency < 45 && t.ambition >= 75) return "Ambitieux instable";
+    if (t.consistency < 40) return "Talent irrégulier";
+    if (t.loyalty >= 80) return "Fidèle au club";
+    if (t.professionalism >= 65) return "Professionnel discret";
+    return "Personnalité nuancée";
 }
 
-PlayerClubRelation& Career::personalityRelation(PersonalityPlayer&, int team) {
-    static PlayerClubRelation bond;
-    bond = PlayerClubRelation{};
-    bond.club = team;
-    bond.firstSeason = year;
-    return bond;
-}
-
-bool Career::personalityMentor(int, int, int, std::string& message) {
-    message.clear();
-    return false;
-}
-
-float personalityLearningMultiplier(const Career&, const Player&) {
-    return 1.0f;
-}
-
-int personalitySalary(const Career&, const Player&, int, int wage) {
-    return wage;
-}
-
-float personalityTeamMultiplier(Career&, int, const MatchRes&, const Competition*) {
-    return 1.0f;
-}
-
-float personalityMatchMultiplier(Career&, const Player&, int, int, bool, float) {
-    return 1.0f;
-}
-
-PlayerPersonality personalityTraits(const Career&, const Player&) {
-    return PlayerPersonality();
-}
-
-float personalityStressMultiplier(const PlayerPersonality&) {
-    return 1.0f;
-}
-
-float personalityFoulMultiplier(const PlayerPersonality&) {
-    return 1.0f;
+int personalityRelationClub(int team) {
+    if (!activeClub(team)) return team;
+    const int parent = g_world.teams[team].parent;
+    return g_world.validTeam(parent) ? parent : team;
 }
 
 bool Career::personalityEnabled() const {
+    return mode == MODE_CLUB && !opts[OPT_PLAY_ONLY] && !euroOnly;
+}
+
+// --- Records, bonds, captaincy and history -------------------------------------
+
+namespace {
+
+// Whether a player's season history names a team of a nation.
+bool playedInNation(const Player& player, int nation) {
+    for (const PlayerSeason& line : player.history)
+        if (g_world.validTeam(line.team) && g_world.teams[line.team].nation == nation) return true;
     return false;
 }
 
-void Career::personalityDecision(Player&, int, int) {}
+bool onLoanAt(const Career& career, int playerId, int team) {
+    for (const Loan& loan : career.loans)
+        if (loan.playerId == playerId && loan.borrowerClub == team) return true;
+    return false;
+}
 
-bool Career::personalityContract(const Player&, int, int, std::string&) const {
+}  // namespace
+
+PersonalityPlayer& Career::personalityPlayer(const Player& player, int team) {
+    auto [it, created] = personality.players.try_emplace(player.id);
+    PersonalityPlayer& r = it->second;
+    if (created) {
+        r.playerId = player.id;
+        r.nextSeasonEnd = year;
+        r.age = player.age;
+        setText(r.name, sizeof r.name, player.name);
+        r.traits = generatePersonality(player);
+    }
+    if (userTeam >= 0 && personalityRelationClub(team) == userTeam) {
+        r.scoutObservation = 100;
+        r.scoutPrecision = 100;
+    }
+    if (r.retired || r.club == team) return r;
+    r.club = team;
+    if (!activeClub(team)) return r;
+    PlayerClubRelation& b = personalityRelation(r, team);
+    if (b.seasons == 0 && b.lastMonth < 0) {
+        const Team& side = g_world.teams[team];
+        const bool senior = !g_world.validTeam(side.parent);
+        const bool trained = !senior || (player.age <= 18 && player.history.empty());
+        b.clubTrained = trained ? 1 : 0;
+        b.attachment = trained ? 45 : 20;
+        b.popularity = trained ? 35 : 20;
+        b.coachBond = 60;
+        b.influence = clamp100(player.age / 3 + r.traits.leadership / 2);
+        if (player.nation < 0 || player.nation == side.nation) {
+            b.adaptation = 100;
+        } else {
+            b.adaptation = std::min(r.traits.adaptability / 3 + (player.age >= 27 ? 25 : 10), 70);
+            if (playedInNation(player, side.nation)) b.adaptation = 100;
+        }
+        b.onLoan = onLoanAt(*this, player.id, team) ? 1 : 0;
+    }
+    return r;
+}
+
+PlayerClubRelation& Career::personalityRelation(PersonalityPlayer& record, int team) {
+    const int club = personalityRelationClub(team);
+    for (PlayerClubRelation& b : record.relations)
+        if (b.club == club) return b;
+    PlayerClubRelation fresh;
+    fresh.club = club;
+    fresh.firstSeason = year;
+    fresh.lastLevel = g_world.validTeam(club) ? teamLevel(club) : -1;
+    if (!activeClub(club)) {
+        // Bonds are kept with clubs only: any other side gets a bond that is
+        // not stored (and is fresh again at the next call).
+        static PlayerClubRelation unstored;
+        unstored = fresh;
+        return unstored;
+    }
+    record.relations.push_back(fresh);
+    if ((int)record.relations.size() > PERSONALITY_MAX_BONDS) record.relations.erase(record.relations.begin());
+    return record.relations.back();
+}
+
+void Career::personalityInitClub(int club) {
+    if (!personalityEnabled() || !activeClub(club)) return;
+    Team& t = g_world.teams[club];
+    for (const Player& p : t.squad)
+        if (p.id > 0) personalityPlayer(p, club);
+    if (t.squad.empty()) return;
+    int best = -1, bestScore = 0;
+    for (int i = 0; i < (int)t.squad.size(); ++i) {
+        if (t.captainId != 0 && t.squad[i].id == t.captainId) return;
+        const int score = personalityCaptainScore(*this, t.squad[i], club);
+        if (best < 0 || score > bestScore) best = i, bestScore = score;
+    }
+    personalityCaptain(club, t.squad[best].id);
+}
+
+int personalityCaptainScore(const Career& career, const Player& p, int club) {
+    const PlayerPersonality t = personalityTraits(career, p);
+    int score = std::min<int>(p.age, 35);
+    if (g_world.validTeam(club) && p.id != 0 && g_world.teams[club].captainId == p.id) score += 20;
+    score += t.professionalism + t.loyalty + 4 * t.leadership;
+    if (const PlayerClubRelation* b = findBond(findRecord(career, p.id), club)) score += 8 * b->seasons + b->attachment;
+    return score;
+}
+
+void Career::personalityCaptain(int club, int playerId) {
+    if (!personalityEnabled() || !activeClub(club)) return;
+    Team& t = g_world.teams[club];
+    if (playerId == 0 || t.captainId == playerId) return;
+    const bool inSquad =
+        std::any_of(t.squad.begin(), t.squad.end(), [playerId](const Player& p) { return p.id == playerId; });
+    if (!inSquad) return;
+    for (Player& p : t.squad) {
+        if (t.captainId != 0 && p.id == t.captainId) {
+            personalityDecision(p, club, PDEC_ARMBAND);
+            personalityRelation(personalityPlayer(p, club), club).captain = 0;
+        } else if (p.id == playerId) {
+            PersonalityPlayer& r = personalityPlayer(p, club);
+            PlayerClubRelation& b = personalityRelation(r, club);
+            b.captain = 1;
+            b.attachment = std::min(b.attachment + 3, 100);
+            b.popularity = std::min(b.popularity + 3, 100);
+            p.morale = (uint8_t)std::min(p.morale + std::max(1, r.traits.leadership / 25), 100);
+            personalityEvent(r, club, PEV_CAPTAIN, p.name + " porte le brassard et prend ses responsabilités.");
+        }
+    }
+    t.captainId = playerId;
+    if (t.viceCaptainId == playerId) t.viceCaptainId = 0;
+}
+
+void Career::personalityEvent(PersonalityPlayer& record, int club, int kind, const std::string& text) {
+    const int relation = personalityRelationClub(club);
+    for (const PersonalityEvent& e : record.events)
+        if (e.season == year && e.club == relation && e.kind == kind) return;
+    PersonalityEvent e;
+    e.season = year;
+    e.club = relation;
+    e.kind = kind;
+    setText(e.text, sizeof e.text, text);
+    record.events.push_back(e);
+    if ((int)record.events.size() > PERSONALITY_MAX_EVENTS) record.events.erase(record.events.begin());
+    if (relation == userTeam && userTeam >= 0 && (!sporting.active || sporting.attached))
+        season.news.push_back("[Personnalité] " + std::string(e.text));
+    const bool museumKind = kind == PEV_MENTOR || kind == PEV_CAPTAIN || kind == PEV_ADAPTED || kind == PEV_ATTACHED;
+    if (museumKind && activeClub(relation) && (relation == userTeam || museums.count(relation))) {
+        museumState(relation);
+        museumAddEvent(museums[relation], year, season.date, MUSEUM_PLAYERS, text);
+    }
+}
+
+// --- Factors -------------------------------------------------------------------
+
+namespace {
+
+float trainingFactor(const PlayerPersonality& t) {
+    return std::clamp(0.55f + 0.007f * (float)t.professionalism + 0.002f * (float)t.ambition, 0.6f, 1.45f);
+}
+
+// The noise on trait i of an estimate: -U/12, 0 or +U/12.
+int estimateNoise(int playerId, int i, int uncertainty) {
+    const uint64_t seed = (uint64_t)(uint32_t)playerId * 1337u + 53u * (uint64_t)i;
+    return uncertainty * ((int)(seededDraw(seed) % 3) - 1) / 12;
+}
+
+}  // namespace
+
+float personalityTrainingMultiplier(const Career& career, const Player& player) {
+    if (!career.personalityEnabled()) return 1.0f;
+    return trainingFactor(personalityTraits(career, player));
+}
+
+float personalityLearningMultiplier(const Career& career, const Player& player) {
+    if (!career.personalityEnabled()) return 1.0f;
+    return 0.6f + 0.008f * (float)personalityTraits(career, player).professionalism;
+}
+
+int personalityAnnualGain(const Career& career, const Player& player, int delta) {
+    if (!career.personalityEnabled()) return delta;
+    const PlayerPersonality t = personalityTraits(career, player);
+    const float b = delta < 0 ? (float)delta * (1.2f - 0.0045f * (float)t.professionalism)
+                              : (float)delta * trainingFactor(t);
+    const float f = std::floor(b);
+    const uint64_t seed = ((uint64_t)(uint32_t)career.year << 32 | (uint32_t)player.id) ^ 0x6A731Aull;
+    int r = (int)f + (b - f > unitDraw(seed) ? 1 : 0);
+    if (delta > 0) r = std::clamp(r, 0, std::max(0, (int)player.potential - player.overall()));
+    return r;
+}
+
+int personalitySalary(const Career& career, const Player& player, int club, int wage) {
+    if (!career.personalityEnabled() || !activeClub(club)) return wage;
+    const PlayerPersonality t = personalityTraits(career, player);
+    const PlayerClubRelation* b = findBond(findRecord(career, player.id), club);
+    const float a = b ? (float)b->attachment : 0.0f;
+    const float g = 1.0f + 0.0015f * (float)(t.ambition - 50) - 0.001f * (float)(t.loyalty - 50) - 0.0006f * a;
+    const int result = (int)std::ceil(std::clamp(g, 0.8f, 1.2f) * (float)wage);
+    return result < 2 ? 1 : result;
+}
+
+bool Career::personalityContract(const Player& player, int club, int years, std::string& err) const {
+    if (!personalityEnabled()) return true;
+    const PlayerPersonality t = personalityTraits(*this, player);
+    const PlayerClubRelation* b = findBond(findRecord(*this, player.id), club);
+    if (b && b->wantsMove && t.ambition >= 76 && t.loyalty <= 44 && b->attachment <= 59) {
+        err = player.name + " souhaite un projet plus ambitieux avant de prolonger.";
+        return false;
+    }
+    if (years >= 4 && player.age >= 28 && t.loyalty <= 44 && (!b || b->attachment <= 59)) {
+        err = player.name + " préfère un engagement plus court.";
+        return false;
+    }
     return true;
 }
 
-void Career::personalityMatchEnd(int, int) {}
-
-void Career::personalitySeasonEnd() {}
-
-void Career::personalityRetire(const Player&, int) {}
-
-int personalityAnnualGain(const Career&, const Player&, int change) {
-    return change;
+float personalityStressMultiplier(const PlayerPersonality& t) {
+    return std::clamp(1.0f + 0.002f * (float)(50 - t.composure) + 0.0005f * (float)(50 - t.bigMatches), 0.87f, 1.13f);
 }
 
-void Career::personalityInitClub(int) {}
-
-void Career::personalityMonth(int) {}
-
-float personalityTrainingMultiplier(const Career&, const Player&) {
-    return 1.0f;
+float personalityFoulMultiplier(const PlayerPersonality& t) {
+    return std::clamp(1.0f + 0.002f * (float)(t.aggression - 50) - 0.001f * (float)(t.composure - 50) -
+                          0.001f * (float)(t.professionalism - 50),
+                      0.88f, 1.12f);
 }
 
-void Career::personalityTransfer(const Player&, int, int) {}
+bool personalityBigMatch(const Career& career, const MatchRes& m, const Competition* c) {
+    if (m.decisive) return true;
+    if (c && (c->kind == 3 || c->kind == 7 || c->kind == 8 || c->format == 8)) return true;
+    if (activeClub(m.home) && activeClub(m.away) && supporterDistance(m.home, m.away) < 30) return true;
+    if (!c || c->format != FMT_LEAGUE || !(career.season.date > 29.0)) return false;
+    const std::vector<Standing>& table = lateLeagueTable(career, *c);
+    const int rows = (int)table.size();
+    for (int i = 0; i < rows; ++i) {
+        const bool end = i < 3 || (rows > 3 && i >= rows - 3);
+        if (end && (table[i].team == m.home || table[i].team == m.away)) return true;
+    }
+    return false;
+}
 
-int personalityLegendBonus(const Career&, int, int) {
-    return 0;
+bool personalityBigMatch(const Career& career, int competition, int match) {
+    const std::vector<Competition>& comps = career.season.competitions;
+    if (competition < 0 || competition >= (int)comps.size()) return false;
+    const Competition& c = comps[competition];
+    if (match < 0 || match >= (int)c.matches.size()) return false;
+    return personalityBigMatch(career, c.matches[match], &c);
+}
+
+float personalityMatchMultiplier(Career& career, const Player& player, int club, int salt, bool bigMatch,
+                                 float pressure) {
+    if (!career.personalityEnabled() || !activeClub(club)) return 1.0f;
+    PersonalityPlayer& r = career.personalityPlayer(player, club);
+    const int adaptation = career.personalityRelation(r, club).adaptation;
+    const PlayerPersonality& t = r.traits;
+    const float d = (float)(100 - adaptation);
+    const uint64_t seed =
+        ((uint64_t)(uint32_t)player.id * 2863740279ull) ^ ((uint64_t)(uint32_t)career.year << 32) ^ (uint32_t)salt;
+    const float u = unitDraw(seed);
+    const float e = (float)(100 - t.consistency) * (2.0f * u - 1.0f);
+    const float A = 0.0003f * e * (1.0f + 0.002f * d);
+    const float B = (0.002f * pressure + (bigMatch ? 0.006f : 0.0f)) * (float)(50 - t.composure) / 50.0f *
+                    (1.0f - 0.003f * (float)t.leadership);
+    const float C = bigMatch ? 0.00008f * (float)(t.bigMatches - 50) : 0.0f;
+    const float D = adaptation < 100 ? 0.00005f * d : 0.0f;
+    return std::clamp(1.0f + A - B + C - D, 0.955f, 1.04f);
+}
+
+float personalityTeamMultiplier(Career& career, int club, const MatchRes& match, const Competition* competition) {
+    if (!career.personalityEnabled() || !activeClub(club) || !g_world.teams[club].squadReady) return 1.0f;
+    const Team& t = g_world.teams[club];
+    const bool big = personalityBigMatch(career, match, competition);
+    const int salt = (int)(career.season.date * 1000.0) + 31 * match.home + match.away;
+    float sum = 0.0f;
+    int n = 0;
+    const std::array<int, 11> eleven = personalityEleven(club);
+    for (int k : eleven) {
+        if (k < 0 || k >= (int)t.squad.size()) continue;
+        sum += personalityMatchMultiplier(career, t.squad[k], club, salt, big, 0.5f);
+        ++n;
+    }
+    return n ? sum / (float)n : 1.0f;
+}
+
+std::string personalityScoutReport(const Career& career, const Player& player, int club) {
+    if (!career.personalityEnabled()) return std::string();
+    const PersonalityPlayer* r = findRecord(career, player.id);
+    const PlayerPersonality t = r ? r->traits : generatePersonality(player);
+    const bool own = career.userTeam >= 0 && personalityRelationClub(club) == career.userTeam;
+    int K = 100, U = 0;
+    if (!own) {
+        if (!r || r->scoutObservation < 30)
+            return "Personnalité difficile à évaluer. Observation supplémentaire nécessaire.";
+        K = r->scoutObservation;
+        U = 100 - r->scoutPrecision;
+    }
+    std::string out = K < 85 ? "Évaluation provisoire :\n" : personalitySummary(t, player.age) + "\n";
+    const int lines = K < 60 ? 2 : K < 85 ? 5 : 10;
+    for (int i = 0; i < lines; ++i) {
+        const int estimate = personalityTrait(t, i) + estimateNoise(player.id, i, U);
+        out += std::string(personalityTraitName(i)) + " : " + personalityGrade(estimate) + "\n";
+    }
+    if (!own) {
+        const char* word = K < 50 ? "Moyen" : K < 65 ? "Bon" : K < 80 ? "Élevé" : K < 95 ? "Très élevé" : "Exceptionnel";
+        out += std::string("Confiance de l'observation : ") + word + " ; estimation, pas une certitude.\n";
+    }
+    return out;
+}
+
+int personalityRecruitScore(const Career& career, const Player& player, int philosophy) {
+    if (!career.personalityEnabled()) return 0;
+    const PersonalityPlayer* r = findRecord(career, player.id);
+    if (!r || r->scoutObservation < 30) return 0;
+    const int K = r->scoutObservation, U = 100 - r->scoutPrecision;
+    const auto est = [&](int i) { return clamp100(personalityTrait(r->traits, i) + estimateNoise(player.id, i, U)); };
+    int m = 50;
+    if (philosophy == 0 || philosophy == 9) {
+        m = (est(0) + est(1)) / 2;
+    } else if (philosophy == 2 || philosophy == 7) {
+        if (K >= 60) m = (est(2) + est(4) + (K >= 85 ? est(6) : 50)) / 3;
+    } else if (K >= 85) {
+        m = (est(5) + est(7) + est(6)) / 3;
+    }
+    return std::min(K, 80) * (m - 50) / 200;
+}
+
+int personalityLegendBonus(const Career& career, int playerId, int club) {
+    if (!career.personalityEnabled()) return 0;
+    const PersonalityPlayer* r = findRecord(career, playerId);
+    const PlayerClubRelation* b = findBond(r, club);
+    if (!b || b->seasons < 3) return 0;
+    const int sum = b->attachment + b->popularity + (b->captain ? 30 : 0) + (r->traits.leadership + r->traits.loyalty) / 2;
+    return std::clamp(sum, 0, 250);
 }

@@ -1,41 +1,18 @@
-// Player personalities: how a player's character changes numbers elsewhere in
-// the game. Every multiplier is neutral outside a plain club career.
+// Player personalities: ten traits, a bond with every club a player has
+// played for and a short history of each player, the steps that change them
+// and the factors they put on training, wages, contracts and matches. Every
+// operation acts, and every factor differs from neutral, only in a plain club
+// career (Career::personalityEnabled).
 //
-// Placeholders (the personality layer fills them in; until then they are
-// neutral in every career, as they must be outside a plain club career):
-//   personalityLearningMultiplier  always 1
-//   personalitySalary              the wage unchanged
-//   personalityTeamMultiplier      always 1
-//   personalityMatchMultiplier     always 1
-//   personalityTraits              every trait 50
-//   personalityStressMultiplier    always 1
-//   personalityFoulMultiplier      always 1
-//   Career::personalityEnabled     false
-//   Career::personalityDecision    does nothing
-//   Career::personalityContract    accepts every contract
-//   Career::personalityMatchEnd    does nothing
-//   Career::personalityInitClub    does nothing
-//   Career::personalitySeasonEnd   does nothing
-//   Career::personalityRetire      does nothing
-//   Career::personalityTransfer    does nothing
-//   Career::personalityMonth       does nothing
-//   personalityTrainingMultiplier  always 1
-//   personalityAnnualGain          the change unchanged
-//   PersonalityState               holds nothing yet
-//   personalityLegendBonus         always 0
-//   personalitySummary             an empty text
-//   personalityScoutReport         an empty text
-//   Career::personalityPlayer      a default record, not stored
-//   Career::personalityRelation    a default bond, not stored
-//   Career::personalityMentor      pairs nobody: false with an empty message
+// Placeholders (number = the subsystem that replaces each):
+//   personalityRecruitScore  15  written, waiting for the computer sporting
+//                                director's ranking of targets to call it
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
-
-// The personalities of the players (Career::personality).
-struct PersonalityState {};
 
 struct Career;
 struct Competition;
@@ -104,9 +81,36 @@ struct PersonalityPlayer {
     std::vector<PersonalityEvent> events;        // oldest first
 };
 
+// The personalities of the players (Career::personality).
+struct PersonalityState {
+    std::map<int32_t, PersonalityPlayer> players;   // by player id
+    std::vector<uint64_t> seenMatches;   // fixtures handled this season (competition << 32 | match), sorted
+    int32_t seenYear = 0;                // season year of seenMatches
+};
+
+// Event kinds of a player's history (the numbers are saved).
+enum PersonalityEventKind {
+    PEV_WANTS_MOVE = 1,
+    PEV_MENTOR = 2,
+    PEV_CAPTAIN = 4,
+    PEV_ADAPTED = 5,
+    PEV_ATTACHED = 6,
+    PEV_VOICE = 7,
+    PEV_DECISION = 8,
+    PEV_TENSION = 9,
+    PEV_RETIRED = 10,
+};
+
+// Decisions a player may react to (Career::personalityDecision).
+enum PersonalityDecisionKind { PDEC_BENCH = 0, PDEC_SUBSTITUTION = 1, PDEC_CONTRACT = 2, PDEC_ARMBAND = 3 };
+
+constexpr int PERSONALITY_MAX_BONDS = 80;
+constexpr int PERSONALITY_MAX_EVENTS = 60;
+
 // Trait i of a personality (0..8; any other index gives trait 9), its name
 // (index clamped to 0..9) and the word for a 0..100 value.
 int personalityTrait(const PlayerPersonality& traits, int i);
+void personalitySetTrait(PlayerPersonality& traits, int i, int value);   // 0..9 only, value clamped to 0..100
 const char* personalityTraitName(int i);
 const char* personalityGrade(int value);
 // A one-phrase archetype of a personality at an age.
@@ -124,8 +128,23 @@ float personalityTeamMultiplier(Career& career, int team, const MatchRes& match,
 // club career, for an invalid team, a team that is not a club or a reserve side.
 float personalityMatchMultiplier(Career& career, const Player& player, int teamIndex, int matchKey, bool bigMatch,
                                  float crowdPressure);
+// The traits a player has until his record is made: fixed by his id and age.
+PlayerPersonality generatePersonality(const Player& player);
 // The player's traits: the stored ones, else his deterministic default.
 PlayerPersonality personalityTraits(const Career& career, const Player& player);
+// How fit a squad player is to wear a club's armband.
+int personalityCaptainScore(const Career& career, const Player& player, int club);
+// Whether a fixture weighs more than others (a decisive tie, a big European
+// night, a derby, a late league match at either end of the table).
+bool personalityBigMatch(const Career& career, const MatchRes& match, const Competition* competition);
+bool personalityBigMatch(const Career& career, int competition, int match);
+// How well a scouted player suits a sporting director's philosophy, -20..20.
+int personalityRecruitScore(const Career& career, const Player& player, int philosophy);
+// The team index of the club a side's bonds are made with (its first team).
+int personalityRelationClub(int team);
+// Drops the records that no longer matter and trims the others (the last
+// step of the season change, keeping the saved section small).
+void personalityPrune(Career& career);
 float personalityStressMultiplier(const PlayerPersonality& traits);   // near 1: how pressure tells on him
 float personalityFoulMultiplier(const PlayerPersonality& traits);     // near 1: how readily he fouls
 // The yearly rating change of an ageing player after his personality (never

@@ -2,6 +2,7 @@
 
 #include "career/career.h"
 #include "match/match_setup.h"
+#include "world/world.h"
 
 void Career::supportersPrepareMatch(int, int, int) {}
 
@@ -29,6 +30,19 @@ void Career::supportersOnStadiumChange(int) {}
 void Career::supportersOnTicketPriceChange(int) {}
 
 void Career::supportersOnManagerChange(int, const std::string&) {}
+
+int supporterDistance(int a, int b) {
+    if (!g_world.validTeam(a) || !g_world.validTeam(b)) return 900;
+    if (a == b) return 0;
+    const Team& x = g_world.teams[a];
+    const Team& y = g_world.teams[b];
+    if (!x.town.empty() && x.town == y.town) return 15;
+    const uint32_t h = x.id ^ y.id;
+    if (x.district >= 0 && x.district == y.district) return 35 + (int)(h % 50);
+    if (x.department >= 0 && x.department == y.department) return 70 + (int)(h % 80);
+    if (x.region >= 0 && x.region == y.region) return 160 + (int)(h % 150);
+    return 950 + (int)(h % 200) - (x.nation >= 0 && x.nation == y.nation ? 530 : 0);
+}
 
 float supporterPlayerMultiplier(const MatchSetup&, int, int) {
     return 1.0f;

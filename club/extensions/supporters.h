@@ -30,6 +30,9 @@ struct SupporterState {};
 
 // Factor on the match ratings of a young player (21 or under) under the home
 // crowd's pressure; 1 otherwise, in a drill and on neutral ground.
+// Pseudo-kilometres between two clubs (below 30: a derby); 900 for an
+// invalid index, 0 for one club.
+int supporterDistance(int a, int b);
 float supporterPlayerMultiplier(const MatchSetup& setup, int side, int age);
 // Crowd pressure 0..1 on a penalty taker of the side.
 float supporterPenaltyPressure(const MatchSetup& setup, int side);

@@ -1,0 +1,353 @@
+// The steps that change personalities: the month, each fixture, the season
+// end, moves, retirements, decisions, mentors and scouting, and the pruning
+// at the end of the season change (see personality.h).
+#include <algorithm>
+#include <set>
+
+#include "career/career.h"
+#include "club/extensions/personality.h"
+#include "club/extensions/personality_internal.h"
+#include "competition/competition.h"
+#include "world/player.h"
+#include "world/pyramid.h"
+#include "world/text.h"
+#include "world/world.h"
+
+using namespace personality_detail;
+
+namespace {
+
+// The squad player with an id; null when he is not in the squad.
+Player* squadPlayer(Team& team, int playerId) {
+    for (Player& p : team.squad)
+        if (p.id == playerId) return &p;
+    return nullptr;
+}
+
+void addMorale(Player& p, int delta, int low = 0) {
+    p.morale = (uint8_t)std::clamp((int)p.morale + delta, low, 100);
+}
+
+// Whether a finished competition of the season, other than a kind-12 one, was
+// won by the side.
+bool wonTitle(const Career& career, int team) {
+    for (const Competition& c : career.season.competitions)
+        if (c.finished && c.winner == team && c.kind != 12) return true;
+    return false;
+}
+
+}  // namespace
+
+void Career::personalityMonth(int club) {
+    if (!personalityEnabled() || !activeClub(club)) return;
+    personalityInitClub(club);
+    Team& t = g_world.teams[club];
+    const int stamp = monthStamp(*this);
+    const uint32_t coach = club == userTeam ? hashStr(managerName) : 0;
+    for (Player& p : t.squad) {
+        if (p.id <= 0) continue;
+        PersonalityPlayer& r = personalityPlayer(p, club);
+        PlayerClubRelation& b = personalityRelation(r, club);
+        if (b.lastMonth >= stamp) continue;
+        b.lastMonth = stamp;
+        PlayerPersonality& tr = r.traits;
+        if (club == userTeam && coach != 0 && b.coachHash != 0 && (uint32_t)b.coachHash != coach)
+            b.coachBond = clamp100(tr.professionalism / 5 - tr.sensitivity / 10 + 50);
+        b.coachHash = (int32_t)coach;
+        int compatriots = 0;
+        for (const Player& o : t.squad)
+            if (&o != &p && o.nation == p.nation) ++compatriots;
+        const int c = 3 + std::min(compatriots, 3);
+        const int newApps = p.apps - b.lastAppearances;
+        const bool played = newApps > 0;
+        const int pl = std::clamp(newApps, 0, 2);
+        if (b.adaptation < 100) {
+            const int v = b.adaptation + c + tr.adaptability / 20 + pl + (b.mentorId ? 1 : 0) + (p.morale > 65 ? 1 : 0) +
+                          (p.age >= 25 ? 1 : 0);
+            b.adaptation = clamp100(v);
+            addMorale(p, tr.adaptability >= 60 ? 1 : -1);
+            if (v >= 100)
+                personalityEvent(r, club, PEV_ADAPTED, p.name + " est maintenant pleinement adapté à son nouvel environnement.");
+        } else if (tr.loyalty >= 75 && p.morale <= 59) {
+            addMorale(p, 1);
+        }
+        if (b.mentorId) {
+            const Player* mentor = squadPlayer(t, b.mentorId);
+            if (!mentor || p.age >= 24) {
+                b.mentorId = 0;
+            } else if (stamp % 3 == 0) {
+                const PlayerPersonality m = personalityTraits(*this, *mentor);
+                if (tr.professionalism < m.professionalism - 10) tr.professionalism = std::min(tr.professionalism + 1, 100);
+                if (tr.leadership < m.leadership - 15) tr.leadership = std::min(tr.leadership + 1, 100);
+            }
+        }
+        if (tr.loyalty >= 70 || played) b.attachment = clamp100(b.attachment + 1);
+        b.influence = clamp100((b.attachment + tr.leadership) / 2 + (b.captain ? 10 : 0));
+        b.popularity = clamp100(b.popularity + std::clamp(p.goals - b.lastGoals, 0, 3) + (played && b.captain ? 1 : 0) +
+                                (played && tr.loyalty >= 80 ? 1 : 0));
+        if (p.injury > 0) {
+            b.benchMonths = 0;
+        } else {
+            p.condition = (uint8_t)std::min(p.condition + tr.professionalism / 40, 100);
+            if (played || tr.ambition < 76) {
+                b.benchMonths = 0;
+            } else {
+                const bool already = b.benchMonths > 0;
+                ++b.benchMonths;
+                if (already) personalityDecision(p, club, PDEC_BENCH);
+            }
+        }
+        // personalityDecision may have appended to the record's bonds: find it again.
+        PlayerClubRelation& bond = personalityRelation(r, club);
+        if (tr.ambition >= 80 && tr.loyalty <= 49 && bond.stagnation >= 2 && bond.attachment <= 64 && !bond.wantsMove) {
+            bond.wantsMove = 1;
+            personalityEvent(r, club, PEV_WANTS_MOVE,
+                             p.name + " souhaite évoluer à un niveau supérieur après la stagnation du club.");
+        }
+        bond.lastAppearances = p.apps;
+        bond.lastGoals = p.goals;
+    }
+}
+
+void Career::personalityMatchEnd(int competition, int match) {
+    if (!personalityEnabled()) return;
+    if (competition < 0 || competition >= (int)season.competitions.size()) return;
+    const Competition& comp = season.competitions[competition];
+    if (match < 0 || match >= (int)comp.matches.size() || !comp.matches[match].played) return;
+    const uint64_t key = (uint64_t)competition << 32 | (uint32_t)match;
+    std::vector<uint64_t>& seen = personality.seenMatches;
+    if (personality.seenYear != year) {
+        seen.clear();
+        personality.seenYear = year;
+    }
+    const auto at = std::lower_bound(seen.begin(), seen.end(), key);
+    if (at != seen.end() && *at == key) return;
+    seen.insert(at, key);
+    const MatchRes m = comp.matches[match];
+    for (int side = 0; side < 2; ++side) {
+        const int club = side == 0 ? m.home : m.away;
+        if (!activeClub(club)) continue;
+        personalityMonth(club);
+        Team& t = g_world.teams[club];
+        int leaders = 2;
+        for (const Player& p : t.squad) {
+            const PlayerPersonality tr = personalityTraits(*this, p);
+            if (tr.loyalty >= 65 && tr.leadership >= 80) {
+                leaders = 1;
+                break;
+            }
+        }
+        const bool ok = (side == 0 ? m.homeGoals >= m.awayGoals : m.awayGoals >= m.homeGoals);
+        for (Player& p : t.squad) {
+            if (p.id <= 0) continue;
+            PersonalityPlayer& r = personalityPlayer(p, club);
+            PlayerClubRelation& b = personalityRelation(r, club);
+            const PlayerPersonality& tr = r.traits;
+            bool calm = true;
+            int delta = 0;
+            if (ok) {
+                delta = 1;
+                calm = tr.sensitivity < 85;
+            } else {
+                delta = -std::max(0, leaders - tr.loyalty / 50);
+                if (tr.sensitivity >= 85) {
+                    if (b.coachBond < 35) --delta;
+                    calm = false;
+                }
+            }
+            addMorale(p, delta, 10);
+            if (ok && b.captain) b.influence = clamp100(b.influence + 1);
+            if (!ok && !calm && tr.professionalism < 40 && b.benchMonths > 2)
+                personalityEvent(r, club, PEV_TENSION,
+                                 p.name + " traverse une tension avec le vestiaire ; le staff doit renouer le dialogue.");
+        }
+    }
+}
+
+void Career::personalitySeasonEnd() {
+    if (!personalityEnabled()) return;
+    for (int team = 0; team < (int)g_world.teams.size(); ++team) {
+        if (!activeClub(team) || !g_world.teams[team].squadReady) continue;
+        personalityInitClub(team);
+        Team& t = g_world.teams[team];
+        const int tier = t.baseTier;
+        const int level = tier >= 0 ? tier : teamLevel(team);
+        const bool title = wonTitle(*this, team);
+        for (Player& p : t.squad) {
+            if (p.id <= 0) continue;
+            PersonalityPlayer& r = personalityPlayer(p, team);
+            if (r.nextSeasonEnd > year) continue;
+            r.nextSeasonEnd = year + 1;
+            r.age = p.age;
+            PlayerClubRelation& b = personalityRelation(r, team);
+            PlayerPersonality& tr = r.traits;
+            ++b.seasons;
+            if (b.lastLevel < 0 || level >= b.lastLevel) {
+                ++b.stagnation;
+            } else {
+                b.stagnation = 0;
+                b.wantsMove = 0;
+                b.attachment = clamp100(b.attachment + 4);
+            }
+            if (b.lastLevel >= 0 && level > b.lastLevel && tr.loyalty >= 75) {
+                b.attachment = clamp100(b.attachment + 2);
+                addMorale(p, 2);
+            }
+            b.lastLevel = level;
+            int attachmentBonus = 2, popularityBonus = 0;
+            if (title) {
+                b.stagnation = 0;
+                b.wantsMove = 0;
+                attachmentBonus = 6;
+                popularityBonus = 3;
+            }
+            const int s = b.attachment + attachmentBonus + (b.captain ? 2 : 0);
+            b.attachment = clamp100(s);
+            b.popularity = clamp100(b.popularity + popularityBonus + (tr.loyalty >= 75 ? 1 : 0));
+            if (p.age >= 24 && p.age <= 33) tr.leadership = clamp100(tr.leadership + (b.captain ? 2 : 1));
+            if (p.age >= 22 && tr.professionalism < 85) ++tr.professionalism;
+            if (p.age >= 25 && tr.sensitivity > 20) --tr.sensitivity;
+            if (s >= 80) personalityEvent(r, team, PEV_ATTACHED, p.name + " s'est profondément attaché au club.");
+            if (tr.leadership >= 80 && tr.leadership <= 82)
+                personalityEvent(r, team, PEV_VOICE, p.name + " est devenu une voix importante du vestiaire.");
+            PlayerClubRelation& bond = personalityRelation(r, team);
+            bond.lastAppearances = 0;
+            bond.lastGoals = 0;
+        }
+    }
+}
+
+void Career::personalityTransfer(const Player& player, int from, int to) {
+    if (!personalityEnabled()) return;
+    PersonalityPlayer& r = personalityPlayer(player, from);
+    r.club = to;
+    if (!activeClub(to)) return;
+    const bool known = findBond(&r, to) != nullptr;
+    PlayerClubRelation& b = personalityRelation(r, to);
+    b.coachBond = 60;
+    b.benchMonths = 0;
+    b.wantsMove = 0;
+    b.mentorId = 0;
+    b.lastAppearances = player.apps;
+    b.lastGoals = player.goals;
+    b.lastMonth = -1;
+    b.onLoan = 0;
+    for (const Loan& loan : loans)
+        if (loan.playerId == player.id && loan.borrowerClub == to) b.onLoan = 1;
+    const bool sameClub = personalityRelationClub(from) == personalityRelationClub(to);
+    if (!sameClub && !known) {
+        b.attachment = b.popularity = 20;
+        const int nation = g_world.teams[to].nation;
+        b.adaptation = player.nation < 0 || player.nation == nation ? 100 : std::min(r.traits.adaptability / 3, 60) + 10;
+    }
+    if (sameClub) b.clubTrained = 1;
+}
+
+void Career::personalityRetire(const Player& player, int club) {
+    if (!personalityEnabled()) return;
+    PersonalityPlayer& r = personalityPlayer(player, club);
+    r.retired = 1;
+    r.age = player.age;
+    personalityEvent(r, club, PEV_RETIRED,
+                     player.name + " prend sa retraite ; sa personnalité et ses liens au club restent dans les archives.");
+}
+
+void Career::personalityDecision(Player& player, int club, int kind) {
+    if (!personalityEnabled()) return;
+    PersonalityPlayer& r = personalityPlayer(player, club);
+    PlayerClubRelation& b = personalityRelation(r, club);
+    const PlayerPersonality& t = r.traits;
+    const int S = t.sensitivity;
+    int hurt = std::max(0, (S - 40) / 20);
+    if (kind == PDEC_BENCH) {
+        const int v = S + t.ambition - t.loyalty;
+        if (v < 95) return;
+        hurt = (v - 70) / 25;
+    } else if (kind == PDEC_SUBSTITUTION && t.professionalism >= 75) {
+        if (S < 80) return;
+        hurt -= 1;
+    } else if (S < 60) {
+        return;
+    }
+    const int m = monthStamp(*this);
+    if (b.lastDecisionMonth >= m) return;
+    b.lastDecisionMonth = m;
+    addMorale(player, -hurt, 10);
+    b.coachBond = clamp100(b.coachBond - hurt);
+    if (hurt < 2) return;
+    const char* sentence = kind == PDEC_BENCH          ? " accepte mal sa période sur le banc."
+                           : kind == PDEC_SUBSTITUTION ? " est déçu de son remplacement."
+                           : kind == PDEC_ARMBAND      ? " a mal vécu la perte du brassard."
+                                                       : " est déçu de cette décision contractuelle / critique.";
+    personalityEvent(r, club, PEV_DECISION, player.name + sentence);
+}
+
+bool Career::personalityMentor(int club, int youngId, int mentorId, std::string& err) {
+    if (!personalityEnabled() || club < 0 || club != userTeam || !g_world.validTeam(club)) {
+        err = "Mentorat réservé au club dirigé.";
+        return false;
+    }
+    Team& t = g_world.teams[club];
+    Player* young = squadPlayer(t, youngId);
+    const Player* mentor = mentorId != 0 ? squadPlayer(t, mentorId) : nullptr;
+    if (!young || young->age > 23 || youngId == mentorId || (mentorId != 0 && (!mentor || mentor->age < 25))) {
+        err = "Choisir un jeune de 23 ans maximum et un mentor de 25 ans minimum dans le même effectif.";
+        return false;
+    }
+    std::string sentence;
+    if (mentorId == 0) {
+        sentence = young->name + " poursuit sa progression sans mentor désigné.";
+    } else {
+        const PlayerPersonality m = personalityTraits(*this, *mentor);
+        if (m.professionalism < 60 || m.leadership < 60) {
+            err = "Le mentor doit être professionnel et capable de guider le groupe.";
+            return false;
+        }
+        sentence = young->name + " est accompagné par " + mentor->name;
+    }
+    PersonalityPlayer& r = personalityPlayer(*young, club);
+    personalityRelation(r, club).mentorId = mentorId;
+    err = sentence;
+    personalityEvent(r, club, PEV_MENTOR, sentence);
+    return true;
+}
+
+void Career::personalityScout(const Player& player, int club, int precision, int observation) {
+    if (!personalityEnabled()) return;
+    PersonalityPlayer& r = personalityPlayer(player, club);
+    r.scoutObservation = std::max(r.scoutObservation, clamp100(observation));
+    r.scoutPrecision = std::max(r.scoutPrecision, clamp100(precision));
+}
+
+void personalityPrune(Career& career) {
+    std::set<int32_t> inSquad, museumPlayers, tracked;
+    for (const Team& t : g_world.teams)
+        for (const Player& p : t.squad) inSquad.insert(p.id);
+    if (career.userTeam >= 0) tracked.insert(career.userTeam);
+    for (const auto& [club, museum] : career.museums) {
+        if (!museum.managers.empty()) tracked.insert(club);
+        for (const MuseumPlayer& p : museum.players) museumPlayers.insert(p.id);
+    }
+    auto& players = career.personality.players;
+    for (auto it = players.begin(); it != players.end();) {
+        PersonalityPlayer& r = it->second;
+        bool trackedBond = false;
+        for (const PlayerClubRelation& b : r.relations) trackedBond |= tracked.count(b.club) > 0;
+        const bool keep = (!r.retired && inSquad.count(r.playerId)) || museumPlayers.count(r.playerId) || trackedBond;
+        if (!keep) {
+            it = players.erase(it);
+            continue;
+        }
+        ++it;
+        if (tracked.count(r.club) || trackedBond) continue;
+        if (r.events.size() > 1) r.events.erase(r.events.begin(), r.events.end() - 1);
+        if (r.relations.size() < 3) continue;
+        const int home = personalityRelationClub(r.club);
+        std::vector<PlayerClubRelation> kept;
+        for (const PlayerClubRelation& b : r.relations)
+            if (b.club == home && kept.size() < 2) kept.push_back(b);
+        for (auto b = r.relations.rbegin(); b != r.relations.rend() && kept.size() < 2; ++b)
+            if (b->club != home) kept.insert(kept.begin(), *b);
+        r.relations = std::move(kept);
+    }
+}

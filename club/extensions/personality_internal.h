@@ -1,0 +1,35 @@
+// What the personality files share (see personality.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+struct Career;
+struct Competition;
+struct PersonalityPlayer;
+struct PlayerClubRelation;
+struct Standing;
+
+namespace personality_detail {
+
+constexpr uint64_t GOLDEN = 0x9E3779B97F4A7C15ull;
+
+uint64_t mix(uint64_t z);               // the SplitMix64 finaliser
+uint64_t seededDraw(uint64_t seed);     // one draw of a stream seeded with `seed` (0: the golden constant)
+float unitDraw(uint64_t seed);          // its top 24 bits as a float in [0, 1)
+bool activeClub(int team);              // a valid club side that is not the free-agents pool
+int monthStamp(const Career& career);   // year x 12 + the month 0..11 of the season date
+const PersonalityPlayer* findRecord(const Career& career, int playerId);
+// The first bond of a record with the relation club of `club`; null without one.
+const PlayerClubRelation* findBond(const PersonalityPlayer* record, int club);
+void setText(char* field, size_t size, std::string_view text);  // cut to size - 1 bytes, zero-filled
+int clamp100(int v);
+// The squad indices of the club's first eleven in the match being simulated.
+std::array<int, 11> personalityEleven(int club);
+// The first table of a league competition as it stands today (kept per
+// competition and refreshed when a result has come in since).
+const std::vector<Standing>& lateLeagueTable(const Career& career, const Competition& competition);
+
+}  // namespace personality_detail
