@@ -2,11 +2,13 @@
 // the captaincy and the history.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "career/career.h"
 #include "club/extensions/personality.h"
+#include "club/extensions/supporters.h"
 #include "tests/club/museum_fixture.h"
 
 namespace {
@@ -155,4 +157,278 @@ TEST_F(PersonalityCareer, HistoryAndBondsDropTheOldestPastTheirLimits) {
     ASSERT_EQ((int)r.relations.size(), PERSONALITY_MAX_BONDS);
     EXPECT_EQ(r.relations[0].club, extra[0]);
     EXPECT_EQ(r.relations.back().club, extra.back());
+}
+
+// A player of another club with a stored record and these traits.
+struct PersonalityFactors : PersonalityCareer {
+    Player& other(int id, int age) {
+        Team& t = g_world.teams[clubs[1]];
+        t.squad[0].id = id;
+        t.squad[0].age = (uint8_t)age;
+        return t.squad[0];
+    }
+    PersonalityPlayer& stored(const Player& p, int team) { return g_career.personalityPlayer(p, team); }
+};
+
+TEST_F(PersonalityFactors, TrainingStressFoulsWagesAndContracts) {
+    Player& p = other(77, 28);
+    PlayerPersonality& t = stored(p, clubs[1]).traits;
+    const struct {
+        int professionalism, ambition;
+        float factor;
+    } training[] = {{0, 0, 0.6f}, {100, 100, 1.45f}, {50, 50, 1.0f}};
+    for (const auto& c : training) {
+        t.professionalism = c.professionalism, t.ambition = c.ambition;
+        EXPECT_FLOAT_EQ(personalityTrainingMultiplier(g_career, p), c.factor);
+    }
+    t.composure = t.bigMatches = 50;
+    EXPECT_FLOAT_EQ(personalityStressMultiplier(t), 1.0f);
+    t.composure = t.bigMatches = 0;
+    EXPECT_FLOAT_EQ(personalityStressMultiplier(t), 1.125f);
+    t.aggression = 100, t.professionalism = 0;
+    EXPECT_FLOAT_EQ(personalityFoulMultiplier(t), 1.12f);
+
+    t.ambition = 0, t.loyalty = 100;   // a factor of 0.8
+    EXPECT_EQ(personalitySalary(g_career, p, clubs[2], 1), 1);
+    t.ambition = 100, t.loyalty = 0;
+    EXPECT_EQ(personalitySalary(g_career, p, clubs[2], 100), 113);
+    const int national = team("FRA", 0);
+    g_world.teams[national].kind = 0;
+    EXPECT_EQ(personalitySalary(g_career, p, national, 100), 100);
+
+    std::string err;
+    t.loyalty = 0;
+    EXPECT_TRUE(g_career.personalityContract(p, clubs[2], 3, err));
+    t.loyalty = 45;
+    EXPECT_TRUE(g_career.personalityContract(p, clubs[2], 4, err));
+    t.loyalty = 44;
+    EXPECT_FALSE(g_career.personalityContract(p, clubs[2], 4, err));
+    EXPECT_EQ(err, p.name + " préfère un engagement plus court.");
+}
+
+TEST_F(PersonalityFactors, YearlyChangesRoundByADrawPerPlayerAndSeason) {
+    struct Case {
+        int id, professionalism, delta, potentialRoom, result;
+    };
+    const Case cases[] = {{1234, 70, 3, 20, 4}, {5, 70, 3, 20, 3}, {1234, 70, 3, 0, 0}, {1234, 80, -2, 20, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Player& p = other(c.id, 25);
+        p.potential = (uint8_t)std::min(99, p.overall() + c.potentialRoom);
+        PlayerPersonality& t = stored(p, clubs[1]).traits;
+        t.professionalism = c.professionalism, t.ambition = 50;
+        EXPECT_EQ(personalityAnnualGain(g_career, p, c.delta), c.result);
+        EXPECT_EQ(personalityAnnualGain(g_career, p, c.delta), c.result);
+        g_career.personality.players.clear();
+    }
+}
+
+TEST_F(PersonalityFactors, BigMatchesAndFormInAMatch) {
+    MatchRes m;
+    m.home = clubs[1], m.away = clubs[2];
+    m.decisive = 1;
+    EXPECT_TRUE(personalityBigMatch(g_career, m, nullptr));
+    m.decisive = 0;
+    EXPECT_FALSE(personalityBigMatch(g_career, m, nullptr));
+    g_world.teams[clubs[2]].town = g_world.teams[clubs[1]].town;
+    EXPECT_EQ(supporterDistance(clubs[1], clubs[2]), 15);
+    EXPECT_TRUE(personalityBigMatch(g_career, m, nullptr));
+    g_world.teams[clubs[2]].town = "Ailleurs";
+    // Late in the league every side of a four-club table stands at one end.
+    const Competition& league = comp(this->league);
+    g_career.season.date = 29.0;
+    EXPECT_FALSE(personalityBigMatch(g_career, m, &league));
+    g_career.season.date = 29.1;
+    EXPECT_TRUE(personalityBigMatch(g_career, m, &league));
+
+    Player& p = other(1234, 26);
+    PersonalityPlayer& r = stored(p, clubs[1]);
+    r.traits.consistency = 60, r.traits.composure = 50;
+    for (const auto& [adaptation, form] : {std::pair{100, 0.9906f}, std::pair{0, 0.9838f}}) {
+        g_career.personalityRelation(r, clubs[1]).adaptation = adaptation;
+        EXPECT_NEAR(personalityMatchMultiplier(g_career, p, clubs[1], 500017, false, 0.5f), form, 1e-4);
+    }
+}
+
+TEST_F(PersonalityFactors, ScoutReportsRecruitScoresAndLegends) {
+    const std::string own = personalityScoutReport(g_career, club().squad[2], user);
+    EXPECT_EQ(std::count(own.begin(), own.end(), '\n'), 11);
+    EXPECT_EQ(own.find("Confiance"), std::string::npos);
+
+    Player& p = other(1234, 26);
+    EXPECT_EQ(personalityScoutReport(g_career, p, clubs[1]),
+              "Personnalité difficile à évaluer. Observation supplémentaire nécessaire.");
+    g_career.personalityScout(p, clubs[1], 40, 29);
+    EXPECT_EQ(personalityRecruitScore(g_career, p, 0), 0);
+    EXPECT_EQ(personalityScoutReport(g_career, p, clubs[1]),
+              "Personnalité difficile à évaluer. Observation supplémentaire nécessaire.");
+    PersonalityPlayer& r = stored(p, clubs[1]);
+    r.traits.ambition = 52, r.traits.professionalism = 54;   // estimates 47 and 49: both "Moyen"
+    g_career.personalityScout(p, clubs[1], 40, 45);
+    EXPECT_EQ(personalityScoutReport(g_career, p, clubs[1]),
+              "Évaluation provisoire :\nAmbition : Moyen\nProfessionnalisme : Moyen\n"
+              "Confiance de l'observation : Moyen ; estimation, pas une certitude.\n");
+    r.traits.ambition = 55, r.traits.professionalism = 55;   // estimates 50 and 50
+    EXPECT_NE(personalityScoutReport(g_career, p, clubs[1]).find("Ambition : Bon"), std::string::npos);
+
+    PlayerClubRelation& b = g_career.personalityRelation(r, clubs[1]);
+    b.seasons = 2, b.attachment = b.popularity = 100, b.captain = 1;
+    r.traits.leadership = r.traits.loyalty = 100;
+    EXPECT_EQ(personalityLegendBonus(g_career, p.id, clubs[1]), 0);
+    b.seasons = 3;
+    EXPECT_EQ(personalityLegendBonus(g_career, p.id, clubs[1]), 250);
+}
+
+// Every squad player of a club with a record and the same plain traits.
+struct PersonalityHooks : PersonalityCareer {
+    void plain(int club, int loyalty = 50, int leadership = 50) {
+        for (Player& p : g_world.teams[club].squad) {
+            PlayerPersonality& t = g_career.personalityPlayer(p, club).traits;
+            t = PlayerPersonality{};
+            t.loyalty = loyalty, t.leadership = leadership;
+            p.morale = 50;
+        }
+    }
+    // Records the league's first fixture of home against away with a score.
+    int play(int home, int away, int homeGoals, int awayGoals) {
+        Competition& c = comp(league);
+        for (int i = 0; i < (int)c.matches.size(); ++i) {
+            MatchRes& m = c.matches[i];
+            if (m.home != home || m.away != away) continue;
+            m.homeGoals = (int16_t)homeGoals, m.awayGoals = (int16_t)awayGoals, m.played = 1;
+            g_career.personalityMatchEnd(league, i);
+            return i;
+        }
+        ADD_FAILURE() << "no fixture";
+        return -1;
+    }
+    int morale(int club, int i) { return g_world.teams[club].squad[i].morale; }
+};
+
+TEST_F(PersonalityHooks, ResultsMoveMoraleOncePerFixture) {
+    plain(clubs[0]);
+    plain(clubs[1]);
+    const int k = play(clubs[0], clubs[1], 1, 1);
+    EXPECT_EQ(morale(clubs[0], 3), 51);
+    EXPECT_EQ(morale(clubs[1], 3), 51);
+    g_career.personalityMatchEnd(league, k);
+    EXPECT_EQ(morale(clubs[0], 3), 51);
+
+    struct Case {
+        int loyalty;   // of every player
+        bool leader;   // the first player leads the dressing room
+        int lost;      // morale a player loses in a defeat
+    };
+    g_career.personalityMonth(clubs[2]);   // this month's step done: only the result moves morale
+    g_career.personalityMonth(clubs[3]);
+    for (const Case& c : {Case{100, false, 0}, Case{49, false, 2}, Case{49, true, 1}}) {
+        SCOPED_TRACE(c.loyalty * 10 + c.leader);
+        g_career.personality.seenMatches.clear();
+        plain(clubs[2], c.loyalty);
+        if (c.leader) {
+            PlayerPersonality& t = record(g_world.teams[clubs[2]].squad[0].id)->traits;
+            t.loyalty = 65, t.leadership = 80;
+        }
+        play(clubs[3], clubs[2], 2, 0);
+        EXPECT_EQ(morale(clubs[2], 3), 50 - c.lost);
+    }
+    // A match never leaves morale below 10, whatever the result.
+    plain(clubs[2], 49);
+    g_world.teams[clubs[2]].squad[3].morale = 10;
+    g_world.teams[clubs[3]].squad[3].morale = 8;
+    g_career.personality.seenMatches.clear();
+    play(clubs[3], clubs[2], 2, 0);
+    EXPECT_EQ(morale(clubs[2], 3), 10);
+    EXPECT_EQ(morale(clubs[3], 3), 10);
+}
+
+TEST_F(PersonalityHooks, DecisionsHurtOnceAMonthByTheirKind) {
+    struct Case {
+        int kind, professionalism, sensitivity;
+        int hurt;
+        bool event;
+    };
+    const Case cases[] = {
+        {PDEC_SUBSTITUTION, 75, 80, 1, false}, {PDEC_SUBSTITUTION, 75, 79, 0, false},
+        {PDEC_CONTRACT, 50, 60, 1, false},     {PDEC_CONTRACT, 50, 80, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind * 1000 + c.sensitivity);
+        g_career.personality.players.clear();
+        Player& p = club().squad[5];
+        p.morale = 50;
+        PersonalityPlayer& r = g_career.personalityPlayer(p, user);
+        r.traits.professionalism = c.professionalism, r.traits.sensitivity = c.sensitivity;
+        g_career.personalityDecision(p, user, c.kind);
+        EXPECT_EQ(p.morale, 50 - c.hurt);
+        EXPECT_EQ(r.relations[0].coachBond, 60 - c.hurt);
+        EXPECT_EQ(!r.events.empty(), c.event);
+        g_career.personalityDecision(p, user, c.kind);   // the same month: nothing more
+        EXPECT_EQ(p.morale, 50 - c.hurt);
+    }
+}
+
+TEST_F(PersonalityHooks, SeasonEndsRewardClimbsTitlesAndLoyalty) {
+    for (int c : clubs) g_world.teams[c].squadReady = true;
+    plain(clubs[0]);
+    plain(clubs[1], 75);
+    plain(clubs[2]);
+    plain(clubs[3]);
+    PlayerClubRelation& climber = g_career.personalityRelation(*record(club().squad[3].id), user);
+    climber.wantsMove = 1;
+    const int attachment = climber.attachment;
+    g_career.personalityRelation(*record(g_world.teams[clubs[1]].squad[3].id), clubs[1]).attachment = 30;
+    for (int c : clubs) g_world.teams[c].captainId = g_world.teams[c].squad[0].id;
+    for (int c : clubs) g_world.teams[c].baseTier = 1;
+    g_world.teams[clubs[0]].baseTier = 0;   // promoted
+    g_world.teams[clubs[1]].baseTier = 2;   // relegated
+    // Their bonds remember level 1.
+    for (int c : clubs)
+        for (const Player& p : g_world.teams[c].squad) g_career.personalityRelation(*record(p.id), c).lastLevel = 1;
+    comp(cup(clubs[2], clubs[3], "Finale", 12)).winner = clubs[2];
+    comp((int)g_career.season.competitions.size() - 1).finished = true;
+    g_career.personalitySeasonEnd();
+    EXPECT_EQ(climber.attachment, attachment + 6);
+    EXPECT_EQ(climber.wantsMove, 0);
+    EXPECT_EQ(climber.stagnation, 0);
+    const Player& loyal = g_world.teams[clubs[1]].squad[3];
+    EXPECT_EQ(g_career.personalityRelation(*record(loyal.id), clubs[1]).attachment, 34);
+    EXPECT_EQ(loyal.morale, 52);
+    EXPECT_EQ(g_career.personalityRelation(*record(g_world.teams[clubs[2]].squad[3].id), clubs[2]).stagnation, 1);
+    // Once a season.
+    g_career.personalitySeasonEnd();
+    EXPECT_EQ(climber.attachment, attachment + 6);
+}
+
+TEST_F(PersonalityHooks, AForeignerAdaptsAmongCompatriotsAndMentorsNeedTheRightPlayers) {
+    Player& p = club().squad[6];
+    p.nation = 3;
+    for (int i = 7; i < 10; ++i) club().squad[i].nation = 3;
+    PersonalityPlayer& r = g_career.personalityPlayer(p, user);
+    PlayerClubRelation& b = g_career.personalityRelation(r, user);
+    b.adaptation = 97;
+    g_career.personalityMonth(user);
+    EXPECT_EQ(b.adaptation, 100);
+    g_career.season.date += 4.2;
+    g_career.personalityMonth(user);
+    EXPECT_EQ(std::count_if(r.events.begin(), r.events.end(), [](const PersonalityEvent& e) { return e.kind == PEV_ADAPTED; }),
+              1);
+
+    Team& t = club();
+    std::string message;
+    t.squad[0].age = 24;
+    t.squad[1].age = 30;
+    EXPECT_FALSE(g_career.personalityMentor(user, t.squad[0].id, t.squad[1].id, message));
+    t.squad[0].age = 19;
+    EXPECT_TRUE(g_career.personalityMentor(user, t.squad[0].id, 0, message));
+    EXPECT_EQ(message, t.squad[0].name + " poursuit sa progression sans mentor désigné.");
+    PlayerPersonality& mentor = g_career.personalityPlayer(t.squad[1], user).traits;
+    mentor.professionalism = 59, mentor.leadership = 90;
+    EXPECT_FALSE(g_career.personalityMentor(user, t.squad[0].id, t.squad[1].id, message));
+    EXPECT_EQ(message, "Le mentor doit être professionnel et capable de guider le groupe.");
+    mentor.professionalism = 60;
+    EXPECT_TRUE(g_career.personalityMentor(user, t.squad[0].id, t.squad[1].id, message));
+    EXPECT_EQ(message, t.squad[0].name + " est accompagné par " + t.squad[1].name);
+    EXPECT_FALSE(g_career.personalityMentor(clubs[1], t.squad[0].id, 0, message));
+    EXPECT_EQ(message, "Mentorat réservé au club dirigé.");
 }

@@ -1,0 +1,139 @@
+// The personalities' save section: its bytes, a round trip in both layouts,
+// the records it refuses and the pruning of the season change.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "career/career.h"
+#include "career/save/codec.h"
+#include "career/save/extension_sections.h"
+#include "club/extensions/personality.h"
+#include "tests/club/museum_fixture.h"
+
+namespace {
+
+std::string hex(const std::string& bytes, size_t n) {
+    std::string out;
+    char b[4];
+    for (size_t i = 0; i < n && i < bytes.size(); ++i) {
+        std::snprintf(b, sizeof b, i ? " %02X" : "%02X", (unsigned char)bytes[i]);
+        out += b;
+    }
+    return out;
+}
+
+void expectSame(const PersonalityState& a, const PersonalityState& b) {
+    EXPECT_EQ(a.seenYear, b.seenYear);
+    EXPECT_EQ(a.seenMatches, b.seenMatches);
+    ASSERT_EQ(a.players.size(), b.players.size());
+    for (auto x = a.players.begin(), y = b.players.begin(); x != a.players.end(); ++x, ++y) {
+        SCOPED_TRACE(x->first);
+        const PersonalityPlayer &p = x->second, &q = y->second;
+        EXPECT_EQ(x->first, y->first);
+        EXPECT_EQ(std::vector<int>({p.playerId, p.club, p.retired, p.scoutObservation, p.scoutPrecision, p.nextSeasonEnd, p.age}),
+                  std::vector<int>({q.playerId, q.club, q.retired, q.scoutObservation, q.scoutPrecision, q.nextSeasonEnd, q.age}));
+        EXPECT_STREQ(p.name, q.name);
+        EXPECT_EQ(std::memcmp(&p.traits, &q.traits, sizeof p.traits), 0);
+        ASSERT_EQ(p.relations.size(), q.relations.size());
+        ASSERT_EQ(p.events.size(), q.events.size());
+        EXPECT_EQ(std::memcmp(p.relations.data(), q.relations.data(), sizeof(PlayerClubRelation) * p.relations.size()), 0);
+        EXPECT_EQ(std::memcmp(p.events.data(), q.events.data(), sizeof(PersonalityEvent) * p.events.size()), 0);
+    }
+}
+
+}  // namespace
+
+struct PersonalitySave : MuseumCareer {
+    std::string save(bool packed = true) {
+        Writer w;
+        w.packed = packed;
+        personalitySave(w, g_career);
+        return w.bytes;
+    }
+    // Loads the bytes into the career; the reader's flag.
+    bool load(const std::string& bytes, int version = 35) {
+        Reader r = makeReader(bytes, version >= 35);
+        personalityLoad(r, g_career, version);
+        return r.ok && r.left() == 0;
+    }
+    // A state with captains, moves, events and a player gone from every squad.
+    void fill() {
+        g_career.personalityInitClub(user);
+        g_career.personalityInitClub(clubs[1]);
+        Player& mover = g_world.teams[clubs[1]].squad[2];
+        g_career.personalityTransfer(mover, clubs[1], clubs[2]);
+        g_career.personalityPlayer(mover, clubs[2]).traits.ambition = 3;
+        Player gone = g_world.teams[clubs[1]].squad[5];
+        g_world.teams[clubs[1]].squad.erase(g_world.teams[clubs[1]].squad.begin() + 5);
+        g_career.personalityRetire(gone, clubs[1]);
+        g_world.teams[clubs[2]].squad[4].name = "Nouveau nom";
+        g_career.personality.seenYear = 2026;
+        g_career.personality.seenMatches = {3, 7, (uint64_t)2 << 32 | 5};
+    }
+};
+
+TEST_F(PersonalitySave, AnEmptyStateAndAnUntouchedPlayerAreAFewBytes) {
+    EXPECT_EQ(hex(save(), 99), "00 00 00 00 00");
+    Team& t = g_world.teams[clubs[1]];
+    t.squad[0].id = 5;
+    g_world.teams[user].squad[4].id = 9999;
+    g_career.personalityPlayer(t.squad[0], clubs[1]);
+    EXPECT_EQ(hex(save().substr(4), 6), "0A 00 05 03 00 09");   // after the year, keys and count
+}
+
+TEST_F(PersonalitySave, ARoundTripKeepsEverythingInBothLayouts) {
+    fill();
+    const PersonalityState before = g_career.personality;
+    ASSERT_TRUE(load(save()));
+    expectSame(before, g_career.personality);
+    ASSERT_TRUE(load(save(false), 34));
+    expectSame(before, g_career.personality);
+}
+
+TEST_F(PersonalitySave, RecordsThatCannotBeHeldFailTheLoad) {
+    fill();
+    const int id = g_world.teams[user].squad[3].id;
+    const std::vector<std::pair<const char*, void (*)(PersonalityPlayer&, PersonalityState&)>> faults = {
+        {"repeated key", [](PersonalityPlayer&, PersonalityState& s) { s.seenMatches = {3, 3}; }},
+        {"81 bonds", [](PersonalityPlayer& r, PersonalityState&) { r.relations.resize(81, r.relations[0]); }},
+        {"self mentor", [](PersonalityPlayer& r, PersonalityState&) { r.relations[0].mentorId = r.playerId; }},
+        {"kind 11", [](PersonalityPlayer& r, PersonalityState&) { r.events.push_back(PersonalityEvent{2026, -1, 11, {}}); }},
+    };
+    const PersonalityState good = g_career.personality;
+    for (const auto& [name, fault] : faults) {
+        SCOPED_TRACE(name);
+        g_career.personality = good;
+        fault(g_career.personality.players.at(id), g_career.personality);
+        EXPECT_FALSE(load(save()));
+    }
+    // A text of 160 bytes is stored so by an older build: it loads cut to 159.
+    g_career.personality = good;
+    PersonalityEvent long160{2026, user, 4, {}};
+    std::memset(long160.text, 'a', sizeof long160.text);
+    g_career.personality.players.at(id).events.push_back(long160);
+    ASSERT_TRUE(load(save()));
+    EXPECT_EQ(std::strlen(g_career.personality.players.at(id).events.back().text), 159u);
+}
+
+TEST_F(PersonalitySave, ThePruningKeepsWhatMattersAndTrimsTheRest) {
+    fill();
+    Player& far = g_world.teams[clubs[3]].squad[1];
+    PersonalityPlayer& r = g_career.personalityPlayer(far, clubs[3]);
+    for (int i = 0; i < 4; ++i) g_career.personalityRelation(r, team("FRA", 2));
+    for (int k = 0; k < 3; ++k) g_career.personalityEvent(r, clubs[3], 6 + k, "Texte " + std::to_string(k));
+    ASSERT_EQ(r.relations.size(), 5u);
+    const PlayerClubRelation newest = r.relations.back();
+    Player retired = g_world.teams[clubs[2]].squad[7];
+    g_world.teams[clubs[2]].squad.erase(g_world.teams[clubs[2]].squad.begin() + 7);
+    g_career.personalityRetire(retired, clubs[2]);
+    personalityPrune(g_career);
+    EXPECT_EQ(g_career.personality.players.count(retired.id), 0u);
+    const PersonalityPlayer& kept = g_career.personality.players.at(far.id);
+    ASSERT_EQ(kept.relations.size(), 2u);
+    EXPECT_EQ(std::memcmp(&kept.relations[0], &newest, sizeof newest), 0);
+    EXPECT_EQ(kept.relations[1].club, clubs[3]);
+    ASSERT_EQ(kept.events.size(), 1u);
+    EXPECT_STREQ(kept.events[0].text, "Texte 2");
+}
