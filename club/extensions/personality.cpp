@@ -188,8 +188,10 @@ int personalityRelationClub(int team) {
     return g_world.validTeam(parent) ? parent : team;
 }
 
+bool g_personalityOff = false;
+
 bool Career::personalityEnabled() const {
-    return mode == MODE_CLUB && !opts[OPT_PLAY_ONLY] && !euroOnly;
+    return !g_personalityOff && mode == MODE_CLUB && !opts[OPT_PLAY_ONLY] && !euroOnly;
 }
 
 // --- Records, bonds, captaincy and history -------------------------------------

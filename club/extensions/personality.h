@@ -104,6 +104,10 @@ enum PersonalityEventKind {
 // Decisions a player may react to (Career::personalityDecision).
 enum PersonalityDecisionKind { PDEC_BENCH = 0, PDEC_SUBSTITUTION = 1, PDEC_CONTRACT = 2, PDEC_ARMBAND = 3 };
 
+// Switches the layer off as outside a plain club career: for tests of what
+// it changes and for measuring its share of a season.
+extern bool g_personalityOff;
+
 constexpr int PERSONALITY_MAX_BONDS = 80;
 constexpr int PERSONALITY_MAX_EVENTS = 60;
 
