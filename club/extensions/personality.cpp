@@ -188,7 +188,7 @@ int personalityRelationClub(int team) {
     return g_world.validTeam(parent) ? parent : team;
 }
 
-bool g_personalityOff = false;
+bool g_personalityOff = true;
 
 bool Career::personalityEnabled() const {
     return !g_personalityOff && mode == MODE_CLUB && !opts[OPT_PLAY_ONLY] && !euroOnly;

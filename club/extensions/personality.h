@@ -104,8 +104,9 @@ enum PersonalityEventKind {
 // Decisions a player may react to (Career::personalityDecision).
 enum PersonalityDecisionKind { PDEC_BENCH = 0, PDEC_SUBSTITUTION = 1, PDEC_CONTRACT = 2, PDEC_ARMBAND = 3 };
 
-// Switches the layer off as outside a plain club career: for tests of what
-// it changes and for measuring its share of a season.
+// While set, every operation acts as outside a plain club career. Set by
+// default: a record per player kept in full is too heavy for a whole world's
+// season; tests and measures of the layer clear it.
 extern bool g_personalityOff;
 
 constexpr int PERSONALITY_MAX_BONDS = 80;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "career/ageing.h"
-#include "club/extensions/personality.h"
 #include "club/staff.h"
 #include "tests/career/season_change_fixture.h"
 #include "world/rng.h"
@@ -28,12 +27,7 @@ struct Ageing : ::testing::Test {
     std::vector<std::string> notices;
     int32_t nextId = 1;
 
-    // The ageing's own changes, without the personalities' rounding.
-    void SetUp() override { g_personalityOff = true; }
-    void TearDown() override {
-        g_rng = savedRng;
-        g_personalityOff = false;
-    }
+    void TearDown() override { g_rng = savedRng; }
 
     int club(const char* name = "FC Test") {
         const int t = world.addTeam("FRA");

@@ -46,6 +46,11 @@ void expectSame(const PersonalityState& a, const PersonalityState& b) {
 }  // namespace
 
 struct PersonalitySave : MuseumCareer {
+    void SetUp() override {
+        MuseumCareer::SetUp();
+        g_personalityOff = false;
+    }
+    void TearDown() override { g_personalityOff = true; }
     std::string save(bool packed = true) {
         Writer w;
         w.packed = packed;

@@ -68,6 +68,11 @@ TEST(PersonalityModel, WordsOfTraitsGradesAndArchetypes) {
 }
 
 struct PersonalityCareer : MuseumCareer {
+    void SetUp() override {
+        MuseumCareer::SetUp();
+        g_personalityOff = false;
+    }
+    void TearDown() override { g_personalityOff = true; }
     Team& club() { return g_world.teams[user]; }
     PersonalityPlayer* record(int id) {
         auto it = g_career.personality.players.find(id);
