@@ -13,27 +13,18 @@
 #include "competition/competition.h"
 #include "world/player.h"
 #include "world/pyramid.h"
+#include "world/rng.h"
 #include "world/text.h"
 #include "world/world.h"
 
 namespace personality_detail {
 
-uint64_t mix(uint64_t z) {
-    z ^= z >> 30;
-    z *= 0xBF58476D1CE4E5B9ull;
-    z ^= z >> 27;
-    z *= 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return z;
-}
-
 uint64_t seededDraw(uint64_t seed) {
-    if (seed == 0) seed = GOLDEN;
-    return mix(seed + GOLDEN);
+    return Rng(seed).next();
 }
 
 float unitDraw(uint64_t seed) {
-    return (float)(seededDraw(seed) >> 40) * (1.0f / 16777216.0f);
+    return Rng(seed).uniform();
 }
 
 bool activeClub(int team) {
@@ -148,12 +139,10 @@ const char* personalityGrade(int v) {
 }
 
 PlayerPersonality generatePersonality(const Player& player) {
-    uint64_t state = (uint64_t)(uint32_t)player.id * 0xD6E8FEB86659FD93ull ^ 0x17294FA2ull;
-    if (state == 0) state = GOLDEN;
+    Rng stream((uint64_t)(uint32_t)player.id * 0xD6E8FEB86659FD93ull ^ 0x17294FA2ull);
     PlayerPersonality t;
     for (int i = 0; i < 10; ++i) {
-        state += GOLDEN;
-        const int draw = (int)(mix(state) % 85);
+        const int draw = (int)(stream.next() % 85);
         if (i == 4) {
             const int a = player.age < 17 ? 0 : std::min<int>(player.age, 37) - 17;
             personalitySetTrait(t, i, draw + a - 2);

@@ -14,10 +14,7 @@ struct Standing;
 
 namespace personality_detail {
 
-constexpr uint64_t GOLDEN = 0x9E3779B97F4A7C15ull;
-
-uint64_t mix(uint64_t z);               // the SplitMix64 finaliser
-uint64_t seededDraw(uint64_t seed);     // one draw of a stream seeded with `seed` (0: the golden constant)
+uint64_t seededDraw(uint64_t seed);     // the first draw of a stream seeded with `seed`
 float unitDraw(uint64_t seed);          // its top 24 bits as a float in [0, 1)
 bool activeClub(int team);              // a valid club side that is not the free-agents pool
 int monthStamp(const Career& career);   // year x 12 + the month 0..11 of the season date
