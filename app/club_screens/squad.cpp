@@ -11,7 +11,6 @@
 #include "app/shell.h"
 #include "career/career.h"
 #include "club/contracts.h"
-#include "club/extensions/captaincy.h"
 #include "club/money.h"
 #include "competition/condition.h"
 #include "match/match.h"
@@ -254,7 +253,7 @@ void screenSquad() {
     if (button(188, 58, 200, 13, "Capitaine : " + nameOf(t.squad, t.captainId), false, true) &&
         valid) {
         const int id = t.squad[sel].id;
-        if (g_career.personalityEnabled()) personalityCaptain(g_career, team, id);
+        if (g_career.personalityEnabled()) g_career.personalityCaptain(team, id);
         else t.captainId = id;
         if (t.viceCaptainId == t.captainId) t.viceCaptainId = 0;
         toast(t.squad[sel].name + " est le capitaine");
