@@ -320,6 +320,7 @@ void Career::personalityScout(const Player& player, int club, int precision, int
 }
 
 void personalityPrune(Career& career) {
+    if (career.personality.players.empty()) return;
     std::set<int32_t> inSquad, museumPlayers, tracked;
     for (const Team& t : g_world.teams)
         for (const Player& p : t.squad) inSquad.insert(p.id);
