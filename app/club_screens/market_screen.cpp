@@ -128,13 +128,18 @@ void buyRow(const MkRow& r, PriceBook& prices, const MarketFrame& f, int x, int 
     drawTextPx(fmt("%d", rating), x + 214, ty, 10, rowColor(selected, C_HI));
     if (g_career.staffLevel(STAFF_SCOUT) >= SCOUT_LEVEL_FOR_POTENTIAL && p->potential - p->overall() > 3)
         drawTextPx(fmt("+%d", p->potential - p->overall()), x + 230, y - 3, 10, C_GOOD);
-    drawKitIcon(g_world.teams[r.club].kits[0], x + 240, y + 2, 1);
-    drawTextPx(fitText(nameLvl(r.club), 220, 10), x + 252, ty, 10, rowColor(selected, C_DIM));
+    // A free agent's club is "libre" alone: the pool's kit and name would run
+    // under it.
+    if (free) {
+        drawTextPx("libre", x + 240, ty, 10, rowColor(selected, C_GOOD));
+    } else {
+        drawKitIcon(g_world.teams[r.club].kits[0], x + 240, y + 2, 1);
+        drawTextPx(fitText(nameLvl(r.club), 220, 10), x + 252, ty, 10, rowColor(selected, C_DIM));
+    }
     const int price = prices.price(r.club, r.squadIndex);
     drawTextPx(price == 0 ? "gratuit" : money(price), x + 478, ty, 10,
                g_career.manager.cash < price ? C_BAD : ink);
     drawTextPx(money(wageDemand(*p, f.club)), x + 552, ty, 10, ink);
-    if (free) drawTextPx("libre", x + 240, ty, 10, rowColor(selected, C_GOOD));
     if (f.limited() && isNonEU(*p, f.club)) DrawRectangle(x + 16, y + 2, 3, 8, C_BAD);
 }
 

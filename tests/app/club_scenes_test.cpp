@@ -26,6 +26,7 @@
 #include "platform/localization.h"
 #include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
+#include "world/positions.h"
 #include "world/rng.h"
 #include "world/world.h"
 
@@ -272,6 +273,29 @@ const ClubScene SCENES[] = {
     {"offers", "fr", SCR_OFFERS, "Stade Rennais FC", threeOffers},
     {"offers", "en", SCR_OFFERS, "Stade Rennais FC", threeOffers},
 };
+
+// "nego" on an empty list: nothing opens.
+class MarketSceneEdge : public RealWorldShellTest {};
+
+TEST_F(MarketSceneEdge, NegoOnAnEmptyListOpensNothing) {
+    g_world.build();
+    protectWorldNames(g_world);
+    g_rng = Rng(0xC0FFEE);
+    g_mkFree = true;   // forwards who could keep goal: none among the free agents
+    g_mkPos = 3;
+    g_mkDetailed = POS_GB;
+    appTestStart("nego");
+    EXPECT_EQ(g_screen, SCR_MARKET);
+    EXPECT_TRUE(g_mkList.empty());
+    EXPECT_FALSE(g_nego.active);
+    EXPECT_EQ(g_nego.playerId, 0);
+    EXPECT_TRUE(g_nego.message.empty());
+    frame();
+    EXPECT_EQ(g_screen, SCR_MARKET);
+    g_mkFree = false;
+    g_mkPos = g_mkDetailed = -1;
+    g_mkTab = 0;
+}
 
 INSTANTIATE_TEST_SUITE_P(Club, ClubScenes, ::testing::ValuesIn(SCENES),
                          [](const ::testing::TestParamInfo<ClubScene>& info) {

@@ -9,26 +9,20 @@
 #include <vector>
 
 #include "app/career_screens/career_labels.h"
-#include "app/club_screens/club_menu.h"
-#include "app/club_screens/market_screen.h"
 #include "app/club_screens/player_card.h"
 #include "club/money.h"
-#include "tests/app/drawn_texts.h"
-#include "tests/app/hub_fixture.h"
+#include "club/staff.h"
+#include "tests/app/market_fixture.h"
 #include "world/economy.h"
 
 namespace {
 
-class MarketScreen : public HubTest {
+class MarketScreen : public MarketCareerTest {
 protected:
     int pool = -1;
 
     void SetUp() override {
-        HubTest::SetUp();
-        makeCareer();
-        g_career.mode = MODE_CLUB;
-        g_career.manager.managerMode = 1;
-        g_career.manager.cash = 100000;
+        MarketCareerTest::SetUp();
         pool = freeAgentsTeam();
         Team& free = g_world.teams[pool];
         free.squadReady = true;
@@ -39,14 +33,8 @@ protected:
         }
     }
     void TearDown() override {
-        drawn_texts::stop(scratch.file("none"), scratch.file("none.ini"));
-        forgetNegotiation();
-        g_mkList.clear();
-        g_mkLW = ListW{};
-        g_mkTab = 0;
-        g_mkAfford = g_mkReal = g_mkFree = false;
         g_rolePlayerTab = 0;
-        HubTest::TearDown();
+        MarketCareerTest::TearDown();
     }
     void openMarket() {
         g_mkTab = 0;
@@ -304,10 +292,17 @@ TEST_F(MarketScreen, LoanButtonAndPlayerCard) {
     frame();
     EXPECT_TRUE(drawn_texts::drawn("Demander un prêt (salaire partagé)"));
     g_mkFree = true;
+    g_world.teams[pool].squad[1].potential = 70;   // shown by a recruiter of level 3
+    StaffMember scout;
+    scout.role = STAFF_SCOUT;
+    scout.level = 3;
+    g_career.manager.staff = {scout};
     buildMarket();
     drawn_texts::again();
     frame();
     EXPECT_TRUE(drawn_texts::drawn("libre"));
+    EXPECT_TRUE(drawn_texts::drawn("+15"));
+    save("market_free_agents");
     EXPECT_FALSE(drawn_texts::drawn("Demander un prêt (salaire partagé)")) << "no loan of a free agent";
 
     tap(KEY_F);

@@ -10,32 +10,13 @@
 #include <vector>
 
 #include "app/career_screens/career_labels.h"
-#include "app/club_screens/club_menu.h"
-#include "app/club_screens/market_screen.h"
-#include "app/club_screens/offers_screen.h"
 #include "club/money.h"
-#include "tests/app/drawn_texts.h"
-#include "tests/app/hub_fixture.h"
+#include "tests/app/market_fixture.h"
 
 namespace {
 
-class MarketTabs : public HubTest {
+class MarketTabs : public MarketCareerTest {
 protected:
-    void SetUp() override {
-        HubTest::SetUp();
-        makeCareer();
-        g_career.mode = MODE_CLUB;
-        g_career.manager.managerMode = 1;
-        g_career.manager.cash = 100000;
-    }
-    void TearDown() override {
-        drawn_texts::stop(scratch.file("none"), scratch.file("none.ini"));
-        g_mkLW = ListW{};
-        g_offLW = ListW{};
-        g_mkTab = 0;
-        g_career.loans.clear();
-        HubTest::TearDown();
-    }
     std::vector<Player>& squad() { return g_world.teams[clubs[0]].squad; }
     void squadOf(int size) {
         while ((int)squad().size() < size) {
