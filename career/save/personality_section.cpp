@@ -151,12 +151,35 @@ void loadFixed(Reader& r, PersonalityState& state, bool debug) {
         rec.scoutPrecision = head[4], rec.nextSeasonEnd = head[5], rec.age = head[6];
         r.raw(rec.name, NAME_BYTES);
         r.raw(&rec.traits, sizeof rec.traits);
-        rec.relations.resize(fixedCount(r, MAX_OLD_KEYS, sizeof(PlayerClubRelation)));
+        rec.relations.resize(fixedCount(r, PERSONALITY_MAX_BONDS, sizeof(PlayerClubRelation)));
         r.raw(rec.relations.data(), sizeof(PlayerClubRelation) * rec.relations.size());
-        rec.events.resize(fixedCount(r, MAX_OLD_KEYS, sizeof(PersonalityEvent)));
+        rec.events.resize(fixedCount(r, PERSONALITY_MAX_EVENTS, sizeof(PersonalityEvent)));
         r.raw(rec.events.data(), sizeof(PersonalityEvent) * rec.events.size());
         keepRecord(r, state, rec, debug);
     }
+}
+
+// A name or text of the packed layout read for a fixed field of `field` bytes
+// (kept cut to field - 1). One stored longer than the field cannot be held:
+// the load is refused with a message saying so.
+void fixedString(Reader& r, char* out, size_t field, const char* what, int32_t playerId) {
+    bool ok = r.ok;
+    const uint64_t n = ok ? packGetVF(r, ok) : 0;
+    if (!ok || n > r.left()) {
+        r.fail();
+        return;
+    }
+    if (n > field) {
+        std::fprintf(stderr,
+                     "Sauvegarde refusée : %s du joueur %d fait %llu octets dans la section des personnalités "
+                     "(%zu au plus).\n",
+                     what, playerId, (unsigned long long)n, field);
+        r.fail();
+        return;
+    }
+    const std::string_view text((const char*)r.at, (size_t)n);
+    r.at += n;
+    personality_detail::setText(out, field, text);
 }
 
 // A varint read into `ok`'s reader; the reader's flag cleared on a failure.
@@ -267,17 +290,17 @@ void personalityLoad(Reader& r, Career& career, int version, const unsigned char
         uint8_t flag = 0;
         r.raw(&flag, 1);
         if (flag > NAME_SAME || (flag >= NAME_DIFFERS && !live) || (flag == NAME_FROM_PLAYER && !live)) r.fail();
-        std::string name;
         if (flag == NAME_FROM_PLAYER || flag == NAME_SAME) {
-            if (live) name = live->player->name;
+            if (live) personality_detail::setText(rec.name, NAME_BYTES, live->player->name);
         } else {
-            PackR{&r}.str(name, NAME_BYTES);
+            fixedString(r, rec.name, NAME_BYTES, "le nom", rec.playerId);
         }
-        personality_detail::setText(rec.name, NAME_BYTES, name);
         packBytesRF(r, &rec.traits, sizeof rec.traits);
         if (live && flag >= NAME_DIFFERS) xorTraits(rec.traits, generatePersonality(*live->player));
+        // The smallest bond is four bytes (two runs of zero words), the
+        // smallest event three (a run and an empty text).
         const uint64_t bonds = varint(r);
-        if (bonds > (uint64_t)PERSONALITY_MAX_BONDS) r.fail();
+        if (bonds > (uint64_t)PERSONALITY_MAX_BONDS || bonds * 4 > r.left()) r.fail();
         for (uint64_t b = 0; b < bonds && r.ok; ++b) {
             int32_t club = 0;
             packBytesRF(r, &club, 4);
@@ -290,13 +313,11 @@ void personalityLoad(Reader& r, Career& career, int version, const unsigned char
             rec.relations.push_back(bond);
         }
         const uint64_t events = varint(r);
-        if (events > (uint64_t)PERSONALITY_MAX_EVENTS) r.fail();
+        if (events > (uint64_t)PERSONALITY_MAX_EVENTS || events * 3 > r.left()) r.fail();
         for (uint64_t e = 0; e < events && r.ok; ++e) {
             PersonalityEvent event;
             packBytesRF(r, &event, 4 * EVENT_WORDS);
-            std::string text;
-            PackR{&r}.str(text, TEXT_BYTES);
-            personality_detail::setText(event.text, TEXT_BYTES, text);
+            fixedString(r, event.text, TEXT_BYTES, "un texte de l'historique", rec.playerId);
             rec.events.push_back(event);
         }
         keepRecord(r, state, rec, debug);

@@ -122,6 +122,63 @@ TEST_F(PersonalitySave, RecordsThatCannotBeHeldFailTheLoad) {
     EXPECT_EQ(std::strlen(g_career.personality.players.at(id).events.back().text), 159u);
 }
 
+// One record of a player in no squad, written by hand: its name, one event
+// with its text when `text` is not negative, and counts of bonds and events
+// that may promise more than follows.
+std::string handWritten(size_t name, int text, uint64_t bonds, uint64_t events) {
+    Writer w;
+    w.packed = true;
+    w.pod((int32_t)0);
+    w.vpod(std::vector<uint64_t>{});
+    w.pod((int32_t)1);
+    const int32_t head[7] = {77777777, 0, 0, 0, 0, 0, 30};
+    packBytesWF(w.bytes, head, sizeof head);
+    w.bytes.push_back(0);
+    PackW{&w}.str(std::string(name, 'n'));
+    const int32_t traits[10] = {50, 50, 50, 50, 50, 50, 50, 50, 50, 50};
+    packBytesWF(w.bytes, traits, sizeof traits);
+    packPutVF(w.bytes, bonds);
+    packPutVF(w.bytes, events);
+    if (text >= 0) {
+        const int32_t words[3] = {2026, -1, 4};
+        packBytesWF(w.bytes, words, sizeof words);
+        PackW{&w}.str(std::string((size_t)text, 't'));
+    }
+    return w.bytes;
+}
+
+TEST_F(PersonalitySave, CountsBeyondTheBytesLeftAndTextsLongerThanTheirFieldAreRefused) {
+    struct Case {
+        const char* what;
+        size_t name;
+        int text;
+        uint64_t bonds, events;
+        bool loads;
+        const char* message;   // said on the error stream, or null
+    };
+    const Case cases[] = {
+        {"name of 80 bytes, text of 160", 80, 160, 0, 1, true, nullptr},
+        {"name of 81 bytes", 81, -1, 0, 0, false, "Sauvegarde refusée : le nom du joueur 77777777 fait 81 octets"},
+        {"text of 161 bytes", 10, 161, 0, 1, false,
+         "Sauvegarde refusée : un texte de l'historique du joueur 77777777 fait 161 octets"},
+        {"bonds past the end", 10, -1, 5, 0, false, nullptr},
+        {"events past the end", 10, -1, 0, 7, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(load(handWritten(c.name, c.text, c.bonds, c.events)), c.loads);
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.message) {
+            EXPECT_NE(said.find(c.message), std::string::npos) << said;
+        }
+    }
+    ASSERT_TRUE(load(handWritten(80, 160, 0, 1)));
+    const PersonalityPlayer& r = g_career.personality.players.at(77777777);
+    EXPECT_EQ(std::strlen(r.name), 79u);
+    EXPECT_EQ(std::strlen(r.events.at(0).text), 159u);
+}
+
 TEST_F(PersonalitySave, ThePruningKeepsWhatMattersAndTrimsTheRest) {
     fill();
     Player& far = g_world.teams[clubs[3]].squad[1];
