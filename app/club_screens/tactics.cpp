@@ -144,7 +144,12 @@ void collectivePage(Team& t, bool rules) {
     if (IN.back) g_screen = SCR_SQUAD;
 }
 
-// The players of the next opponent in each competition, in competition order.
+void resetSlots(Team& t, int model) {
+    for (int i = 0; i < 11; ++i) t.slotTactics[i] = defaultSlotTactic(slotPosition(t.formation, i), model, i);
+}
+
+}  // namespace
+
 std::vector<const Player*> markingCandidates() {
     const int user = g_career.userTeam;
     std::map<int, int> first;  // competition -> its first unplayed fixture of the user
@@ -164,12 +169,6 @@ std::vector<const Player*> markingCandidates() {
     }
     return players;
 }
-
-void resetSlots(Team& t, int model) {
-    for (int i = 0; i < 11; ++i) t.slotTactics[i] = defaultSlotTactic(slotPosition(t.formation, i), model, i);
-}
-
-}  // namespace
 
 int oppositeInstruction(int instruction) {
     switch (instruction) {
