@@ -56,6 +56,13 @@ int32_t* colourOf(Kit& k, int field) {
     }
 }
 
+// A pattern's name; the sash has a key of its own, since "Écharpe" alone is
+// the shop's scarf.
+std::string patternName(int pattern) {
+    const int p = std::clamp(pattern, 0, NUM_KIT_PATTERNS - 1);
+    return p == 4 ? i18n::label("kits.pattern.sash", KIT_PATTERN_NAMES[4]) : KIT_PATTERN_NAMES[p];
+}
+
 bool userClub() { return g_career.mode == MODE_CLUB && g_world.validTeam(g_career.userTeam); }
 
 // The rows' fill by group when not selected.
@@ -71,7 +78,7 @@ std::string rowValue(int row) {
     if (r.field == F_SWITCH) return g_kitThird ? "oui" : "non";
     if (r.kit == 2 && !g_kitThird) return "-";
     Kit& k = g_kitEd[r.kit];
-    if (r.field == F_PATTERN) return KIT_PATTERN_NAMES[std::clamp((int)k.pattern, 0, NUM_KIT_PATTERNS - 1)];
+    if (r.field == F_PATTERN) return patternName(k.pattern);
     return colorName((uint32_t)*colourOf(k, r.field));
 }
 

@@ -15,6 +15,7 @@
 #include "competition/condition.h"
 #include "match/match.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "platform/raylib/raylib.h"
 #include "render/render.h"
 #include "world/positions.h"
@@ -292,7 +293,8 @@ void screenSquad() {
     for (const Column& c : RATINGS) drawTextPx(c.head, c.offset, 76, 10, C_DIM);
     drawTextPx("COND", 440, 76, 10, C_DIM);
     if (rules) drawTextPx("MOR", 474, 76, 10, C_DIM);
-    drawTextPx("B", 504, 76, 10, C_DIM);
+    // The goals header has a key of its own: a bare "B" is also the controls' key name.
+    drawTextPx(i18n::label("squad.col.goals", "B"), 504, 76, 10, C_DIM);
     drawTextPx("PD", 522, 76, 10, C_DIM);
     if (rules) drawTextPx("CONTRAT", 546, 76, 10, C_DIM);
     const int chosen = listRun(

@@ -73,7 +73,7 @@ std::vector<Row> collectiveRows(const Team& t, bool rules) {
         {R_WIDTH, "Largeur", of3(WID, t.width), "Écartement des joueurs : large = jeu sur les ailes, resserré = axe."},
         {R_TEMPO, "Tempo", of3(TEMPO, t.tempo),
          "Vitesse de circulation du ballon : rapide = plus de passes vers l'avant et de tirs."},
-        {R_PASSING, "Passes", of3(PASS, t.passStyle),
+        {R_PASSING, i18n::label("tactics.row.passing", "Passes"), of3(PASS, t.passStyle),
          "Style de passe préféré (courtes, mixtes ou longues vers les attaquants)."},
         {R_TRAINING, "Adjoint : entraînement", m.assistantTraining ? "délégué à l'adjoint" : "géré par vous",
          "L'adjoint choisit chaque mois le thème et l'intensité selon l'état de l'effectif."},
@@ -117,7 +117,7 @@ void stepRow(Team& t, RowKind kind, int d, bool rules) {
 
 void collectivePage(Team& t, bool rules) {
     drawBackground("Consignes tactiques");
-    if (rules && button(400, 18, 220, 14, "Postes / rôles individuels", false, true)) {
+    if (rules && button(296, 18, 220, 14, "Postes / rôles individuels", false, true)) {
         g_rolePlayerTab = 1;
         return;
     }
@@ -144,7 +144,12 @@ void collectivePage(Team& t, bool rules) {
     if (IN.back) g_screen = SCR_SQUAD;
 }
 
-// The players of the next opponent in each competition, in competition order.
+void resetSlots(Team& t, int model) {
+    for (int i = 0; i < 11; ++i) t.slotTactics[i] = defaultSlotTactic(slotPosition(t.formation, i), model, i);
+}
+
+}  // namespace
+
 std::vector<const Player*> markingCandidates() {
     const int user = g_career.userTeam;
     std::map<int, int> first;  // competition -> its first unplayed fixture of the user
@@ -164,12 +169,6 @@ std::vector<const Player*> markingCandidates() {
     }
     return players;
 }
-
-void resetSlots(Team& t, int model) {
-    for (int i = 0; i < 11; ++i) t.slotTactics[i] = defaultSlotTactic(slotPosition(t.formation, i), model, i);
-}
-
-}  // namespace
 
 int oppositeInstruction(int instruction) {
     switch (instruction) {
@@ -230,10 +229,10 @@ void screenRolePlan(Team& t) {
         DrawRectangle(12, y, 285, 17, selected ? AMBER : DARK_BLUE);
         const int pos = teamSlotPosition(t, t.formation, i);
         const Player* p = playerAt(i);
-        std::string posName = i18n::text(detailedPositionName(pos));
-        posName.resize(std::max<size_t>(posName.size(), 5), ' ');
-        drawTextPx(fmt("%2d ", i) + posName + " " + (p ? fitText(p->name, 145, 10) : "-"), 18, y + 3, 10,
-                   selected ? BLACK : C_TXT);
+        // The font is proportional: the names start at one x rather than after padded positions.
+        const Color text = selected ? BLACK : C_TXT;
+        drawTextPx(fmt("%2d ", i) + i18n::text(detailedPositionName(pos)), 18, y + 3, 10, text);
+        drawTextPx(p ? fitText(p->name, 145, 10) : "-", 66, y + 3, 10, text);
         if (p) drawTextPx(fmt("%d%%", positionFamiliarity(*p, pos)), 253, y + 3, 10, selected ? BLACK : C_HI);
     }
 

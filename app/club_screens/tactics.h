@@ -6,6 +6,9 @@
 // choice's effects.
 #pragma once
 
+#include <vector>
+
+struct Player;
 struct Team;
 
 extern int g_tacRow;     // selected row of the collective page
@@ -14,6 +17,10 @@ extern int g_roleInstr;  // selected individual instruction 0..16
 
 // The instruction that activating `instruction` clears, -1 none.
 int oppositeInstruction(int instruction);
+
+// The man-marking candidates: every player of the user's next opponent in
+// each competition, competition by competition, their squads made when missing.
+std::vector<const Player*> markingCandidates();
 
 void screenRolePlan(Team& team);
 void screenTactics();

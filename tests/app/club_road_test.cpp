@@ -117,6 +117,11 @@ protected:
         ASSERT_EQ(g_cmSel, tile);
         tap(KEY_ENTER);
     }
+    // The squad list's row `row`, reached with the arrows.
+    void selectRow(int row) {
+        for (int i = 0; i < 60 && g_squadLW.sel != row; ++i) tap(g_squadLW.sel < row ? KEY_DOWN : KEY_UP);
+        ASSERT_EQ(g_squadLW.sel, row);
+    }
     // Highlights the first row of the picker's level that `match` accepts and confirms it.
     void pickRow(const std::function<bool(const Item&)>& match) {
         const int row = pickerRow(match);
@@ -505,7 +510,7 @@ TEST_F(ClubRoad, SquadTacticsRolePlanThenTheKits) {
     ASSERT_GE(teams.size(), 2u) << "Laval and its sides";
 
     // A swap: the first row then the last, automatic eleven stored first.
-    g_squadLW.sel = 0;
+    ASSERT_NO_FATAL_FAILURE(selectRow(0));
     tap(KEY_ENTER);
     ASSERT_EQ(club.savedEleven.size(), 11u);
     int last = -1;
@@ -513,17 +518,16 @@ TEST_F(ClubRoad, SquadTacticsRolePlanThenTheKits) {
         if (std::find(club.savedEleven.begin(), club.savedEleven.end(), club.squad[i].id) == club.savedEleven.end())
             last = i;
     ASSERT_GE(last, 0);
-    g_squadLW.sel = last;
-    frame();
+    ASSERT_NO_FATAL_FAILURE(selectRow(last));
     tap(KEY_ENTER);
     EXPECT_EQ(g_toast, "Composition modifiée");
     EXPECT_NE(std::find(club.savedEleven.begin(), club.savedEleven.end(), club.squad[last].id),
               club.savedEleven.end());
+    frame();  // drawn with the new eleven
     picture();
 
     // A captain, then a player to the first side and back.
-    g_squadLW.sel = 2;
-    frame();
+    ASSERT_NO_FATAL_FAILURE(selectRow(2));
     click(250, 64);
     EXPECT_EQ(club.captainId, club.squad[2].id);
     int youngest = 3;
@@ -531,14 +535,12 @@ TEST_F(ClubRoad, SquadTacticsRolePlanThenTheKits) {
         if (i != 2 && club.squad[i].age < club.squad[youngest].age) youngest = i;
     const int moved = club.squad[youngest].id;
     const int side = teams[1];
-    g_squadLW.sel = youngest;
-    frame();
+    ASSERT_NO_FATAL_FAILURE(selectRow(youngest));
     click(530, 334);
     ASSERT_EQ(g_world.teams[side].squad.back().id, moved) << g_toast;
     tap(KEY_PAGE_DOWN);
     ASSERT_EQ(g_squadTeamIdx, 1);
-    g_squadLW.sel = (int)g_world.teams[side].squad.size() - 1;
-    frame();
+    ASSERT_NO_FATAL_FAILURE(selectRow((int)g_world.teams[side].squad.size() - 1));
     picture();
     click(530, 334);
     ASSERT_EQ(club.squad.back().id, moved) << g_toast;
@@ -548,7 +550,9 @@ TEST_F(ClubRoad, SquadTacticsRolePlanThenTheKits) {
     // The instructions, a step, the role plan with an instruction, back.
     click(360, 334);
     ASSERT_EQ(g_screen, SCR_TACTICS);
-    g_tacRow = 2;
+    tap(KEY_DOWN);
+    tap(KEY_DOWN);
+    ASSERT_EQ(g_tacRow, 2);
     const int pressing = club.pressing;
     tap(KEY_RIGHT);
     EXPECT_EQ(club.pressing, (pressing + 1) % 3);
@@ -557,7 +561,8 @@ TEST_F(ClubRoad, SquadTacticsRolePlanThenTheKits) {
     ASSERT_EQ(g_rolePlayerTab, 1);
     frame();
     ASSERT_TRUE(club.tacticsSet);
-    g_roleInstr = 13;
+    for (int i = 0; i < 13; ++i) tap(KEY_RIGHT);
+    ASSERT_EQ(g_roleInstr, 13);
     const uint32_t flags = club.slotTactics[g_roleSlot].instrFlags;
     click(465, 180);
     EXPECT_NE(club.slotTactics[g_roleSlot].instrFlags, flags);
@@ -569,12 +574,7 @@ TEST_F(ClubRoad, SquadTacticsRolePlanThenTheKits) {
 
     // The kits: a colour and a pattern, presented.
     ASSERT_NO_FATAL_FAILURE(openClubMenu());
-    const std::vector<ClubTile> tiles = clubTiles();
-    int kits = -1;
-    for (int i = 0; i < (int)tiles.size(); ++i)
-        if (tiles[i].title == "Maillots") kits = i;
-    ASSERT_GE(kits, 0);
-    ASSERT_NO_FATAL_FAILURE(openTile(kits));
+    ASSERT_NO_FATAL_FAILURE(openClubTile("Maillots"));
     ASSERT_EQ(g_screen, SCR_KITS);
     const Kit before = club.kits[0];
     tap(KEY_RIGHT);
@@ -584,9 +584,10 @@ TEST_F(ClubRoad, SquadTacticsRolePlanThenTheKits) {
     const int pattern = g_kitEd[0].pattern;
     tap(KEY_RIGHT);
     EXPECT_EQ(g_kitEd[0].pattern, (pattern + 1) % NUM_KIT_PATTERNS);
+    frame();  // drawn with the new pattern
     picture();
-    g_kitRow = 15;
-    frame();
+    for (int i = 0; i < 13; ++i) tap(KEY_DOWN);
+    ASSERT_EQ(g_kitRow, 15);
     tap(KEY_ENTER);
     ASSERT_EQ(g_screen, SCR_CLUB_MENU);
     EXPECT_NE(club.kits[0].shirt, before.shirt);

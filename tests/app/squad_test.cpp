@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/career_screens/sporting_hub.h"
 #include "app/club_screens/squad.h"
+#include "tests/app/drawn_texts.h"
 #include "tests/app/hub_fixture.h"
 #include "world/positions.h"
 
@@ -21,6 +23,9 @@ protected:
         g_squadLW = ListW{};
         g_squadPick = 0;
         g_career.careerRulesOff = false;
+        g_sdPage = 0;
+        g_sdNav = g_sdRows = g_sdText = ListW{};
+        drawn_texts::stop(scratch.file("none"), scratch.file("none.ini"));
         HubTest::TearDown();
     }
     Team& club() { return g_world.teams[clubs[0]]; }
@@ -276,6 +281,73 @@ TEST_F(Squad, PagesThroughTheTeamsAndLeavesWithoutOne) {
     g_career.season.controlledTeams.clear();
     frame();
     EXPECT_EQ(g_screen, SCR_HUB) << "no team to show";
+}
+
+// What the screen draws by rule set and list of teams: the morale and
+// contract columns, the status line, the contract button and the assistant
+// in the tactics button under career rules only; the move button and its
+// hint with two teams of a club career only.
+TEST_F(Squad, ColumnsAndButtonsFollowTheRulesAndTheTeams) {
+    enum Kind { CLUB_ALONE, CLUB_AND_SIDE, NATIONAL_PAIR };
+    struct Case {
+        Kind kind;
+        bool rules;
+    } cases[] = {{CLUB_AND_SIDE, true}, {CLUB_AND_SIDE, false}, {CLUB_ALONE, true},
+                 {NATIONAL_PAIR, false}};  // a national career plays under plain rules
+    drawn_texts::start(scratch.file("cat"), scratch.file("lang.ini"));
+    for (const Case& c : cases) {
+        open();
+        club().status = 1;  // semi-professional: the contract button under career rules
+        if (c.kind == CLUB_AND_SIDE) addSide(CAT_U19, 15, 18);
+        if (c.kind == NATIONAL_PAIR) {
+            g_career.mode = MODE_NATIONAL;
+            g_career.season.controlledTeams = {clubs[0], clubs[1]};
+        }
+        g_career.careerRulesOff = !c.rules;
+        g_squadLW.sel = 2;
+        drawn_texts::again();
+        frame();
+        ASSERT_EQ(g_screen, SCR_SQUAD);
+        auto drawnFrom = [](const std::string& start) {
+            return std::any_of(drawn_texts::g_drawn.begin(), drawn_texts::g_drawn.end(),
+                               [&](const std::string& t) { return t.rfind(start, 0) == 0; });
+        };
+        const bool club = c.kind != NATIONAL_PAIR;
+        const std::string name = std::to_string(c.kind) + (c.rules ? " career rules" : " plain rules");
+        EXPECT_EQ(drawn_texts::drawn("MOR"), c.rules) << name;
+        EXPECT_EQ(drawn_texts::drawn("CONTRAT"), c.rules) << name;
+        EXPECT_TRUE(drawn_texts::drawn("B") && drawn_texts::drawn("PD")) << name;
+        EXPECT_EQ(drawnFrom("Statut"), club && c.rules) << name;
+        EXPECT_EQ(drawnFrom("Offrir un contrat semi-pro"), club && c.rules) << name;
+        EXPECT_EQ(drawn_texts::drawn("Consignes"), club) << name;
+        EXPECT_EQ(drawn_texts::drawn("adjoint"), club && c.rules) << name << ": Consignes / adjoint";
+        EXPECT_EQ(drawnFrom("Envoyer en"), c.kind == CLUB_AND_SIDE) << name;
+        EXPECT_EQ(drawn_texts::drawn("PgPréc/PgSuiv"), c.kind == CLUB_AND_SIDE) << name;
+    }
+}
+
+// The sporting-director career has no squad screen of its own: the first
+// frame opens its hub on the squad page with the hub's lists reset.
+TEST_F(Squad, TheSportingDirectorCareerOpensItsHubsSquadPage) {
+    makeCareer();
+    g_career.sporting.active = true;
+    g_sdPage = 3;
+    g_sdNav = ListW{3, 2, 1.0f};
+    g_sdRows = g_sdText = ListW{5, 4, 2.0f};
+    g_screen = SCR_SQUAD;
+    frame();
+    EXPECT_EQ(g_screen, SCR_SPORTING);
+    EXPECT_EQ(g_sdPage, 8);
+    struct Case {
+        const ListW& list;
+        int sel;
+    } cases[] = {{g_sdNav, 8}, {g_sdRows, 0}, {g_sdText, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.list.sel, c.sel);
+        EXPECT_EQ(c.list.top, 0);
+        EXPECT_LT(c.list.hl, 0.0f);
+    }
+    g_career.sporting.active = false;
 }
 
 }  // namespace
