@@ -18,6 +18,7 @@
 #include "app/screens.h"
 #include "app/test_blocks.h"
 #include "career/international/intl.h"
+#include "tests/app/mode_screens_state.h"
 #include "tests/app/real_world_fixture.h"
 #include "world/world.h"
 #include "world/world_tables.h"
@@ -36,14 +37,7 @@ protected:
         RealWorldShellTest::TearDown();
     }
     static void reset() {
-        g_cdef = CustomCompDef();
-        g_cdef.groups = 4;
-        g_cdefPreset = 0;
-        g_cdefTyping = false;
-        g_textMode = false;
-        g_customSel.clear();
-        std::fill(g_customCtrl, g_customCtrl + NUM_CUSTOM_SLOTS, -1);
-        g_customLW = ListW{};
+        resetCustomCompState();
         g_toast.clear();
     }
     // The first n senior first-team clubs of the world, in team order.

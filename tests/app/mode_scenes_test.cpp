@@ -20,6 +20,7 @@
 #include "app/test_harness.h"
 #include "platform/localization.h"
 #include "tests/app/english_check.h"
+#include "tests/app/mode_screens_state.h"
 #include "tests/app/real_world_fixture.h"
 #include "world/world.h"
 
@@ -40,11 +41,11 @@ class ModeScenes : public RealWorldShellTest, public ::testing::WithParamInterfa
 protected:
     void SetUp() override {
         RealWorldShellTest::SetUp();
-        resetProfiles();
-        resetCustom();
+        resetManagersState();
+        resetCustomCompState();
     }
     void TearDown() override {
-        resetProfiles();
+        resetManagersState();
         g_optMode = 2;
         g_optNoSack = false;
         g_optBudget = 1;
@@ -53,27 +54,8 @@ protected:
         g_newBack = 0;
         g_coptLW = ListW{};
         g_lmLW = ListW{};
-        resetCustom();
+        resetCustomCompState();
         RealWorldShellTest::TearDown();
-    }
-    static void resetCustom() {
-        g_cdef = CustomCompDef();
-        g_cdef.groups = 4;
-        g_cdefPreset = 0;
-        g_cdefTyping = false;
-        g_customSel.clear();
-        std::fill(g_customCtrl, g_customCtrl + NUM_CUSTOM_SLOTS, -1);
-        g_customLW = ListW{};
-    }
-    static void resetProfiles() {
-        g_managers.clear();
-        g_managerSel = -1;
-        g_managersLoaded = true;
-        g_mgEdit = -1;
-        g_mgTyping = false;
-        g_textMode = false;
-        g_mgLW = ListW{};
-        g_mgReturn = -1;
     }
 
 public:

@@ -23,6 +23,7 @@
 #include "app/screens.h"
 #include "app/shell_screens.h"
 #include "tests/app/club_road_fixture.h"
+#include "tests/app/mode_screens_state.h"
 #include "tests/app/picker_fixture.h"
 
 namespace {
@@ -33,26 +34,16 @@ protected:
 
     void SetUp() override {
         ClubRoadTest::SetUp();
-        g_managers.clear();
-        g_managerSel = -1;
-        g_managersLoaded = true;   // no file: none
-        g_mgReturn = -1;
+        resetManagersState();
+        resetCustomCompState();
         g_optMode = 2;
         g_optBudget = 1;
         g_optRules = Career::Opts();
-        g_cdef = CustomCompDef();
-        g_cdefPreset = 0;
-        g_customSel.clear();
-        std::fill(g_customCtrl, g_customCtrl + NUM_CUSTOM_SLOTS, -1);
         resetPickerState();
     }
     void TearDown() override {
-        g_managers.clear();
-        g_managerSel = -1;
-        g_textMode = false;
-        g_cdef = CustomCompDef();
-        g_customSel.clear();
-        std::fill(g_customCtrl, g_customCtrl + NUM_CUSTOM_SLOTS, -1);
+        resetManagersState();
+        resetCustomCompState();
         resetPickerState();
         g_mainSub = 0;
         g_mainLW = ListW{};
