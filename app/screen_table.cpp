@@ -53,6 +53,7 @@
 #include "app/matchday/tunnel.h"
 #include "app/media/article_page.h"
 #include "app/mode_screens/career_opt.h"
+#include "app/mode_screens/custom_comp.h"
 #include "app/mode_screens/league_mode.h"
 #include "app/mode_screens/managers_screen.h"
 #include "app/media/draw_ceremony.h"
@@ -85,7 +86,7 @@ ScreenEntry g_screens[] = {
     {"screenFiche", nullptr, screenFiche, true, true},  // 17
     {"screenEditMenu", screenEditMenu, nullptr, true, true},  // 18
     {"screenClubEdit", placeholderRun<19>, nullptr, true, true},  // 19
-    {"screenCustom", placeholderRun<20>, nullptr, true, true},  // 20
+    {"screenCustom", screenCustom, nullptr, true, true},  // 20
     {"screenCoeff", screenCoeff, nullptr, true, true},  // 21
     {"screenControls", nullptr, screenControls, true, true},  // 22
     {"screenDeptPick", placeholderRun<23>, nullptr, true, true},  // 23

@@ -11,6 +11,7 @@
 #include "app/matchday/managers.h"
 #include "app/mode_screens/managers_screen.h"
 #include "app/screens.h"
+#include "tests/app/mode_screens_state.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/world_fixture.h"
 
@@ -28,16 +29,7 @@ protected:
         reset();
         ShellTest::TearDown();
     }
-    static void reset() {
-        g_managers.clear();
-        g_managerSel = -1;
-        g_managersLoaded = true;
-        g_mgEdit = -1;
-        g_mgTyping = false;
-        g_textMode = false;
-        g_mgLW = ListW{};
-        g_mgReturn = -1;
-    }
+    static void reset() { resetManagersState(); }
     void add(const std::string& name) {
         ManagerDef m;
         m.name = name;

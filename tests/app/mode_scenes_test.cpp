@@ -1,9 +1,10 @@
 // The test scenes of the screens before a game starts (career options,
-// managers editor, league mode) on the real world: each runs 150 frames
+// managers editor, league mode, custom competition) on the real world: each runs 150 frames
 // headless without input in French and in English, stays on its screen and
 // leaves build/test-output/scene_<name>_<fr|en>.png. Then the run visits what
 // the scene alone does not show (every row and help text of the options, a
-// profile in the editor, every listed league), leaving
+// profile in the editor, every listed league, each format and model of the
+// custom competition), leaving
 // scene_<name>_visited_<fr|en>.png, and the English runs draw no French text.
 #include <gtest/gtest.h>
 
@@ -13,11 +14,13 @@
 #include "app/matchday/managers.h"
 #include "app/matchday/menu_links.h"
 #include "app/mode_screens/career_opt.h"
+#include "app/mode_screens/custom_comp.h"
 #include "app/mode_screens/league_mode.h"
 #include "app/screens.h"
 #include "app/test_harness.h"
 #include "platform/localization.h"
 #include "tests/app/english_check.h"
+#include "tests/app/mode_screens_state.h"
 #include "tests/app/real_world_fixture.h"
 #include "world/world.h"
 
@@ -38,10 +41,11 @@ class ModeScenes : public RealWorldShellTest, public ::testing::WithParamInterfa
 protected:
     void SetUp() override {
         RealWorldShellTest::SetUp();
-        resetProfiles();
+        resetManagersState();
+        resetCustomCompState();
     }
     void TearDown() override {
-        resetProfiles();
+        resetManagersState();
         g_optMode = 2;
         g_optNoSack = false;
         g_optBudget = 1;
@@ -50,17 +54,8 @@ protected:
         g_newBack = 0;
         g_coptLW = ListW{};
         g_lmLW = ListW{};
+        resetCustomCompState();
         RealWorldShellTest::TearDown();
-    }
-    static void resetProfiles() {
-        g_managers.clear();
-        g_managerSel = -1;
-        g_managersLoaded = true;
-        g_mgEdit = -1;
-        g_mgTyping = false;
-        g_textMode = false;
-        g_mgLW = ListW{};
-        g_mgReturn = -1;
     }
 
 public:
@@ -103,6 +98,30 @@ public:
         tap(KEY_ENTER);
         frame();
         ASSERT_EQ(g_screen, SCR_MANAGERS);
+    }
+    // Each format with its rows and course, each model, the name typed, an
+    // empty list, the toasts of the team rows.
+    void everyFormat() {
+        for (int f = 0; f < 4; ++f) {
+            g_cdef.format = f;
+            g_cdef.bestThirds = f == 2;
+            for (int row = 0; row < 26; ++row) tap(KEY_DOWN);
+        }
+        g_customLW = ListW{1, 0, -1.0f};
+        for (int preset = 0; preset < NUM_CUSTOM_PRESETS; ++preset) tap(KEY_RIGHT);
+        g_customLW = ListW{0, 0, -1.0f};
+        tap(KEY_ENTER);
+        ASSERT_TRUE(g_cdefTyping);
+        frame();
+        tap(KEY_ENTER);
+        for (int id : {CROW_FILL, CROW_EMPTY, CROW_LAUNCH, CROW_FILL}) {
+            const std::vector<CustomRow> rows = customRows();
+            for (int i = 0; i < (int)rows.size(); ++i)
+                if (rows[i].id == id) g_customLW = ListW{i, 0, -1.0f};
+            tap(KEY_ENTER);
+            for (int f = 0; f < 5; ++f) frame();
+        }
+        ASSERT_EQ(g_screen, SCR_CUSTOM);
     }
     // Every listed league drawn, top to bottom.
     void everyLeague() {
@@ -157,6 +176,10 @@ const ModeScene SCENES[] = {
     {"managers", "en", SCR_MANAGERS, &ModeScenes::aProfile},
     {"leaguemode", "fr", SCR_LEAGUE_MODE, &ModeScenes::everyLeague},
     {"leaguemode", "en", SCR_LEAGUE_MODE, &ModeScenes::everyLeague},
+    {"customcomp", "fr", SCR_CUSTOM, &ModeScenes::everyFormat},
+    {"customcomp", "en", SCR_CUSTOM, &ModeScenes::everyFormat},
+    {"custom", "fr", SCR_CUSTOM, &ModeScenes::everyFormat},
+    {"custom", "en", SCR_CUSTOM, &ModeScenes::everyFormat},
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeScenes, ::testing::ValuesIn(SCENES),
