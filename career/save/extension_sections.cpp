@@ -236,6 +236,7 @@ void museumSave(Writer& w, const Career& career) {
 
 void museumLoad(Reader& r, Career& career, int version) {
     career.museums.clear();
+    museumKeysChanged();
     const bool packed = version >= 35;
     uint32_t clubs = 0;
     r.pod(clubs);

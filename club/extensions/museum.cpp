@@ -5,6 +5,7 @@
 #include "club/extensions/museum.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <array>
 #include <cstring>
 #include <iterator>
@@ -708,15 +709,54 @@ bool museumOfferRecord(ClubHistory& h, int kind, int64_t value, int season, doub
     return true;
 }
 
+namespace {
+
+// The teams that have a museum, as bits: the tracking test runs for both sides
+// of every match of the world, where walking the map cost more than the rest
+// of the museums together. Museums are only ever added, or all dropped (a new
+// career, a load, the pruning of an old file's museums), so the bits are made
+// again whenever the number of museums changes, and after a load refills the
+// map.
+struct MuseumKeys {
+    const void* map = nullptr;
+    size_t count = SIZE_MAX;
+    std::vector<uint64_t> bits;
+};
+MuseumKeys g_museumKeys;
+
+bool hasMuseum(const Career& c, int team) {
+    MuseumKeys& keys = g_museumKeys;
+    if (keys.map != &c.museums || keys.count != c.museums.size()) {
+        keys.map = &c.museums;
+        keys.count = c.museums.size();
+        keys.bits.clear();
+        for (const auto& entry : c.museums) {
+            const int32_t key = entry.first;
+            if (key < 0) continue;
+            if ((size_t)key / 64 >= keys.bits.size()) keys.bits.resize((size_t)key / 64 + 1, 0);
+            keys.bits[(size_t)key / 64] |= uint64_t{1} << (key % 64);
+        }
+    }
+    return (size_t)team / 64 < keys.bits.size() && (keys.bits[(size_t)team / 64] >> (team % 64) & 1);
+}
+
+} // namespace
+
+void museumKeysChanged() { g_museumKeys.count = SIZE_MAX; }
+
 bool museumTracked(const Career& c, int team) {
     if (!g_world.validTeam(team) || !c.museumEnabled()) return false;
+    // The usual answer, an untracked club of another nation, reads only the
+    // team record's first fields.
     const Team& t = g_world.teams[team];
-    if (t.kind != 1 || t.freeAgentPool || t.category == CAT_YOUTH_CENTRE) return false;
-    if (team == c.userTeam || c.museums.count(team)) return true;
-    if (!g_world.validTeam(c.userTeam)) return false;
-    if (t.parent == c.userTeam) return true;
-    if (t.parent >= 0) return false;
-    return t.nation == g_world.teams[c.userTeam].nation && teamLevel(team) < 6;
+    if (t.kind != 1) return false;
+    if (team != c.userTeam && !hasMuseum(c, team)) {
+        if (!g_world.validTeam(c.userTeam)) return false;
+        if (t.parent != c.userTeam &&
+            (t.parent >= 0 || t.nation != g_world.teams[c.userTeam].nation || teamLevel(team) >= 6))
+            return false;
+    }
+    return !t.freeAgentPool && t.category != CAT_YOUTH_CENTRE;
 }
 
 MuseumMatch museumSummary(const Career& c, int competition, int match) {

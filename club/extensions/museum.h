@@ -329,6 +329,9 @@ void museumAddEvent(ClubHistory& history, int season, double date, int category,
 MuseumMatch museumSummary(const Career& career, int competition, int match);
 // True when the career tracks the team's museum.
 bool museumTracked(const Career& career, int team);
+// To call after the museums were replaced by others as many (a load): the
+// tracking test then reads the new list.
+void museumKeysChanged();
 
 // --- Trimming (club/extensions/museum_trim.cpp) --------------------------------------
 // Bounds one museum: harder for a club the user never managed (no "Records"
