@@ -119,15 +119,15 @@ TestScene g_testScenes[] = {
     {"legends", SCENE_OTHER_MODES, nullptr},  // 107
     {"legend82", SCENE_OTHER_MODES, nullptr},  // 108
     {"hub-menu", SCENE_CLUB_CAREER, nullptr},  // 109
-    {"personality-amateur", SCENE_PERSONALITY, nullptr},  // 110
-    {"personality-simple", SCENE_PERSONALITY, nullptr},  // 111
-    {"personality-scout-low", SCENE_PERSONALITY, nullptr},  // 112
-    {"personality-scout-high", SCENE_PERSONALITY, nullptr},  // 113
-    {"personality-foreign", SCENE_PERSONALITY, nullptr},  // 114
-    {"personality-history", SCENE_PERSONALITY, nullptr},  // 115
-    {"personality-mentor", SCENE_PERSONALITY, nullptr},  // 116
-    {"personality-navigation", SCENE_PERSONALITY, nullptr},  // 117
-    {"personality-tabs", SCENE_PERSONALITY, nullptr},  // 118
+    {"personality-amateur", SCENE_PERSONALITY, scenePersonality},  // 110
+    {"personality-simple", SCENE_PERSONALITY, scenePersonality},  // 111
+    {"personality-scout-low", SCENE_PERSONALITY, scenePersonality},  // 112
+    {"personality-scout-high", SCENE_PERSONALITY, scenePersonality},  // 113
+    {"personality-foreign", SCENE_PERSONALITY, scenePersonality},  // 114
+    {"personality-history", SCENE_PERSONALITY, scenePersonality},  // 115
+    {"personality-mentor", SCENE_PERSONALITY, scenePersonality},  // 116
+    {"personality-navigation", SCENE_PERSONALITY, scenePersonality},  // 117
+    {"personality-tabs", SCENE_PERSONALITY, scenePersonality},  // 118
     {"supporters-major", SCENE_SUPPORTERS, nullptr},  // 119
     {"supporters-crisis", SCENE_SUPPORTERS, nullptr},  // 120
     {"supporters-party", SCENE_SUPPORTERS, nullptr},  // 121
@@ -253,3 +253,6 @@ TestScene g_testScenes[] = {
 static_assert(std::size(g_testScenes) == TEST_SCENE_COUNT);
 
 SceneFn g_familyScenes[SCENE_FAMILY_COUNT] = {};
+
+// The families' default scenes, for names with a family's prefix that are not listed.
+static const bool g_familyDefaults = (g_familyScenes[SCENE_PERSONALITY] = scenePersonality, true);

@@ -56,6 +56,13 @@ int stepMatchUntil(Match& m, float minute, int maxSteps);
 // else the world's first club.
 int trainingSceneTeam();
 
+// Personalities on a club career (app/test_scenes_club.cpp): the first French
+// club of tier 0 (tier 8 for "-amateur"), the player card of the first player
+// of the club (of the first German club for the "-scout-" scenes), on its
+// personality page; "personality-navigation" and "personality-tabs" drive
+// the card for three frames and end with status 11 when it does not follow.
+void scenePersonality(const std::string& name);
+
 // Club screens on a club career of a named club (app/test_scenes_club.cpp) --------
 void sceneCareerOpt(const std::string& name);  // "careeropt" (Brest), "copt" (the fourth club): the career options, no career
 void sceneClubParis(const std::string& name);   // "clubmenu", "staff", "reserves", "referees" (next fixture pending), "finance2"

@@ -1,6 +1,8 @@
 // Test scenes of the club screens: the club menu, the finance screen, the
 // stadium screen, the squad and kits screens and the referees list, each on a club career of a named
 // club, some with the user's fixtures simulated or the next one pending.
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/career_screens/hub.h"
@@ -17,7 +19,10 @@
 #include "app/test_blocks.h"
 #include "app/test_scenes.h"
 #include "career/career.h"
+#include "club/extensions/personality.h"
+#include "platform/input.h"
 #include "world/economy.h"
+#include "world/pyramid.h"
 #include "world/world.h"
 #include "world/world_tables.h"
 
@@ -233,4 +238,89 @@ void sceneOffers(const std::string&) {
     g_needAdvance = true;
     g_career.genOffers(3);
     g_screen = SCR_OFFERS;
+}
+// ---------------------------------------------------------------------------
+// Personalities
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The first club of the German senior pyramid's top tier.
+int germanTopClub() {
+    const int pyramid = requireFixture(seniorPyramidOf(g_basePyramids, "GER"), "GER");
+    return requireFixture(firstClubOfTier(g_basePyramids[pyramid], 0), "GER tier 0");
+}
+
+[[noreturn]] void personalityFail(const char* message) {
+    if (message) std::fputs(message, stderr);
+    std::fflush(nullptr);
+    std::_Exit(11);
+}
+
+// One frame of the player card with this input; the page it leaves.
+int playerFrame(bool tab, bool click, float x, float y) {
+    IN = MenuInput{};
+    IN.tab = tab;
+    IN.click = click;
+    IN.mouseX = x;
+    IN.mouseY = y;
+    screenPlayer();
+    IN = MenuInput{};
+    return g_rolePlayerTab;
+}
+
+}  // namespace
+
+void scenePersonality(const std::string& name) {
+    const int user =
+        startClubCareer(requireFrenchTierClub(name == "personality-amateur" ? FR_TIER_DEPARTEMENTAL_1 : FR_TIER_LIGUE_1));
+    g_needAdvance = false;
+    g_career.cdfAskYear = g_career.year;
+    if (name == "personality-simple") g_career.opts[OPT_PLAY_ONLY] = 1;
+    const bool scout = name == "personality-scout-low" || name == "personality-scout-high";
+    const int club = scout ? germanTopClub() : user;
+    g_world.ensureSquad(club);
+    Team& team = g_world.teams[club];
+    if (team.squad.size() < 2) missingFixture("a squad of two players");
+    Player& player = team.squad[0];
+    if (name == "personality-scout-low") g_career.personalityScout(player, club, 20, 40);
+    if (name == "personality-scout-high") g_career.personalityScout(player, club, 95, 95);
+    if (name != "personality-simple") {
+        player.age = 18;
+        PersonalityPlayer& record = g_career.personalityPlayer(player, club);
+        personalitySetTrait(record.traits, 0, 88);
+        personalitySetTrait(record.traits, 1, 92);
+        PlayerClubRelation& bond = g_career.personalityRelation(record, club);
+        if (name == "personality-foreign") bond.adaptation = 35;
+        if (name == "personality-history") {
+            g_career.personalityEvent(record, club, PEV_MENTOR, player.name + " suit un mentor expérimenté.");
+            g_career.personalityEvent(record, club, PEV_ADAPTED, player.name + " s'est pleinement adapté au club.");
+        }
+    }
+    openPlayer(club, 0, SCR_HUB);
+    g_rolePlayerTab = name == "personality-simple" ? 0 : 2;
+    g_psychArchive = name == "personality-history";
+    if (name == "personality-mentor") {
+        Player& mentor = team.squad[1];
+        mentor.age = 32;
+        PersonalityPlayer& record = g_career.personalityPlayer(mentor, club);
+        personalitySetTrait(record.traits, 1, 95);
+        personalitySetTrait(record.traits, 4, 95);
+        std::string message;
+        if (!g_career.personalityMentor(club, team.squad[0].id, mentor.id, message))
+            personalityFail("FAIL personality mentor UI fixture\n");
+    }
+    if (name == "personality-navigation") {
+        g_rolePlayerTab = 0;
+        if (playerFrame(false, true, 300, 40) != 1 || playerFrame(false, true, 540, 40) != 2 ||
+            playerFrame(false, true, 100, 40) != 0)
+            personalityFail(nullptr);
+    }
+    if (name == "personality-tabs") {
+        g_rolePlayerTab = 0;
+        if (playerFrame(true, false, -1, -1) != 1) personalityFail("FAIL personality role tab\n");
+        if (playerFrame(true, false, -1, -1) != 2) personalityFail("FAIL personality third tab\n");
+        if (playerFrame(true, false, -1, -1) != 0) personalityFail("FAIL personality tab cycle\n");
+        g_rolePlayerTab = 2;
+    }
 }

@@ -5,6 +5,7 @@
 #include "bench/support/kept_globals.h"
 #include "career/career.h"
 #include "club/extensions/museum.h"
+#include "club/extensions/personality.h"
 #include "competition/season.h"
 #include "tests/support/world_season.h"
 #include "world/rng.h"
@@ -61,6 +62,15 @@ static void BM_WorldSeasonWithoutMuseum(benchmark::State& state) {
     g_museumHooksOn = true;
 }
 BENCHMARK(BM_WorldSeasonWithoutMuseum)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same season with the personality layer switched off: the difference
+// from BM_WorldSeason is the personalities' share.
+static void BM_WorldSeasonWithoutPersonality(benchmark::State& state) {
+    g_personalityOff = true;
+    runWorldSeason(state, true);
+    g_personalityOff = false;
+}
+BENCHMARK(BM_WorldSeasonWithoutPersonality)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same, squads generated as the season first needs them (a new career's
 // first season).

@@ -70,6 +70,9 @@ struct alignas(64) Player {
     std::string name;                  // already sanitized
     std::string birthPlace;            // empty: derived
     std::vector<PlayerSeason> history; // oldest first, at most 40 lines
+    // Where the career keeps his personality record: a hint in the record's
+    // tail padding, checked against the id before use, never saved.
+    mutable int32_t personalitySlot = -1;
 
     int overall() const;       // 0..99 from the ratings that matter for `pos`
     int value() const;         // market value, k EUR, 1..250000

@@ -78,7 +78,7 @@ bool drawHistory(const PersonalityPlayer& record) {
     listRun(g_psychHistory, n, 12, 99, 616, 12, 17,
             [&](int i, int x, int y, bool selected) {
                 const PersonalityEvent& e = events[n - 1 - i];
-                drawTextPx(fitText(fmt("%d | %s", e.season, e.text), 599, 10), x + 5, y + 3, 10,
+                drawTextPx(fitText(fmt("%d | ", e.season) + i18n::text(e.text), 599, 10), x + 5, y + 3, 10,
                            selected ? BLACK : C_TXT);
             },
             true);
@@ -123,7 +123,14 @@ void drawOwnPlayer(Player& p, Team& team) {
 }
 
 void drawScoutReport(const Player& p) {
-    const std::vector<std::string> lines = wrapTextSz(g_plPersonality.scoutReport(p, g_plTeam), 595, 10);
+    // Each line of the report in the language shown, then wrapped.
+    const std::string raw = g_plPersonality.scoutReport(p, g_plTeam);
+    std::string report;
+    for (size_t at = 0, end; at < raw.size(); at = end + 1) {
+        end = std::min(raw.find('\n', at), raw.size());
+        if (end > at) report += i18n::text(raw.substr(at, end - at)) + "\n";
+    }
+    const std::vector<std::string> lines = wrapTextSz(report, 595, 10);
     listRun(g_psychLines, (int)lines.size(), 12, 89, 616, 15, 15,
             [&](int i, int x, int y, bool selected) {
                 drawTextPx(lines[i], x + 5, y + 3, 10, selected ? BLACK : C_TXT);

@@ -5,6 +5,7 @@
 // record is mostly runs of zero words. Files of versions 33 and 34 hold the
 // records at fixed widths and are still read; a plain writer writes them.
 #include <algorithm>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,8 +27,6 @@ constexpr size_t NAME_BYTES = sizeof(PersonalityPlayer::name);
 constexpr size_t TEXT_BYTES = sizeof(PersonalityEvent::text);
 constexpr int BOND_WORDS = 21;
 constexpr int EVENT_WORDS = 3;
-static_assert(sizeof(PlayerPersonality) == 40 && sizeof(PlayerClubRelation) == 4 * BOND_WORDS,
-              "traits and bonds are saved as words");
 static_assert(sizeof(PersonalityEvent) == 4 * EVENT_WORDS + TEXT_BYTES, "an event is saved as 172 bytes");
 
 enum NameFlag : uint8_t { NAME_NO_PLAYER = 0, NAME_FROM_PLAYER = 1, NAME_DIFFERS = 2, NAME_SAME = 3 };
@@ -40,13 +39,61 @@ void bondMask(int32_t (&mask)[BOND_WORDS], int club, int year) {
     mask[6] = year;
 }
 
-void xorWords(void* data, const int32_t* mask, int n) {
-    int32_t* w = (int32_t*)data;
+void xorWords(int32_t* w, const int32_t* mask, int n) {
     for (int i = 0; i < n; ++i) w[i] ^= mask[i];
 }
 
-void xorTraits(PlayerPersonality& traits, const PlayerPersonality& with) {
-    xorWords(&traits, (const int32_t*)&with, 10);
+// Whether a word fits the member it is read into, then stores it.
+template <class T>
+bool fits(T& field, int32_t word) {
+    if (word < (int32_t)std::numeric_limits<T>::min() || word > (int32_t)std::numeric_limits<T>::max()) return false;
+    field = (T)word;
+    return true;
+}
+
+void traitWords(const PlayerPersonality& t, int32_t (&w)[10]) {
+    for (int i = 0; i < 10; ++i) w[i] = personalityTrait(t, i);
+}
+
+// The traits of ten words; false when one is outside 0..100.
+bool traitsOf(const int32_t (&w)[10], PlayerPersonality& t) {
+    for (int i = 0; i < 10; ++i) {
+        if (w[i] < 0 || w[i] > 100) return false;
+        personalitySetTrait(t, i, w[i]);
+    }
+    return true;
+}
+
+void bondWords(const PlayerClubRelation& b, int32_t (&w)[BOND_WORDS]) {
+    const int32_t words[BOND_WORDS] = {b.club,           b.attachment, b.popularity,  b.coachBond,      b.influence,
+                                       b.adaptation,     b.firstSeason, b.seasons,    b.captain,        b.mentorId,
+                                       b.onLoan,         b.lastMonth,  b.lastAppearances, b.lastGoals,  b.benchMonths,
+                                       b.wantsMove,      b.lastLevel,  b.stagnation,  b.clubTrained,    b.lastDecisionMonth,
+                                       b.coachHash};
+    std::copy(std::begin(words), std::end(words), w);
+}
+
+// The bond of 21 words; false when a value is beyond what a bond can hold (no
+// build writes one).
+bool bondOf(const int32_t (&w)[BOND_WORDS], PlayerClubRelation& b) {
+    b.club = w[0];
+    b.mentorId = w[9];
+    b.coachHash = w[20];
+    return fits(b.attachment, w[1]) && fits(b.popularity, w[2]) && fits(b.coachBond, w[3]) &&
+           fits(b.influence, w[4]) && fits(b.adaptation, w[5]) && fits(b.firstSeason, w[6]) && fits(b.seasons, w[7]) &&
+           fits(b.captain, w[8]) && fits(b.onLoan, w[10]) && fits(b.lastMonth, w[11]) &&
+           fits(b.lastAppearances, w[12]) && fits(b.lastGoals, w[13]) && fits(b.benchMonths, w[14]) &&
+           fits(b.wantsMove, w[15]) && fits(b.lastLevel, w[16]) && fits(b.stagnation, w[17]) &&
+           fits(b.clubTrained, w[18]) && fits(b.lastDecisionMonth, w[19]);
+}
+
+// The head of seven words (id, club, retired, observation, precision, next
+// season end, age) into a record; false when one cannot be held.
+bool headOf(const int32_t (&h)[7], PersonalityPlayer& rec) {
+    rec.playerId = h[0];
+    rec.club = h[1];
+    return fits(rec.retired, h[2]) && fits(rec.scoutObservation, h[3]) && fits(rec.scoutPrecision, h[4]) &&
+           fits(rec.nextSeasonEnd, h[5]) && fits(rec.age, h[6]);
 }
 
 // The stored length of a fixed text: up to its first zero byte.
@@ -82,13 +129,13 @@ bool validRecord(const PersonalityPlayer& r, int32_t teams) {
     return true;
 }
 
-// Puts a read record in the state; clears the reader's flag when it is invalid
-// or its id was loaded before.
-void keepRecord(Reader& r, PersonalityState& state, PersonalityPlayer& record, bool debug) {
+// Puts a read record in the state; clears the reader's flag when it is invalid,
+// holds a value it cannot keep (`held` false) or its id was loaded before.
+void keepRecord(Reader& r, PersonalityState& state, PersonalityPlayer& record, bool held, bool debug) {
     for (PersonalityEvent& e : record.events) e.text[TEXT_BYTES - 1] = 0;
     record.name[NAME_BYTES - 1] = 0;
-    const bool valid = r.ok && validRecord(record, (int32_t)g_world.teams.size()) &&
-                       state.players.find(record.playerId) == state.players.end();
+    const bool valid = r.ok && held && validRecord(record, (int32_t)g_world.teams.size()) &&
+                       !personalityFind(state, record.playerId);
     if (!valid) {
         if (debug)
             std::fprintf(stderr, "Rejected pid=%d active=%d relations=%zu events=%zu\n", record.playerId, record.club,
@@ -96,8 +143,7 @@ void keepRecord(Reader& r, PersonalityState& state, PersonalityPlayer& record, b
         r.fail();
         return;
     }
-    const int32_t id = record.playerId;
-    state.players.emplace(id, std::move(record));
+    personalityAdd(state, record.playerId) = std::move(record);
 }
 
 void saveFixed(Writer& w, const PersonalityState& state) {
@@ -109,17 +155,23 @@ void saveFixed(Writer& w, const PersonalityState& state) {
     put(state.seenMatches.data(), 8 * state.seenMatches.size());
     const uint32_t records = (uint32_t)state.players.size();
     put(&records, 4);
-    for (const auto& [id, rec] : state.players) {
-        const int32_t head[7] = {rec.playerId, rec.club, rec.retired, rec.scoutObservation, rec.scoutPrecision,
-                                 rec.nextSeasonEnd, rec.age};
+    for (const PersonalityPlayer* rec : personalityById(state)) {
+        const int32_t head[7] = {rec->playerId,       rec->club,          rec->retired, rec->scoutObservation,
+                                 rec->scoutPrecision, rec->nextSeasonEnd, rec->age};
         put(head, sizeof head);
-        put(rec.name, NAME_BYTES);
-        put(&rec.traits, sizeof rec.traits);
-        const uint32_t bonds = (uint32_t)rec.relations.size(), events = (uint32_t)rec.events.size();
+        put(rec->name, NAME_BYTES);
+        int32_t traits[10];
+        traitWords(rec->traits, traits);
+        put(traits, sizeof traits);
+        const uint32_t bonds = (uint32_t)rec->relations.size(), events = (uint32_t)rec->events.size();
         put(&bonds, 4);
-        put(rec.relations.data(), sizeof(PlayerClubRelation) * bonds);
+        for (const PlayerClubRelation& b : rec->relations) {
+            int32_t words[BOND_WORDS];
+            bondWords(b, words);
+            put(words, sizeof words);
+        }
         put(&events, 4);
-        put(rec.events.data(), sizeof(PersonalityEvent) * events);
+        put(rec->events.data(), sizeof(PersonalityEvent) * events);
     }
 }
 
@@ -145,17 +197,21 @@ void loadFixed(Reader& r, PersonalityState& state, bool debug) {
     const uint32_t records = fixedCount(r, MAX_RECORDS, 7 * 4 + NAME_BYTES + 40 + 8);
     for (uint32_t k = 0; k < records && r.ok; ++k) {
         PersonalityPlayer rec;
-        int32_t head[7] = {};
+        int32_t head[7] = {}, traits[10] = {};
         r.raw(head, sizeof head);
-        rec.playerId = head[0], rec.club = head[1], rec.retired = head[2], rec.scoutObservation = head[3];
-        rec.scoutPrecision = head[4], rec.nextSeasonEnd = head[5], rec.age = head[6];
+        bool held = headOf(head, rec);
         r.raw(rec.name, NAME_BYTES);
-        r.raw(&rec.traits, sizeof rec.traits);
-        rec.relations.resize(fixedCount(r, PERSONALITY_MAX_BONDS, sizeof(PlayerClubRelation)));
-        r.raw(rec.relations.data(), sizeof(PlayerClubRelation) * rec.relations.size());
+        r.raw(traits, sizeof traits);
+        held = traitsOf(traits, rec.traits) && held;
+        rec.relations.resize(fixedCount(r, PERSONALITY_MAX_BONDS, 4 * BOND_WORDS));
+        for (PlayerClubRelation& b : rec.relations) {
+            int32_t words[BOND_WORDS] = {};
+            r.raw(words, sizeof words);
+            held = bondOf(words, b) && held;
+        }
         rec.events.resize(fixedCount(r, PERSONALITY_MAX_EVENTS, sizeof(PersonalityEvent)));
         r.raw(rec.events.data(), sizeof(PersonalityEvent) * rec.events.size());
-        keepRecord(r, state, rec, debug);
+        keepRecord(r, state, rec, held, debug);
     }
 }
 
@@ -219,33 +275,39 @@ void personalitySave(Writer& w, const Career& career) {
     const int32_t baseYear = career.year;
     int32_t previousId = 0;
     std::string& out = w.bytes;
-    for (const auto& [id, rec] : state.players) {
+    for (const PersonalityPlayer* rec : personalityById(state)) {
+        const int32_t id = rec->playerId;
         const PersonalitySquadEntry* live = findLive(index, id);
         const int32_t team = live ? live->team : -1;
-        const int32_t head[7] = {id - previousId,      rec.club - team,       rec.retired,
-                                 rec.scoutObservation, rec.scoutPrecision,    rec.nextSeasonEnd - baseYear,
-                                 live ? rec.age - live->player->age : rec.age};
+        const int32_t head[7] = {id - previousId,       rec->club - team,      rec->retired,
+                                 rec->scoutObservation, rec->scoutPrecision,   rec->nextSeasonEnd - baseYear,
+                                 live ? rec->age - live->player->age : rec->age};
         previousId = id;
         packBytesWF(out, head, sizeof head);
-        const std::string_view name = fixedText(rec.name, NAME_BYTES - 1);
+        const std::string_view name = fixedText(rec->name, NAME_BYTES - 1);
         const uint8_t flag = !live ? NAME_NO_PLAYER : live->player->name == name ? NAME_SAME : NAME_DIFFERS;
         out.push_back((char)flag);
         if (flag != NAME_SAME) PackW{&w}.str(name);
-        PlayerPersonality traits = rec.traits;
-        if (live) xorTraits(traits, generatePersonality(*live->player));
-        packBytesWF(out, &traits, sizeof traits);
-        packPutVF(out, rec.relations.size());
-        for (const PlayerClubRelation& bond : rec.relations) {
+        int32_t traits[10];
+        traitWords(rec->traits, traits);
+        if (live) {
+            int32_t generated[10];
+            traitWords(generatePersonality(*live->player), generated);
+            xorWords(traits, generated, 10);
+        }
+        packBytesWF(out, traits, sizeof traits);
+        packPutVF(out, rec->relations.size());
+        for (const PlayerClubRelation& bond : rec->relations) {
             const int32_t club = bond.club - team;
             packBytesWF(out, &club, 4);
-            PlayerClubRelation words = bond;
-            int32_t mask[BOND_WORDS];
+            int32_t words[BOND_WORDS], mask[BOND_WORDS];
+            bondWords(bond, words);
             bondMask(mask, bond.club, baseYear);
-            xorWords(&words, mask, BOND_WORDS);
-            packBytesWF(out, &words, sizeof words);
+            xorWords(words, mask, BOND_WORDS);
+            packBytesWF(out, words, sizeof words);
         }
-        packPutVF(out, rec.events.size());
-        for (const PersonalityEvent& e : rec.events) {
+        packPutVF(out, rec->events.size());
+        for (const PersonalityEvent& e : rec->events) {
             packBytesWF(out, &e, 4 * EVENT_WORDS);
             PackW{&w}.str(fixedText(e.text, TEXT_BYTES));
         }
@@ -273,20 +335,19 @@ void personalityLoad(Reader& r, Career& career, int version, const unsigned char
     if (records < 0 || (uint64_t)records > MAX_RECORDS || (uint64_t)records * 7 > r.left()) r.fail();
     for (size_t i = 1; i < state.seenMatches.size(); ++i)
         if (state.seenMatches[i] <= state.seenMatches[i - 1]) r.fail();
+    if (r.ok) state.byId.reserve((size_t)records);
     for (int32_t k = 0; k < records && r.ok; ++k) {
         PersonalityPlayer rec;
         int32_t head[7] = {};
         packBytesRF(r, head, sizeof head);
-        rec.playerId = previousId + head[0];
-        previousId = rec.playerId;
-        const PersonalitySquadEntry* live = findLive(index, rec.playerId);
+        head[0] += previousId;
+        previousId = head[0];
+        const PersonalitySquadEntry* live = findLive(index, head[0]);
         const int32_t team = live ? live->team : -1;
-        rec.club = head[1] + team;
-        rec.retired = head[2];
-        rec.scoutObservation = head[3];
-        rec.scoutPrecision = head[4];
-        rec.nextSeasonEnd = head[5] + baseYear;
-        rec.age = head[6] + (live ? live->player->age : 0);
+        head[1] += team;
+        head[5] += baseYear;
+        head[6] += live ? live->player->age : 0;
+        bool held = headOf(head, rec);
         uint8_t flag = 0;
         r.raw(&flag, 1);
         if (flag > NAME_SAME || (flag >= NAME_DIFFERS && !live) || (flag == NAME_FROM_PLAYER && !live)) r.fail();
@@ -295,8 +356,14 @@ void personalityLoad(Reader& r, Career& career, int version, const unsigned char
         } else {
             fixedString(r, rec.name, NAME_BYTES, "le nom", rec.playerId);
         }
-        packBytesRF(r, &rec.traits, sizeof rec.traits);
-        if (live && flag >= NAME_DIFFERS) xorTraits(rec.traits, generatePersonality(*live->player));
+        int32_t traits[10] = {};
+        packBytesRF(r, traits, sizeof traits);
+        if (live && flag >= NAME_DIFFERS) {
+            int32_t generated[10];
+            traitWords(generatePersonality(*live->player), generated);
+            xorWords(traits, generated, 10);
+        }
+        held = traitsOf(traits, rec.traits) && held;
         // The smallest bond is four bytes (two runs of zero words), the
         // smallest event three (a run and an empty text).
         const uint64_t bonds = varint(r);
@@ -305,11 +372,12 @@ void personalityLoad(Reader& r, Career& career, int version, const unsigned char
             int32_t club = 0;
             packBytesRF(r, &club, 4);
             club += team;
-            PlayerClubRelation bond;
-            packBytesRF(r, &bond, sizeof bond);
-            int32_t mask[BOND_WORDS];
+            int32_t words[BOND_WORDS] = {}, mask[BOND_WORDS];
+            packBytesRF(r, words, sizeof words);
             bondMask(mask, club, baseYear);
-            xorWords(&bond, mask, BOND_WORDS);
+            xorWords(words, mask, BOND_WORDS);
+            PlayerClubRelation bond;
+            held = bondOf(words, bond) && held;
             rec.relations.push_back(bond);
         }
         const uint64_t events = varint(r);
@@ -320,6 +388,6 @@ void personalityLoad(Reader& r, Career& career, int version, const unsigned char
             fixedString(r, event.text, TEXT_BYTES, "un texte de l'historique", rec.playerId);
             rec.events.push_back(event);
         }
-        keepRecord(r, state, rec, debug);
+        keepRecord(r, state, rec, held, debug);
     }
 }

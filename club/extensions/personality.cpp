@@ -39,8 +39,21 @@ int monthStamp(const Career& career) {
 }
 
 const PersonalityPlayer* findRecord(const Career& career, int playerId) {
-    const auto it = career.personality.players.find(playerId);
-    return it == career.personality.players.end() ? nullptr : &it->second;
+    return personalityFind(career.personality, playerId);
+}
+
+int32_t recordIndex(const PersonalityState& state, const Player& player) {
+    const int32_t slot = player.personalitySlot;
+    if (slot >= 0 && slot < (int32_t)state.players.size() && state.players[slot].playerId == player.id) return slot;
+    const auto it = state.byId.find(player.id);
+    if (it == state.byId.end()) return -1;
+    player.personalitySlot = it->second;
+    return it->second;
+}
+
+const PersonalityPlayer* findRecord(const Career& career, const Player& player) {
+    const int32_t at = recordIndex(career.personality, player);
+    return at < 0 ? nullptr : &career.personality.players[at];
 }
 
 const PlayerClubRelation* findBond(const PersonalityPlayer* record, int club) {
@@ -97,6 +110,32 @@ const std::vector<Standing>& lateLeagueTable(const Career& career, const Competi
 
 using namespace personality_detail;
 
+const PersonalityPlayer* personalityFind(const PersonalityState& state, int32_t playerId) {
+    const auto it = state.byId.find(playerId);
+    return it == state.byId.end() ? nullptr : &state.players[it->second];
+}
+
+PersonalityPlayer* personalityFind(PersonalityState& state, int32_t playerId) {
+    const auto it = state.byId.find(playerId);
+    return it == state.byId.end() ? nullptr : &state.players[it->second];
+}
+
+PersonalityPlayer& personalityAdd(PersonalityState& state, int32_t playerId) {
+    state.byId.emplace(playerId, (int32_t)state.players.size());
+    PersonalityPlayer& r = state.players.emplace_back();
+    r.playerId = playerId;
+    return r;
+}
+
+std::vector<const PersonalityPlayer*> personalityById(const PersonalityState& state) {
+    std::vector<const PersonalityPlayer*> out;
+    out.reserve(state.players.size());
+    for (const PersonalityPlayer& r : state.players) out.push_back(&r);
+    std::sort(out.begin(), out.end(),
+              [](const PersonalityPlayer* a, const PersonalityPlayer* b) { return a->playerId < b->playerId; });
+    return out;
+}
+
 int personalityTrait(const PlayerPersonality& t, int i) {
     switch (i) {
         case 0: return t.ambition;
@@ -114,10 +153,10 @@ int personalityTrait(const PlayerPersonality& t, int i) {
 
 void personalitySetTrait(PlayerPersonality& t, int i, int value) {
     if (i < 0 || i > 9) return;
-    int32_t* const fields[10] = {&t.ambition,  &t.professionalism, &t.loyalty,    &t.aggression,
+    uint8_t* const fields[10] = {&t.ambition,  &t.professionalism, &t.loyalty,    &t.aggression,
                                  &t.leadership, &t.composure,      &t.consistency, &t.bigMatches,
                                  &t.sensitivity, &t.adaptability};
-    *fields[i] = clamp100(value);
+    *fields[i] = (uint8_t)clamp100(value);
 }
 
 const char* personalityTraitName(int i) {
@@ -154,7 +193,7 @@ PlayerPersonality generatePersonality(const Player& player) {
 }
 
 PlayerPersonality personalityTraits(const Career& career, const Player& player) {
-    const PersonalityPlayer* record = findRecord(career, player.id);
+    const PersonalityPlayer* record = findRecord(career, player);
     return record ? record->traits : generatePersonality(player);
 }
 
@@ -177,7 +216,7 @@ int personalityRelationClub(int team) {
     return g_world.validTeam(parent) ? parent : team;
 }
 
-bool g_personalityOff = true;
+bool g_personalityOff = false;
 
 bool Career::personalityEnabled() const {
     return !g_personalityOff && mode == MODE_CLUB && !opts[OPT_PLAY_ONLY] && !euroOnly;
@@ -203,11 +242,12 @@ bool onLoanAt(const Career& career, int playerId, int team) {
 }  // namespace
 
 PersonalityPlayer& Career::personalityPlayer(const Player& player, int team) {
-    auto [it, created] = personality.players.try_emplace(player.id);
-    PersonalityPlayer& r = it->second;
+    const int32_t at = recordIndex(personality, player);
+    const bool created = at < 0;
+    if (created) player.personalitySlot = (int32_t)personality.players.size();
+    PersonalityPlayer& r = created ? personalityAdd(personality, player.id) : personality.players[at];
     if (created) {
-        r.playerId = player.id;
-        r.nextSeasonEnd = year;
+        r.nextSeasonEnd = (int16_t)year;
         r.age = player.age;
         setText(r.name, sizeof r.name, player.name);
         r.traits = generatePersonality(player);
@@ -228,11 +268,11 @@ PersonalityPlayer& Career::personalityPlayer(const Player& player, int team) {
         b.attachment = trained ? 45 : 20;
         b.popularity = trained ? 35 : 20;
         b.coachBond = 60;
-        b.influence = clamp100(player.age / 3 + r.traits.leadership / 2);
+        b.influence = (uint8_t)clamp100(player.age / 3 + r.traits.leadership / 2);
         if (player.nation < 0 || player.nation == side.nation) {
             b.adaptation = 100;
         } else {
-            b.adaptation = std::min(r.traits.adaptability / 3 + (player.age >= 27 ? 25 : 10), 70);
+            b.adaptation = (uint8_t)std::min(r.traits.adaptability / 3 + (player.age >= 27 ? 25 : 10), 70);
             if (playedInNation(player, side.nation)) b.adaptation = 100;
         }
         b.onLoan = onLoanAt(*this, player.id, team) ? 1 : 0;
@@ -246,8 +286,8 @@ PlayerClubRelation& Career::personalityRelation(PersonalityPlayer& record, int t
         if (b.club == club) return b;
     PlayerClubRelation fresh;
     fresh.club = club;
-    fresh.firstSeason = year;
-    fresh.lastLevel = g_world.validTeam(club) ? teamLevel(club) : -1;
+    fresh.firstSeason = (int16_t)year;
+    fresh.lastLevel = (int8_t)(g_world.validTeam(club) ? teamLevel(club) : -1);
     if (!activeClub(club)) {
         // Bonds are kept with clubs only: any other side gets a bond that is
         // not stored (and is fresh again at the next call).
@@ -280,7 +320,7 @@ int personalityCaptainScore(const Career& career, const Player& p, int club) {
     int score = std::min<int>(p.age, 35);
     if (g_world.validTeam(club) && p.id != 0 && g_world.teams[club].captainId == p.id) score += 20;
     score += t.professionalism + t.loyalty + 4 * t.leadership;
-    if (const PlayerClubRelation* b = findBond(findRecord(career, p.id), club)) score += 8 * b->seasons + b->attachment;
+    if (const PlayerClubRelation* b = findBond(findRecord(career, p), club)) score += 8 * b->seasons + b->attachment;
     return score;
 }
 
@@ -299,8 +339,8 @@ void Career::personalityCaptain(int club, int playerId) {
             PersonalityPlayer& r = personalityPlayer(p, club);
             PlayerClubRelation& b = personalityRelation(r, club);
             b.captain = 1;
-            b.attachment = std::min(b.attachment + 3, 100);
-            b.popularity = std::min(b.popularity + 3, 100);
+            b.attachment = (uint8_t)std::min(b.attachment + 3, 100);
+            b.popularity = (uint8_t)std::min(b.popularity + 3, 100);
             p.morale = (uint8_t)std::min(p.morale + std::max(1, r.traits.leadership / 25), 100);
             personalityEvent(r, club, PEV_CAPTAIN, p.name + " porte le brassard et prend ses responsabilités.");
         }
@@ -370,7 +410,7 @@ int personalityAnnualGain(const Career& career, const Player& player, int delta)
 int personalitySalary(const Career& career, const Player& player, int club, int wage) {
     if (!career.personalityEnabled() || !activeClub(club)) return wage;
     const PlayerPersonality t = personalityTraits(career, player);
-    const PlayerClubRelation* b = findBond(findRecord(career, player.id), club);
+    const PlayerClubRelation* b = findBond(findRecord(career, player), club);
     const float a = b ? (float)b->attachment : 0.0f;
     const float g = 1.0f + 0.0015f * (float)(t.ambition - 50) - 0.001f * (float)(t.loyalty - 50) - 0.0006f * a;
     const int result = (int)std::ceil(std::clamp(g, 0.8f, 1.2f) * (float)wage);
@@ -380,7 +420,7 @@ int personalitySalary(const Career& career, const Player& player, int club, int 
 bool Career::personalityContract(const Player& player, int club, int years, std::string& err) const {
     if (!personalityEnabled()) return true;
     const PlayerPersonality t = personalityTraits(*this, player);
-    const PlayerClubRelation* b = findBond(findRecord(*this, player.id), club);
+    const PlayerClubRelation* b = findBond(findRecord(*this, player), club);
     if (b && b->wantsMove && t.ambition >= 76 && t.loyalty <= 44 && b->attachment <= 59) {
         err = player.name + " souhaite un projet plus ambitieux avant de prolonger.";
         return false;
@@ -461,7 +501,7 @@ float personalityTeamMultiplier(Career& career, int club, const MatchRes& match,
 
 std::string personalityScoutReport(const Career& career, const Player& player, int club) {
     if (!career.personalityEnabled()) return std::string();
-    const PersonalityPlayer* r = findRecord(career, player.id);
+    const PersonalityPlayer* r = findRecord(career, player);
     const PlayerPersonality t = r ? r->traits : generatePersonality(player);
     const bool own = career.userTeam >= 0 && personalityRelationClub(club) == career.userTeam;
     int K = 100, U = 0;
@@ -486,7 +526,7 @@ std::string personalityScoutReport(const Career& career, const Player& player, i
 
 int personalityRecruitScore(const Career& career, const Player& player, int philosophy) {
     if (!career.personalityEnabled()) return 0;
-    const PersonalityPlayer* r = findRecord(career, player.id);
+    const PersonalityPlayer* r = findRecord(career, player);
     if (!r || r->scoutObservation < 30) return 0;
     const int K = r->scoutObservation, U = 100 - r->scoutPrecision;
     const auto est = [&](int i) { return clamp100(personalityTrait(r->traits, i) + estimateNoise(player.id, i, U)); };

@@ -10,8 +10,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct Career;
@@ -21,41 +22,43 @@ struct Player;
 
 // A player's ten personality traits, each 0..100 (the order is the save's).
 struct PlayerPersonality {
-    int32_t ambition = 50;
-    int32_t professionalism = 50;
-    int32_t loyalty = 50;
-    int32_t aggression = 50;
-    int32_t leadership = 50;
-    int32_t composure = 50;
-    int32_t consistency = 50;
-    int32_t bigMatches = 50;
-    int32_t sensitivity = 50;
-    int32_t adaptability = 50;
+    uint8_t ambition = 50;
+    uint8_t professionalism = 50;
+    uint8_t loyalty = 50;
+    uint8_t aggression = 50;
+    uint8_t leadership = 50;
+    uint8_t composure = 50;
+    uint8_t consistency = 50;
+    uint8_t bigMatches = 50;
+    uint8_t sensitivity = 50;
+    uint8_t adaptability = 50;
 };
 
-// One bond between a player and a club (21 values, in the save's order).
+// One bond between a player and a club. The save holds its 21 values as words
+// in the order of the comments' numbers; in memory each has the width its
+// range needs, laid out without padding.
 struct PlayerClubRelation {
-    int32_t club = -1;               // team index of the club's senior side
-    int32_t attachment = 20;         // 0..100
-    int32_t popularity = 20;         // 0..100
-    int32_t coachBond = 60;          // relation with the manager, 0..100
-    int32_t influence = 30;          // weight in the dressing room, 0..100
-    int32_t adaptation = 100;        // 0..100, 100 complete
-    int32_t firstSeason = 0;         // season year the bond was made
-    int32_t seasons = 0;             // season ends spent at the club
-    int32_t captain = 0;             // 1 while he wears the armband
-    int32_t mentorId = 0;            // player id of his mentor, 0 none
-    int32_t onLoan = 0;              // 1 at the club on loan
-    int32_t lastMonth = -1;          // month stamp of the last monthly step
-    int32_t lastAppearances = 0;
-    int32_t lastGoals = 0;
-    int32_t benchMonths = 0;
-    int32_t wantsMove = 0;           // 1 once he wishes a more ambitious project
-    int32_t lastLevel = 0;
-    int32_t stagnation = 0;
-    int32_t clubTrained = 0;
-    int32_t lastDecisionMonth = -1;
-    int32_t coachHash = 0;
+    int32_t club = -1;               // 0  team index of the club's senior side
+    int32_t mentorId = 0;            // 9  player id of his mentor, 0 none
+    int32_t coachHash = 0;           // 20
+    int16_t firstSeason = 0;         // 6  season year the bond was made
+    int16_t lastMonth = -1;          // 11 month stamp of the last monthly step
+    int16_t lastAppearances = 0;     // 12
+    int16_t lastGoals = 0;           // 13
+    int16_t benchMonths = 0;         // 14
+    int16_t lastDecisionMonth = -1;  // 19
+    uint8_t attachment = 20;         // 1  0..100
+    uint8_t popularity = 20;         // 2  0..100
+    uint8_t coachBond = 60;          // 3  relation with the manager, 0..100
+    uint8_t influence = 30;          // 4  weight in the dressing room, 0..100
+    uint8_t adaptation = 100;        // 5  0..100, 100 complete
+    uint8_t seasons = 0;             // 7  season ends spent at the club
+    uint8_t captain = 0;             // 8  1 while he wears the armband
+    uint8_t onLoan = 0;              // 10 1 at the club on loan
+    uint8_t wantsMove = 0;           // 15 1 once he wishes a more ambitious project
+    int8_t lastLevel = 0;            // 16
+    uint8_t stagnation = 0;          // 17
+    uint8_t clubTrained = 0;         // 18
 };
 
 // One entry of a player's personality history.
@@ -70,20 +73,23 @@ struct PersonalityEvent {
 struct PersonalityPlayer {
     int32_t playerId = 0;
     int32_t club = -1;
-    int32_t retired = 0;
-    int32_t scoutObservation = 0;
-    int32_t scoutPrecision = 0;
-    int32_t nextSeasonEnd = 0;
-    int32_t age = 0;
-    char name[80] = {};
+    int16_t nextSeasonEnd = 0;
+    uint8_t retired = 0;
+    uint8_t scoutObservation = 0;
+    uint8_t scoutPrecision = 0;
+    uint8_t age = 0;
     PlayerPersonality traits;
+    char name[80] = {};
     std::vector<PlayerClubRelation> relations;   // oldest first
     std::vector<PersonalityEvent> events;        // oldest first
 };
 
-// The personalities of the players (Career::personality).
+// The personalities of the players (Career::personality). A player's record
+// is found through the slot his `Player` keeps (checked against the id), else
+// through the index by id.
 struct PersonalityState {
-    std::map<int32_t, PersonalityPlayer> players;   // by player id
+    std::deque<PersonalityPlayer> players;      // in the order they were made
+    std::unordered_map<int32_t, int32_t> byId;  // player id -> position in players
     std::vector<uint64_t> seenMatches;   // fixtures handled this season (competition << 32 | match), sorted
     int32_t seenYear = 0;                // season year of seenMatches
 };
@@ -104,13 +110,20 @@ enum PersonalityEventKind {
 // Decisions a player may react to (Career::personalityDecision).
 enum PersonalityDecisionKind { PDEC_BENCH = 0, PDEC_SUBSTITUTION = 1, PDEC_CONTRACT = 2, PDEC_ARMBAND = 3 };
 
-// While set, every operation acts as outside a plain club career. Set by
-// default: a record per player kept in full is too heavy for a whole world's
-// season; tests and measures of the layer clear it.
+// While set, every operation acts as outside a plain club career: a switch
+// for tests and measures of the layer's cost, clear in the game.
 extern bool g_personalityOff;
 
 constexpr int PERSONALITY_MAX_BONDS = 80;
 constexpr int PERSONALITY_MAX_EVENTS = 60;
+
+// The record of a player id, null without one; a new record appended for an
+// id that has none (the caller fills it).
+const PersonalityPlayer* personalityFind(const PersonalityState& state, int32_t playerId);
+PersonalityPlayer* personalityFind(PersonalityState& state, int32_t playerId);
+PersonalityPlayer& personalityAdd(PersonalityState& state, int32_t playerId);
+// The records in increasing id order (the save's order).
+std::vector<const PersonalityPlayer*> personalityById(const PersonalityState& state);
 
 // Trait i of a personality (0..8; any other index gives trait 9), its name
 // (index clamped to 0..9) and the word for a 0..100 value.

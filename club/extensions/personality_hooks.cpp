@@ -2,7 +2,7 @@
 // end, moves, retirements, decisions, mentors and scouting, and the pruning
 // at the end of the season change (see personality.h).
 #include <algorithm>
-#include <set>
+#include <deque>
 
 #include "career/career.h"
 #include "club/extensions/personality.h"
@@ -181,9 +181,9 @@ void Career::personalitySeasonEnd() {
             r.age = p.age;
             PlayerClubRelation& b = personalityRelation(r, team);
             PlayerPersonality& tr = r.traits;
-            ++b.seasons;
+            if (b.seasons < 255) ++b.seasons;
             if (b.lastLevel < 0 || level >= b.lastLevel) {
-                ++b.stagnation;
+                if (b.stagnation < 255) ++b.stagnation;
             } else {
                 b.stagnation = 0;
                 b.wantsMove = 0;
@@ -315,40 +315,50 @@ bool Career::personalityMentor(int club, int youngId, int mentorId, std::string&
 void Career::personalityScout(const Player& player, int club, int precision, int observation) {
     if (!personalityEnabled()) return;
     PersonalityPlayer& r = personalityPlayer(player, club);
-    r.scoutObservation = std::max(r.scoutObservation, clamp100(observation));
-    r.scoutPrecision = std::max(r.scoutPrecision, clamp100(precision));
+    r.scoutObservation = (uint8_t)std::max<int>(r.scoutObservation, clamp100(observation));
+    r.scoutPrecision = (uint8_t)std::max<int>(r.scoutPrecision, clamp100(precision));
 }
 
 void personalityPrune(Career& career) {
-    if (career.personality.players.empty()) return;
-    std::set<int32_t> inSquad, museumPlayers, tracked;
+    PersonalityState& state = career.personality;
+    if (state.players.empty()) return;
+    std::vector<int32_t> inSquad, museumPlayers, tracked;
     for (const Team& t : g_world.teams)
-        for (const Player& p : t.squad) inSquad.insert(p.id);
-    if (career.userTeam >= 0) tracked.insert(career.userTeam);
+        for (const Player& p : t.squad) inSquad.push_back(p.id);
+    if (career.userTeam >= 0) tracked.push_back(career.userTeam);
     for (const auto& [club, museum] : career.museums) {
-        if (!museum.managers.empty()) tracked.insert(club);
-        for (const MuseumPlayer& p : museum.players) museumPlayers.insert(p.id);
+        if (!museum.managers.empty()) tracked.push_back(club);
+        for (const MuseumPlayer& p : museum.players) museumPlayers.push_back(p.id);
     }
-    auto& players = career.personality.players;
-    for (auto it = players.begin(); it != players.end();) {
-        PersonalityPlayer& r = it->second;
+    for (std::vector<int32_t>* ids : {&inSquad, &museumPlayers, &tracked}) std::sort(ids->begin(), ids->end());
+    const auto has = [](const std::vector<int32_t>& ids, int32_t id) {
+        return std::binary_search(ids.begin(), ids.end(), id);
+    };
+    std::deque<PersonalityPlayer> kept;
+    for (PersonalityPlayer& r : state.players) {
         bool trackedBond = false;
-        for (const PlayerClubRelation& b : r.relations) trackedBond |= tracked.count(b.club) > 0;
-        const bool keep = (!r.retired && inSquad.count(r.playerId)) || museumPlayers.count(r.playerId) || trackedBond;
-        if (!keep) {
-            it = players.erase(it);
-            continue;
-        }
-        ++it;
-        if (tracked.count(r.club) || trackedBond) continue;
-        if (r.events.size() > 1) r.events.erase(r.events.begin(), r.events.end() - 1);
-        if (r.relations.size() < 3) continue;
-        const int home = personalityRelationClub(r.club);
-        std::vector<PlayerClubRelation> kept;
-        for (const PlayerClubRelation& b : r.relations)
-            if (b.club == home && kept.size() < 2) kept.push_back(b);
-        for (auto b = r.relations.rbegin(); b != r.relations.rend() && kept.size() < 2; ++b)
-            if (b->club != home) kept.insert(kept.begin(), *b);
-        r.relations = std::move(kept);
+        for (const PlayerClubRelation& b : r.relations) trackedBond |= has(tracked, b.club);
+        if (!(!r.retired && has(inSquad, r.playerId)) && !has(museumPlayers, r.playerId) && !trackedBond) continue;
+        kept.push_back(std::move(r));
+        PersonalityPlayer& k = kept.back();
+        if (has(tracked, k.club) || trackedBond) continue;
+        if (k.events.size() > 1) k.events.erase(k.events.begin(), k.events.end() - 1);
+        if (k.relations.size() < 3) continue;
+        const int home = personalityRelationClub(k.club);
+        std::vector<PlayerClubRelation> bonds;
+        for (const PlayerClubRelation& b : k.relations)
+            if (b.club == home && bonds.size() < 2) bonds.push_back(b);
+        for (auto b = k.relations.rbegin(); b != k.relations.rend() && bonds.size() < 2; ++b)
+            if (b->club != home) bonds.insert(bonds.begin(), *b);
+        k.relations = std::move(bonds);
     }
+    if (kept.size() == state.players.size()) {
+        state.players = std::move(kept);
+        return;
+    }
+    // The records moved: their positions are indexed again (the players'
+    // slots are refreshed as they are next looked up).
+    state.players = std::move(kept);
+    state.byId.clear();
+    for (int32_t i = 0; i < (int32_t)state.players.size(); ++i) state.byId.emplace(state.players[i].playerId, i);
 }

@@ -9,6 +9,8 @@
 struct Career;
 struct Competition;
 struct PersonalityPlayer;
+struct PersonalityState;
+struct Player;
 struct PlayerClubRelation;
 struct Standing;
 
@@ -19,6 +21,10 @@ float unitDraw(uint64_t seed);          // its top 24 bits as a float in [0, 1)
 bool activeClub(int team);              // a valid club side that is not the free-agents pool
 int monthStamp(const Career& career);   // year x 12 + the month 0..11 of the season date
 const PersonalityPlayer* findRecord(const Career& career, int playerId);
+// The same through the slot the player keeps (refreshed when stale).
+const PersonalityPlayer* findRecord(const Career& career, const Player& player);
+// The position of the player's record in the state's list, -1 without one.
+int32_t recordIndex(const PersonalityState& state, const Player& player);
 // The first bond of a record with the relation club of `club`; null without one.
 const PlayerClubRelation* findBond(const PersonalityPlayer* record, int club);
 void setText(char* field, size_t size, std::string_view text);  // cut to size - 1 bytes, zero-filled

@@ -366,7 +366,9 @@ TEST_F(ClubRoad, TrainingThenThePlayerCardAndBackToTheHub) {
     EXPECT_EQ(p.learningPos, 0);
     picture();
 
-    // Tab to the card, a talk.
+    // Tab through the personality page to the card, a talk.
+    tap(KEY_TAB);
+    EXPECT_EQ(g_rolePlayerTab, 2);
     tap(KEY_TAB);
     ASSERT_EQ(g_screen, SCR_PLAYER);
     EXPECT_EQ(g_rolePlayerTab, 0);

@@ -48,7 +48,14 @@ inline PersonalityAccess fakeAccess() {
 
 class PlayerCardTest : public HubTest {
 protected:
+    // The card's own behaviour: the real personality layer stays off (a test
+    // points the services at the fake to see the pages).
+    void SetUp() override {
+        HubTest::SetUp();
+        g_personalityOff = true;
+    }
     void TearDown() override {
+        g_personalityOff = false;
         drawn_texts::stop(scratch.file("none"), scratch.file("none.ini"));
         g_plPersonality = PERSONALITY_ACCESS;
         g_fake = FakePersonality{};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "career/ageing.h"
+#include "club/extensions/personality.h"
 #include "club/staff.h"
 #include "tests/career/season_change_fixture.h"
 #include "world/rng.h"
@@ -27,7 +28,12 @@ struct Ageing : ::testing::Test {
     std::vector<std::string> notices;
     int32_t nextId = 1;
 
-    void TearDown() override { g_rng = savedRng; }
+    // The ageing's own changes, without the personalities' rounding.
+    void SetUp() override { g_personalityOff = true; }
+    void TearDown() override {
+        g_rng = savedRng;
+        g_personalityOff = false;
+    }
 
     int club(const char* name = "FC Test") {
         const int t = world.addTeam("FRA");

@@ -19,6 +19,7 @@
 #include "career/save/extension_sections.h"
 #include "career/modes/departmental_cups.h"
 #include "career/modes/women.h"
+#include "club/extensions/personality.h"
 #include "platform/hugepages.h"
 #include "tests/support/golden.h"
 #include "tests/support/world_fixture.h"
@@ -201,6 +202,25 @@ size_t checkMuseums(int closedYear) {
     return bytes;
 }
 
+// After a season change: no personality bond with anything but a club. The
+// personalities' heap bytes (the index by id counted as its nodes and buckets).
+size_t checkPersonalities() {
+    const PersonalityState& state = g_career.personality;
+    size_t bytes = state.players.size() * sizeof(PersonalityPlayer) +
+                   state.byId.size() * (sizeof(std::pair<const int32_t, int32_t>) + 2 * sizeof(void*)) +
+                   state.byId.bucket_count() * sizeof(void*) + state.seenMatches.capacity() * 8;
+    int strayBonds = 0;
+    for (const PersonalityPlayer& r : state.players) {
+        bytes += r.relations.capacity() * sizeof(PlayerClubRelation) + r.events.capacity() * sizeof(PersonalityEvent);
+        for (const PlayerClubRelation& b : r.relations) {
+            const bool club = g_world.validTeam(b.club) && g_world.teams[b.club].kind == 1;
+            strayBonds += !club;
+        }
+    }
+    EXPECT_EQ(strayBonds, 0);
+    return bytes;
+}
+
 }  // namespace
 
 TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
@@ -267,6 +287,15 @@ TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
         std::printf("museums after season %d: %zu clubs, heap %.1f MB, saved section %.2f MB\n", season,
                     g_career.museums.size(), museumBytes / 1048576.0, section.bytes.size() / 1048576.0);
         EXPECT_LT(museumBytes, 40u << 20);
+        const size_t personalityBytes = checkPersonalities();
+        Writer personalities;
+        personalities.packed = true;
+        personalitySave(personalities, g_career);
+        std::printf("personalities after season %d: %zu records, %zu bytes a record (%zu in line), heap %.1f MB "
+                    "(budget 75 MB), saved section %.2f MB\n",
+                    season, g_career.personality.players.size(),
+                    personalityBytes / std::max<size_t>(1, g_career.personality.players.size()),
+                    sizeof(PersonalityPlayer), personalityBytes / 1048576.0, personalities.bytes.size() / 1048576.0);
     }
     expectGolden("career/data/season_change_hashes.txt", hashes);
     // From the third season to the fifth: the heap (less the history lines

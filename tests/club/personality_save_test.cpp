@@ -27,11 +27,11 @@ std::string hex(const std::string& bytes, size_t n) {
 void expectSame(const PersonalityState& a, const PersonalityState& b) {
     EXPECT_EQ(a.seenYear, b.seenYear);
     EXPECT_EQ(a.seenMatches, b.seenMatches);
-    ASSERT_EQ(a.players.size(), b.players.size());
-    for (auto x = a.players.begin(), y = b.players.begin(); x != a.players.end(); ++x, ++y) {
-        SCOPED_TRACE(x->first);
-        const PersonalityPlayer &p = x->second, &q = y->second;
-        EXPECT_EQ(x->first, y->first);
+    const std::vector<const PersonalityPlayer*> x = personalityById(a), y = personalityById(b);
+    ASSERT_EQ(x.size(), y.size());
+    for (size_t i = 0; i < x.size(); ++i) {
+        SCOPED_TRACE(x[i]->playerId);
+        const PersonalityPlayer &p = *x[i], &q = *y[i];
         EXPECT_EQ(std::vector<int>({p.playerId, p.club, p.retired, p.scoutObservation, p.scoutPrecision, p.nextSeasonEnd, p.age}),
                   std::vector<int>({q.playerId, q.club, q.retired, q.scoutObservation, q.scoutPrecision, q.nextSeasonEnd, q.age}));
         EXPECT_STREQ(p.name, q.name);
@@ -43,14 +43,13 @@ void expectSame(const PersonalityState& a, const PersonalityState& b) {
     }
 }
 
+PersonalityPlayer& recordOf(int id) {
+    return *personalityFind(g_career.personality, id);
+}
+
 }  // namespace
 
 struct PersonalitySave : MuseumCareer {
-    void SetUp() override {
-        MuseumCareer::SetUp();
-        g_personalityOff = false;
-    }
-    void TearDown() override { g_personalityOff = true; }
     std::string save(bool packed = true) {
         Writer w;
         w.packed = packed;
@@ -110,16 +109,16 @@ TEST_F(PersonalitySave, RecordsThatCannotBeHeldFailTheLoad) {
     for (const auto& [name, fault] : faults) {
         SCOPED_TRACE(name);
         g_career.personality = good;
-        fault(g_career.personality.players.at(id), g_career.personality);
+        fault(recordOf(id), g_career.personality);
         EXPECT_FALSE(load(save()));
     }
     // A text of 160 bytes is stored so by an older build: it loads cut to 159.
     g_career.personality = good;
     PersonalityEvent long160{2026, user, 4, {}};
     std::memset(long160.text, 'a', sizeof long160.text);
-    g_career.personality.players.at(id).events.push_back(long160);
+    recordOf(id).events.push_back(long160);
     ASSERT_TRUE(load(save()));
-    EXPECT_EQ(std::strlen(g_career.personality.players.at(id).events.back().text), 159u);
+    EXPECT_EQ(std::strlen(recordOf(id).events.back().text), 159u);
 }
 
 // One record of a player in no squad, written by hand: its name, one event
@@ -159,8 +158,7 @@ TEST_F(PersonalitySave, CountsBeyondTheBytesLeftAndTextsLongerThanTheirFieldAreR
     const Case cases[] = {
         {"name of 80 bytes, text of 160", 80, 160, 0, 1, true, nullptr},
         {"name of 81 bytes", 81, -1, 0, 0, false, "Sauvegarde refusée : le nom du joueur 77777777 fait 81 octets"},
-        {"text of 161 bytes", 10, 161, 0, 1, false,
-         "Sauvegarde refusée : un texte de l'historique du joueur 77777777 fait 161 octets"},
+        {"text of 161 bytes", 10, 161, 0, 1, false, "Sauvegarde refusée : un texte de l'historique du joueur 77777777 fait 161 octets"},
         {"bonds past the end", 10, -1, 5, 0, false, nullptr},
         {"events past the end", 10, -1, 0, 7, false, nullptr},
     };
@@ -174,7 +172,7 @@ TEST_F(PersonalitySave, CountsBeyondTheBytesLeftAndTextsLongerThanTheirFieldAreR
         }
     }
     ASSERT_TRUE(load(handWritten(80, 160, 0, 1)));
-    const PersonalityPlayer& r = g_career.personality.players.at(77777777);
+    const PersonalityPlayer& r = recordOf(77777777);
     EXPECT_EQ(std::strlen(r.name), 79u);
     EXPECT_EQ(std::strlen(r.events.at(0).text), 159u);
 }
@@ -191,8 +189,8 @@ TEST_F(PersonalitySave, ThePruningKeepsWhatMattersAndTrimsTheRest) {
     g_world.teams[clubs[2]].squad.erase(g_world.teams[clubs[2]].squad.begin() + 7);
     g_career.personalityRetire(retired, clubs[2]);
     personalityPrune(g_career);
-    EXPECT_EQ(g_career.personality.players.count(retired.id), 0u);
-    const PersonalityPlayer& kept = g_career.personality.players.at(far.id);
+    EXPECT_EQ(personalityFind(g_career.personality, retired.id), nullptr);
+    const PersonalityPlayer& kept = recordOf(far.id);
     ASSERT_EQ(kept.relations.size(), 2u);
     EXPECT_EQ(std::memcmp(&kept.relations[0], &newest, sizeof newest), 0);
     EXPECT_EQ(kept.relations[1].club, clubs[3]);

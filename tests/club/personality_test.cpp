@@ -68,15 +68,9 @@ TEST(PersonalityModel, WordsOfTraitsGradesAndArchetypes) {
 }
 
 struct PersonalityCareer : MuseumCareer {
-    void SetUp() override {
-        MuseumCareer::SetUp();
-        g_personalityOff = false;
-    }
-    void TearDown() override { g_personalityOff = true; }
     Team& club() { return g_world.teams[user]; }
     PersonalityPlayer* record(int id) {
-        auto it = g_career.personality.players.find(id);
-        return it == g_career.personality.players.end() ? nullptr : &it->second;
+        return personalityFind(g_career.personality, id);
     }
 };
 
@@ -224,7 +218,7 @@ TEST_F(PersonalityFactors, YearlyChangesRoundByADrawPerPlayerAndSeason) {
         t.professionalism = c.professionalism, t.ambition = 50;
         EXPECT_EQ(personalityAnnualGain(g_career, p, c.delta), c.result);
         EXPECT_EQ(personalityAnnualGain(g_career, p, c.delta), c.result);
-        g_career.personality.players.clear();
+        g_career.personality = PersonalityState{};
     }
 }
 
@@ -359,7 +353,7 @@ TEST_F(PersonalityHooks, DecisionsHurtOnceAMonthByTheirKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind * 1000 + c.sensitivity);
-        g_career.personality.players.clear();
+        g_career.personality = PersonalityState{};
         Player& p = club().squad[5];
         p.morale = 50;
         PersonalityPlayer& r = g_career.personalityPlayer(p, user);
