@@ -342,7 +342,10 @@ void personalityPrune(Career& career) {
         kept.push_back(std::move(r));
         PersonalityPlayer& k = kept.back();
         if (has(tracked, k.club) || trackedBond) continue;
-        if (k.events.size() > 1) k.events.erase(k.events.begin(), k.events.end() - 1);
+        if (k.events.size() > 1) {
+            k.events.erase(k.events.begin(), k.events.end() - 1);
+            k.events.shrink_to_fit();
+        }
         if (k.relations.size() < 3) continue;
         const int home = personalityRelationClub(k.club);
         std::vector<PlayerClubRelation> bonds;
