@@ -134,7 +134,7 @@ protected:
 };
 
 TEST_F(Harness, ANameWhoseSceneIsNotBuiltChangesNothing) {
-    for (const char* name : {"Match", "hub", "personalityXYZ", "nation-foo", "nation", ""}) {
+    for (const char* name : {"Match", "hub", "museumXYZ", "nation-foo", "nation", ""}) {
         g_screen = SCR_LANGUAGE;
         g_languageBack = SCR_SPLASH;
         appTestStart(name);
@@ -151,13 +151,13 @@ TEST_F(Harness, AListedNameRunsItsRowAndAPrefixNameItsFamilysScene) {
     g_testScenes[rowOf("match")].run = recordScene;
     appTestStart("match");
     EXPECT_EQ(s_built, "match");
-    appTestStart("personality-odd");
+    appTestStart("museum-odd");
     EXPECT_EQ(s_built, "match") << "no default scene for the family yet";
-    g_familyScenes[SCENE_PERSONALITY] = recordScene;
-    appTestStart("personality-odd");
-    EXPECT_EQ(s_built, "personality-odd") << "the family's default scene, given the whole name";
-    appTestStart("personality-tabs");
-    EXPECT_EQ(s_built, "personality-odd") << "a listed name runs its own row, not built yet";
+    g_familyScenes[SCENE_MUSEUM] = recordScene;
+    appTestStart("museum-odd");
+    EXPECT_EQ(s_built, "museum-odd") << "the family's default scene, given the whole name";
+    appTestStart("museum-detail");
+    EXPECT_EQ(s_built, "museum-odd") << "a listed name runs its own row, not built yet";
     g_familyScenes[SCENE_NATION] = recordScene;
     appTestStart("nation-ITA");
     EXPECT_EQ(s_built, "nation-ITA");

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <string>
 
+#include "club/extensions/personality.h"
 #include "club/manager.h"
 #include "club/staff.h"
 #include "tests/club/season_fixture.h"
@@ -131,9 +132,12 @@ TEST_F(MonthlyCycle, OffersExpireWhenTheirMonthHasPassed) {
     EXPECT_EQ(m().offers[0].playerId, 2);
 }
 
-// Training runs in a running club career with the career rules.
+// Training runs in a running club career with the career rules (measured
+// without the personalities' monthly step and factors).
 struct Training : ClubSeason {
+    void TearDown() override { g_personalityOff = false; }
     void SetUp() override {
+        g_personalityOff = true;
         league("FRA", 5, 14, 5, 5);
         g_careerActive = true;
         g_career.mgrInit();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "club/contracts.h"
+#include "club/extensions/personality.h"
 #include "club/money.h"
 #include "tests/club/market_fixture.h"
 #include "world/economy.h"
@@ -87,6 +88,7 @@ TEST(Wages, AnExtensionAddsAYearAtTheWageAsked) {
 }
 
 TEST(Wages, OlderPlayersSmallDemandsLicencesAndTheBudget) {
+    g_personalityOff = true;   // the club's own rules, without the personalities' demands
     struct Case { const char* what; int age, years, kind, wage; int64_t cash; bool ok; const char* text; };
     const Case cases[] = {
         {"34, one year left", 34, 1, 0, 0, 100000, true, nullptr},
@@ -128,4 +130,5 @@ TEST(Wages, OlderPlayersSmallDemandsLicencesAndTheBudget) {
     ASSERT_TRUE(g_career.extendContract(id, err));
     EXPECT_EQ(err, p.name + " prolonge : contrat jusqu'en 2029, salaire 9 k EUR / an.");
     EXPECT_EQ(g_career.manager.cash, 100000);
+    g_personalityOff = false;
 }
