@@ -31,6 +31,7 @@ struct PersonalityAccess {
     bool (*enabled)();
     PersonalityPlayer& (*player)(const Player& player, int team);
     PlayerClubRelation& (*relation)(PersonalityPlayer& record, int team);
+    std::vector<PersonalityEvent> (*history)(const PersonalityPlayer& record);   // oldest first
     bool (*mentor)(int team, int playerId, int mentorId, std::string& message);
     PlayerPersonality (*traits)(const Player& player);
     std::string (*summary)(const PlayerPersonality& traits, int age);

@@ -16,6 +16,7 @@ const PersonalityAccess PERSONALITY_ACCESS{
     [] { return g_career.personalityEnabled(); },
     [](const Player& p, int team) -> PersonalityPlayer& { return g_career.personalityPlayer(p, team); },
     [](PersonalityPlayer& r, int team) -> PlayerClubRelation& { return g_career.personalityRelation(r, team); },
+    [](const PersonalityPlayer& r) { return personalityHistory(g_career.personality, r); },
     [](int team, int id, int mentor, std::string& message) {
         return g_career.personalityMentor(team, id, mentor, message);
     },

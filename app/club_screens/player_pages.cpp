@@ -73,7 +73,7 @@ bool drawHistory(const PersonalityPlayer& record) {
         g_psychArchive = false;
         return false;
     }
-    const std::vector<PersonalityEvent>& events = record.events;
+    const std::vector<PersonalityEvent> events = g_plPersonality.history(record);
     const int n = (int)events.size();
     listRun(g_psychHistory, n, 12, 99, 616, 12, 17,
             [&](int i, int x, int y, bool selected) {

@@ -23,11 +23,19 @@ namespace {
 
 constexpr uint64_t MAX_RECORDS = 2000000;
 constexpr uint64_t MAX_OLD_KEYS = 2000000;
-constexpr size_t NAME_BYTES = sizeof(PersonalityPlayer::name);
+constexpr size_t NAME_BYTES = PERSONALITY_NAME_BYTES;
 constexpr size_t TEXT_BYTES = sizeof(PersonalityEvent::text);
 constexpr int BOND_WORDS = 21;
 constexpr int EVENT_WORDS = 3;
 static_assert(sizeof(PersonalityEvent) == 4 * EVENT_WORDS + TEXT_BYTES, "an event is saved as 172 bytes");
+
+// A record as the files hold it, before it joins the state.
+struct LoadedRecord {
+    PersonalityPlayer head;   // its links unused
+    char name[NAME_BYTES] = {};
+    std::vector<PlayerClubRelation> relations;
+    std::vector<PersonalityEvent> events;
+};
 
 enum NameFlag : uint8_t { NAME_NO_PLAYER = 0, NAME_FROM_PLAYER = 1, NAME_DIFFERS = 2, NAME_SAME = 3 };
 
@@ -89,7 +97,8 @@ bool bondOf(const int32_t (&w)[BOND_WORDS], PlayerClubRelation& b) {
 
 // The head of seven words (id, club, retired, observation, precision, next
 // season end, age) into a record; false when one cannot be held.
-bool headOf(const int32_t (&h)[7], PersonalityPlayer& rec) {
+bool headOf(const int32_t (&h)[7], LoadedRecord& loaded) {
+    PersonalityPlayer& rec = loaded.head;
     rec.playerId = h[0];
     rec.club = h[1];
     return fits(rec.retired, h[2]) && fits(rec.scoutObservation, h[3]) && fits(rec.scoutPrecision, h[4]) &&
@@ -107,43 +116,60 @@ const PersonalitySquadEntry* findLive(const std::vector<PersonalitySquadEntry>& 
     return it != index.end() && it->id == id ? &*it : nullptr;
 }
 
-bool validRecord(const PersonalityPlayer& r, int32_t teams) {
+bool validRecord(const LoadedRecord& loaded, int32_t teams) {
+    const PersonalityPlayer& r = loaded.head;
     const auto in100 = [](int v) { return v >= 0 && v <= 100; };
-    if (r.playerId < 1 || r.club < -1 || r.club >= teams || r.retired < 0 || r.retired > 1) return false;
+    if (r.playerId < 1 || r.club < -1 || r.club >= teams || r.retired > 1) return false;
     if (!in100(r.scoutObservation) || !in100(r.scoutPrecision)) return false;
     for (int i = 0; i < 10; ++i)
         if (!in100(personalityTrait(r.traits, i))) return false;
-    if ((int)r.relations.size() > PERSONALITY_MAX_BONDS || (int)r.events.size() > PERSONALITY_MAX_EVENTS) return false;
-    for (size_t i = 0; i < r.relations.size(); ++i) {
-        const PlayerClubRelation& b = r.relations[i];
+    const std::vector<PlayerClubRelation>& relations = loaded.relations;
+    if ((int)relations.size() > PERSONALITY_MAX_BONDS || (int)loaded.events.size() > PERSONALITY_MAX_EVENTS)
+        return false;
+    for (size_t i = 0; i < relations.size(); ++i) {
+        const PlayerClubRelation& b = relations[i];
         if (!activeClub(b.club)) return false;
         for (size_t j = 0; j < i; ++j)
-            if (r.relations[j].club == b.club) return false;
-        if (b.mentorId < 0 || b.mentorId == r.playerId || b.onLoan < 0 || b.onLoan > 1) return false;
+            if (relations[j].club == b.club) return false;
+        if (b.mentorId < 0 || b.mentorId == r.playerId || b.onLoan > 1) return false;
         if (!in100(b.attachment) || !in100(b.popularity) || !in100(b.coachBond) || !in100(b.influence) ||
             !in100(b.adaptation))
             return false;
     }
-    for (const PersonalityEvent& e : r.events)
-        if (e.club < -1 || e.club >= teams || e.kind < 0 || e.kind > 10) return false;
+    // A season is kept in 16 bits.
+    for (const PersonalityEvent& e : loaded.events)
+        if (e.club < -1 || e.club >= teams || e.kind < 0 || e.kind > 10 || e.season != (int16_t)e.season) return false;
     return true;
 }
 
 // Puts a read record in the state; clears the reader's flag when it is invalid,
 // holds a value it cannot keep (`held` false) or its id was loaded before.
-void keepRecord(Reader& r, PersonalityState& state, PersonalityPlayer& record, bool held, bool debug) {
-    for (PersonalityEvent& e : record.events) e.text[TEXT_BYTES - 1] = 0;
-    record.name[NAME_BYTES - 1] = 0;
-    const bool valid = r.ok && held && validRecord(record, (int32_t)g_world.teams.size()) &&
-                       !personalityFind(state, record.playerId);
+void keepRecord(Reader& r, PersonalityState& state, LoadedRecord& loaded, bool held, bool debug) {
+    for (PersonalityEvent& e : loaded.events) e.text[TEXT_BYTES - 1] = 0;
+    loaded.name[NAME_BYTES - 1] = 0;
+    const int32_t id = loaded.head.playerId;
+    const bool valid =
+        r.ok && held && validRecord(loaded, (int32_t)g_world.teams.size()) && !personalityFind(state, id);
     if (!valid) {
         if (debug)
-            std::fprintf(stderr, "Rejected pid=%d active=%d relations=%zu events=%zu\n", record.playerId, record.club,
-                         record.relations.size(), record.events.size());
+            std::fprintf(stderr, "Rejected pid=%d active=%d relations=%zu events=%zu\n", id, loaded.head.club,
+                         loaded.relations.size(), loaded.events.size());
         r.fail();
         return;
     }
-    personalityAdd(state, record.playerId) = std::move(record);
+    PersonalityPlayer& rec = personalityAdd(state, id);
+    rec = loaded.head;
+    personalitySetName(state, rec, loaded.name);
+    for (const PlayerClubRelation& b : loaded.relations) personalityAppendBond(state, rec, b);
+    for (const PersonalityEvent& e : loaded.events) personalityAppendEvent(state, rec, e);
+}
+
+// Calls `f` with each bond of a record, oldest first.
+template <class F>
+void eachBond(const PersonalityState& state, const PersonalityPlayer& rec, F f) {
+    if (rec.bondCount == 0) return;
+    f(rec.bond);
+    for (int32_t at = rec.moreBonds; at >= 0; at = state.bonds[at].next) f(state.bonds[at].bond);
 }
 
 void saveFixed(Writer& w, const PersonalityState& state) {
@@ -159,19 +185,24 @@ void saveFixed(Writer& w, const PersonalityState& state) {
         const int32_t head[7] = {rec->playerId,       rec->club,          rec->retired, rec->scoutObservation,
                                  rec->scoutPrecision, rec->nextSeasonEnd, rec->age};
         put(head, sizeof head);
-        put(rec->name, NAME_BYTES);
+        char name[NAME_BYTES] = {};
+        const std::string_view stored = personalityName(state, *rec);
+        std::memcpy(name, stored.data(), std::min(stored.size(), NAME_BYTES - 1));
+        put(name, NAME_BYTES);
         int32_t traits[10];
         traitWords(rec->traits, traits);
         put(traits, sizeof traits);
-        const uint32_t bonds = (uint32_t)rec->relations.size(), events = (uint32_t)rec->events.size();
+        const uint32_t bonds = rec->bondCount;
         put(&bonds, 4);
-        for (const PlayerClubRelation& b : rec->relations) {
+        eachBond(state, *rec, [&](const PlayerClubRelation& b) {
             int32_t words[BOND_WORDS];
             bondWords(b, words);
             put(words, sizeof words);
-        }
+        });
+        const std::vector<PersonalityEvent> history = personalityHistory(state, *rec);
+        const uint32_t events = (uint32_t)history.size();
         put(&events, 4);
-        put(rec->events.data(), sizeof(PersonalityEvent) * events);
+        put(history.data(), sizeof(PersonalityEvent) * events);
     }
 }
 
@@ -196,13 +227,13 @@ void loadFixed(Reader& r, PersonalityState& state, bool debug) {
         if (state.seenMatches[i] <= state.seenMatches[i - 1]) r.fail();
     const uint32_t records = fixedCount(r, MAX_RECORDS, 7 * 4 + NAME_BYTES + 40 + 8);
     for (uint32_t k = 0; k < records && r.ok; ++k) {
-        PersonalityPlayer rec;
+        LoadedRecord rec;
         int32_t head[7] = {}, traits[10] = {};
         r.raw(head, sizeof head);
         bool held = headOf(head, rec);
         r.raw(rec.name, NAME_BYTES);
         r.raw(traits, sizeof traits);
-        held = traitsOf(traits, rec.traits) && held;
+        held = traitsOf(traits, rec.head.traits) && held;
         rec.relations.resize(fixedCount(r, PERSONALITY_MAX_BONDS, 4 * BOND_WORDS));
         for (PlayerClubRelation& b : rec.relations) {
             int32_t words[BOND_WORDS] = {};
@@ -284,7 +315,7 @@ void personalitySave(Writer& w, const Career& career) {
                                  live ? rec->age - live->player->age : rec->age};
         previousId = id;
         packBytesWF(out, head, sizeof head);
-        const std::string_view name = fixedText(rec->name, NAME_BYTES - 1);
+        const std::string_view name = personalityName(state, *rec);
         const uint8_t flag = !live ? NAME_NO_PLAYER : live->player->name == name ? NAME_SAME : NAME_DIFFERS;
         out.push_back((char)flag);
         if (flag != NAME_SAME) PackW{&w}.str(name);
@@ -296,8 +327,8 @@ void personalitySave(Writer& w, const Career& career) {
             xorWords(traits, generated, 10);
         }
         packBytesWF(out, traits, sizeof traits);
-        packPutVF(out, rec->relations.size());
-        for (const PlayerClubRelation& bond : rec->relations) {
+        packPutVF(out, rec->bondCount);
+        eachBond(state, *rec, [&](const PlayerClubRelation& bond) {
             const int32_t club = bond.club - team;
             packBytesWF(out, &club, 4);
             int32_t words[BOND_WORDS], mask[BOND_WORDS];
@@ -305,9 +336,11 @@ void personalitySave(Writer& w, const Career& career) {
             bondMask(mask, bond.club, baseYear);
             xorWords(words, mask, BOND_WORDS);
             packBytesWF(out, words, sizeof words);
-        }
-        packPutVF(out, rec->events.size());
-        for (const PersonalityEvent& e : rec->events) {
+        });
+        const std::vector<PersonalityEvent> history = rec->eventCount ? personalityHistory(state, *rec)
+                                                                      : std::vector<PersonalityEvent>();
+        packPutVF(out, history.size());
+        for (const PersonalityEvent& e : history) {
             packBytesWF(out, &e, 4 * EVENT_WORDS);
             PackW{&w}.str(fixedText(e.text, TEXT_BYTES));
         }
@@ -335,9 +368,8 @@ void personalityLoad(Reader& r, Career& career, int version, const unsigned char
     if (records < 0 || (uint64_t)records > MAX_RECORDS || (uint64_t)records * 7 > r.left()) r.fail();
     for (size_t i = 1; i < state.seenMatches.size(); ++i)
         if (state.seenMatches[i] <= state.seenMatches[i - 1]) r.fail();
-    if (r.ok) state.byId.reserve((size_t)records);
     for (int32_t k = 0; k < records && r.ok; ++k) {
-        PersonalityPlayer rec;
+        LoadedRecord rec;
         int32_t head[7] = {};
         packBytesRF(r, head, sizeof head);
         head[0] += previousId;
@@ -354,7 +386,7 @@ void personalityLoad(Reader& r, Career& career, int version, const unsigned char
         if (flag == NAME_FROM_PLAYER || flag == NAME_SAME) {
             if (live) personality_detail::setText(rec.name, NAME_BYTES, live->player->name);
         } else {
-            fixedString(r, rec.name, NAME_BYTES, "le nom", rec.playerId);
+            fixedString(r, rec.name, NAME_BYTES, "le nom", rec.head.playerId);
         }
         int32_t traits[10] = {};
         packBytesRF(r, traits, sizeof traits);
@@ -363,7 +395,7 @@ void personalityLoad(Reader& r, Career& career, int version, const unsigned char
             traitWords(generatePersonality(*live->player), generated);
             xorWords(traits, generated, 10);
         }
-        held = traitsOf(traits, rec.traits) && held;
+        held = traitsOf(traits, rec.head.traits) && held;
         // The smallest bond is four bytes (two runs of zero words), the
         // smallest event three (a run and an empty text).
         const uint64_t bonds = varint(r);
@@ -385,7 +417,7 @@ void personalityLoad(Reader& r, Career& career, int version, const unsigned char
         for (uint64_t e = 0; e < events && r.ok; ++e) {
             PersonalityEvent event;
             packBytesRF(r, &event, 4 * EVENT_WORDS);
-            fixedString(r, event.text, TEXT_BYTES, "un texte de l'historique", rec.playerId);
+            fixedString(r, event.text, TEXT_BYTES, "un texte de l'historique", rec.head.playerId);
             rec.events.push_back(event);
         }
         keepRecord(r, state, rec, held, debug);

@@ -45,10 +45,9 @@ const PersonalityPlayer* findRecord(const Career& career, int playerId) {
 int32_t recordIndex(const PersonalityState& state, const Player& player) {
     const int32_t slot = player.personalitySlot;
     if (slot >= 0 && slot < (int32_t)state.players.size() && state.players[slot].playerId == player.id) return slot;
-    const auto it = state.byId.find(player.id);
-    if (it == state.byId.end()) return -1;
-    player.personalitySlot = it->second;
-    return it->second;
+    const int32_t at = positionOf(state, player.id);
+    if (at >= 0) player.personalitySlot = at;
+    return at;
 }
 
 const PersonalityPlayer* findRecord(const Career& career, const Player& player) {
@@ -56,12 +55,17 @@ const PersonalityPlayer* findRecord(const Career& career, const Player& player) 
     return at < 0 ? nullptr : &career.personality.players[at];
 }
 
-const PlayerClubRelation* findBond(const PersonalityPlayer* record, int club) {
-    if (!record) return nullptr;
+const PlayerClubRelation* findBond(const PersonalityState& state, const PersonalityPlayer* record, int club) {
+    if (!record || record->bondCount == 0) return nullptr;
     const int relation = personalityRelationClub(club);
-    for (const PlayerClubRelation& b : record->relations)
-        if (b.club == relation) return &b;
+    if (record->bond.club == relation) return &record->bond;
+    for (int32_t at = record->moreBonds; at >= 0; at = state.bonds[at].next)
+        if (state.bonds[at].bond.club == relation) return &state.bonds[at].bond;
     return nullptr;
+}
+
+PlayerClubRelation* findBond(PersonalityState& state, PersonalityPlayer& record, int club) {
+    return const_cast<PlayerClubRelation*>(findBond((const PersonalityState&)state, &record, club));
 }
 
 void setText(char* field, size_t size, std::string_view text) {
@@ -109,32 +113,6 @@ const std::vector<Standing>& lateLeagueTable(const Career& career, const Competi
 }  // namespace personality_detail
 
 using namespace personality_detail;
-
-const PersonalityPlayer* personalityFind(const PersonalityState& state, int32_t playerId) {
-    const auto it = state.byId.find(playerId);
-    return it == state.byId.end() ? nullptr : &state.players[it->second];
-}
-
-PersonalityPlayer* personalityFind(PersonalityState& state, int32_t playerId) {
-    const auto it = state.byId.find(playerId);
-    return it == state.byId.end() ? nullptr : &state.players[it->second];
-}
-
-PersonalityPlayer& personalityAdd(PersonalityState& state, int32_t playerId) {
-    state.byId.emplace(playerId, (int32_t)state.players.size());
-    PersonalityPlayer& r = state.players.emplace_back();
-    r.playerId = playerId;
-    return r;
-}
-
-std::vector<const PersonalityPlayer*> personalityById(const PersonalityState& state) {
-    std::vector<const PersonalityPlayer*> out;
-    out.reserve(state.players.size());
-    for (const PersonalityPlayer& r : state.players) out.push_back(&r);
-    std::sort(out.begin(), out.end(),
-              [](const PersonalityPlayer* a, const PersonalityPlayer* b) { return a->playerId < b->playerId; });
-    return out;
-}
 
 int personalityTrait(const PlayerPersonality& t, int i) {
     switch (i) {
@@ -249,7 +227,7 @@ PersonalityPlayer& Career::personalityPlayer(const Player& player, int team) {
     if (created) {
         r.nextSeasonEnd = (int16_t)year;
         r.age = player.age;
-        setText(r.name, sizeof r.name, player.name);
+        personalitySetName(personality, r, player.name);
         r.traits = generatePersonality(player);
     }
     if (userTeam >= 0 && personalityRelationClub(team) == userTeam) {
@@ -282,8 +260,7 @@ PersonalityPlayer& Career::personalityPlayer(const Player& player, int team) {
 
 PlayerClubRelation& Career::personalityRelation(PersonalityPlayer& record, int team) {
     const int club = personalityRelationClub(team);
-    for (PlayerClubRelation& b : record.relations)
-        if (b.club == club) return b;
+    if (PlayerClubRelation* b = findBond(personality, record, club)) return *b;
     PlayerClubRelation fresh;
     fresh.club = club;
     fresh.firstSeason = (int16_t)year;
@@ -295,9 +272,13 @@ PlayerClubRelation& Career::personalityRelation(PersonalityPlayer& record, int t
         unstored = fresh;
         return unstored;
     }
-    record.relations.push_back(fresh);
-    if ((int)record.relations.size() > PERSONALITY_MAX_BONDS) record.relations.erase(record.relations.begin());
-    return record.relations.back();
+    PlayerClubRelation* added = &personalityAppendBond(personality, record, fresh);
+    if (record.bondCount > PERSONALITY_MAX_BONDS) {
+        personalityDropOldestBond(personality, record);
+        // The bond just added may have moved in line.
+        added = findBond(personality, record, club);
+    }
+    return *added;
 }
 
 void Career::personalityInitClub(int club) {
@@ -320,7 +301,7 @@ int personalityCaptainScore(const Career& career, const Player& p, int club) {
     int score = std::min<int>(p.age, 35);
     if (g_world.validTeam(club) && p.id != 0 && g_world.teams[club].captainId == p.id) score += 20;
     score += t.professionalism + t.loyalty + 4 * t.leadership;
-    if (const PlayerClubRelation* b = findBond(findRecord(career, p), club)) score += 8 * b->seasons + b->attachment;
+    if (const PlayerClubRelation* b = findBond(career.personality, findRecord(career, p), club)) score += 8 * b->seasons + b->attachment;
     return score;
 }
 
@@ -342,7 +323,7 @@ void Career::personalityCaptain(int club, int playerId) {
             b.attachment = (uint8_t)std::min(b.attachment + 3, 100);
             b.popularity = (uint8_t)std::min(b.popularity + 3, 100);
             p.morale = (uint8_t)std::min(p.morale + std::max(1, r.traits.leadership / 25), 100);
-            personalityEvent(r, club, PEV_CAPTAIN, p.name + " porte le brassard et prend ses responsabilités.");
+            personalityEvent(r, club, PEV_CAPTAIN, p.name + personalitySentence(PEV_CAPTAIN));
         }
     }
     t.captainId = playerId;
@@ -351,15 +332,17 @@ void Career::personalityCaptain(int club, int playerId) {
 
 void Career::personalityEvent(PersonalityPlayer& record, int club, int kind, const std::string& text) {
     const int relation = personalityRelationClub(club);
-    for (const PersonalityEvent& e : record.events)
-        if (e.season == year && e.club == relation && e.kind == kind) return;
+    for (int32_t at = record.firstEvent; at >= 0; at = personality.history[at].next) {
+        const PersonalityHistoryEntry& h = personality.history[at];
+        if (h.season == year && h.club == relation && h.kind == kind) return;
+    }
     PersonalityEvent e;
     e.season = year;
     e.club = relation;
     e.kind = kind;
     setText(e.text, sizeof e.text, text);
-    record.events.push_back(e);
-    if ((int)record.events.size() > PERSONALITY_MAX_EVENTS) record.events.erase(record.events.begin());
+    personalityAppendEvent(personality, record, e);
+    if (record.eventCount > PERSONALITY_MAX_EVENTS) personalityDropOldestEvent(personality, record);
     if (relation == userTeam && userTeam >= 0 && (!sporting.active || sporting.attached))
         season.news.push_back("[Personnalité] " + std::string(e.text));
     const bool museumKind = kind == PEV_MENTOR || kind == PEV_CAPTAIN || kind == PEV_ADAPTED || kind == PEV_ATTACHED;
@@ -410,7 +393,7 @@ int personalityAnnualGain(const Career& career, const Player& player, int delta)
 int personalitySalary(const Career& career, const Player& player, int club, int wage) {
     if (!career.personalityEnabled() || !activeClub(club)) return wage;
     const PlayerPersonality t = personalityTraits(career, player);
-    const PlayerClubRelation* b = findBond(findRecord(career, player), club);
+    const PlayerClubRelation* b = findBond(career.personality, findRecord(career, player), club);
     const float a = b ? (float)b->attachment : 0.0f;
     const float g = 1.0f + 0.0015f * (float)(t.ambition - 50) - 0.001f * (float)(t.loyalty - 50) - 0.0006f * a;
     const int result = (int)std::ceil(std::clamp(g, 0.8f, 1.2f) * (float)wage);
@@ -420,7 +403,7 @@ int personalitySalary(const Career& career, const Player& player, int club, int 
 bool Career::personalityContract(const Player& player, int club, int years, std::string& err) const {
     if (!personalityEnabled()) return true;
     const PlayerPersonality t = personalityTraits(*this, player);
-    const PlayerClubRelation* b = findBond(findRecord(*this, player), club);
+    const PlayerClubRelation* b = findBond(personality, findRecord(*this, player), club);
     if (b && b->wantsMove && t.ambition >= 76 && t.loyalty <= 44 && b->attachment <= 59) {
         err = player.name + " souhaite un projet plus ambitieux avant de prolonger.";
         return false;
@@ -544,7 +527,7 @@ int personalityRecruitScore(const Career& career, const Player& player, int phil
 int personalityLegendBonus(const Career& career, int playerId, int club) {
     if (!career.personalityEnabled()) return 0;
     const PersonalityPlayer* r = findRecord(career, playerId);
-    const PlayerClubRelation* b = findBond(r, club);
+    const PlayerClubRelation* b = findBond(career.personality, r, club);
     if (!b || b->seasons < 3) return 0;
     const int sum = b->attachment + b->popularity + (b->captain ? 30 : 0) + (r->traits.leadership + r->traits.loyalty) / 2;
     return std::clamp(sum, 0, 250);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -61,7 +62,7 @@ struct PlayerClubRelation {
     uint8_t clubTrained = 0;         // 18
 };
 
-// One entry of a player's personality history.
+// One entry of a player's personality history as it is shown and saved.
 struct PersonalityEvent {
     int32_t season = 0;
     int32_t club = -1;
@@ -69,27 +70,53 @@ struct PersonalityEvent {
     char text[160] = {};             // the whole sentence, the player's name first
 };
 
-// The stored personality of one player.
+// A history entry as the state keeps it: its sentence is made again from the
+// kind and the player's name unless it was not one of the kind's own.
+struct PersonalityHistoryEntry {
+    int32_t club = -1;
+    int32_t text = -1;               // offset of its own sentence in PersonalityState::texts, -1 none
+    int32_t next = -1;               // the player's next newer entry, -1 none
+    int16_t season = 0;
+    uint8_t kind = 0;
+    uint8_t sentence = 0;            // which of the kind's sentences
+};
+
+// A bond after a player's first, in a chain through the state's bond list.
+struct PersonalityBondLink {
+    PlayerClubRelation bond;
+    int32_t next = -1;               // the player's next newer bond, -1 none
+};
+
+// The stored personality of one player: his first bond in line, the others
+// and his history chained through the state's lists, his name in its names.
 struct PersonalityPlayer {
     int32_t playerId = 0;
     int32_t club = -1;
+    int32_t name = -1;               // offset in PersonalityState::names, -1 none
+    int32_t moreBonds = -1;          // his second bond in PersonalityState::bonds, -1 none
+    int32_t firstEvent = -1;         // his oldest entry in PersonalityState::history, -1 none
     int16_t nextSeasonEnd = 0;
     uint8_t retired = 0;
     uint8_t scoutObservation = 0;
     uint8_t scoutPrecision = 0;
     uint8_t age = 0;
+    uint8_t bondCount = 0;
+    uint8_t eventCount = 0;
     PlayerPersonality traits;
-    char name[80] = {};
-    std::vector<PlayerClubRelation> relations;   // oldest first
-    std::vector<PersonalityEvent> events;        // oldest first
+    PlayerClubRelation bond;         // his oldest bond (club -1 while he has none)
 };
 
 // The personalities of the players (Career::personality). A player's record
 // is found through the slot his `Player` keeps (checked against the id), else
 // through the index by id.
 struct PersonalityState {
-    std::deque<PersonalityPlayer> players;      // in the order they were made
-    std::unordered_map<int32_t, int32_t> byId;  // player id -> position in players
+    std::deque<PersonalityPlayer> players;        // in the order they were made
+    std::vector<int32_t> slotOfId;                // player id -> position in players (-1 none), small ids
+    std::unordered_map<int32_t, int32_t> farIds;  // the same for the other ids
+    std::deque<PersonalityBondLink> bonds;        // bonds after each player's first
+    std::deque<PersonalityHistoryEntry> history;  // history entries
+    std::string names;                            // the players' names, each ending in a zero byte
+    std::string texts;                            // the sentences that are not a kind's own, the same
     std::vector<uint64_t> seenMatches;   // fixtures handled this season (competition << 32 | match), sorted
     int32_t seenYear = 0;                // season year of seenMatches
 };
@@ -116,6 +143,7 @@ extern bool g_personalityOff;
 
 constexpr int PERSONALITY_MAX_BONDS = 80;
 constexpr int PERSONALITY_MAX_EVENTS = 60;
+constexpr size_t PERSONALITY_NAME_BYTES = 80;   // a name is kept and saved in at most 79 bytes
 
 // The record of a player id, null without one; a new record appended for an
 // id that has none (the caller fills it).
@@ -124,6 +152,23 @@ PersonalityPlayer* personalityFind(PersonalityState& state, int32_t playerId);
 PersonalityPlayer& personalityAdd(PersonalityState& state, int32_t playerId);
 // The records in increasing id order (the save's order).
 std::vector<const PersonalityPlayer*> personalityById(const PersonalityState& state);
+// A record's name (empty without one) and its replacement.
+std::string_view personalityName(const PersonalityState& state, const PersonalityPlayer& record);
+void personalitySetName(PersonalityState& state, PersonalityPlayer& record, std::string_view name);
+// A record's bonds, oldest first; a bond appended after them (no limit: the
+// callers keep theirs) and the oldest dropped.
+std::vector<PlayerClubRelation*> personalityBonds(PersonalityState& state, PersonalityPlayer& record);
+std::vector<const PlayerClubRelation*> personalityBonds(const PersonalityState& state, const PersonalityPlayer& record);
+PlayerClubRelation& personalityAppendBond(PersonalityState& state, PersonalityPlayer& record,
+                                          const PlayerClubRelation& bond);
+void personalityDropOldestBond(PersonalityState& state, PersonalityPlayer& record);
+// A record's history, oldest first, with its sentences; an entry appended
+// after it (no limit) and the oldest dropped.
+std::vector<PersonalityEvent> personalityHistory(const PersonalityState& state, const PersonalityPlayer& record);
+void personalityAppendEvent(PersonalityState& state, PersonalityPlayer& record, const PersonalityEvent& event);
+void personalityDropOldestEvent(PersonalityState& state, PersonalityPlayer& record);
+// The heap bytes the state holds.
+size_t personalityHeapBytes(const PersonalityState& state);
 
 // Trait i of a personality (0..8; any other index gives trait 9), its name
 // (index clamped to 0..9) and the word for a 0..100 value.

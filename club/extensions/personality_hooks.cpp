@@ -67,7 +67,7 @@ void Career::personalityMonth(int club) {
             b.adaptation = clamp100(v);
             addMorale(p, tr.adaptability >= 60 ? 1 : -1);
             if (v >= 100)
-                personalityEvent(r, club, PEV_ADAPTED, p.name + " est maintenant pleinement adapté à son nouvel environnement.");
+                personalityEvent(r, club, PEV_ADAPTED, p.name + personalitySentence(PEV_ADAPTED));
         } else if (tr.loyalty >= 75 && p.morale <= 59) {
             addMorale(p, 1);
         }
@@ -101,8 +101,7 @@ void Career::personalityMonth(int club) {
         PlayerClubRelation& bond = personalityRelation(r, club);
         if (tr.ambition >= 80 && tr.loyalty <= 49 && bond.stagnation >= 2 && bond.attachment <= 64 && !bond.wantsMove) {
             bond.wantsMove = 1;
-            personalityEvent(r, club, PEV_WANTS_MOVE,
-                             p.name + " souhaite évoluer à un niveau supérieur après la stagnation du club.");
+            personalityEvent(r, club, PEV_WANTS_MOVE, p.name + personalitySentence(PEV_WANTS_MOVE));
         }
         bond.lastAppearances = p.apps;
         bond.lastGoals = p.goals;
@@ -158,8 +157,7 @@ void Career::personalityMatchEnd(int competition, int match) {
             addMorale(p, delta, 10);
             if (ok && b.captain) b.influence = clamp100(b.influence + 1);
             if (!ok && !calm && tr.professionalism < 40 && b.benchMonths > 2)
-                personalityEvent(r, club, PEV_TENSION,
-                                 p.name + " traverse une tension avec le vestiaire ; le staff doit renouer le dialogue.");
+                personalityEvent(r, club, PEV_TENSION, p.name + personalitySentence(PEV_TENSION));
         }
     }
 }
@@ -207,9 +205,9 @@ void Career::personalitySeasonEnd() {
             if (p.age >= 24 && p.age <= 33) tr.leadership = clamp100(tr.leadership + (b.captain ? 2 : 1));
             if (p.age >= 22 && tr.professionalism < 85) ++tr.professionalism;
             if (p.age >= 25 && tr.sensitivity > 20) --tr.sensitivity;
-            if (s >= 80) personalityEvent(r, team, PEV_ATTACHED, p.name + " s'est profondément attaché au club.");
+            if (s >= 80) personalityEvent(r, team, PEV_ATTACHED, p.name + personalitySentence(PEV_ATTACHED));
             if (tr.leadership >= 80 && tr.leadership <= 82)
-                personalityEvent(r, team, PEV_VOICE, p.name + " est devenu une voix importante du vestiaire.");
+                personalityEvent(r, team, PEV_VOICE, p.name + personalitySentence(PEV_VOICE));
             PlayerClubRelation& bond = personalityRelation(r, team);
             bond.lastAppearances = 0;
             bond.lastGoals = 0;
@@ -222,7 +220,7 @@ void Career::personalityTransfer(const Player& player, int from, int to) {
     PersonalityPlayer& r = personalityPlayer(player, from);
     r.club = to;
     if (!activeClub(to)) return;
-    const bool known = findBond(&r, to) != nullptr;
+    const bool known = findBond(personality, &r, to) != nullptr;
     PlayerClubRelation& b = personalityRelation(r, to);
     b.coachBond = 60;
     b.benchMonths = 0;
@@ -248,8 +246,7 @@ void Career::personalityRetire(const Player& player, int club) {
     PersonalityPlayer& r = personalityPlayer(player, club);
     r.retired = 1;
     r.age = player.age;
-    personalityEvent(r, club, PEV_RETIRED,
-                     player.name + " prend sa retraite ; sa personnalité et ses liens au club restent dans les archives.");
+    personalityEvent(r, club, PEV_RETIRED, player.name + personalitySentence(PEV_RETIRED));
 }
 
 void Career::personalityDecision(Player& player, int club, int kind) {
@@ -275,11 +272,8 @@ void Career::personalityDecision(Player& player, int club, int kind) {
     addMorale(player, -hurt, 10);
     b.coachBond = clamp100(b.coachBond - hurt);
     if (hurt < 2) return;
-    const char* sentence = kind == PDEC_BENCH          ? " accepte mal sa période sur le banc."
-                           : kind == PDEC_SUBSTITUTION ? " est déçu de son remplacement."
-                           : kind == PDEC_ARMBAND      ? " a mal vécu la perte du brassard."
-                                                       : " est déçu de cette décision contractuelle / critique.";
-    personalityEvent(r, club, PEV_DECISION, player.name + sentence);
+    const int which = kind == PDEC_BENCH || kind == PDEC_SUBSTITUTION || kind == PDEC_ARMBAND ? kind : PDEC_CONTRACT;
+    personalityEvent(r, club, PEV_DECISION, player.name + personalitySentence(PEV_DECISION, which));
 }
 
 bool Career::personalityMentor(int club, int youngId, int mentorId, std::string& err) {
@@ -296,7 +290,7 @@ bool Career::personalityMentor(int club, int youngId, int mentorId, std::string&
     }
     std::string sentence;
     if (mentorId == 0) {
-        sentence = young->name + " poursuit sa progression sans mentor désigné.";
+        sentence = young->name + personalitySentence(PEV_MENTOR);
     } else {
         const PlayerPersonality m = personalityTraits(*this, *mentor);
         if (m.professionalism < 60 || m.leadership < 60) {
@@ -334,34 +328,41 @@ void personalityPrune(Career& career) {
     const auto has = [](const std::vector<int32_t>& ids, int32_t id) {
         return std::binary_search(ids.begin(), ids.end(), id);
     };
-    std::deque<PersonalityPlayer> kept;
-    for (PersonalityPlayer& r : state.players) {
+    // The kept records are copied into new lists, which leaves out what the
+    // dropped ones and the trimmed histories held.
+    PersonalityState kept;
+    kept.seenMatches = std::move(state.seenMatches);
+    kept.seenYear = state.seenYear;
+    kept.slotOfId.assign(state.slotOfId.size(), -1);
+    for (const PersonalityPlayer& r : state.players) {
+        const std::vector<const PlayerClubRelation*> bonds = personalityBonds(state, r);
         bool trackedBond = false;
-        for (const PlayerClubRelation& b : r.relations) trackedBond |= has(tracked, b.club);
+        for (const PlayerClubRelation* b : bonds) trackedBond |= has(tracked, b->club);
         if (!(!r.retired && has(inSquad, r.playerId)) && !has(museumPlayers, r.playerId) && !trackedBond) continue;
-        kept.push_back(std::move(r));
-        PersonalityPlayer& k = kept.back();
-        if (has(tracked, k.club) || trackedBond) continue;
-        if (k.events.size() > 1) {
-            k.events.erase(k.events.begin(), k.events.end() - 1);
-            k.events.shrink_to_fit();
+        std::vector<PersonalityEvent> events = personalityHistory(state, r);
+        std::vector<PlayerClubRelation> keptBonds;
+        for (const PlayerClubRelation* b : bonds) keptBonds.push_back(*b);
+        if (!has(tracked, r.club) && !trackedBond) {
+            if (events.size() > 1) events.erase(events.begin(), events.end() - 1);
+            if (keptBonds.size() >= 3) {
+                const int home = personalityRelationClub(r.club);
+                std::vector<PlayerClubRelation> two;
+                for (const PlayerClubRelation* b : bonds)
+                    if (b->club == home && two.size() < 2) two.push_back(*b);
+                for (auto b = bonds.rbegin(); b != bonds.rend() && two.size() < 2; ++b)
+                    if ((*b)->club != home) two.insert(two.begin(), **b);
+                keptBonds = std::move(two);
+            }
         }
-        if (k.relations.size() < 3) continue;
-        const int home = personalityRelationClub(k.club);
-        std::vector<PlayerClubRelation> bonds;
-        for (const PlayerClubRelation& b : k.relations)
-            if (b.club == home && bonds.size() < 2) bonds.push_back(b);
-        for (auto b = k.relations.rbegin(); b != k.relations.rend() && bonds.size() < 2; ++b)
-            if (b->club != home) bonds.insert(bonds.begin(), *b);
-        k.relations = std::move(bonds);
+        PersonalityPlayer& k = personalityAdd(kept, r.playerId);
+        k = r;
+        k.name = k.moreBonds = k.firstEvent = -1;
+        k.bondCount = k.eventCount = 0;
+        k.bond = PlayerClubRelation{};
+        if (r.name >= 0) personalitySetName(kept, k, personalityName(state, r));
+        for (const PlayerClubRelation& b : keptBonds) personalityAppendBond(kept, k, b);
+        for (const PersonalityEvent& e : events) personalityAppendEvent(kept, k, e);
     }
-    if (kept.size() == state.players.size()) {
-        state.players = std::move(kept);
-        return;
-    }
-    // The records moved: their positions are indexed again (the players'
-    // slots are refreshed as they are next looked up).
-    state.players = std::move(kept);
-    state.byId.clear();
-    for (int32_t i = 0; i < (int32_t)state.players.size(); ++i) state.byId.emplace(state.players[i].playerId, i);
+    // The players' slots are refreshed as they are next looked up.
+    state = std::move(kept);
 }

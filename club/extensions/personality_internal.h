@@ -26,7 +26,13 @@ const PersonalityPlayer* findRecord(const Career& career, const Player& player);
 // The position of the player's record in the state's list, -1 without one.
 int32_t recordIndex(const PersonalityState& state, const Player& player);
 // The first bond of a record with the relation club of `club`; null without one.
-const PlayerClubRelation* findBond(const PersonalityPlayer* record, int club);
+const PlayerClubRelation* findBond(const PersonalityState& state, const PersonalityPlayer* record, int club);
+PlayerClubRelation* findBond(PersonalityState& state, PersonalityPlayer& record, int club);
+// The sentence that follows the player's name in entries of an event kind
+// (`which` tells the decisions' apart); empty for a kind without one.
+const char* personalitySentence(int kind, int which = 0);
+// The position of a player id's record in the state's list.
+int32_t positionOf(const PersonalityState& state, int32_t playerId);   // -1 without a record
 void setText(char* field, size_t size, std::string_view text);  // cut to size - 1 bytes, zero-filled
 int clamp100(int v);
 // The squad indices of the club's first eleven in the match being simulated.

@@ -24,6 +24,7 @@ struct FakePersonality {
     bool enabled = true;
     PersonalityPlayer record;
     PlayerClubRelation bond;
+    std::vector<PersonalityEvent> history; // the record's history, oldest first
     PlayerPersonality traits;              // every player's stored or default traits
     std::vector<int> mentorCalls;          // mentor ids asked for
     std::string report = "Rapport du recruteur";
@@ -35,6 +36,7 @@ inline PersonalityAccess fakeAccess() {
         [] { return g_fake.enabled; },
         [](const Player&, int) -> PersonalityPlayer& { return g_fake.record; },
         [](PersonalityPlayer&, int) -> PlayerClubRelation& { return g_fake.bond; },
+        [](const PersonalityPlayer&) { return g_fake.history; },
         [](int, int, int mentor, std::string& message) {
             g_fake.mentorCalls.push_back(mentor);
             message.clear();

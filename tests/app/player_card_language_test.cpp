@@ -31,7 +31,7 @@ TEST_P(PlayerCardPictures, EveryPageAndTheTrainingScreenWithoutFrench) {
     PersonalityEvent e;
     e.season = 2029;
     std::snprintf(e.text, sizeof e.text, "%s", "Un joueur.");
-    g_fake.record.events.push_back(e);
+    g_fake.history.push_back(e);
     Player& p = player(3);
     p.age = 21;
     p.nation = -1;

@@ -170,7 +170,7 @@ TEST_F(PlayerPages, TheHistoryViewListsEventsNewestFirstAndBackStaysOnTheCard) {
         PersonalityEvent e;
         e.season = 2028 + i;
         std::snprintf(e.text, sizeof e.text, "%s %s", player(2).name.c_str(), i ? "porte le brassard." : "arrive.");
-        g_fake.record.events.push_back(e);
+        g_fake.history.push_back(e);
     }
     openPage(2, 2);
     clickAt(477, 328);   // "Historique de personnalité"

@@ -203,22 +203,17 @@ size_t checkMuseums(int closedYear) {
 }
 
 // After a season change: no personality bond with anything but a club. The
-// personalities' heap bytes (the index by id counted as its nodes and buckets).
+// personalities' heap bytes.
 size_t checkPersonalities() {
     const PersonalityState& state = g_career.personality;
-    size_t bytes = state.players.size() * sizeof(PersonalityPlayer) +
-                   state.byId.size() * (sizeof(std::pair<const int32_t, int32_t>) + 2 * sizeof(void*)) +
-                   state.byId.bucket_count() * sizeof(void*) + state.seenMatches.capacity() * 8;
     int strayBonds = 0;
-    for (const PersonalityPlayer& r : state.players) {
-        bytes += r.relations.capacity() * sizeof(PlayerClubRelation) + r.events.capacity() * sizeof(PersonalityEvent);
-        for (const PlayerClubRelation& b : r.relations) {
-            const bool club = g_world.validTeam(b.club) && g_world.teams[b.club].kind == 1;
+    for (const PersonalityPlayer& r : state.players)
+        for (const PlayerClubRelation* b : personalityBonds(state, r)) {
+            const bool club = g_world.validTeam(b->club) && g_world.teams[b->club].kind == 1;
             strayBonds += !club;
         }
-    }
     EXPECT_EQ(strayBonds, 0);
-    return bytes;
+    return personalityHeapBytes(state);
 }
 
 }  // namespace

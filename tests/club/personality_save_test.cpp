@@ -34,12 +34,14 @@ void expectSame(const PersonalityState& a, const PersonalityState& b) {
         const PersonalityPlayer &p = *x[i], &q = *y[i];
         EXPECT_EQ(std::vector<int>({p.playerId, p.club, p.retired, p.scoutObservation, p.scoutPrecision, p.nextSeasonEnd, p.age}),
                   std::vector<int>({q.playerId, q.club, q.retired, q.scoutObservation, q.scoutPrecision, q.nextSeasonEnd, q.age}));
-        EXPECT_STREQ(p.name, q.name);
+        EXPECT_EQ(personalityName(a, p), personalityName(b, q));
         EXPECT_EQ(std::memcmp(&p.traits, &q.traits, sizeof p.traits), 0);
-        ASSERT_EQ(p.relations.size(), q.relations.size());
-        ASSERT_EQ(p.events.size(), q.events.size());
-        EXPECT_EQ(std::memcmp(p.relations.data(), q.relations.data(), sizeof(PlayerClubRelation) * p.relations.size()), 0);
-        EXPECT_EQ(std::memcmp(p.events.data(), q.events.data(), sizeof(PersonalityEvent) * p.events.size()), 0);
+        const std::vector<const PlayerClubRelation*> pb = personalityBonds(a, p), qb = personalityBonds(b, q);
+        ASSERT_EQ(pb.size(), qb.size());
+        for (size_t k = 0; k < pb.size(); ++k) EXPECT_EQ(std::memcmp(pb[k], qb[k], sizeof(PlayerClubRelation)), 0) << k;
+        const std::vector<PersonalityEvent> pe = personalityHistory(a, p), qe = personalityHistory(b, q);
+        ASSERT_EQ(pe.size(), qe.size());
+        EXPECT_EQ(std::memcmp(pe.data(), qe.data(), sizeof(PersonalityEvent) * pe.size()), 0);
     }
 }
 
@@ -101,9 +103,11 @@ TEST_F(PersonalitySave, RecordsThatCannotBeHeldFailTheLoad) {
     const int id = g_world.teams[user].squad[3].id;
     const std::vector<std::pair<const char*, void (*)(PersonalityPlayer&, PersonalityState&)>> faults = {
         {"repeated key", [](PersonalityPlayer&, PersonalityState& s) { s.seenMatches = {3, 3}; }},
-        {"81 bonds", [](PersonalityPlayer& r, PersonalityState&) { r.relations.resize(81, r.relations[0]); }},
-        {"self mentor", [](PersonalityPlayer& r, PersonalityState&) { r.relations[0].mentorId = r.playerId; }},
-        {"kind 11", [](PersonalityPlayer& r, PersonalityState&) { r.events.push_back(PersonalityEvent{2026, -1, 11, {}}); }},
+        {"81 bonds", [](PersonalityPlayer& r, PersonalityState& s) {
+             while (r.bondCount < 81) personalityAppendBond(s, r, *personalityBonds(s, r)[0]);
+         }},
+        {"self mentor", [](PersonalityPlayer& r, PersonalityState& s) { personalityBonds(s, r)[0]->mentorId = r.playerId; }},
+        {"kind 11", [](PersonalityPlayer& r, PersonalityState& s) { personalityAppendEvent(s, r, PersonalityEvent{2026, -1, 11, {}}); }},
     };
     const PersonalityState good = g_career.personality;
     for (const auto& [name, fault] : faults) {
@@ -116,9 +120,9 @@ TEST_F(PersonalitySave, RecordsThatCannotBeHeldFailTheLoad) {
     g_career.personality = good;
     PersonalityEvent long160{2026, user, 4, {}};
     std::memset(long160.text, 'a', sizeof long160.text);
-    recordOf(id).events.push_back(long160);
+    personalityAppendEvent(g_career.personality, recordOf(id), long160);
     ASSERT_TRUE(load(save()));
-    EXPECT_EQ(std::strlen(recordOf(id).events.back().text), 159u);
+    EXPECT_EQ(std::strlen(personalityHistory(g_career.personality, recordOf(id)).back().text), 159u);
 }
 
 // One record of a player in no squad, written by hand: its name, one event
@@ -173,8 +177,8 @@ TEST_F(PersonalitySave, CountsBeyondTheBytesLeftAndTextsLongerThanTheirFieldAreR
     }
     ASSERT_TRUE(load(handWritten(80, 160, 0, 1)));
     const PersonalityPlayer& r = recordOf(77777777);
-    EXPECT_EQ(std::strlen(r.name), 79u);
-    EXPECT_EQ(std::strlen(r.events.at(0).text), 159u);
+    EXPECT_EQ(personalityName(g_career.personality, r).size(), 79u);
+    EXPECT_EQ(std::strlen(personalityHistory(g_career.personality, r).at(0).text), 159u);
 }
 
 TEST_F(PersonalitySave, ThePruningKeepsWhatMattersAndTrimsTheRest) {
@@ -183,17 +187,19 @@ TEST_F(PersonalitySave, ThePruningKeepsWhatMattersAndTrimsTheRest) {
     PersonalityPlayer& r = g_career.personalityPlayer(far, clubs[3]);
     for (int i = 0; i < 4; ++i) g_career.personalityRelation(r, team("FRA", 2));
     for (int k = 0; k < 3; ++k) g_career.personalityEvent(r, clubs[3], 6 + k, "Texte " + std::to_string(k));
-    ASSERT_EQ(r.relations.size(), 5u);
-    const PlayerClubRelation newest = r.relations.back();
+    ASSERT_EQ(personalityBonds(g_career.personality, r).size(), 5u);
+    const PlayerClubRelation newest = *personalityBonds(g_career.personality, r).back();
     Player retired = g_world.teams[clubs[2]].squad[7];
     g_world.teams[clubs[2]].squad.erase(g_world.teams[clubs[2]].squad.begin() + 7);
     g_career.personalityRetire(retired, clubs[2]);
     personalityPrune(g_career);
     EXPECT_EQ(personalityFind(g_career.personality, retired.id), nullptr);
     const PersonalityPlayer& kept = recordOf(far.id);
-    ASSERT_EQ(kept.relations.size(), 2u);
-    EXPECT_EQ(std::memcmp(&kept.relations[0], &newest, sizeof newest), 0);
-    EXPECT_EQ(kept.relations[1].club, clubs[3]);
-    ASSERT_EQ(kept.events.size(), 1u);
-    EXPECT_STREQ(kept.events[0].text, "Texte 2");
+    const std::vector<const PlayerClubRelation*> bonds = personalityBonds(g_career.personality, kept);
+    ASSERT_EQ(bonds.size(), 2u);
+    EXPECT_EQ(std::memcmp(bonds[0], &newest, sizeof newest), 0);
+    EXPECT_EQ(bonds[1]->club, clubs[3]);
+    const std::vector<PersonalityEvent> events = personalityHistory(g_career.personality, kept);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_STREQ(events[0].text, "Texte 2");
 }

@@ -26,6 +26,18 @@ Player aged(int id, int age) {
     return p;
 }
 
+// A record's bonds and history in the career's state.
+std::vector<PlayerClubRelation*> bonds(PersonalityPlayer& r) {
+    return personalityBonds(g_career.personality, r);
+}
+std::vector<PersonalityEvent> history(const PersonalityPlayer& r) {
+    return personalityHistory(g_career.personality, r);
+}
+int historyCount(const PersonalityPlayer& r, int kind) {
+    const std::vector<PersonalityEvent> h = history(r);
+    return (int)std::count_if(h.begin(), h.end(), [kind](const PersonalityEvent& e) { return e.kind == kind; });
+}
+
 }  // namespace
 
 TEST(PersonalityModel, TraitsComeFromTheIdAndAge) {
@@ -94,18 +106,18 @@ TEST_F(PersonalityCareer, AYouthPlayerMovingUpKeepsOneBondAndBecomesClubTrained)
     Player young = player(2, 18);
     young.history.push_back(PlayerSeason{2025, 3, user, 0, 0});
     PersonalityPlayer& r = g_career.personalityPlayer(young, u19);
-    EXPECT_EQ(r.relations.size(), 1u);
-    EXPECT_EQ(r.relations[0].club, user);
-    EXPECT_EQ(r.relations[0].clubTrained, 1);
+    EXPECT_EQ(bonds(r).size(), 1u);
+    EXPECT_EQ(bonds(r)[0]->club, user);
+    EXPECT_EQ(bonds(r)[0]->clubTrained, 1);
     g_career.personalityTransfer(young, u19, user);
-    ASSERT_EQ(r.relations.size(), 1u);
-    EXPECT_EQ(r.relations[0].clubTrained, 1);
+    ASSERT_EQ(bonds(r).size(), 1u);
+    EXPECT_EQ(bonds(r)[0]->clubTrained, 1);
     EXPECT_EQ(r.club, user);
     // A national side gets no stored bond.
     const int national = team("FRA", 0);
     g_world.teams[national].kind = 0;
     g_career.personalityRelation(r, national).attachment = 99;
-    EXPECT_EQ(r.relations.size(), 1u);
+    EXPECT_EQ(bonds(r).size(), 1u);
 }
 
 TEST_F(PersonalityCareer, TheCaptainStaysOrTheBestScoreTakesTheArmbandOnce) {
@@ -123,9 +135,9 @@ TEST_F(PersonalityCareer, TheCaptainStaysOrTheBestScoreTakesTheArmbandOnce) {
     g_career.personalityInitClub(user);
     ASSERT_EQ(t.captainId, t.squad[best].id);
     PersonalityPlayer& captain = *record(t.squad[best].id);
-    EXPECT_EQ(captain.relations[0].captain, 1);
-    ASSERT_EQ(captain.events.size(), 1u);
-    EXPECT_EQ(captain.events[0].kind, PEV_CAPTAIN);
+    EXPECT_EQ(bonds(captain)[0]->captain, 1);
+    ASSERT_EQ(history(captain).size(), 1u);
+    EXPECT_EQ(history(captain)[0].kind, PEV_CAPTAIN);
     const int morale = t.squad[best].morale;
     g_career.personalityCaptain(user, t.squad[best].id);   // again: nothing
     EXPECT_EQ(t.squad[best].morale, morale);
@@ -134,12 +146,10 @@ TEST_F(PersonalityCareer, TheCaptainStaysOrTheBestScoreTakesTheArmbandOnce) {
     t.viceCaptainId = t.squad[other].id;
     g_career.personalityCaptain(user, t.squad[other].id);
     EXPECT_EQ(t.viceCaptainId, 0);
-    EXPECT_EQ(captain.relations[0].captain, 0);
+    EXPECT_EQ(bonds(captain)[0]->captain, 0);
     g_career.personalityCaptain(user, t.squad[best].id);
-    EXPECT_EQ(captain.relations[0].captain, 1);
-    EXPECT_EQ(std::count_if(captain.events.begin(), captain.events.end(),
-                            [](const PersonalityEvent& e) { return e.kind == PEV_CAPTAIN; }),
-              1);
+    EXPECT_EQ(bonds(captain)[0]->captain, 1);
+    EXPECT_EQ(historyCount(captain, PEV_CAPTAIN), 1);
 }
 
 TEST_F(PersonalityCareer, HistoryAndBondsDropTheOldestPastTheirLimits) {
@@ -148,14 +158,14 @@ TEST_F(PersonalityCareer, HistoryAndBondsDropTheOldestPastTheirLimits) {
         g_career.year = 2000 + k;
         g_career.personalityEvent(r, clubs[1], PEV_VOICE, "Texte " + std::to_string(k));
     }
-    ASSERT_EQ((int)r.events.size(), PERSONALITY_MAX_EVENTS);
-    EXPECT_STREQ(r.events[0].text, "Texte 1");
+    ASSERT_EQ((int)history(r).size(), PERSONALITY_MAX_EVENTS);
+    EXPECT_STREQ(history(r)[0].text, "Texte 1");
     std::vector<int> extra;
     while ((int)extra.size() < PERSONALITY_MAX_BONDS) extra.push_back(team("FRA", 2));
     for (int t : extra) g_career.personalityRelation(r, t);
-    ASSERT_EQ((int)r.relations.size(), PERSONALITY_MAX_BONDS);
-    EXPECT_EQ(r.relations[0].club, extra[0]);
-    EXPECT_EQ(r.relations.back().club, extra.back());
+    ASSERT_EQ((int)bonds(r).size(), PERSONALITY_MAX_BONDS);
+    EXPECT_EQ(bonds(r)[0]->club, extra[0]);
+    EXPECT_EQ(bonds(r).back()->club, extra.back());
 }
 
 // A player of another club with a stored record and these traits.
@@ -360,8 +370,8 @@ TEST_F(PersonalityHooks, DecisionsHurtOnceAMonthByTheirKind) {
         r.traits.professionalism = c.professionalism, r.traits.sensitivity = c.sensitivity;
         g_career.personalityDecision(p, user, c.kind);
         EXPECT_EQ(p.morale, 50 - c.hurt);
-        EXPECT_EQ(r.relations[0].coachBond, 60 - c.hurt);
-        EXPECT_EQ(!r.events.empty(), c.event);
+        EXPECT_EQ(bonds(r)[0]->coachBond, 60 - c.hurt);
+        EXPECT_EQ(!history(r).empty(), c.event);
         g_career.personalityDecision(p, user, c.kind);   // the same month: nothing more
         EXPECT_EQ(p.morale, 50 - c.hurt);
     }
@@ -410,8 +420,7 @@ TEST_F(PersonalityHooks, AForeignerAdaptsAmongCompatriotsAndMentorsNeedTheRightP
     EXPECT_EQ(b.adaptation, 100);
     g_career.season.date += 4.2;
     g_career.personalityMonth(user);
-    EXPECT_EQ(std::count_if(r.events.begin(), r.events.end(), [](const PersonalityEvent& e) { return e.kind == PEV_ADAPTED; }),
-              1);
+    EXPECT_EQ(historyCount(r, PEV_ADAPTED), 1);
 
     Team& t = club();
     std::string message;
