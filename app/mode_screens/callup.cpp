@@ -26,7 +26,6 @@ constexpr int ROW_H = 13;
 constexpr int SENIOR_LIMIT = 26;
 constexpr int YOUTH_LIMIT = 23;
 constexpr int POS_UNKNOWN = 4;
-constexpr Color RULE_GOLD{240, 200, 60, 120};
 
 void toast(const std::string& text) {
     g_toast = text;
@@ -44,12 +43,6 @@ bool called(int32_t id) {
 std::string holderName(int team) {
     if (team < 0 || !g_world.validTeam(team)) return "Championnat local";
     return g_world.teams[team].name;
-}
-
-void heading(const std::string& text, int x, int y, int ruleEnd) {
-    drawTextPx(text, x, y, 10, C_HI);
-    const int start = x + textWidth(text, 10) + 4;
-    if (ruleEnd > start) DrawRectangle(start, y + 5, ruleEnd - start, 1, RULE_GOLD);
 }
 
 int overAgeCalls() {
@@ -167,7 +160,7 @@ void screenCallup() {
     const bool ok = IN.ok;
     if (enter) IN.ok = false;
 
-    heading(fmt("JOUEURS SÉLECTIONNABLES (%d)", (int)filtered.size()), 10, 48, 336);
+    drawSection(8, 48, 330, fmt("JOUEURS SÉLECTIONNABLES (%d)", (int)filtered.size()));
     const int poolHit = listRun(
         g_callPoolLW, (int)filtered.size(), 8, 60, 330, ROWS, ROW_H,
         [&](int i, int x, int y, bool selected) {
@@ -185,9 +178,9 @@ void screenCallup() {
         },
         g_callCol == 0);
 
-    heading(fmt("SÉLECTION (%d/%d)  G%d D%d M%d A%d", (int)g_career.coachCalls.size(), limit, counts[0], counts[1],
-                counts[2], counts[3]),
-            348, 48, 630);
+    drawSection(346, 48, 286,
+                fmt("SÉLECTION (%d/%d)  G%d D%d M%d A%d", (int)g_career.coachCalls.size(), limit, counts[0], counts[1],
+                    counts[2], counts[3]));
     const int selHit = listRun(
         g_callSelLW, (int)order.size(), 346, 60, 286, ROWS, ROW_H,
         [&](int i, int x, int y, bool selected) {

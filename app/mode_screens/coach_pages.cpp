@@ -6,6 +6,8 @@
 #include "app/autosave.h"
 #include "app/career_screens/hub.h"
 #include "app/career_screens/tournament_end.h"
+#include "app/mode_screens/callup.h"
+#include "app/mode_screens/intl_screen.h"
 #include "app/openers.h"
 #include "app/screen_frame.h"
 #include "app/screens.h"
@@ -27,7 +29,6 @@ namespace {
 constexpr int MAX_HOSTS = 3;
 constexpr int CALENDAR_AHEAD = 3;
 constexpr size_t RECORD_ROWS = 12;
-constexpr Color RULE_GOLD{240, 200, 60, 120};
 constexpr Color BAR_NOW{90, 80, 30, 255};
 constexpr Color BAR_OTHER{44, 72, 124, 255};
 
@@ -45,23 +46,10 @@ std::string joinNations(const std::vector<int32_t>& nations, const char* sep) {
 std::string teamNameOf(int team) { return g_world.validTeam(team) ? g_world.teams[team].name : std::string("?"); }
 
 // A gold heading at x 10 with its rule to x 630.
-void section(int y, const std::string& text) {
-    drawTextPx(text, 10, y, 10, C_HI);
-    const int start = 10 + textWidth(text, 10) + 4;
-    if (start < 630) DrawRectangle(start, y + 5, 630 - start, 1, RULE_GOLD);
-}
+void section(int y, const std::string& text) { drawSection(8, y, 624, text); }
 
-int hostConf(int type) {
-    switch (type) {
-        case 1: case 8: case 9: case 10: return CONF_UEFA;
-        case 2: return CONF_CAF;
-        case 3: return CONF_CONMEBOL;
-        case 4: return CONF_AFC;
-        case 5: return CONF_CONCACAF;
-        case 6: return CONF_OFC;
-        default: return -1;
-    }
-}
+// The women's Euro takes its hosts anywhere; the other types as the set-up does.
+int hostConf(int type) { return type == 12 ? -1 : intlTypeConf(type); }
 
 // The next campaign, false when the plan has none.
 bool nextCampaign(CoachCampaign& next) {
@@ -98,7 +86,9 @@ std::vector<CalendarRow> calendarRows() {
         CalendarRow row;
         row.campaign = i;
         const CoachCampaign& cp = plan[i];
-        row.title = fmt("%s %d", cp.type >= 0 && cp.type < NUM_INTL_TYPES ? INTL_NAMES[cp.type] : "?", (int)cp.year);
+        row.name = cp.type >= 0 && cp.type < NUM_INTL_TYPES ? INTL_NAMES[cp.type] : "?";
+        row.year = cp.year;
+        row.title = fmt("%s %d", row.name.c_str(), row.year);
         const std::vector<int32_t> hosts = i == c       ? g_career.intlHosts
                                            : i == c + 1 ? g_career.coachNextHosts
                                                         : g_career.campaignHosts(cp);
@@ -157,7 +147,9 @@ void screenHosts() {
     for (const CalendarRow& row : calendarRows()) {
         const bool now = row.campaign == c;
         DrawRectangle(8, y, 624, 11, now ? BAR_NOW : BAR_OTHER);
-        drawTextPx(row.title, 12, y, 10, now ? C_HI : C_TXT);
+        // The name and the year apart, so that the name is translated alone.
+        drawTextPx(row.name, 12, y, 10, now ? C_HI : C_TXT);
+        drawTextPx(fmt("%d", row.year), 12 + textWidth(row.name, 10) + 4, y, 10, now ? C_HI : C_TXT);
         drawTextPx(fitText(row.hosts, 300, 10), 200, y, 10, C_TXT);
         drawTextPx(row.status, 626 - textWidth(row.status, 10), y, 10, C_DIM);
         y += 12;
@@ -196,18 +188,14 @@ std::vector<RecordRow> recordRows() {
     const std::vector<CoachCall>& calls = g_career.coachCalls;
     std::vector<int> order(calls.size());
     for (size_t i = 0; i < calls.size(); ++i) order[i] = (int)i;
-    const auto score = [&](int i) {
-        const int caps = (int16_t)(calls[i].stats & 0xFFFF);
-        const int goals = (int16_t)((uint32_t)calls[i].stats >> 16);
-        return caps * 100 + goals;
-    };
+    const auto score = [&](int i) { return callCaps(calls[i]) * 100 + callGoals(calls[i]); };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return score(a) > score(b); });
     std::vector<RecordRow> rows;
     for (int i : order) {
         if (rows.size() >= RECORD_ROWS) break;
         const Player* p = coachFind(calls[i]);
-        const int caps = (int16_t)(calls[i].stats & 0xFFFF);
-        const int goals = (int16_t)((uint32_t)calls[i].stats >> 16);
+        const int caps = callCaps(calls[i]);
+        const int goals = callGoals(calls[i]);
         rows.push_back({p ? p->name : std::string("?"),
                         fmt("%d sélection%s, %d but%s", caps, caps >= 2 ? "s" : "", goals, goals >= 2 ? "s" : "")});
     }

@@ -11,6 +11,8 @@
 struct CalendarRow {
     int campaign = 0;          // index in the plan
     std::string title;         // "Euro 2028"
+    std::string name;          // the tournament's name alone, "Euro"
+    int year = 0;
     std::string hosts;         // the hosts joined by ", ", "-" none
     std::string status;        // "terminée", "EN COURS", "organisateur désigné", "attribution à venir"
 };
