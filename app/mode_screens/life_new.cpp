@@ -38,6 +38,20 @@ constexpr int PICK_CAREER_CLUB = 2;
 constexpr int LIFE_START_YEAR = 2026;
 constexpr int NUMBER_START[4] = {16, 4, 8, 9};   // first shirt number tried, by general position
 
+// The ratings a new player draws, in order, with their offsets, by general
+// position; an outfield player's goalkeeping is fixed (12 a forward, else 15).
+struct RatingDraw {
+    uint8_t Player::*field;
+    int offset;
+};
+const std::vector<RatingDraw> RATING_DRAWS[4] = {
+    {{&Player::goalkeeping, 7}, {&Player::pace, -11}, {&Player::shooting, -23}, {&Player::passing, -8},
+     {&Player::tackling, -18}},
+    {{&Player::tackling, 5}, {&Player::pace, -3}, {&Player::passing, -5}, {&Player::shooting, -15}},
+    {{&Player::passing, 5}, {&Player::pace, -3}, {&Player::shooting, -5}, {&Player::tackling, -5}},
+    {{&Player::shooting, 5}, {&Player::pace, 2}, {&Player::passing, -6}, {&Player::tackling, -18}},
+};
+
 int wrapped(int v, int n) { return ((v % n) + n) % n; }
 
 void toastFor(const std::string& text) {
@@ -134,36 +148,9 @@ Player lifeRatedPlayer(const Player& form, int clubStatus, Rng& rng) {
     int base = age < 18 ? 48 : age < 20 ? 53 : age < 23 ? 58 : 62;
     if (clubStatus != 0) base -= 3;
     auto rate = [&](uint8_t& field, int offset) { field = (uint8_t)std::clamp(base + (int)(rng.next() % 7) + offset, 1, 99); };
-    switch (p.pos % 4) {
-        case 0:
-            rate(p.goalkeeping, 7);
-            rate(p.pace, -11);
-            rate(p.shooting, -23);
-            rate(p.passing, -8);
-            rate(p.tackling, -18);
-            break;
-        case 1:
-            rate(p.tackling, 5);
-            rate(p.pace, -3);
-            rate(p.passing, -5);
-            rate(p.shooting, -15);
-            p.goalkeeping = 15;
-            break;
-        case 2:
-            rate(p.passing, 5);
-            rate(p.pace, -3);
-            rate(p.shooting, -5);
-            rate(p.tackling, -5);
-            p.goalkeeping = 15;
-            break;
-        default:
-            rate(p.shooting, 5);
-            rate(p.pace, 2);
-            rate(p.passing, -6);
-            rate(p.tackling, -18);
-            p.goalkeeping = 12;
-            break;
-    }
+    const int pos = p.pos % 4;
+    for (const RatingDraw& draw : RATING_DRAWS[pos]) rate(p.*draw.field, draw.offset);
+    if (pos != 0) p.goalkeeping = pos == 3 ? 12 : 15;
     rate(p.stamina, 1);
     const int top = age < 18 ? 82 : age <= 20 ? 78 : age <= 24 ? 72 : 66;
     p.potential = (uint8_t)std::clamp(top + (int)(rng.next() % 6) - 2, 0, 99);
@@ -192,7 +179,7 @@ void screenLifeNew() {
     }
     const int chosen = listRun(
         g_lifeLW, LIFE_ROWS, 170, 50, 300, LIFE_ROWS, 20,
-        [](int i, int x, int y, bool selected) { drawTextPx(lifeRowText(i), x + 6, y + 4, 10, selected ? BLACK : C_TXT); },
+        [](int i, int x, int y, bool selected) { drawTextPx(lifeRowText(i), x + 6, y + 5, 10, selected ? BLACK : C_TXT); },
         !typing);
     Kit kit;
     kit.shirt = 0x632A1B;

@@ -105,6 +105,7 @@ TEST_F(LifeNewTest, TheFormStopsWrapsAndKeepsATypedName) {
     tap(KEY_ENTER);
     EXPECT_TRUE(g_lifeNew.female);
     EXPECT_EQ(g_lifeNew.name, "Lo") << "a typed name stays";
+    for (int i = 0; i < 20; ++i) frame();
     save("life_new");
 
     // An empty name is refused with a toast.
