@@ -52,12 +52,15 @@
 #include "app/matchday/train_mode.h"
 #include "app/matchday/tunnel.h"
 #include "app/media/article_page.h"
+#include "app/mode_screens/bribe_screen.h"
 #include "app/mode_screens/callup.h"
 #include "app/mode_screens/career_opt.h"
 #include "app/mode_screens/coach_pages.h"
 #include "app/mode_screens/custom_comp.h"
 #include "app/mode_screens/intl_screen.h"
 #include "app/mode_screens/league_mode.h"
+#include "app/mode_screens/life_new.h"
+#include "app/mode_screens/life_screen.h"
 #include "app/mode_screens/managers_screen.h"
 #include "app/media/draw_ceremony.h"
 #include "app/media/tv_screens.h"
@@ -133,9 +136,9 @@ ScreenEntry g_screens[] = {
     {"", nullptr, nullptr, true, true},  // 61: names no screen
     {"screenKits", screenKits, nullptr, true, true},  // 62
     {"screenSplash", nullptr, screenSplash, false, true},  // 63
-    {"screenLifeNew", placeholderRun<64>, nullptr, true, true},  // 64
-    {"screenLife", placeholderRun<65>, nullptr, true, true},  // 65
-    {"screenBribe", placeholderRun<66>, nullptr, true, true},  // 66
+    {"screenLifeNew", screenLifeNew, nullptr, true, true},  // 64
+    {"screenLife", screenLife, nullptr, true, true},  // 65
+    {"screenBribe", screenBribe, nullptr, true, true},  // 66
     {"screenSeasonStart", screenSeasonStart, nullptr, true, true},  // 67
     {"screenCompArch", screenCompArch, nullptr, true, true},  // 68
     {"screenLegends", screenLegends, nullptr, true, true},  // 69
