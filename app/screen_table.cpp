@@ -52,9 +52,15 @@
 #include "app/matchday/train_mode.h"
 #include "app/matchday/tunnel.h"
 #include "app/media/article_page.h"
+#include "app/mode_screens/bribe_screen.h"
+#include "app/mode_screens/callup.h"
 #include "app/mode_screens/career_opt.h"
+#include "app/mode_screens/coach_pages.h"
 #include "app/mode_screens/custom_comp.h"
+#include "app/mode_screens/intl_screen.h"
 #include "app/mode_screens/league_mode.h"
+#include "app/mode_screens/life_new.h"
+#include "app/mode_screens/life_screen.h"
 #include "app/mode_screens/managers_screen.h"
 #include "app/media/draw_ceremony.h"
 #include "app/media/tv_screens.h"
@@ -71,7 +77,7 @@ ScreenEntry g_screens[] = {
     {"screenSetup", screenSetup, nullptr, true, false},  // 2
     {"screenMatch", nullptr, screenMatch, true, false},  // 3
     {"screenPost", screenPost, nullptr, true, true},  // 4
-    {"screenIntl", placeholderRun<5>, nullptr, true, true},  // 5
+    {"screenIntl", screenIntl, nullptr, true, true},  // 5
     {"screenHub", screenHub, nullptr, true, true},  // 6
     {"screenComps", screenComps, nullptr, true, true},  // 7
     {"screenCompView", screenCompView, nullptr, true, true},  // 8
@@ -123,19 +129,19 @@ ScreenEntry g_screens[] = {
     {"screenTactics", screenTactics, nullptr, true, true},  // 54
     {"screenEditDb", screenEditDb, nullptr, true, true},  // 55
     {"screenMatchday", screenMatchday, nullptr, true, true},  // 56
-    {"screenCallup", placeholderRun<57>, nullptr, true, true},  // 57
-    {"screenHosts", placeholderRun<58>, nullptr, true, true},  // 58
-    {"screenCoachLog", placeholderRun<59>, nullptr, true, true},  // 59
-    {"screenCoachJobs", placeholderRun<60>, nullptr, true, true},  // 60
+    {"screenCallup", screenCallup, nullptr, true, true},  // 57
+    {"screenHosts", screenHosts, nullptr, true, true},  // 58
+    {"screenCoachLog", screenCoachLog, nullptr, true, true},  // 59
+    {"screenCoachJobs", screenCoachJobs, nullptr, true, true},  // 60
     {"", nullptr, nullptr, true, true},  // 61: names no screen
     {"screenKits", screenKits, nullptr, true, true},  // 62
     {"screenSplash", nullptr, screenSplash, false, true},  // 63
-    {"screenLifeNew", placeholderRun<64>, nullptr, true, true},  // 64
-    {"screenLife", placeholderRun<65>, nullptr, true, true},  // 65
-    {"screenBribe", placeholderRun<66>, nullptr, true, true},  // 66
+    {"screenLifeNew", screenLifeNew, nullptr, true, true},  // 64
+    {"screenLife", screenLife, nullptr, true, true},  // 65
+    {"screenBribe", screenBribe, nullptr, true, true},  // 66
     {"screenSeasonStart", screenSeasonStart, nullptr, true, true},  // 67
     {"screenCompArch", screenCompArch, nullptr, true, true},  // 68
-    {"screenLegends", placeholderRun<69>, nullptr, true, true},  // 69
+    {"screenLegends", screenLegends, nullptr, true, true},  // 69
     {"screenAnthems", screenAnthems, nullptr, true, true},  // 70
     {"screenCompEdit", placeholderRun<71>, nullptr, true, true},  // 71
     {"screenBallon", screenBallon, nullptr, true, true},  // 72

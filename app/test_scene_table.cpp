@@ -57,10 +57,10 @@ TestScene g_testScenes[] = {
     {"contmatch", SCENE_OTHER_MODES, nullptr},  // 45
     {"hub", SCENE_CLUB_CAREER, nullptr},  // 46
     {"coach", SCENE_OTHER_MODES, nullptr},  // 47
-    {"callup", SCENE_OTHER_MODES, nullptr},  // 48
-    {"hosts", SCENE_OTHER_MODES, nullptr},  // 49
-    {"coachlog", SCENE_OTHER_MODES, nullptr},  // 50
-    {"coachend", SCENE_OTHER_MODES, nullptr},  // 51
+    {"callup", SCENE_OTHER_MODES, sceneCoachPage},  // 48
+    {"hosts", SCENE_OTHER_MODES, sceneCoachPage},  // 49
+    {"coachlog", SCENE_OTHER_MODES, sceneCoachPage},  // 50
+    {"coachend", SCENE_OTHER_MODES, sceneCoachPage},  // 51
     {"role-plan", SCENE_CLUB_SCREENS, sceneTactics},  // 52
     {"role-player", SCENE_CLUB_SCREENS, scenePlayerCard},  // 53
     {"simple-tactics", SCENE_CLUB_SCREENS, sceneTactics},  // 54
@@ -116,7 +116,7 @@ TestScene g_testScenes[] = {
     {"wtable", SCENE_OTHER_MODES, nullptr},  // 104
     {"wmatch", SCENE_OTHER_MODES, nullptr},  // 105
     {"wpick", SCENE_OTHER_MODES, nullptr},  // 106
-    {"legends", SCENE_OTHER_MODES, nullptr},  // 107
+    {"legends", SCENE_OTHER_MODES, sceneLegends},  // 107
     {"legend82", SCENE_OTHER_MODES, nullptr},  // 108
     {"hub-menu", SCENE_CLUB_CAREER, nullptr},  // 109
     {"personality-amateur", SCENE_PERSONALITY, scenePersonality},  // 110
@@ -208,7 +208,7 @@ TestScene g_testScenes[] = {
     {"eurospots", SCENE_CLUB_SCREENS, nullptr},  // 196
     {"compsreg", SCENE_CLUB_SCREENS, nullptr},  // 197
     {"compsdist", SCENE_CLUB_SCREENS, nullptr},  // 198
-    {"coachpick", SCENE_OTHER_MODES, nullptr},  // 199
+    {"coachpick", SCENE_OTHER_MODES, sceneCoachPick},  // 199
     {"comps2", SCENE_CLUB_SCREENS, nullptr},  // 200
     {"rules2", SCENE_CLUB_SCREENS, nullptr},  // 201
     {"rulesucl", SCENE_CLUB_SCREENS, nullptr},  // 202

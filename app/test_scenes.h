@@ -33,6 +33,11 @@ void sceneEditor(const std::string& name);        // "editor": a new club
 void sceneCompEdit(const std::string& name);      // "compedit"; VRLX_PYR, VRLX_CEMODE
 void sceneAnthems(const std::string& name);       // "anthems"; VRLX_SEL names a nation
 
+// National-team screens (app/test_scenes_nations.cpp) -------------------------------
+void sceneLegends(const std::string& name);       // "legends": the legends editions
+void sceneCoachPage(const std::string& name);     // "callup", "hosts", "coachlog", "coachend" (a coach of France)
+void sceneCoachPick(const std::string& name);     // "coachpick": the eligible nations, France chosen
+
 // Friendly matches at a chosen moment, set pieces, shoot-outs and drills
 // (app/test_scenes_match.cpp) -------------------------------------------------------
 struct Match;

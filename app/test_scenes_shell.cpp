@@ -120,14 +120,7 @@ void sceneDeptPick(const std::string&) {
 void sceneEditor(const std::string&) { openClubEditor(-1, false, SCR_MAIN); }
 
 void sceneCompEdit(const std::string&) {
-    g_ceMode = 0;
-    g_ceLW = ListW{};
-    g_ceLW2 = ListW{};
-    g_cePyr = g_ceTier = g_cePool = -1;
-    g_ceTyping = 0;
-    g_ceRenameKind = 0;
-    g_textMode = false;
-    g_screen = SCR_COMP_EDIT;
+    openCompEditor();
     if (!paramSet(P_PYR)) return;
     std::string key = paramText(P_PYR, "");
     for (int i = 0; i < (int)g_basePyramids.size(); ++i) {

@@ -18,6 +18,7 @@
 #include "app/matchday/setup.h"
 #include "app/media/press.h"
 #include "app/openers.h"
+#include "app/mode_screens/life_screen.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
 #include "app/shell_screens.h"
@@ -251,7 +252,10 @@ void runHubAction(int action) {
         case HUB_CALLUP: openCallup(); break;
         case HUB_HOSTS: g_screen = SCR_HOSTS; break;
         case HUB_COACH_LOG: g_screen = SCR_COACH_LOG; break;
-        case HUB_LIFE: g_screen = SCR_LIFE; break;
+        case HUB_LIFE:
+            g_lifeTab = 0;
+            g_screen = SCR_LIFE;
+            break;
         case HUB_BRIBE: g_screen = SCR_BRIBE; break;
         case HUB_MY_CARD: openMyCard(); break;
         case HUB_ARCHIVES:

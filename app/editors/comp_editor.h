@@ -12,3 +12,6 @@ extern int g_ceTier;        // division selected, -1 none
 extern int g_cePool;        // pool selected, -1 none
 extern int g_ceTyping;      // field being typed into, 0 none
 extern int g_ceRenameKind;  // what a rename applies to, 0 none
+
+// Opens the editor on its list of pyramids, nothing selected or typed.
+void openCompEditor();

@@ -125,16 +125,7 @@ void editMenuOpen(int entry) {
         case 2: openPick(CLUB_EDIT_PICK); break;
         case 3: openEditDbFwd(); break;
         case 4: g_screen = SCR_MANAGERS; break;
-        case 5:
-            g_ceMode = 0;
-            g_ceLW = ListW{};
-            g_ceLW2 = ListW{};
-            g_cePyr = g_ceTier = g_cePool = -1;
-            g_ceTyping = 0;
-            g_ceRenameKind = 0;
-            g_textMode = false;
-            g_screen = SCR_COMP_EDIT;
-            break;
+        case 5: openCompEditor(); break;
         case 6: g_screen = SCR_SPONSORS; break;
         case 7: openAnthems(); break;
         case 8:

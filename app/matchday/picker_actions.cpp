@@ -12,6 +12,7 @@
 #include "app/matchday/train_mode.h"
 #include "app/mode_screens/career_opt.h"
 #include "app/mode_screens/custom_comp.h"
+#include "app/mode_screens/intl_screen.h"
 #include "app/mode_screens/intl_setup.h"
 #include "app/mode_screens/life_new.h"
 #include "app/mode_screens/sporting_new.h"
@@ -216,7 +217,7 @@ void startTournament() {
     g_career.newInternational(g_intlType, g_intlQual, g_intlSel, 0, g_intlHosts, g_intlFormat);
     beginCareer();
     g_hubNotice = fmt("%s %d", intlName(g_intlType), g_career.year);
-    g_hubNotice += g_intlQual && g_intlType != 3 ? " - début des qualifications" : " - phase finale";
+    g_hubNotice += g_intlQual && !intlFinalOnly(g_intlType) ? " - début des qualifications" : " - phase finale";
     openHub();
 }
 

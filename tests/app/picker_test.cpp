@@ -269,12 +269,20 @@ TEST_F(PickerTest, PlayerLifeClub) {
     pickActivate(it);
     EXPECT_EQ(g_toast, "Une joueuse évolue dans un club féminin (Football féminin)");
     g_toast.clear();
-    it.team = men;
-    pickActivate(it);
-    EXPECT_TRUE(g_toast.empty());
     // Back at the root returns to the player-life form.
     pickBack();
     EXPECT_EQ(g_screen, SCR_LIFE_NEW);
+    // A men's club with a section starts the woman's career at the section.
+    openPick(2);
+    it.team = men;
+    pickActivate(it);
+    EXPECT_TRUE(g_toast.empty());
+    EXPECT_FALSE(g_lifePick);
+    EXPECT_EQ(g_screen, SCR_HUB);
+    int side = -1;
+    ASSERT_NE(g_career.lifePlayer(&side), nullptr);
+    EXPECT_EQ(side, section);
+    EXPECT_EQ(g_career.userTeam, section);
     // A club career's club goes on to the career options.
     g_lifePick = false;
     openPick(2);
