@@ -10,6 +10,7 @@
 
 #include "career/career.h"
 #include "career/save/raw_save.h"
+#include "club/extensions/personality.h"
 #include "competition/season.h"
 #include "tests/support/world_season.h"
 #include "world/rng.h"
@@ -30,6 +31,8 @@ struct PlayedCareer {
     std::string path;
     size_t rawBytes = 0;
     size_t heapBytes = 0;  // in use once the last season has changed over, mapped blocks included
+    size_t personalityBytes = 0;     // of that, the personalities' records
+    size_t personalityRecords = 0;
 
     explicit PlayedCareer(int seasons) {
         g_world = World();
@@ -46,6 +49,8 @@ struct PlayedCareer {
         if (seasons > 1) g_career.endSeason();
         const struct mallinfo2 heap = mallinfo2();
         heapBytes = heap.uordblks + heap.hblkhd;
+        personalityBytes = personalityHeapBytes(g_career.personality);
+        personalityRecords = g_career.personality.players.size();
         dir = (std::filesystem::temp_directory_path() / ("zorvane-career-save-bench-" + std::to_string(seasons)))
                   .string();
         std::filesystem::create_directories(dir);
@@ -96,11 +101,16 @@ static void BM_CareerLoad(benchmark::State& state) {
     reportSizes(state, career);
 }
 
-// The heap after five seasons and their changes, in MiB: the time shown is the
+// The heap after five seasons and their changes, in MiB, with the
+// personalities' share against its 75 MB budget: the time shown is the
 // playing's, once.
 static void BM_CareerFiveSeasonHeap(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(played(5).heapBytes);
-    state.counters["heap_MiB"] = (double)played(5).heapBytes / 1048576.0;
+    const PlayedCareer& career = played(5);
+    state.counters["heap_MiB"] = (double)career.heapBytes / 1048576.0;
+    state.counters["personality_MB"] = (double)career.personalityBytes / 1e6;
+    state.counters["personality_budget_MB"] = 75;
+    state.counters["personality_records"] = (double)career.personalityRecords;
 }
 
 // By career length, so that each career is played once.
