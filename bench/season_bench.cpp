@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "bench/support/kept_globals.h"
 #include "career/career.h"
@@ -52,7 +54,10 @@ static void runWorldSeason(benchmark::State& state, bool squadsReady) {
 static void BM_WorldSeason(benchmark::State& state) {
     runWorldSeason(state, true);
 }
-BENCHMARK(BM_WorldSeason)->Unit(benchmark::kMillisecond)->Iterations(1);
+// A season is one long run: on a busy machine the others only ever add to it,
+// so with repetitions the fastest run is the figure to compare.
+static double fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
+BENCHMARK(BM_WorldSeason)->Unit(benchmark::kMillisecond)->Iterations(1)->ComputeStatistics("min", fastest);
 
 // The same season with the club museums' hooks switched off: the difference
 // from BM_WorldSeason is the museums' share.
@@ -61,7 +66,7 @@ static void BM_WorldSeasonWithoutMuseum(benchmark::State& state) {
     runWorldSeason(state, true);
     g_museumHooksOn = true;
 }
-BENCHMARK(BM_WorldSeasonWithoutMuseum)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WorldSeasonWithoutMuseum)->Unit(benchmark::kMillisecond)->Iterations(1)->ComputeStatistics("min", fastest);
 
 // The same season with the personality layer switched off: the difference
 // from BM_WorldSeason is the personalities' share.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "world/text.h"
 
@@ -37,7 +38,8 @@ bool readEditLine(std::FILE* in, size_t limit, std::string& line, bool& tooLong)
     tooLong = false;
     int c = 0;
     bool any = false;
-    while ((c = std::fgetc(in)) != EOF) {
+    // The file is this thread's alone: the unlocked read spares a lock per byte.
+    while ((c = getc_unlocked(in)) != EOF) {
         any = true;
         if (c == '\n') break;
         if (line.size() <= limit) line.push_back(static_cast<char>(c));

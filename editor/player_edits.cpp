@@ -74,11 +74,13 @@ std::string readPLine(const std::vector<std::string>& f) {
     PlayerEditRec rec;
     rec.club = editText(f[1]);
     rec.slot = (int32_t)*slot;
+    rec.values.reserve(f.size() - 3);
     for (size_t i = 3; i < f.size(); ++i) {
         const int value = (int)(i - 3);
-        if (value < RECORD_VALUES && !textValue(value) && !editInt(f[i]))
-            return fmt("value %d \"%s\" is no number", value + 1, f[i].c_str());
-        rec.values.push_back(editText(f[i]));
+        const bool number = value < RECORD_VALUES && !textValue(value);
+        if (number && !editInt(f[i])) return fmt("value %d \"%s\" is no number", value + 1, f[i].c_str());
+        // A number is plain ASCII: only the texts need their bytes checked.
+        rec.values.push_back(number ? f[i] : editText(f[i]));
     }
     g_pedits.push_back(std::move(rec));
     return {};

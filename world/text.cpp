@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 std::string fmt(const char* format, ...) {
     char buf[1024];
@@ -129,17 +130,17 @@ std::string sanitize(const char* text) {
 
 std::vector<std::string> splitOn(const char* text, char sep) {
     std::vector<std::string> fields;
-    std::string cur;
-    for (const char* p = text ? text : ""; *p; ++p) {
-        if (*p == sep) {
-            fields.push_back(cur);
-            cur.clear();
-        } else {
-            cur += *p;
+    const char* p = text ? text : "";
+    if (sep == '\0') return {std::string(p)};
+    for (;;) {
+        const char* end = std::strchr(p, sep);
+        if (!end) {
+            fields.emplace_back(p);
+            return fields;
         }
+        fields.emplace_back(p, (size_t)(end - p));
+        p = end + 1;
     }
-    fields.push_back(cur);
-    return fields;
 }
 
 std::vector<std::string> splitWords(const char* text) {

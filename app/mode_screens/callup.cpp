@@ -135,11 +135,14 @@ void screenCallup() {
     const int coached = g_career.coachTeam();
     drawBackground("Convocations - " + (g_world.validTeam(coached) ? g_world.teams[coached].name : std::string()));
 
-    for (int k = 0; k < FILTERS; ++k) {
-        if (button(8 + 64 * k, 32, 60, 13, FILTER_NAMES[k], g_callFilter == k, true)) {
+    // Each filter as wide as its translated name needs, 60 pixels at least.
+    for (int k = 0, x = 8; k < FILTERS; ++k) {
+        const int w = std::max(60, textWidth(FILTER_NAMES[k], 10) + 8);
+        if (button(x, 32, w, 13, FILTER_NAMES[k], g_callFilter == k, true)) {
             g_callFilter = k;
             resetPool();
         }
+        x += w + 4;
     }
     if (IN.pageUp || IN.pageDown) {
         g_callFilter = (g_callFilter + (IN.pageUp ? FILTERS - 1 : 1)) % FILTERS;

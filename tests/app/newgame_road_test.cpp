@@ -7,8 +7,6 @@
 // hub's "Menu principal". Pictures: build/test-output/road_newgame_NN_<screen>.png.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <functional>
 #include <string>
 
 #include "app/career_screens/hub.h"
@@ -22,65 +20,28 @@
 #include "app/mode_screens/league_mode.h"
 #include "app/screens.h"
 #include "app/shell_screens.h"
-#include "tests/app/club_road_fixture.h"
+#include "tests/app/menu_road_fixture.h"
 #include "tests/app/mode_screens_state.h"
 #include "tests/app/picker_fixture.h"
 
 namespace {
 
-class NewGameRoad : public ClubRoadTest {
+class NewGameRoad : public MenuRoadTest {
 protected:
-    int shot = 0;
-
     void SetUp() override {
-        ClubRoadTest::SetUp();
+        MenuRoadTest::SetUp();
         resetManagersState();
         resetCustomCompState();
         g_optMode = 2;
         g_optBudget = 1;
         g_optRules = Career::Opts();
-        resetPickerState();
     }
     void TearDown() override {
         resetManagersState();
         resetCustomCompState();
-        resetPickerState();
-        g_mainSub = 0;
-        g_mainLW = ListW{};
-        ClubRoadTest::TearDown();
+        MenuRoadTest::TearDown();
     }
-    void picture() {
-        const ScreenEntry* e = screenEntry(g_screen);
-        const std::string name = e && e->name[0] ? e->name : "screen" + std::to_string(g_screen);
-        char num[16];
-        std::snprintf(num, sizeof num, "%02d", ++shot);
-        save(("road_newgame_" + std::string(num) + "_" + name).c_str());
-    }
-    // Arrow taps until the list's highlighted row is `row`.
-    void highlight(ListW& list, int row) {
-        for (int i = 0; i < 200 && list.sel != row; ++i) tap(list.sel < row ? KEY_DOWN : KEY_UP);
-        ASSERT_EQ(list.sel, row);
-    }
-    // The main menu's row `row` of submenu `sub` (0 the root), confirmed.
-    void mainMenu(int sub, int row) {
-        ASSERT_EQ(g_screen, SCR_MAIN);
-        if (g_mainSub != 0) tap(KEY_ESCAPE);
-        ASSERT_EQ(g_mainSub, 0);
-        if (sub != 0) {
-            ASSERT_NO_FATAL_FAILURE(highlight(g_mainLW, sub));
-            tap(KEY_ENTER);
-            ASSERT_EQ(g_mainSub, sub);
-        }
-        ASSERT_NO_FATAL_FAILURE(highlight(g_mainLW, row));
-        tap(KEY_ENTER);
-    }
-    // The first row of the picker's level that `match` accepts, confirmed.
-    void pickRow(const std::function<bool(const Item&)>& match) {
-        const int row = pickerRow(match);
-        ASSERT_GE(row, 0);
-        ASSERT_NO_FATAL_FAILURE(highlight(g_stack.back().list, row));
-        tap(KEY_ENTER);
-    }
+    void picture() { MenuRoadTest::picture("road_newgame"); }
     // The custom competition's row `id`, highlighted.
     void customRow(int id) {
         const std::vector<CustomRow> rows = customRows();
@@ -93,23 +54,9 @@ protected:
     }
     // The hub after its first advance, then back to the main menu through it.
     void hubThenMainMenu() {
-        // The pages before the hub and those its first advance opens (the
-        // season's start, a draw), each passed with OK.
-        for (int i = 0; i < 300 && (g_screen != SCR_HUB || g_needAdvance); ++i) {
-            if (g_screen == SCR_HUB) frame();
-            else tap(KEY_ENTER);
-        }
-        ASSERT_EQ(g_screen, SCR_HUB);
-        ASSERT_FALSE(g_needAdvance);
-        frame();
+        ASSERT_NO_FATAL_FAILURE(reachHub());
         picture();
-        ASSERT_NO_FATAL_FAILURE(hubEntry("Menu principal"));
-        for (int i = 0; i < 30; ++i) frame();   // the question takes keys
-        ASSERT_TRUE(g_confirm.active);
-        tap(KEY_LEFT);
-        tap(KEY_ENTER);   // "Oui"
-        ASSERT_EQ(g_screen, SCR_MAIN);
-        EXPECT_FALSE(g_careerActive);
+        ASSERT_NO_FATAL_FAILURE(hubToMainMenu());
     }
 };
 
