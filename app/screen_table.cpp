@@ -62,6 +62,7 @@
 #include "app/mode_screens/life_new.h"
 #include "app/mode_screens/life_screen.h"
 #include "app/mode_screens/managers_screen.h"
+#include "app/mode_screens/museum_screen.h"
 #include "app/media/draw_ceremony.h"
 #include "app/media/tv_screens.h"
 #include "app/placeholder_screens.h"
@@ -148,7 +149,7 @@ ScreenEntry g_screens[] = {
     {"screenSeasonAwards", screenSeasonAwards, nullptr, true, true},  // 73
     {"screenTeamPlans", screenTeamPlans, nullptr, true, true},  // 74
     {"screenPoleScout", screenPoleScout, nullptr, true, true},  // 75
-    {"screenMuseum", placeholderRun<76>, nullptr, true, true},  // 76
+    {"screenMuseum", screenMuseum, nullptr, true, true},  // 76
     {"screenDirector", placeholderRun<77>, nullptr, true, true},  // 77
     {"screenSportingNew", placeholderRun<78>, nullptr, true, true},  // 78
     {"screenSporting", placeholderRun<79>, nullptr, true, true},  // 79
