@@ -145,10 +145,10 @@ TestScene g_testScenes[] = {
     {"director-negotiation", SCENE_DIRECTOR, nullptr},  // 133
     {"director-club", SCENE_DIRECTOR, nullptr},  // 134
     {"director-staff", SCENE_DIRECTOR, nullptr},  // 135
-    {"museum-empty", SCENE_MUSEUM, nullptr},  // 136
-    {"museum-detail", SCENE_MUSEUM, nullptr},  // 137
-    {"museum-filter", SCENE_MUSEUM, nullptr},  // 138
-    {"museum-switch", SCENE_MUSEUM, nullptr},  // 139
+    {"museum-empty", SCENE_MUSEUM, sceneMuseum},  // 136
+    {"museum-detail", SCENE_MUSEUM, sceneMuseum},  // 137
+    {"museum-filter", SCENE_MUSEUM, sceneMuseum},  // 138
+    {"museum-switch", SCENE_MUSEUM, sceneMuseum},  // 139
     {"about", SCENE_SHELL, sceneAbout},  // 140
     {"sponsors", SCENE_SHELL, sceneSponsors},  // 141
     {"managers", SCENE_SHELL, sceneManagers},  // 142
@@ -255,4 +255,5 @@ static_assert(std::size(g_testScenes) == TEST_SCENE_COUNT);
 SceneFn g_familyScenes[SCENE_FAMILY_COUNT] = {};
 
 // The families' default scenes, for names with a family's prefix that are not listed.
-static const bool g_familyDefaults = (g_familyScenes[SCENE_PERSONALITY] = scenePersonality, true);
+static const bool g_familyDefaults = (g_familyScenes[SCENE_PERSONALITY] = scenePersonality,
+                                      g_familyScenes[SCENE_MUSEUM] = sceneMuseum, true);

@@ -68,6 +68,12 @@ int trainingSceneTeam();
 // the card for three frames and end with status 11 when it does not follow.
 void scenePersonality(const std::string& name);
 
+// The club museum (app/test_scenes_museum.cpp): "museum-empty", "museum-detail",
+// "museum-filter", "museum-switch" and any other "museum" name; VRLX_MUSEUM_SAVE
+// (a career save read instead of a new career), VRLX_MUSEUM_PAGE, VRLX_MUSEUM_DEMO
+// (nine trophies added to the user's museum).
+void sceneMuseum(const std::string& name);
+
 // Club screens on a club career of a named club (app/test_scenes_club.cpp) --------
 void sceneCareerOpt(const std::string& name);  // "careeropt" (Brest), "copt" (the fourth club): the career options, no career
 void sceneClubParis(const std::string& name);   // "clubmenu", "staff", "reserves", "referees" (next fixture pending), "finance2"

@@ -1,0 +1,130 @@
+// The museum's test scenes on the real world: each runs 150 frames headless
+// without input in French and in English, stays on the museum and leaves
+// build/test-output/scene_<name>_<fr|en>.png; the English runs draw no French
+// text. The demo trophies fill seven slots of the case, the cups won twice
+// first.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "app/mode_screens/museum_screen.h"
+#include "app/test_harness.h"
+#include "career/career.h"
+#include "club/extensions/museum.h"
+#include "platform/localization.h"
+#include "tests/app/english_check.h"
+#include "tests/app/real_world_fixture.h"
+#include "tests/support/env_var.h"
+#include "world/rng.h"
+#include "world/world.h"
+
+namespace {
+
+using namespace english_check;
+
+struct MuseumScene {
+    const char* scene;
+    const char* lang;
+    bool demo;         // VRLX_MUSEUM_DEMO
+    const char* page;  // VRLX_MUSEUM_PAGE, null unset
+    int expectedPage;  // -1: the managers' page after a switch, the home page without one
+    std::function<void()> check;
+};
+
+void PrintTo(const MuseumScene& c, std::ostream* os) { *os << c.scene << "_" << c.lang; }
+
+void noCheck() {}
+
+void demoCase() {
+    const std::vector<MuseumGroup> groups = museumGroups(g_career.museums.at(g_career.userTeam));
+    ASSERT_EQ(groups.size(), 7u) << "seven slots";
+    EXPECT_EQ(groups[0].name, "Coupe de France");
+    EXPECT_EQ(groups[0].count, 2);
+    EXPECT_EQ(groups[1].name, "Ligue 1");
+    EXPECT_EQ(groups[1].count, 2);
+}
+
+void filtered() {
+    EXPECT_EQ(g_muYear, 2028);
+    EXPECT_EQ(g_muCategory, 1);
+}
+
+class MuseumScenes : public RealWorldShellTest, public ::testing::WithParamInterface<MuseumScene> {
+protected:
+    EnvVar demoVar{"VRLX_MUSEUM_DEMO", nullptr}, pageVar{"VRLX_MUSEUM_PAGE", nullptr}, saveVar{"VRLX_MUSEUM_SAVE", nullptr};
+
+    void TearDown() override {
+        g_muClub = -1;
+        g_muPage = g_muYear = g_muCategory = g_muComp = 0;
+        g_muDetail = -1;
+        g_muList = g_muText = ListW{};
+        RealWorldShellTest::TearDown();
+    }
+};
+
+TEST_P(MuseumScenes, RunsFor150FramesOnTheMuseum) {
+    const MuseumScene& c = GetParam();
+    g_world.build();
+    protectWorldNames(g_world);
+    g_rng = Rng(0xC0FFEE);
+    if (c.demo) setenv("VRLX_MUSEUM_DEMO", "1", 1);
+    if (c.page) setenv("VRLX_MUSEUM_PAGE", c.page, 1);
+    appTestStart(c.scene);
+    ASSERT_EQ(g_screen, SCR_MUSEUM);
+    ASSERT_TRUE(g_careerActive);
+    const int user = g_career.userTeam;
+    // The switch makes the first other museum's club the user's; with a
+    // single museum nothing changes.
+    const bool switched = c.expectedPage < 0 && user != g_world.firstClub;
+    if (c.expectedPage < 0 && !switched) {
+        EXPECT_EQ(g_career.museums.size(), 1u);
+    }
+    const int expectedPage = c.expectedPage >= 0 ? c.expectedPage : switched ? MU_MANAGERS : MU_HOME;
+    if (c.expectedPage >= 0 || !switched) {
+        EXPECT_EQ(g_muClub, user);
+    }
+    EXPECT_EQ(g_muPage, expectedPage);
+    c.check();
+    const bool english = std::string(c.lang) == "en";
+    if (english) {
+        ASSERT_TRUE(i18n::select("en", false));
+        if (g_englishWords.empty()) readEnglishWords();
+        learnNames();
+        learnCompetitionNames();
+        g_misses.clear();
+        i18n::setMissHook(recordMiss);
+    }
+    for (int f = 0; f < 150; ++f) frame();
+    EXPECT_EQ(g_screen, SCR_MUSEUM) << "no input: the scene stays on the museum";
+    EXPECT_EQ(g_muPage, expectedPage);
+    save((std::string("scene_") + c.scene + (c.demo ? "_demo_" : "_") + c.lang).c_str());
+    if (english) {
+        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
+    }
+}
+
+const MuseumScene SCENES[] = {
+    {"museum-empty", "fr", false, nullptr, MU_HOME, noCheck},
+    {"museum-empty", "en", false, nullptr, MU_HOME, noCheck},
+    {"museum-detail", "fr", false, "1", MU_SEASONS, [] { EXPECT_EQ(g_muDetail, 0); }},
+    {"museum-detail", "en", false, "1", MU_SEASONS, [] { EXPECT_EQ(g_muDetail, 0); }},
+    {"museum-filter", "fr", false, nullptr, MU_TIMELINE, filtered},
+    {"museum-filter", "en", false, nullptr, MU_TIMELINE, filtered},
+    {"museum-switch", "fr", false, nullptr, -1, noCheck},
+    {"museum-switch", "en", false, nullptr, -1, noCheck},
+    {"museum", "fr", true, nullptr, MU_HOME, demoCase},
+    {"museum", "en", true, "30", MU_SHIRTS, demoCase},
+};
+
+INSTANTIATE_TEST_SUITE_P(Museum, MuseumScenes, ::testing::ValuesIn(SCENES),
+                         [](const ::testing::TestParamInfo<MuseumScene>& info) {
+                             std::string name = info.param.scene;
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name + (info.param.demo ? "_demo_" : "_") + info.param.lang;
+                         });
+
+}  // namespace
