@@ -98,25 +98,27 @@ struct LongMuseum {
     }
 };
 
-// One frame's own work on a page: rows, choices and filter, and on the home
-// page the trophy groups and the summary.
+// One frame's own work on a page: rows, choices and the filter on the first
+// competition choice, and on the home page the trophy groups and the
+// summary. The rows kept.
 size_t ownWork(const ClubHistory& h, int page) {
     std::vector<MuseumRowUI> rows = museumRows(h, page);
     const std::vector<int> years = museumSeasonChoices(h);
     const std::vector<std::string> comps = museumCompChoices(h, page, rows);
+    benchmark::DoNotOptimize(years.data());
     rows = museumFilter(std::move(rows), page, 0, comps.size() > 1 ? 1 : 0, comps, true);
-    size_t n = rows.size() + years.size();
     if (page == MU_HOME) {
         const std::vector<MuseumGroup> groups = museumGroups(h);
-        n += museumSummaryLine(h, groups).size();
+        benchmark::DoNotOptimize(museumSummaryLine(h, groups));
     }
-    return n;
+    return rows.size();
 }
 
 void BM_MuseumOwnWork(benchmark::State& state) {
     LongMuseum museum;
     const int page = (int)state.range(0);
     const ClubHistory& h = g_career.museums.at(museum.club);
+    state.counters["rows"] = (double)museumRows(h, page).size();
     size_t rows = 0;
     for (auto _ : state) {
         rows = ownWork(h, page);
@@ -124,7 +126,7 @@ void BM_MuseumOwnWork(benchmark::State& state) {
     }
     state.counters["timeline"] = (double)h.timeline.size();
     state.counters["legendary"] = (double)h.legendary.size();
-    state.counters["kept"] = (double)rows;
+    state.counters["kept"] = (double)rows;  // by the filter
 }
 BENCHMARK(BM_MuseumOwnWork)->Arg(MU_HOME)->Arg(MU_LEGENDARY)->Arg(MU_TIMELINE)->Unit(benchmark::kMicrosecond);
 
