@@ -134,7 +134,7 @@ protected:
 };
 
 TEST_F(Harness, ANameWhoseSceneIsNotBuiltChangesNothing) {
-    for (const char* name : {"Match", "hub", "museumXYZ", "nation-foo", "nation", ""}) {
+    for (const char* name : {"Match", "hub", "directorXYZ", "nation-foo", "nation", ""}) {
         g_screen = SCR_LANGUAGE;
         g_languageBack = SCR_SPLASH;
         appTestStart(name);
@@ -149,6 +149,9 @@ TEST_F(Harness, ANameWhoseSceneIsNotBuiltChangesNothing) {
 
 TEST_F(Harness, AListedNameRunsItsRowAndAPrefixNameItsFamilysScene) {
     g_testScenes[rowOf("match")].run = recordScene;
+    // The museum family as before its scenes were built (the guard gives them back).
+    g_familyScenes[SCENE_MUSEUM] = nullptr;
+    g_testScenes[rowOf("museum-detail")].run = nullptr;
     appTestStart("match");
     EXPECT_EQ(s_built, "match");
     appTestStart("museum-odd");
