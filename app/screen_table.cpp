@@ -7,8 +7,8 @@
 // issues of their subsystems. The television screens 38, 39, 44 and 84 and
 // the draw ceremony 42 are titled cards until the media screens are built.
 // Screen 2 launches a career match of the sporting-director career at once;
-// screen 71, once built, shows the cup editor when the competition editor is
-// in its cup mode.
+// screen 71 shows the national-cup rules page while the competition editor is
+// on that view.
 #include <iterator>
 
 #include "app/career_screens/ballon_ceremony.h"
@@ -38,6 +38,7 @@
 #include "app/club_screens/staff_screen.h"
 #include "app/club_screens/training.h"
 #include "app/editors/anthems_editor.h"
+#include "app/editors/comp_editor.h"
 #include "app/editors/database.h"
 #include "app/editors/edit_menu.h"
 #include "app/editors/player_editor.h"
@@ -144,7 +145,7 @@ ScreenEntry g_screens[] = {
     {"screenCompArch", screenCompArch, nullptr, true, true},  // 68
     {"screenLegends", screenLegends, nullptr, true, true},  // 69
     {"screenAnthems", screenAnthems, nullptr, true, true},  // 70
-    {"screenCompEdit", placeholderRun<71>, nullptr, true, true},  // 71
+    {"screenCompEdit", screenCompEditor, nullptr, true, true},  // 71
     {"screenBallon", screenBallon, nullptr, true, true},  // 72
     {"screenSeasonAwards", screenSeasonAwards, nullptr, true, true},  // 73
     {"screenTeamPlans", screenTeamPlans, nullptr, true, true},  // 74

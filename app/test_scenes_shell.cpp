@@ -18,6 +18,7 @@
 #include "app/test_blocks.h"
 #include "app/test_params.h"
 #include "app/test_scenes.h"
+#include "editor/pyramid_edit.h"
 #include "world/pyramid.h"
 #include "world/world.h"
 
@@ -25,8 +26,6 @@ namespace {
 
 constexpr int PICK_FRIENDLY = 2;
 constexpr int CUSTOM_TEAMS = 12;
-
-bool youthPyramidKey(const std::string& key) { return key == "U19" || key == "U17" || key == "U15"; }
 
 }  // namespace
 
@@ -123,8 +122,9 @@ void sceneCompEdit(const std::string&) {
     openCompEditor();
     if (!paramSet(P_PYR)) return;
     std::string key = paramText(P_PYR, "");
-    for (int i = 0; i < (int)g_basePyramids.size(); ++i) {
-        if (g_basePyramids[i].key != key || youthPyramidKey(key)) continue;
+    const std::vector<Pyramid>& pyramids = ceEditedPyramids();
+    for (int i = 0; i < (int)pyramids.size(); ++i) {
+        if (pyramids[i].key != key || !pyrEditable(pyramids[i])) continue;
         g_cePyr = i;
         break;
     }
