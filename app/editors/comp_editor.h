@@ -93,6 +93,13 @@ std::vector<LI> cePyramidRows(const std::vector<Pyramid>& pyramids);
 // "%d division%s", followed by "  (modifié)" for a marked template.
 std::string cePyramidCount(const Pyramid& p, bool clubCareer);
 
+// The clubs and pools of each division of p, in one walk over its pools.
+struct CeTierCount {
+    int clubs = 0;
+    int pools = 0;
+};
+std::vector<CeTierCount> ceTierCounts(const Pyramid& p);
+
 // The pyramid menu's actions, below its divisions.
 enum CompEditAction : int {
     CE_ACT_ADD_TIER,    // "+ Ajouter une division en bas de la pyramide"

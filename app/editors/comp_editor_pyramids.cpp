@@ -76,6 +76,16 @@ std::vector<CeAction> cePyramidActions(const Pyramid& p, bool clubCareer) {
     return actions;
 }
 
+std::vector<CeTierCount> ceTierCounts(const Pyramid& p) {
+    std::vector<CeTierCount> counts(p.tiers.size());
+    for (const Pool& pool : p.pools) {
+        if (!p.validTier(pool.tier)) continue;
+        counts[pool.tier].clubs += (int)pool.teams.size();
+        ++counts[pool.tier].pools;
+    }
+    return counts;
+}
+
 void cePyramidListView(std::vector<Pyramid>& pyramids) {
     const bool club = ceClubCareer();
     const std::vector<LI> rows = cePyramidRows(pyramids);
@@ -106,13 +116,7 @@ void cePyramidMenuView(Pyramid& p) {
     const int n = (int)p.tiers.size();
     ceHeading(club ? p.name + "  -  structure figée pendant la carrière" : p.name);
     const std::vector<CeAction> actions = cePyramidActions(p, club);
-    // Clubs and pools of each division, in one walk over the pools.
-    std::vector<int> clubs(n, 0), pools(n, 0);
-    for (const Pool& pool : p.pools) {
-        if (!p.validTier(pool.tier)) continue;
-        clubs[pool.tier] += (int)pool.teams.size();
-        ++pools[pool.tier];
-    }
+    const std::vector<CeTierCount> counts = ceTierCounts(p);
     const int chosen = listRun(
         g_ceLW2, n + (int)actions.size(), 24, 56, 592, 15, 17,
         [&](int i, int x, int y, bool sel) {
@@ -125,8 +129,9 @@ void cePyramidMenuView(Pyramid& p) {
             drawTextPx(fitText(t.name, 170, 10), x + 26, y + 3, 10, sel ? BLACK : C_TXT);
             drawTextPx(fitText(SCOPE_NAMES[std::clamp(t.scope, 0, 3)], 80, 10), x + 202, y + 3, 10,
                        sel ? BLACK : C_HI);
-            const std::string count = pools[i] >= 2 ? fmt("%d clubs / %d poules", clubs[i], pools[i])
-                                                     : fmt("%d clubs", clubs[i]);
+            const CeTierCount& c = counts[i];
+            const std::string count = c.pools >= 2 ? fmt("%d clubs / %d poules", c.clubs, c.pools)
+                                                   : fmt("%d clubs", c.clubs);
             drawTextPx(count, x + 290, y + 3, 10, sel ? BLACK : C_DIM);
             drawTextPx(fmt("%d/%d/%d pts", t.winPoints, t.drawPoints, t.lossPoints), x + 430, y + 3, 10,
                        sel ? BLACK : C_TXT);
