@@ -1,7 +1,6 @@
 // The competition editor (screen 71): the league pyramids of every country,
-// their divisions and rules, the national-cup rules, and (placeholders until
-// the editors are finished, subsystem 18) the clubs of each division, the
-// regions and districts of a country and its extra cups.
+// their divisions and rules, the clubs of each division, the regions and
+// districts of a country, its national-cup rules and its extra cups.
 //
 // Outside a running club career the editor edits the templates,
 // g_basePyramids: every change is marked on the pyramid and written to
@@ -50,12 +49,16 @@ extern int g_ceGeoDistrict;  // id of the edited district
 extern int g_ceCupId;        // id of the edited extra cup
 extern int g_ceTyping;       // 1 while a name is typed, 0 otherwise
 extern int g_ceRenameKind;   // what is typed, a CompEditRename
+extern unsigned g_ceEdits;   // grows at every edit of pools or geography (the kept club lists follow it)
 
 // Labels of a division's tie-break rule (0..5), scope (0..3) and matches
 // against each opponent (1..4, at index legs - 1).
 extern const char* const TB_NAMES[6];
 extern const char* const SCOPE_NAMES[4];
 extern const char* const LEGS_NAMES[4];
+// Labels of an extra cup's scope (0..2) and of what its winner earns (0..5).
+extern const char* const CUP_SCOPE_NAMES[3];
+extern const char* const CUP_QUAL_NAMES[6];
 
 // Opens the editor on its list of pyramids, nothing selected or typed.
 void openCompEditor();
@@ -70,8 +73,8 @@ bool ceClubCareer();
 // The list the editor edits this frame: the career's pyramids in a club
 // career, g_basePyramids otherwise.
 std::vector<Pyramid>& ceEditedPyramids();
-// Records an edit of p: outside a club career the pyramid is marked edited and
-// the edits file written. False (with the failure's toast shown) when the
+// Records an edit of p (g_ceEdits grows): outside a club career the pyramid is
+// marked edited and the edits file written. False (with the failure's toast shown) when the
 // write failed.
 bool ceChanged(Pyramid& p);
 // Writes the edits file; false with the failure's toast shown when it failed.

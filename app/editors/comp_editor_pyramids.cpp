@@ -30,6 +30,7 @@ int groupOf(const Pyramid& p) {
 void restorePyramid() {
     std::vector<Pyramid>& pyramids = ceEditedPyramids();
     if (g_cePyr < 0 || g_cePyr >= (int)pyramids.size() || !pyrRestore(pyramids[g_cePyr])) return;
+    ++g_ceEdits;
     if (ceSave()) editorToast("Championnat d'origine rétabli");
 }
 

@@ -31,6 +31,7 @@ int g_ceGeoDistrict = -1;
 int g_ceCupId = -1;
 int g_ceTyping = 0;
 int g_ceRenameKind = CE_NAME_DIVISION;
+unsigned g_ceEdits = 0;
 
 const char* const TB_NAMES[6] = {"différence de buts",         "règlement LFP",
                                  "règlement FFF (particulière)", "confrontations directes",
@@ -45,18 +46,6 @@ namespace {
 std::string g_ceNameBuf;
 
 bool knownView(int mode) { return mode >= CE_PYRAMIDS && mode <= CE_POOLS && mode != 12; }
-
-// A region or district the nation has (built-in French or the player's own).
-bool regionExists(const std::string& key, int id) {
-    if (key == "FRA" && id >= 0 && id < NUM_REGIONS) return true;
-    auto it = g_regions.find(key);
-    return it != g_regions.end() && it->second.count(id) > 0;
-}
-bool districtExists(const std::string& key, int id) {
-    if (key == "FRA" && id >= 0 && id < numDistricts()) return true;
-    auto it = g_districts.find(key);
-    return it != g_districts.end() && it->second.count(id) > 0;
-}
 
 // The prompt that replaces a view's list while a region, district or cup
 // name is typed.
@@ -76,7 +65,7 @@ void typingPrompt(Pyramid& p) {
     } else {
         const bool region = kind == CE_NAME_REGION;
         const int id = region ? g_ceGeoRegion : g_ceGeoDistrict;
-        if (!(region ? regionExists(p.key, id) : districtExists(p.key, id))) {
+        if (!(region ? ceRegionExists(p.key, id) : ceDistrictExists(p.key, id))) {
             ceEndTyping();
             g_ceMode = region ? CE_REGIONS : CE_REGION;
             return;
@@ -104,8 +93,7 @@ void typingPrompt(Pyramid& p) {
         else geoRenameDistrict(p.key, g_ceGeoDistrict, "Nouveau district");
     }
     pyrRefreshGeo(p);
-    if (!ceClubCareer()) markPyrEdited(p.key);
-    ceSave();
+    ceChanged(p);
 }
 
 }  // namespace
@@ -156,6 +144,7 @@ bool ceSave() {
 }
 
 bool ceChanged(Pyramid& p) {
+    ++g_ceEdits;
     if (ceClubCareer()) return true;
     markPyrEdited(p.key);
     return ceSave();
@@ -207,10 +196,16 @@ void screenCompEdit() {
     }
     Pyramid& p = pyramids[g_cePyr];
     const bool structEditable = !club && pyrStructEditable(p);
-    const bool tierView = g_ceMode >= CE_RULES && g_ceMode <= CE_ADD_CLUB;
+    const bool clubsView = (g_ceMode >= CE_POOL_CLUBS && g_ceMode <= CE_ADD_CLUB) || g_ceMode == CE_POOLS;
+    const bool tierView = g_ceMode == CE_RULES || clubsView;
     if (tierView && !p.validTier(g_ceTier)) {
         g_ceMode = CE_PYRAMID;
         if (g_ceTyping) ceEndTyping();
+        return;
+    }
+    if (clubsView && (club || !tierClubsEditable(p, g_ceTier))) {
+        // Reached only from an editable division's rules.
+        g_ceMode = CE_RULES;
         return;
     }
     if (g_ceMode >= CE_POOL_CLUBS && g_ceMode <= CE_ADD_CLUB) {
@@ -229,50 +224,14 @@ void screenCompEdit() {
     switch (g_ceMode) {
         case CE_PYRAMID: cePyramidMenuView(p); break;
         case CE_RULES: ceRulesView(p, structEditable); break;
-        default: ceWaitingView(p); break;
+        case CE_POOLS: cePoolsView(p); break;
+        case CE_POOL_CLUBS: cePoolClubsView(p); break;
+        case CE_MOVE_CLUB: ceMoveClubView(p); break;
+        case CE_ADD_CLUB: ceAddClubView(p); break;
+        case CE_REGIONS: ceRegionsView(p); break;
+        case CE_REGION: ceRegionView(p); break;
+        case CE_DISTRICT: ceDistrictView(p); break;
+        case CE_EXTRA_CUPS: ceExtraCupsView(p); break;
+        default: ceExtraCupView(p); break;
     }
-}
-
-void ceWaitingView(Pyramid& p) {
-    const std::string& tier = p.validTier(g_ceTier) ? p.tiers[g_ceTier].name : p.name;
-    int back = CE_PYRAMID;
-    ListW* reset = &g_ceLW2;
-    switch (g_ceMode) {
-        case CE_POOLS:
-            ceHeading("Poule de " + tier);
-            back = CE_RULES;
-            reset = &g_ceLW;
-            break;
-        case CE_POOL_CLUBS:
-            ceHeading(tier + " - " + cePoolName(p, g_cePool));
-            back = cePoolsForTier(p, g_ceTier).size() >= 2 ? CE_POOLS : CE_RULES;
-            reset = nullptr;
-            break;
-        case CE_MOVE_CLUB:
-        case CE_ADD_CLUB:
-            ceHeading("Ajouter à " + tier + " / " + cePoolName(p, g_cePool));
-            back = CE_POOL_CLUBS;
-            reset = nullptr;
-            break;
-        case CE_REGIONS: ceHeading("Régions de " + p.name); break;
-        case CE_REGION:
-            ceHeading("Région : " + geoRegionName(p.key, g_ceGeoRegion));
-            back = CE_REGIONS;
-            reset = &g_ceLW;
-            break;
-        case CE_DISTRICT:
-            ceHeading("District de " + geoRegionName(p.key, g_ceGeoRegion));
-            back = CE_REGION;
-            break;
-        case CE_EXTRA_CUPS: ceHeading("Coupes supplémentaires : " + p.name); break;
-        default:
-            ceHeading("Coupes supplémentaires : " + p.name);
-            back = CE_EXTRA_CUPS;
-            reset = &g_ceLW;
-            break;
-    }
-    drawFooter("Retour");
-    if (!IN.back) return;
-    g_ceMode = back;
-    if (reset) ceReset(*reset);
 }
