@@ -1,7 +1,9 @@
 // The competition editor on the real world: each frame's own work of the
 // pyramid list (every editable pyramid grouped and sorted), of the French
-// pyramid's menu (sixteen divisions with their club and pool counts) and of a
-// division's rules, and each whole frame drawn.
+// pyramid's menu (sixteen divisions with their club and pool counts), of a
+// division's rules, of the clubs that may join a division (kept, and made
+// again), of a pool's clubs, of France's regions and of a cup's page, and
+// whole frames drawn.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,6 +14,8 @@
 #include "app/screens.h"
 #include "bench/support/drawn_frames.h"
 #include "bench/support/kept_globals.h"
+#include "editor/compedit.h"
+#include "editor/geo_names.h"
 #include "editor/pyramid_edit.h"
 #include "platform/input.h"
 #include "world/pyramid.h"
@@ -109,3 +113,81 @@ BENCHMARK(BM_CompEditRulesFrame)->Unit(benchmark::kMicrosecond);
 
 static void BM_CompEditCupFrame(benchmark::State& state) { drawnView<CE_CUP_RULES>(state, -1); }
 BENCHMARK(BM_CompEditCupFrame)->Unit(benchmark::kMicrosecond);
+
+// View 5 on the French pyramid's top division: every club of the fifteen
+// other divisions, kept between frames.
+static void BM_CompEditAddClubKept(benchmark::State& state) {
+    KeptGlobals kept;
+    freshWorld();
+    frenchView(CE_ADD_CLUB, 0);
+    const Pyramid& p = g_basePyramids[g_cePyr];
+    ceCandidates(p);
+    for (auto _ : state) benchmark::DoNotOptimize(ceCandidates(p).size());
+    state.counters["clubs"] = (double)ceCandidates(p).size();
+    openCompEditor();
+}
+BENCHMARK(BM_CompEditAddClubKept)->Unit(benchmark::kMicrosecond);
+
+// The same list made again, as after a move of a club.
+static void BM_CompEditAddClubRebuilt(benchmark::State& state) {
+    KeptGlobals kept;
+    freshWorld();
+    frenchView(CE_ADD_CLUB, 0);
+    const Pyramid& p = g_basePyramids[g_cePyr];
+    for (auto _ : state) {
+        ++g_ceEdits;
+        benchmark::DoNotOptimize(ceCandidates(p).size());
+    }
+    openCompEditor();
+}
+BENCHMARK(BM_CompEditAddClubRebuilt)->Unit(benchmark::kMicrosecond);
+
+// View 3's own work: the sorted clubs of the largest pool of a French
+// district division, then each row's note.
+static void BM_CompEditPoolClubs(benchmark::State& state) {
+    KeptGlobals kept;
+    freshWorld();
+    frenchView(CE_POOL_CLUBS, 9);
+    const Pyramid& p = g_basePyramids[g_cePyr];
+    for (int pool : cePoolsForTier(p, 9))
+        if (g_cePool < 0 || p.pools[pool].teams.size() > p.pools[g_cePool].teams.size()) g_cePool = pool;
+    for (auto _ : state) {
+        std::string notes;
+        for (int team : cePoolClubs(p)) notes += fmt("note %d", (int)g_world.teams[team].strength);
+        benchmark::DoNotOptimize(notes);
+    }
+    state.counters["clubs"] = (double)cePoolClubs(p).size();
+    openCompEditor();
+}
+BENCHMARK(BM_CompEditPoolClubs)->Unit(benchmark::kMicrosecond);
+
+// View 7's own work on France: its regions and the districts of each.
+static void BM_CompEditRegions(benchmark::State& state) {
+    KeptGlobals kept;
+    freshWorld();
+    for (auto _ : state) {
+        std::string counts;
+        for (const GeoRegionDef& r : geoRegions("FRA")) counts += fmt("%d", (int)geoDistricts("FRA", r.id).size());
+        benchmark::DoNotOptimize(counts);
+    }
+}
+BENCHMARK(BM_CompEditRegions)->Unit(benchmark::kMicrosecond);
+
+// View 11's own work: a regional cup's rows.
+static void BM_CompEditCupRows(benchmark::State& state) {
+    KeptGlobals kept;
+    freshWorld();
+    EditorCupDef cup;
+    cup.nation = "FRA";
+    cup.scope = 1;
+    cup.area = 3;
+    for (auto _ : state) benchmark::DoNotOptimize(ceCupRows(cup, "FRA"));
+    editorCups().clear();
+}
+BENCHMARK(BM_CompEditCupRows)->Unit(benchmark::kMicrosecond);
+
+static void BM_CompEditAddClubFrame(benchmark::State& state) { drawnView<CE_ADD_CLUB>(state, 0); }
+BENCHMARK(BM_CompEditAddClubFrame)->Unit(benchmark::kMicrosecond);
+
+static void BM_CompEditRegionsFrame(benchmark::State& state) { drawnView<CE_REGIONS>(state, -1); }
+BENCHMARK(BM_CompEditRegionsFrame)->Unit(benchmark::kMicrosecond);
