@@ -41,6 +41,29 @@ protected:
         for (int i = 0; i < 300 && list.sel != row; ++i) tap(list.sel < row ? KEY_DOWN : KEY_UP);
         ASSERT_EQ(list.sel, row);
     }
+    // From the main menu through the editor menu to the German pyramid's menu.
+    void toGermanPyramid(int ger) {
+        g_screen = SCR_MAIN;
+        frame();
+        moveTo(g_mainLW, 6);   // "Éditeur  >"
+        tap(KEY_ENTER);
+        ASSERT_EQ(g_mainSub, 4);
+        tap(KEY_ENTER);        // "Éditeurs (clubs, joueurs, sponsors, managers)"
+        ASSERT_EQ(g_screen, SCR_EDIT_MENU);
+        frame();
+        moveTo(g_edMenuLW, 5);   // "Compétitions de carrière"
+        tap(KEY_ENTER);
+        ASSERT_EQ(g_screen, SCR_COMP_EDIT);
+        frame();
+        const std::vector<LI> rows = cePyramidRows(g_basePyramids);
+        int row = 0;
+        while (row < (int)rows.size() && rows[row].pyr != ger) ++row;
+        moveTo(g_ceLW, row);
+        tap(KEY_ENTER);
+        ASSERT_EQ(g_ceMode, CE_PYRAMID);
+        ASSERT_EQ(g_cePyr, ger);
+        frame();
+    }
     static int german(const std::vector<Pyramid>& pyramids) {
         for (int i = 0; i < (int)pyramids.size(); ++i)
             if (pyramids[i].key == "GER") return i;
@@ -49,29 +72,10 @@ protected:
 };
 
 TEST_F(CompEditorRoad, AGermanRuleAndDivisionFromTheMainMenuReachANewCareer) {
-    g_screen = SCR_MAIN;
-    frame();
-    moveTo(g_mainLW, 6);   // "Éditeur  >"
-    tap(KEY_ENTER);
-    ASSERT_EQ(g_mainSub, 4);
-    tap(KEY_ENTER);        // "Éditeurs (clubs, joueurs, sponsors, managers)"
-    ASSERT_EQ(g_screen, SCR_EDIT_MENU);
-    frame();
-    moveTo(g_edMenuLW, 5);   // "Compétitions de carrière"
-    tap(KEY_ENTER);
-    ASSERT_EQ(g_screen, SCR_COMP_EDIT);
-    frame();
-
     const int ger = german(g_basePyramids);
     ASSERT_GE(ger, 0);
-    const std::vector<LI> rows = cePyramidRows(g_basePyramids);
-    int row = 0;
-    while (row < (int)rows.size() && rows[row].pyr != ger) ++row;
-    moveTo(g_ceLW, row);
-    tap(KEY_ENTER);
-    ASSERT_EQ(g_ceMode, CE_PYRAMID);
-    ASSERT_EQ(g_cePyr, ger);
-    frame();
+    toGermanPyramid(ger);
+    if (HasFatalFailure()) return;
     tap(KEY_ENTER);        // division 1
     ASSERT_EQ(g_ceMode, CE_RULES);
     ASSERT_EQ(g_ceTier, 0);
@@ -125,25 +129,10 @@ TEST_F(CompEditorRoad, AGermanRuleAndDivisionFromTheMainMenuReachANewCareer) {
 }
 
 TEST_F(CompEditorRoad, AGermanRegionDivisionClubAndCupFromTheMainMenuReachANewCareer) {
-    g_screen = SCR_MAIN;
-    frame();
-    moveTo(g_mainLW, 6);   // "Éditeur  >"
-    tap(KEY_ENTER);
-    tap(KEY_ENTER);        // "Éditeurs (clubs, joueurs, sponsors, managers)"
-    frame();
-    moveTo(g_edMenuLW, 5);   // "Compétitions de carrière"
-    tap(KEY_ENTER);
-    ASSERT_EQ(g_screen, SCR_COMP_EDIT);
-    frame();
     const int ger = german(g_basePyramids);
     ASSERT_GE(ger, 0);
-    const std::vector<LI> rows = cePyramidRows(g_basePyramids);
-    int row = 0;
-    while (row < (int)rows.size() && rows[row].pyr != ger) ++row;
-    moveTo(g_ceLW, row);
-    tap(KEY_ENTER);
-    ASSERT_EQ(g_ceMode, CE_PYRAMID);
-    frame();
+    toGermanPyramid(ger);
+    if (HasFatalFailure()) return;
 
     // "Régions et districts": Bavière with one district.
     moveTo(g_ceLW2, 4);
