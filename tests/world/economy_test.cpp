@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "club/extensions/personality.h"
 #include "club/gate.h"
 #include "competition/competition.h"
 #include "tests/support/world_fixture.h"
@@ -65,6 +66,11 @@ TEST(Economy, ReputationLabels) {
 }
 
 TEST(Economy, WageDemandAgainstTheClubsReputation) {
+    // The world's own rule, without the personalities' share in it.
+    struct LayerOff {
+        LayerOff() { g_personalityOff = true; }
+        ~LayerOff() { g_personalityOff = false; }
+    } off;
     WorldFixture w;
     int small = club(w, "FRA", 30, 2, 99);    // reputation 25
     int big = club(w, "FRA", 80, 0, 0);       // reputation 86

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "club/extensions/personality.h"
 #include "tests/support/world_fixture.h"
 #include "world/player.h"
 #include "world/positions.h"
@@ -197,6 +198,11 @@ TEST(Positions, LearningPointsTurnIntoFamiliarityAt360) {
 }
 
 TEST(Positions, LearningGainByAgeBonusAndCloseness) {
+    // The world's own rule, without the personalities' share in it.
+    struct LayerOff {
+        LayerOff() { g_personalityOff = true; }
+        ~LayerOff() { g_personalityOff = false; }
+    } off;
     // gain = minutes x (1 + 0.08 x bonus) x closeness x age factor x (posi/100 + 0.5)
     struct Case { int age, minutes, bonus, familiarity, points; };
     const Case cases[] = {
