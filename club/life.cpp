@@ -70,8 +70,36 @@ const char* lifeCarName(int index) { return CAR_N[clampIndex(index)]; }
 int64_t lifeHousePrice(int index) { return HOUSE_P[clampIndex(index)]; }
 int64_t lifeCarPrice(int index) { return CAR_P[clampIndex(index)]; }
 
+namespace {
+
+// The footballer of `id` in `team`'s squad, or null.
+Player* inSquad(int t, int id) {
+    Team& side = g_world.teams[t];
+    if (!side.squadReady) return nullptr;
+    for (Player& p : side.squad)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+}  // namespace
+
+// The footballer is nearly always in the user's club or one of its sides, so
+// those are looked at first; a move elsewhere falls back on the whole world.
 Player* Career::lifePlayer(int* team) const {
     if (!life.asPlayer || life.playerId < 0) return nullptr;
+    if (g_world.validTeam(userTeam)) {
+        if (Player* p = inSquad(userTeam, life.playerId)) {
+            if (team) *team = userTeam;
+            return p;
+        }
+        for (int t = 0; t < (int)g_world.teams.size(); ++t) {
+            if (g_world.teams[t].parent != userTeam || t == userTeam) continue;
+            if (Player* p = inSquad(t, life.playerId)) {
+                if (team) *team = t;
+                return p;
+            }
+        }
+    }
     int index = -1;
     const int t = g_world.findPlayer(life.playerId, &index);
     if (t < 0) return nullptr;

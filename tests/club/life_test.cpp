@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "club/life.h"
 #include "tests/club/life_fixture.h"
@@ -57,6 +58,60 @@ TEST_F(Life, StartAndSalaryOfTheFootballerAndTheManager) {
         w.setLevel(w.club, level);
         EXPECT_EQ(g_career.lifeSalaryK(), salary) << "level " << level;
     }
+}
+
+TEST_F(Life, TheFootballerIsLookedForInTheUsersClubAndItsSidesFirst) {
+    // Sides of the user's club and of another club, added after the rival so
+    // that a plain walk of the world would meet the rival first.
+    const int youth = w.addTeam("FRA");
+    g_world.teams[youth].parent = w.club;
+    g_world.teams[youth].category = CAT_U19;
+    const int reserve = w.addTeam("FRA");
+    g_world.teams[reserve].parent = w.club;
+    g_world.teams[reserve].reserveRank = 1;
+    const int otherYouth = w.addTeam("FRA");
+    g_world.teams[otherYouth].parent = w.other;
+    const Player footballer = w.footballer();
+    g_world.teams[w.club].squad.erase(g_world.teams[w.club].squad.begin());
+
+    struct Case {
+        const char* where;
+        std::vector<int> holders;   // the squads holding a player of the footballer's id, in order of adding
+        int found;                  // the team expected, -1 nobody
+    };
+    const Case cases[] = {
+        {"first team", {w.club}, w.club},
+        {"U19 side", {youth}, youth},
+        {"reserve", {reserve}, reserve},
+        {"another club's side after a move", {otherYouth}, otherYouth},
+        {"another club", {w.rival}, w.rival},
+        {"the own side before a stale copy elsewhere", {w.rival, youth}, youth},
+        {"the first team before its side", {reserve, w.club}, w.club},
+        {"nowhere", {}, -1},
+    };
+    g_career.lifeStart(true, footballer.id);
+    for (const Case& c : cases) {
+        for (int t : {w.club, w.rival, youth, reserve, otherYouth}) {
+            std::vector<Player>& squad = g_world.teams[t].squad;
+            std::erase_if(squad, [&](const Player& p) { return p.id == footballer.id; });
+        }
+        for (int t : c.holders) g_world.teams[t].squad.push_back(footballer);
+        int team = -2;
+        const Player* p = g_career.lifePlayer(&team);
+        if (c.found < 0) {
+            EXPECT_EQ(p, nullptr) << c.where;
+            EXPECT_EQ(team, -2) << c.where << ": the team is left alone";
+            continue;
+        }
+        ASSERT_NE(p, nullptr) << c.where;
+        EXPECT_EQ(team, c.found) << c.where;
+        EXPECT_EQ(p, &g_world.teams[c.found].squad.back()) << c.where;
+    }
+
+    // A squad not yet generated is not searched, even in the user's club.
+    g_world.teams[youth].squad.push_back(footballer);
+    g_world.teams[youth].squadReady = false;
+    EXPECT_EQ(g_career.lifePlayer(), nullptr);
 }
 
 TEST_F(Life, TheYearlySalaryIsPaidInElevenPartsThatSumToIt) {
