@@ -65,6 +65,7 @@
 #include "app/mode_screens/managers_screen.h"
 #include "app/mode_screens/museum_screen.h"
 #include "app/media/draw_ceremony.h"
+#include "app/media/news_inbox.h"
 #include "app/media/tv_screens.h"
 #include "app/placeholder_screens.h"
 #include "app/screens.h"
@@ -101,7 +102,7 @@ ScreenEntry g_screens[] = {
     {"screenMatchInfo", screenMatchInfo, nullptr, true, true},  // 24
     {"screenMarket", screenMarket, nullptr, true, true},  // 25
     {"screenFinance", screenFinance, nullptr, true, true},  // 26
-    {"screenNews", placeholderRun<27>, nullptr, true, true},  // 27
+    {"screenNews", screenNews, nullptr, true, true},  // 27
     {"screenJobs", screenJobs, nullptr, false, true},  // 28
     {"screenCareerOpt", screenCareerOpt, nullptr, true, true},  // 29
     {"screenStatus", screenStatus, nullptr, true, true},  // 30
