@@ -71,14 +71,14 @@ TestScene g_testScenes[] = {
     {"editmenu", SCENE_SHELL, sceneEditMenu},  // 59
     {"clubedit", SCENE_SHELL, sceneClubEdit},  // 60
     {"fichecal", SCENE_CLUB_SCREENS, sceneFiche},  // 61
-    {"lifenew", SCENE_OTHER_MODES, nullptr},  // 62
-    {"lifehub", SCENE_OTHER_MODES, nullptr},  // 63
-    {"life", SCENE_OTHER_MODES, nullptr},  // 64
-    {"life2", SCENE_OTHER_MODES, nullptr},  // 65
-    {"life3", SCENE_OTHER_MODES, nullptr},  // 66
-    {"lifesim", SCENE_OTHER_MODES, nullptr},  // 67
-    {"bribe", SCENE_OTHER_MODES, nullptr},  // 68
-    {"lifematch", SCENE_OTHER_MODES, nullptr},  // 69
+    {"lifenew", SCENE_OTHER_MODES, sceneLifeNew},  // 62
+    {"lifehub", SCENE_OTHER_MODES, sceneLife},  // 63
+    {"life", SCENE_OTHER_MODES, sceneLife},  // 64
+    {"life2", SCENE_OTHER_MODES, sceneLife},  // 65
+    {"life3", SCENE_OTHER_MODES, sceneLife},  // 66
+    {"lifesim", SCENE_OTHER_MODES, sceneLife},  // 67
+    {"bribe", SCENE_OTHER_MODES, sceneLife},  // 68
+    {"lifematch", SCENE_OTHER_MODES, sceneLife},  // 69
     {"penonly", SCENE_FRIENDLY, sceneExtraFriendly},  // 70
     {"penpick", SCENE_FRIENDLY, sceneExtraFriendly},  // 71
     {"pick", SCENE_SHELL, scenePick},  // 72

@@ -38,6 +38,17 @@ void sceneLegends(const std::string& name);       // "legends": the legends edit
 void sceneCoachPage(const std::string& name);     // "callup", "hosts", "coachlog", "coachend" (a coach of France)
 void sceneCoachPick(const std::string& name);     // "coachpick": the eligible nations, France chosen
 
+// Player-life screens (app/test_scenes_life.cpp) ------------------------------------
+void sceneLifeNew(const std::string& name);       // "lifenew": the new-player form
+// "lifehub", "life", "life2", "life3", "lifesim", "bribe", "lifematch": a made-up
+// footballer of 17 ("lifehub") or 22 starting at Laval
+void sceneLife(const std::string& name);
+// "lifesim"'s season: up to `maxFixtures` of the user's fixtures simulated one
+// at a time with the club's monthly cycle and the promotion check, stopping
+// when none is left; before the sixth a bribe, a windfall of 500,000 EUR, a
+// home and a date are tried. The fixtures simulated.
+int simulateLifeSeason(int maxFixtures);
+
 // Friendly matches at a chosen moment, set pieces, shoot-outs and drills
 // (app/test_scenes_match.cpp) -------------------------------------------------------
 struct Match;
