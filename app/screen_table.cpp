@@ -38,6 +38,7 @@
 #include "app/club_screens/staff_screen.h"
 #include "app/club_screens/training.h"
 #include "app/editors/anthems_editor.h"
+#include "app/editors/club_editor.h"
 #include "app/editors/comp_editor.h"
 #include "app/editors/database.h"
 #include "app/editors/edit_menu.h"
@@ -94,11 +95,11 @@ ScreenEntry g_screens[] = {
     {"", nullptr, nullptr, true, true},  // 16: names no screen
     {"screenFiche", nullptr, screenFiche, true, true},  // 17
     {"screenEditMenu", screenEditMenu, nullptr, true, true},  // 18
-    {"screenClubEdit", placeholderRun<19>, nullptr, true, true},  // 19
+    {"screenClubEdit", nullptr, screenClubEdit, true, true},  // 19
     {"screenCustom", screenCustom, nullptr, true, true},  // 20
     {"screenCoeff", screenCoeff, nullptr, true, true},  // 21
     {"screenControls", nullptr, screenControls, true, true},  // 22
-    {"screenDeptPick", placeholderRun<23>, nullptr, true, true},  // 23
+    {"screenDeptPick", screenDeptPick, nullptr, true, true},  // 23
     {"screenMatchInfo", screenMatchInfo, nullptr, true, true},  // 24
     {"screenMarket", screenMarket, nullptr, true, true},  // 25
     {"screenFinance", screenFinance, nullptr, true, true},  // 26
@@ -107,7 +108,7 @@ ScreenEntry g_screens[] = {
     {"screenCareerOpt", screenCareerOpt, nullptr, true, true},  // 29
     {"screenStatus", screenStatus, nullptr, true, true},  // 30
     {"screenStadium", screenStadium, nullptr, true, true},  // 31
-    {"screenCustomList", placeholderRun<32>, nullptr, true, true},  // 32
+    {"screenCustomList", screenCustomList, nullptr, true, true},  // 32
     {"screenStaff", screenStaff, nullptr, true, true},  // 33
     {"screenReserves", screenReserves, nullptr, true, true},  // 34
     {"screenFriendlies", screenFriendlies, nullptr, true, true},  // 35

@@ -104,7 +104,7 @@ TestScene g_testScenes[] = {
     {"playeredit", SCENE_CLUB_SCREENS, nullptr},  // 92
     {"tactics", SCENE_CLUB_SCREENS, sceneTactics},  // 93
     {"youthucl", SCENE_CLUB_SCREENS, nullptr},  // 94
-    {"clubedit2", SCENE_CLUB_SCREENS, nullptr},  // 95
+    {"clubedit2", SCENE_CLUB_SCREENS, sceneClubEdit2},  // 95
     {"careeropt", SCENE_CLUB_SCREENS, sceneCareerOpt},  // 96
     {"editdb", SCENE_SHELL, sceneEditDb},  // 97
     {"deptpick", SCENE_SHELL, sceneDeptPick},  // 98
@@ -188,7 +188,7 @@ TestScene g_testScenes[] = {
     {"team-plans", SCENE_CLUB_CAREER, nullptr},  // 176
     {"pole-scout", SCENE_CLUB_CAREER, nullptr},  // 177
     {"pole-match", SCENE_CLUB_CAREER, nullptr},  // 178
-    {"club-create-bottom", SCENE_CLUB_CAREER, nullptr},  // 179
+    {"club-create-bottom", SCENE_CLUB_CAREER, sceneClubCreateBottom},  // 179
     {"aboutthanks", SCENE_SHELL, sceneAbout},  // 180
     {"legend1930", SCENE_OTHER_MODES, nullptr},  // 181
     {"legend2022", SCENE_OTHER_MODES, nullptr},  // 182

@@ -32,6 +32,9 @@ void sceneDeptPick(const std::string& name);      // "deptpick": a new club's de
 void sceneEditor(const std::string& name);        // "editor": a new club
 void sceneCompEdit(const std::string& name);      // "compedit"; VRLX_PYR, VRLX_CEMODE
 void sceneAnthems(const std::string& name);       // "anthems"; VRLX_SEL names a nation
+// The club editor on a club career (app/test_scenes_club_editor.cpp)
+void sceneClubEdit2(const std::string& name);        // "clubedit2": Brest's editor in a Brest career
+void sceneClubCreateBottom(const std::string& name); // "club-create-bottom": a new club in a Marne club's career
 
 // National-team screens (app/test_scenes_nations.cpp) -------------------------------
 void sceneLegends(const std::string& name);       // "legends": the legends editions

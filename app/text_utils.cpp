@@ -109,7 +109,7 @@ void sortTeamsByName(std::vector<int>& teams) {
     for (size_t i = 0; i < teams.size(); ++i) teams[i] = keyed[i].second;
 }
 
-int nearestPalette(uint32_t rgb, long* distance) {
+int paletteIndex(uint32_t rgb) {
     auto channel = [](uint32_t c, int shift) { return (int)((c >> shift) & 0xFF); };
     int best = 0;
     long bestDistance = -1;
@@ -124,13 +124,11 @@ int nearestPalette(uint32_t rgb, long* distance) {
             bestDistance = d;
         }
     }
-    if (distance) *distance = bestDistance;
     return best;
 }
 
 std::string colorName(uint32_t rgb) {
-    long distance = 0;
-    const int best = nearestPalette(rgb, &distance);
-    if (distance == 0) return PALETTE_NAMES[best];
+    const int best = paletteIndex(rgb);
+    if (PALETTE[best] == (rgb & 0xFFFFFF)) return PALETTE_NAMES[best];
     return fmt("#%06X", (unsigned)(rgb & 0xFFFFFF));
 }

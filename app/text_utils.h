@@ -24,7 +24,7 @@ std::string sortKey(const std::string& text);
 // order. An index that is not a team sorts as an empty name.
 void sortTeamsByName(std::vector<int>& teams);
 // The palette entry nearest to rgb (smallest sum of squared differences of
-// red, green and blue; the first on a tie), with that sum when asked.
-int nearestPalette(uint32_t rgb, long* distance = nullptr);
+// red, green and blue; the first on a tie).
+int paletteIndex(uint32_t rgb);
 // The French name of a palette colour, or "#RRGGBB" for any other colour.
 std::string colorName(uint32_t rgb);

@@ -71,20 +71,6 @@ Kit homeKit(Fields& in, int first) {
     return kit;
 }
 
-// Spreads a capacity read from the file over the new block's ordinary places:
-// the file counts every place, VIP seats included, so those the block already
-// has are taken off first (at least 150 ordinary places stay). The rounding
-// of the spread goes to the main stand, so the total reads back unchanged.
-void spreadCapacity(StadiumInfo& info, int capacity) {
-    int64_t vip = 0;
-    for (const StandInfo& stand : info.stands) vip += stand.vipSeats;
-    const int ordinary = (int)std::max<int64_t>(MIN_CAPACITY, capacity - vip);
-    stadiumSetCapacity(info, ordinary);
-    int64_t spread = 0;
-    for (const StandInfo& stand : info.stands) spread += stand.capacity;
-    info.stands[0].capacity += (int32_t)(ordinary - spread);
-}
-
 std::string applyEditLine(World& world, const std::vector<std::string>& f) {
     Fields in{f, {}};
     const int n = (int)f.size();
@@ -167,7 +153,7 @@ std::string readClubLine(const std::vector<std::string>& f, int france, Team& t,
     t.baseTier = -1;
     if (n >= 18) {
         initStadium(t, NEW_CLUB_STADIUM_TIER, -1.0f);
-        spreadCapacity(t.stadiumInfo, capacity);
+        setClubCapacity(t.stadiumInfo, capacity);
         t.stadiumInfo.stands[0].comfort = (uint8_t)mainStand;
         t.stadiumInfo.barLevel = (uint8_t)bar;
         t.stadiumInfo.shopLevel = (uint8_t)shop;
@@ -276,6 +262,16 @@ std::string customClubsText(const World& world) {
         else if (t.editedClub && i < world.builtinCount) bytes += editLine(world, i);
     }
     return bytes;
+}
+
+void setClubCapacity(StadiumInfo& info, int capacity) {
+    int64_t vip = 0;
+    for (const StandInfo& stand : info.stands) vip += stand.vipSeats;
+    const int ordinary = (int)std::max<int64_t>(MIN_CAPACITY, capacity - vip);
+    stadiumSetCapacity(info, ordinary);
+    int64_t spread = 0;
+    for (const StandInfo& stand : info.stands) spread += stand.capacity;
+    info.stands[0].capacity += (int32_t)(ordinary - spread);
 }
 
 bool saveCustomClubs() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+struct StadiumInfo;
 struct Team;
 struct World;
 
@@ -26,6 +27,10 @@ std::string customClubsText(const World& world);    // the file's bytes for the 
 // The away kit the club editor gives: the home colours swapped (white when the
 // shirt and second colours are one), the home pattern.
 void deriveAwayKit(Team& team);
+// Gives the block `capacity` places in all, as the file counts them: the VIP
+// seats it has are taken off the ordinary places spread over the stands (at
+// least 150 ordinary places stay); the rounding goes to the main stand.
+void setClubCapacity(StadiumInfo& info, int capacity);
 
 // Player and president file ----------------------------------------------------------
 // One P line: a squad place of a club, keyed by the club's exact name.

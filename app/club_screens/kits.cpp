@@ -165,7 +165,7 @@ int kitRowY(int row) {
 }
 
 int stepKitColour(int c, int step) {
-    const int i = nearestPalette((uint32_t)c);
+    const int i = paletteIndex((uint32_t)c);
     return (int)PALETTE[(i + step + PALETTE_COUNT) % PALETTE_COUNT];
 }
 

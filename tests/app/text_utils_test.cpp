@@ -104,6 +104,17 @@ TEST(TextUtils, ColorNames) {
     for (int i = 0; i < PALETTE_COUNT; ++i) EXPECT_EQ(colorName(PALETTE[i]), PALETTE_NAMES[i]);
 }
 
+TEST(TextUtils, PaletteIndexIsTheNearestEntry) {
+    // Squared distances summed over the three bytes; 0x7F7F7F lies nearer to
+    // grey 808080 than anything, pure black nearest to 101010.
+    struct Case { uint32_t rgb; int index; } cases[] = {
+        {0xFFFFFF, 0}, {0x101010, 1}, {0x000000, 1}, {0x7F7F7F, 13}, {0x0055A5, 6},
+        {0xFF69B4, 17}, {0xFE0000, 2}, {0xFF000000u | 0x6CABDD, 7},  // the alpha byte is ignored
+    };
+    for (const Case& c : cases) EXPECT_EQ(paletteIndex(c.rgb), c.index) << std::hex << c.rgb;
+    for (int i = 0; i < PALETTE_COUNT; ++i) EXPECT_EQ(paletteIndex(PALETTE[i]), i);
+}
+
 // The shipped catalogues: English covers this module's texts, and the
 // translators' template lists exactly the English keys.
 TEST(ShippedCatalogues, EnglishAndTemplateAgree) {

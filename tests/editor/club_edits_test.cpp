@@ -227,3 +227,28 @@ TEST(ClubEditor, AwayKitOfOneColourIsWhite) {
 }
 
 }  // namespace
+
+namespace {
+
+// The capacity the editor and the file give counts the VIP seats the block
+// has; at least 150 ordinary places stay.
+TEST(ClubCapacity, CountsTheVipSeatsAndKeepsTheOrdinaryMinimum) {
+    struct Case { int vipPerStand, capacity; int64_t total; } cases[] = {
+        {0, 1500, 1500}, {0, 150, 150}, {25, 1500, 1500}, {25, 5000, 5000}, {100, 300, 550},
+    };
+    for (const Case& c : cases) {
+        StadiumInfo info;
+        for (StandInfo& s : info.stands) s.vipSeats = c.vipPerStand;
+        setClubCapacity(info, c.capacity);
+        EXPECT_EQ(stadiumCapacity(info), c.total) << c.vipPerStand << " " << c.capacity;
+        int64_t ordinary = 0;
+        for (const StandInfo& s : info.stands) {
+            EXPECT_GE(s.capacity, 0);
+            EXPECT_EQ(s.vipSeats, c.vipPerStand);
+            ordinary += s.capacity;
+        }
+        EXPECT_GE(ordinary, 150);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The created clubs' list: its buttons, the question before a deletion and
+// the deletion itself, which rewrites the clubs file and builds the world
+// again; the tournament of every created club.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/career_screens/career_labels.h"
+#include "app/club_screens/club_card.h"
+#include "app/matchday/menu_links.h"
+#include "app/mode_screens/career_opt.h"
+#include "app/mode_screens/custom_comp.h"
+#include "editor/compedit.h"
+#include "editor/edit_lines.h"
+#include "editor/pyramid_edit.h"
+#include "tests/app/club_editor_fixture.h"
+#include "world/youth_pyramids.h"
+
+namespace {
+
+using CustomList = ClubEditorTest;
+
+// Two created clubs written to the clubs file, the world built from it.
+void twoClubsOnFile(ClubEditorTest& t) {
+    t.createdClub("Club Alpha");
+    t.createdClub("Club Bravo");
+    ASSERT_TRUE(saveCustomClubs());
+    g_world.build();
+}
+
+std::vector<int> created() {
+    std::vector<int> list;
+    for (int t = g_world.firstClub; t < (int)g_world.teams.size(); ++t)
+        if (g_world.teams[t].customClub) list.push_back(t);
+    return list;
+}
+
+TEST_F(CustomList, DeletingTheFirstOfTwoLeavesTheSecondOnTheFirstRow) {
+    ASSERT_NO_FATAL_FAILURE(twoClubsOnFile(*this));
+    const std::vector<int> before = created();
+    ASSERT_EQ(before.size(), 2u);
+    makeU19Team(g_world, before[0]);
+    g_screen = SCR_CUSTOM_LIST;
+    g_clLW = ListW{0, 0, -1.0f};
+    frame();
+    click(398 + 55, 334);   // "Supprimer"
+    ASSERT_TRUE(g_confirm.active);
+    EXPECT_EQ(g_confirm.message, "Supprimer définitivement Club Alpha ?");
+    g_confirmT = 0;
+    for (int i = 0; i < 30; ++i) frame();
+    tap(KEY_LEFT);
+    tap(KEY_ENTER);
+    EXPECT_FALSE(g_confirm.active);
+    EXPECT_EQ(g_toast, "Club supprimé");
+    const std::vector<int> after = created();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(g_world.teams[after[0]].name, "Club Bravo");
+    EXPECT_EQ(team("Club Alpha"), -1);
+    EXPECT_EQ(team("Club Alpha U19"), -1);   // its youth sides went with it
+    EXPECT_EQ(fileText(CLUBS_EDIT_FILE).find("Club Alpha"), std::string::npos);
+    EXPECT_NE(fileText(CLUBS_EDIT_FILE).find("CLUB|Club Bravo|"), std::string::npos);
+    EXPECT_EQ(g_screen, SCR_CUSTOM_LIST);
+    // Row 0 is now Club Bravo: its card opens from there.
+    g_clLW = ListW{0, 0, -1.0f};
+    frame();
+    click(166 + 55, 334);   // "Fiche"
+    EXPECT_EQ(g_screen, SCR_FICHE);
+    EXPECT_EQ(g_ficheTeam, after[0]);
+    EXPECT_EQ(g_ficheBack, SCR_CUSTOM_LIST);
+}
+
+TEST_F(CustomList, DeletingDuringACareerSaysSoAndEndsIt) {
+    ASSERT_NO_FATAL_FAILURE(twoClubsOnFile(*this));
+    startCareer(team("Stade Brestois 29"));
+    g_screen = SCR_CUSTOM_LIST;
+    g_clLW = ListW{1, 0, -1.0f};
+    frame();
+    click(398 + 55, 334);
+    ASSERT_TRUE(g_confirm.active);
+    EXPECT_EQ(g_confirm.message, "Supprimer définitivement Club Bravo ? La carrière en cours sera fermée (la "
+                                 "sauvegarde automatique reste disponible).");
+    ASSERT_TRUE(g_confirm.action1);
+    g_confirm.action1();
+    g_confirm = Confirm{};
+    EXPECT_FALSE(g_careerActive);
+    EXPECT_EQ(created().size(), 1u);
+}
+
+TEST_F(CustomList, AFailedWriteRemovesNothingAndAStaleIndexNothingEither) {
+    ASSERT_NO_FATAL_FAILURE(twoClubsOnFile(*this));
+    const std::vector<int> list = created();
+    const size_t teams = g_world.teams.size();
+    ASSERT_EQ(std::remove(CLUBS_EDIT_FILE), 0);
+    ASSERT_EQ(mkdir(CLUBS_EDIT_FILE, 0755), 0);
+    g_toast.clear();
+    EXPECT_FALSE(deleteCreatedClub(list[0]));
+    EXPECT_EQ(g_toast, "Impossible d'enregistrer clubs_perso.txt");
+    EXPECT_EQ(g_world.teams.size(), teams);
+    EXPECT_TRUE(g_world.teams[list[0]].customClub);
+    g_toast.clear();
+    EXPECT_FALSE(deleteCreatedClub(team("Stade Brestois 29")));
+    EXPECT_FALSE(deleteCreatedClub((int)teams));
+    EXPECT_EQ(g_toast, "");
+    EXPECT_EQ(g_world.teams.size(), teams);
+}
+
+TEST_F(CustomList, ADeletedClubThatACompetitionsFilePlacedLeavesEveryPoolSound) {
+    ASSERT_NO_FATAL_FAILURE(twoClubsOnFile(*this));
+    const std::vector<int> list = created();
+    // The first club placed in a French pool and the edit written.
+    const int fra = editorPyrForNation(nation("FRA"));
+    ASSERT_GE(fra, 0);
+    Pyramid& p = g_basePyramids[fra];
+    p.pools.back().teams.push_back(list[0]);
+    markPyrEdited("FRA");
+    ASSERT_TRUE(saveCompEdits());
+    g_world.build();
+    ASSERT_TRUE(deleteCreatedClub(created()[0]));
+    for (const Pyramid& pyr : g_basePyramids)
+        for (const Pool& pool : pyr.pools) {
+            for (int t : pool.teams) ASSERT_TRUE(g_world.validTeam(t)) << pyr.key;
+            const int groups = poolGroupCount(pyr, pool);
+            for (int g = 0; g < groups; ++g) (void)poolLabel(pyr, pool, g);
+        }
+    for (int t = g_world.firstClub; t < (int)g_world.teams.size(); ++t) (void)shortLevel(t);
+}
+
+TEST_F(CustomList, TheTournamentTakesEveryClubAndControlsTheHighlightedOne) {
+    ASSERT_NO_FATAL_FAILURE(twoClubsOnFile(*this));
+    const std::vector<int> list = created();
+    // A row past the end comes back to the last one.
+    struct Case { int sel, ctrl; } cases[] = {{-1, 0}, {1, 1}, {5, 1}};
+    for (const Case& c : cases) {
+        g_customSel.clear();
+        g_screen = SCR_CUSTOM_LIST;
+        g_clLW = ListW{c.sel, 0, -1.0f};
+        frame();
+        click(514 + 55, 334);   // "Tournoi perso"
+        ASSERT_EQ(g_screen, SCR_CUSTOM);
+        EXPECT_EQ(g_customSel, list);
+        EXPECT_EQ(g_customCtrl[0], c.ctrl) << c.sel;
+        EXPECT_EQ(g_customCtrl[1], -1);
+        EXPECT_EQ(g_cdefPreset, 10);
+        EXPECT_EQ(g_customLW.sel, 0);
+    }
+}
+
+TEST_F(CustomList, AnEmptyListDisablesEveryButtonAndBackReturnsToTheMenu) {
+    g_screen = SCR_CUSTOM_LIST;
+    frame();
+    for (int x : {20 + 70, 166 + 55, 282 + 55, 398 + 55, 514 + 55}) {
+        click((float)x, 334);
+        EXPECT_EQ(g_screen, SCR_CUSTOM_LIST) << x;
+        EXPECT_FALSE(g_confirm.active) << x;
+    }
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_screen, SCR_CUSTOM_LIST);
+    tap(KEY_ESCAPE);
+    EXPECT_EQ(g_screen, SCR_EDIT_MENU);
+}
+
+TEST_F(CustomList, ARowStartsACareerAndModifierOpensTheEditor) {
+    ASSERT_NO_FATAL_FAILURE(twoClubsOnFile(*this));
+    const std::vector<int> list = created();
+    g_screen = SCR_CUSTOM_LIST;
+    g_clLW = ListW{1, 0, -1.0f};
+    frame();
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_screen, SCR_CAREER_OPT);
+    EXPECT_EQ(g_newTeam, list[1]);
+    EXPECT_EQ(g_newBack, SCR_CUSTOM_LIST);
+    EXPECT_EQ(g_coptLW.sel, 11);
+    g_screen = SCR_CUSTOM_LIST;
+    frame();
+    click(282 + 55, 334);   // "Modifier"
+    EXPECT_EQ(g_screen, SCR_CLUB_EDIT);
+    EXPECT_EQ(g_editTeam, list[1]);
+    EXPECT_EQ(g_editBack, SCR_CUSTOM_LIST);
+    EXPECT_FALSE(g_editForCareer);
+}
+
+}  // namespace
