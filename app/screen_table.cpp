@@ -95,7 +95,7 @@ ScreenEntry g_screens[] = {
     {"", nullptr, nullptr, true, true},  // 16: names no screen
     {"screenFiche", nullptr, screenFiche, true, true},  // 17
     {"screenEditMenu", screenEditMenu, nullptr, true, true},  // 18
-    {"screenClubEdit", nullptr, screenClubEdit, true, true},  // 19
+    {"screenClubEdit", screenClubEdit, nullptr, true, true},  // 19
     {"screenCustom", screenCustom, nullptr, true, true},  // 20
     {"screenCoeff", screenCoeff, nullptr, true, true},  // 21
     {"screenControls", nullptr, screenControls, true, true},  // 22

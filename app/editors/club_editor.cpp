@@ -242,9 +242,9 @@ void act(int row) {
     }
 }
 
-void drawPreview(float dt) {
+void drawPreview() {
     DrawRectangle(490, 36, 140, 110, Color{10, 18, 36, 200});
-    an += dt;
+    an += GetFrameTime();
     const int f = (int)(an * 6);
     Kit home = g_ed.kits[0];
     home.socks = home.shirt;
@@ -435,9 +435,9 @@ std::string editorDistrictLabel() {
     return geoDistrictName(editorNationCode(), g_ed.district);
 }
 
-void screenClubEdit(float dt) {
+void screenClubEdit() {
     drawBackground(g_editTeam < 0 ? "Créer un club" : "Modifier un club");
-    drawPreview(dt);
+    drawPreview();
 
     const int tiers = pyramidTiers(g_ed.nation);
     if (tiers > 0 && (g_ed.baseTier < 0 || g_ed.baseTier >= tiers)) g_ed.baseTier = tiers - 1;

@@ -82,6 +82,6 @@ void finishClubEditor();
 // toast saying why, when nothing was removed.
 bool deleteCreatedClub(int t);
 
-void screenClubEdit(float dt);
+void screenClubEdit();
 void screenDeptPick();
 void screenCustomList();
