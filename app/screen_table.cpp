@@ -53,7 +53,10 @@
 #include "app/matchday/setup_screen.h"
 #include "app/matchday/train_mode.h"
 #include "app/matchday/tunnel.h"
+#include "app/media/ads_editor.h"
 #include "app/media/article_page.h"
+#include "app/media/sponsors.h"
+#include "app/media/walk_music.h"
 #include "app/mode_screens/bribe_screen.h"
 #include "app/mode_screens/callup.h"
 #include "app/mode_screens/career_opt.h"
@@ -122,7 +125,7 @@ ScreenEntry g_screens[] = {
     {"", nullptr, nullptr, true, true},  // 43: names no screen
     {"screenStudio", nullptr, screenStudio, true, false},  // 44
     {"screenAbout", screenAbout, nullptr, true, true},  // 45
-    {"screenSponsors", placeholderRun<46>, nullptr, true, true},  // 46
+    {"screenSponsors", screenSponsors, nullptr, true, true},  // 46
     {"screenManagers", screenManagers, nullptr, true, true},  // 47
     {"screenLeagueMode", screenLeagueMode, nullptr, true, true},  // 48
     {"screenHalftime", screenHalftime, nullptr, true, false},  // 49
@@ -159,9 +162,9 @@ ScreenEntry g_screens[] = {
     {"screenSupporters", placeholderRun<80>, nullptr, true, true},  // 80
     {"screenSupporterParty", placeholderRun<81>, nullptr, true, true},  // 81
     {"screenLocker", screenLocker, nullptr, true, false},  // 82
-    {"screenWalkMusic", placeholderRun<83>, nullptr, true, true},  // 83
+    {"screenWalkMusic", screenWalkMusic, nullptr, true, true},  // 83
     {"screenTvAds", screenTvAds, nullptr, true, false},  // 84
-    {"screenAdsEdit", placeholderRun<85>, nullptr, true, true},  // 85
+    {"screenAdsEdit", screenAdsEdit, nullptr, true, true},  // 85
     {"screenPress", placeholderRun<86>, nullptr, true, true},  // 86
     {"screenMedia", placeholderRun<87>, nullptr, true, true},  // 87
     {"screenCupNews", placeholderRun<88>, nullptr, true, true},  // 88

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/media/anthem_files.h"
+#include "app/media/sponsors.h"
 #include "app/openers.h"
 #include "app/settings.h"
 #include "app/shell.h"
@@ -13,6 +14,7 @@
 #include "platform/localization.h"
 #include "platform/paths.h"
 #include "platform/rumble.h"
+#include "render/render.h"
 #include "world/world.h"
 
 int g_screen = SCR_LANGUAGE;
@@ -73,6 +75,7 @@ void appInit() {
     s_namesProtected = false;  // the catalogues forgot them
     protectLanguageScreenTexts();
     openLanguage(SCR_SPLASH);
+    g_sponsorImagePath = sponsorImagePath;
     g_settings.load();
     applyVibration();
     audioSetEnabled(g_settings.sound);

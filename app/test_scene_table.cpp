@@ -5,6 +5,7 @@
 // are in-play scenes); the five prefix families follow in their blocks.
 #include <iterator>
 
+#include "app/media/media_scenes.h"
 #include "app/test_harness.h"
 #include "app/test_scenes.h"
 
@@ -44,8 +45,8 @@ TestScene g_testScenes[] = {
     {"locker", SCENE_FRIENDLY, sceneLiveMatch},  // 32
     {"invasion", SCENE_FRIENDLY, sceneLiveMatch},  // 33
     {"tvads", SCENE_BROADCAST, nullptr},  // 34
-    {"walkmusic", SCENE_BROADCAST, nullptr},  // 35
-    {"adsedit", SCENE_BROADCAST, nullptr},  // 36
+    {"walkmusic", SCENE_BROADCAST, sceneWalkMusic},  // 35
+    {"adsedit", SCENE_BROADCAST, sceneAdsEdit},  // 36
     {"setup", SCENE_FRIENDLY, sceneExtraFriendly},  // 37
     {"soundtest", SCENE_SHELL, sceneSoundTest},  // 38
     {"tunnel", SCENE_BROADCAST, nullptr},  // 39

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/media/sponsors.h"
 #include "app/settings.h"
 #include "app/shell.h"
 #include "app/test_harness.h"
@@ -134,6 +135,7 @@ void shutdownGame(FrameLoop& loop) {
     waitWorld();  // a run quit on the first screens
     UnloadRenderTexture(loop.canvas);
     loop.canvas = RenderTexture2D{};
+    releaseSponsorLogos();
     renderShutdown();
     audioShutdown();
     CloseWindow();

@@ -11,8 +11,8 @@
 //
 // Placeholders of other subsystems called here, each listed in its own
 // header: Career::objectiveText, Career::windowText, Career::transferWindow,
-// Career::lifePlayer (club/manager.h, club/life.h), sponsorLogo
-// (app/media/media.h), openPress (app/media/press.h),
+// Career::lifePlayer (club/manager.h, club/life.h), openPress
+// (app/media/press.h),
 // Career::polesEnabled (career/modes/pole_cup.h). Screens 65 and 81 are
 // opened without the state their screens will read.
 #pragma once

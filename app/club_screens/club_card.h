@@ -7,8 +7,8 @@
 // openFiche (app/openers.h) prepares it; the card keeps its state between
 // frames and visits, and writes nothing to the world or the career.
 //
-// Placeholders of other subsystems called here: sponsorLogo (app/media) gives
-// no texture yet; openClubEditor opens the club editor's stand-in.
+// Placeholders of other subsystems called here: openClubEditor opens the club
+// editor's stand-in.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 
 #include "app/editors/editor_forms.h"
 #include "app/media/anthem_files.h"
+#include "app/media/media_files.h"
 #include "app/media/walk_music.h"
 #include "app/screen_frame.h"
 #include "app/screens.h"
@@ -33,17 +34,15 @@ constexpr Color MENU_DARK{20, 20, 40, 255};
 
 bool generic(const std::string& name) { return name.rfind(GENERIC_PREFIX, 0) == 0; }
 
-// A path the file can hold on one line: no line end or other control byte,
-// and short enough to be read back.
-bool storablePath(const std::string& code, const std::string& path) {
-    if (code.size() + 1 + path.size() > (size_t)ANTHEM_LINE_MAX) return false;
-    return std::none_of(path.begin(), path.end(), [](char c) { return (unsigned char)c < 0x20; });
-}
-
 // Gives the nation's anthem the file and tells how it went.
 void assign(const std::string& code, const std::string& path, const std::string& shown) {
-    if (!storablePath(code, path)) {
+    if (!mediaPathFits(MediaList::Anthems, code, path)) {
         editorToast("Chemin de fichier trop long ou invalide");
+        return;
+    }
+    const size_t most = mediaListFile(MediaList::Anthems).maxEntries;
+    if (audioAnthemFile(code).empty() && audioAnthemFiles().size() >= most) {
+        editorToast(fmt("Liste pleine : %d au plus", (int)most));
         return;
     }
     audioSetAnthemFile(code, path);

@@ -1,11 +1,8 @@
-// Reading "pubs.txt", the stadium panels for the match view and the textures
-// of the advert images.
+// Reading "pubs.txt" through the customisation lists' reader, the stadium
+// panels for the match view and the textures of the advert images.
 #include "app/matchday/custom_ads.h"
 
-#include <cstdio>
-#include <fstream>
-
-#include "editor/edit_lines.h"
+#include "app/media/media_files.h"
 #include "render/render.h"
 
 std::vector<CustomAd> g_customAds;
@@ -15,23 +12,7 @@ std::map<std::string, Texture2D> g_adTex;
 void loadCustomAds() {
     if (g_adsLoaded) return;
     g_adsLoaded = true;
-    if (std::FILE* file = std::fopen(CUSTOM_ADS_FILE, "rb")) {
-        std::string line;
-        bool tooLong = false;
-        int number = 0;
-        while (readEditLine(file, CUSTOM_AD_LINE_MAX, line, tooLong)) {
-            ++number;
-            if (tooLong) {
-                std::fprintf(stderr, "ADS: line %d longer than %d bytes, skipped [%s]\n", number, CUSTOM_AD_LINE_MAX,
-                             CUSTOM_ADS_FILE);
-                continue;
-            }
-            const size_t bar = line.find('|');
-            if (bar == std::string::npos || bar + 1 >= line.size()) continue;
-            g_customAds.push_back(CustomAd{line.compare(0, bar, "TV") == 0, line.substr(bar + 1)});
-        }
-        std::fclose(file);
-    }
+    for (const MediaPair& e : loadMediaList(MediaList::Ads)) g_customAds.push_back(CustomAd{e.key == "TV", e.path});
     applyCustomAds();
 }
 

@@ -19,7 +19,6 @@ struct CustomAd {
 };
 
 constexpr char CUSTOM_ADS_FILE[] = "pubs.txt";
-constexpr int CUSTOM_AD_LINE_MAX = 1399;   // longest line read, in bytes (line end excluded)
 
 extern std::vector<CustomAd> g_customAds;   // in file order
 extern bool g_adsLoaded;                    // the file has been read in this run
@@ -28,7 +27,8 @@ extern bool g_adsLoaded;                    // the file has been read in this ru
 extern std::map<std::string, Texture2D> g_adTex;
 
 // Reads the file once per run into g_customAds (a missing file gives none;
-// malformed and over-long lines are skipped), then applyCustomAds.
+// malformed and over-long lines are skipped, see app/media/media_files.h),
+// then applyCustomAds.
 void loadCustomAds();
 // Hands the stadium panels' paths, in file order, to the match view's boards.
 void applyCustomAds();

@@ -30,7 +30,7 @@ std::vector<Ent> browserRows(const std::string& dir, FileFilter accept) {
 }
 
 const Ent* fileBrowserRun(FileBrowser& b, const char* startFolder, FileFilter accept, const std::string& title,
-                          const std::string& emptyText) {
+                          const std::string& emptyText, int width, int rows) {
     if (b.dir.empty()) {
         const std::string cwd = GetWorkingDirectory();
         const std::string sub = cwd + "/" + startFolder;
@@ -41,25 +41,25 @@ const Ent* fileBrowserRun(FileBrowser& b, const char* startFolder, FileFilter ac
         b.listed = b.dir;
     }
     drawTextCentered(fitText(title, 620, 10), 320, 30, 10, C_HI, true);
-    drawTextVerbatim(fitTextVerbatim(b.dir, 600, 10), 20, 42, 10, C_DIM);
-    const std::vector<Ent>& rows = b.rows;
+    drawTextVerbatim(fitTextVerbatim(b.dir, width, 10), 20, 42, 10, C_DIM);
+    const std::vector<Ent>& entries = b.rows;
     const int chosen = listRun(
-        b.lw, (int)rows.size(), 20, 56, 600, 17, 14,
+        b.lw, (int)entries.size(), 20, 56, width, rows, 14,
         [&](int i, int x, int y, bool sel) {
-            const Ent& e = rows[i];
+            const Ent& e = entries[i];
             const Color ink = sel ? BLACK : e.isDir ? C_HI : C_TXT;
             // The parent row is the browser's own text; names are drawn as they are.
             if (i == 0) drawTextPx(e.label, x + 6, y + 2, 10, ink);
-            else drawTextVerbatim(fitTextVerbatim(e.label, 580, 10), x + 6, y + 2, 10, ink);
+            else drawTextVerbatim(fitTextVerbatim(e.label, width - 20, 10), x + 6, y + 2, 10, ink);
         },
         true);
-    if (std::none_of(rows.begin(), rows.end(), [](const Ent& e) { return !e.isDir; }))
+    if (std::none_of(entries.begin(), entries.end(), [](const Ent& e) { return !e.isDir; }))
         drawTextCentered(emptyText, 320, 316, 10, C_DIM, false);
-    if (chosen < 0 || chosen >= (int)rows.size()) return nullptr;
-    if (rows[chosen].isDir) {
-        b.dir = rows[chosen].path;
+    if (chosen < 0 || chosen >= (int)entries.size()) return nullptr;
+    if (entries[chosen].isDir) {
+        b.dir = entries[chosen].path;
         b.lw = ListW{};
         return nullptr;
     }
-    return &rows[chosen];
+    return &entries[chosen];
 }

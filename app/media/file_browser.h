@@ -30,10 +30,11 @@ struct FileBrowser {
 // with '.' are left out. A folder that cannot be listed gives the parent row.
 std::vector<Ent> browserRows(const std::string& dir, FileFilter accept);
 
-// One frame of the browser: the title line, the folder, the list (at y 56,
-// 17 rows) and the empty-folder message. A folder row opens that folder; the
-// chosen file row is returned, null when none. The caller draws the footer
-// and handles back. The first frame starts in the working directory's folder
-// `startFolder` when it exists, else in the working directory.
+// One frame of the browser: the title line, the folder, the list (at x 20,
+// y 56, `width` pixels wide and `rows` rows of 14 pixels) and the
+// empty-folder message. A folder row opens that folder; the chosen file row
+// is returned, null when none. The caller draws the footer and handles back.
+// The first frame starts in the working directory's folder `startFolder`
+// when it exists, else in the working directory.
 const Ent* fileBrowserRun(FileBrowser& b, const char* startFolder, FileFilter accept, const std::string& title,
-                          const std::string& emptyText);
+                          const std::string& emptyText, int width = 600, int rows = 17);

@@ -6,7 +6,6 @@
 //   openCupNews       opens the clipping screen (88) and records nothing
 //   openMediaInvite   counts the invitation in MonthlyState::mediaCount and
 //                     opens nothing
-//   sponsorLogo       null: no sponsor has a logo
 #pragma once
 
 #include <string>
@@ -22,6 +21,5 @@ void openCupNews(int competition);
 // Prepares a radio or television invitation of the user's club, counts it in
 // the season's invitations and opens the invitation screen (87).
 void openMediaInvite();
-// The logo of the sponsor of that name; null when it has none. The texture
-// lives until the program ends.
+// The logo of the sponsor of that name; null when it has none (app/media/sponsors.h).
 const Texture2D* sponsorLogo(const std::string& name);

@@ -10,5 +10,3 @@ int cupNewsPending() { return -1; }
 void openCupNews(int) { g_screen = SCR_CUP_NEWS; }
 
 void openMediaInvite() { ++g_career.monthly.mediaCount; }
-
-const Texture2D* sponsorLogo(const std::string&) { return nullptr; }
