@@ -68,6 +68,7 @@
 #include "app/mode_screens/life_screen.h"
 #include "app/mode_screens/managers_screen.h"
 #include "app/mode_screens/museum_screen.h"
+#include "app/media/cup_news.h"
 #include "app/media/draw_ceremony.h"
 #include "app/media/news_inbox.h"
 #include "app/media/tv_screens.h"
@@ -167,7 +168,7 @@ ScreenEntry g_screens[] = {
     {"screenAdsEdit", screenAdsEdit, nullptr, true, true},  // 85
     {"screenPress", placeholderRun<86>, nullptr, true, true},  // 86
     {"screenMedia", placeholderRun<87>, nullptr, true, true},  // 87
-    {"screenCupNews", placeholderRun<88>, nullptr, true, true},  // 88
+    {"screenCupNews", screenCupNews, nullptr, true, true},  // 88
     {"screenSoundTest", screenSoundTest, nullptr, true, true},  // 89
     {"screenFriendlyVs", screenFriendlyVs, nullptr, true, true},  // 90
     {"screenHtInterview", nullptr, screenHtInterview, true, false},  // 91

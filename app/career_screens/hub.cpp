@@ -4,8 +4,7 @@
 // Placeholders of other subsystems called here, each listed in its own
 // header: Career::supportersPendingEvent, Career::directorTick
 // (club/extensions), Career::mgrTick (club/manager.h), lifeCheckPromotion
-// (app/mode_screens/life_new.h), cupNewsPending, openCupNews, openMediaInvite
-// (app/media/media.h). The supporters' celebration (81) is opened without
+// (app/mode_screens/life_new.h), openMediaInvite (app/media/media.h). The supporters' celebration (81) is opened without
 // the event and return screen its screen will read.
 #include "app/career_screens/hub.h"
 

@@ -2,8 +2,6 @@
 // the radio and television invitations and the sponsors' logos.
 //
 // Placeholders until the media screens are built:
-//   cupNewsPending    -1: no clipping ever waits
-//   openCupNews       opens the clipping screen (88) and records nothing
 //   openMediaInvite   counts the invitation in MonthlyState::mediaCount and
 //                     opens nothing
 #pragma once
@@ -12,11 +10,16 @@
 
 #include "platform/raylib/raylib.h"
 
-// A competition of the season whose cup-final clipping has not been shown
-// yet; -1 none.
+// A competition of the season whose cup-final clipping is due, -1 none: in a
+// club career (not the sporting director's) with a user club, a finished cup
+// that crowned a valid winner (not one of the French cup's regional rounds,
+// nor a part named with " - "): a European cup, the league cup, or a national
+// cup won by a club of the user's nation or of England, Spain, Italy, Germany
+// or Portugal; once per competition and year. Never in a scenario without
+// VRLX_CUPNEWS.
 int cupNewsPending();
-// Marks the clipping of that competition shown, adds its news line and opens
-// the clipping screen (88).
+// Marks the clipping of that competition shown this year, adds its news line
+// and opens the clipping screen (88, app/media/cup_news.h).
 void openCupNews(int competition);
 // Prepares a radio or television invitation of the user's club, counts it in
 // the season's invitations and opens the invitation screen (87).

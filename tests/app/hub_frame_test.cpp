@@ -191,13 +191,14 @@ TEST_F(HubFrame, AfterAnAdvanceTheCeremonyComesBeforeTheDrawsTheClippingAndTheMe
     ASSERT_EQ(g_drawQueue.size(), 1u);
     EXPECT_EQ(g_drawQueue[0], (std::pair<int, int>{1, 0}));
     frame();
-    tap(KEY_ENTER);
+    // Skipped to the user's tie, acknowledged, skipped to the end, left.
+    for (int i = 0; i < 4 && g_screen == SCR_DRAW; ++i) tap(KEY_ENTER);
     ASSERT_EQ(g_screen, SCR_HUB);
 
     frame();
     ASSERT_EQ(g_screen, SCR_CUP_NEWS);
-    tap(KEY_ESCAPE);
-    ASSERT_EQ(g_screen, SCR_HUB) << "the stand-in returns to the hub";
+    frame();
+    ASSERT_EQ(g_screen, SCR_HUB) << "a cup without a winner has no clipping to show";
 
     ASSERT_GE(g_career.season.date, 13.0);
     frame();

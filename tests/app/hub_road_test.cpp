@@ -189,13 +189,21 @@ TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
             case SCR_DRAW:
             case SCR_BALLON: {
                 frame();
+                if (screen == SCR_DRAW && !seen.count(-screen))
+                    for (int i = 0; i < 20; ++i) frame(0.1f);  // two seconds into the first draw
                 if (!seen.count(-screen)) picture(screen == SCR_DRAW ? "draw" : "ballon");
                 seen.insert(-screen);
                 const size_t queued = g_drawQueue.size();
-                if (screen == SCR_BALLON) tap(KEY_ENTER);   // the podium revealed
-                tap(KEY_ENTER);
-                if (screen == SCR_DRAW && queued > 1) ASSERT_EQ(g_screen, SCR_DRAW);
-                else ASSERT_EQ(g_screen, SCR_HUB);
+                if (screen == SCR_BALLON) {
+                    tap(KEY_ENTER);   // the podium revealed
+                    tap(KEY_ENTER);
+                    ASSERT_EQ(g_screen, SCR_HUB);
+                    break;
+                }
+                // Skipped (to the user's tie first, acknowledged), then left.
+                for (int i = 0; i < 4 && g_drawQueue.size() == queued; ++i) tap(KEY_ENTER);
+                ASSERT_EQ(g_drawQueue.size(), queued - 1);
+                ASSERT_EQ(g_screen, queued > 1 ? SCR_DRAW : SCR_HUB);
                 break;
             }
             default: FAIL() << "unexpected screen " << screen << " at week " << g_career.season.date;
