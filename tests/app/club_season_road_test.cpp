@@ -155,6 +155,14 @@ void ClubSeasonRoad::playSeason(int& simulated, std::set<int>& seen) {
                 tap(KEY_ENTER);
                 ASSERT_TRUE(g_screen == SCR_DRAW || g_screen == SCR_HUB) << g_screen;
                 break;
+            case SCR_CUP_NEWS:
+                // The clipping of a cup final takes keys after 0.4 s.
+                checked(true);
+                for (int i = 0; i < 30; ++i) frame();
+                picture("cupnews");
+                tap(KEY_ENTER);
+                ASSERT_EQ(g_screen, SCR_HUB);
+                break;
             case SCR_BALLON: {
                 EXPECT_GE(g_career.season.date, OCTOBER_28) << "the award waits for late October";
                 EXPECT_FALSE(g_ballonReplay);

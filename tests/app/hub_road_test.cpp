@@ -19,6 +19,7 @@
 #include "app/career_screens/hub_view.h"
 #include "app/confirm.h"
 #include "app/media/article.h"
+#include "app/media/news_inbox.h"
 #include "platform/localization.h"
 #include "tests/app/english_check.h"
 #include "tests/app/hub_fixture.h"
@@ -217,11 +218,46 @@ TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
     EXPECT_TRUE(cupShot);
     EXPECT_TRUE(cupReport) << "the national-cup tie decided by December opened its report";
     EXPECT_TRUE(leagueReport);
+    // The inbox from the hub's CLUB menu: a tab and back, the newest message
+    // opened and deleted, then back to the list and to the hub.
+    // Its lines are the news of the other writers, some still in French:
+    // what the English run checks ends here.
     if (lang == "en") {
-        learnNames();  // the squads made during the run
+        learnNames();
         const std::string list = frenchMisses();
         EXPECT_TRUE(list.empty()) << "drawn in French in the English run:" << list;
+        i18n::setMissHook(nullptr);
     }
+    for (int i = 0; i < 60 && (g_screen != SCR_HUB || g_confirm.active); ++i) tap(KEY_ENTER);
+    ASSERT_EQ(g_screen, SCR_HUB);
+    int category = -1, row = -1;
+    const std::vector<HubCategory> menu = hubCategories();
+    for (int c = 0; c < (int)menu.size(); ++c)
+        for (int r = 0; r < (int)menu[c].entries.size(); ++r)
+            if (menu[c].entries[r].action == HUB_NEWS) category = c, row = r;
+    ASSERT_GE(category, 0);
+    g_newsFilter = 0;
+    g_newsLW = ListW{};
+    g_newsOpen = -1;
+    ASSERT_NO_FATAL_FAILURE(choose(category, row));
+    ASSERT_EQ(g_screen, SCR_NEWS);
+    const std::vector<std::string> news = g_career.season.news;
+    ASSERT_FALSE(news.empty());
+    tap(KEY_TAB);
+    EXPECT_EQ(g_newsFilter, 1);
+    tap(KEY_LEFT);
+    EXPECT_EQ(g_newsFilter, 0);
+    frame();
+    save(("news_list_" + lang).c_str());
+    tap(KEY_ENTER);
+    ASSERT_EQ(g_newsOpen, (int)news.size() - 1) << "the newest first";
+    frame();
+    save(("news_message_" + lang).c_str());
+    tap(KEY_DELETE);
+    EXPECT_EQ(g_newsOpen, -1);
+    EXPECT_EQ(g_career.season.news, std::vector<std::string>(news.begin(), news.end() - 1));
+    tap(KEY_ESCAPE);
+    EXPECT_EQ(g_screen, SCR_HUB);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hub, HubRoad, ::testing::Values("fr", "en"));

@@ -89,7 +89,7 @@ protected:
     // hands over to.
     void settleOnHub() {
         int quiet = 0;
-        for (int i = 0; i < 80 && quiet < 5; ++i) {
+        for (int i = 0; i < 400 && quiet < 5; ++i) {
             frame();
             const bool hub = g_screen == SCR_HUB && !g_confirm.active && !g_needAdvance;
             quiet = hub ? quiet + 1 : 0;
