@@ -647,7 +647,18 @@ struct Career {
     void directorTick();                        // the computer director's monthly step
     bool museumEnabled() const;                 // the club museum is offered: a plain club career
     // And the director's own screen.
-    void directorAnalyse(bool full);            // the computer director's squad analysis and targets
+    void directorAnalyse(bool search);          // the computer director's squad analysis; true also searches targets
+    // The director's spending check: true when he may pay `fee` now and add
+    // `wage` a year to the bill (`releasedWage` leaving it at the same time);
+    // false with the French reason in err. Changes nothing.
+    bool directorCanSpend(int fee, int wage, std::string& err, int releasedWage) const;
+    bool directorProtected(int playerId) const;  // the director must not sell or loan the player
+    void directorPolicy(int playerId, int status, bool protect);  // a player of the user's club: status 0..5
+    void directorRenewStaff(int role);          // the role's staff contracts run three more seasons
+    // The director's rating of `player` of team `club` for detailed position
+    // `position`, higher is better.
+    int directorTargetScore(const Player& player, int club, int position) const;
+    int directorLoanClub(int playerId) const;   // a club that would lend the player playing time, -1 none
 
     // Season change (career/season_change and the units it calls) -------------------------
     // Turns a finished season into the next one: summaries, promotion and

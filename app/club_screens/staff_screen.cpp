@@ -176,6 +176,7 @@ void screenStaff() {
         if (button(225, 258, 105, 17, "Prolonger", false, true)) {
             // The director automation keeps the staff contracts it follows.
             g_career.directorSync();
+            g_career.directorRenewStaff(role);
             toast("Contrat du staff renouvelé pour trois saisons.");
         }
         if (role == STAFF_DIRECTOR && button(12, 291, 200, 18, "Gestion du directeur sportif", false, true)) {

@@ -7,8 +7,6 @@
 // and the role, so they stay the same for a month and change with it.
 //
 // Placeholders (number: the subsystem that replaces each):
-//   renewing a role's contracts only calls Career::directorSync and shows the
-//     toast: the director automation keeps no staff contracts yet (15);
 //   customStaff() stays empty until the staff editor writes its file (18);
 //   the sporting-director hub's entry to this screen comes with screen 79 (16).
 #pragma once

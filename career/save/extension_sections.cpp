@@ -1,13 +1,13 @@
 // The career extensions' sections of the raw save. The museum's is complete
-// (museumSave, museumLoad, museumPruneUntracked), the personalities' are in
-// personality_section.cpp. The others are placeholders
+// (museumSave, museumLoad, museumPruneUntracked) and so is the director's
+// (directorSave, directorLoad, the whole state but its report lines); the
+// personalities' are in personality_section.cpp. The others are placeholders
 // until their extensions are built: each writes its owner's encoding of a
 // fresh state, so that the files stay readable once the owners land, and its
 // loader accepts exactly that state (anything else is data this build cannot
 // hold, and the load fails rather than drop it).
 //
 // Placeholders (owned by the career extensions):
-//   directorSave / directorLoad          the fresh director automation state
 //   sportingSave / sportingLoad          the fresh sporting-director career; the
 //                                        active and attached flags and the posts
 //                                        (SportingCareer's members) are kept
@@ -15,6 +15,7 @@
 #include "career/save/extension_sections.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -25,58 +26,7 @@
 
 namespace {
 
-// The director automation's fixed blocks, fresh.
-struct DirectorProfileRec {
-    char name[32] = {};
-    int32_t age = 0;
-    int32_t nation = -1;
-    int32_t wage = 0;
-    int32_t contractYears = 3;
-    int32_t reputation = 0;
-    int32_t experience = 0;
-    int32_t level = 0;
-    uint8_t skills[12] = {};
-    uint8_t philosophy = 2;
-    uint8_t pad[3] = {};
-};
-static_assert(sizeof(DirectorProfileRec) == 76);
-
-struct DirectorLimitsRec {
-    int32_t maxFee = 0;
-    int32_t maxWage = 0;
-    int32_t minAge = 16;
-    int32_t maxAge = 34;
-    int32_t budgetShare = 35;
-    uint8_t initialised = 0;
-    uint8_t pad[3] = {};
-    int64_t envelopeBase = 0;
-    int64_t envelopeUsed = 0;
-    int64_t presidentFeeCap = 0;
-    int64_t wageCeiling = 0;
-    int64_t presidentWageCap = 0;
-};
-static_assert(sizeof(DirectorLimitsRec) == 64);
-
-struct DirectorRequestRec {
-    int32_t position = -1;
-    int32_t role = -1;
-    int32_t minAge = 16;
-    int32_t maxAge = 34;
-    int32_t minLevel = 0;
-    int32_t philosophy = -1;
-    int32_t loanWageShare = 50;
-};
-static_assert(sizeof(DirectorRequestRec) == 28);
-
-constexpr int DIRECTOR_VECTORS = 7;
-
 // The sporting-director career's fixed blocks, fresh.
-struct SportingPolicyRec {
-    int32_t values[8] = {25, 50, 50, 20, 5, 1, 1, 1};
-};
-struct SportingScoutingRec {
-    int32_t values[6] = {-1, -1, -1, 16, 30, 0};
-};
 // contractSeasons .. coachChangeApproved
 constexpr std::array<int32_t, 19> SPORTING_INTS = {3, 0, 50, 50, 0, 0, -1, 0, 0, 0, -1, -1, 0, 0, -1, 0, 0, 0, 0};
 constexpr std::array<int32_t, 3> SPORTING_PROJECT_TARGETS = {0, 1, 2};
@@ -281,29 +231,109 @@ void museumPruneUntracked(Career& career) {
     });
 }
 
-void directorSave(Writer& w, const Career&) {
-    for (int32_t v : {-1, 0, 0, 0}) w.pod(v);
-    w.pod(-100.0);
-    w.pod(-100.0);
-    w.pod((uint64_t)0x0D1AEC70);
-    w.pod(DirectorProfileRec{});
-    w.pod(DirectorLimitsRec{});
-    w.pod(DirectorRequestRec{});
-    w.pod(std::array<uint8_t, 15>{});
-    for (int i = 0; i < DIRECTOR_VECTORS; ++i) writeEmpty(w);
+// --- Director ---------------------------------------------------------------------------
+//
+// The whole state but the report lines: eleven blocks, then seven record
+// vectors. A plain file's vectors hold at most 3000 records that must fit in
+// what is left of the file.
+
+namespace {
+
+constexpr uint64_t DIRECTOR_PLAIN_MAX = 3000;
+
+template <class T>
+void directorVector(Reader& r, std::vector<T>& v) {
+    v.clear();
+    if (!r.ok) return;
+    if (r.packed) {
+        r.vpod(v);
+        return;
+    }
+    const uint64_t n = r.count(DIRECTOR_PLAIN_MAX, sizeof(T));
+    if (!r.ok) return;
+    v.resize((size_t)n);
+    r.raw(v.data(), (size_t)n * sizeof(T));
+}
+
+bool directorChecks(const DirectorState& d, int userTeam) {
+    bool ok = d.club >= -1 && d.club < (int)g_world.teams.size() && (d.club == -1 || d.club == userTeam);
+    ok &= d.profile.philosophy <= 11;
+    for (uint8_t skill : d.profile.skills) ok &= skill <= 100;
+    const DirectorLimits& l = d.limits;
+    ok &= l.minAge >= 13 && l.maxAge <= 50 && l.maxAge >= l.minAge && l.budgetShare >= 0 && l.budgetShare <= 100;
+    const DirectorRequest& q = d.request;
+    ok &= q.position >= -1 && q.position <= 14 && q.loanWageShare >= 0 && q.loanWageShare <= 100;
+    ok &= q.philosophy >= -1 && q.philosophy <= 11 && q.role >= -1 && q.role <= 6;
+    ok &= std::isfinite(d.lastSearch) && std::isfinite(d.lastTick);
+    for (uint8_t level : d.delegation) ok &= level <= 3;
+    for (const DirectorNegotiation& f : d.negotiations)
+        ok &= f.phase >= 0 && f.phase <= 7 && (f.loan == 0 || f.loan == 1) && f.fee >= 0 && f.wage >= 0 &&
+              f.loanWageShare >= 0 && f.loanWageShare <= 100 && f.years >= 1 && f.years <= 5 &&
+              std::isfinite(f.nextStep) && std::isfinite(f.opened);
+    for (const DirectorPlayerPolicy& p : d.policies) ok &= p.status >= 0 && p.status <= 5 && p.protect <= 1;
+    for (const DirectorNeed& n : d.needs) ok &= n.position >= 0 && n.position <= 14;
+    for (const DirectorTarget& t : d.targets) ok &= t.position >= 0 && t.position <= 14;
+    for (const DirectorStaffContract& c : d.staffContracts) ok &= c.role >= 0 && c.role <= 7;
+    return ok;
+}
+
+}  // namespace
+
+void directorSave(Writer& w, const Career& career) {
+    const DirectorState& d = career.director;
+    w.pod(d.club);
+    w.pod(d.budgetYear);
+    w.pod(d.staffYear);
+    w.pod(d.adviceYear);
+    w.pod(d.lastSearch);
+    w.pod(d.lastTick);
+    w.pod(d.rngState);
+    w.pod(d.profile);
+    w.pod(d.limits);
+    w.pod(d.request);
+    std::array<uint8_t, DIRECTOR_DOMAINS> delegation;
+    std::memcpy(delegation.data(), d.delegation, DIRECTOR_DOMAINS);
+    w.pod(delegation);
+    w.vpod(d.needs);
+    w.vpod(d.targets);
+    w.vpod(d.negotiations);
+    w.vpod(d.policies);
+    w.vpod(d.contracts);
+    w.vpod(d.loanTerms);
+    w.vpod(d.staffContracts);
 }
 
 void directorLoad(Reader& r, Career& career) {
     career.director = DirectorState{};
-    for (int32_t v : {-1, 0, 0, 0}) expectFresh(r, v);
-    expectFresh(r, -100.0);
-    expectFresh(r, -100.0);
-    expectFresh(r, (uint64_t)0x0D1AEC70);
-    expectFresh(r, DirectorProfileRec{});
-    expectFresh(r, DirectorLimitsRec{});
-    expectFresh(r, DirectorRequestRec{});
-    expectFresh(r, std::array<uint8_t, 15>{});
-    for (int i = 0; i < DIRECTOR_VECTORS; ++i) expectEmpty(r);
+    DirectorState& d = career.director;
+    r.pod(d.club);
+    r.pod(d.budgetYear);
+    r.pod(d.staffYear);
+    r.pod(d.adviceYear);
+    r.pod(d.lastSearch);
+    r.pod(d.lastTick);
+    r.pod(d.rngState);
+    r.pod(d.profile);
+    r.pod(d.limits);
+    r.pod(d.request);
+    std::array<uint8_t, DIRECTOR_DOMAINS> delegation{};
+    r.pod(delegation);
+    std::memcpy(d.delegation, delegation.data(), DIRECTOR_DOMAINS);
+    directorVector(r, d.needs);
+    directorVector(r, d.targets);
+    directorVector(r, d.negotiations);
+    directorVector(r, d.policies);
+    directorVector(r, d.contracts);
+    directorVector(r, d.loanTerms);
+    directorVector(r, d.staffContracts);
+    endText(d.profile.name);
+    for (DirectorStaffContract& c : d.staffContracts) endText(c.name);
+    for (DirectorNegotiation& f : d.negotiations) endText(f.message);
+    for (DirectorNeed& n : d.needs) endText(n.reason);
+    for (DirectorTarget& t : d.targets) endText(t.reason);
+    for (DirectorContract& c : d.contracts) endText(c.reason);
+    if (r.ok && !directorChecks(d, career.userTeam)) r.fail();
+    if (!r.ok) career.director = DirectorState{};
 }
 
 void sportingSave(Writer& w, const Career& career) {
@@ -311,8 +341,8 @@ void sportingSave(Writer& w, const Career& career) {
     w.pod(s.active);
     w.pod(s.attached);
     w.pod(SportingProfile{});
-    w.pod(SportingPolicyRec{});
-    w.pod(SportingScoutingRec{});
+    w.pod(SportingPolicy{});
+    w.pod(SportingScouting{});
     for (int32_t v : SPORTING_INTS) w.pod(v);
     w.pod(SPORTING_PROJECT_TARGETS);
     for (int32_t v : SPORTING_PROJECT) w.pod(v);
@@ -332,8 +362,8 @@ void sportingLoad(Reader& r, Career& career) {
     r.pod(s.attached);
     if (s.active > 1 || s.attached > 1) r.fail();
     expectFresh(r, SportingProfile{});
-    expectFresh(r, SportingPolicyRec{});
-    expectFresh(r, SportingScoutingRec{});
+    expectFresh(r, SportingPolicy{});
+    expectFresh(r, SportingScouting{});
     for (int32_t v : SPORTING_INTS) expectFresh(r, v);
     expectFresh(r, SPORTING_PROJECT_TARGETS);
     for (int32_t v : SPORTING_PROJECT) expectFresh(r, v);

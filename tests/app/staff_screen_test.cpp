@@ -193,9 +193,15 @@ TEST_F(StaffScreen, HolderButtonsAndTheWayOut) {
     drawn_texts::again();
     frame();
     EXPECT_TRUE(drawn_texts::drawn("Gestion du directeur sportif"));
+    g_career.directorSync();
+    ASSERT_EQ(g_career.director.staffContracts.size(), 1u);
+    g_career.director.staffContracts[0].yearsLeft = 1;
+    g_career.director.profile.contractYears = 1;
     clickAt(270, 264);   // renew
     EXPECT_EQ(g_toast, "Contrat du staff renouvelé pour trois saisons.");
     EXPECT_EQ(g_career.manager.staff.size(), 1u);
+    EXPECT_EQ(g_career.director.staffContracts[0].yearsLeft, 3);
+    EXPECT_EQ(g_career.director.profile.contractYears, 3);
     tap(KEY_DOWN);
     EXPECT_EQ(g_stfRole, 0) << "the roles wrap";
     tap(KEY_UP);

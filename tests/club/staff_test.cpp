@@ -88,10 +88,12 @@ TEST(Staff, InitialStaffByStatus) {
     CustomStaffGuard guard;
     struct Case { int status; std::vector<int> roles, levels; int wage; };
     const Case cases[] = {
-        {0, {STAFF_ASSISTANT, STAFF_FITNESS, STAFF_MEDICAL, STAFF_GOALKEEPING, STAFF_SCOUT, STAFF_ACADEMY},
-         {3, 3, 3, 3, 2, 3}, -1},
-        {1, {STAFF_ASSISTANT, STAFF_FITNESS, STAFF_MEDICAL}, {2, 2, 2}, 13},
-        {2, {STAFF_ASSISTANT}, {1}, 0},
+        {0,
+         {STAFF_ASSISTANT, STAFF_FITNESS, STAFF_MEDICAL, STAFF_GOALKEEPING, STAFF_SCOUT, STAFF_ACADEMY,
+          STAFF_DIRECTOR},
+         {3, 3, 3, 3, 2, 3, 3}, -1},
+        {1, {STAFF_ASSISTANT, STAFF_FITNESS, STAFF_MEDICAL, STAFF_DIRECTOR}, {2, 2, 2, 2}, 13},
+        {2, {STAFF_ASSISTANT, STAFF_DIRECTOR}, {1, 1}, 0},
     };
     for (const Case& c : cases) {
         clubWithStaff(w, c.status);
@@ -110,6 +112,11 @@ TEST(Staff, InitialStaffByStatus) {
     g_rng = Rng(41);
     g_career.initStaff();
     EXPECT_EQ(std::string(g_career.manager.staff[0].name), first);
+    // Without club management the club has no sporting director.
+    g_career.manager.managerMode = 0;
+    g_career.initStaff();
+    for (const StaffMember& m : g_career.manager.staff) EXPECT_NE(m.role, STAFF_DIRECTOR);
+    g_career.manager.managerMode = 1;
     // No staff outside a club career.
     g_career.mode = MODE_CUSTOM;
     g_career.initStaff();

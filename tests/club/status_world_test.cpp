@@ -24,7 +24,7 @@ TEST(StatusWorld, ASeasonStartSetsEveryPyramidClubsStatusAndContracts) {
     ASSERT_GT(startWorldCareer(), 0);
     const int user = g_career.userTeam;
     EXPECT_EQ(g_world.teams[user].status, 0);
-    EXPECT_EQ(g_career.manager.staff.size(), 6u);   // a professional club's staff
+    EXPECT_EQ(g_career.manager.staff.size(), 7u);   // a professional club's staff and its sporting director
 
     int clubs = 0, generated = 0, byStatus[3] = {};
     for (const Pyramid& pyramid : g_career.pyramids) {
