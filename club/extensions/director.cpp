@@ -91,7 +91,7 @@ const char* row(const char* const (&table)[N], int index) {
 template <size_t N>
 void copyText(char (&dst)[N], const char* src) {
     std::memset(dst, 0, N);
-    std::strncpy(dst, src, N - 1);
+    std::memcpy(dst, src, strnlen(src, N - 1));
 }
 
 bool closedPhase(int phase) { return phase == 4 || phase == 5 || phase == 7; }

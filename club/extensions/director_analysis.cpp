@@ -41,7 +41,7 @@ constexpr int TARGET_FAMILIARITY = 50;
 template <size_t N>
 void copyText(char (&dst)[N], const std::string& src) {
     std::memset(dst, 0, N);
-    std::strncpy(dst, src.c_str(), N - 1);
+    std::memcpy(dst, src.data(), std::min(src.size(), N - 1));
 }
 
 bool fit(const Player& p) { return p.injury == 0 && p.suspension == 0; }

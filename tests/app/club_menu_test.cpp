@@ -62,7 +62,7 @@ TEST_F(ClubMenu, TilesGridAndLegendFollowTheMode) {
         int tiles, lastY, height, legendY;
         bool note;
     } cases[] = {
-        {true, 13, 258, 50, 318, false},
+        {true, 14, 258, 50, 318, false},   // with the sporting director
         {false, 9, 222, 60, 292, true},
     };
     for (const Case& c : cases) {
@@ -140,10 +140,10 @@ TEST_F(ClubMenu, NavigationWrapsOverTheWholeList) {
         bool managed;
         int from, key, to;
     } cases[] = {
-        {true, 12, KEY_DOWN, 3},   // 13 tiles: (12 + 4) mod 13
-        {true, 0, KEY_LEFT, 12},
-        {true, 1, KEY_UP, 10},
-        {true, 12, KEY_RIGHT, 0},
+        {true, 12, KEY_DOWN, 2},   // 14 tiles: (12 + 4) mod 14
+        {true, 0, KEY_LEFT, 13},
+        {true, 1, KEY_UP, 11},
+        {true, 13, KEY_RIGHT, 0},
         {false, 14, KEY_LEFT, 4},  // a stale selection: the move applies first
         {false, 14, 0, 0},         // no key: the range check resets it
     };

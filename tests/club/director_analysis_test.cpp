@@ -8,6 +8,7 @@
 
 #include "club/extensions/director.h"
 #include "tests/club/director_fixture.h"
+#include "world/economy.h"
 #include "world/positions.h"
 
 namespace {
@@ -263,8 +264,9 @@ TEST_F(DirectorAnalysis, TheNetworksSizeAndTheTargetsCap) {
         ASSERT_EQ(state().targets.size(), c.targets);
         for (size_t i = 1; i < state().targets.size(); ++i)
             EXPECT_GE(state().targets[i - 1].score, state().targets[i].score);
-        for (const DirectorTarget& t : state().targets)
-            if (c.status == 2) EXPECT_EQ(t.wage, 0);
+        if (c.status == 2) {
+            for (const DirectorTarget& t : state().targets) EXPECT_EQ(t.wage, 0);
+        }
     }
 }
 

@@ -108,7 +108,9 @@ TEST_F(DirectorClub, TheFinancialSetUpFollowsTheClubsMoney) {
         // (5,000 + 500) x 120 / 100 + 8,000 / 10
         EXPECT_EQ(l.presidentWageCap, 7400);
         EXPECT_EQ(l.wageCeiling, 7400);
-        if (c.status == 2) EXPECT_EQ(state().profile.philosophy, 2);
+        if (c.status == 2) {
+            EXPECT_EQ(state().profile.philosophy, 2);
+        }
     }
 }
 
@@ -194,7 +196,9 @@ TEST_F(DirectorClub, TheProfileIsDrawnFromTheStaffMember) {
         EXPECT_EQ(p.contractYears, 3);
         EXPECT_EQ(p.level, c.level);
         EXPECT_EQ(std::vector<int>(p.skills, p.skills + 12), c.skills);
-        if (c.philosophy >= 0) EXPECT_EQ(p.philosophy, c.philosophy);
+        if (c.philosophy >= 0) {
+            EXPECT_EQ(p.philosophy, c.philosophy);
+        }
     }
 
     // The same name and level keep the profile and refresh the wage; the
@@ -314,11 +318,18 @@ TEST_F(DirectorClub, TheSpendingCheckRefusesInOrder) {
 
 TEST_F(DirectorClub, ProtectionAndTheSquadPolicy) {
     g_career.directorSync();
-    // Eleven of the 21 play; the last five are left out.
+    // The last two are too weak to play.
+    for (int i : {19, 20}) {
+        Player& p = team().squad[i];
+        p.pace = p.shooting = p.passing = p.tackling = p.goalkeeping = p.stamina = 5;
+    }
     const int captain = team().squad[20].id, bench = team().squad[19].id, starter = team().squad[0].id;
     team().captainId = captain;
     const std::vector<int> eleven = g_world.pickEleven(club, team().formation, CareerRules);
-    for (int index : eleven) ASSERT_NE(team().squad[index].id, bench) << "the fixture's bench player plays";
+    for (int index : eleven) {
+        ASSERT_NE(team().squad[index].id, bench) << "the fixture's bench player plays";
+        ASSERT_NE(team().squad[index].id, captain) << "the fixture's captain plays";
+    }
     ASSERT_NE(std::find_if(eleven.begin(), eleven.end(), [&](int i) { return team().squad[i].id == starter; }),
               eleven.end());
     struct Case {

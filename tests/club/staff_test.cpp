@@ -139,13 +139,13 @@ TEST(Staff, UserMadeMembersOfTheClub) {
     const std::vector<StaffMember>& staff = g_career.manager.staff;
     std::vector<int> roles;
     for (const StaffMember& m : staff) roles.push_back(m.role);
-    EXPECT_EQ(roles, (std::vector<int>{STAFF_FITNESS, STAFF_MEDICAL, STAFF_ASSISTANT, STAFF_SCOUT}));
-    const StaffMember& assistant = staff[2];
+    EXPECT_EQ(roles, (std::vector<int>{STAFF_FITNESS, STAFF_MEDICAL, STAFF_DIRECTOR, STAFF_ASSISTANT, STAFF_SCOUT}));
+    const StaffMember& assistant = staff[3];
     EXPECT_EQ(std::string(assistant.name), "Second Adjoint");   // the later one for a role stays
     EXPECT_EQ(assistant.level, 5);                                 // clamped to 1..5
     EXPECT_EQ(assistant.age, 51);
     EXPECT_EQ(assistant.wage, staffWage(5, 1));
-    const StaffMember& scout = staff[3];
+    const StaffMember& scout = staff[4];
     EXPECT_EQ(scout.level, 1);
     // Cut to 31 bytes at a character boundary, never inside the "é".
     EXPECT_EQ(std::string(scout.name), "Recruteur Maison Au Nom Trop L");
