@@ -585,7 +585,7 @@ struct Career {
     void museumMatch(int competition, int match);             // both clubs' museums record the fixture
     void museumEvents(int competition, int match);            // museum player entries from its events
     void museumEnrich(int competition, int match, const MuseumMatch& record);  // a played match's detail in the museums
-    void supportersPrepareMatch(int competition, int match, int side);  // home atmosphere, once
+    void supportersPrepareMatch(int competition, int match, int weather);  // home gate, once a season (weather -1: derived)
     void supportersOnMatchEnd(int competition, int match);    // supporters' mood after the result
     void personalityMatchEnd(int competition, int match);     // players' relations after the result
     bool personalityEnabled() const;                          // the personality extension runs
@@ -644,6 +644,15 @@ struct Career {
     void sportingTick();                        // its periodic step
     // And what the hub asks of them.
     int supportersPendingEvent() const;         // the user club's next supporters' celebration, -1 none
+    // The supporters' own steps (club/extensions/supporters*.cpp).
+    SupporterProfile& supportersProfile(int club);  // made when missing; the caller checks the club
+    // Records an event of a club's supporters (once a season with the same
+    // kind, keys and text), with its news line and museum entry.
+    void supportersEvent(int club, int kind, const std::string& text, int magnitude, int value, int key1, int key2,
+                         int key3);
+    void supportersCampaign(int club, bool credit);  // the season-ticket campaign, once a season
+    void supportersOnPromotion(int club, int tier);  // a change of the club's league tier
+    void supportersOnTitle(int club, int competition);  // a trophy and its party
     void directorTick();                        // the computer director's monthly step
     bool museumEnabled() const;                 // the club museum is offered: a plain club career
     // And the director's own screen.

@@ -116,5 +116,6 @@ void Career::endSeason() {
     }
     // Last, before the autosave: what keeps the extensions small.
     museumTrimAll(*this);
+    supportersTrim(*this);
     personalityPrune(*this);
 }

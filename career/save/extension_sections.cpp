@@ -1,7 +1,8 @@
 // The career extensions' sections of the raw save. The museum's is complete
 // (museumSave, museumLoad, museumPruneUntracked) and so is the director's
 // (directorSave, directorLoad, the whole state but its report lines); the
-// personalities' are in personality_section.cpp. The others are placeholders
+// personalities' are in personality_section.cpp, the supporters' in
+// supporters_section.cpp. The others are placeholders
 // until their extensions are built: each writes its owner's encoding of a
 // fresh state, so that the files stay readable once the owners land, and its
 // loader accepts exactly that state (anything else is data this build cannot
@@ -11,7 +12,6 @@
 //   sportingSave / sportingLoad          the fresh sporting-director career; the
 //                                        active and attached flags and the posts
 //                                        (SportingCareer's members) are kept
-//   supportersSave / supportersLoad      not initialised, no profile
 #include "career/save/extension_sections.h"
 
 #include <array>
@@ -381,16 +381,3 @@ void sportingLoad(Reader& r, Career& career) {
     if (!seen.empty()) r.fail();
 }
 
-void supportersSave(Writer& w, const Career&) {
-    w.pod((int32_t)0);   // not initialised
-    w.pod((uint32_t)0);  // no profile
-}
-
-void supportersLoad(Reader& r, Career& career, int) {
-    career.supporters = SupporterState{};
-    int32_t initialised = 0;
-    uint32_t profiles = 0;
-    r.pod(initialised);
-    r.pod(profiles);
-    if (initialised < 0 || initialised > 1 || profiles != 0) r.fail();
-}

@@ -1,35 +1,99 @@
+// Supporters' profiles: names, the club arithmetic, creation of every club's
+// profile and its district rivalries, the rivalry rule, events, the pending
+// celebration and the trimming before a season's autosave.
 #include "club/extensions/supporters.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "career/career.h"
+#include "career/save/profile.h"
+#include "club/extensions/museum.h"
 #include "match/match_setup.h"
+#include "world/economy.h"
+#include "world/pyramid.h"
+#include "world/rng.h"
 #include "world/world.h"
 
-void Career::supportersPrepareMatch(int, int, int) {}
+bool g_supportersOff = false;
 
-void Career::supportersOnMatchEnd(int, int) {}
+// --- Names -------------------------------------------------------------------------
 
-void Career::supportersStartSeason() {}
+namespace {
 
-void Career::supportersInit() {}
+// The crowd's chants, by code.
+const char* const CHANT_NAMES[7] = {
+    "CHANTS",           // 0 singing
+    "CHANTS FORTS",     // 1 loud singing
+    "ENCOURAGEMENTS",   // 2 encouragement
+    "SILENCE TENDU",    // 3 tense silence
+    "SIFFLETS",         // 4 whistles
+    "CÉLÉBRATION",      // 5 celebration
+    "CONTESTATION",     // 6 protest
+};
 
-void Career::supportersOnSeasonEnd() {}
+const char* const EVENT_NAMES[12] = {
+    "TIFO", "CONTESTATION", "BOYCOTT", "FÊTE DU TITRE", "FÊTE DE LA MONTÉE", "HOMMAGE", "RECORD D'AFFLUENCE",
+    "RETOUR D'UNE LÉGENDE", "PREMIER MATCH DU STADE", "PUBLIC HOSTILE", "ABONNEMENTS", "RELÉGATION",
+};
 
-void Career::supportersOnTransfer(const Player&, int, int, int) {}
-int Career::supportersPendingEvent() const { return -1; }
+// Museum category of each event kind's timeline entry, -1 none.
+const int EVENT_CATEGORY[12] = {0, -1, 0, 1, 2, 0, -1, 0, 0, -1, -1, 2};
 
-bool Career::supportersEnabled() const {
-    return false;
+const char* const RIVALRY_NAMES[4] = {"locale", "historique", "sportive", "récente"};
+
+const char* const TIFO_TEXTS[10] = {
+    "",
+    "Derby : le public prépare un tifo.",
+    "Un grand tifo pour la finale.",
+    "Tifo anniversaire du club.",
+    "Hommage à un joueur emblématique.",
+    "Tifo pour célébrer le titre.",
+    "Tifo pour célébrer la montée.",
+    "Premier match du nouveau stade.",
+    "Premier rendez-vous européen de la saison.",
+    "Un rendez-vous historique pour les tribunes.",
+};
+
+int clampInt(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+// The first `limit` bytes of a text at most, cut at a character boundary.
+std::string cut(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    size_t n = limit;
+    while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80) --n;
+    return std::string(text.substr(0, n));
 }
 
-bool Career::supportersBookGate(int, int) {
-    return true;
+}  // namespace
+
+const char* supporterChantName(int chant) { return CHANT_NAMES[clampInt(chant, 0, 6)]; }
+
+const char* supporterAtmosphereName(int level, int hostility) {
+    if (hostility > 1) return "HOSTILE";
+    if (level < 20) return "CALME";
+    if (level < 40) return "CORRECTE";
+    if (level < 60) return "CHAUDE";
+    if (level < 80) return "TRÈS CHAUDE";
+    return "BOUILLANTE";
 }
 
-void Career::supportersOnStadiumChange(int) {}
+const char* supporterEventName(int kind) { return EVENT_NAMES[clampInt(kind, 0, 11)]; }
 
-void Career::supportersOnTicketPriceChange(int) {}
+const char* supporterRivalryName(int kind) { return RIVALRY_NAMES[clampInt(kind, 0, 3)]; }
 
-void Career::supportersOnManagerChange(int, const std::string&) {}
+const char* supporterTifoText(int reason) { return reason >= 1 && reason <= 9 ? TIFO_TEXTS[reason] : ""; }
+
+// --- Clubs and prices ------------------------------------------------------------------
+
+bool supporterEligible(int team) {
+    if (!g_world.validTeam(team)) return false;
+    const Team& t = g_world.teams[team];
+    return t.kind == 1 && !t.freeAgentPool && t.category != CAT_YOUTH_CENTRE;
+}
 
 int supporterDistance(int a, int b) {
     if (!g_world.validTeam(a) || !g_world.validTeam(b)) return 900;
@@ -44,39 +108,336 @@ int supporterDistance(int a, int b) {
     return 950 + (int)(h % 200) - (x.nation >= 0 && x.nation == y.nation ? 530 : 0);
 }
 
-float supporterPlayerMultiplier(const MatchSetup&, int, int) {
-    return 1.0f;
+int supporterCapacity(int team) {
+    if (!g_world.validTeam(team)) return 500;
+    const Team& t = g_world.teams[team];
+    const StadiumInfo& s = t.stadiumInfo;
+    if (s.initialised) {
+        int64_t places = 0;
+        for (const StandInfo& stand : s.stands) places += (int64_t)stand.capacity + stand.vipSeats;
+        if (places > 0) return (int)std::min<int64_t>(places, INT32_MAX);
+    }
+    if (t.kind == 0) return 60000;
+    return t.status == 0 ? 20000 : t.status == 1 ? 3000 : 500;
 }
 
-float supporterPenaltyPressure(const MatchSetup&, int) {
-    return 0.0f;
+int supporterPrice(int team) {
+    if (!g_world.validTeam(team)) return 3;
+    const Team& t = g_world.teams[team];
+    int64_t places = 0, weighted = 0;
+    for (const StandInfo& stand : t.stadiumInfo.stands) {
+        places += stand.capacity;
+        weighted += (int64_t)stand.capacity * stand.price;
+    }
+    if (places > 0) return (int)std::max<int64_t>(weighted / places, 1);
+    return t.status == 0 ? 25 : 3;
 }
 
-// The crowd's chants, by code.
-static const char* const CHANT_NAMES[7] = {
-    "CHANTS",           // 0 singing
-    "CHANTS FORTS",     // 1 loud singing
-    "ENCOURAGEMENTS",   // 2 encouragement
-    "SILENCE TENDU",    // 3 tense silence
-    "SIFFLETS",         // 4 whistles
-    "CÉLÉBRATION",      // 5 celebration
-    "CONTESTATION",     // 6 protest
-};
+namespace supporter {
 
-const char* supporterChantName(int chant) { return CHANT_NAMES[chant < 0 ? 0 : chant > 6 ? 6 : chant]; }
-
-const char* supporterAtmosphereName(int level, int hostility) {
-    if (hostility > 1) return "HOSTILE";
-    if (level < 20) return "CALME";
-    if (level < 40) return "CORRECTE";
-    if (level < 60) return "CHAUDE";
-    if (level < 80) return "TRÈS CHAUDE";
-    return "BOUILLANTE";
+int referencePrice(int capacity) {
+    if (capacity >= 20000) return 25;
+    if (capacity >= 8000) return 15;
+    if (capacity >= 3000) return 8;
+    if (capacity >= 1000) return 5;
+    return 3;
 }
 
-int supportersLiveChant(const MatchSetup&, int, int, float) {
-    return 0;
+void splitFanBase(SupporterProfile& p) {
+    const int32_t f = clampInt(p.fanBase, 50, 20000000);
+    p.fanBase = f;
+    int32_t rest = std::max(f - p.seasonTicketHolders, 0);
+    p.activeCore = std::min(f * (p.fervour / 10 + 5) / 100, rest);
+    rest -= p.activeCore;
+    p.longtimeFans = std::min(f * p.loyalty / 250, rest);
+    rest -= p.longtimeFans;
+    p.internationalFans = std::min(p.demand >= 65 ? f * (p.demand - 60) / 100 : 0, rest);
+    rest -= p.internationalFans;
+    p.occasionalFans = rest;
 }
+
+SupporterProfile initial(int club, int year, int tier) {
+    SupporterProfile p;
+    p.club = club;
+    if (!g_world.validTeam(club)) return p;
+    const Team& t = g_world.teams[club];
+    const int capacity = supporterCapacity(club);
+    const int reputation = teamReputation(club);
+    const int stadiumFans = std::max(t.stadiumInfo.supporters, 50);
+    double fans = tier <= 1 ? (reputation / 15.0 + 3.0) * stadiumFans : (reputation / 100.0 + 1.0) * stadiumFans;
+    if (t.kind == 0) fans = 3.0 * capacity;
+    fans = std::clamp(fans, 50.0, 20000000.0);
+    int32_t fanBase = (int32_t)fans;
+    if (t.parent >= 0 || (t.category != CAT_SENIOR && t.category != CAT_WOMEN))
+        fanBase = std::min(fanBase, std::max(capacity, 203) / 4);
+    p.fanBase = fanBase;
+
+    Rng rng(uint64_t(t.id ^ 0xFA93A581u));
+    p.loyalty = 55 + (int)(rng.next() % 31);
+    p.fervour = 40 + (int)(rng.next() % 46);
+    p.patience = 45 + (int)(rng.next() % 41);
+    p.localIdentity = tier <= 4 ? 45 + (int)(rng.next() % 36) : 85;
+    const int base = tier <= 1 ? 25 : tier <= 4 ? 10 : 0;
+    p.demand = clampInt(base + reputation / 2 + 2 * (int)t.honours.size(), 0, 100);
+
+    p.reservedCapacity = capacity * 70 / 100;
+    p.seasonTicketHolders = std::min(p.fanBase / 5, p.reservedCapacity);
+    p.fixtureYear = year;
+    p.recordAttendance = std::max(t.stadiumInfo.recordAttendance, 0);
+    p.knownCapacity = capacity;
+    p.knownTicketPrice = supporterPrice(club);
+    p.tier = tier;
+    p.stadiumName = cut(t.stadium, 95);
+    p.town = cut(t.town, 63);
+    splitFanBase(p);
+    return p;
+}
+
+void rivalry(SupporterProfile& p, int other, int intensity, int kind, int year) {
+    if (other < 0 || other == p.club) return;
+    for (SupporterRivalry& r : p.rivalries) {
+        if (r.otherClub != other) continue;
+        const int m = r.meetings;
+        r.intensity = std::max(r.intensity, intensity);
+        r.meetings = m + 1;
+        if (r.rivalryKind == 3 && m > 1) r.rivalryKind = 2;
+        if (r.rivalryKind == 0 && m > 8 && r.lastYear < year) r.rivalryKind = 1;
+        r.lastYear = year;
+        return;
+    }
+    if (p.rivalries.size() >= 16) return;
+    p.rivalries.reserve(p.rivalries.size() + 1);
+    p.rivalries.push_back({other, intensity, kind == 2 ? 3 : kind, 1, year});
+}
+
+bool once(std::vector<uint64_t>& keys, uint64_t key) {
+    auto it = std::lower_bound(keys.begin(), keys.end(), key);
+    if (it != keys.end() && *it == key) return false;
+    keys.insert(it, key);
+    return true;
+}
+
+const SupporterGate* gateOf(const SupporterProfile& p, int year, int competition, int match) {
+    for (const SupporterGate& g : p.gates)
+        if (g.year == year && g.competition == competition && g.match == match) return &g;
+    return nullptr;
+}
+
+SupporterPopularity* popularityRow(SupporterProfile& p, int playerId) {
+    std::vector<uint16_t>& index = p.popularityIndex;
+    if (index.size() != p.popularity.size()) {
+        index.resize(p.popularity.size());
+        for (size_t i = 0; i < index.size(); ++i) index[i] = (uint16_t)i;
+        std::stable_sort(index.begin(), index.end(), [&p](uint16_t a, uint16_t b) {
+            return p.popularity[a].playerId < p.popularity[b].playerId;
+        });
+    }
+    auto it = std::lower_bound(index.begin(), index.end(), playerId,
+                               [&p](uint16_t i, int id) { return p.popularity[i].playerId < id; });
+    if (it == index.end() || p.popularity[*it].playerId != playerId) return nullptr;
+    return &p.popularity[*it];
+}
+
+}  // namespace supporter
+
+// --- The layer's switch, profiles and events ---------------------------------------------
+
+bool Career::supportersEnabled() const {
+    return !g_supportersOff && mode == MODE_CLUB && !opts[OPT_PLAY_ONLY] && !euroOnly;
+}
+
+SupporterProfile& Career::supportersProfile(int club) {
+    auto it = supporters.profiles.find(club);
+    if (it != supporters.profiles.end()) return it->second;
+    if (!supporterEligible(club)) {
+        // Only eligible clubs keep supporters; another team gets a default
+        // that is never stored (nor saved).
+        static thread_local SupporterProfile scratch;
+        scratch = SupporterProfile{};
+        scratch.club = club;
+        return scratch;
+    }
+    int tier = g_world.validTeam(club) ? g_world.teams[club].baseTier : -1;
+    if (tier < 0) tier = 8;
+    return supporters.profiles.emplace(club, supporter::initial(club, year, tier)).first->second;
+}
+
+void Career::supportersInit() {
+    if (!supportersEnabled()) return;
+    const int teams = (int)g_world.teams.size();
+    std::vector<int8_t> tiers(teams, -1);
+    std::vector<int32_t> leagueMatches(teams, 17);
+    for (const Pyramid& pyramid : pyramids)
+        for (const Pool& pool : pyramid.pools)
+            for (const std::vector<int32_t>& group : pool.groups)
+                for (int32_t team : group) {
+                    if (team < 0 || team >= teams || tiers[team] >= 0) continue;
+                    tiers[team] = (int8_t)std::clamp(pool.tier, 0, 127);
+                    leagueMatches[team] = std::max((int)group.size() - 1, 1);
+                }
+    std::map<std::pair<int, int>, int> lastOfDistrict;  // (nation, district) -> club
+    for (int club = 0; club < teams; ++club) {
+        if (!supporterEligible(club)) continue;
+        auto it = supporters.profiles.find(club);
+        if (it == supporters.profiles.end())
+            it = supporters.profiles.emplace(club, supporter::initial(club, year, tiers[club] < 0 ? 8 : tiers[club]))
+                     .first;
+        SupporterProfile& p = it->second;
+        p.homeLeagueMatches = leagueMatches[club];
+        const Team& t = g_world.teams[club];
+        if (t.parent >= 0 || (t.category != CAT_SENIOR && t.category != CAT_WOMEN) || t.district < 0) continue;
+        const std::pair<int, int> place{t.nation, t.district};
+        auto last = lastOfDistrict.find(place);
+        if (last != lastOfDistrict.end() && last->second != club && p.rivalries.empty()) {
+            supporter::rivalry(p, last->second, 35, 0, year);
+            supporter::rivalry(supportersProfile(last->second), club, 35, 0, year);
+        }
+        lastOfDistrict[place] = club;
+    }
+    supporters.initialised = 1;
+}
+
+void Career::supportersEvent(int club, int kind, const std::string& text, int magnitude, int value, int key1, int key2,
+                             int key3) {
+    if (!supportersEnabled() || !supporterEligible(club)) return;
+    SupporterProfile& p = supportersProfile(club);
+    const std::string stored = cut(text, 179);
+    for (const SupporterEvent& e : p.events)
+        if (e.year == year && e.eventKind == kind && e.key1 == key1 && e.key2 == key2 && e.key3 == key3 &&
+            stored == e.text)
+            return;
+    SupporterEvent e;
+    e.eventKind = kind;
+    e.year = year;
+    e.magnitude = clampInt(magnitude, 0, 100);
+    e.value = value;
+    e.key1 = key1;
+    e.key2 = key2;
+    e.key3 = key3;
+    e.date = season.date;
+    std::memcpy(e.text, stored.data(), stored.size());
+    if (p.events.size() >= 120) p.events.erase(p.events.begin());
+    p.events.reserve(p.events.size() + 1);
+    p.events.push_back(e);
+    if (club == userTeam) season.news.push_back("[Supporters] " + stored);
+    const int category = EVENT_CATEGORY[clampInt(kind, 0, 11)];
+    if (category < 0 || (club != userTeam && !museums.count(club))) return;
+    museumState(club);
+    auto museum = museums.find(club);
+    if (museum == museums.end()) return;
+    museumAddEvent(museum->second, year, season.date, category,
+                   cut(std::string(supporterEventName(kind)) + " : " + stored, 179));
+}
+
+int Career::supportersPendingEvent() const {
+    if (!supportersEnabled()) return -1;
+    if (sporting.active && !sporting.attached) return -1;
+    auto it = supporters.profiles.find(userTeam);
+    if (it == supporters.profiles.end()) return -1;
+    const std::vector<SupporterEvent>& events = it->second.events;
+    for (size_t i = 0; i < events.size(); ++i)
+        if ((events[i].eventKind == SUP_TITLE || events[i].eventKind == SUP_PROMOTION) && events[i].shown == 0)
+            return (int)i;
+    return -1;
+}
+
+// --- Trimming ------------------------------------------------------------------------------
+
+namespace {
+
+// Keeps the `limit` most popular rows, the order of equals kept.
+void keepPopular(SupporterProfile& p, size_t limit) {
+    if (p.popularity.size() <= limit) return;
+    std::stable_sort(p.popularity.begin(), p.popularity.end(),
+                     [](const SupporterPopularity& a, const SupporterPopularity& b) {
+                         return a.popularityValue > b.popularityValue;
+                     });
+    p.popularity.resize(limit);
+    p.popularity.shrink_to_fit();
+    p.popularityIndex.clear();
+}
+
+// Keeps the newest `limit` events.
+void keepNewest(SupporterProfile& p, size_t limit) {
+    if (p.events.size() <= limit) return;
+    p.events.erase(p.events.begin(), p.events.end() - (ptrdiff_t)limit);
+    p.events.shrink_to_fit();
+}
+
+}  // namespace
+
+void supportersTrim(Career& career) {
+    const int user = career.userTeam;
+    size_t riv = 0, att = 0, ev = 0, gates = 0, players = 0, seen = 0, counted = 0, prepared = 0, booked = 0;
+    for (auto& [club, p] : career.supporters.profiles) {
+        const bool userSide = club == user || (g_world.validTeam(club) && user >= 0 && g_world.teams[club].parent == user);
+        if (userSide) {
+            keepNewest(p, 120);
+            keepPopular(p, 180);
+        } else {
+            if (p.rivalries.size() > 6) {
+                std::stable_sort(p.rivalries.begin(), p.rivalries.end(),
+                                 [](const SupporterRivalry& a, const SupporterRivalry& b) {
+                                     return a.intensity > b.intensity;
+                                 });
+                p.rivalries.resize(6);
+                p.rivalries.shrink_to_fit();
+            }
+            keepNewest(p, 6);
+            keepPopular(p, 25);
+        }
+        riv += p.rivalries.size();
+        att += p.attendanceHistory.size();
+        ev += p.events.size();
+        gates += p.gates.size();
+        players += p.popularity.size();
+        seen += p.seenFixtures.size();
+        counted += p.countedGates.size();
+        prepared += p.gates.size();
+        booked += p.bookedGates.size();
+    }
+    if (!saveProfileEnabled()) return;
+    std::fprintf(stderr,
+                 "SUPPORTERS counts riv %zu att %zu ev %zu gates %zu players %zu seen %zu seenAtt %zu prep %zu "
+                 "booked %zu\n",
+                 riv, att, ev, gates, players, seen, counted, prepared, booked);
+}
+
+// --- Still to come -------------------------------------------------------------------------
+
+void Career::supportersPrepareMatch(int, int, int) {}
+
+void Career::supportersOnMatchEnd(int, int) {}
+
+void Career::supportersStartSeason() { supportersInit(); }
+
+void Career::supportersOnSeasonEnd() {}
+
+void Career::supportersOnTransfer(const Player&, int, int, int) {}
+
+bool Career::supportersBookGate(int, int) { return true; }
+
+void Career::supportersOnStadiumChange(int) {}
+
+void Career::supportersOnTicketPriceChange(int) {}
+
+void Career::supportersOnManagerChange(int, const std::string&) {}
+
+void Career::supportersCampaign(int, bool) {}
+
+void Career::supportersOnPromotion(int, int) {}
+
+void Career::supportersOnTitle(int, int) {}
+
+float supporterPlayerMultiplier(const MatchSetup&, int, int) { return 1.0f; }
+
+float supporterPenaltyPressure(const MatchSetup&, int) { return 0.0f; }
+
+int supportersLiveChant(const MatchSetup&, int, int, float) { return 0; }
+
+int supporterFanPopularity(const Career&, int, int) { return 0; }
+
+SupporterAtmosphere supportersMatchAtmosphere(const Career*, int, int, int, int, int, bool) { return {}; }
 
 void supportersApplySetup(const Career*, MatchSetup& setup, int competition, int match) {
     setup.personality = false;

@@ -39,7 +39,9 @@ struct MatchDay : ::testing::Test {
         g_career.userTeam = user;
         guard.setLevel(user, 2);
         guard.setLevel(visitor, 2);
+        g_supportersOff = true;   // the stadium's own crowd; the supporters' gate has its own tests
     }
+    void TearDown() override { g_supportersOff = false; }
 
     // One stand of `places` ordinary places at `price`, the others empty, and
     // a crowd that would fill far more.

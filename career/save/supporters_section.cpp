@@ -1,0 +1,267 @@
+// The supporters' section of the raw save.
+//
+// Packed layout (files of version 35 and later, every file written now): the
+// `initialised` flag and the profile count, one word each; then per profile
+// in ascending club order 38 words (club .. recordOpponent), the record date
+// (two words), 11 words (lastCrowd .. tier), the six texts as length and
+// bytes, the season-ticket receipts (two words), the five record vectors as a
+// count and one packed group per record, and the four fixture-key sets.
+// Plain layout (versions 32 to 34): the same values as their memory images,
+// the texts as fixed buffers of 96, 64, 64, 96, 64 and 64 bytes, counts as
+// 32-bit numbers. A plain writer writes it too (for tests).
+//
+// A popularity row is saved as six words; the prepared fixtures are the keys
+// of the gates.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "career/career.h"
+#include "career/save/codec.h"
+#include "career/save/extension_sections.h"
+#include "career/save/profile.h"
+#include "club/extensions/supporters.h"
+#include "world/world.h"
+
+namespace {
+
+// Most records of one vector or keys of one set a profile may hold in a file.
+constexpr uint32_t MAX_ELEMENTS = 10000;
+
+// A popularity row as the file holds it (24 bytes).
+struct PopularityRec {
+    int32_t playerId = 0;
+    int32_t popularityValue = 0;
+    int32_t year = 0;
+    int32_t goalsCounted = 0;
+    int32_t appearances = 0;
+    int32_t seasonsSeen = 0;
+};
+static_assert(sizeof(PopularityRec) == 24);
+
+// The profile's words before the record date, then after it, in file order.
+template <class P, class F>
+void forHeadWords(P& p, F f) {
+    for (auto* v : {&p.club, &p.fanBase, &p.seasonTicketHolders, &p.waitingList, &p.reservedCapacity,
+                    &p.activeCore, &p.occasionalFans, &p.longtimeFans, &p.internationalFans, &p.loyalty,
+                    &p.fervour, &p.demand, &p.patience, &p.localIdentity, &p.satisfaction, &p.coachTrust,
+                    &p.boardTrust, &p.transferTrust, &p.atmosphere, &p.protest, &p.boycottMatches,
+                    &p.crisisMatches, &p.defeatStreak, &p.winStreak, &p.grievance, &p.grievanceYear,
+                    &p.fixtureYear, &p.campaignYear, &p.seasonEndYear, &p.homeMatches, &p.homeAttendance,
+                    &p.bestAttendance, &p.lowestAttendance, &p.recordAttendance, &p.recordYear,
+                    &p.recordCompetition, &p.recordMatch, &p.recordOpponent})
+        f(*v);
+}
+
+template <class P, class F>
+void forTailWords(P& p, F f) {
+    for (auto* v : {&p.lastCrowd, &p.lastVisitors, &p.lastChant, &p.lastTifo, &p.newStadiumPending,
+                    &p.celebration, &p.homeLeagueMatches, &p.europeanHomeSeen, &p.knownCapacity,
+                    &p.knownTicketPrice, &p.tier})
+        f(*v);
+}
+
+// The six texts with their buffer sizes, in file order.
+template <class P, class F>
+void forTexts(P& p, F f) {
+    f(p.recordCompetitionName, std::integral_constant<size_t, 96>{});
+    f(p.recordOpponentName, std::integral_constant<size_t, 64>{});
+    f(p.recordKickoff, std::integral_constant<size_t, 64>{});
+    f(p.stadiumName, std::integral_constant<size_t, 96>{});
+    f(p.town, std::integral_constant<size_t, 64>{});
+    f(p.managerName, std::integral_constant<size_t, 64>{});
+}
+
+std::vector<uint64_t> preparedKeys(const SupporterProfile& p) {
+    std::vector<uint64_t> keys;
+    keys.reserve(p.gates.size());
+    for (const SupporterGate& g : p.gates) keys.push_back(supporter::fixtureKey(g.competition, g.match));
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
+void writeProfile(Writer& w, const SupporterProfile& p) {
+    forHeadWords(p, [&w](int32_t v) { w.pod(v); });
+    w.pod(p.recordDate);
+    forTailWords(p, [&w](int32_t v) { w.pod(v); });
+    forTexts(p, [&w](const std::string& s, auto size) {
+        char buffer[decltype(size)::value] = {};
+        std::memcpy(buffer, s.data(), std::min(s.size(), sizeof(buffer) - 1));
+        w.pod(buffer);
+    });
+    w.pod(p.seasonTicketReceipts);
+    w.vpod(p.rivalries);
+    w.vpod(p.attendanceHistory);
+    w.vpod(p.events);
+    w.vpod(p.gates);
+    std::vector<PopularityRec> rows;
+    rows.reserve(p.popularity.size());
+    for (const SupporterPopularity& r : p.popularity)
+        rows.push_back({r.playerId, r.popularityValue, r.year, r.goalsCounted, r.appearances, r.seasonsSeen});
+    w.vpod(rows);
+    w.vpod(p.seenFixtures);
+    w.vpod(p.countedGates);
+    w.vpod(preparedKeys(p));
+    w.vpod(p.bookedGates);
+}
+
+// One text: a packed length of at most the buffer's size, or the raw buffer;
+// kept up to its first zero byte and at most size - 1 bytes.
+void readText(Reader& r, bool packed, std::string& s, size_t size) {
+    if (packed) {
+        PackR{&r}.str(s, size);
+    } else {
+        std::string buffer(size, '\0');
+        r.raw(buffer.data(), size);
+        s = std::move(buffer);
+    }
+    if (!r.ok) {
+        s.clear();
+        return;
+    }
+    s.resize(std::min(strnlen(s.data(), s.size()), size - 1));
+}
+
+// One record vector of the plain layout: a count of at most MAX_ELEMENTS
+// whose records the bytes left hold, then the raw records.
+template <class T>
+void readPlainVector(Reader& r, std::vector<T>& v) {
+    uint32_t n = 0;
+    r.pod(n);
+    v.clear();
+    if (!r.ok) return;
+    if (n > MAX_ELEMENTS || (uint64_t)n * sizeof(T) > r.left()) {
+        r.fail();
+        return;
+    }
+    v.resize(n);
+    r.raw(v.data(), (size_t)n * sizeof(T));
+}
+
+template <class T>
+void readVector(Reader& r, bool packed, std::vector<T>& v) {
+    if (packed) PackR{&r}.vpod(v, MAX_ELEMENTS);
+    else readPlainVector(r, v);
+}
+
+bool ascending(const std::vector<uint64_t>& keys) {
+    for (size_t i = 1; i < keys.size(); ++i)
+        if (keys[i] <= keys[i - 1]) return false;
+    return true;
+}
+
+bool percent(int32_t v) { return (uint32_t)v <= 100; }
+
+// The values the hooks, the set-up and the screens index with or keep in
+// narrower fields.
+bool valuesOk(const SupporterProfile& p, const std::vector<PopularityRec>& rows) {
+    for (int32_t v : {p.loyalty, p.fervour, p.demand, p.patience, p.localIdentity, p.satisfaction, p.coachTrust,
+                      p.boardTrust, p.transferTrust, p.atmosphere})
+        if (!percent(v)) return false;
+    if (p.lastChant < 0 || p.lastChant > 6 || p.lastTifo < -1 || p.lastTifo > 9) return false;
+    if (p.celebration < 0 || p.celebration > 3 || p.homeLeagueMatches < 0 || p.homeLeagueMatches > 1000) return false;
+    for (const SupporterRivalry& r : p.rivalries)
+        if (!percent(r.intensity) || r.rivalryKind < 0 || r.rivalryKind > 3) return false;
+    for (const SupporterEvent& e : p.events)
+        if ((uint32_t)e.eventKind > 11 || !percent(e.magnitude)) return false;
+    for (const SupporterGate& g : p.gates)
+        if (g.chant < 0 || g.chant > 6 || g.tifo < -1 || g.tifo > 9) return false;
+    for (const PopularityRec& r : rows) {
+        if (!percent(r.popularityValue)) return false;
+        for (int32_t v : {r.year, r.goalsCounted, r.appearances, r.seasonsSeen})
+            if (v < INT16_MIN || v > INT16_MAX) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void supportersSave(Writer& w, const Career& career) {
+    uint32_t count = 0;
+    for (const auto& [club, p] : career.supporters.profiles)
+        if (club == p.club && supporterEligible(club)) ++count;
+    w.pod(career.supporters.initialised);
+    w.pod(count);
+    for (const auto& [club, p] : career.supporters.profiles)
+        if (club == p.club && supporterEligible(club)) writeProfile(w, p);
+}
+
+void supportersLoad(Reader& r, Career& career, int version) {
+    career.supporters = SupporterState{};
+    const bool packed = version >= 35;
+    const bool profile = saveProfileEnabled();
+    int32_t initialised = 0;
+    uint32_t n = 0;
+    r.pod(initialised);
+    r.pod(n);
+    if (!r.ok || n > g_world.teams.size() || (initialised != 0 && initialised != 1)) {
+        r.fail();
+        return;
+    }
+    career.supporters.initialised = initialised;
+    for (uint32_t k = 0; k < n; ++k) {
+        SupporterProfile p;
+        p.club = -1;
+        forHeadWords(p, [&r](int32_t& v) { r.pod(v); });
+        r.pod(p.recordDate);
+        forTailWords(p, [&r](int32_t& v) { r.pod(v); });
+        forTexts(p, [&r, packed](std::string& s, auto size) { readText(r, packed, s, decltype(size)::value); });
+        r.pod(p.seasonTicketReceipts);
+        std::vector<PopularityRec> rows;
+        readVector(r, packed, p.rivalries);
+        readVector(r, packed, p.attendanceHistory);
+        readVector(r, packed, p.events);
+        readVector(r, packed, p.gates);
+        readVector(r, packed, rows);
+        std::vector<uint64_t> prepared;
+        for (std::vector<uint64_t>* keys : {&p.seenFixtures, &p.countedGates, &prepared, &p.bookedGates})
+            readVector(r, packed, *keys);
+        if (!r.ok) return;
+
+        const bool valid = p.club >= 0 && p.club < (int)g_world.teams.size() && supporterEligible(p.club);
+        const bool duplicate = career.supporters.profiles.count(p.club) > 0;
+        if (!valid || duplicate || p.fanBase > 20000000 || p.seasonTicketHolders < 0 ||
+            p.seasonTicketHolders > p.reservedCapacity || p.waitingList < 0 || p.boycottMatches > 3 ||
+            p.protest > 5 || p.recordOpponent >= (int)g_world.teams.size() || p.rivalries.size() > 16 ||
+            p.attendanceHistory.size() > 80 || p.events.size() > 120) {
+            if (profile)
+                std::fprintf(stderr,
+                             "SUPPORTERS rejected(1) club=%d valid=%d dup=%d tsup=%d sth=%d cap=%d wl=%d boy=%d "
+                             "prot=%d recOpp=%d riv=%zu att=%zu ev=%zu\n",
+                             p.club, valid ? 1 : 0, duplicate ? 1 : 0, p.fanBase, p.seasonTicketHolders,
+                             p.reservedCapacity, p.waitingList, p.boycottMatches, p.protest, p.recordOpponent,
+                             p.rivalries.size(), p.attendanceHistory.size(), p.events.size());
+            r.fail();
+            return;
+        }
+        std::erase_if(p.rivalries, [&p](const SupporterRivalry& x) {
+            return !supporterEligible(x.otherClub) || x.otherClub == p.club;
+        });
+        for (SupporterEvent& e : p.events) e.text[sizeof(e.text) - 1] = 0;
+        bool ok = valuesOk(p, rows);
+        for (const std::vector<uint64_t>* keys : {&p.seenFixtures, &p.countedGates, &prepared, &p.bookedGates})
+            ok = ok && ascending(*keys);
+        if (!ok) {
+            if (profile)
+                std::fprintf(stderr, "SUPPORTERS rejected club=%d tsup=%d sth=%d cap=%d wl=%d riv=%zu att=%zu ev=%zu\n",
+                             p.club, p.fanBase, p.seasonTicketHolders, p.reservedCapacity, p.waitingList,
+                             p.rivalries.size(), p.attendanceHistory.size(), p.events.size());
+            r.fail();
+            return;
+        }
+        p.popularity.reserve(rows.size());
+        for (const PopularityRec& row : rows) {
+            SupporterPopularity x;
+            x.playerId = row.playerId;
+            x.popularityValue = (uint8_t)row.popularityValue;
+            x.year = (int16_t)row.year;
+            x.goalsCounted = (int16_t)row.goalsCounted;
+            x.appearances = (int16_t)row.appearances;
+            x.seasonsSeen = (int16_t)row.seasonsSeen;
+            p.popularity.push_back(x);
+        }
+        const int club = p.club;
+        career.supporters.profiles.emplace(club, std::move(p));
+    }
+}
