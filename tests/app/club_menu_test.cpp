@@ -65,6 +65,7 @@ TEST_F(ClubMenu, TilesGridAndLegendFollowTheMode) {
         {true, 14, 258, 50, 318, false},   // with the sporting director
         {false, 9, 222, 60, 292, true},
     };
+    g_clubMenuHooks.supportersEnabled = [] { return false; };   // the supporters' tile has its own test
     for (const Case& c : cases) {
         SCOPED_TRACE(c.managed ? "managed" : "league mode");
         openMenu(c.managed);
@@ -147,6 +148,7 @@ TEST_F(ClubMenu, NavigationWrapsOverTheWholeList) {
         {false, 14, KEY_LEFT, 4},  // a stale selection: the move applies first
         {false, 14, 0, 0},         // no key: the range check resets it
     };
+    g_clubMenuHooks.supportersEnabled = [] { return false; };   // the thirteen tiles without the supporters'
     for (const Case& c : cases) {
         openMenu(c.managed);
         g_cmSel = c.from;

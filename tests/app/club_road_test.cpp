@@ -139,6 +139,11 @@ protected:
 };
 
 TEST_F(ClubRoad, EveryClubTileThenRequestsFriendliesAndReferees) {
+    // The club's own thirteen tiles: the supporters' screen is a stand-in yet.
+    struct SupportersOff {
+        SupportersOff() { g_supportersOff = true; }
+        ~SupportersOff() { g_supportersOff = false; }
+    } off;
     const int laval = careerOnTheHub("Stade Lavallois", 0x1AB0, "Camille Vernier");
     ASSERT_EQ(g_screen, SCR_HUB);
     ASSERT_NO_FATAL_FAILURE(openClubMenu());
