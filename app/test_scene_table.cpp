@@ -132,8 +132,8 @@ TestScene g_testScenes[] = {
     {"supporters-major", SCENE_SUPPORTERS, nullptr},  // 119
     {"supporters-crisis", SCENE_SUPPORTERS, nullptr},  // 120
     {"supporters-party", SCENE_SUPPORTERS, nullptr},  // 121
-    {"supporters-match", SCENE_SUPPORTERS, nullptr},  // 122
-    {"supporters-whistles", SCENE_SUPPORTERS, nullptr},  // 123
+    {"supporters-match", SCENE_SUPPORTERS, sceneSupporters},  // 122
+    {"supporters-whistles", SCENE_SUPPORTERS, sceneSupporters},  // 123
     {"sporting-amateur", SCENE_SPORTING, nullptr},  // 124
     {"sporting-new", SCENE_SPORTING, nullptr},  // 125
     {"sporting-jobs", SCENE_SPORTING, nullptr},  // 126

@@ -26,6 +26,24 @@
 // replaced is freed outside the timing, as between two loads in the game.
 namespace {
 
+// The heap bytes of the supporters' profiles: each map node, its vectors'
+// and its longer texts' blocks.
+size_t supportersHeap(const SupporterState& state) {
+    size_t bytes = 0;
+    for (const auto& [club, p] : state.profiles) {
+        bytes += 32 + sizeof(std::pair<const int32_t, SupporterProfile>) +
+                 p.rivalries.capacity() * sizeof(SupporterRivalry) +
+                 p.attendanceHistory.capacity() * sizeof(SupporterAttendance) +
+                 p.events.capacity() * sizeof(SupporterEvent) + p.gates.capacity() * sizeof(SupporterGate) +
+                 p.popularity.capacity() * sizeof(SupporterPopularity) + p.popularityIndex.capacity() * 2 +
+                 (p.seenFixtures.capacity() + p.countedGates.capacity() + p.bookedGates.capacity()) * 8;
+        for (const std::string* text : {&p.recordCompetitionName, &p.recordOpponentName, &p.recordKickoff,
+                                        &p.stadiumName, &p.town, &p.managerName})
+            if (text->capacity() > 15) bytes += text->capacity() + 1;
+    }
+    return bytes;
+}
+
 struct PlayedCareer {
     std::string dir;
     std::string path;
@@ -33,6 +51,8 @@ struct PlayedCareer {
     size_t heapBytes = 0;  // in use once the last season has changed over, mapped blocks included
     size_t personalityBytes = 0;     // of that, the personalities' records
     size_t personalityRecords = 0;
+    size_t supporterBytes = 0;       // of that, the supporters' profiles
+    size_t supporterProfiles = 0;
 
     explicit PlayedCareer(int seasons) {
         g_world = World();
@@ -51,6 +71,8 @@ struct PlayedCareer {
         heapBytes = heap.uordblks + heap.hblkhd;
         personalityBytes = personalityHeapBytes(g_career.personality);
         personalityRecords = g_career.personality.players.size();
+        supporterBytes = supportersHeap(g_career.supporters);
+        supporterProfiles = g_career.supporters.profiles.size();
         dir = (std::filesystem::temp_directory_path() / ("zorvane-career-save-bench-" + std::to_string(seasons)))
                   .string();
         std::filesystem::create_directories(dir);
@@ -102,7 +124,7 @@ static void BM_CareerLoad(benchmark::State& state) {
 }
 
 // The heap after five seasons and their changes, in MiB, with the
-// personalities' share against its 75 MB budget: the time shown is the
+// personalities' and the supporters' shares against their 75 MB budgets: the time shown is the
 // playing's, once.
 static void BM_CareerFiveSeasonHeap(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(played(5).heapBytes);
@@ -111,6 +133,9 @@ static void BM_CareerFiveSeasonHeap(benchmark::State& state) {
     state.counters["personality_MB"] = (double)career.personalityBytes / 1e6;
     state.counters["personality_budget_MB"] = 75;
     state.counters["personality_records"] = (double)career.personalityRecords;
+    state.counters["supporters_MB"] = (double)career.supporterBytes / 1e6;
+    state.counters["supporters_budget_MB"] = 75;
+    state.counters["supporters_profiles"] = (double)career.supporterProfiles;
 }
 
 // By career length, so that each career is played once.

@@ -77,6 +77,15 @@ static void BM_WorldSeasonWithoutPersonality(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldSeasonWithoutPersonality)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The same season with the supporters' hooks switched off: the difference
+// from BM_WorldSeason is the supporters' share.
+static void BM_WorldSeasonWithoutSupporters(benchmark::State& state) {
+    g_supportersOff = true;
+    runWorldSeason(state, true);
+    g_supportersOff = false;
+}
+BENCHMARK(BM_WorldSeasonWithoutSupporters)->Unit(benchmark::kMillisecond)->Iterations(1)->ComputeStatistics("min", fastest);
+
 // The same, squads generated as the season first needs them (a new career's
 // first season).
 static void BM_WorldSeasonWithSquadGeneration(benchmark::State& state) {

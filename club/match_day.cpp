@@ -49,6 +49,18 @@ int Career::expectedAttendance(int stand, bool vip) const {
     if (mode != MODE_CLUB || !g_world.validTeam(userTeam) || stand < 0 || stand >= NUM_STANDS) return 0;
     const StadiumInfo& s = g_world.teams[userTeam].stadiumInfo;
     const StandInfo& part = s.stands[stand];
+    if (supportersEnabled()) {
+        // The crowd the supporters expect against a club of the same nation.
+        int opponent = userTeam;
+        const int nation = g_world.teams[userTeam].nation;
+        for (const auto& [club, profile] : supporters.profiles)
+            if (club != userTeam && g_world.validTeam(club) && g_world.teams[club].nation == nation) {
+                opponent = club;
+                break;
+            }
+        const int64_t crowd = supportersMatchAtmosphere(this, userTeam, opponent, -1, -1, 0, false).crowd;
+        return (int)((int64_t)(vip ? part.vipSeats : part.capacity) * crowd / std::max<int64_t>(1, stadiumCapacity(s)));
+    }
     const int reference = referencePrice(std::max<int64_t>(1, stadiumCapacity(s)));
     if (vip) {
         const double demand = s.supporters * 0.02 * std::exp(1.0 - part.vipPrice / (5.0 * reference));
@@ -86,18 +98,51 @@ void Career::homeMatchDay(int competition, int match) {
     // Crowd of each stand, ordinary places and VIP seats.
     int64_t ordinary[NUM_STANDS] = {}, vips[NUM_STANDS] = {};
     int64_t spectators = 0;
-    for (int i = 0; i < NUM_STANDS; ++i) {
-        const StandInfo& stand = g_world.teams[club].stadiumInfo.stands[i];
-        const double u = g_rng.uniform();
-        ordinary[i] = std::min<int64_t>(stand.capacity, (int64_t)(expectedAttendance(i, false) * demand * (0.9 + 0.2 * u)));
-        vips[i] = std::min<int64_t>(stand.vipSeats, (int64_t)(expectedAttendance(i, true) * demand));
+    const bool supporterGate = supportersEnabled();
+    int64_t holders = 0;   // season-ticket holders present, who pay no ticket
+    if (supporterGate) {
+        // The supporters' crowd spread over the parts by their size, the rest
+        // from the main stand on.
+        const SupporterAtmosphere crowd =
+            supportersMatchAtmosphere(this, club, res.away, competition, match, 0, res.neutral != 0);
+        const StadiumInfo& ground = g_world.teams[club].stadiumInfo;
+        const int64_t capacity = std::max<int64_t>(1, stadiumCapacity(ground));
+        const int64_t n = crowd.crowd;
+        int64_t placed = 0;
+        for (int i = 0; i < NUM_STANDS; ++i) {
+            ordinary[i] = ground.stands[i].capacity * n / capacity;
+            vips[i] = ground.stands[i].vipSeats * n / capacity;
+            placed += ordinary[i] + vips[i];
+        }
+        for (int i = 0; i < NUM_STANDS && placed < n; ++i) {
+            for (int vip = 0; vip < 2 && placed < n; ++vip) {
+                int64_t& part = vip ? vips[i] : ordinary[i];
+                const int64_t room = (vip ? ground.stands[i].vipSeats : ground.stands[i].capacity) - part;
+                const int64_t more = std::clamp<int64_t>(n - placed, 0, std::max<int64_t>(room, 0));
+                part += more;
+                placed += more;
+            }
+        }
+        const SupporterProfile& fans = supportersProfile(club);
+        const int64_t base = (int64_t)((fans.loyalty / 500.0 + 0.75) * fans.seasonTicketHolders);
+        holders = std::min<int64_t>({std::max<int64_t>(0, n - crowd.visitors), placed, base});
+    } else {
+        for (int i = 0; i < NUM_STANDS; ++i) {
+            const StandInfo& stand = g_world.teams[club].stadiumInfo.stands[i];
+            const double u = g_rng.uniform();
+            ordinary[i] =
+                std::min<int64_t>(stand.capacity, (int64_t)(expectedAttendance(i, false) * demand * (0.9 + 0.2 * u)));
+            vips[i] = std::min<int64_t>(stand.vipSeats, (int64_t)(expectedAttendance(i, true) * demand));
+        }
     }
     StadiumInfo& s = g_world.teams[club].stadiumInfo;
+    for (int i = 0; i < NUM_STANDS; ++i) spectators += ordinary[i] + vips[i];
     int64_t gross = 0;
     for (int i = 0; i < NUM_STANDS; ++i) {
         s.stands[i].lastCrowd = (int32_t)(ordinary[i] + vips[i]);
-        spectators += ordinary[i] + vips[i];
-        gross += ordinary[i] * s.stands[i].price + vips[i] * s.stands[i].vipPrice;
+        const int64_t paying = supporterGate && spectators > 0 ? ordinary[i] * (spectators - holders) / spectators
+                                                               : ordinary[i];
+        gross += paying * s.stands[i].price + vips[i] * s.stands[i].vipPrice;
     }
 
     // The shop and the official shirt.

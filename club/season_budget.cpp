@@ -251,5 +251,9 @@ void Career::changeClub(int club) {
     directorSync();
     museumState(club);
     supportersInit();
+    // The new club's past parties are not the manager's to celebrate.
+    if (supportersEnabled() && supporterEligible(club))
+        for (SupporterEvent& e : supportersProfile(club).events)
+            if (e.eventKind == SUP_TITLE || e.eventKind == SUP_PROMOTION) e.shown = 1;
     supportersOnManagerChange(club, managerName);
 }

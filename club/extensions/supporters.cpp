@@ -12,7 +12,6 @@
 #include "career/career.h"
 #include "career/save/profile.h"
 #include "club/extensions/museum.h"
-#include "match/match_setup.h"
 #include "world/economy.h"
 #include "world/pyramid.h"
 #include "world/rng.h"
@@ -401,46 +400,4 @@ void supportersTrim(Career& career) {
                  "SUPPORTERS counts riv %zu att %zu ev %zu gates %zu players %zu seen %zu seenAtt %zu prep %zu "
                  "booked %zu\n",
                  riv, att, ev, gates, players, seen, counted, prepared, booked);
-}
-
-// --- Still to come -------------------------------------------------------------------------
-
-void Career::supportersPrepareMatch(int, int, int) {}
-
-void Career::supportersOnMatchEnd(int, int) {}
-
-void Career::supportersStartSeason() { supportersInit(); }
-
-void Career::supportersOnSeasonEnd() {}
-
-void Career::supportersOnTransfer(const Player&, int, int, int) {}
-
-bool Career::supportersBookGate(int, int) { return true; }
-
-void Career::supportersOnStadiumChange(int) {}
-
-void Career::supportersOnTicketPriceChange(int) {}
-
-void Career::supportersOnManagerChange(int, const std::string&) {}
-
-void Career::supportersCampaign(int, bool) {}
-
-void Career::supportersOnPromotion(int, int) {}
-
-void Career::supportersOnTitle(int, int) {}
-
-float supporterPlayerMultiplier(const MatchSetup&, int, int) { return 1.0f; }
-
-float supporterPenaltyPressure(const MatchSetup&, int) { return 0.0f; }
-
-int supportersLiveChant(const MatchSetup&, int, int, float) { return 0; }
-
-int supporterFanPopularity(const Career&, int, int) { return 0; }
-
-SupporterAtmosphere supportersMatchAtmosphere(const Career*, int, int, int, int, int, bool) { return {}; }
-
-void supportersApplySetup(const Career*, MatchSetup& setup, int competition, int match) {
-    setup.personality = false;
-    setup.bigMatch = false;
-    setup.matchKey = competition * 100000 + match;
 }

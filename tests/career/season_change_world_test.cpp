@@ -202,6 +202,48 @@ size_t checkMuseums(int closedYear) {
     return bytes;
 }
 
+// After a season change: a supporters profile for every eligible club and
+// none for another team, fan bases and season tickets within their bounds,
+// the user's home gates of the closed season as its museum counted them.
+// The supporters' heap bytes.
+size_t checkSupporters(int closedYear) {
+    size_t bytes = 0, eligible = 0;
+    for (int t = 0; t < (int)g_world.teams.size(); ++t) {
+        eligible += supporterEligible(t);
+        EXPECT_EQ(g_career.supporters.profiles.count(t), (size_t)supporterEligible(t)) << t;
+    }
+    EXPECT_EQ(g_career.supporters.profiles.size(), eligible);
+    for (const auto& [club, p] : g_career.supporters.profiles) {
+        EXPECT_GE(p.fanBase, 50) << club;
+        EXPECT_LE(p.fanBase, 20000000) << club;
+        EXPECT_GE(p.seasonTicketHolders, 0) << club;
+        EXPECT_LE(p.seasonTicketHolders, p.reservedCapacity) << club;
+        bytes += 64 + sizeof p + p.rivalries.capacity() * sizeof(SupporterRivalry) +
+                 p.attendanceHistory.capacity() * sizeof(SupporterAttendance) +
+                 p.events.capacity() * sizeof(SupporterEvent) + p.gates.capacity() * sizeof(SupporterGate) +
+                 p.popularity.capacity() * sizeof(SupporterPopularity) + p.popularityIndex.capacity() * 2 +
+                 (p.seenFixtures.capacity() + p.countedGates.capacity() + p.bookedGates.capacity()) * 8;
+        for (const std::string* text : {&p.recordCompetitionName, &p.recordOpponentName, &p.recordKickoff,
+                                        &p.stadiumName, &p.town, &p.managerName})
+            if (text->capacity() > 15) bytes += text->capacity() + 1;
+    }
+    const SupporterProfile& user = g_career.supporters.profiles.at(g_career.userTeam);
+    const ClubHistory& museum = g_career.museums.at(g_career.userTeam);
+    const SupporterAttendance* line = nullptr;
+    for (const SupporterAttendance& a : user.attendanceHistory)
+        if (a.year == closedYear) line = &a;
+    const MuseumSeason* row = nullptr;
+    for (const MuseumSeason& r : museum.seasons)
+        if (r.season == closedYear) row = &r;
+    if (line && row) {
+        EXPECT_EQ(line->homeAttendance, row->attendanceTotal);
+        EXPECT_EQ(line->homeMatches, row->homeGates);
+    } else {
+        ADD_FAILURE() << "no attendance line or museum season of " << closedYear;
+    }
+    return bytes;
+}
+
 // After a season change: no personality bond with anything but a club. The
 // personalities' heap bytes.
 size_t checkPersonalities() {
@@ -291,6 +333,13 @@ TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
                     season, g_career.personality.players.size(),
                     personalityBytes / std::max<size_t>(1, g_career.personality.players.size()),
                     sizeof(PersonalityPlayer), personalityBytes / 1048576.0, personalities.bytes.size() / 1048576.0);
+        const size_t supporterBytes = checkSupporters(year);
+        Writer fans;
+        fans.packed = true;
+        supportersSave(fans, g_career);
+        std::printf("supporters after season %d: %zu profiles, heap %.1f MB (budget 75 MB), saved section %.2f MB\n",
+                    season, g_career.supporters.profiles.size(), supporterBytes / 1048576.0,
+                    fans.bytes.size() / 1048576.0);
     }
     expectGolden("career/data/season_change_hashes.txt", hashes);
     // From the third season to the fifth: the heap (less the history lines

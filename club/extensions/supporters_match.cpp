@@ -1,0 +1,373 @@
+// Supporters on match day: the crowd and atmosphere of a fixture, the home
+// gate prepared once a season, the user club's gate booked once, the crowd
+// fields of a played match and what the crowd does to it, and the
+// supporters' reactions to the club's ticket price and stadium.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "career/career.h"
+#include "club/extensions/personality.h"
+#include "club/extensions/supporters.h"
+#include "competition/competition.h"
+#include "competition/kickoff.h"
+#include "match/match_setup.h"
+#include "world/world.h"
+
+namespace {
+
+int clampInt(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+std::string cut(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    size_t n = limit;
+    while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80) --n;
+    return std::string(text.substr(0, n));
+}
+
+bool plainCareer(const Career* career) { return career && career->supportersEnabled(); }
+
+// The stored tier of a team, 8 when none.
+int storedTier(int team) {
+    const int tier = g_world.teams[team].baseTier;
+    return tier < 0 ? 8 : tier;
+}
+
+// Intensity of the profile's last rivalry with a club, 0 when none.
+int rivalryWith(const SupporterProfile& p, int other) {
+    int w = 0;
+    for (const SupporterRivalry& r : p.rivalries)
+        if (r.otherClub == other) w = r.intensity;
+    return w;
+}
+
+// The first three and last three rows of a league's table, kept per
+// competition while its results do not change.
+struct EdgeRows {
+    const Career* career = nullptr;
+    int year = 0;
+    size_t played = 0;
+    std::vector<int32_t> teams;
+};
+std::vector<EdgeRows> g_edges;
+
+size_t playedCount(const Competition& comp) {
+    size_t n = 0;
+    for (const MatchRes& m : comp.matches) n += m.played;
+    return n;
+}
+
+bool atTableEdge(const Career& career, int competition, int team) {
+    const Competition& comp = career.season.competitions[competition];
+    if ((int)g_edges.size() <= competition) g_edges.resize(competition + 1);
+    EdgeRows& e = g_edges[competition];
+    const size_t played = playedCount(comp);
+    if (e.career != &career || e.year != career.year || e.played != played || e.teams.empty()) {
+        e.career = &career;
+        e.year = career.year;
+        e.played = played;
+        e.teams.clear();
+        const std::vector<Standing> rows = comp.table(0, 0);
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (i < 3 || i + 3 >= rows.size()) e.teams.push_back(rows[i].team);
+        if (e.teams.empty()) e.teams.push_back(-1);
+    }
+    return std::find(e.teams.begin(), e.teams.end(), team) != e.teams.end();
+}
+
+// Boost and intensity of an atmosphere level.
+void crowdPull(SupporterAtmosphere& a, bool neutral) {
+    a.boost = neutral ? 0.0f : (float)(0.00003 * a.atmosphere);
+    a.intensity = neutral ? 0.0f : (float)(a.atmosphere / 100.0);
+}
+
+}  // namespace
+
+SupporterAtmosphere supportersMatchAtmosphere(const Career* career, int home, int away, int competition, int match,
+                                              int weather, bool neutral) {
+    SupporterAtmosphere a;
+    if (!g_world.validTeam(home) || !g_world.validTeam(away)) return a;
+    const bool managed = plainCareer(career) && supporterEligible(home) && supporterEligible(away);
+    const int year = career ? career->year : 2026;
+    SupporterProfile tempHome, tempAway;
+    const SupporterProfile* H = nullptr;
+    const SupporterProfile* A = nullptr;
+    if (managed) {
+        Career& c = const_cast<Career&>(*career);
+        H = &c.supportersProfile(home);
+        A = &c.supportersProfile(away);
+        if (const SupporterGate* g = supporter::gateOf(*H, year, competition, match)) {
+            a.crowd = g->crowd;
+            a.visitors = g->visitors;
+            a.atmosphere = g->atmosphere;
+            a.chant = g->chant;
+            a.tifo = g->tifo;
+            a.distance = supporterDistance(home, away);
+            a.rivalry = rivalryWith(*H, away);
+            crowdPull(a, neutral);
+            return a;
+        }
+    } else {
+        tempHome = supporter::initial(home, year, storedTier(home));
+        tempHome.seasonTicketHolders = 0;
+        tempAway = supporter::initial(away, year, storedTier(away));
+        H = &tempHome;
+        A = &tempAway;
+    }
+
+    int capacity = supporterCapacity(home);
+    if (neutral) capacity = std::max(capacity, 40000);
+    a.distance = supporterDistance(home, away);
+    int w = rivalryWith(*H, away);
+    const Team& ht = g_world.teams[home];
+    const Team& at = g_world.teams[away];
+    if (a.distance < 90 && ht.nation >= 0 && ht.nation == at.nation) w = std::max(w, a.distance < 30 ? 60 : 35);
+    a.rivalry = w;
+
+    // The fixture's context.
+    double importance = 1.0;
+    bool weekday = false, decisive = false, continental = false;
+    int tableBonus = 0;
+    if (career && competition >= 0 && competition < (int)career->season.competitions.size() && match >= 0 &&
+        match < (int)career->season.competitions[competition].matches.size()) {
+        const Competition& comp = career->season.competitions[competition];
+        const MatchRes& m = comp.matches[match];
+        const bool league = comp.format == FMT_LEAGUE;
+        if (comp.format == FMT_SUPER_CUP) decisive = true;
+        else if (neutral) decisive = m.decisive;
+        else decisive = m.decisive && comp.matches.size() < 8;
+        continental = comp.kind == 3 || comp.kind == 7 || comp.kind == 8;
+        importance = (decisive ? 0.35 : continental ? 0.25 : 0.0) + (league ? 1.0 : 1.15);
+        const int kickoff = kickoffMinutesIn(career->season, competition, match);
+        weekday = (kickoff / 1440) % 7 < 5;
+        if (league && career->season.date > 29.0 && atTableEdge(*career, competition, home)) tableBonus = 15;
+    }
+
+    // Visitors.
+    const int cap = capacity * (H->tier < 5 ? 5 : 15) / 100;
+    double visitors = (w / 80.0 + 1.0) * A->activeCore * importance / (a.distance / 180.0 + 1.0) *
+                      (A->satisfaction / 160.0 + 0.55);
+    if (weekday) visitors *= 0.8;
+    a.visitors = (int)std::clamp(visitors, 0.0, (double)cap);
+
+    // Home demand.
+    const double priceFactor =
+        std::clamp(std::exp(-0.8 * (supporterPrice(home) / (double)supporter::referencePrice(capacity) - 1.0)), 0.12,
+                   1.35);
+    const double weatherFactor = weather > 2 ? 0.65 : weather == 2 ? 0.84 : 1.0;
+    const double strengthFactor = std::clamp(1.0 + 0.007 * (at.strength - ht.strength), 0.8, 1.3);
+    const double dayFactor = weekday ? 0.93 : 1.0;
+    const double base = std::min((H->loyalty / 150.0 + 0.45) * capacity, (double)H->fanBase);
+    const double demand = (H->satisfaction / 180.0 + 0.65 + H->loyalty / 500.0) * base * strengthFactor * importance *
+                          priceFactor * weatherFactor * dayFactor * (w / 240.0 + 1.0 + tableBonus / 180.0);
+    const double floor = (H->loyalty / 500.0 + 0.75) * H->seasonTicketHolders;
+    double x = std::max(floor, demand);
+    if (H->boycottMatches > 0) x *= H->protest == 5 ? 0.4 : 0.7;
+    if (H->newStadiumPending || H->celebration) x *= 1.15;
+    a.crowd = (int)std::clamp((double)(int64_t)x + a.visitors, 0.0, (double)capacity);
+    a.visitors = std::min(a.visitors, a.crowd);
+
+    // Atmosphere, chant and tifo.
+    const int fill = (int)((int64_t)a.crowd * 45 / std::max(capacity, 1));
+    int level = clampInt((int)((importance - 1.0) * 20 + w * 0.12 + H->fervour * 0.35 + fill), 0, 100);
+    if (H->boycottMatches > 0) level = std::max(level, 35) - 30;
+    a.atmosphere = level;
+    if (H->protest > 1) a.chant = 6;
+    else if (H->satisfaction < 35) a.chant = H->defeatStreak >= 3 ? 4 : 3;
+    else a.chant = level >= 71 ? 1 : 0;
+
+    int tifo = -1;
+    const bool anniversary = career && ht.founded >= 1 && (year - ht.founded) % 10 == 0 && H->homeMatches == 0;
+    if (H->newStadiumPending) tifo = 7;
+    else if (H->celebration >= 1 && H->celebration <= 3) tifo = H->celebration == 1 ? 5 : H->celebration == 2 ? 6 : 4;
+    else if (w >= 55) tifo = 1;
+    else if (decisive) tifo = 2;
+    else if (anniversary) tifo = 3;
+    else if (continental && !H->europeanHomeSeen) tifo = 8;
+    else if (level >= 86 && importance > 1.25) tifo = 9;
+    if (H->fervour < 40 && tifo >= 0 && tifo < 5) tifo = -1;
+    a.tifo = tifo;
+    crowdPull(a, neutral);
+    return a;
+}
+
+void Career::supportersPrepareMatch(int competition, int match, int weather) {
+    if (competition < 0 || match < 0 || !supportersEnabled()) return;
+    if (competition >= (int)season.competitions.size()) return;
+    const Competition& comp = season.competitions[competition];
+    if (match >= (int)comp.matches.size()) return;
+    const MatchRes m = comp.matches[match];
+    if (!supporterEligible(m.home) || !supporterEligible(m.away)) return;
+    SupporterProfile& H = supportersProfile(m.home);
+    const uint64_t key = supporter::fixtureKey(competition, match);
+    if (H.fixtureYear != year) {
+        H.fixtureYear = year;
+        H.seenFixtures.clear();
+        H.countedGates.clear();
+        H.bookedGates.clear();
+        H.gates.clear();
+        H.seenFixtures.shrink_to_fit();
+        H.countedGates.shrink_to_fit();
+        H.bookedGates.shrink_to_fit();
+        H.gates.shrink_to_fit();
+    } else if (supporter::gateOf(H, year, competition, match)) {
+        return;
+    }
+    supportersOnTicketPriceChange(m.home);
+    supportersOnStadiumChange(m.home);
+    if (weather < 0) {
+        weather = 0;
+        const int month = (int)(season.date / 4.2);
+        if (month >= 3 && month <= 7) weather = ((unsigned)(year - competition - match) & 3u) == 0 ? 2 : 1;
+    }
+    const SupporterAtmosphere a = supportersMatchAtmosphere(this, m.home, m.away, competition, match, weather, m.neutral);
+    H.gates.reserve(H.gates.size() + 1);
+    H.gates.push_back({year, competition, match, a.crowd, a.visitors, a.atmosphere, a.chant, a.tifo});
+    H.lastCrowd = a.crowd;
+    H.lastVisitors = a.visitors;
+    H.atmosphere = a.atmosphere;
+    H.lastChant = a.chant;
+    H.lastTifo = a.tifo;
+    if (a.rivalry > 0) {
+        supporter::rivalry(H, m.away, a.rivalry, 0, year);
+        supporter::rivalry(supportersProfile(m.away), m.home, a.rivalry, 0, year);
+    }
+    if (a.chant == 6)
+        supportersEvent(m.home, SUP_HOSTILE, "Accueil hostile envers la direction dans une crise prolongée.",
+                        a.atmosphere, 1, competition, match, 0);
+    if (a.tifo == 8) H.europeanHomeSeen = 1;
+    if (a.tifo >= 0) supportersEvent(m.home, SUP_TIFO, supporterTifoText(a.tifo), a.atmosphere, 1, competition, match, 0);
+    if (H.newStadiumPending) {
+        supportersEvent(m.home, SUP_NEW_STADIUM,
+                        "Premier match dans le stade rénové / nouveau : " + g_world.teams[m.home].stadium, a.atmosphere,
+                        1, competition, match, 0);
+        H.newStadiumPending = 0;
+    }
+    H.celebration = 0;
+}
+
+bool Career::supportersBookGate(int competition, int match) {
+    if (!supportersEnabled()) return true;
+    if (competition < 0 || match < 0 || competition >= (int)season.competitions.size()) return false;
+    const Competition& comp = season.competitions[competition];
+    if (match >= (int)comp.matches.size()) return false;
+    const int home = comp.matches[match].home;
+    if (home != userTeam || !supporterEligible(home)) return false;
+    supportersPrepareMatch(competition, match, -1);
+    return supporter::once(supportersProfile(home).bookedGates, supporter::fixtureKey(competition, match));
+}
+
+void supportersApplySetup(const Career* career, MatchSetup& setup, int competition, int match) {
+    setup.personality = career && career->personalityEnabled() && setup.drill == 0;
+    setup.bigMatch = setup.personality && personalityBigMatch(*career, competition, match);
+    setup.matchKey = competition * 100000 + match;
+    if (setup.drill != 0) return;
+    const bool plain = plainCareer(career);
+    if (plain) const_cast<Career*>(career)->supportersPrepareMatch(competition, match, setup.precipitation);
+    const SupporterAtmosphere a = supportersMatchAtmosphere(career, setup.home, setup.away, competition, match,
+                                                            setup.precipitation, setup.neutral);
+    setup.attendance = a.crowd;
+    double divisor = supporterCapacity(setup.home);
+    if (setup.neutral && g_world.validTeam(setup.home)) {
+        const Team& t = g_world.teams[setup.home];
+        int64_t places = 0;
+        if (t.stadiumInfo.initialised)
+            for (const StandInfo& s : t.stadiumInfo.stands) places += (int64_t)s.capacity + s.vipSeats;
+        if (places <= 0) places = t.kind == 0 ? 60000 : 40000;
+        divisor = (double)std::max<int64_t>(places, 40000);
+    }
+    setup.crowdFill = (float)(a.crowd / std::max(divisor, 1.0));
+    setup.crowdMood[0] = a.atmosphere;
+    setup.crowdMood[1] = a.chant;
+    setup.crowdMood[2] = a.tifo;
+    setup.crowdMood[3] = a.visitors;
+    setup.crowdIntensity = a.intensity;
+    setup.crowdNoise = std::min(setup.crowdNoise + a.boost, 0.04f);
+    if (plain && supporterEligible(setup.home)) {
+        const SupporterProfile& p = const_cast<Career*>(career)->supportersProfile(setup.home);
+        setup.supporterValueA = p.loyalty;
+        setup.supporterValueB = p.patience;
+    } else {
+        setup.supporterValueA = 65;
+        setup.supporterValueB = 65;
+    }
+}
+
+int supportersLiveChant(const MatchSetup& setup, int homeGoals, int awayGoals, float minute) {
+    if (setup.drill != 0) return 3;
+    const int d = homeGoals - awayGoals;
+    if (d > 1) return 5;
+    if (d > 0 && minute >= 88) return 5;
+    const int phase = (setup.away * 3 + setup.home * 7) % 9;
+    const double c = std::fmod((double)phase + minute, 17.0);
+    const bool burst = minute < 3 || (c >= 9 && c < 11.5) || (minute >= 44 && minute < 46) || minute >= 88;
+    if (((d <= -3 && setup.supporterValueB < 45) || d <= -4) && minute >= 55) return burst ? 4 : 3;
+    const int pre = setup.crowdMood[1];
+    if (pre == 4 || pre == 6) return burst ? pre : 3;
+    if (pre == 3) return 3;
+    if (d < 0 && minute > 65) return setup.supporterValueA >= 66 ? 2 : 3;
+    return pre;
+}
+
+float supporterPenaltyPressure(const MatchSetup& setup, int side) {
+    if (setup.drill != 0 || setup.neutral) return 0.0f;
+    float p = 0;
+    if (side == 1) p = setup.crowdIntensity;
+    else if (setup.crowdMood[1] == 4 || setup.crowdMood[1] == 6) p = 0.7f * setup.crowdIntensity;
+    return std::clamp(p, 0.0f, 1.0f);
+}
+
+float supporterPlayerMultiplier(const MatchSetup& setup, int side, int age) {
+    if (age > 21 || setup.drill != 0 || setup.neutral) return 1.0f;
+    return 1.0f - 0.003f * supporterPenaltyPressure(setup, side);
+}
+
+void Career::supportersOnTicketPriceChange(int team) {
+    if (!supportersEnabled() || !supporterEligible(team)) return;
+    SupporterProfile& p = supportersProfile(team);
+    const int price = supporterPrice(team), known = p.knownTicketPrice;
+    if (price == known) return;
+    if (price > known * 12 / 10) {
+        p.boardTrust = std::max(p.boardTrust - 8, 0);
+        supportersEvent(team, SUP_PROTEST, "La hausse du prix des billets inquiète les supporters.", 45, 0, -1, -1, 0);
+        if (price > known * 15 / 10) {
+            p.grievance = 1;
+            p.grievanceYear = year;
+        }
+    } else if (price < known) {
+        p.boardTrust = std::min(p.boardTrust + 3, 100);
+    }
+    p.knownTicketPrice = price;
+}
+
+void Career::supportersOnStadiumChange(int team) {
+    if (!supportersEnabled() || !supporterEligible(team)) return;
+    SupporterProfile& p = supportersProfile(team);
+    const Team& t = g_world.teams[team];
+    const int capacity = supporterCapacity(team);
+    const bool moved = cut(t.town, 63) != p.town;
+    const bool renamed = cut(t.stadium, 95) != p.stadiumName;
+    if (moved || renamed || capacity != p.knownCapacity) {
+        p.newStadiumPending = 1;
+        if (capacity > p.knownCapacity) {
+            p.fanBase += std::min((capacity - p.knownCapacity) / 4, p.fanBase / 20);
+            p.boardTrust = std::min(p.boardTrust + 4, 100);
+        }
+        if ((moved && p.localIdentity > 70) ||
+            (renamed && t.stadiumInfo.namingIncome > 0 && p.localIdentity > 75)) {
+            p.boardTrust = std::max(p.boardTrust - 10, 0);
+            p.grievance = 1;
+            p.grievanceYear = year;
+            supportersEvent(team, SUP_PROTEST,
+                            moved ? "Le déménagement du stade inquiète les supporters locaux."
+                                  : "Le changement de nom commercial fait débat.",
+                            50, 0, -1, -1, 0);
+        }
+        p.knownCapacity = capacity;
+        p.town = cut(t.town, 63);
+        p.stadiumName = cut(t.stadium, 95);
+        p.reservedCapacity = capacity * 70 / 100;
+        p.seasonTicketHolders = std::min(p.seasonTicketHolders, p.reservedCapacity);
+    }
+    supporter::splitFanBase(p);
+}

@@ -1,0 +1,279 @@
+// Supporters' reactions: to every result (mood, trusts, crisis, protest and
+// boycott, sporting rivalries, popular players), to transfers and to a new
+// manager, and the fans' popularity of a player.
+#include <algorithm>
+#include <cstring>
+
+#include "career/career.h"
+#include "club/extensions/museum.h"
+#include "club/extensions/personality.h"
+#include "club/extensions/supporters.h"
+#include "competition/competition.h"
+#include "competition/kickoff.h"
+#include "world/world.h"
+
+namespace {
+
+int clampInt(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+std::string cut(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    size_t n = limit;
+    while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80) --n;
+    return std::string(text.substr(0, n));
+}
+
+// The profile's fan base into its split and the stadium's supporter count.
+void settle(SupporterProfile& p) {
+    supporter::splitFanBase(p);
+    if (g_world.validTeam(p.club)) g_world.teams[p.club].stadiumInfo.supporters = p.fanBase;
+}
+
+int seniorClub(int team) {
+    const int parent = g_world.teams[team].parent;
+    return parent >= 0 ? parent : team;
+}
+
+const MuseumPlayer* museumPlayer(const Career& career, int club, int playerId) {
+    auto it = career.museums.find(club);
+    if (it == career.museums.end()) return nullptr;
+    for (const MuseumPlayer& p : it->second.players)
+        if (p.id == playerId) return &p;
+    return nullptr;
+}
+
+}  // namespace
+
+int supporterFanPopularity(const Career& career, int club, int playerId) {
+    if (!g_world.validTeam(club)) return 0;
+    int p = 0;
+    const Team& t = g_world.teams[club];
+    if (career.personalityEnabled()) {
+        if (const PersonalityPlayer* record = personalityFind(career.personality, playerId)) {
+            const int senior = seniorClub(club);
+            for (const PlayerClubRelation* bond : personalityBonds(career.personality, *record))
+                if (bond->club == senior)
+                    p = clampInt((record->traits.loyalty + record->traits.leadership - 100) / 10 + bond->popularity +
+                                     bond->attachment / 10,
+                                 0, 100);
+        }
+    }
+    auto profile = career.supporters.profiles.find(club);
+    if (profile != career.supporters.profiles.end()) {
+        SupporterProfile& stored = const_cast<SupporterProfile&>(profile->second);
+        if (const SupporterPopularity* row = supporter::popularityRow(stored, playerId))
+            return std::max<int>(p, row->popularityValue);
+    }
+    const Player* player = nullptr;
+    for (const Player& x : t.squad)
+        if (x.id == playerId) player = &x;
+    if (!player) return p;
+    int q = std::min(2 * player->goals, 25) + std::min<int>(player->apps, 25) + 15;
+    if (t.captainId != 0 && t.captainId == playerId) q += 20;
+    if (player->nation >= 0 && player->nation == t.nation) q += 5;
+    auto museum = career.museums.find(club);
+    if (museum != career.museums.end())
+        for (const MuseumPlayer& m : museum->second.players)
+            if (m.id == playerId) {
+                q += std::min(5 * m.seasonCount + m.apps / 15, 35);
+                if (m.hallOfFame) q += 20;
+            }
+    return std::max(p, clampInt(q, 0, 100));
+}
+
+void Career::supportersOnMatchEnd(int competition, int match) {
+    if (!supportersEnabled() || competition < 0 || match < 0 || competition >= (int)season.competitions.size()) return;
+    const Competition& comp = season.competitions[competition];
+    if (match >= (int)comp.matches.size()) return;
+    const MatchRes m = comp.matches[match];
+    if (!m.played || !supporterEligible(m.home) || !supporterEligible(m.away)) return;
+    supportersPrepareMatch(competition, match, -1);
+    SupporterProfile& H = supportersProfile(m.home);
+    const uint64_t key = supporter::fixtureKey(competition, match);
+
+    const SupporterGate* gate = supporter::gateOf(H, year, competition, match);
+    if (gate && !m.neutral && supporter::once(H.countedGates, key)) {
+        const int crowd = gate->crowd;
+        if (m.home == userTeam || museums.count(m.home)) museumAttendance(competition, match, crowd);
+        H.homeMatches += 1;
+        H.homeAttendance += crowd;
+        H.bestAttendance = std::max(H.bestAttendance, crowd);
+        H.lowestAttendance = H.homeMatches == 1 ? crowd : std::min(H.lowestAttendance, crowd);
+        if (crowd > H.recordAttendance) {
+            H.recordAttendance = crowd;
+            H.recordYear = year;
+            H.recordDate = season.date;
+            H.recordOpponent = m.away;
+            H.recordCompetition = competition;
+            H.recordMatch = match;
+            H.recordCompetitionName = cut(comp.name, 95);
+            H.recordOpponentName = cut(g_world.teams[m.away].name, 63);
+            H.recordKickoff = cut(kickoffText(competition, match, true), 63);
+            char text[400];
+            std::snprintf(text, sizeof text, "Record : %d spectateurs contre %s (%s).", crowd,
+                          g_world.teams[m.away].name.c_str(), comp.name.c_str());
+            supportersEvent(m.home, SUP_RECORD, text, gate->atmosphere, 0, competition, match, 0);
+        }
+    }
+
+    for (int side = 0; side < 2; ++side) {
+        const int club = side == 0 ? m.home : m.away;
+        const int opponent = side == 0 ? m.away : m.home;
+        const int own = side == 0 ? m.homeGoals : m.awayGoals;
+        const int against = side == 0 ? m.awayGoals : m.homeGoals;
+        SupporterProfile& P = supportersProfile(club);
+        if (!supporter::once(P.seenFixtures, key)) continue;
+        const bool shootOut = m.homePens >= 0;
+        const int ownPens = side == 0 ? m.homePens : m.awayPens;
+        const int otherPens = side == 0 ? m.awayPens : m.homePens;
+        const bool won = own > against || (own == against && shootOut && ownPens > otherPens);
+        const bool lost = own < against || (own == against && shootOut && ownPens < otherPens);
+        P.defeatStreak = lost ? P.defeatStreak + 1 : 0;
+        P.winStreak = won ? P.winStreak + 1 : 0;
+        int d = won ? 2 : lost ? -2 : 0;
+        if (P.defeatStreak >= 3) d -= 2;
+        if (d < 0 && P.loyalty >= 76) d += 1;
+        const int s = P.satisfaction + d;
+        P.satisfaction = clampInt(s, 0, 100);
+        P.coachTrust = clampInt(P.coachTrust + d, 0, 100);
+        if (won && P.winStreak >= 4) P.fanBase += std::max(P.fanBase / 400, 1);
+        if (P.defeatStreak >= 6)
+            P.fanBase = std::max(P.fanBase - (100 - P.loyalty) * P.fanBase / 10000, 50);
+        if (club == userTeam) {
+            if (manager.cash < 0) P.boardTrust = std::max(P.boardTrust - 2, 0);
+        }
+        const bool crisis = s < 35 || P.boardTrust < 30 || P.transferTrust <= 24;
+        if (crisis) P.crisisMatches += 1;
+        else P.crisisMatches = P.crisisMatches - 2 > 0 ? P.crisisMatches - 2 : 0;
+        const int n = P.crisisMatches;
+        int target = n < 3 ? 0 : n <= 5 ? 1 : n <= 9 ? 2 : n <= 13 ? 3 : 4;
+        if (P.patience >= 71) target = std::max(target - 1, 0);
+        if (!crisis && P.protest > 0) {
+            P.protest -= 1;
+        } else if (target > P.protest) {
+            P.protest = target;
+            supportersEvent(club, SUP_PROTEST, "La contestation monte progressivement dans les tribunes.", 18 * target,
+                            2, competition, match, 0);
+        }
+        if (P.boycottMatches > 0 && side == 0) {
+            P.boycottMatches -= 1;
+            if (P.boycottMatches == 0) {
+                P.protest = std::min(P.protest, 3);
+                P.grievance = 0;
+                supportersEvent(club, SUP_PROTEST, "Fin du boycott : retour progressif du public.", 40, 0, -1, -1, 0);
+            }
+        } else if (P.boycottMatches == 0 && P.grievance) {
+            if (P.boardTrust <= 14 && P.satisfaction <= 19 && P.patience <= 34 && P.crisisMatches >= 12) {
+                P.protest = 5;
+                P.boycottMatches = 2;
+                supportersEvent(club, SUP_BOYCOTT, "Boycott exceptionnel annoncé pour deux rencontres à domicile.", 90,
+                                2, competition, match, 0);
+            } else if (P.protest == 4 && P.crisisMatches >= 16) {
+                P.boycottMatches = 1;
+                supportersEvent(club, SUP_BOYCOTT, "Boycott partiel annoncé pour le prochain match à domicile.", 65, 1,
+                                competition, match, 0);
+            }
+        }
+        if (m.decisive && std::abs(own - against) <= 1) supporter::rivalry(P, opponent, 45, 2, year);
+        for (SupporterRivalry& r : P.rivalries)
+            if (r.otherClub == opponent && r.meetings >= 3) r.intensity = std::min(r.intensity + 2, 100);
+
+        const Team& t = g_world.teams[club];
+        for (const Player& player : t.squad) {
+            SupporterPopularity* row = supporter::popularityRow(P, player.id);
+            if (!row) {
+                SupporterPopularity fresh;
+                fresh.playerId = player.id;
+                fresh.popularityValue = (uint8_t)supporterFanPopularity(*this, club, player.id);
+                P.popularity.reserve(P.popularity.size() + 1);
+                P.popularity.push_back(fresh);
+                P.popularityIndex.clear();
+                row = &P.popularity.back();
+            }
+            if (row->year != year) {
+                row->year = (int16_t)year;
+                row->goalsCounted = 0;
+                row->appearances = 0;
+                row->seasonsSeen = (int16_t)(row->seasonsSeen + 1);
+            }
+            const int goals = std::max(player.goals - row->goalsCounted, 0);
+            int value = row->popularityValue + std::min(2 * goals, 3);
+            if (won && t.captainId != 0 && t.captainId == player.id) value += 1;
+            row->popularityValue = (uint8_t)clampInt(value, 0, 100);
+            row->appearances = (int16_t)player.apps;
+            row->goalsCounted = (int16_t)player.goals;
+        }
+        if (P.popularity.size() > 180) {
+            P.popularity.erase(P.popularity.begin(), P.popularity.end() - 180);
+            P.popularityIndex.clear();
+        }
+        settle(P);
+    }
+}
+
+void Career::supportersOnTransfer(const Player& player, int fromClub, int toClub, int fee) {
+    if (!supportersEnabled()) return;
+    for (const Loan& loan : loans)
+        if (loan.playerId == player.id) return;
+    const bool fromOk = supporterEligible(fromClub), toOk = supporterEligible(toClub);
+    if (fromOk && toOk && seniorClub(fromClub) == seniorClub(toClub)) return;
+    if (fromOk) {
+        SupporterProfile& F = supportersProfile(fromClub);
+        const Team& t = g_world.teams[fromClub];
+        const bool captain = t.captainId != 0 && t.captainId == player.id;
+        int u = std::min(player.apps / 4 + 2 * player.goals + (captain ? 15 : 0), 100);
+        u = std::max(u, supporterFanPopularity(*this, fromClub, player.id));
+        const int value = player.value();
+        if (u < 70) {
+            if (fee >= value) F.transferTrust = std::min(F.transferTrust + 2, 100);
+        } else {
+            bool successor = false;
+            for (const Player& x : t.squad)
+                if (x.id != player.id && x.pos == player.pos && x.overall() >= player.overall() - 5) successor = true;
+            const int c = (player.age < 32 ? 25 : 15) - (successor ? 5 : 0) - (fee >= value ? 6 : 0) +
+                          (player.morale >= 40 ? 5 : 0) - 5;
+            const int k = std::max(c, 0);
+            F.transferTrust = clampInt(F.transferTrust - k, 0, 100);
+            F.boardTrust = clampInt(F.boardTrust - k / 2, 0, 100);
+            if (c > 14) {
+                F.grievance = 1;
+                F.grievanceYear = year;
+                supportersEvent(fromClub, SUP_PROTEST,
+                                "La vente de " + player.name + " inquiète le public ; prix et succession examinés.", u,
+                                3, -1, -1, player.id);
+            }
+        }
+    }
+    if (toOk) {
+        SupporterProfile& T = supportersProfile(toClub);
+        const MuseumPlayer* past = museumPlayer(*this, toClub, player.id);
+        if (past && (past->apps > 49 || past->hallOfFame)) {
+            T.satisfaction = std::min(T.satisfaction + 10, 100);
+            T.fanBase += std::max(T.fanBase / 50, 1);
+            T.celebration = 3;
+            supportersEvent(toClub, SUP_LEGEND_BACK, "Retour de " + player.name + ", une figure appréciée du club.", 85,
+                            1, -1, -1, player.id);
+        } else {
+            const Team& t = g_world.teams[toClub];
+            int e = 1;
+            if (player.overall() > t.strength + 3) e = 5;
+            else if (player.age > 21) e = 1;
+            else if (player.nation >= 0 && player.nation == t.nation) e = 3;
+            T.transferTrust = clampInt(T.transferTrust + e, 0, 100);
+            if (e >= 3) T.fanBase += std::max(T.fanBase / 200, 1);
+        }
+        settle(T);
+    }
+}
+
+void Career::supportersOnManagerChange(int team, const std::string& name) {
+    if (!supportersEnabled() || !supporterEligible(team)) return;
+    SupporterProfile& p = supportersProfile(team);
+    const std::string stored = cut(name, 63);
+    if (stored == p.managerName) return;
+    if (!p.managerName.empty()) {
+        p.coachTrust = std::min(50 + std::max(p.satisfaction / 8, -50), 100);
+        p.boardTrust = clampInt(p.boardTrust + (p.satisfaction < 35 ? 5 : 0) - 2, 0, 100);
+    }
+    p.managerName = stored;
+}

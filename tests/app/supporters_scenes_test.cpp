@@ -1,0 +1,101 @@
+// The supporters' match scenes on the real world: a Départemental 1 club's
+// next career match launched with a full stadium and a hot crowd, and the
+// same at the hour mark four goals down with a protesting crowd. Each runs
+// 150 frames headless without input in French and in English, staying on the
+// match, and leaves build/test-output/scene_<name>_<fr|en>.png; the English
+// runs draw no French text.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "app/matchday/launch.h"
+#include "app/test_blocks.h"
+#include "app/test_harness.h"
+#include "career/career.h"
+#include "club/extensions/supporters.h"
+#include "match/match.h"
+#include "platform/localization.h"
+#include "tests/app/english_check.h"
+#include "tests/app/real_world_fixture.h"
+#include "world/pyramid.h"
+#include "world/rng.h"
+#include "world/world.h"
+
+namespace {
+
+using namespace english_check;
+
+struct SupportersScene {
+    const char* scene;
+    const char* lang;
+    bool whistles;
+};
+
+void PrintTo(const SupportersScene& c, std::ostream* os) { *os << c.scene << "_" << c.lang; }
+
+class SupportersScenes : public RealWorldShellTest, public ::testing::WithParamInterface<SupportersScene> {
+protected:
+    void TearDown() override {
+        releaseMatch();
+        RealWorldShellTest::TearDown();
+    }
+};
+
+TEST_P(SupportersScenes, RunsFor150FramesOnTheMatch) {
+    const SupportersScene& c = GetParam();
+    g_world.build();
+    protectWorldNames(g_world);
+    g_rng = Rng(0xC0FFEE);
+    const bool english = std::string(c.lang) == "en";
+    appTestStart(c.scene);
+    ASSERT_TRUE(g_careerActive);
+    ASSERT_NE(g_match, nullptr);
+    ASSERT_EQ(g_screen, SCR_MATCH);
+    const int user = g_career.userTeam;
+    EXPECT_EQ(user, firstClubOfTier(g_basePyramids[frenchSeniorPyramid()], FR_TIER_DEPARTEMENTAL_1));
+    EXPECT_TRUE(g_match->setup.home == user || g_match->setup.away == user);
+    EXPECT_EQ(g_match->setup.crowdFill, 1.0f);
+    EXPECT_EQ(g_match->setup.crowdMood[0], 90);
+    EXPECT_EQ(g_match->setup.crowdMood[1] == 6, c.whistles);
+    EXPECT_EQ(g_match->score[1], c.whistles ? 4 : 0);
+    // The user club's supporters: a profile seeded from the stadium, ten seasons of gates.
+    const SupporterProfile& fans = g_career.supporters.profiles.at(user);
+    EXPECT_EQ(fans.attendanceHistory.size(), 10u);
+    EXPECT_EQ(fans.satisfaction, 77);
+    if (english) {
+        ASSERT_TRUE(i18n::select("en", false));
+        if (g_englishWords.empty()) readEnglishWords();
+        learnNames();
+        g_misses.clear();
+        i18n::setMissHook(recordMiss);
+    }
+    for (int f = 0; f < 150; ++f) frame();
+    EXPECT_EQ(g_screen, SCR_MATCH) << "no input: the scene stays on the match";
+    if (c.whistles) {
+        const int chant = supportersLiveChant(g_match->setup, g_match->score[0], g_match->score[1], g_match->clock);
+        EXPECT_TRUE(chant == 3 || chant == 4) << chant;   // four down after the hour: silence or whistles
+    }
+    save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
+    if (english) {
+        learnNames();
+        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
+    }
+}
+
+const SupportersScene SCENES[] = {
+    {"supporters-match", "fr", false},
+    {"supporters-match", "en", false},
+    {"supporters-whistles", "fr", true},
+    {"supporters-whistles", "en", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Club, SupportersScenes, ::testing::ValuesIn(SCENES),
+                         [](const ::testing::TestParamInfo<SupportersScene>& info) {
+                             std::string name = std::string(info.param.scene) + "_" + info.param.lang;
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name;
+                         });
+
+}  // namespace
