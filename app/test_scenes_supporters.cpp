@@ -53,6 +53,9 @@ void sceneSupporters(const std::string& name) {
     launchMatch();
     if (!g_match) missingFixture("a launched match");
     Match& match = *g_match;
+    // Straight onto the pitch, past the locker room and the ceremony.
+    g_screen = SCR_MATCH;
+    kickOffInPlay(match, name == "supporters-whistles" ? 1 : 0);
     match.setup.crowdFill = 1.0f;
     match.setup.crowdMood[0] = 90;
     if (name == "supporters-whistles") {
