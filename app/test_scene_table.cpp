@@ -9,6 +9,9 @@
 #include "app/test_harness.h"
 #include "app/test_scenes.h"
 
+// The supporters' match scenes (app/test_scenes_supporters.cpp): "supporters-match", "supporters-whistles".
+void sceneSupporters(const std::string& name);
+
 TestScene g_testScenes[] = {
     {"bretagne", SCENE_REGIONAL, nullptr},  // 0
     {"finistere", SCENE_REGIONAL, nullptr},  // 1

@@ -81,8 +81,6 @@ int trainingSceneTeam();
 // personality page; "personality-navigation" and "personality-tabs" drive
 // the card for three frames and end with status 11 when it does not follow.
 void scenePersonality(const std::string& name);
-// The supporters' match scenes: "supporters-match", "supporters-whistles".
-void sceneSupporters(const std::string& name);
 
 // The club museum (app/test_scenes_museum.cpp): "museum-empty", "museum-detail",
 // "museum-filter", "museum-switch" and any other "museum" name; VRLX_MUSEUM_SAVE

@@ -189,7 +189,9 @@ TEST_F(NewCareer, ASecondCareerKeepsNothingOfTheFirst) {
     EXPECT_TRUE(c.seasonSummaries.empty());
     EXPECT_TRUE(c.reconversions.empty());
     EXPECT_EQ(c.u19Champion, -1);
-    EXPECT_EQ(c.manager.cash, std::max<int64_t>(15, c.manager.budget * 35 / 100)) << "the new career's opening cash";
+    // The opening cash, and the season tickets the supporters bought (all of the gate income yet).
+    EXPECT_EQ(c.manager.cash, std::max<int64_t>(15, c.manager.budget * 35 / 100) + c.manager.gateIncome)
+        << "the new career's opening cash";
     ASSERT_EQ(c.clubDebuts.size(), 1u);
     EXPECT_EQ(c.clubDebuts[0].club, newcomer);
     EXPECT_EQ(c.clubDebuts[0].year, 2030);
