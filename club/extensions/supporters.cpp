@@ -217,8 +217,11 @@ bool once(std::vector<uint64_t>& keys, uint64_t key) {
 }
 
 const SupporterGate* gateOf(const SupporterProfile& p, int year, int competition, int match) {
-    for (const SupporterGate& g : p.gates)
+    // The newest first: a gate is mostly asked for just after it was prepared.
+    for (size_t i = p.gates.size(); i-- > 0;) {
+        const SupporterGate& g = p.gates[i];
         if (g.year == year && g.competition == competition && g.match == match) return &g;
+    }
     return nullptr;
 }
 

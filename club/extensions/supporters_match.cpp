@@ -25,6 +25,14 @@ std::string cut(std::string_view text, size_t limit) {
     return std::string(text.substr(0, n));
 }
 
+// The same cut without a copy.
+std::string_view cutView(const std::string& text, size_t limit) {
+    if (text.size() <= limit) return text;
+    size_t n = limit;
+    while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80) --n;
+    return std::string_view(text.data(), n);
+}
+
 bool plainCareer(const Career* career) { return career && career->supportersEnabled(); }
 
 // The stored tier of a team, 8 when none.
@@ -42,30 +50,28 @@ int rivalryWith(const SupporterProfile& p, int other) {
 }
 
 // The first three and last three rows of a league's table, kept per
-// competition while its results do not change.
+// competition for a match day: the table as it stands before the day's
+// kick-offs.
 struct EdgeRows {
     const Career* career = nullptr;
     int year = 0;
-    size_t played = 0;
+    double date = -1;
+    size_t matches = 0;
     std::vector<int32_t> teams;
 };
 std::vector<EdgeRows> g_edges;
-
-size_t playedCount(const Competition& comp) {
-    size_t n = 0;
-    for (const MatchRes& m : comp.matches) n += m.played;
-    return n;
-}
 
 bool atTableEdge(const Career& career, int competition, int team) {
     const Competition& comp = career.season.competitions[competition];
     if ((int)g_edges.size() <= competition) g_edges.resize(competition + 1);
     EdgeRows& e = g_edges[competition];
-    const size_t played = playedCount(comp);
-    if (e.career != &career || e.year != career.year || e.played != played || e.teams.empty()) {
+    const double day = std::floor(career.season.date * 7.0 + 1e-6);
+    if (e.career != &career || e.year != career.year || e.date != day || e.matches != comp.matches.size() ||
+        e.teams.empty()) {
         e.career = &career;
         e.year = career.year;
-        e.played = played;
+        e.date = day;
+        e.matches = comp.matches.size();
         e.teams.clear();
         const std::vector<Standing> rows = comp.table(0, 0);
         for (size_t i = 0; i < rows.size(); ++i)
@@ -345,8 +351,8 @@ void Career::supportersOnStadiumChange(int team) {
     SupporterProfile& p = supportersProfile(team);
     const Team& t = g_world.teams[team];
     const int capacity = supporterCapacity(team);
-    const bool moved = cut(t.town, 63) != p.town;
-    const bool renamed = cut(t.stadium, 95) != p.stadiumName;
+    const bool moved = cutView(t.town, 63) != p.town;
+    const bool renamed = cutView(t.stadium, 95) != p.stadiumName;
     if (moved || renamed || capacity != p.knownCapacity) {
         p.newStadiumPending = 1;
         if (capacity > p.knownCapacity) {

@@ -179,8 +179,12 @@ void Career::supportersOnMatchEnd(int competition, int match) {
             if (r.otherClub == opponent && r.meetings >= 3) r.intensity = std::min(r.intensity + 2, 100);
 
         const Team& t = g_world.teams[club];
+        size_t hint = 0;   // rows were appended in squad order: the next row is mostly the next player's
         for (const Player& player : t.squad) {
-            SupporterPopularity* row = supporter::popularityRow(P, player.id);
+            SupporterPopularity* row = hint < P.popularity.size() && P.popularity[hint].playerId == player.id
+                                           ? &P.popularity[hint]
+                                           : supporter::popularityRow(P, player.id);
+            if (row) hint = (size_t)(row - P.popularity.data()) + 1;
             if (!row) {
                 SupporterPopularity fresh;
                 fresh.playerId = player.id;
@@ -189,6 +193,7 @@ void Career::supportersOnMatchEnd(int competition, int match) {
                 P.popularity.push_back(fresh);
                 P.popularityIndex.clear();
                 row = &P.popularity.back();
+                hint = P.popularity.size();
             }
             if (row->year != year) {
                 row->year = (int16_t)year;

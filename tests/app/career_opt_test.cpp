@@ -221,7 +221,7 @@ TEST_F(CareerOptTest, TheStartAppliesModeSackingAndBudget) {
         g_managerSel = 0;
         openOn(COPT_START_ROW);
         tap(KEY_ENTER);
-        return g_career.manager.cash;
+        return g_career.manager.cash - g_career.manager.gateIncome;   // less the season tickets sold
     };
     const int64_t normal = cashWith(1);
     EXPECT_EQ(cashWith(0), normal / 2);
