@@ -176,9 +176,10 @@ void saveFixed(Writer& w, const PersonalityState& state) {
     std::string& out = w.bytes;
     const auto put = [&out](const void* data, size_t n) { out.append((const char*)data, n); };
     put(&state.seenYear, 4);
-    const uint32_t keys = (uint32_t)state.seenMatches.size();
+    const std::vector<uint64_t> seen = personalitySeenKeys(state);
+    const uint32_t keys = (uint32_t)seen.size();
     put(&keys, 4);
-    put(state.seenMatches.data(), 8 * state.seenMatches.size());
+    put(seen.data(), 8 * seen.size());
     const uint32_t records = (uint32_t)state.players.size();
     put(&records, 4);
     for (const PersonalityPlayer* rec : personalityById(state)) {
@@ -221,10 +222,9 @@ uint32_t fixedCount(Reader& r, uint64_t limit, size_t size) {
 void loadFixed(Reader& r, PersonalityState& state, bool debug) {
     r.raw(&state.seenYear, 4);
     const uint32_t keys = fixedCount(r, MAX_OLD_KEYS, 8);
-    state.seenMatches.resize(keys);
-    r.raw(state.seenMatches.data(), 8 * (size_t)keys);
-    for (size_t i = 1; i < state.seenMatches.size(); ++i)
-        if (state.seenMatches[i] <= state.seenMatches[i - 1]) r.fail();
+    std::vector<uint64_t> seen(keys);
+    r.raw(seen.data(), 8 * (size_t)keys);
+    if (r.ok && !personalitySetSeen(state, seen)) r.fail();
     const uint32_t records = fixedCount(r, MAX_RECORDS, 7 * 4 + NAME_BYTES + 40 + 8);
     for (uint32_t k = 0; k < records && r.ok; ++k) {
         LoadedRecord rec;
@@ -300,7 +300,7 @@ void personalitySave(Writer& w, const Career& career) {
         return;
     }
     w.pod(state.seenYear);
-    w.vpod(state.seenMatches);
+    w.vpod(personalitySeenKeys(state));
     w.pod((int32_t)state.players.size());
     const std::vector<PersonalitySquadEntry> index = squadIndex();
     const int32_t baseYear = career.year;
@@ -362,12 +362,12 @@ void personalityLoad(Reader& r, Career& career, int version, const unsigned char
     const int32_t baseYear = career.year;
     int32_t previousId = 0;
     r.pod(state.seenYear);
-    r.vpod(state.seenMatches);
+    std::vector<uint64_t> seen;
+    r.vpod(seen);
     int32_t records = 0;
     r.pod(records);
     if (records < 0 || (uint64_t)records > MAX_RECORDS || (uint64_t)records * 7 > r.left()) r.fail();
-    for (size_t i = 1; i < state.seenMatches.size(); ++i)
-        if (state.seenMatches[i] <= state.seenMatches[i - 1]) r.fail();
+    if (r.ok && !personalitySetSeen(state, seen)) r.fail();
     for (int32_t k = 0; k < records && r.ok; ++k) {
         LoadedRecord rec;
         int32_t head[7] = {};

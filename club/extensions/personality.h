@@ -117,8 +117,8 @@ struct PersonalityState {
     std::deque<PersonalityHistoryEntry> history;  // history entries
     std::string names;                            // the players' names, each ending in a zero byte
     std::string texts;                            // the sentences that are not a kind's own, the same
-    std::vector<uint64_t> seenMatches;   // fixtures handled this season (competition << 32 | match), sorted
-    int32_t seenYear = 0;                // season year of seenMatches
+    std::vector<std::vector<uint32_t>> seenMatches;  // fixtures handled this season, per competition, sorted
+    int32_t seenYear = 0;                            // season year of seenMatches
 };
 
 // Event kinds of a player's history (the numbers are saved).
@@ -167,6 +167,11 @@ void personalityDropOldestBond(PersonalityState& state, PersonalityPlayer& recor
 std::vector<PersonalityEvent> personalityHistory(const PersonalityState& state, const PersonalityPlayer& record);
 void personalityAppendEvent(PersonalityState& state, PersonalityPlayer& record, const PersonalityEvent& event);
 void personalityDropOldestEvent(PersonalityState& state, PersonalityPlayer& record);
+
+// The fixtures handled this season. A saved key is competition << 32 | match.
+bool personalityMarkSeen(PersonalityState& state, int competition, int match);  // false when handled already
+std::vector<uint64_t> personalitySeenKeys(const PersonalityState& state);       // saved keys, increasing
+bool personalitySetSeen(PersonalityState& state, const std::vector<uint64_t>& keys);  // false unless increasing
 // The heap bytes the state holds.
 size_t personalityHeapBytes(const PersonalityState& state);
 

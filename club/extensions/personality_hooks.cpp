@@ -113,15 +113,11 @@ void Career::personalityMatchEnd(int competition, int match) {
     if (competition < 0 || competition >= (int)season.competitions.size()) return;
     const Competition& comp = season.competitions[competition];
     if (match < 0 || match >= (int)comp.matches.size() || !comp.matches[match].played) return;
-    const uint64_t key = (uint64_t)competition << 32 | (uint32_t)match;
-    std::vector<uint64_t>& seen = personality.seenMatches;
     if (personality.seenYear != year) {
-        seen.clear();
+        personality.seenMatches.clear();
         personality.seenYear = year;
     }
-    const auto at = std::lower_bound(seen.begin(), seen.end(), key);
-    if (at != seen.end() && *at == key) return;
-    seen.insert(at, key);
+    if (!personalityMarkSeen(personality, competition, match)) return;
     const MatchRes m = comp.matches[match];
     for (int side = 0; side < 2; ++side) {
         const int club = side == 0 ? m.home : m.away;

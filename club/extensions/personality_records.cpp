@@ -232,10 +232,58 @@ void personalityDropOldestEvent(PersonalityState& state, PersonalityPlayer& reco
     --record.eventCount;
 }
 
+// Fixtures are handled mostly in their order within a competition, so a new
+// one is usually appended; a competition index past this bound is no
+// competition of a season.
+constexpr uint64_t MAX_SEEN_COMPETITIONS = 1 << 16;
+
+bool personalityMarkSeen(PersonalityState& state, int competition, int match) {
+    if (competition < 0 || (uint64_t)competition >= MAX_SEEN_COMPETITIONS) return false;
+    if ((size_t)competition >= state.seenMatches.size()) state.seenMatches.resize(competition + 1);
+    std::vector<uint32_t>& seen = state.seenMatches[competition];
+    const uint32_t key = (uint32_t)match;
+    if (seen.empty() || seen.back() < key) {
+        seen.push_back(key);
+        return true;
+    }
+    const auto at = std::lower_bound(seen.begin(), seen.end(), key);
+    if (*at == key) return false;
+    seen.insert(at, key);
+    return true;
+}
+
+std::vector<uint64_t> personalitySeenKeys(const PersonalityState& state) {
+    std::vector<uint64_t> keys;
+    size_t n = 0;
+    for (const std::vector<uint32_t>& seen : state.seenMatches) n += seen.size();
+    keys.reserve(n);
+    for (size_t c = 0; c < state.seenMatches.size(); ++c)
+        for (uint32_t match : state.seenMatches[c]) keys.push_back((uint64_t)c << 32 | match);
+    return keys;
+}
+
+bool personalitySetSeen(PersonalityState& state, const std::vector<uint64_t>& keys) {
+    state.seenMatches.clear();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0 && keys[i] <= keys[i - 1]) return false;
+        const uint64_t competition = keys[i] >> 32;
+        if (competition >= MAX_SEEN_COMPETITIONS) return false;
+        if (competition >= state.seenMatches.size()) state.seenMatches.resize(competition + 1);
+        state.seenMatches[competition].push_back((uint32_t)keys[i]);
+    }
+    return true;
+}
+
+static size_t seenBytes(const PersonalityState& state) {
+    size_t bytes = state.seenMatches.capacity() * sizeof(std::vector<uint32_t>);
+    for (const std::vector<uint32_t>& seen : state.seenMatches) bytes += seen.capacity() * sizeof(uint32_t);
+    return bytes;
+}
+
 size_t personalityHeapBytes(const PersonalityState& state) {
     const size_t farNode = sizeof(std::pair<const int32_t, int32_t>) + 2 * sizeof(void*);
     return state.players.size() * sizeof(PersonalityPlayer) + state.slotOfId.capacity() * sizeof(int32_t) +
            state.farIds.size() * farNode + state.farIds.bucket_count() * sizeof(void*) +
            state.bonds.size() * sizeof(PersonalityBondLink) + state.history.size() * sizeof(PersonalityHistoryEntry) +
-           state.names.capacity() + state.texts.capacity() + state.seenMatches.capacity() * sizeof(uint64_t);
+           state.names.capacity() + state.texts.capacity() + seenBytes(state);
 }

@@ -76,7 +76,7 @@ struct PersonalitySave : MuseumCareer {
         g_career.personalityRetire(gone, clubs[1]);
         g_world.teams[clubs[2]].squad[4].name = "Nouveau nom";
         g_career.personality.seenYear = 2026;
-        g_career.personality.seenMatches = {3, 7, (uint64_t)2 << 32 | 5};
+        personalitySetSeen(g_career.personality, {3, 7, (uint64_t)2 << 32 | 5});
     }
 };
 
@@ -102,7 +102,7 @@ TEST_F(PersonalitySave, RecordsThatCannotBeHeldFailTheLoad) {
     fill();
     const int id = g_world.teams[user].squad[3].id;
     const std::vector<std::pair<const char*, void (*)(PersonalityPlayer&, PersonalityState&)>> faults = {
-        {"repeated key", [](PersonalityPlayer&, PersonalityState& s) { s.seenMatches = {3, 3}; }},
+        {"repeated key", [](PersonalityPlayer&, PersonalityState& s) { s.seenMatches = {{3, 3}}; }},
         {"81 bonds", [](PersonalityPlayer& r, PersonalityState& s) {
              while (r.bondCount < 81) personalityAppendBond(s, r, *personalityBonds(s, r)[0]);
          }},

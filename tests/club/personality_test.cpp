@@ -86,6 +86,25 @@ struct PersonalityCareer : MuseumCareer {
     }
 };
 
+TEST(PersonalityModel, HandledFixturesAreKeptOnceInOrderAsSavedKeys) {
+    PersonalityState s;
+    // Marks arrive mostly in order, sometimes late, sometimes twice.
+    const std::pair<int, int> marks[] = {{2, 5}, {0, 7}, {2, 9}, {2, 1}, {0, 7}, {2, 5}, {0, 3}};
+    const bool fresh[] = {true, true, true, true, false, false, true};
+    for (size_t i = 0; i < std::size(marks); ++i)
+        EXPECT_EQ(personalityMarkSeen(s, marks[i].first, marks[i].second), fresh[i]) << i;
+    const std::vector<uint64_t> keys = {3, 7, (uint64_t)2 << 32 | 1, (uint64_t)2 << 32 | 5, (uint64_t)2 << 32 | 9};
+    EXPECT_EQ(personalitySeenKeys(s), keys);
+    PersonalityState back;
+    ASSERT_TRUE(personalitySetSeen(back, keys));
+    EXPECT_EQ(back.seenMatches, s.seenMatches);
+    // Keys out of order, repeated, or naming no competition of a season are refused.
+    for (const std::vector<uint64_t>& bad : {std::vector<uint64_t>{7, 3}, std::vector<uint64_t>{3, 3},
+                                             std::vector<uint64_t>{(uint64_t)1 << 48}})
+        EXPECT_FALSE(personalitySetSeen(back, bad));
+    EXPECT_FALSE(personalityMarkSeen(s, -1, 0));
+}
+
 TEST_F(PersonalityCareer, AQueryCreatesNoRecordAndOnlyAPlainClubCareerActs) {
     const Player& p = club().squad[3];
     EXPECT_TRUE(g_career.personalityEnabled());
