@@ -36,13 +36,47 @@ bool wonTitle(const Career& career, int team) {
     return false;
 }
 
+// What a club's month step last saw. Once a month has been handled, each
+// player's bond carries its stamp and a second pass changes nothing, so while
+// the month, the squad, its captain and the set of records stay the same the
+// step is skipped: every fixture of a club asks for it.
+struct MonthSeen {
+    const PersonalityState* state = nullptr;
+    int stamp = -1;
+    size_t records = 0;
+    uint64_t squad = 0;
+};
+std::vector<MonthSeen> g_monthSeen;
+
+uint64_t squadPrint(const Team& t) {
+    uint64_t h = 0xCBF29CE484222325ull ^ (uint32_t)t.captainId;
+    for (const Player& p : t.squad) h = (h ^ (uint32_t)p.id) * 0x100000001B3ull;
+    return h ^ (uint64_t)t.squad.size() << 48;
+}
+
+// Whether the squad's first player has had this month: a state made anew
+// (a new career, a load) can show the same counts as the one remembered.
+bool firstHadMonth(const Career& career, const Team& t, int club, int stamp) {
+    for (const Player& p : t.squad) {
+        if (p.id <= 0) continue;
+        const PlayerClubRelation* b = findBond(career.personality, findRecord(career, p), club);
+        return b && b->lastMonth >= stamp;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Career::personalityMonth(int club) {
     if (!personalityEnabled() || !activeClub(club)) return;
+    const int stamp = monthStamp(*this);
+    if ((size_t)club >= g_monthSeen.size()) g_monthSeen.resize(g_world.teams.size());
+    MonthSeen& seen = g_monthSeen[club];
+    if (seen.state == &personality && seen.stamp == stamp && seen.records == personality.players.size() &&
+        seen.squad == squadPrint(g_world.teams[club]) && firstHadMonth(*this, g_world.teams[club], club, stamp))
+        return;
     personalityInitClub(club);
     Team& t = g_world.teams[club];
-    const int stamp = monthStamp(*this);
     const uint32_t coach = club == userTeam ? hashStr(managerName) : 0;
     for (Player& p : t.squad) {
         if (p.id <= 0) continue;
@@ -106,6 +140,7 @@ void Career::personalityMonth(int club) {
         bond.lastAppearances = p.apps;
         bond.lastGoals = p.goals;
     }
+    seen = {&personality, stamp, personality.players.size(), squadPrint(t)};
 }
 
 void Career::personalityMatchEnd(int competition, int match) {
