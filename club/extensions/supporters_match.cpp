@@ -50,28 +50,30 @@ int rivalryWith(const SupporterProfile& p, int other) {
 }
 
 // The first three and last three rows of a league's table, kept per
-// competition for a match day: the table as it stands before the day's
-// kick-offs.
+// competition while its results do not change.
 struct EdgeRows {
     const Career* career = nullptr;
     int year = 0;
-    double date = -1;
-    size_t matches = 0;
+    size_t played = 0;
     std::vector<int32_t> teams;
 };
 std::vector<EdgeRows> g_edges;
+
+size_t playedCount(const Competition& comp) {
+    size_t n = 0;
+    for (const MatchRes& m : comp.matches) n += m.played;
+    return n;
+}
 
 bool atTableEdge(const Career& career, int competition, int team) {
     const Competition& comp = career.season.competitions[competition];
     if ((int)g_edges.size() <= competition) g_edges.resize(competition + 1);
     EdgeRows& e = g_edges[competition];
-    const double day = std::floor(career.season.date * 7.0 + 1e-6);
-    if (e.career != &career || e.year != career.year || e.date != day || e.matches != comp.matches.size() ||
-        e.teams.empty()) {
+    const size_t played = playedCount(comp);
+    if (e.career != &career || e.year != career.year || e.played != played || e.teams.empty()) {
         e.career = &career;
         e.year = career.year;
-        e.date = day;
-        e.matches = comp.matches.size();
+        e.played = played;
         e.teams.clear();
         const std::vector<Standing> rows = comp.table(0, 0);
         for (size_t i = 0; i < rows.size(); ++i)
