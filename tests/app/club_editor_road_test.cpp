@@ -286,23 +286,34 @@ TEST_P(ClubEditorPictures, TheEditorsTabsThePicksAndTheList) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ClubEditorPictures, ::testing::Values("fr", "en"));
 
-// The two scenes on a club career: Brest's editor in a Brest career, and a
-// new club founded during a career, which returns to the hub.
+// The editor's scenes: a new club ("editor"), Brest with a third kit
+// ("clubedit"), a new club's district pick ("deptpick"); on a club career,
+// Brest's editor in a Brest career ("clubedit2") and a new club founded during
+// a career, which returns to the hub ("club-create-bottom").
 using ClubEditorScenes = InBothLanguages<ClubEditorTest>;
 
-TEST_P(ClubEditorScenes, OpenTheEditorInACareer) {
+TEST_P(ClubEditorScenes, OpenTheEditorAndItsPick) {
     const std::string lang = GetParam();
     struct Case {
         const char* scene;
+        int screen;
+        bool career;
         std::function<void()> check;
     } cases[] = {
-        {"clubedit2",
+        {"editor", SCR_CLUB_EDIT, false, [] { EXPECT_EQ(g_editTeam, -1); }},
+        {"clubedit", SCR_CLUB_EDIT, false,
+         [] {
+             EXPECT_TRUE(g_ed.hasThirdKit);
+             EXPECT_EQ(g_edRow, CED_DISTRICT);
+         }},
+        {"deptpick", SCR_DEPT_PICK, false, [] { EXPECT_EQ(g_geoPickKind, 0); }},
+        {"clubedit2", SCR_CLUB_EDIT, true,
          [] {
              EXPECT_EQ(g_world.teams[g_editTeam].name, "Stade Brestois 29");
              EXPECT_EQ(g_career.userTeam, g_editTeam);
              EXPECT_EQ(clubEditKind(CED_CAPACITY), CEK_LOCKED);
          }},
-        {"club-create-bottom",
+        {"club-create-bottom", SCR_CLUB_EDIT, true,
          [] {
              EXPECT_EQ(g_editTeam, -1);
              EXPECT_EQ(g_editBack, SCR_HUB);
@@ -312,12 +323,16 @@ TEST_P(ClubEditorScenes, OpenTheEditorInACareer) {
     for (const Case& c : cases) {
         g_world.build();
         appTestStart(c.scene);
-        ASSERT_EQ(g_screen, SCR_CLUB_EDIT) << c.scene;
-        ASSERT_TRUE(g_careerActive) << c.scene;
+        ASSERT_EQ(g_screen, c.screen) << c.scene;
+        EXPECT_EQ(g_careerActive, c.career) << c.scene;
         c.check();
         learnNames();
+        // Division, region and district names are names, not texts.
+        learnPyramidNames(g_basePyramids);
+        for (const GeoDistrictDef& d : geoDistricts("FRA", -1))
+            eachWord(d.name, [](const std::string& w) { g_nameWords.insert(w); });
         for (int f = 0; f < 60; ++f) frame();
-        EXPECT_EQ(g_screen, SCR_CLUB_EDIT) << c.scene;
+        EXPECT_EQ(g_screen, c.screen) << c.scene;
         save(("scene_" + std::string(c.scene) + "_" + lang).c_str());
         g_careerActive = false;
     }
