@@ -87,6 +87,10 @@ Pool filePool(const Pyramid& p, int tier, int key) {
     return pool;
 }
 
+// A nation key as the writer puts it, so that two spellings of one key in a
+// file cannot become two entries that are written as the same key.
+std::string fileKey(const std::string& field) { return cleanEditText(editText(field)); }
+
 bool hasGeography(const std::string& key) { return g_regions.count(key) || g_districts.count(key); }
 
 struct CompEditsReader {
@@ -140,7 +144,7 @@ std::string CompEditsReader::region(const std::vector<std::string>& f) {
     std::vector<int64_t> v;
     if (std::string refused = readNumbers(f, 2, 2, v); !refused.empty()) return refused;
     if (v[0] < 0 || v[0] > MAX_GEO_ID) return fmt("region %lld outside 0..%d", (long long)v[0], MAX_GEO_ID);
-    std::map<int, std::string>& regions = g_regions[editText(f[1])];
+    std::map<int, std::string>& regions = g_regions[fileKey(f[1])];
     if (!regions.count((int)v[0]) && (int)regions.size() >= MAX_GEO_ENTRIES)
         return fmt("more than %d regions", MAX_GEO_ENTRIES);
     regions[(int)v[0]] = editName(f[3]);
@@ -152,7 +156,7 @@ std::string CompEditsReader::district(const std::vector<std::string>& f) {
     if (std::string refused = readNumbers(f, 2, 3, v); !refused.empty()) return refused;
     if (v[0] < 0 || v[0] > MAX_GEO_ID) return fmt("district %lld outside 0..%d", (long long)v[0], MAX_GEO_ID);
     if (v[1] < 0 || v[1] > MAX_GEO_ID) return fmt("region %lld outside 0..%d", (long long)v[1], MAX_GEO_ID);
-    std::map<int, std::pair<int, std::string>>& districts = g_districts[editText(f[1])];
+    std::map<int, std::pair<int, std::string>>& districts = g_districts[fileKey(f[1])];
     if (!districts.count((int)v[0]) && (int)districts.size() >= MAX_GEO_ENTRIES)
         return fmt("more than %d districts", MAX_GEO_ENTRIES);
     districts[(int)v[0]] = {(int)v[1], editName(f[4])};
@@ -252,7 +256,7 @@ std::string CompEditsReader::extraCup(const std::vector<std::string>& f) {
     if ((int)g_editorCups.size() >= MAX_EDITOR_CUPS) return fmt("more than %d extra cups", MAX_EDITOR_CUPS);
     EditorCupDef cup;
     cup.id = (int)id[0];
-    cup.nation = editText(f[2]);
+    cup.nation = fileKey(f[2]);
     cup.name = editName(f[3]);
     cup.scope = clampTo(v[0], 0, 2);
     cup.area = (int)v[1];

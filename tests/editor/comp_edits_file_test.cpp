@@ -284,6 +284,16 @@ TEST_F(CompEditsFile, GeographyLinesAreBounded) {
     ASSERT_EQ(g_districts["GER"].size(), 1u);
     EXPECT_EQ(g_districts["GER"][9999].first, 3);
 
+    // A carriage return inside a nation key is dropped as the writer drops it:
+    // the entries meet those of the plain key instead of being written twice.
+    readText("REGION|GER|0|Nord\nREGION|G\rER|0|Norden\nDISTRICT|GE\rR|2|0|Küste\n");
+    EXPECT_EQ(g_regions.size(), 1u);
+    EXPECT_EQ(g_regions["GER"][0], "Norden");
+    EXPECT_EQ(g_districts["GER"][2].second, "Küste");
+    const std::string once = compEditsText(g_world);
+    readText(once);
+    EXPECT_EQ(compEditsText(g_world), once);
+
     std::string many;
     for (int id = 0; id < MAX_GEO_ENTRIES + 5; ++id) many += fmt("REGION|ESP|%d|R\nDISTRICT|ESP|%d|0|D\n", id, id);
     readText(many);
