@@ -141,6 +141,12 @@ void Career::supportersOnMatchEnd(int competition, int match) {
             P.fanBase = std::max(P.fanBase - (100 - P.loyalty) * P.fanBase / 10000, 50);
         if (club == userTeam) {
             if (manager.cash < 0) P.boardTrust = std::max(P.boardTrust - 2, 0);
+            // A sporting director in post colours how the fans judge his signings and his coach.
+            if (sporting.active && sporting.attached) {
+                const int relation = sporting.coachRelation;
+                P.transferTrust = clampInt((relation + 4 * P.transferTrust) / 5, 0, 100);
+                P.coachTrust = clampInt((relation + 4 * P.coachTrust) / 5, 0, 100);
+            }
         }
         const bool crisis = s < 35 || P.boardTrust < 30 || P.transferTrust <= 24;
         if (crisis) P.crisisMatches += 1;

@@ -70,6 +70,38 @@ TEST_F(SupportersCareer, ResultsMoveTheMoodByTheirStreaks) {
     EXPECT_EQ(profile(clubs[1]).satisfaction, 58);
 }
 
+TEST_F(SupportersCareer, ASportingDirectorInPostColoursTheTrusts) {
+    struct Case {
+        const char* what;
+        bool active, attached;
+        int relation;
+        int transferTrust, coachTrust;   // from 60 and 60, after a draw
+    };
+    const Case cases[] = {
+        {"a coach's career", false, false, 10, 60, 60},
+        {"a director without a post", true, false, 10, 60, 60},
+        {"a director at odds with his coach", true, true, 10, (10 + 240) / 5, (10 + 240) / 5},
+        {"a director close to his coach", true, true, 100, (100 + 240) / 5, (100 + 240) / 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_career.supporters = SupporterState{};
+        g_career.sporting.active = c.active;
+        g_career.sporting.attached = c.attached;
+        g_career.sporting.coachRelation = c.relation;
+        SupporterProfile& p = profile(user);
+        p.transferTrust = p.coachTrust = 60;
+        profile(clubs[1]).coachTrust = 60;
+        Results r{*this};
+        r.play(user, clubs[1], 1, 1);
+        EXPECT_EQ(p.transferTrust, c.transferTrust);
+        EXPECT_EQ(p.coachTrust, c.coachTrust);
+        // The other club's fans do not judge the user's director.
+        EXPECT_EQ(profile(clubs[1]).coachTrust, 60);
+    }
+    g_career.sporting = SportingCareer{};
+}
+
 TEST_F(SupportersCareer, ALongCrisisRaisesProtestUnlessTheCrowdIsPatient) {
     struct Case {
         int patience;
