@@ -265,9 +265,8 @@ struct Career {
     // every database squad generated, the squad called up, campaign 0 started.
     void newCoachCareer(int nation);
     int coachTeam() const;                       // team the coach leads, -1 none
-    // The other career starts (placeholders until their owners build them,
-    // see career/mode_starts_placeholder.cpp).
-    // A sporting-director career at `club` with the director of the form.
+    // A sporting-director career at `club` (negative: none chosen) with the
+    // director of the form (club/extensions/sporting_start.cpp).
     void sportingStart(int club, int year, const SportingProfile& profile);
 
     // Season start (career/season_start) ----------------------------------------------

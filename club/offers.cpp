@@ -148,6 +148,18 @@ bool Career::sellPlayer(int playerId, int buyerClub, int fee, std::string& err) 
         err = "Pas de mandat.";
         return false;
     }
+    if (sporting.active) {
+        for (const DirectorPlayerPolicy& policy : director.policies)
+            if (policy.playerId == playerId && policy.protect) {
+                err = "Joueur non transférable.";
+                return false;
+            }
+        for (const SportingPlayerPlan& plan : sporting.playerPlans)
+            if (plan.playerId == playerId && fee < plan.minPrice) {
+                err = "Prix inférieur à votre minimum.";
+                return false;
+            }
+    }
     if (fee < 0) {
         err = "Montant invalide.";
         return false;

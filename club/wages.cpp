@@ -34,6 +34,7 @@ bool Career::changeWage(int playerId, int percent, std::string& err) {
     if (sporting.active && !sportingSpend(playerId, 0, wage, err, old)) return false;
     Player& player = g_world.teams[userTeam].squad[at];
     player.wage = wage;
+    if (sporting.active) sporting.approvedPlayer = sporting.approvedFee = sporting.approvedWage = 0;
     if (percent >= 1) {
         player.morale = (uint8_t)(std::min<int>(player.morale, 88) + 12);
         err = player.name + " est ravi de sa revalorisation (" + money(wage) + " / an).";
@@ -78,6 +79,10 @@ bool Career::extendContract(int playerId, std::string& err) {
     if (demand > 0) p.wage = std::max(demand, current);
     manager.cash -= bonus;
     manager.seasonSpending += bonus;
+    if (sporting.active) {
+        sporting.transferBudget = std::max<int64_t>(sporting.transferBudget - bonus, 0);
+        sporting.approvedPlayer = sporting.approvedFee = sporting.approvedWage = 0;
+    }
     err = p.name + fmt(" prolonge : contrat jusqu'en %d", year + newYears + 1) +
           (demand != 0 ? ", salaire " + money(p.wage) + " / an" : std::string()) +
           (bonus != 0 ? ", prime " + money(bonus) : std::string()) + ".";

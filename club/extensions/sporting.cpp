@@ -43,16 +43,3 @@ const char* sportingPower(int power) { return row(POWER_NAMES, power); }
 const char* sportingObjective(int objective) { return row(OBJECTIVE_NAMES, objective); }
 const char* sportingStatus(int status) { return row(STATUS_NAMES, status); }
 
-void Career::sportingPrepare(int) {}
-
-void Career::sportingMatch(int, int) {}
-
-void Career::sportingSeasonEnd() {}
-
-void Career::sportingTick() {}
-
-void Career::sportingTransfer(const Player&, int, int, int) {}
-
-bool Career::sportingSpend(int, int, int, std::string&, int) const {
-    return true;
-}

@@ -4,23 +4,8 @@
 // SportingCareer holds the whole state of that career with its records; the
 // name tables name its powers, objectives, player statuses and reputations.
 //
-// Placeholders (number: the subsystem that replaces each; until then they do
-// nothing, and they are only called while that career is active):
-//   Career::sportingPrepare   does nothing (15)
-//   Career::sportingMatch     does nothing (15)
-//   Career::sportingSeasonEnd does nothing (15)
-//   Career::sportingTick      does nothing (15)
-//   Career::sportingTransfer  does nothing (told of every move; it will act
-//                             only while that career is active) (15)
-//   Career::sportingStart     starts nothing (career/mode_starts_placeholder.cpp) (15)
-//   Career::sportingSpend     lets every spending pass (15)
-//   the save section writes and accepts a fresh career but for the active and
-//   attached flags and the posts (15)
-// The club operations' deduction from the transfer budget and the clearing of
-// the president's one-off validation wait for them (all act only in the
-// sporting-director career). All are Career members, declared in
-// career/career.h. SportingProfile, the new director's record, is filled by
-// the creation form; nothing starts the career from it yet.
+// The operations and steps that act on it are in sporting_ops.h (free
+// functions) and career/career.h (the Career members the season calls).
 #pragma once
 
 #include <cstddef>
