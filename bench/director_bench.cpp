@@ -1,13 +1,15 @@
 // The computer sporting director's full analysis with its target search, for
 // a French top-division club of the real world. Aim: under 10 ms once the
 // network's squads exist. The first search of a career, which generates the
-// squads of his network, is reported apart.
+// squads of his network, is reported apart, and so is his periodic step.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "bench/support/kept_globals.h"
 #include "career/career.h"
+#include "club/extensions/director.h"
 #include "tests/support/world_season.h"
 
 namespace {
@@ -44,3 +46,31 @@ static void BM_DirectorFirstSearch(benchmark::State& state) {
     state.counters["targets"] = (double)g_career.director.targets.size();
 }
 BENCHMARK(BM_DirectorFirstSearch)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The director's periodic step in mid-season (December, the window shut),
+// every domain delegated in full, with two files of his own under way. With
+// the search the step analyses the squad and searches his network (aim under
+// 15 ms); without, the search is fresh (aim under 1 ms).
+static void directorStep(benchmark::State& state, bool search) {
+    KeptGlobals kept;
+    directorCareer(true);
+    DirectorState& d = g_career.director;
+    std::fill(std::begin(d.delegation), std::end(d.delegation), (uint8_t)3);
+    g_career.season.date = 0.5;
+    g_career.directorTick();   // his own files, opened in the August window
+    const int files = (int)d.negotiations.size();
+    g_career.season.date = 17.0;
+    for (auto _ : state) {
+        d.lastTick = -100;
+        d.lastSearch = search ? -100 : g_career.season.date;
+        g_career.directorTick();
+    }
+    state.counters["files"] = files;
+    state.counters["targets"] = (double)d.targets.size();
+}
+
+static void BM_DirectorStepWithSearch(benchmark::State& state) { directorStep(state, true); }
+BENCHMARK(BM_DirectorStepWithSearch)->Unit(benchmark::kMillisecond);
+
+static void BM_DirectorStep(benchmark::State& state) { directorStep(state, false); }
+BENCHMARK(BM_DirectorStep)->Unit(benchmark::kMicrosecond);

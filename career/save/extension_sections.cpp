@@ -1,17 +1,8 @@
-// The career extensions' sections of the raw save. The museum's is complete
-// (museumSave, museumLoad, museumPruneUntracked) and so is the director's
+// The career extensions' sections of the raw save: the museum's
+// (museumSave, museumLoad, museumPruneUntracked) and the director's
 // (directorSave, directorLoad, the whole state but its report lines); the
-// personalities' are in personality_section.cpp, the supporters' in
-// supporters_section.cpp. The others are placeholders
-// until their extensions are built: each writes its owner's encoding of a
-// fresh state, so that the files stay readable once the owners land, and its
-// loader accepts exactly that state (anything else is data this build cannot
-// hold, and the load fails rather than drop it).
-//
-// Placeholders (owned by the career extensions):
-//   sportingSave / sportingLoad          the fresh sporting-director career; the
-//                                        active and attached flags and the posts
-//                                        (SportingCareer's members) are kept
+// sporting-director career's is in sporting_section.cpp, the personalities'
+// in personality_section.cpp, the supporters' in supporters_section.cpp.
 #include "career/save/extension_sections.h"
 
 #include <array>
@@ -23,35 +14,6 @@
 #include "career/save/codec.h"
 #include "career/save/profile.h"
 #include "world/world.h"
-
-namespace {
-
-// The sporting-director career's fixed blocks, fresh.
-// contractSeasons .. coachChangeApproved
-constexpr std::array<int32_t, 19> SPORTING_INTS = {3, 0, 50, 50, 0, 0, -1, 0, 0, 0, -1, -1, 0, 0, -1, 0, 0, 0, 0};
-constexpr std::array<int32_t, 3> SPORTING_PROJECT_TARGETS = {0, 1, 2};
-constexpr std::array<int32_t, 2> SPORTING_PROJECT = {2026, 0};
-constexpr int SPORTING_MONEY = 6;
-constexpr int SPORTING_VECTORS_BEFORE_HISTORY = 4;  // coaches, plans, network, agents
-constexpr int SPORTING_VECTORS_AFTER_HISTORY = 4;   // trades, journal, jobs, partners
-
-// Reads a block and fails the reader unless it holds exactly `fresh`.
-template <class T>
-void expectFresh(Reader& r, const T& fresh) {
-    T read{};
-    r.pod(read);
-    if (r.ok && std::memcmp(&read, &fresh, sizeof(T)) != 0) r.fail();
-}
-
-// An empty vector's count; any other count fails the reader.
-void expectEmpty(Reader& r) {
-    if (!r.ok) return;
-    if (r.count(SAVE_MAX_VPOD, 1) != 0) r.fail();
-}
-
-void writeEmpty(Writer& w) { w.count(0, SAVE_MAX_VPOD); }
-
-}  // namespace
 
 // --- Museum ----------------------------------------------------------------------------
 //
@@ -335,49 +297,3 @@ void directorLoad(Reader& r, Career& career) {
     if (r.ok && !directorChecks(d, career.userTeam)) r.fail();
     if (!r.ok) career.director = DirectorState{};
 }
-
-void sportingSave(Writer& w, const Career& career) {
-    const SportingCareer& s = career.sporting;
-    w.pod(s.active);
-    w.pod(s.attached);
-    w.pod(SportingProfile{});
-    w.pod(SportingPolicy{});
-    w.pod(SportingScouting{});
-    for (int32_t v : SPORTING_INTS) w.pod(v);
-    w.pod(SPORTING_PROJECT_TARGETS);
-    for (int32_t v : SPORTING_PROJECT) w.pod(v);
-    for (int i = 0; i < SPORTING_MONEY; ++i) w.pod((int64_t)0);
-    char statusText[220] = {};
-    w.pod(statusText);
-    for (int i = 0; i < SPORTING_VECTORS_BEFORE_HISTORY; ++i) writeEmpty(w);
-    w.vpod(s.history);
-    for (int i = 0; i < SPORTING_VECTORS_AFTER_HISTORY; ++i) writeEmpty(w);
-    w.vpod(std::vector<uint64_t>{});  // fixtures seen
-}
-
-void sportingLoad(Reader& r, Career& career) {
-    SportingCareer& s = career.sporting;
-    s = SportingCareer{};
-    r.pod(s.active);
-    r.pod(s.attached);
-    if (s.active > 1 || s.attached > 1) r.fail();
-    expectFresh(r, SportingProfile{});
-    expectFresh(r, SportingPolicy{});
-    expectFresh(r, SportingScouting{});
-    for (int32_t v : SPORTING_INTS) expectFresh(r, v);
-    expectFresh(r, SPORTING_PROJECT_TARGETS);
-    for (int32_t v : SPORTING_PROJECT) expectFresh(r, v);
-    for (int i = 0; i < SPORTING_MONEY; ++i) expectFresh(r, (int64_t)0);
-    char statusText[220] = {};
-    r.pod(statusText);
-    if (r.ok && statusText[0] != 0) r.fail();
-    for (int i = 0; i < SPORTING_VECTORS_BEFORE_HISTORY; ++i) expectEmpty(r);
-    r.vpod(s.history);
-    for (const SportingHistory& post : s.history)
-        if (!g_world.validTeam(post.club)) r.fail();
-    for (int i = 0; i < SPORTING_VECTORS_AFTER_HISTORY; ++i) expectEmpty(r);
-    std::vector<uint64_t> seen;
-    r.vpod(seen);
-    if (!seen.empty()) r.fail();
-}
-

@@ -354,5 +354,3 @@ void Career::directorPolicy(int playerId, int status, bool protect) {
     p.protect = protect ? 1 : 0;
     director.policies.push_back(p);
 }
-
-void Career::directorTick() {}

@@ -8,7 +8,10 @@
 
 #include "career/save/codec.h"
 #include "career/save/extension_sections.h"
+#include "club/extensions/director.h"
+#include "club/staff.h"
 #include "tests/career/save_career_fixture.h"
+#include "world/rng.h"
 
 namespace {
 
@@ -208,4 +211,38 @@ TEST(SaveDirector, ValuesItCannotHoldFailTheLoad) {
     bytes = sectionBytes(false);
     bytes.resize(bytes.size() - 6 * 4 - 1);   // the six counts after the needs and their last byte
     EXPECT_FALSE(loadSection(bytes, false));
+}
+
+TEST(SaveDirector, AStepAfterALoadDrawsAsTheRunningCareerWould) {
+    SmallCareer small;
+    StaffMember director;
+    std::strcpy(director.name, "Directeur Test");
+    director.role = STAFF_DIRECTOR;
+    director.level = 3;
+    g_career.manager.staff.push_back(director);
+    g_career.directorSync();
+    ASSERT_TRUE(directorAvailable(g_career));
+    DirectorState& d = g_career.director;
+    d.profile.skills[11] = 60;
+    d.delegation[13] = 3;   // he hires the missing staff, drawn from his stream
+    d.rngState = 0x5EEDull;
+    g_career.directorTick();
+    ASSERT_EQ(g_career.manager.staff.back().role, STAFF_SCOUT);
+    const std::string saved = SmallCareer::save();
+
+    // The running career's next step, then the same step after loading the save.
+    const double date = g_career.season.date;
+    g_career.season.date = date + 0.1;
+    g_career.directorTick();
+    const StaffMember hired = g_career.manager.staff.back();
+    const uint64_t stream = d.rngState;
+    ASSERT_EQ(hired.role, STAFF_ACADEMY);
+    ASSERT_TRUE(SmallCareer::load(saved));
+    EXPECT_EQ(g_career.director.rngState, Rng(0x5EEDull).state + 3 * 0x9E3779B97F4A7C15ull);
+    g_career.season.date = date + 0.1;
+    g_career.directorTick();
+    EXPECT_EQ(g_career.director.rngState, stream);
+    EXPECT_EQ(g_career.manager.staff.back().role, STAFF_ACADEMY);
+    EXPECT_STREQ(g_career.manager.staff.back().name, hired.name);
+    EXPECT_EQ(g_career.manager.staff.back().age, hired.age);
 }

@@ -1,7 +1,8 @@
 // The seeds of the career loader's fuzz target (tests/career/data/seeds/load/):
 // a version 37 save of the small career in its container, the same with a
-// running footballer's life, a pending bet and loans, and version 36, 34 and
-// 21 raw saves from the test writer. Each must load whole, so that the fuzzer
+// running footballer's life, a pending bet and loans, the same with a
+// sporting director's files and a sporting-director career, and version 36,
+// 34 and 21 raw saves from the test writer. Each must load whole, so that the fuzzer
 // begins from valid files. ZV_UPDATE_GOLDEN=1 writes them again.
 #include <gtest/gtest.h>
 
@@ -13,7 +14,10 @@
 #include <vector>
 
 #include "career/save/container.h"
+#include "club/extensions/director.h"
+#include "club/staff.h"
 #include "tests/career/save_career_fixture.h"
+#include "tests/career/sporting_sample.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -46,6 +50,54 @@ void startLife(const SmallCareer& small) {
     c.loans.push_back(Loan{squadPlaceId(small.clubs[2], 6), small.clubs[2], small.clubs[0], 2027, 75, 0});
 }
 
+// The small career with a sporting director at work and a sporting-director
+// career filled in: open, waiting and closed files, loan terms, policies,
+// contract reviews and staff contracts.
+void startDirector(const SmallCareer& small) {
+    Career& c = g_career;
+    StaffMember director;
+    std::strcpy(director.name, "Directeur Seed");
+    director.role = STAFF_DIRECTOR;
+    director.level = 4;
+    c.manager.staff.push_back(director);
+    c.directorSync();
+    DirectorState& d = c.director;
+    for (int domain : {2, 3, 4, 8, 11}) d.delegation[domain] = 2;
+    d.delegation[13] = 3;
+    d.request.position = 9;
+    d.request.role = 2;
+    const int phases[] = {0, 2, 3, 5, 6};
+    for (int i = 0; i < 5; ++i) {
+        DirectorNegotiation f;
+        f.playerId = squadPlaceId(small.clubs[1 + i % 3], 5 + i);
+        f.club = small.clubs[1 + i % 3];
+        f.phase = phases[i];
+        f.attempts = i;
+        f.fee = 1000 + 17 * i;
+        f.wage = 90 + i;
+        f.years = 1 + i;
+        f.loan = i == 1;
+        f.loanWageShare = 50;
+        f.nextStep = 6.25 + i;
+        f.opened = 5.5;
+        f.coachFile = i % 2;
+        std::strcpy(f.message, directorPhaseName(f.phase));
+        d.negotiations.push_back(f);
+    }
+    DirectorLoanTerms terms;
+    terms.playerId = squadPlaceId(small.clubs[2], 6);
+    terms.lender = small.clubs[2];
+    terms.borrower = small.clubs[0];
+    terms.season = 2027;
+    terms.optionPrice = 640;
+    terms.wageShare = 75;
+    d.loanTerms = {terms};
+    c.directorPolicy(squadPlaceId(small.clubs[0], 3), 4, false);
+    c.directorPolicy(squadPlaceId(small.clubs[0], 4), 1, true);
+    c.directorAnalyse(false);
+    fillSporting(c.sporting, small.clubs);
+}
+
 }  // namespace
 
 TEST(SaveLoadSeeds, EverySeedLoads) {
@@ -63,8 +115,13 @@ TEST(SaveLoadSeeds, EverySeedLoads) {
         ASSERT_TRUE(g_career.save(dir.file("life.zrv")));
         std::ofstream(SEEDS + "life.zrv", std::ios::binary) << dir.read("life.zrv");
         ASSERT_TRUE(SmallCareer::load(running));
+        startDirector(small);
+        ASSERT_FALSE(g_career.director.contracts.empty());
+        ASSERT_TRUE(g_career.save(dir.file("director.zrv")));
+        std::ofstream(SEEDS + "director.zrv", std::ios::binary) << dir.read("director.zrv");
+        ASSERT_TRUE(SmallCareer::load(running));
     }
-    for (const char* name : {"v37.zrv", "life.zrv", "v36.raw", "v34.raw", "v21.raw"}) {
+    for (const char* name : {"v37.zrv", "life.zrv", "director.zrv", "v36.raw", "v34.raw", "v21.raw"}) {
         SCOPED_TRACE(name);
         const std::string bytes = readFile(SEEDS + name);
         ASSERT_FALSE(bytes.empty());

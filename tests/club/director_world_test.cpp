@@ -1,13 +1,19 @@
 // The computer sporting director of a French top-division club on the real
-// world: hired with the club's first staff, and a full search whose targets
-// all pass his filters.
+// world: hired with the club's first staff, a full search whose targets all
+// pass his filters, and a season of his work under a full delegation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
 
 #include "career/career.h"
 #include "club/extensions/director.h"
 #include "club/staff.h"
+#include "tests/support/club_season_driver.h"
 #include "tests/support/world_fixture.h"
 #include "tests/support/world_season.h"
 #include "world/positions.h"
@@ -55,4 +61,51 @@ TEST(DirectorWorld, AFrenchTopClubsDirectorSearchesHisNetwork) {
         }
         for (size_t i = 1; i < d.targets.size(); ++i) EXPECT_GE(d.targets[i - 1].score, d.targets[i].score);
     }
+}
+
+// A whole first season with every domain delegated in full: each file he
+// signs keeps to his individual limits, what he commits stays within his
+// envelope, and no player ends in two squads. His moves go to
+// build/test-output/director-season.txt for the note.
+TEST(DirectorWorld, AFullyDelegatedDirectorKeepsToHisLimitsForASeason) {
+    BuiltWorldFixture fixture;
+    RngGuard rng;
+    g_rng = Rng(0xC0FFEE);
+    ASSERT_GT(startWorldCareer(), 0);
+    DirectorState& d = g_career.director;
+    ASSERT_TRUE(directorAvailable(g_career));
+    std::fill(std::begin(d.delegation), std::end(d.delegation), (uint8_t)3);
+    const int64_t open = std::min(d.limits.budgetShare * d.limits.envelopeBase / 100, d.limits.presidentFeeCap);
+    const DirectorLimits limits = d.limits;
+
+    // The hub runs his step after each calendar advance too.
+    driveClubSeason([](ClubStep step, const std::function<void()>& call) {
+        call();
+        if (step == ClubStep::Tick) g_career.directorTick();
+    });
+
+    EXPECT_LE(d.limits.envelopeUsed, open);
+    int signedFiles = 0;
+    for (const DirectorNegotiation& f : d.negotiations) {
+        if (f.phase != 4) continue;
+        ++signedFiles;
+        EXPECT_LE(f.fee, limits.maxFee) << f.playerId;
+        if (!f.loan) {
+            EXPECT_LE(f.wage, limits.maxWage) << f.playerId;
+        }
+    }
+    std::set<int32_t> seen;
+    for (const Team& t : g_world.teams)
+        for (const Player& p : t.squad) EXPECT_TRUE(seen.insert(p.id).second) << "player " << p.id << " twice";
+
+    std::filesystem::create_directories("test-output");
+    std::ofstream out("test-output/director-season.txt");
+    out << "Club " << g_world.teams[g_career.userTeam].name << ", envelope " << open << " k EUR, committed "
+        << d.limits.envelopeUsed << ", max fee " << limits.maxFee << ", max wage " << limits.maxWage << "\n";
+    int files[DIRECTOR_PHASES] = {};
+    for (const DirectorNegotiation& f : d.negotiations) ++files[std::clamp(f.phase, 0, DIRECTOR_PHASES - 1)];
+    for (int p = 0; p < DIRECTOR_PHASES; ++p) out << directorPhaseName(p) << ": " << files[p] << "\n";
+    out << "Signed files: " << signedFiles << ", loan terms: " << d.loanTerms.size() << "\n";
+    for (const std::string& line : g_career.season.news)
+        if (line.rfind("[Directeur sportif] ", 0) == 0) out << line << "\n";
 }
