@@ -215,7 +215,7 @@ void sceneInPlay(const std::string& name) {
     Match* mp = launchFriendly();
     if (!mp) return;
     Match& m = *mp;
-    if (paramSet(P_TV_HUD)) televise(m, "TF SPORT");
+    if (paramSet(P_TV_HUD)) televise(m, "ANTENNE SPORT");
     if (name == "anthem") {
         sceneAnthem(m);
         return;
@@ -276,7 +276,7 @@ void sceneLiveMatch(const std::string& name) {
         g_screen = SCR_MATCH;
         openLocker(paramInt(P_LOCKER_PHASE, 0));
     } else if (name == "motm") {
-        televise(m, "FRANCE SPORT");
+        televise(m, "GRADINS TV");
         kickOffInPlay(m, 1);
         stepMatchUntil(m, 89.5f, 2400);
         m.clock = 90;

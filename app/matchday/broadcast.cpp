@@ -19,17 +19,17 @@ const TvCrew TV_CREWS[NUM_TV_CREWS] = {
 };
 static_assert(std::size(TV_CREWS) == NUM_TV_CREWS);
 
-const TvConsultant TV_CONSULTANTS[NUM_TV_CONSULTANTS] = {
-    {"Maxime Lacroix", 0, 0, 1, 2},
-    {"Sophie Renaud", 1, 1, 4, 1},
-    {"Moussa Ndiaye", 0, 4, 0, 0},
-    {"Claire Barbier", 1, 0, 5, 3},
-    {"Adrien Colin", 0, 2, 2, 4},
-    {"Nadia Benali", 1, 3, 6, 0},
+const TvPerson TV_CONSULTANTS[NUM_TV_CONSULTANTS] = {
+    {"Maxime Lacroix", 0, 2, 0, 0x2A2F44},
+    {"Sophie Renaud", 1, 0, 2, 0x3A3A3A},
+    {"Moussa Ndiaye", 0, 3, 0, 0x5A1D3A},
+    {"Claire Barbier", 1, 0, 5, 0x2A2F44},
+    {"Adrien Colin", 0, 2, 0, 0x2A2A2A},
+    {"Nadia Benali", 1, 4, 3, 0x1F3F6A},
 };
 static_assert(std::size(TV_CONSULTANTS) == NUM_TV_CONSULTANTS);
 
-const char* const FR_CHANNELS[NUM_FR_CHANNELS] = {"FRANCE SPORT", "CANAL FOOT+", "TF SPORT", "FOOT 2 TV"};
+const char* const FR_CHANNELS[NUM_FR_CHANNELS] = {"GRADINS TV", "CANAL TRIBUNE", "ANTENNE SPORT", "FOOT 2 TV"};
 
 namespace {
 
@@ -61,8 +61,8 @@ void tvCrew() {
     g_tv.presenter = static_cast<int>((r >> 8) % NUM_TV_HOSTS);
     g_tv.secondVoiceFemale = 0;
     if ((r >> 20) % 3 == 0) {
-        const TvConsultant& guest = TV_CONSULTANTS[(r >> 4) % NUM_TV_CONSULTANTS];
+        const TvPerson& guest = TV_CONSULTANTS[(r >> 4) % NUM_TV_CONSULTANTS];
         g_tv.secondVoice = guest.name;
-        g_tv.secondVoiceFemale = guest.female;
+        g_tv.secondVoiceFemale = guest.woman;
     }
 }

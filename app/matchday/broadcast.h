@@ -9,8 +9,17 @@
 #include <cstdint>
 #include <string>
 
+// One broadcast person as drawn: a presenter, a show's host or a guest.
+struct TvPerson {
+    const char* name;             // full name; empty in a look derived from a name
+    int woman;                    // 1 for a woman
+    int skin;                     // 0..5, skin tone of drawBust
+    int hair;                     // hair colour of drawBust (taken modulo 7)
+    uint32_t clothes;             // jacket colour 0xRRGGBB
+};
+
 struct TvInfo {
-    std::string channel;          // "FRANCE SPORT"
+    std::string channel;          // "GRADINS TV"
     std::string voice;            // the play-by-play commentator
     std::string secondVoice;      // the co-commentator, or a guest consultant
     int presenter = 0;            // studio presenter, 0..NUM_TV_HOSTS - 1
@@ -26,21 +35,15 @@ struct TvCrew {
     const char* voice;
     const char* secondVoice;
 };
-// Crew A ("FRANCE SPORT", "FRANCE SPORT 2"), B ("CANAL FOOT+"), C ("TF
-// SPORT"), D ("FOOT 2 TV"), E ("FRANCE SPORT 3").
+// Crew A ("GRADINS TV", "GRADINS TV 2"), B ("CANAL TRIBUNE"), C ("ANTENNE
+// SPORT"), D ("FOOT 2 TV"), E ("GRADINS TV 3").
 enum TvCrewId : int { CREW_A, CREW_B, CREW_C, CREW_D, CREW_E, NUM_TV_CREWS };
 extern const TvCrew TV_CREWS[NUM_TV_CREWS];
 
-// A guest consultant of the studio, with the looks the studio draws.
-struct TvConsultant {
-    const char* name;
-    int female;                   // 1 for a woman
-    int skin;                     // skinColorOf index
-    int hairStyle;                // 0..6
-    int hairColour;               // hairColorOf index
-};
+// The studio's guest consultants; tvCrew copies a row's name and woman flag
+// into the broadcast's second voice.
 constexpr int NUM_TV_CONSULTANTS = 6;
-extern const TvConsultant TV_CONSULTANTS[NUM_TV_CONSULTANTS];
+extern const TvPerson TV_CONSULTANTS[NUM_TV_CONSULTANTS];
 
 // The channels a friendly can be shown on, with crews A to D.
 constexpr int NUM_FR_CHANNELS = 4;

@@ -91,8 +91,8 @@ void prepareFriendly(MatchSetup& s, float fill) {
     s.televised = home.strength >= 70 || home.kind == 0;
     s.goalTune = home.strength >= 62 || s.televised;
     if (s.televised) {
-        s.channel = "FRANCE SPORT";
-        setTvChannel("FRANCE SPORT", CREW_A);
+        s.channel = "GRADINS TV";
+        setTvChannel("GRADINS TV", CREW_A);
         tvCrew();
     }
     s.evening = true;
@@ -138,14 +138,14 @@ Conditions careerConditions(const Competition& c, int match, int home) {
 
 // The channel that shows a career fixture; false when none does.
 bool careerBroadcast(const Competition& c, int level, int homeLevel, bool lateCup) {
-    if (c.kind == 1 && level == 0 && homeLevel == 0) setTvChannel("CANAL FOOT+", CREW_B);
+    if (c.kind == 1 && level == 0 && homeLevel == 0) setTvChannel("CANAL TRIBUNE", CREW_B);
     else if (c.kind == 1 && homeLevel == 1) setTvChannel("FOOT 2 TV", CREW_D);
-    else if (lateCup) setTvChannel("FRANCE SPORT 2", CREW_A);
-    else if (c.kind == 3 || c.kind == 7 || c.kind == 8 || c.kind == KIND_LEGENDS) setTvChannel("TF SPORT", CREW_C);
-    else if (c.kind == 6) setTvChannel("CANAL FOOT+", CREW_B);
-    else if (c.kind == KIND_LEAGUE_CUP) setTvChannel("FRANCE SPORT 3", CREW_E);
+    else if (lateCup) setTvChannel("GRADINS TV 2", CREW_A);
+    else if (c.kind == 3 || c.kind == 7 || c.kind == 8 || c.kind == KIND_LEGENDS) setTvChannel("ANTENNE SPORT", CREW_C);
+    else if (c.kind == 6) setTvChannel("CANAL TRIBUNE", CREW_B);
+    else if (c.kind == KIND_LEAGUE_CUP) setTvChannel("GRADINS TV 3", CREW_E);
     else if (c.name.find("Coupe du monde") != std::string::npos || g_career.mode == MODE_NATIONAL)
-        setTvChannel("TF SPORT", CREW_C);
+        setTvChannel("ANTENNE SPORT", CREW_C);
     else return false;
     return true;
 }

@@ -99,7 +99,11 @@ bool listStillNames(const std::vector<FormEntry>& list, const Season& season, in
 
 void forgetTeamForm() { g_form = FormIndex(); }
 
-std::string teamForm(int team, int n) {
+namespace {
+
+// The team's last n letters; a draw settled by a shoot-out counts by its winner
+// when byShootout is set, as a draw otherwise.
+std::string recentLetters(int team, int n, bool byShootout) {
     if (!g_careerActive || !g_world.validTeam(team) || n <= 0) return std::string();
     const Season& season = g_career.season;
     FormIndex& f = g_form;
@@ -126,7 +130,7 @@ std::string teamForm(int team, int n) {
         const bool home = r.home == team;
         int mine = home ? r.homeGoals : r.awayGoals;
         int theirs = home ? r.awayGoals : r.homeGoals;
-        if (mine == theirs && r.homePens >= 0 && r.awayPens >= 0) {
+        if (byShootout && mine == theirs && r.homePens >= 0 && r.awayPens >= 0) {
             mine = home ? r.homePens : r.awayPens;
             theirs = home ? r.awayPens : r.homePens;
         }
@@ -135,3 +139,9 @@ std::string teamForm(int team, int n) {
     std::reverse(form.begin(), form.end());
     return form;
 }
+
+}  // namespace
+
+std::string teamForm(int team, int n) { return recentLetters(team, n, true); }
+
+std::string formOf(int team) { return recentLetters(team, 5, false); }

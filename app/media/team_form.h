@@ -1,5 +1,5 @@
-// A team's recent form in the running season, as the hub's next-match panel
-// and the media screens show it.
+// A team's recent form in the running season, as the hub's next-match panel,
+// the press conference and the broadcast screens show it.
 //
 // Answered from an index of every team's fixtures that is kept between calls:
 // made once a season (a pass over every fixture, about 300,000 at the start
@@ -15,5 +15,8 @@
 // shoot-out counts by its winner). Fewer letters when it played fewer; empty for
 // an index that names no team or without a running career.
 std::string teamForm(int team, int n);
+// The team's last five results as the broadcast screens quote them: as
+// teamForm, but a draw settled by a shoot-out stays "N".
+std::string formOf(int team);
 // Drops the index: the next teamForm looks at every fixture again.
 void forgetTeamForm();

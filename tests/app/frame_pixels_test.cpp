@@ -57,7 +57,7 @@ const Point MATCH_POINTS[] = {
     {440, 180, "walk-out banner"},
     {128, 30, "scoreboard"},
     {238, 36, "scoreboard text"},
-    {966, 30, "channel tag"},
+    {1000, 22, "channel tag"},
     {100, 450, "stand"},
     {1200, 600, "radar"},
 };

@@ -151,7 +151,7 @@ const std::vector<SceneCase>& sceneCases() {
         {"pstats", "pstats", {{"VRLX_TV_HUD", ""}}, [] {
              expectInPlay();
              EXPECT_TRUE(M().setup.televised);
-             EXPECT_EQ(M().setup.channel, "TF SPORT");
+             EXPECT_EQ(M().setup.channel, "ANTENNE SPORT");
              EXPECT_TRUE(g_paused);
              EXPECT_EQ(g_pauseMenu, 2);
              EXPECT_EQ(M().score[0], 1);
@@ -261,7 +261,7 @@ const std::vector<SceneCase>& sceneCases() {
              ASSERT_NE(g_match, nullptr);
              EXPECT_TRUE(M().over);
              EXPECT_TRUE(g_trophyChecked);
-             EXPECT_EQ(M().setup.channel, "FRANCE SPORT");
+             EXPECT_EQ(M().setup.channel, "GRADINS TV");
              EXPECT_EQ(M().cueCount, 0);
          }},
         {"locker", "locker", {{"VRLX_LOCKER", "1"}, {"VRLX_SCORE", "31"}, {"VRLX_LOCKER_PHASE", "1"}}, [] {

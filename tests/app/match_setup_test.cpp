@@ -71,8 +71,8 @@ TEST_F(MatchPrep, FullManagerGivesNoDeviceASide) {
 TEST_F(MatchPrep, TwoNationalTeamsPlayATelevisedEveningFriendly) {
     startSetup(nation("FRA"), nation("ARG"), false, -1, -1);
     EXPECT_TRUE(g_setup.televised);
-    EXPECT_EQ(g_setup.channel, "FRANCE SPORT");
-    EXPECT_EQ(g_tv.channel, "FRANCE SPORT");
+    EXPECT_EQ(g_setup.channel, "GRADINS TV");
+    EXPECT_EQ(g_tv.channel, "GRADINS TV");
     EXPECT_EQ(g_tv.voice, std::string(TV_CREWS[CREW_A].voice));
     EXPECT_TRUE(g_setup.anthems);
     EXPECT_EQ(g_setup.kickoffTime, "20h45");
@@ -210,7 +210,7 @@ TEST_F(MatchPrep, TopAndSecondTierLeaguesAreTelevised) {
     MatchPrep::world.setLevel(a, 0);
     MatchPrep::world.setLevel(b, 0);
     startSetup(a, b, true, comp, 0);
-    EXPECT_EQ(g_setup.channel, "CANAL FOOT+");
+    EXPECT_EQ(g_setup.channel, "CANAL TRIBUNE");
     EXPECT_EQ(g_tv.voice, std::string(TV_CREWS[CREW_B].voice));
     MatchPrep::world.setLevel(a, 1);
     MatchPrep::world.setLevel(b, 1);
@@ -305,7 +305,7 @@ TEST_F(MatchPrep, TheStudioCrewIsFixedByTheSalt) {
     setFriendlyTv(2);
     EXPECT_EQ(g_tv.presenter, first.presenter);
     EXPECT_EQ(g_tv.secondVoice, first.secondVoice);
-    EXPECT_EQ(g_tv.channel, "TF SPORT");
+    EXPECT_EQ(g_tv.channel, "ANTENNE SPORT");
     // Over many salts: every presenter appears and about one match in three has a guest.
     int guests = 0;
     bool presenters[NUM_TV_HOSTS] = {};
@@ -318,8 +318,8 @@ TEST_F(MatchPrep, TheStudioCrewIsFixedByTheSalt) {
         if (g_tv.secondVoice != TV_CREWS[CREW_A].secondVoice) {
             ++guests;
             bool known = false;
-            for (const TvConsultant& c : TV_CONSULTANTS)
-                if (g_tv.secondVoice == c.name) known = g_tv.secondVoiceFemale == c.female;
+            for (const TvPerson& c : TV_CONSULTANTS)
+                if (g_tv.secondVoice == c.name) known = g_tv.secondVoiceFemale == c.woman;
             EXPECT_TRUE(known) << g_tv.secondVoice;
         }
     }

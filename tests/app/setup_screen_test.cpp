@@ -117,8 +117,8 @@ TEST_F(SetupScreen, NeutralStadiumsAndEveningKickOffs) {
     g_frTv = 2;
     applyFriendly(true, stadiums);
     EXPECT_TRUE(g_setup.televised && g_setup.studio && g_setup.goalTune);
-    EXPECT_EQ(g_setup.channel, "CANAL FOOT+");
-    EXPECT_EQ(g_tv.channel, "CANAL FOOT+");
+    EXPECT_EQ(g_setup.channel, "CANAL TRIBUNE");
+    EXPECT_EQ(g_tv.channel, "CANAL TRIBUNE");
     g_frTv = 5;
     applyFriendly(true, stadiums);
     EXPECT_FALSE(g_setup.televised || g_setup.studio || g_setup.goalTune);

@@ -87,4 +87,17 @@ TEST_F(TeamForm, TheIndexFollowsARedrawAndANewSeason) {
     EXPECT_EQ(teamForm(clubs[2], 5), "");
 }
 
+TEST_F(TeamForm, TheBroadcastFormKeepsAShootOutADraw) {
+    makeCareer();
+    playRound(0, 2, 0);               // week 1
+    cupMatch(3.0, 0, 0, 5, 4);        // won on penalties
+    playRound(1, 0, 1);               // week 7.5
+    EXPECT_EQ(formOf(clubs[0]), "VND");
+    EXPECT_EQ(teamForm(clubs[0], 5), "VVD") << "the press and the hub count the shoot-out";
+    for (int round = 2; round < 6; ++round) playRound(round, 1, 1);
+    EXPECT_EQ(formOf(clubs[0]), "DNNNN") << "the last five, the latest last";
+    g_careerActive = false;
+    EXPECT_EQ(formOf(clubs[0]), "") << "outside a career";
+}
+
 }  // namespace
