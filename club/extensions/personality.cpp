@@ -43,11 +43,36 @@ const PersonalityPlayer* findRecord(const Career& career, int playerId) {
 }
 
 int32_t recordIndex(const PersonalityState& state, const Player& player) {
+    // A squad's place ids are consecutive, so their index entries share a few
+    // cache lines, where the slots are in each player's cold tail: the index
+    // answers for them, the slot for the other ids.
+    if (player.id >= 0 && player.id < SMALL_IDS) return positionOf(state, player.id);
     const int32_t slot = player.personalitySlot;
     if (slot >= 0 && slot < (int32_t)state.players.size() && state.players[slot].playerId == player.id) return slot;
     const int32_t at = positionOf(state, player.id);
     if (at >= 0) player.personalitySlot = at;
     return at;
+}
+
+namespace {
+
+void prefetchRecord(const PersonalityState& state, const Player& player) {
+    const int32_t at = recordIndex(state, player);
+    if (at < 0) return;
+    const char* record = reinterpret_cast<const char*>(&state.players[at]);
+    __builtin_prefetch(record);
+    __builtin_prefetch(record + sizeof(PersonalityPlayer) - 1);
+}
+
+}  // namespace
+
+void prefetchRecords(const PersonalityState& state, const std::vector<Player>& squad) {
+    for (const Player& p : squad) prefetchRecord(state, p);
+}
+
+void prefetchRecords(const PersonalityState& state, const std::vector<Player>& squad, const std::array<int, 11>& at) {
+    for (int k : at)
+        if (k >= 0 && k < (int)squad.size()) prefetchRecord(state, squad[k]);
 }
 
 const PersonalityPlayer* findRecord(const Career& career, const Player& player) {
@@ -287,9 +312,11 @@ void Career::personalityInitClub(int club) {
     for (const Player& p : t.squad)
         if (p.id > 0) personalityPlayer(p, club);
     if (t.squad.empty()) return;
+    if (t.captainId != 0 && std::any_of(t.squad.begin(), t.squad.end(),
+                                        [&t](const Player& p) { return p.id == t.captainId; }))
+        return;
     int best = -1, bestScore = 0;
     for (int i = 0; i < (int)t.squad.size(); ++i) {
-        if (t.captainId != 0 && t.squad[i].id == t.captainId) return;
         const int score = personalityCaptainScore(*this, t.squad[i], club);
         if (best < 0 || score > bestScore) best = i, bestScore = score;
     }
@@ -474,6 +501,7 @@ float personalityTeamMultiplier(Career& career, int club, const MatchRes& match,
     float sum = 0.0f;
     int n = 0;
     const std::array<int, 11> eleven = personalityEleven(club);
+    prefetchRecords(career.personality, t.squad, eleven);
     for (int k : eleven) {
         if (k < 0 || k >= (int)t.squad.size()) continue;
         sum += personalityMatchMultiplier(career, t.squad[k], club, salt, big, 0.5f);

@@ -38,8 +38,10 @@ bool wonTitle(const Career& career, int team) {
 
 // What a club's month step last saw. Once a month has been handled, each
 // player's bond carries its stamp and a second pass changes nothing, so while
-// the month, the squad, its captain and the set of records stay the same the
-// step is skipped: every fixture of a club asks for it.
+// the month, the squad and its captain stay the same and no record has gone
+// since, the step is skipped: every fixture of a club asks for it. Records
+// made for other clubs' players meanwhile change nothing here (records are
+// only dropped all at once, by the pruning or a load, which start a new list).
 struct MonthSeen {
     const PersonalityState* state = nullptr;
     int stamp = -1;
@@ -72,7 +74,7 @@ void Career::personalityMonth(int club) {
     const int stamp = monthStamp(*this);
     if ((size_t)club >= g_monthSeen.size()) g_monthSeen.resize(g_world.teams.size());
     MonthSeen& seen = g_monthSeen[club];
-    if (seen.state == &personality && seen.stamp == stamp && seen.records == personality.players.size() &&
+    if (seen.state == &personality && seen.stamp == stamp && seen.records <= personality.players.size() &&
         seen.squad == squadPrint(g_world.teams[club]) && firstHadMonth(*this, g_world.teams[club], club, stamp))
         return;
     personalityInitClub(club);
@@ -88,14 +90,14 @@ void Career::personalityMonth(int club) {
         if (club == userTeam && coach != 0 && b.coachHash != 0 && (uint32_t)b.coachHash != coach)
             b.coachBond = clamp100(tr.professionalism / 5 - tr.sensitivity / 10 + 50);
         b.coachHash = (int32_t)coach;
-        int compatriots = 0;
-        for (const Player& o : t.squad)
-            if (&o != &p && o.nation == p.nation) ++compatriots;
-        const int c = 3 + std::min(compatriots, 3);
         const int newApps = p.apps - b.lastAppearances;
         const bool played = newApps > 0;
         const int pl = std::clamp(newApps, 0, 2);
         if (b.adaptation < 100) {
+            int compatriots = 0;
+            for (const Player& o : t.squad)
+                if (&o != &p && o.nation == p.nation) ++compatriots;
+            const int c = 3 + std::min(compatriots, 3);
             const int v = b.adaptation + c + tr.adaptability / 20 + pl + (b.mentorId ? 1 : 0) + (p.morale > 65 ? 1 : 0) +
                           (p.age >= 25 ? 1 : 0);
             b.adaptation = clamp100(v);
@@ -157,8 +159,9 @@ void Career::personalityMatchEnd(int competition, int match) {
     for (int side = 0; side < 2; ++side) {
         const int club = side == 0 ? m.home : m.away;
         if (!activeClub(club)) continue;
-        personalityMonth(club);
         Team& t = g_world.teams[club];
+        prefetchRecords(personality, t.squad);
+        personalityMonth(club);
         int leaders = 2;
         for (const Player& p : t.squad) {
             const PlayerPersonality tr = personalityTraits(*this, p);

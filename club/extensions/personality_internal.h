@@ -16,6 +16,10 @@ struct Standing;
 
 namespace personality_detail {
 
+// Ids below this are indexed by position in PersonalityState::slotOfId (every
+// squad-place id and the first later players), the others in a map.
+constexpr int32_t SMALL_IDS = 1 << 22;
+
 uint64_t seededDraw(uint64_t seed);     // the first draw of a stream seeded with `seed`
 float unitDraw(uint64_t seed);          // its top 24 bits as a float in [0, 1)
 bool activeClub(int team);              // a valid club side that is not the free-agents pool
@@ -25,6 +29,10 @@ const PersonalityPlayer* findRecord(const Career& career, int playerId);
 const PersonalityPlayer* findRecord(const Career& career, const Player& player);
 // The position of the player's record in the state's list, -1 without one.
 int32_t recordIndex(const PersonalityState& state, const Player& player);
+// Starts loading the records of a squad's players (all of them, or those at
+// the given squad indices) so that their cache misses overlap.
+void prefetchRecords(const PersonalityState& state, const std::vector<Player>& squad);
+void prefetchRecords(const PersonalityState& state, const std::vector<Player>& squad, const std::array<int, 11>& at);
 // The first bond of a record with the relation club of `club`; null without one.
 const PlayerClubRelation* findBond(const PersonalityState& state, const PersonalityPlayer* record, int club);
 PlayerClubRelation* findBond(PersonalityState& state, PersonalityPlayer& record, int club);

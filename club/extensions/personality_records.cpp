@@ -10,9 +10,6 @@
 
 namespace {
 
-// Ids below this are indexed by position in PersonalityState::slotOfId (every
-// squad-place id and the first later players), the others in a map.
-constexpr int32_t SMALL_IDS = 1 << 22;
 constexpr size_t TEXT_BYTES = sizeof(PersonalityEvent::text);
 
 // The sentences that follow the player's name in each event kind's entries.
@@ -59,7 +56,7 @@ int32_t appendText(std::string& arena, std::string_view text) {
 }
 
 void indexRecord(PersonalityState& state, int32_t playerId, int32_t position) {
-    if (playerId >= 0 && playerId < SMALL_IDS) {
+    if (playerId >= 0 && playerId < personality_detail::SMALL_IDS) {
         if ((size_t)playerId >= state.slotOfId.size()) {
             // Grown by a quarter at least, with no more room than that.
             const size_t size = std::max<size_t>((size_t)playerId + 1, state.slotOfId.size() * 5 / 4);

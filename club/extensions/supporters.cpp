@@ -205,7 +205,6 @@ void rivalry(SupporterProfile& p, int other, int intensity, int kind, int year) 
         return;
     }
     if (p.rivalries.size() >= 16) return;
-    p.rivalries.reserve(p.rivalries.size() + 1);
     p.rivalries.push_back({other, intensity, kind == 2 ? 3 : kind, 1, year});
 }
 
@@ -319,7 +318,6 @@ void Career::supportersEvent(int club, int kind, const std::string& text, int ma
     e.date = season.date;
     std::memcpy(e.text, stored.data(), stored.size());
     if (p.events.size() >= 120) p.events.erase(p.events.begin());
-    p.events.reserve(p.events.size() + 1);
     p.events.push_back(e);
     if (club == userTeam) season.news.push_back("[Supporters] " + stored);
     const int category = EVENT_CATEGORY[clampInt(kind, 0, 11)];
@@ -388,6 +386,14 @@ void supportersTrim(Career& career) {
             keepNewest(p, 6);
             keepPopular(p, 25);
         }
+        // The season's lists grew a step at a time: they keep only what they hold.
+        p.rivalries.shrink_to_fit();
+        p.events.shrink_to_fit();
+        p.gates.shrink_to_fit();
+        p.popularity.shrink_to_fit();
+        p.seenFixtures.shrink_to_fit();
+        p.countedGates.shrink_to_fit();
+        p.bookedGates.shrink_to_fit();
         riv += p.rivalries.size();
         att += p.attendanceHistory.size();
         ev += p.events.size();

@@ -9,6 +9,7 @@
 #include "career/career.h"
 #include "club/extensions/personality.h"
 #include "club/extensions/supporters.h"
+#include "club/extensions/supporters_internal.h"
 #include "competition/competition.h"
 #include "competition/kickoff.h"
 #include "match/match_setup.h"
@@ -91,16 +92,22 @@ void crowdPull(SupporterAtmosphere& a, bool neutral) {
 
 }  // namespace
 
-SupporterAtmosphere supportersMatchAtmosphere(const Career* career, int home, int away, int competition, int match,
-                                              int weather, bool neutral) {
+namespace {
+
+// The crowd of a fixture; `known` holds the two clubs' stored profiles when the
+// caller has them already (a managed fixture without a prepared gate).
+SupporterAtmosphere atmosphereOf(const Career* career, int home, int away, int competition, int match, int weather,
+                                 bool neutral, const SupporterProfile* knownHome, const SupporterProfile* knownAway) {
     SupporterAtmosphere a;
     if (!g_world.validTeam(home) || !g_world.validTeam(away)) return a;
-    const bool managed = plainCareer(career) && supporterEligible(home) && supporterEligible(away);
+    const bool managed = knownHome || (plainCareer(career) && supporterEligible(home) && supporterEligible(away));
     const int year = career ? career->year : 2026;
     SupporterProfile tempHome, tempAway;
-    const SupporterProfile* H = nullptr;
-    const SupporterProfile* A = nullptr;
-    if (managed) {
+    const SupporterProfile* H = knownHome;
+    const SupporterProfile* A = knownAway;
+    if (knownHome) {
+        // Prepared just now: no gate yet.
+    } else if (managed) {
         Career& c = const_cast<Career&>(*career);
         H = &c.supportersProfile(home);
         A = &c.supportersProfile(away);
@@ -199,6 +206,13 @@ SupporterAtmosphere supportersMatchAtmosphere(const Career* career, int home, in
     return a;
 }
 
+}  // namespace
+
+SupporterAtmosphere supportersMatchAtmosphere(const Career* career, int home, int away, int competition, int match,
+                                              int weather, bool neutral) {
+    return atmosphereOf(career, home, away, competition, match, weather, neutral, nullptr, nullptr);
+}
+
 void Career::supportersPrepareMatch(int competition, int match, int weather) {
     if (competition < 0 || match < 0 || !supportersEnabled()) return;
     if (competition >= (int)season.competitions.size()) return;
@@ -206,8 +220,15 @@ void Career::supportersPrepareMatch(int competition, int match, int weather) {
     if (match >= (int)comp.matches.size()) return;
     const MatchRes m = comp.matches[match];
     if (!supporterEligible(m.home) || !supporterEligible(m.away)) return;
-    SupporterProfile& H = supportersProfile(m.home);
-    const uint64_t key = supporter::fixtureKey(competition, match);
+    supporter::prepareGate(*this, competition, match, weather, m, supportersProfile(m.home));
+}
+
+namespace supporter {
+
+const SupporterGate* prepareGate(Career& career, int competition, int match, int weather, const MatchRes& m,
+                                 SupporterProfile& H) {
+    const int year = career.year;
+    const Season& season = career.season;
     if (H.fixtureYear != year) {
         H.fixtureYear = year;
         H.seenFixtures.clear();
@@ -218,18 +239,18 @@ void Career::supportersPrepareMatch(int competition, int match, int weather) {
         H.countedGates.shrink_to_fit();
         H.bookedGates.shrink_to_fit();
         H.gates.shrink_to_fit();
-    } else if (supporter::gateOf(H, year, competition, match)) {
-        return;
+    } else if (const SupporterGate* gate = gateOf(H, year, competition, match)) {
+        return gate;
     }
-    supportersOnTicketPriceChange(m.home);
-    supportersOnStadiumChange(m.home);
+    ticketPriceChange(career, H, m.home);
+    stadiumChange(career, H, m.home);
     if (weather < 0) {
         weather = 0;
         const int month = (int)(season.date / 4.2);
         if (month >= 3 && month <= 7) weather = ((unsigned)(year - competition - match) & 3u) == 0 ? 2 : 1;
     }
-    const SupporterAtmosphere a = supportersMatchAtmosphere(this, m.home, m.away, competition, match, weather, m.neutral);
-    H.gates.reserve(H.gates.size() + 1);
+    SupporterProfile& A = career.supportersProfile(m.away);
+    const SupporterAtmosphere a = atmosphereOf(&career, m.home, m.away, competition, match, weather, m.neutral, &H, &A);
     H.gates.push_back({year, competition, match, a.crowd, a.visitors, a.atmosphere, a.chant, a.tifo});
     H.lastCrowd = a.crowd;
     H.lastVisitors = a.visitors;
@@ -237,22 +258,26 @@ void Career::supportersPrepareMatch(int competition, int match, int weather) {
     H.lastChant = a.chant;
     H.lastTifo = a.tifo;
     if (a.rivalry > 0) {
-        supporter::rivalry(H, m.away, a.rivalry, 0, year);
-        supporter::rivalry(supportersProfile(m.away), m.home, a.rivalry, 0, year);
+        rivalry(H, m.away, a.rivalry, 0, year);
+        rivalry(A, m.home, a.rivalry, 0, year);
     }
     if (a.chant == 6)
-        supportersEvent(m.home, SUP_HOSTILE, "Accueil hostile envers la direction dans une crise prolongée.",
-                        a.atmosphere, 1, competition, match, 0);
+        career.supportersEvent(m.home, SUP_HOSTILE, "Accueil hostile envers la direction dans une crise prolongée.",
+                               a.atmosphere, 1, competition, match, 0);
     if (a.tifo == 8) H.europeanHomeSeen = 1;
-    if (a.tifo >= 0) supportersEvent(m.home, SUP_TIFO, supporterTifoText(a.tifo), a.atmosphere, 1, competition, match, 0);
+    if (a.tifo >= 0)
+        career.supportersEvent(m.home, SUP_TIFO, supporterTifoText(a.tifo), a.atmosphere, 1, competition, match, 0);
     if (H.newStadiumPending) {
-        supportersEvent(m.home, SUP_NEW_STADIUM,
-                        "Premier match dans le stade rénové / nouveau : " + g_world.teams[m.home].stadium, a.atmosphere,
-                        1, competition, match, 0);
+        career.supportersEvent(m.home, SUP_NEW_STADIUM,
+                               "Premier match dans le stade rénové / nouveau : " + g_world.teams[m.home].stadium,
+                               a.atmosphere, 1, competition, match, 0);
         H.newStadiumPending = 0;
     }
     H.celebration = 0;
+    return &H.gates.back();
 }
+
+}  // namespace supporter
 
 bool Career::supportersBookGate(int competition, int match) {
     if (!supportersEnabled()) return true;
@@ -332,12 +357,23 @@ float supporterPlayerMultiplier(const MatchSetup& setup, int side, int age) {
 
 void Career::supportersOnTicketPriceChange(int team) {
     if (!supportersEnabled() || !supporterEligible(team)) return;
-    SupporterProfile& p = supportersProfile(team);
+    supporter::ticketPriceChange(*this, supportersProfile(team), team);
+}
+
+void Career::supportersOnStadiumChange(int team) {
+    if (!supportersEnabled() || !supporterEligible(team)) return;
+    supporter::stadiumChange(*this, supportersProfile(team), team);
+}
+
+namespace supporter {
+
+void ticketPriceChange(Career& career, SupporterProfile& p, int team) {
+    const int year = career.year;
     const int price = supporterPrice(team), known = p.knownTicketPrice;
     if (price == known) return;
     if (price > known * 12 / 10) {
         p.boardTrust = std::max(p.boardTrust - 8, 0);
-        supportersEvent(team, SUP_PROTEST, "La hausse du prix des billets inquiète les supporters.", 45, 0, -1, -1, 0);
+        career.supportersEvent(team, SUP_PROTEST, "La hausse du prix des billets inquiète les supporters.", 45, 0, -1, -1, 0);
         if (price > known * 15 / 10) {
             p.grievance = 1;
             p.grievanceYear = year;
@@ -348,9 +384,8 @@ void Career::supportersOnTicketPriceChange(int team) {
     p.knownTicketPrice = price;
 }
 
-void Career::supportersOnStadiumChange(int team) {
-    if (!supportersEnabled() || !supporterEligible(team)) return;
-    SupporterProfile& p = supportersProfile(team);
+void stadiumChange(Career& career, SupporterProfile& p, int team) {
+    const int year = career.year;
     const Team& t = g_world.teams[team];
     const int capacity = supporterCapacity(team);
     const bool moved = cutView(t.town, 63) != p.town;
@@ -366,7 +401,7 @@ void Career::supportersOnStadiumChange(int team) {
             p.boardTrust = std::max(p.boardTrust - 10, 0);
             p.grievance = 1;
             p.grievanceYear = year;
-            supportersEvent(team, SUP_PROTEST,
+            career.supportersEvent(team, SUP_PROTEST,
                             moved ? "Le déménagement du stade inquiète les supporters locaux."
                                   : "Le changement de nom commercial fait débat.",
                             50, 0, -1, -1, 0);
@@ -379,3 +414,5 @@ void Career::supportersOnStadiumChange(int team) {
     }
     supporter::splitFanBase(p);
 }
+
+}  // namespace supporter

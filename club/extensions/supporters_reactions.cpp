@@ -8,6 +8,7 @@
 #include "club/extensions/museum.h"
 #include "club/extensions/personality.h"
 #include "club/extensions/supporters.h"
+#include "club/extensions/supporters_internal.h"
 #include "competition/competition.h"
 #include "competition/kickoff.h"
 #include "world/world.h"
@@ -87,11 +88,11 @@ void Career::supportersOnMatchEnd(int competition, int match) {
     if (match >= (int)comp.matches.size()) return;
     const MatchRes m = comp.matches[match];
     if (!m.played || !supporterEligible(m.home) || !supporterEligible(m.away)) return;
-    supportersPrepareMatch(competition, match, -1);
     SupporterProfile& H = supportersProfile(m.home);
+    SupporterProfile& A = supportersProfile(m.away);
     const uint64_t key = supporter::fixtureKey(competition, match);
 
-    const SupporterGate* gate = supporter::gateOf(H, year, competition, match);
+    const SupporterGate* gate = supporter::prepareGate(*this, competition, match, -1, m, H);
     if (gate && !m.neutral && supporter::once(H.countedGates, key)) {
         const int crowd = gate->crowd;
         if (m.home == userTeam || museums.count(m.home)) museumAttendance(competition, match, crowd);
@@ -121,7 +122,7 @@ void Career::supportersOnMatchEnd(int competition, int match) {
         const int opponent = side == 0 ? m.away : m.home;
         const int own = side == 0 ? m.homeGoals : m.awayGoals;
         const int against = side == 0 ? m.awayGoals : m.homeGoals;
-        SupporterProfile& P = supportersProfile(club);
+        SupporterProfile& P = side == 0 ? H : A;
         if (!supporter::once(P.seenFixtures, key)) continue;
         const bool shootOut = m.homePens >= 0;
         const int ownPens = side == 0 ? m.homePens : m.awayPens;
@@ -195,7 +196,6 @@ void Career::supportersOnMatchEnd(int competition, int match) {
                 SupporterPopularity fresh;
                 fresh.playerId = player.id;
                 fresh.popularityValue = (uint8_t)supporterFanPopularity(*this, club, player.id);
-                P.popularity.reserve(P.popularity.size() + 1);
                 P.popularity.push_back(fresh);
                 P.popularityIndex.clear();
                 row = &P.popularity.back();
