@@ -47,7 +47,7 @@ TestScene g_testScenes[] = {
     {"motm", SCENE_FRIENDLY, sceneLiveMatch},  // 31
     {"locker", SCENE_FRIENDLY, sceneLiveMatch},  // 32
     {"invasion", SCENE_FRIENDLY, sceneLiveMatch},  // 33
-    {"tvads", SCENE_BROADCAST, nullptr},  // 34
+    {"tvads", SCENE_BROADCAST, sceneTvAds},  // 34
     {"walkmusic", SCENE_BROADCAST, sceneWalkMusic},  // 35
     {"adsedit", SCENE_BROADCAST, sceneAdsEdit},  // 36
     {"setup", SCENE_FRIENDLY, sceneExtraFriendly},  // 37

@@ -1,10 +1,8 @@
 // Placeholders of the television screens (see
 // app/media/tv_screens.h): titled cards with the routing of the real screens.
 #include <string>
-#include <vector>
 
 #include "app/matchday/broadcast.h"
-#include "app/matchday/custom_ads.h"
 #include "app/matchday/launch.h"
 #include "app/matchday/post_record.h"
 #include "app/matchday/setup.h"
@@ -43,35 +41,6 @@ void openTunnel() {
 }
 
 }  // namespace
-
-void screenTvAdsStep(float dt) {
-    g_adsT += dt;
-    const int count = g_adsCount < 1 ? 1 : g_adsCount > 3 ? 3 : g_adsCount;
-    const int spot = g_adsSpots[g_adsIdx < 0 ? 0 : g_adsIdx > 2 ? 2 : g_adsIdx];
-    const Texture2D* image = nullptr;
-    if (spot >= NUM_BUILTIN_ADS) {
-        const std::vector<std::string> pages = customTvAds();
-        const int i = spot - NUM_BUILTIN_ADS;
-        if (i < (int)pages.size()) image = adTexture(pages[i]);
-    }
-    if (image) {
-        ClearBackground(BLACK);
-        DrawTexturePro(*image, Rectangle{0, 0, (float)image->width, (float)image->height}, Rectangle{0, 0, 640, 360},
-                       Vector2{0, 0}, 0, WHITE);
-    } else {
-        drawCard("Page de publicité", spot < NUM_BUILTIN_ADS ? fmt("Annonceur %d", spot + 1) : "Votre publicité");
-    }
-    drawTextPx(fmt("%d / %d", g_adsIdx + 1, count), 600, 330, 10, WHITE);
-    if (g_adsT >= TV_AD_SECONDS || (g_adsT > TV_AD_SKIP_AFTER && skipped())) {
-        g_adsT = 0;
-        if (++g_adsIdx >= count) g_screen = g_adsNext;
-    }
-}
-
-void screenTvAds() {
-    const float frame = GetFrameTime();
-    screenTvAdsStep(frame > 0 ? (frame < 0.1f ? frame : 0.1f) : 1.0f / 60);
-}
 
 void screenTvIntro(float dt) {
     g_tvIntroT += dt;
