@@ -67,6 +67,7 @@
 #include "app/mode_screens/life_new.h"
 #include "app/mode_screens/life_screen.h"
 #include "app/mode_screens/managers_screen.h"
+#include "app/mode_screens/director_screen.h"
 #include "app/mode_screens/museum_screen.h"
 #include "app/media/cup_news.h"
 #include "app/media/draw_ceremony.h"
@@ -157,7 +158,7 @@ ScreenEntry g_screens[] = {
     {"screenTeamPlans", screenTeamPlans, nullptr, true, true},  // 74
     {"screenPoleScout", screenPoleScout, nullptr, true, true},  // 75
     {"screenMuseum", screenMuseum, nullptr, true, true},  // 76
-    {"screenDirector", placeholderRun<77>, nullptr, true, true},  // 77
+    {"screenDirector", screenDirector, nullptr, true, true},  // 77
     {"screenSportingNew", placeholderRun<78>, nullptr, true, true},  // 78
     {"screenSporting", placeholderRun<79>, nullptr, true, true},  // 79
     {"screenSupporters", placeholderRun<80>, nullptr, true, true},  // 80

@@ -144,11 +144,11 @@ TestScene g_testScenes[] = {
     {"sporting-match", SCENE_SPORTING, nullptr},  // 128
     {"sporting-pause", SCENE_SPORTING, nullptr},  // 129
     {"sporting-half", SCENE_SPORTING, nullptr},  // 130
-    {"director-amateur", SCENE_DIRECTOR, nullptr},  // 131
-    {"director-detail", SCENE_DIRECTOR, nullptr},  // 132
-    {"director-negotiation", SCENE_DIRECTOR, nullptr},  // 133
-    {"director-club", SCENE_DIRECTOR, nullptr},  // 134
-    {"director-staff", SCENE_DIRECTOR, nullptr},  // 135
+    {"director-amateur", SCENE_DIRECTOR, sceneDirector},  // 131
+    {"director-detail", SCENE_DIRECTOR, sceneDirector},  // 132
+    {"director-negotiation", SCENE_DIRECTOR, sceneDirector},  // 133
+    {"director-club", SCENE_DIRECTOR, sceneDirector},  // 134
+    {"director-staff", SCENE_DIRECTOR, sceneDirector},  // 135
     {"museum-empty", SCENE_MUSEUM, sceneMuseum},  // 136
     {"museum-detail", SCENE_MUSEUM, sceneMuseum},  // 137
     {"museum-filter", SCENE_MUSEUM, sceneMuseum},  // 138
@@ -260,4 +260,5 @@ SceneFn g_familyScenes[SCENE_FAMILY_COUNT] = {};
 
 // The families' default scenes, for names with a family's prefix that are not listed.
 static const bool g_familyDefaults = (g_familyScenes[SCENE_PERSONALITY] = scenePersonality,
+                                      g_familyScenes[SCENE_DIRECTOR] = sceneDirector,
                                       g_familyScenes[SCENE_MUSEUM] = sceneMuseum, true);

@@ -82,6 +82,11 @@ int trainingSceneTeam();
 // the card for three frames and end with status 11 when it does not follow.
 void scenePersonality(const std::string& name);
 
+// The computer sporting director (app/test_scenes_director.cpp): "director-amateur",
+// "director-detail", "director-negotiation", "director-club", "director-staff"
+// and any other "director" name; VRLX_DIRECTOR_PAGE.
+void sceneDirector(const std::string& name);
+
 // The club museum (app/test_scenes_museum.cpp): "museum-empty", "museum-detail",
 // "museum-filter", "museum-switch" and any other "museum" name; VRLX_MUSEUM_SAVE
 // (a career save read instead of a new career), VRLX_MUSEUM_PAGE, VRLX_MUSEUM_DEMO

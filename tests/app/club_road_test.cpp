@@ -157,7 +157,7 @@ TEST_F(ClubRoad, EveryClubTileThenRequestsFriendliesAndReferees) {
         {17, SCR_RESERVES, SCR_CLUB_MENU}, {18, SCR_FRIENDLIES, SCR_CLUB_MENU}, {9, SCR_FICHE, SCR_CLUB_MENU},
         {12, SCR_MARKET, SCR_CLUB_MENU}, {15, SCR_STADIUM, SCR_CLUB_MENU}, {13, SCR_FINANCE, SCR_CLUB_MENU},
         {21, SCR_OFFERS, SCR_CLUB_MENU}, {22, SCR_ACADEMY, SCR_CLUB_MENU}, {23, SCR_MUSEUM, SCR_CLUB_MENU},
-        {24, SCR_KITS, SCR_CLUB_MENU},   {25, SCR_DIRECTOR, SCR_HUB},
+        {24, SCR_KITS, SCR_CLUB_MENU},   {25, SCR_DIRECTOR, SCR_CLUB_MENU},
     };
     const std::vector<ClubTile> tiles = clubTiles();
     ASSERT_EQ(tiles.size(), std::size(road)) << "a managed club's fourteen tiles";

@@ -134,7 +134,7 @@ protected:
 };
 
 TEST_F(Harness, ANameWhoseSceneIsNotBuiltChangesNothing) {
-    for (const char* name : {"Match", "hub", "directorXYZ", "nation-foo", "nation", ""}) {
+    for (const char* name : {"Match", "hub", "sportingXYZ", "nation-foo", "nation", ""}) {
         g_screen = SCR_LANGUAGE;
         g_languageBack = SCR_SPLASH;
         appTestStart(name);

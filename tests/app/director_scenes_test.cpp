@@ -1,0 +1,131 @@
+// The computer sporting director's test scenes on the real world: each runs
+// 150 frames headless without input in French and in English, stays on its
+// screen and leaves build/test-output/scene_<name>_<fr|en>.png; the English
+// runs draw no French text.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "app/club_screens/staff_screen.h"
+#include "app/mode_screens/director_screen.h"
+#include "app/test_harness.h"
+#include "career/career.h"
+#include "club/extensions/director.h"
+#include "club/staff.h"
+#include "platform/localization.h"
+#include "tests/app/english_check.h"
+#include "tests/app/real_world_fixture.h"
+#include "tests/support/env_var.h"
+#include "world/rng.h"
+#include "world/world.h"
+
+namespace {
+
+using namespace english_check;
+
+struct DirectorScene {
+    const char* scene;
+    const char* lang;
+    const char* page;  // VRLX_DIRECTOR_PAGE, null unset
+    int screen;        // the screen the scene shows
+    int dsPage;        // the director's page
+    std::function<void()> check;
+};
+
+void PrintTo(const DirectorScene& c, std::ostream* os) { *os << c.scene << "_" << c.lang; }
+
+void noCheck() {}
+
+void amateurClub() { EXPECT_EQ(g_world.teams[g_career.userTeam].status, 2) << "a Départemental 1 club"; }
+
+void targetOpened() {
+    EXPECT_EQ(g_dsDetail, 0);
+    EXPECT_FALSE(g_career.director.targets.empty()) << "the search found targets";
+}
+
+void negotiating() {
+    const DirectorState& d = g_career.director;
+    ASSERT_FALSE(d.targets.empty());
+    for (int i = 0; i < DIRECTOR_DOMAINS; ++i) EXPECT_EQ(d.delegation[i], 2) << i;
+}
+
+void staffOnTheDirector() { EXPECT_EQ(g_stfRole, 7); }
+
+class DirectorScenes : public RealWorldShellTest, public ::testing::WithParamInterface<DirectorScene> {
+protected:
+    EnvVar pageVar{"VRLX_DIRECTOR_PAGE", nullptr};
+
+    void TearDown() override {
+        g_dsPage = 0;
+        g_dsDetail = -1;
+        g_dsList = g_dsText = ListW{};
+        RealWorldShellTest::TearDown();
+    }
+};
+
+TEST_P(DirectorScenes, RunsFor150FramesOnItsScreen) {
+    const DirectorScene& c = GetParam();
+    g_world.build();
+    protectWorldNames(g_world);
+    g_rng = Rng(0xD15EC7);
+    if (c.page) setenv("VRLX_DIRECTOR_PAGE", c.page, 1);
+    appTestStart(c.scene);
+    ASSERT_EQ(g_screen, c.screen);
+    ASSERT_TRUE(g_careerActive);
+    EXPECT_TRUE(g_career.directorEnabled());
+    EXPECT_NE(g_career.director.profile.name[0], 0) << "the club has a director";
+    EXPECT_EQ(g_dsPage, c.dsPage);
+    c.check();
+    const bool english = std::string(c.lang) == "en";
+    if (english) {
+        ASSERT_TRUE(i18n::select("en", false));
+        if (g_englishWords.empty()) readEnglishWords();
+        learnNames();
+        learnCompetitionNames();
+        // The staff screen's candidates are named from the staff pools.
+        for (int role = 0; role < 8; ++role)
+            for (const StaffMember& s : staffCandidates(role))
+                eachWord(s.name, [](const std::string& w) { g_nameWords.insert(w); });
+        g_misses.clear();
+        i18n::setMissHook(recordMiss);
+    }
+    for (int f = 0; f < 150; ++f) frame();
+    EXPECT_EQ(g_screen, c.screen) << "no input: the scene stays on its screen";
+    EXPECT_EQ(g_dsPage, c.dsPage);
+    save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
+    if (english) {
+        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
+    }
+}
+
+const DirectorScene SCENES[] = {
+    {"director", "fr", nullptr, SCR_DIRECTOR, DS_PROFILE, noCheck},
+    {"director", "en", "1", SCR_DIRECTOR, DS_DELEGATION, noCheck},
+    {"director-amateur", "fr", "2", SCR_DIRECTOR, DS_LIMITS, amateurClub},
+    {"director-amateur", "en", "9", SCR_DIRECTOR, DS_REQUEST, amateurClub},
+    {"director-detail", "fr", "4", SCR_DIRECTOR, DS_TARGETS, targetOpened},
+    {"director-detail", "en", "4", SCR_DIRECTOR, DS_TARGETS, targetOpened},
+    {"director-negotiation", "fr", nullptr, SCR_DIRECTOR, DS_FILES, negotiating},
+    {"director-negotiation", "en", nullptr, SCR_DIRECTOR, DS_FILES, negotiating},
+    {"director-club", "fr", "3", SCR_CLUB_MENU, DS_REPORT, noCheck},
+    {"director-club", "en", "8", SCR_CLUB_MENU, DS_STATUSES, noCheck},
+    {"director-staff", "fr", "6", SCR_STAFF, DS_CONTRACTS, staffOnTheDirector},
+    {"director-staff", "en", "99", SCR_STAFF, DS_REQUEST, staffOnTheDirector},
+    {"directorX", "fr", "3", SCR_DIRECTOR, DS_REPORT, noCheck},
+    {"directorX", "en", "8", SCR_DIRECTOR, DS_STATUSES, noCheck},
+    {"director-pages", "fr", "7", SCR_DIRECTOR, DS_LOANS, noCheck},
+    {"director-pages", "en", "6", SCR_DIRECTOR, DS_CONTRACTS, noCheck},
+};
+
+INSTANTIATE_TEST_SUITE_P(Director, DirectorScenes, ::testing::ValuesIn(SCENES),
+                         [](const ::testing::TestParamInfo<DirectorScene>& info) {
+                             std::string name = std::string(info.param.scene) + "_" + info.param.lang;
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name;
+                         });
+
+}  // namespace
