@@ -452,8 +452,43 @@ float personalityFoulMultiplier(const PlayerPersonality& t) {
                       0.88f, 1.12f);
 }
 
+namespace {
+
+// The last answer for a fixture of a season's competition: both sides of a
+// simulated match ask in turn, with nothing played in between.
+struct BigMatchSeen {
+    const Career* career = nullptr;
+    const Competition* competition = nullptr;
+    int year = 0;
+    double date = -1;
+    size_t fixtures = 0;
+    int32_t home = -1, away = -1;
+    uint8_t decisive = 0;
+    bool big = false;
+};
+BigMatchSeen g_bigMatchSeen;
+
+bool bigMatchOf(const Career& career, const MatchRes& m, const Competition* c);
+
+}  // namespace
+
 bool personalityBigMatch(const Career& career, const MatchRes& m, const Competition* c) {
     if (m.decisive) return true;
+    const std::vector<Competition>& comps = career.season.competitions;
+    const bool inSeason = c && !comps.empty() && c >= comps.data() && c < comps.data() + comps.size();
+    if (!inSeason) return bigMatchOf(career, m, c);
+    BigMatchSeen& k = g_bigMatchSeen;
+    if (k.career == &career && k.competition == c && k.year == career.year && k.date == career.season.date &&
+        k.fixtures == c->matches.size() && k.home == m.home && k.away == m.away && k.decisive == m.decisive)
+        return k.big;
+    const bool big = bigMatchOf(career, m, c);
+    k = {&career, c, career.year, career.season.date, c->matches.size(), m.home, m.away, m.decisive, big};
+    return big;
+}
+
+namespace {
+
+bool bigMatchOf(const Career& career, const MatchRes& m, const Competition* c) {
     if (c && (c->kind == 3 || c->kind == 7 || c->kind == 8 || c->format == 8)) return true;
     if (activeClub(m.home) && activeClub(m.away) && supporterDistance(m.home, m.away) < 30) return true;
     if (!c || c->format != FMT_LEAGUE || !(career.season.date > 29.0)) return false;
@@ -465,6 +500,8 @@ bool personalityBigMatch(const Career& career, const MatchRes& m, const Competit
     }
     return false;
 }
+
+}  // namespace
 
 bool personalityBigMatch(const Career& career, int competition, int match) {
     const std::vector<Competition>& comps = career.season.competitions;

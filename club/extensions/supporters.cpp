@@ -209,6 +209,11 @@ void rivalry(SupporterProfile& p, int other, int intensity, int kind, int year) 
 }
 
 bool once(std::vector<uint64_t>& keys, uint64_t key) {
+    // A club's fixtures mostly come in key order: a new key usually goes last.
+    if (keys.empty() || keys.back() < key) {
+        keys.push_back(key);
+        return true;
+    }
     auto it = std::lower_bound(keys.begin(), keys.end(), key);
     if (it != keys.end() && *it == key) return false;
     keys.insert(it, key);

@@ -50,15 +50,24 @@ int rivalryWith(const SupporterProfile& p, int other) {
     return w;
 }
 
-// The first three and last three rows of a league's table, kept per
-// competition while its results do not change.
+// Whether a team is among the first three or the last three rows of a
+// league's table as it stands. The table ranks by points first, its
+// tie-breaks only reorder teams level on points, so a team's row lies among
+// the rows of the teams level with it: the points alone answer unless that
+// run of rows straddles an edge, and only then is the whole table made. The
+// points, and the edge rows when made, are kept per competition while its
+// results do not change.
 struct EdgeRows {
     const Career* career = nullptr;
     int year = 0;
     size_t played = 0;
-    std::vector<int32_t> teams;
+    bool pointsKnown = false;        // `points` and `rowOf` hold this state's points
+    bool tableKnown = false;         // `teams` holds this state's edge rows
+    std::vector<int32_t> teams;      // the edge rows' teams, -1 alone for an empty table
+    std::vector<int32_t> points;     // by row of the first group
 };
 std::vector<EdgeRows> g_edges;
+std::vector<int32_t> g_edgeRowOf;    // team -> row of the group being counted, -1 none (scratch)
 
 size_t playedCount(const Competition& comp) {
     size_t n = 0;
@@ -66,15 +75,105 @@ size_t playedCount(const Competition& comp) {
     return n;
 }
 
+// Points of both sides of a played match, as the table counts them.
+void matchPoints(const Competition& c, const MatchRes& m, int& home, int& away) {
+    if (m.homeGoals > m.awayGoals) {
+        home = c.pointsWin;
+        away = c.pointsLoss;
+    } else if (m.homeGoals < m.awayGoals) {
+        home = c.pointsLoss;
+        away = c.pointsWin;
+    } else if (c.kind == KIND_PENALTY_POINTS && m.homePens >= 0 && m.awayPens >= 0) {
+        home = m.homePens > m.awayPens ? 2 : 1;
+        away = m.homePens > m.awayPens ? 1 : 2;
+    } else {
+        home = away = c.pointsDraw;
+    }
+}
+
+// The points of every row of the first group of the first stage; false when
+// the group's teams are not distinct and non-negative (the table then finds
+// rows otherwise: the caller makes it).
+bool countPoints(const Competition& comp, std::vector<int32_t>& points) {
+    points.clear();
+    if (comp.stages.empty() || comp.stages[0].groups.empty()) return true;
+    const Stage& stage = comp.stages[0];
+    const std::vector<int32_t>& teams = stage.groups[0];
+    bool distinct = true;
+    for (size_t r = 0; r < teams.size() && distinct; ++r) {
+        const int32_t team = teams[r];
+        if (team < 0) {
+            distinct = false;
+            break;
+        }
+        if ((size_t)team >= g_edgeRowOf.size()) g_edgeRowOf.resize((size_t)team + 1, -1);
+        if (g_edgeRowOf[team] >= 0) distinct = false;
+        else g_edgeRowOf[team] = (int32_t)r;
+    }
+    if (distinct) {
+        points.assign(teams.size(), 0);
+        const auto rowOf = [](int32_t team) {
+            return team >= 0 && (size_t)team < g_edgeRowOf.size() ? g_edgeRowOf[team] : -1;
+        };
+        for (const Round& round : stage.rounds)
+            for (int32_t idx : round.matches) {
+                if (idx < 0 || idx >= (int32_t)comp.matches.size()) continue;
+                const MatchRes& m = comp.matches[idx];
+                if (!m.played) continue;
+                const int home = rowOf(m.home), away = rowOf(m.away);
+                if (home < 0 || away < 0) continue;
+                if (stage.type == STAGE_LEAGUE && m.group != 0) continue;
+                int homePoints, awayPoints;
+                matchPoints(comp, m, homePoints, awayPoints);
+                points[home] += homePoints;
+                points[away] += awayPoints;
+            }
+    }
+    for (int32_t team : teams)
+        if (team >= 0 && (size_t)team < g_edgeRowOf.size()) g_edgeRowOf[team] = -1;
+    if (!distinct) points.clear();
+    return distinct;
+}
+
 bool atTableEdge(const Career& career, int competition, int team) {
     const Competition& comp = career.season.competitions[competition];
     if ((int)g_edges.size() <= competition) g_edges.resize(competition + 1);
     EdgeRows& e = g_edges[competition];
     const size_t played = playedCount(comp);
-    if (e.career != &career || e.year != career.year || e.played != played || e.teams.empty()) {
+    if (e.career != &career || e.year != career.year || e.played != played) {
         e.career = &career;
         e.year = career.year;
         e.played = played;
+        e.pointsKnown = false;
+        e.tableKnown = false;
+    }
+    if (!e.tableKnown && !e.pointsKnown) e.pointsKnown = countPoints(comp, e.points);
+    if (!e.tableKnown && e.pointsKnown) {
+        const std::vector<int32_t>& teams = comp.stages.empty() || comp.stages[0].groups.empty()
+                                                ? e.teams   // no group: no rows (points empty)
+                                                : comp.stages[0].groups[0];
+        const size_t rows = e.points.size();
+        size_t row = rows;
+        for (size_t r = 0; r < rows; ++r)
+            if (teams[r] == team) row = r;
+        if (row == rows) return false;   // not in the table
+        size_t above = 0, level = 0;
+        for (int32_t p : e.points) {
+            above += p > e.points[row];
+            level += p == e.points[row];
+        }
+        const auto edge = [rows](size_t i) { return i < 3 || i + 3 >= rows; };
+        const size_t first = above, last = above + level - 1;
+        bool allEdge = true, noEdge = true;
+        for (size_t i = first; i <= last; ++i) {
+            allEdge &= edge(i);
+            noEdge &= !edge(i);
+        }
+        if (allEdge) return true;
+        if (noEdge) return false;
+    }
+    if (!e.tableKnown) {
+        e.tableKnown = true;
         e.teams.clear();
         const std::vector<Standing> rows = comp.table(0, 0);
         for (size_t i = 0; i < rows.size(); ++i)
