@@ -54,7 +54,7 @@ TestScene g_testScenes[] = {
     {"soundtest", SCENE_SHELL, sceneSoundTest},  // 38
     {"tunnel", SCENE_BROADCAST, nullptr},  // 39
     {"htitw", SCENE_BROADCAST, nullptr},  // 40
-    {"tvopen", SCENE_BROADCAST, nullptr},  // 41
+    {"tvopen", SCENE_BROADCAST, sceneTvOpen},  // 41
     {"friendlyvs", SCENE_BROADCAST, nullptr},  // 42
     {"customcomp", SCENE_SHELL, sceneCustomComp},  // 43
     {"continents", SCENE_OTHER_MODES, nullptr},  // 44

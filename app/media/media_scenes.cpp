@@ -5,6 +5,7 @@
 #include "app/matchday/setup.h"
 #include "app/matchday/tv_ads.h"
 #include "app/media/ads_editor.h"
+#include "app/media/tv_screens.h"
 #include "app/media/walk_music.h"
 #include "app/screens.h"
 #include "app/shell.h"
@@ -33,4 +34,18 @@ void sceneTvAds(const std::string&) {
     if (!paramSet(P_AD)) return;
     const int n = paramInt(P_AD, 0);
     for (int i = 0; i < 3; ++i) g_adsSpots[i] = (n + i) % NUM_BUILTIN_ADS;
+}
+
+void sceneTvOpen(const std::string&) {
+    startSetup(World::nationIndex("FRA"), World::nationIndex("ARG"), false, 0, 0);
+    for (int& c : g_setup.control) c = -1;
+    g_setup.televised = true;
+    g_setup.anthems = true;
+    setFriendlyTv(0);
+    g_tvIntroT = 0;
+    g_tvIntroPhase = 0;
+    g_tvIntroPt = 0;
+    g_tvOpenT = 0;
+    g_tvOpenPhase = paramInt(P_TVPH, 0);
+    g_screen = SCR_TV_INTRO;
 }

@@ -304,9 +304,10 @@ TEST_F(Road, ATelevisedFriendlyLeftDuringAnAnthem) {
     picture();
     ASSERT_TRUE(runUntil(SCR_TV_INTRO, 2000));
     picture();
-    ASSERT_TRUE(runUntil(SCR_TUNNEL, 400, 0.1f));
-    picture();
-    ASSERT_TRUE(runUntil(SCR_MATCH, 200, 0.1f));
+    // A friendly walks out through no tunnel: the introduction (and the
+    // studio when the channel has one) leads straight to the match.
+    for (int i = 0; i < 8 && g_screen != SCR_MATCH; ++i) tap(KEY_ENTER);
+    ASSERT_EQ(g_screen, SCR_MATCH);
     ASSERT_NE(g_match, nullptr);
     // Into the ceremony until an anthem sounds.
     bool anthem = false;

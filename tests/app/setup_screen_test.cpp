@@ -347,7 +347,7 @@ TEST_F(MatchdayScenario, AnUntelevisedFriendlyFromItsPreparationToTheMatch) {
     EXPECT_EQ(g_match->setup.difficulty, (difficulty + 1) % 3);
 }
 
-TEST_F(MatchdayScenario, ATelevisedFriendlyGoesThroughTheBreakTheIntroductionAndTheTunnel) {
+TEST_F(MatchdayScenario, ATelevisedCupMatchGoesThroughTheBreakTheIntroductionAndTheTunnel) {
     startSetup(nation("FRA"), nation("ESP"), false, 0, 0);
     ASSERT_TRUE(g_setup.televised);
     frame();
@@ -357,8 +357,11 @@ TEST_F(MatchdayScenario, ATelevisedFriendlyGoesThroughTheBreakTheIntroductionAnd
     const int adFrames = runWhile(SCR_TV_ADS, 2000);
     EXPECT_NEAR(adFrames, 3 * 4.2 * 60, 3) << "three spots of 4.2 s";
     EXPECT_EQ(g_screen, SCR_TV_INTRO);
-    g_tvIntroT = 0;
-    runWhile(SCR_TV_INTRO, 200, 0.1f);
+    g_setup.cupMatch = true;   // walks out as a cup match does
+    tap(KEY_ENTER);            // the opening skipped
+    tap(KEY_ENTER);            // the compositions
+    EXPECT_EQ(g_screen, SCR_TV_INTRO);
+    tap(KEY_ENTER);
     ASSERT_EQ(g_screen, SCR_TUNNEL);
     EXPECT_FLOAT_EQ(g_tunT, 0.0f);
     for (float t : {2.0f, 5.0f, 7.0f}) {
@@ -388,11 +391,14 @@ TEST_F(MatchdayScenario, ConfirmInTheTunnelEntersTheMatchAtOnce) {
 TEST_F(MatchdayScenario, TheStudioOpensTheTunnelBeforeKickOffAndReturnsToTheMatchAfter) {
     startSetup(nation("FRA"), nation("ESP"), false, 0, 0);
     g_setup.studio = true;
-    g_tvIntroT = 0;
+    g_setup.cupMatch = true;
+    g_tvIntroT = 0, g_tvIntroPhase = 1, g_tvIntroPt = 0, g_tvOpenPhase = 3;   // on the compositions page
     g_screen = SCR_TV_INTRO;
     tap(KEY_ENTER);
     EXPECT_EQ(g_screen, SCR_STUDIO);
     EXPECT_EQ(g_studioPhase, 0);
+    tap(KEY_ENTER);   // the whole script
+    EXPECT_EQ(g_screen, SCR_STUDIO);
     tap(KEY_ENTER);
     EXPECT_EQ(g_screen, SCR_TUNNEL);
     launchMatch();
@@ -400,6 +406,7 @@ TEST_F(MatchdayScenario, TheStudioOpensTheTunnelBeforeKickOffAndReturnsToTheMatc
     g_studioPhase = 2;
     g_studioT = 0;
     g_screen = SCR_STUDIO;
+    tap(KEY_ENTER);
     tap(KEY_ENTER);
     EXPECT_EQ(g_match, nullptr) << "the result write-back releases the match";
     EXPECT_EQ(g_screen, SCR_POST);
