@@ -90,8 +90,9 @@ TEST_F(UiTextDraw, FrenchAndEnglishWithTheTrueTypeFont) {
     unsigned frenchAtlas = uiFont().texture.id;
     EXPECT_NE(frenchAtlas, GetFontDefault().texture.id);
     EXPECT_EQ(uiFont().baseSize, UI_FONT_SIZE);
-    // French needs none of the catalogue's characters beyond Latin-1.
-    EXPECT_NE(uiFont().glyphs[GetGlyphIndex(uiFont(), 0x2014)].value, 0x2014);
+    // The French atlas holds the shipped files' letters, not the English
+    // catalogue's own Greek one.
+    EXPECT_NE(uiFont().glyphs[GetGlyphIndex(uiFont(), 0x3A9)].value, 0x3A9);
 
     ClearBackground(BLACK);
     ASSERT_TRUE(i18n::select("en", false));
