@@ -11,6 +11,7 @@
 
 #include "career/career.h"
 #include "career/save/profile.h"
+#include "club/extensions/supporters_internal.h"
 #include "club/extensions/museum.h"
 #include "world/economy.h"
 #include "world/pyramid.h"
@@ -218,6 +219,19 @@ bool once(std::vector<uint64_t>& keys, uint64_t key) {
     if (it != keys.end() && *it == key) return false;
     keys.insert(it, key);
     return true;
+}
+
+void prefetchProfile(const SupporterProfile& p) {
+    const auto tail = [](const auto& list) {
+        if (!list.empty()) __builtin_prefetch(&list.back());
+    };
+    tail(p.seenFixtures);
+    tail(p.countedGates);
+    tail(p.gates);
+    tail(p.rivalries);
+    const char* rows = reinterpret_cast<const char*>(p.popularity.data());
+    const size_t bytes = p.popularity.size() * sizeof(SupporterPopularity);
+    for (size_t at = 0; at < bytes && at < 512; at += 64) __builtin_prefetch(rows + at);
 }
 
 const SupporterGate* gateOf(const SupporterProfile& p, int year, int competition, int match) {

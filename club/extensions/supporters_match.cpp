@@ -319,7 +319,9 @@ void Career::supportersPrepareMatch(int competition, int match, int weather) {
     if (match >= (int)comp.matches.size()) return;
     const MatchRes m = comp.matches[match];
     if (!supporterEligible(m.home) || !supporterEligible(m.away)) return;
-    supporter::prepareGate(*this, competition, match, weather, m, supportersProfile(m.home));
+    SupporterProfile& H = supportersProfile(m.home);
+    supporter::prefetchProfile(H);
+    supporter::prepareGate(*this, competition, match, weather, m, H);
 }
 
 namespace supporter {
@@ -349,6 +351,7 @@ const SupporterGate* prepareGate(Career& career, int competition, int match, int
         if (month >= 3 && month <= 7) weather = ((unsigned)(year - competition - match) & 3u) == 0 ? 2 : 1;
     }
     SupporterProfile& A = career.supportersProfile(m.away);
+    prefetchProfile(A);
     const SupporterAtmosphere a = atmosphereOf(&career, m.home, m.away, competition, match, weather, m.neutral, &H, &A);
     H.gates.push_back({year, competition, match, a.crowd, a.visitors, a.atmosphere, a.chant, a.tifo});
     H.lastCrowd = a.crowd;

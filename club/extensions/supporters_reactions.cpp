@@ -90,6 +90,8 @@ void Career::supportersOnMatchEnd(int competition, int match) {
     if (!m.played || !supporterEligible(m.home) || !supporterEligible(m.away)) return;
     SupporterProfile& H = supportersProfile(m.home);
     SupporterProfile& A = supportersProfile(m.away);
+    supporter::prefetchProfile(H);
+    supporter::prefetchProfile(A);
     const uint64_t key = supporter::fixtureKey(competition, match);
 
     const SupporterGate* gate = supporter::prepareGate(*this, competition, match, -1, m, H);
