@@ -1,7 +1,9 @@
 // The computer sporting director's test scenes (see test_scenes.h): a club
 // career of the first French top club (of the first Départemental 1 club for
 // "director-amateur"; the first club when the tier has none), a target search
-// at week 0.7, and the director screen, the club menu or the staff screen.
+// at week 0.7, and the director screen, the club menu or the staff screen;
+// "director-negotiation" opens a file for the first target, waiting for the
+// coach.
 #include <string>
 
 #include "app/career_screens/hub.h"
@@ -15,12 +17,14 @@
 #include "app/test_scenes.h"
 #include "career/career.h"
 #include "club/extensions/director.h"
+#include "club/extensions/director_files.h"
 #include "world/pyramid.h"
 #include "world/world.h"
 
 namespace {
 
 constexpr int NEGOTIATION = 2;
+constexpr int AWAITING_COACH = 3;  // "Validation humaine"
 constexpr int DIRECTOR_ROLE = 7;
 
 int sceneClub(bool amateur) {
@@ -45,8 +49,16 @@ void sceneDirector(const std::string& name) {
     if (name == "director-detail") g_dsDetail = 0;
     if (name == "director-negotiation") {
         DirectorState& d = g_career.director;
-        if (!d.targets.empty())
+        if (!d.targets.empty()) {
             for (uint8_t& level : d.delegation) level = NEGOTIATION;
+            std::string message;
+            directorStart(g_career, d.targets.front().playerId, false, message);
+            for (DirectorNegotiation& f : d.negotiations)
+                if (f.phase <= 3 || f.phase == 6) {
+                    f.phase = AWAITING_COACH;
+                    break;
+                }
+        }
         g_dsPage = DS_FILES;
     }
     if (name == "director-club") g_screen = SCR_CLUB_MENU;

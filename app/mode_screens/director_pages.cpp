@@ -12,10 +12,11 @@
 #include "app/openers.h"
 #include "app/screens.h"
 #include "app/shell.h"
-#include "platform/localization.h"
 #include "career/career.h"
 #include "club/contracts.h"
 #include "club/extensions/director.h"
+#include "club/extensions/director_files.h"
+#include "club/extensions/sporting_ops.h"
 #include "club/money.h"
 #include "render/text.h"
 #include "world/economy.h"
@@ -36,18 +37,6 @@ void toast(const std::string& message) {
 
 bool sportingActive() { return g_career.sporting.active != 0; }
 
-// The operations the buttons hand their player to. The director's files,
-// renewals and options and the president's approvals are not built yet: the
-// buttons call nothing and say nothing.
-bool startFile(int, bool, std::string&) { return false; }
-bool approveFile(int, std::string&) { return false; }
-bool renewContract(int, std::string&) { return false; }
-bool exerciseOption(int, std::string&) { return false; }
-bool askBoard(int, int, int, std::string&) { return false; }
-bool renewOwnContract(std::string&) { return false; }
-void tell(const std::string& message) {
-    if (!message.empty()) toast(message);
-}
 
 // One row text of a list, fitted and inked as the pages draw them.
 void rowText(const std::string& text, int x, int y, bool selected) {
@@ -70,12 +59,12 @@ void targetDetail(const DirectorTarget& t) {
     dsLines(dsTargetText(t), 79, 12);
     std::string message;
     if (button(183, 283, 210, 18, "Confier le recrutement", false, t.feeFree == 1 || t.fee > 0)) {
-        startFile(t.playerId, false, message);
-        tell(message);
+        directorStart(g_career, t.playerId, false, message);
+        toast(message);
     }
     if (button(407, 283, 217, 18, "Négocier un prêt", false, t.feeFree == 0)) {
-        startFile(t.playerId, true, message);
-        tell(message);
+        directorStart(g_career, t.playerId, true, message);
+        toast(message);
     }
     if (button(183, 309, 210, 18, "Fiche du joueur", false, true)) {
         int index = -1;
@@ -144,12 +133,12 @@ void filesPage(DirectorState& d) {
         button(183, 276, 441, 20, "Demander l’accord du président", false, phase == PHASE_APPROVAL)) {
         int amount = 0, yearlyWage = 0;
         boardTerms(d.negotiations[sel], amount, yearlyWage);
-        askBoard(d.negotiations[sel].playerId, amount, yearlyWage, message);
-        tell(message);
+        sportingBoard(g_career, d.negotiations[sel].playerId, amount, yearlyWage, message);
+        toast(message);
     }
     if (button(183, 302, 210, 20, "Valider la proposition", false, phase == PHASE_APPROVAL)) {
-        approveFile(sel, message);
-        tell(message);
+        directorApprove(g_career, sel, message);
+        toast(message);
     }
     const bool open = phase == 0 || phase == 1 || phase == 2 || phase == 3 || phase == 6;
     if (button(407, 302, 217, 20, "Annuler le dossier", false, open)) {
@@ -177,8 +166,8 @@ void contractsPage(DirectorState& d) {
         const int playerId = d.contracts[sel].playerId;
         drawTextPx(fitText(d.contracts[sel].reason, 433, 10), 185, 254, 10, C_DIM);
         if (button(183, 279, 441, 20, "Prolonger ce contrat", false, true)) {
-            renewContract(playerId, message);
-            tell(message);
+            directorRenew(g_career, playerId, message);
+            toast(message);
             g_career.directorAnalyse(false);
         }
     } else if (d.contracts.empty()) {
@@ -200,13 +189,13 @@ void contractsPage(DirectorState& d) {
         if (g_world.findPlayer(playerId, &index) == g_career.userTeam && index >= 0) {
             const Player& p = g_world.teams[g_career.userTeam].squad[index];
             const int w = p.contractKind == AMATEUR ? 0 : std::max(playerWage(p), wageDemand(p, g_career.userTeam));
-            askBoard(playerId, w / 10, w, message);
-            tell(message);
+            sportingBoard(g_career, playerId, w / 10, w, message);
+            toast(message);
         }
     }
     if (button(406, 306, 218, 18, "Mon contrat DS", false, true)) {
-        renewOwnContract(message);
-        tell(message);
+        sportingRenew(g_career, message);
+        toast(message);
     }
 }
 
@@ -242,15 +231,15 @@ void loansPage(DirectorState& d) {
         if (active && button(183, 291, 211, 20, "Accord président", false, price > 0)) {
             int index = -1;
             if (g_world.findPlayer(playerId, &index) == g_career.userTeam && index >= 0) {
-                askBoard(playerId, price, playerWage(g_world.teams[g_career.userTeam].squad[index]),
+                sportingBoard(g_career, playerId, price, playerWage(g_world.teams[g_career.userTeam].squad[index]),
                                        message);
-                tell(message);
+                toast(message);
             }
         }
         if (button(active ? 406 : 183, 291, active ? 218 : 441, 20, "Lever l'option : " + money(price), false,
                    price > 0)) {
-            exerciseOption(playerId, message);
-            tell(message);
+            directorExercise(g_career, playerId, message);
+            toast(message);
         }
     }
     drawTextPx("Le partage s'applique aux futurs dossiers.", 184, 318, 10, C_DIM);
@@ -273,7 +262,7 @@ void offerLoan(int playerId, const std::string& name) {
         [playerId, club] {
             std::string message;
             g_career.loanOut(playerId, message, club, g_career.director.request.loanWageShare);
-            tell(message);
+            toast(message);
         },
         "Prêter", "Annuler", nullptr);
 }

@@ -8,10 +8,6 @@
 // adjustable row and the player's name are shared with the sporting-director
 // career's hub, which draws its pages the same way. The row and text builders
 // are what the pages draw, for the tests and benchmarks.
-//
-// Placeholders (number: the subsystem that replaces each):
-//   the buttons that open, validate, renew and exercise the director's files
-//   and options, and those asking the president's approval, call nothing (15)
 #pragma once
 
 #include <string>

@@ -50,6 +50,9 @@ void negotiating() {
     const DirectorState& d = g_career.director;
     ASSERT_FALSE(d.targets.empty());
     for (int i = 0; i < DIRECTOR_DOMAINS; ++i) EXPECT_EQ(d.delegation[i], 2) << i;
+    ASSERT_FALSE(d.negotiations.empty()) << "a file for the first target";
+    EXPECT_EQ(d.negotiations[0].playerId, d.targets[0].playerId);
+    EXPECT_EQ(d.negotiations[0].phase, 3) << "waiting for the coach";
 }
 
 void staffOnTheDirector() { EXPECT_EQ(g_stfRole, 7); }

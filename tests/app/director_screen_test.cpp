@@ -98,6 +98,23 @@ protected:
         frame();
         drawn_texts::stop(scratch.file("none"), scratch.file("none.ini"));
     }
+    // Player 200 of the other club borrowed, with an option at `price` (none at 0).
+    void borrowed(int price) {
+        Loan l;
+        l.playerId = 200;
+        l.lenderClub = other;
+        l.borrowerClub = club;
+        l.wageShare = 50;
+        g_career.loans = {l};
+        d().loanTerms.clear();
+        if (price <= 0) return;
+        DirectorLoanTerms t;
+        t.playerId = 200;
+        t.lender = other;
+        t.borrower = club;
+        t.optionPrice = price;
+        d().loanTerms = {t};
+    }
     // The "-" and "+" buttons of the adjustable row at y.
     void minus(int y) { click(581, y + 9); }
     void plus(int y) { click(612, y + 9); }
@@ -307,6 +324,9 @@ TEST_F(DirectorScreen, NegotiationFiles) {
         g_career.sporting.active = g_career.sporting.attached = sporting;
         recordFrame();
         EXPECT_EQ(drawn_texts::drawn("Demander l’accord du président"), sporting);
+        g_toast.clear();
+        click(403, 286);
+        EXPECT_EQ(g_toast.empty(), !sporting) << "the president answers";
     }
     g_career.sporting.active = g_career.sporting.attached = 0;
 }
@@ -373,6 +393,67 @@ TEST_F(DirectorScreen, StatusesAndLoanSearch) {
     click(403, 290);
     EXPECT_EQ(g_toast, "Aucun club offrant un temps de jeu suffisant.") << "no club of his level";
     EXPECT_FALSE(g_confirm.active);
+}
+
+// The buttons hand their player to the director's operations only where they
+// apply; a disabled one says nothing.
+TEST_F(DirectorScreen, ButtonsHandTheirPlayerOnlyWhereTheyApply) {
+    const std::string delegate = "Confiez au moins les offres, indemnités, contrats et contacts au DS (Négociation ou Complète).";
+    struct Case {
+        const char* what;
+        int page;
+        std::function<void()> setUp;
+        int x, y;
+        std::string toast;  // "*": any answer
+    } cases[] = {
+        {"a free target: no loan file", DS_TARGETS, [this] { d().targets = {target(201, 0, true, false)}; }, 515, 292,
+         ""},
+        {"a free target: a transfer file", DS_TARGETS, [this] { d().targets = {target(201, 0, true, false)}; }, 288,
+         292, delegate},
+        {"a loanable target without fee: no transfer file", DS_TARGETS,
+         [this] { d().targets = {target(201, 0, false, true)}; }, 288, 292, ""},
+        {"a loanable target without fee: a loan file", DS_TARGETS,
+         [this] { d().targets = {target(201, 0, false, true)}; }, 515, 292, delegate},
+        {"a file in phase 2 is not validated", DS_FILES, [this] { d().negotiations = {file(200, 2, false)}; }, 288,
+         312, ""},
+        {"a file in phase 3 is", DS_FILES, [this] { d().negotiations = {file(200, 3, false)}; }, 288, 312, "*"},
+        {"no option without a price", DS_LOANS, [this] { borrowed(0); }, 403, 301, ""},
+        {"an option with its price", DS_LOANS, [this] { borrowed(300); }, 403, 301, "*"},
+        {"a contract extended", DS_CONTRACTS,
+         [this] {
+             DirectorContract c;
+             c.playerId = 101;
+             d().contracts = {c};
+         },
+         403, 289, "*"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DirectorState saved = d();
+        show(c.page);
+        c.setUp();
+        if (c.page == DS_TARGETS) g_dsDetail = 0;
+        frame();
+        g_toast.clear();
+        click(c.x, c.y);
+        if (c.toast == "*")
+            EXPECT_FALSE(g_toast.empty());
+        else
+            EXPECT_EQ(g_toast, c.toast);
+        d() = saved;
+        g_career.loans.clear();
+    }
+
+    // With every domain delegated the target's file opens.
+    std::fill(std::begin(d().delegation), std::end(d().delegation), (uint8_t)3);
+    d().targets = {target(201, 0, true, false)};
+    show(DS_TARGETS);
+    g_dsDetail = 0;
+    frame();
+    click(288, 292);
+    ASSERT_EQ(d().negotiations.size(), 1u);
+    EXPECT_EQ(d().negotiations[0].playerId, 201);
+    EXPECT_EQ(g_toast, "Cible choisie par l'entraîneur ; négociation programmée.");
 }
 
 }  // namespace
