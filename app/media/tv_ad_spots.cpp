@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/media/tv_ad_spots.h"
+#include "app/media/tv_paint.h"
 #include "app/media/tv_screens.h"
 #include "platform/raylib/raylib.h"
 #include "render/render.h"
@@ -14,18 +15,8 @@
 
 namespace {
 
-Color rgb(int r, int g, int b, int a = 255) {
-    return Color{(unsigned char)r, (unsigned char)g, (unsigned char)b, (unsigned char)std::clamp(a, 0, 255)};
-}
-
-// A stable pseudo-random value in [0, 1) for element i of a scene.
-float hash01(int i, int salt) {
-    uint32_t h = (uint32_t)i * 2654435761u ^ (uint32_t)salt * 40503u;
-    h ^= h >> 15;
-    h *= 2246822519u;
-    h ^= h >> 13;
-    return (float)(h & 0xFFFF) / 65536.0f;
-}
+using tvpaint::hash01;
+using tvpaint::rgb;
 
 // A filled triangle whatever the winding of its corners.
 void triangle(Vector2 a, Vector2 b, Vector2 c, Color col) {

@@ -15,6 +15,7 @@
 #include "app/matchday/tv_ads.h"
 #include "app/media/team_form.h"
 #include "app/media/tv_people.h"
+#include "app/media/tv_paint.h"
 #include "app/media/tv_screens.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
@@ -43,17 +44,8 @@ constexpr float TURN_SECONDS = 2.2f;            // one speaking turn in the boot
 
 float s_openClock = 0;   // running time of the opening, for its animations
 
-Color rgb(int r, int g, int b, int a = 255) {
-    return Color{(unsigned char)r, (unsigned char)g, (unsigned char)b, (unsigned char)std::clamp(a, 0, 255)};
-}
-
-float hash01(int i, int salt) {
-    uint32_t h = (uint32_t)i * 2654435761u ^ (uint32_t)salt * 40503u;
-    h ^= h >> 15;
-    h *= 2246822519u;
-    h ^= h >> 13;
-    return (float)(h & 0xFFFF) / 65536.0f;
-}
+using tvpaint::hash01;
+using tvpaint::rgb;
 
 bool validTeam(int t) { return t >= 0 && t < (int)g_world.teams.size(); }
 const Team* teamOf(int t) { return validTeam(t) ? &g_world.teams[t] : nullptr; }

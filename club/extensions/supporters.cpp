@@ -58,15 +58,8 @@ const char* const TIFO_TEXTS[10] = {
     "Un rendez-vous historique pour les tribunes.",
 };
 
-int clampInt(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
-
-// The first `limit` bytes of a text at most, cut at a character boundary.
-std::string cut(std::string_view text, size_t limit) {
-    if (text.size() <= limit) return std::string(text);
-    size_t n = limit;
-    while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80) --n;
-    return std::string(text.substr(0, n));
-}
+using supporter::clampInt;
+using supporter::cut;
 
 }  // namespace
 

@@ -1,12 +1,25 @@
 // What the supporters files share (see supporters.h).
 #pragma once
 
+#include <string>
+#include <string_view>
+
 struct Career;
 struct MatchRes;
 struct SupporterGate;
 struct SupporterProfile;
 
 namespace supporter {
+
+inline int clampInt(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+// The first `limit` bytes of a text at most, cut at a character boundary.
+inline std::string cut(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    size_t n = limit;
+    while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80) --n;
+    return std::string(text.substr(0, n));
+}
 
 // Starts loading the parts of a profile a fixture's hooks read (the newest
 // keys and gate, the first popularity rows), so that their misses overlap.

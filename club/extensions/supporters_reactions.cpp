@@ -15,14 +15,8 @@
 
 namespace {
 
-int clampInt(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
-
-std::string cut(std::string_view text, size_t limit) {
-    if (text.size() <= limit) return std::string(text);
-    size_t n = limit;
-    while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80) --n;
-    return std::string(text.substr(0, n));
-}
+using supporter::clampInt;
+using supporter::cut;
 
 // The profile's fan base into its split and the stadium's supporter count.
 void settle(SupporterProfile& p) {
