@@ -72,6 +72,8 @@
 #include "app/media/cup_news.h"
 #include "app/media/draw_ceremony.h"
 #include "app/media/news_inbox.h"
+#include "app/media/media_invite.h"
+#include "app/media/press.h"
 #include "app/media/tv_screens.h"
 #include "app/placeholder_screens.h"
 #include "app/screens.h"
@@ -167,8 +169,8 @@ ScreenEntry g_screens[] = {
     {"screenWalkMusic", screenWalkMusic, nullptr, true, true},  // 83
     {"screenTvAds", screenTvAds, nullptr, true, false},  // 84
     {"screenAdsEdit", screenAdsEdit, nullptr, true, true},  // 85
-    {"screenPress", placeholderRun<86>, nullptr, true, true},  // 86
-    {"screenMedia", placeholderRun<87>, nullptr, true, true},  // 87
+    {"screenPress", screenPress, nullptr, true, true},  // 86
+    {"screenMedia", screenMedia, nullptr, true, true},  // 87
     {"screenCupNews", screenCupNews, nullptr, true, true},  // 88
     {"screenSoundTest", screenSoundTest, nullptr, true, true},  // 89
     {"screenFriendlyVs", screenFriendlyVs, nullptr, true, true},  // 90

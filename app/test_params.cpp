@@ -67,6 +67,8 @@ const SceneParamDef SCENE_PARAMS[] = {
     {"VRLX_CEMODE", K::Whole, 0, 99},          // competition editor view
     {"VRLX_SEL", K::Text, 0, 8},               // nation code
     {"VRLX_CTL_ROW", K::Whole, 0, 99},         // controls screen row
+    {"VRLX_MEDIA_KIND", K::Whole, 0, 3},       // media channel kind
+    {"VRLX_MEDIA_Q", K::Whole, 0, 10},         // media first question
 };
 static_assert(std::size(SCENE_PARAMS) == SCENE_PARAM_COUNT);
 

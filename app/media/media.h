@@ -1,9 +1,5 @@
 // What the career hub opens of the media screens: the cup-final clippings,
 // the radio and television invitations and the sponsors' logos.
-//
-// Placeholders until the media screens are built:
-//   openMediaInvite   counts the invitation in MonthlyState::mediaCount and
-//                     opens nothing
 #pragma once
 
 #include <string>
@@ -22,7 +18,8 @@ int cupNewsPending();
 // and opens the clipping screen (88, app/media/cup_news.h).
 void openCupNews(int competition);
 // Prepares a radio or television invitation of the user's club, counts it in
-// the season's invitations and opens the invitation screen (87).
+// the season's invitations (MonthlyState::mediaCount) and opens the invitation
+// screen (87, app/media/media_invite.h).
 void openMediaInvite();
 // The logo of the sponsor of that name; null when it has none (app/media/sponsors.h).
 const Texture2D* sponsorLogo(const std::string& name);

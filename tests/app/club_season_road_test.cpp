@@ -178,6 +178,19 @@ void ClubSeasonRoad::playSeason(int& simulated, std::set<int>& seen) {
                 EXPECT_EQ(g_career.ballonEditions.back().shown, 1);
                 break;
             }
+            case SCR_MEDIA:
+                checked(true);
+                // The season's radio or television invitation: three answers, the report, the hub.
+                for (int step = 0; step < 3; ++step) {
+                    for (int i = 0; i < 20; ++i) frame();
+                    tap(KEY_ONE + step);
+                    for (int i = 0; i < 20; ++i) frame();
+                    tap(KEY_ENTER);
+                }
+                for (int i = 0; i < 20; ++i) frame();
+                tap(KEY_ENTER);
+                ASSERT_EQ(g_screen, SCR_HUB);
+                break;
             default:
                 // A stand-in of a screen still to come returns to the hub.
                 frame();

@@ -203,9 +203,10 @@ TEST_F(HubFrame, AfterAnAdvanceTheCeremonyComesBeforeTheDrawsTheClippingAndTheMe
     ASSERT_GE(g_career.season.date, 13.0);
     frame();
     EXPECT_EQ(g_career.monthly.mediaCount, 1) << "the invitation";
-    EXPECT_EQ(g_screen, SCR_HUB);
+    EXPECT_EQ(g_screen, SCR_MEDIA);
     frame();
     EXPECT_EQ(g_career.monthly.mediaCount, 1) << "once";
+    EXPECT_EQ(g_screen, SCR_MEDIA);
 }
 
 TEST_F(HubFrame, AStuckCalendarIsANoticeNotARetry) {

@@ -125,7 +125,7 @@ TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
                 if (g_screen != SCR_HUB) break;
                 const auto [c, m] = hubPending();
                 if (c < 0) {
-                    frame();  // after a hand-over that opened nothing (a media invitation)
+                    frame();  // after a hand-over that opened nothing
                     ASSERT_TRUE(g_screen != SCR_HUB || hubPending().first >= 0)
                         << "no match and nothing to show at week " << g_career.season.date;
                     break;
@@ -207,6 +207,18 @@ TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
                 ASSERT_EQ(g_screen, queued > 1 ? SCR_DRAW : SCR_HUB);
                 break;
             }
+            case SCR_MEDIA:
+                // The season's radio or television invitation: three answers, the report, the hub.
+                for (int step = 0; step < 3; ++step) {
+                    for (int i = 0; i < 20; ++i) frame();
+                    tap(KEY_ONE + step);
+                    for (int i = 0; i < 20; ++i) frame();
+                    tap(KEY_ENTER);
+                }
+                for (int i = 0; i < 20; ++i) frame();
+                tap(KEY_ENTER);
+                ASSERT_EQ(g_screen, SCR_HUB);
+                break;
             default: FAIL() << "unexpected screen " << screen << " at week " << g_career.season.date;
         }
     }
