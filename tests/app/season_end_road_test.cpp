@@ -20,6 +20,7 @@
 #include "app/career_screens/team_plans.h"
 #include "app/confirm.h"
 #include "platform/localization.h"
+#include "app/media/media_invite.h"
 #include "tests/app/english_check.h"
 #include "tests/app/hub_fixture.h"
 #include "tests/app/shell_fixture.h"
@@ -94,6 +95,7 @@ protected:
             const bool hub = g_screen == SCR_HUB && !g_confirm.active && !g_needAdvance;
             quiet = hub ? quiet + 1 : 0;
             if (g_screen == SCR_STATUS) tap(KEY_ESCAPE);   // back keeps the status
+            else if (g_screen == SCR_MEDIA && g_mediaA < 0 && g_mediaStep < 3) tap(KEY_ONE);   // an invitation's answer
             else if (!hub && (g_screen != SCR_HUB || g_confirm.active)) tap(KEY_ENTER);
         }
         ASSERT_EQ(quiet, 5) << "the hub does not settle: screen " << g_screen;
