@@ -132,3 +132,15 @@ std::string colorName(uint32_t rgb) {
     if (PALETTE[best] == (rgb & 0xFFFFFF)) return PALETTE_NAMES[best];
     return fmt("#%06X", (unsigned)(rgb & 0xFFFFFF));
 }
+
+std::string linesTranslated(const std::string& text) {
+    std::string out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        out += i18n::text(text.substr(start, end - start)) + "\n";
+        start = end + 1;
+    }
+    return out;
+}

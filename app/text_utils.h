@@ -16,6 +16,9 @@ extern const char* const PALETTE_NAMES[PALETTE_COUNT];  // their French names
 // at each "\n", and blank lines are dropped; the first line is firstIndent
 // pixels narrower.
 std::vector<std::string> wrapTextSz(const std::string& text, int maxWidth, int size, int firstIndent = 0);
+// A text of several lines translated line by line, each line being a text of
+// its own for the catalogue; every line ends with "\n".
+std::string linesTranslated(const std::string& text);
 // A key that sorts French names without regard to accents or case: Latin-1
 // letters lose their accents, ASCII is lower-cased, and other characters stand
 // as one byte ('?' for three- and four-byte characters, one per byte).

@@ -44,19 +44,6 @@ void toast(const std::string& message) {
     g_toastT = TOAST_SECONDS;
 }
 
-// A text of several lines translated line by line, each line being a text of
-// its own for the catalogue.
-std::string linesTranslated(const std::string& text) {
-    std::string out;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        out += i18n::text(text.substr(start, end - start)) + "\n";
-        start = end + 1;
-    }
-    return out;
-}
 
 // The page column, "Staff / recruter" and "Retour"; true when the frame ends.
 bool runNavigation() {

@@ -131,19 +131,6 @@ void drawSeasonKits(const ClubHistory& h, const std::vector<MuseumRowUI>& rows) 
     }
 }
 
-// A text of several lines translated line by line, as each line is a text of
-// its own.
-std::string linesTranslated(const std::string& text) {
-    std::string out;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        out += i18n::text(text.substr(start, end - start)) + "\n";
-        start = end + 1;
-    }
-    return out;
-}
 
 void drawListOrDetail(const ClubHistory& h, const std::vector<MuseumRowUI>& rows) {
     if (g_muDetail < 0 || g_muDetail >= (int)rows.size()) g_muDetail = -1;
