@@ -28,6 +28,10 @@ void openSportingHub();
 // Called by the hub at the start of each frame, before any list is drawn.
 void sdFrameBegin();
 
+// listRun on `st` that takes the list keys only when `keys` is set, and the
+// mouse and the wheel always.
+int sdList(ListW& st, int count, int x, int y, int w, int rows, int rowH, const ListRowDrawer& drawRow,
+           bool keys);
 // The page's row list on g_sdRows: listRun that takes the list keys only when
 // the page holds them, and the mouse and the wheel always.
 int sdRowList(int count, int x, int y, int w, int rows, int rowH, const ListRowDrawer& drawRow);

@@ -24,10 +24,10 @@ namespace {
 bool s_rowsThisFrame = false;
 bool s_rowsLastFrame = false;
 
-// listRun with the list keys held back when `keys` is false: the list still
-// follows the mouse and the wheel.
-int runList(ListW& st, int count, int x, int y, int w, int rows, int rowH, const ListRowDrawer& drawRow,
-            bool keys) {
+}  // namespace
+
+int sdList(ListW& st, int count, int x, int y, int w, int rows, int rowH, const ListRowDrawer& drawRow,
+           bool keys) {
     if (keys) return listRun(st, count, x, y, w, rows, rowH, drawRow, true);
     const MenuInput saved = IN;
     IN.up = IN.down = IN.ok = false;
@@ -35,8 +35,6 @@ int runList(ListW& st, int count, int x, int y, int w, int rows, int rowH, const
     IN = saved;
     return chosen;
 }
-
-}  // namespace
 
 void openSportingHub() {
     g_sdPage = 0;
@@ -55,13 +53,13 @@ void sdFrameBegin() {
 
 int sdRowList(int count, int x, int y, int w, int rows, int rowH, const ListRowDrawer& drawRow) {
     s_rowsThisFrame = true;
-    return runList(g_sdRows, count, x, y, w, rows, rowH, drawRow, g_sdPageKeys);
+    return sdList(g_sdRows, count, x, y, w, rows, rowH, drawRow, g_sdPageKeys);
 }
 
 void sdBody(const std::string& text, int y, int rows) {
     const std::vector<std::string> lines = wrapTextSz(linesTranslated(text), 440, 10);
     const bool keys = g_sdPageKeys && !s_rowsThisFrame && !s_rowsLastFrame;
-    runList(
+    sdList(
         g_sdText, (int)lines.size(), 178, y, 450, rows, 15,
         [&](int i, int x, int rowY, bool selected) {
             drawTextPx(lines[i], x + 5, rowY + 2, 10, selected ? BLACK : C_TXT);
