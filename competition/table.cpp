@@ -3,28 +3,12 @@
 #include <algorithm>
 
 #include "competition/comp_internal.h"
+#include "competition/match_points.h"
 #include "world/world.h"
 
 namespace {
 
 int goalDiff(const Standing& s) { return s.goalsFor - s.goalsAgainst; }
-
-// Points of both sides of a played match: win, draw and defeat points; in a
-// competition scoring shoot-outs, a draw decided on penalties gives 2 and 1.
-void matchPoints(const Competition& c, const MatchRes& m, int& home, int& away) {
-    if (m.homeGoals > m.awayGoals) {
-        home = c.pointsWin;
-        away = c.pointsLoss;
-    } else if (m.homeGoals < m.awayGoals) {
-        home = c.pointsLoss;
-        away = c.pointsWin;
-    } else if (c.kind == KIND_PENALTY_POINTS && m.homePens >= 0 && m.awayPens >= 0) {
-        home = m.homePens > m.awayPens ? 2 : 1;
-        away = m.homePens > m.awayPens ? 1 : 2;
-    } else {
-        home = away = c.pointsDraw;
-    }
-}
 
 // Team -> row of a table whose teams are distinct and not negative, in a
 // scratch list kept between tables (the season is single-threaded): only the
@@ -118,6 +102,21 @@ bool tieBreakBefore(int mode, const Standing& a, const HeadToHead& ha, const Sta
 }
 
 }  // namespace
+
+void matchPoints(const Competition& c, const MatchRes& m, int& home, int& away) {
+    if (m.homeGoals > m.awayGoals) {
+        home = c.pointsWin;
+        away = c.pointsLoss;
+    } else if (m.homeGoals < m.awayGoals) {
+        home = c.pointsLoss;
+        away = c.pointsWin;
+    } else if (c.kind == KIND_PENALTY_POINTS && m.homePens >= 0 && m.awayPens >= 0) {
+        home = m.homePens > m.awayPens ? 2 : 1;
+        away = m.homePens > m.awayPens ? 1 : 2;
+    } else {
+        home = away = c.pointsDraw;
+    }
+}
 
 std::vector<Standing> Competition::table(int stageIndex, int group) const {
     std::vector<Standing> rows;

@@ -12,6 +12,7 @@
 #include "club/extensions/supporters_internal.h"
 #include "competition/competition.h"
 #include "competition/kickoff.h"
+#include "competition/match_points.h"
 #include "match/match_setup.h"
 #include "world/world.h"
 
@@ -67,22 +68,6 @@ size_t playedCount(const Competition& comp) {
     size_t n = 0;
     for (const MatchRes& m : comp.matches) n += m.played;
     return n;
-}
-
-// Points of both sides of a played match, as the table counts them.
-void matchPoints(const Competition& c, const MatchRes& m, int& home, int& away) {
-    if (m.homeGoals > m.awayGoals) {
-        home = c.pointsWin;
-        away = c.pointsLoss;
-    } else if (m.homeGoals < m.awayGoals) {
-        home = c.pointsLoss;
-        away = c.pointsWin;
-    } else if (c.kind == KIND_PENALTY_POINTS && m.homePens >= 0 && m.awayPens >= 0) {
-        home = m.homePens > m.awayPens ? 2 : 1;
-        away = m.homePens > m.awayPens ? 1 : 2;
-    } else {
-        home = away = c.pointsDraw;
-    }
 }
 
 // The points of every row of the first group of the first stage; false when
