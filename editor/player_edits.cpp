@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "editor/edit_files.h"
 #include "editor/edit_lines.h"
@@ -166,9 +167,17 @@ void applyPresidents(World& world) {
     if (g_pres.empty()) return;
     // Of two records of one club the later one wins.
     std::unordered_map<std::string, const PresRec*> byClub;
-    for (const PresRec& rec : g_pres) byClub[rec.club] = &rec;
+    // The lengths of the names recorded let most teams pass without hashing
+    // their name.
+    std::vector<bool> recordedLength;
+    for (const PresRec& rec : g_pres) {
+        byClub[rec.club] = &rec;
+        if (rec.club.size() >= recordedLength.size()) recordedLength.resize(rec.club.size() + 1);
+        recordedLength[rec.club.size()] = true;
+    }
     for (Team& team : world.teams) {
         if (team.parent >= 0) continue;
+        if (team.name.size() >= recordedLength.size() || !recordedLength[team.name.size()]) continue;
         auto it = byClub.find(team.name);
         if (it == byClub.end()) continue;
         team.presName = it->second->name;

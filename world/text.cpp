@@ -132,6 +132,10 @@ std::vector<std::string> splitOn(const char* text, char sep) {
     std::vector<std::string> fields;
     const char* p = text ? text : "";
     if (sep == '\0') return {std::string(p)};
+    // Counting the separators first grows the list once instead of step by step.
+    size_t count = 1;
+    for (const char* q = p; (q = std::strchr(q, sep)) != nullptr; ++q) ++count;
+    fields.reserve(count);
     for (;;) {
         const char* end = std::strchr(p, sep);
         if (!end) {
