@@ -406,6 +406,8 @@ void supportersTrim(Career& career) {
         p.seenFixtures.shrink_to_fit();
         p.countedGates.shrink_to_fit();
         p.bookedGates.shrink_to_fit();
+        p.attendanceHistory.shrink_to_fit();
+        p.popularityIndex.shrink_to_fit();
         riv += p.rivalries.size();
         att += p.attendanceHistory.size();
         ev += p.events.size();
