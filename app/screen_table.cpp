@@ -69,6 +69,7 @@
 #include "app/mode_screens/managers_screen.h"
 #include "app/mode_screens/director_screen.h"
 #include "app/mode_screens/museum_screen.h"
+#include "app/mode_screens/supporters_screen.h"
 #include "app/media/cup_news.h"
 #include "app/media/draw_ceremony.h"
 #include "app/media/news_inbox.h"
@@ -163,8 +164,8 @@ ScreenEntry g_screens[] = {
     {"screenDirector", screenDirector, nullptr, true, true},  // 77
     {"screenSportingNew", placeholderRun<78>, nullptr, true, true},  // 78
     {"screenSporting", placeholderRun<79>, nullptr, true, true},  // 79
-    {"screenSupporters", placeholderRun<80>, nullptr, true, true},  // 80
-    {"screenSupporterParty", placeholderRun<81>, nullptr, true, true},  // 81
+    {"screenSupporters", screenSupporters, nullptr, true, true},  // 80
+    {"screenSupporterParty", screenSupporterParty, nullptr, true, true},  // 81
     {"screenLocker", screenLocker, nullptr, true, false},  // 82
     {"screenWalkMusic", screenWalkMusic, nullptr, true, true},  // 83
     {"screenTvAds", screenTvAds, nullptr, true, false},  // 84

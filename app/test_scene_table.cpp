@@ -9,7 +9,9 @@
 #include "app/test_harness.h"
 #include "app/test_scenes.h"
 
-// The supporters' match scenes (app/test_scenes_supporters.cpp): "supporters-match", "supporters-whistles".
+// The supporters' scenes (app/test_scenes_supporters.cpp): "supporters-major", "supporters-crisis",
+// "supporters-party", "supporters-match", "supporters-whistles" and any other "supporters" name;
+// VRLX_SUPPORTER_PAGE.
 void sceneSupporters(const std::string& name);
 
 TestScene g_testScenes[] = {
@@ -132,9 +134,9 @@ TestScene g_testScenes[] = {
     {"personality-mentor", SCENE_PERSONALITY, scenePersonality},  // 116
     {"personality-navigation", SCENE_PERSONALITY, scenePersonality},  // 117
     {"personality-tabs", SCENE_PERSONALITY, scenePersonality},  // 118
-    {"supporters-major", SCENE_SUPPORTERS, nullptr},  // 119
-    {"supporters-crisis", SCENE_SUPPORTERS, nullptr},  // 120
-    {"supporters-party", SCENE_SUPPORTERS, nullptr},  // 121
+    {"supporters-major", SCENE_SUPPORTERS, sceneSupporters},  // 119
+    {"supporters-crisis", SCENE_SUPPORTERS, sceneSupporters},  // 120
+    {"supporters-party", SCENE_SUPPORTERS, sceneSupporters},  // 121
     {"supporters-match", SCENE_SUPPORTERS, sceneSupporters},  // 122
     {"supporters-whistles", SCENE_SUPPORTERS, sceneSupporters},  // 123
     {"sporting-amateur", SCENE_SPORTING, nullptr},  // 124
@@ -261,4 +263,5 @@ SceneFn g_familyScenes[SCENE_FAMILY_COUNT] = {};
 // The families' default scenes, for names with a family's prefix that are not listed.
 static const bool g_familyDefaults = (g_familyScenes[SCENE_PERSONALITY] = scenePersonality,
                                       g_familyScenes[SCENE_DIRECTOR] = sceneDirector,
+                                      g_familyScenes[SCENE_SUPPORTERS] = sceneSupporters,
                                       g_familyScenes[SCENE_MUSEUM] = sceneMuseum, true);

@@ -4,8 +4,7 @@
 // Placeholders of other subsystems called here, each listed in its own
 // header: Career::supportersPendingEvent, Career::directorTick
 // (club/extensions), Career::mgrTick (club/manager.h), lifeCheckPromotion
-// (app/mode_screens/life_new.h), openMediaInvite (app/media/media.h). The supporters' celebration (81) is opened without
-// the event and return screen its screen will read.
+// (app/mode_screens/life_new.h), openMediaInvite (app/media/media.h).
 #include "app/career_screens/hub.h"
 
 #include <string>
@@ -21,6 +20,7 @@
 #include "app/media/media.h"
 #include "app/media/team_form.h"
 #include "app/mode_screens/life_new.h"
+#include "app/mode_screens/supporters_screen.h"
 #include "app/openers.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
@@ -91,7 +91,10 @@ bool advanceCalendar() {
 bool handOver() {
     Career& career = g_career;
     const bool club = hubClubCareer();
-    if (g_hubHooks.supportersPendingEvent() >= 0) {
+    const int party = g_hubHooks.supportersPendingEvent();
+    if (party >= 0) {
+        g_supParty = party;
+        g_supPartyBack = SCR_HUB;
         g_screen = SCR_SUPPORTER_PARTY;
         return true;
     }

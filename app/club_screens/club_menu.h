@@ -4,8 +4,8 @@
 //
 // The market tile opens the market on its buy tab with a list built
 // (market_list.h). The kits tile opens the kits screen
-// (kits.h). The supporters tile opens the supporters' stand-in screen
-// (career-mode screens).
+// (kits.h). The supporters tile opens the supporters screen
+// (app/mode_screens/supporters_screen.h).
 #pragma once
 
 #include <string>

@@ -17,6 +17,7 @@
 #include "app/club_screens/club_card.h"
 #include "app/matchday/match_sheet.h"
 #include "app/confirm.h"
+#include "app/mode_screens/supporters_screen.h"
 #include "app/shell_screens.h"
 #include "competition/season.h"
 #include "tests/app/hub_fixture.h"
@@ -71,8 +72,12 @@ TEST_F(HubFrame, ASupportersCelebrationComesBeforeAPendingCeremony) {
     makeCareer();
     pendingCeremony();
     g_fakeEvent = 2;
+    g_supParty = -1;
+    g_supPartyBack = SCR_SUPPORTERS;
     frame();
     EXPECT_EQ(g_screen, SCR_SUPPORTER_PARTY);
+    EXPECT_EQ(g_supParty, 2);
+    EXPECT_EQ(g_supPartyBack, SCR_HUB);
     g_fakeEvent = -1;
     g_screen = SCR_HUB;
     frame();
