@@ -46,6 +46,13 @@ int supPartyLooks(int squadSize, int i) {
     return i < squadSize ? 2 * i % squadSize : 0;
 }
 
+std::vector<std::string> supPartyLines(const SupporterEvent& e) {
+    const std::string text(e.text, strnlen(e.text, sizeof e.text));
+    std::vector<std::string> lines = wrapTextSz(linesTranslated(text), 580, 10);
+    if (lines.size() > 3) lines.resize(3);
+    return lines;
+}
+
 namespace {
 
 constexpr int SCENE_X = 12, SCENE_Y = 30, SCENE_W = 616, SCENE_H = 252;
@@ -135,9 +142,8 @@ void drawTeam(const Team& club, int x0, const SupporterEvent& e, Color c1, Color
 void drawTexts(const Team& club, const SupporterEvent& e) {
     drawTextCentered(club.name, 320, 36, 20, PARTY_GOLD, true);
     drawTextCentered(fmt("Saison %d/%d", e.year, e.year + 1), 320, 60, 10, C_TXT, true);
-    const std::string text(e.text, strnlen(e.text, sizeof e.text));
-    const std::vector<std::string> lines = wrapTextSz(linesTranslated(text), 580, 10);
-    for (int k = 0; k < std::min(3, (int)lines.size()); ++k) drawTextCentered(lines[k], 320, 290 + 12 * k, 10, C_TXT, true);
+    const std::vector<std::string> lines = supPartyLines(e);
+    for (int k = 0; k < (int)lines.size(); ++k) drawTextCentered(lines[k], 320, 290 + 12 * k, 10, C_TXT, true);
 }
 
 }  // namespace

@@ -61,6 +61,9 @@ constexpr int SUP_BUS_PLAYERS = 7;
 // The squad index whose skin and hair the bus's player i takes; -1 for the
 // default looks (skin and hair 0) of an empty squad.
 int supPartyLooks(int squadSize, int i);
+// The event's text in the current language, wrapped to 580 px at size 10:
+// the first three lines.
+std::vector<std::string> supPartyLines(const SupporterEvent& e);
 
 // Screens 80 and 81.
 void screenSupporters();
