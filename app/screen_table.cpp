@@ -65,6 +65,7 @@
 #include "app/mode_screens/intl_screen.h"
 #include "app/mode_screens/league_mode.h"
 #include "app/mode_screens/life_new.h"
+#include "app/mode_screens/sporting_new_screen.h"
 #include "app/mode_screens/life_screen.h"
 #include "app/mode_screens/managers_screen.h"
 #include "app/mode_screens/director_screen.h"
@@ -162,7 +163,7 @@ ScreenEntry g_screens[] = {
     {"screenPoleScout", screenPoleScout, nullptr, true, true},  // 75
     {"screenMuseum", screenMuseum, nullptr, true, true},  // 76
     {"screenDirector", screenDirector, nullptr, true, true},  // 77
-    {"screenSportingNew", placeholderRun<78>, nullptr, true, true},  // 78
+    {"screenSportingNew", screenSportingNew, nullptr, true, true},  // 78
     {"screenSporting", placeholderRun<79>, nullptr, true, true},  // 79
     {"screenSupporters", screenSupporters, nullptr, true, true},  // 80
     {"screenSupporterParty", screenSupporterParty, nullptr, true, true},  // 81

@@ -13,6 +13,9 @@
 // "supporters-party", "supporters-match", "supporters-whistles" and any other "supporters" name;
 // VRLX_SUPPORTER_PAGE.
 void sceneSupporters(const std::string& name);
+// The sporting-director career (app/test_scenes_sporting.cpp): its seven scenes and any other "sporting" name;
+// VRLX_SPORTING_PAGE.
+void sceneSporting(const std::string& name);
 
 TestScene g_testScenes[] = {
     {"bretagne", SCENE_REGIONAL, nullptr},  // 0
@@ -139,13 +142,13 @@ TestScene g_testScenes[] = {
     {"supporters-party", SCENE_SUPPORTERS, sceneSupporters},  // 121
     {"supporters-match", SCENE_SUPPORTERS, sceneSupporters},  // 122
     {"supporters-whistles", SCENE_SUPPORTERS, sceneSupporters},  // 123
-    {"sporting-amateur", SCENE_SPORTING, nullptr},  // 124
-    {"sporting-new", SCENE_SPORTING, nullptr},  // 125
-    {"sporting-jobs", SCENE_SPORTING, nullptr},  // 126
-    {"sporting-supporters", SCENE_SPORTING, nullptr},  // 127
-    {"sporting-match", SCENE_SPORTING, nullptr},  // 128
-    {"sporting-pause", SCENE_SPORTING, nullptr},  // 129
-    {"sporting-half", SCENE_SPORTING, nullptr},  // 130
+    {"sporting-amateur", SCENE_SPORTING, sceneSporting},  // 124
+    {"sporting-new", SCENE_SPORTING, sceneSporting},  // 125
+    {"sporting-jobs", SCENE_SPORTING, sceneSporting},  // 126
+    {"sporting-supporters", SCENE_SPORTING, sceneSporting},  // 127
+    {"sporting-match", SCENE_SPORTING, sceneSporting},  // 128
+    {"sporting-pause", SCENE_SPORTING, sceneSporting},  // 129
+    {"sporting-half", SCENE_SPORTING, sceneSporting},  // 130
     {"director-amateur", SCENE_DIRECTOR, sceneDirector},  // 131
     {"director-detail", SCENE_DIRECTOR, sceneDirector},  // 132
     {"director-negotiation", SCENE_DIRECTOR, sceneDirector},  // 133
@@ -262,6 +265,7 @@ SceneFn g_familyScenes[SCENE_FAMILY_COUNT] = {};
 
 // The families' default scenes, for names with a family's prefix that are not listed.
 static const bool g_familyDefaults = (g_familyScenes[SCENE_PERSONALITY] = scenePersonality,
+                                      g_familyScenes[SCENE_SPORTING] = sceneSporting,
                                       g_familyScenes[SCENE_DIRECTOR] = sceneDirector,
                                       g_familyScenes[SCENE_SUPPORTERS] = sceneSupporters,
                                       g_familyScenes[SCENE_MUSEUM] = sceneMuseum, true);

@@ -134,6 +134,8 @@ protected:
 };
 
 TEST_F(Harness, ANameWhoseSceneIsNotBuiltChangesNothing) {
+    // The sporting family as before its scenes were built (the guard gives them back).
+    g_familyScenes[SCENE_SPORTING] = nullptr;
     for (const char* name : {"Match", "hub", "sportingXYZ", "nation-foo", "nation", ""}) {
         g_screen = SCR_LANGUAGE;
         g_languageBack = SCR_SPLASH;
