@@ -111,7 +111,9 @@ void sceneSporting(const std::string& name) {
     g_career.season.date = 0.7;
     g_career.sportingTick();
     g_needAdvance = false;
-    const FixtureRef next = g_career.season.advance(false);
+    // Without a post the calendar stands still, as on the hub: an advance
+    // would play the season up to the award and open it over the jobs page.
+    const FixtureRef next = g_career.sporting.attached ? g_career.season.advance(false) : NO_FIXTURE;
     g_pending = next < 0 ? std::pair<int, int>{-1, -1} : std::pair<int, int>{fixtureCompetition(next), fixtureMatch(next)};
     openSportingHub();
     g_sdPage = paramInt(P_SPORTING_PAGE, g_sdPage);

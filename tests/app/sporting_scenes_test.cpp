@@ -71,6 +71,8 @@ void withoutAClub() {
     EXPECT_EQ(s.active, 1);
     EXPECT_EQ(s.attached, 0);
     EXPECT_FALSE(s.jobs.empty()) << "offers to apply for";
+    EXPECT_EQ(g_pending.first, -1) << "the calendar stands still without a post";
+    EXPECT_LT(g_career.season.date, 1.0) << "no match played";
 }
 
 // The running match of the club's next fixture, played by the computer only.
