@@ -5,6 +5,7 @@
 // from the null audio device.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "audio/audio_local.h"
 #include "career/career.h"
 #include "club/extensions/supporters.h"
+#include "render/text.h"
 #include "tests/app/audio_probe.h"
 #include "tests/app/drawn_texts.h"
 #include "tests/app/english_check.h"
@@ -88,8 +90,19 @@ TEST_F(SupportersParty, APromotionCarriesTheBannerAndATitleTheTrophy) {
         recordFrame();
         ASSERT_EQ(g_screen, SCR_SUPPORTER_PARTY);
         EXPECT_EQ(drawn_texts::drawn("MONTÉE !"), c.banner);
+        // The middle player (the fourth) as this frame placed him: the
+        // banner's 60 x 12 pixels of the second colour (black here) above his
+        // head, or the trophy's gold.
+        const float t = (float)GetTime();
+        const int x = 220 + (int)std::trunc(14 * std::sin(0.25f * t)) + 22 + 26 * 3;
+        const int y = 222 - (int)std::trunc(3 * std::fabs(std::sin(0.9f * 3 + 5 * t)));
+        const int banner = count(x - 30, y - 44, x + 30, y - 32, BLACK);
+        const int gold = count(x - 10, y - 52, x + 10, y - 29, hexc(0xFFD650)) +
+                         count(x - 10, y - 52, x + 10, y - 29, hexc(0xD69620));
+        EXPECT_EQ(banner > 400, c.banner) << banner;
+        EXPECT_EQ(gold > 20, !c.banner) << gold;
         EXPECT_TRUE(drawn_texts::drawn(c.season));
-        EXPECT_TRUE(drawn_texts::drawn("Club 0"));
+        EXPECT_TRUE(drawn_texts::drawn("C0")) << "the short name on the bus";
         EXPECT_TRUE(drawn_texts::drawn("Une mémoire vivante du club"));
         save(c.picture);
     }
