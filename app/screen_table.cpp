@@ -21,6 +21,7 @@
 #include "app/career_screens/season_awards_ceremony.h"
 #include "app/career_screens/season_end.h"
 #include "app/career_screens/season_start.h"
+#include "app/career_screens/sporting_hub_screen.h"
 #include "app/career_screens/team_plans.h"
 #include "app/club_screens/academy_screen.h"
 #include "app/club_screens/club_card.h"
@@ -164,7 +165,7 @@ ScreenEntry g_screens[] = {
     {"screenMuseum", screenMuseum, nullptr, true, true},  // 76
     {"screenDirector", screenDirector, nullptr, true, true},  // 77
     {"screenSportingNew", screenSportingNew, nullptr, true, true},  // 78
-    {"screenSporting", placeholderRun<79>, nullptr, true, true},  // 79
+    {"screenSporting", screenSporting, nullptr, true, true},  // 79
     {"screenSupporters", screenSupporters, nullptr, true, true},  // 80
     {"screenSupporterParty", screenSupporterParty, nullptr, true, true},  // 81
     {"screenLocker", screenLocker, nullptr, true, false},  // 82

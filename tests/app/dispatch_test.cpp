@@ -91,6 +91,7 @@ TEST_F(Dispatch, TheSportingDirectorCareerSendsClubScreensToItsHub) {
         int screen, page;
     } cases[] = {{31, 2}, {33, 12}, {37, 0}, {41, 5}, {54, 5}};
     g_career.sporting.active = 1;
+    g_screens[SCR_SPORTING].run = placeholderRun<SCR_SPORTING>;  // the hub's row stands in: no career here
     for (const Case& c : cases) {
         SCOPED_TRACE("screen " + std::to_string(c.screen));
         g_screen = c.screen;
