@@ -316,9 +316,15 @@ void drawOptionRow(int index, int row, const RowLayout& at, const std::vector<st
         drawOptIcon(ICON[row], x + 3, y + (h - 12) / 2, iconColour);
     }
     const std::string text = i18n::text(rowText(row, stadiums));
-    const size_t cut = text.find(" : ");
+    // "Label : value" in French, "Label: value" in English.
+    size_t cut = text.find(" : ");
+    size_t gap = 3;
+    if (cut == std::string::npos) {
+        cut = text.find(": ");
+        gap = 2;
+    }
     const std::string label = cut == std::string::npos ? text : text.substr(0, cut);
-    const std::string value = cut == std::string::npos ? "" : text.substr(cut + 3);
+    const std::string value = cut == std::string::npos ? "" : text.substr(cut + gap);
     drawTextPx(fitText(label, 126, 10), x + 20, ty, 10, ink);
     drawTextPx("<", x + 148, ty, 10, selected ? INK_DARK : C_DIM);
     drawTextPx(">", x + 290, ty, 10, selected ? INK_DARK : C_DIM);

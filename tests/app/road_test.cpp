@@ -5,13 +5,18 @@
 // locker room, both halves with half time between them, to the pages after
 // the final whistle; once with the gamepad and once with the keyboard. And a
 // televised friendly of two national teams left during an anthem. Pictures:
-// build/test-output/road_NN_<screen>.png.
+// build/test-output/road_NN_<screen>.png. And a friendly of two clubs put on
+// a channel in the set-up, followed from the advertising break to the pages
+// after the match, in French and in English: build/test-output/tv_road_*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
 
+#include "app/matchday/broadcast.h"
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/launch.h"
 #include "app/matchday/main_menu.h"
@@ -20,12 +25,18 @@
 #include "app/matchday/picker.h"
 #include "app/matchday/setup.h"
 #include "app/matchday/setup_screen.h"
+#include "app/matchday/tunnel.h"
+#include "app/matchday/tv_ads.h"
+#include "app/media/tv_people.h"
+#include "app/media/tv_screens.h"
 #include "app/screens.h"
 #include "app/settings.h"
 #include "app/text_utils.h"
 #include "audio/audio.h"
 #include "career/modes/women.h"
 #include "match/match.h"
+#include "platform/localization.h"
+#include "tests/app/english_check.h"
 #include "tests/app/picker_fixture.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/world_fixture.h"
@@ -328,6 +339,204 @@ TEST_F(Road, ATelevisedFriendlyLeftDuringAnAnthem) {
     frame();
     picture();
 }
+
+// A friendly of two clubs put on the first channel in the set-up, which
+// brings its studio along; the user steers neither side, so no locker room
+// comes between the pages and the match plays on by itself. Run in French
+// and in English, where nothing drawn from the set-up on may stay French.
+class TvRoad : public Road, public ::testing::WithParamInterface<const char*> {
+protected:
+    std::string lang;
+    std::vector<int> road;   // the screens shown, each once per visit, in order
+
+    void SetUp() override {
+        Road::SetUp();
+        lang = GetParam();
+        prefix = "tv_road_" + lang;
+        g_frTv = 0;
+    }
+    void TearDown() override {
+        g_frTv = 0;
+        i18n::setMissHook(nullptr);
+        i18n::init(scratch.file("none"), scratch.file("none.ini"));
+        Road::TearDown();
+    }
+    // One frame, the screen noted when it differs from the last one noted.
+    void step(float dt = 1.0f / 60) {
+        frame(dt);
+        note();
+    }
+    void press(int key, float dt = 1.0f / 60) {
+        tap(key, dt);
+        note();
+    }
+    void note() {
+        if (road.empty() || road.back() != g_screen) road.push_back(g_screen);
+    }
+    // Frames of `dt` until the screen leaves `screen`, at most `limit`; with
+    // `each` called before every frame.
+    void runWhile(int screen, int limit, float dt, const std::function<void()>& each = nullptr) {
+        for (int i = 0; i < limit && g_screen == screen; ++i) {
+            if (each) each();
+            step(dt);
+        }
+    }
+    // The advertising break, untouched: each spot pictured once, until it
+    // hands over; the spots shown.
+    int watchBreak() {
+        int shown = -1;
+        runWhile(SCR_TV_ADS, 60 * 20, 1.0f / 60, [&] {
+            if (g_adsIdx != shown && g_adsT > 1.5f) {
+                shown = g_adsIdx;
+                picture();
+            }
+        });
+        return shown + 1;
+    }
+    // The studio page of `phase`: its script shown whole by a first confirm,
+    // left by a second.
+    void studio(int phase) {
+        ASSERT_EQ(g_screen, SCR_STUDIO);
+        EXPECT_EQ(g_studioPhase, phase);
+        for (int i = 0; i < 30; ++i) step();
+        press(KEY_ENTER);
+        ASSERT_EQ(g_screen, SCR_STUDIO) << "the first confirm shows the whole script";
+        for (int i = 0; i < 30; ++i) step();
+        picture();
+        press(KEY_ENTER);
+    }
+};
+
+TEST_P(TvRoad, AFriendlyOnAChannelFromTheBreakToThePagesAfterTheMatch) {
+    ASSERT_NO_FATAL_FAILURE(toMainMenu());
+    if (lang == "en") {
+        ASSERT_TRUE(i18n::select("en", false));
+        if (english_check::g_englishWords.empty()) english_check::readEnglishWords();
+        english_check::g_misses.clear();
+    }
+    const int club = pickClub();
+    ASSERT_GE(club, 0);
+    ASSERT_NO_FATAL_FAILURE(chooseFriendly(club));
+    if (lang == "en") i18n::setMissHook(english_check::recordMiss);
+
+    // The set-up: the keyboard's token to the computer, two-minute halves,
+    // the first channel.
+    frame();
+    ASSERT_EQ(g_setupRow, 0);
+    tap(KEY_RIGHT);
+    for (int d = 0; d < NUM_CONTROLLERS; ++d) ASSERT_EQ(g_setup.control[d], -1) << "device " << d;
+    tap(KEY_DOWN);
+    for (int i = 0; i < 10 && g_settings.half != 0; ++i) tap(KEY_LEFT);
+    ASSERT_EQ(g_settings.half, 0);
+    constexpr int TV_ROW = 15;   // the broadcast, the second-last option row of a friendly
+    for (int i = 0; i < 20 && g_setupRow != TV_ROW; ++i) tap(KEY_DOWN);
+    ASSERT_EQ(g_setupRow, TV_ROW);
+    tap(KEY_RIGHT);
+    ASSERT_EQ(g_frTv, 1);
+    frame();
+    picture();
+    road = {SCR_SETUP};
+    press(KEY_ENTER);
+    ASSERT_TRUE(g_setup.televised);
+    EXPECT_TRUE(g_setup.studio) << "a channel chosen brings its studio";
+    EXPECT_FALSE(g_setup.cupMatch);
+    EXPECT_EQ(g_setup.channel, FR_CHANNELS[0]);
+    EXPECT_EQ(g_tv.channel, FR_CHANNELS[0]);
+
+    // The break before the introduction: three spots.
+    ASSERT_EQ(g_screen, SCR_TV_ADS);
+    EXPECT_EQ(g_adsNext, SCR_TV_INTRO);
+    EXPECT_EQ(watchBreak(), 3);
+
+    // The introduction left to run: the three shots of the opening, the
+    // booth, then the compositions, which wait for a key.
+    ASSERT_EQ(g_screen, SCR_TV_INTRO);
+    EXPECT_EQ(g_tvOpenPhase, 0);
+    std::vector<int> shots;
+    std::set<std::pair<int, int>> pages;   // (shot, page) pictured
+    runWhile(SCR_TV_INTRO, 60 * 25, 1.0f / 60, [&] {
+        if (g_tvOpenPhase < 3 && (shots.empty() || shots.back() != g_tvOpenPhase)) shots.push_back(g_tvOpenPhase);
+        const bool late = g_tvOpenPhase < 3 ? g_tvOpenT > 1.6f : g_tvIntroPt > 2.0f;
+        if (late && pages.insert({g_tvOpenPhase, g_tvIntroPhase}).second) picture();
+        if (g_tvIntroPhase == 1 && g_tvIntroPt > 3.0f) tap(KEY_ENTER);
+    });
+    EXPECT_EQ(shots, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(pages, (std::set<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}}))
+        << "each shot, the booth and the compositions";
+
+    // The studio before kick-off, then the match: a friendly walks out
+    // through no tunnel.
+    ASSERT_NO_FATAL_FAILURE(studio(0));
+    ASSERT_EQ(g_screen, SCR_MATCH);
+    ASSERT_NE(g_match, nullptr);
+    EXPECT_TRUE(g_match->setup.televised);
+
+    // The first half plays itself out to the half-time interviews.
+    bool pictured = false;
+    runWhile(SCR_MATCH, 3000, 0.1f, [&] {
+        if (!pictured && g_match && g_match->phase == Match::Play && g_match->clock > 20) {
+            pictured = true;
+            picture();
+        }
+    });
+    ASSERT_EQ(g_screen, SCR_HT_INTERVIEW);
+    EXPECT_EQ(g_match->period, 0);
+    // Each side's interview, untouched, gives way after seven seconds.
+    for (int itw = 0; itw < 2; ++itw) {
+        ASSERT_EQ(g_screen, SCR_HT_INTERVIEW);
+        EXPECT_EQ(g_itwIdx, itw);
+        for (int i = 0; i < 40; ++i) step(0.1f);
+        picture();
+        for (int i = 0; i < 60 && g_screen == SCR_HT_INTERVIEW && g_itwIdx == itw; ++i) step(0.1f);
+    }
+
+    // The half-time break: two spots, then the half-time screen.
+    ASSERT_EQ(g_screen, SCR_TV_ADS);
+    EXPECT_EQ(g_adsNext, SCR_HALFTIME);
+    EXPECT_EQ(watchBreak(), 2);
+    ASSERT_EQ(g_screen, SCR_HALFTIME);
+    for (int i = 0; i < 30; ++i) step();
+    picture();
+    press(KEY_ENTER);
+    step();
+
+    // The half-time studio, then the second half to the final whistle and
+    // the studio after it, which hands the result to the pages after the match.
+    ASSERT_NO_FATAL_FAILURE(studio(1));
+    ASSERT_EQ(g_screen, SCR_MATCH);
+    runWhile(SCR_MATCH, 3000, 0.1f);
+    ASSERT_NE(g_match, nullptr);
+    EXPECT_TRUE(g_match->over);
+    if (lang == "en") english_check::learnNames();   // the match officials with the rest
+    ASSERT_NO_FATAL_FAILURE(studio(2));
+    ASSERT_EQ(g_screen, SCR_POST);
+    EXPECT_EQ(g_match, nullptr) << "the result is written back";
+    frame();
+    picture();
+
+    const std::vector<int> expected = {SCR_SETUP,  SCR_TV_ADS, SCR_TV_INTRO, SCR_STUDIO,   SCR_MATCH,
+                                       SCR_HT_INTERVIEW, SCR_TV_ADS, SCR_HALFTIME, SCR_MATCH, SCR_STUDIO,
+                                       SCR_MATCH,  SCR_STUDIO, SCR_POST};
+    EXPECT_EQ(road, expected);
+    if (lang == "en") {
+        for (const std::string& n : {g_tv.channel, g_tv.voice, g_tv.secondVoice, std::string(TV_HOSTS[g_tv.presenter].name)})
+            english_check::eachWord(n, [](const std::string& w) { english_check::g_nameWords.insert(w); });
+        // The interviews type their English answers out: a piece that starts
+        // an English text of the catalogue is that text being typed.
+        std::set<std::string> english;
+        std::ifstream in(std::string(ZV_SOURCE_DIR) + "/runtime/locales/en.tsv");
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#' && line.find('\t') != std::string::npos)
+                english.insert(line.substr(line.find('\t') + 1));
+        std::erase_if(english_check::g_misses, [&](const std::string& piece) {
+            return english_check::startsAWord(english, piece);
+        });
+        const std::string list = english_check::frenchMisses();
+        EXPECT_TRUE(list.empty()) << "left in French:" << list;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TvRoad, ::testing::Values("fr", "en"));
 
 // The national coach career asks for a manager first: with none, it opens
 // the managers screen typing the new manager's name. Escape ends the typing,
