@@ -281,8 +281,8 @@ void screenStudio(float dt) {
     topBar(phase, T);
     StudioFacts facts;
     if (phase == 0) {
-        facts.homeForm = formOf(g_setup.home);
-        facts.awayForm = formOf(g_setup.away);
+        facts.homeForm = shownForm(formOf(g_setup.home));
+        facts.awayForm = shownForm(formOf(g_setup.away));
     }
     if (phase != 1) {
         facts.homeStar = starOf(g_setup.home);

@@ -11,6 +11,7 @@
 
 #include "career/career.h"
 #include "competition/competition.h"
+#include "platform/localization.h"
 #include "world/world.h"
 
 namespace {
@@ -145,3 +146,12 @@ std::string recentLetters(int team, int n, bool byShootout) {
 std::string teamForm(int team, int n) { return recentLetters(team, n, true); }
 
 std::string formOf(int team) { return recentLetters(team, 5, false); }
+
+std::string shownForm(const std::string& form) {
+    std::string shown;
+    for (char letter : form)
+        shown += letter == 'V'   ? i18n::label("hub.form.won", "V")
+                 : letter == 'D' ? i18n::label("hub.form.lost", "D")
+                                 : i18n::label("hub.form.drawn", "N");
+    return shown;
+}

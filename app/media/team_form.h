@@ -18,5 +18,8 @@ std::string teamForm(int team, int n);
 // The team's last five results as the broadcast screens quote them: as
 // teamForm, but a draw settled by a shoot-out stays "N".
 std::string formOf(int team);
+// The letters of a form as the current language writes them: "V", "N" and
+// "D" in French, the catalogue's letters for won, drawn and lost otherwise.
+std::string shownForm(const std::string& form);
 // Drops the index: the next teamForm looks at every fixture again.
 void forgetTeamForm();

@@ -465,7 +465,7 @@ std::string tvBoothLine(int speaker, const MatchSetup& s) {
 
 std::string tvTeamFacts(int team) {
     std::string facts = shortLevel(team);
-    const std::string form = formOf(team);
+    const std::string form = shownForm(formOf(team));
     if (!form.empty()) facts += "   forme " + form;
     return facts + fmt("   note %d", validTeam(team) ? (int)g_world.teams[team].strength : 0);
 }
