@@ -17,6 +17,7 @@
 #include "club/extensions/sporting_ops.h"
 #include "club/money.h"
 #include "club/staff.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "world/geography.h"
 #include "world/positions.h"
@@ -194,7 +195,9 @@ bool sdPageStaff() {
     const std::vector<StaffMember>& staff = g_career.manager.staff;
     sdRowList((int)staff.size(), 178, 82, 450, 8, 18, [&](int i, int x, int y, bool selected) {
         const StaffMember& m = staff[i];
-        const std::string row = std::string(staffRoleName(m.role)) + " | " + m.name + " | " + money(m.wage);
+        // The role in the current language first: a role's name as a pattern
+        // would otherwise swallow the rest of the row.
+        const std::string row = i18n::text(staffRoleName(m.role)) + " | " + m.name + " | " + money(m.wage);
         drawTextPx(fitText(row, 433, 10), x + 5, y + 4, 10, selected ? BLACK : C_TXT);
     });
     const int role = sdStaffTarget(g_sdRows.sel);
