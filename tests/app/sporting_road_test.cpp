@@ -5,16 +5,21 @@
 // Pictures: build/test-output/road_sporting_NN_<screen>.png.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "app/career_screens/hub.h"
 #include "app/career_screens/sporting_hub.h"
+#include "app/confirm.h"
+#include "app/matchday/launch.h"
 #include "app/mode_screens/sporting_new.h"
 #include "app/mode_screens/sporting_new_screen.h"
 #include "app/screens.h"
+#include "app/settings.h"
 #include "app/shell_screens.h"
 #include "career/career.h"
 #include "club/extensions/sporting.h"
+#include "match/match.h"
 #include "tests/app/menu_road_fixture.h"
 
 namespace {
@@ -38,6 +43,22 @@ protected:
     }
     void picture() { MenuRoadTest::picture("road_sporting"); }
 
+    // A click in the middle of the button at (x, y) of that size.
+    void clickButton(int x, int y, int w, int h) { click(x + w / 2.0f, y + h / 2.0f); }
+    // The pages after a match passed with OK until the hub shows its dashboard.
+    void toTheDashboard() {
+        for (int i = 0; i < 60 && g_screen != SCR_SPORTING; ++i) tap(KEY_ENTER);
+        ASSERT_EQ(g_screen, SCR_SPORTING);
+        EXPECT_EQ(g_sdPage, 0);
+    }
+    // Page `page` chosen in the hub's page column with the keys.
+    void choosePage(int page) {
+        ASSERT_EQ(g_screen, SCR_SPORTING);
+        if (g_sdPageKeys) tap(KEY_LEFT);
+        ASSERT_FALSE(g_sdPageKeys);
+        ASSERT_NO_FATAL_FAILURE(highlight(g_sdNav, page));
+        tap(KEY_ENTER);
+    }
     // Types `text` over the name of row `row` (0 first name, 1 last name).
     void typeName(int row, const std::string& text) {
         ASSERT_NO_FATAL_FAILURE(highlight(g_sdNewRows, row));
@@ -60,6 +81,7 @@ TEST_F(SportingRoad, FromTheMainMenuToTheHubOfALigue2Club) {
     g_world.build();
     protectWorldNames(g_world);
     g_rng = Rng(0x101);
+    g_settings.half = 0;   // the shortest halves for the match watched
     const int laval = requireTeam("Stade Lavallois");
     g_mainSub = 0;
     g_mainLW = ListW{};
@@ -100,6 +122,102 @@ TEST_F(SportingRoad, FromTheMainMenuToTheHubOfALigue2Club) {
     EXPECT_EQ(std::string(s.profile.lastName), LAST);
     EXPECT_TRUE(g_needAdvance) << "the hub advances to the first match";
     EXPECT_EQ(g_sdPage, 0);
+    frame();
+    picture();
+
+    // The hub advances to the first match: "Simuler le match", its pages, the dashboard again.
+    for (int i = 0; i < 10 && g_needAdvance; ++i) frame();
+    ASSERT_FALSE(g_needAdvance);
+    ASSERT_GE(g_pending.first, 0) << "the first match is pending";
+    picture();
+    const auto simulated = g_pending;
+    clickButton(406, 285, 218, 20);   // "Simuler le match"
+    ASSERT_TRUE(g_screen == SCR_POST || g_screen == SCR_ARTICLE) << g_screen;
+    EXPECT_TRUE(g_career.season.competitions[simulated.first].matches[simulated.second].played);
+    picture();
+    ASSERT_NO_FATAL_FAILURE(toTheDashboard());
+    picture();
+
+    // "Observer le match": the computer plays both sides to the final whistle.
+    for (int i = 0; i < 10 && g_needAdvance; ++i) frame();
+    ASSERT_GE(g_pending.first, 0) << "the next match is pending";
+    ASSERT_NE(g_pending, simulated);
+    const auto watched = g_pending;
+    clickButton(183, 285, 211, 20);   // "Observer le match"
+    ASSERT_NE(g_match, nullptr);
+    for (int slot = 0; slot < 6; ++slot) EXPECT_LT(g_match->setup.control[slot], 0) << slot;
+    EXPECT_LT(g_match->setup.managedSide, 0);
+    picture();
+    std::set<int> seen;
+    bool shotInPlay = false;
+    for (int i = 0; i < 12000 && g_screen != SCR_POST && g_screen != SCR_ARTICLE; ++i) {
+        seen.insert(g_screen);
+        if (g_screen == SCR_MATCH) {
+            if (!shotInPlay && g_match && g_match->period == 1) {
+                picture();
+                shotInPlay = true;
+            }
+            frame(0.1f);
+        } else if (i % 25 == 0) {
+            tap(KEY_ENTER, 0.1f);
+        } else {
+            frame(0.1f);
+        }
+    }
+    ASSERT_TRUE(g_screen == SCR_POST || g_screen == SCR_ARTICLE) << g_screen;
+    EXPECT_TRUE(seen.count(SCR_MATCH));
+    EXPECT_TRUE(g_career.season.competitions[watched.first].matches[watched.second].played);
+    picture();
+    ASSERT_NO_FATAL_FAILURE(toTheDashboard());
+
+    // "Supporters" in the page column and back: the dashboard.
+    ASSERT_NO_FATAL_FAILURE(choosePage(20));
+    ASSERT_EQ(g_screen, SCR_SUPPORTERS);
+    frame();
+    picture();
+    tap(KEY_ESCAPE);
+    for (int i = 0; i < 5 && g_screen != SCR_SPORTING; ++i) frame();
+    ASSERT_EQ(g_screen, SCR_SPORTING);
+    EXPECT_EQ(g_sdPage, 0);
+    frame();
+    picture();
+
+    // The resignation on page 1: the offers of page 17.
+    ASSERT_NO_FATAL_FAILURE(choosePage(1));
+    frame();
+    picture();
+    clickButton(406, 289, 218, 18);   // "Démissionner maintenant"
+    for (int i = 0; i < 30; ++i) frame();
+    ASSERT_TRUE(g_confirm.active);
+    tap(KEY_LEFT);
+    tap(KEY_ENTER);   // "Quitter"
+    frame();
+    ASSERT_EQ(g_screen, SCR_SPORTING);
+    EXPECT_EQ(s.attached, 0);
+    EXPECT_EQ(std::string(s.statusText), "Démission immédiate.");
+    ASSERT_EQ(g_sdPage, 17);
+    frame();
+    ASSERT_FALSE(s.jobs.empty()) << "offers to apply for";
+    picture();
+
+    // An application to the offer the most interested club made: the new club's dashboard.
+    int best = 0;
+    for (int i = 1; i < (int)s.jobs.size(); ++i)
+        if (s.jobs[i].chance > s.jobs[best].chance) best = i;
+    const int club = s.jobs[best].club;
+    ASSERT_NE(club, laval);
+    tap(KEY_RIGHT);   // the keys go to the offers
+    ASSERT_NO_FATAL_FAILURE(highlight(g_sdRows, best));
+    frame();
+    picture();
+    clickButton(183, 282, 137, 20);   // "Postuler"
+    ASSERT_EQ(g_screen, SCR_SPORTING);
+    EXPECT_EQ(g_toast, "Contrat de trois saisons signé comme directeur sportif.");
+    EXPECT_EQ(s.attached, 1);
+    EXPECT_EQ(g_career.userTeam, club);
+    EXPECT_EQ(g_sdPage, 0);
+    for (int i = 0; i < 10 && g_needAdvance; ++i) frame();
+    EXPECT_FALSE(g_needAdvance) << "the calendar moves on at the new club";
     frame();
     picture();
 }
