@@ -1,7 +1,11 @@
 // The sporting-director career on the real world, driven by injected keys
-// only through the shell's frame from the main menu: the creation screen
-// (names typed, an experienced director), Stade Lavallois in the picker's
-// Ligue 2, the career's hub. The screen is checked at each step.
+// and clicks only through the shell's frame from the main menu: the creation
+// screen (names typed, an experienced director), Stade Lavallois in the
+// picker's Ligue 2, the career's hub; "Simuler le match" and back to the
+// dashboard; "Observer le match" played by the computer to its end;
+// "Supporters" and back; the resignation on page 1, the offers of page 17, an
+// application to the most interested club and that club's dashboard. The
+// screen is checked at each step.
 // Pictures: build/test-output/road_sporting_NN_<screen>.png.
 #include <gtest/gtest.h>
 
@@ -77,7 +81,7 @@ protected:
     }
 };
 
-TEST_F(SportingRoad, FromTheMainMenuToTheHubOfALigue2Club) {
+TEST_F(SportingRoad, FromTheMainMenuThroughTwoMatchesToANewClub) {
     g_world.build();
     protectWorldNames(g_world);
     g_rng = Rng(0x101);
