@@ -210,6 +210,7 @@ TEST_F(SportingRoad, FromTheMainMenuThroughTwoMatchesToANewClub) {
         if (s.jobs[i].chance > s.jobs[best].chance) best = i;
     const int club = s.jobs[best].club;
     ASSERT_NE(club, laval);
+    ASSERT_GT(s.jobs[best].chance, 44) << "an interest high enough to be taken on";
     tap(KEY_RIGHT);   // the keys go to the offers
     ASSERT_NO_FATAL_FAILURE(highlight(g_sdRows, best));
     frame();
