@@ -45,7 +45,12 @@ protected:
         g_careerActive = false;
         MenuRoadTest::TearDown();
     }
-    void picture() { MenuRoadTest::picture("road_sporting"); }
+    // The next picture, once the lists' highlights have slid into place.
+    void picture() {
+        if (g_screen != SCR_MATCH && g_screen != SCR_LOCKER)
+            for (int i = 0; i < 20; ++i) frame();
+        MenuRoadTest::picture("road_sporting");
+    }
 
     // A click in the middle of the button at (x, y) of that size.
     void clickButton(int x, int y, int w, int h) { click(x + w / 2.0f, y + h / 2.0f); }
