@@ -155,6 +155,8 @@ const SportingScene SCENES[] = {
     {"sporting-new", "en", nullptr, SCR_SPORTING_NEW, 0, theCreationForm},
     {"sporting-jobs", "fr", nullptr, SCR_SPORTING, 17, withoutAClub},
     {"sporting-jobs", "en", "3", SCR_SPORTING, 17, withoutAClub},
+    {"sporting-supporters", "fr", nullptr, SCR_SPORTING, 0, atTheTopClub},
+    {"sporting-supporters", "en", "9", SCR_SPORTING, 0, atTheTopClub},
     {"sporting-match", "fr", nullptr, SCR_MATCH, 0, watched},
     {"sporting-match", "en", nullptr, SCR_MATCH, 0, watched},
     {"sporting-pause", "fr", nullptr, SCR_MATCH, 0, paused},
