@@ -235,7 +235,7 @@ void screenSporting() {
         runNoPost();
         return;
     }
-    const int party = career.supportersPendingEvent();
+    const int party = g_hubHooks.supportersPendingEvent();
     if (party >= 0) {
         g_supParty = party;
         g_supPartyBack = SCR_SPORTING;

@@ -15,6 +15,8 @@
 
 #include "app/career_screens/sporting_hub_screen.h"
 #include "app/club_screens/club_menu.h"
+#include "app/matchday/launch.h"
+#include "app/mode_screens/supporters_screen.h"
 #include "app/placeholder_screens.h"
 #include "career/save/ballon.h"
 #include "club/money.h"
@@ -31,6 +33,7 @@ protected:
         SportingScreenTest::SetUp();
         g_screens[SCR_SUPPORTERS].run = placeholderRun<SCR_SUPPORTERS>;
         g_screens[SCR_BALLON].run = placeholderRun<SCR_BALLON>;
+        g_screens[SCR_SUPPORTER_PARTY].run = placeholderRun<SCR_SUPPORTER_PARTY>;
     }
     // A best-player edition of this year not shown yet.
     void pendingAward() {
@@ -170,6 +173,32 @@ TEST_F(SportingHubScreen, WithoutAPostOnlyTheDirectorsOwnPagesShow) {
     save("sporting_hub_jobs_no_post");
 }
 
+int g_fakeParty = -1;
+int fakeParty() { return g_fakeParty; }
+
+// A celebration of the supporters not yet shown opens with the hub as its
+// return, before the page; the panel without a post comes before it.
+TEST_F(SportingHubScreen, TheSupportersCelebrationOpensOverThePage) {
+    g_hubHooks.supportersPendingEvent = fakeParty;
+    struct Case {
+        bool attached;
+        int page;
+        bool opens;
+    } cases[] = {{true, 0, true}, {true, 12, true}, {false, 0, false}, {false, 16, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.attached) + " page " + std::to_string(c.page));
+        makeSportingCareer(c.attached, c.page);
+        g_supParty = -1;
+        g_supPartyBack = SCR_HUB;
+        g_fakeParty = 3;
+        frame();
+        EXPECT_EQ(g_screen, c.opens ? SCR_SUPPORTER_PARTY : SCR_SPORTING);
+        EXPECT_EQ(g_supParty, c.opens ? 3 : -1);
+        EXPECT_EQ(g_supPartyBack, c.opens ? SCR_SPORTING : SCR_HUB);
+    }
+    g_fakeParty = -1;
+}
+
 // The dashboard's lines and buttons with a match waiting, after the last
 // match of the season, and between two matches.
 TEST_F(SportingHubScreen, TheDashboardFollowsTheSeason) {
@@ -244,6 +273,15 @@ TEST_F(SportingHubScreen, TheDashboardsButtonsLeave) {
     clickAt(515, 295);
     EXPECT_TRUE(g_career.season.competitions[comp].matches[match].played) << "simulated";
     EXPECT_TRUE(g_needAdvance);
+    // Watching starts the match at once, without the set-up screen.
+    makeSportingCareer();
+    ASSERT_GE(pendLeagueMatch().first, 0);
+    frame();
+    clickAt(288, 295);
+    EXPECT_NE(g_match, nullptr) << "the match is running";
+    EXPECT_NE(g_screen, SCR_SPORTING);
+    EXPECT_NE(g_screen, SCR_SETUP);
+    releaseMatch();
 }
 
 // "Supporters" opens the club's supporters screen at once; back from it the
