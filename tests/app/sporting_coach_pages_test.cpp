@@ -157,6 +157,29 @@ TEST_F(SportingCoachPages, EngagerHiresTheCandidateShown) {
     }
 }
 
+// The candidates take the list keys only while the page holds them.
+TEST_F(SportingCoachPages, CandidatesByTheKeysOnceThePageHoldsThem) {
+    struct Case {
+        bool pageKeys;
+        bool asks;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(c.pageKeys);
+        open(5);
+        g_sdPageKeys = c.pageKeys;
+        const SportingCoach third = sdCoachCandidates()[2];
+        tap(KEY_DOWN);
+        tap(KEY_DOWN);
+        tap(KEY_ENTER);
+        EXPECT_EQ(g_confirm.active, c.asks);
+        if (c.asks) {
+            EXPECT_EQ(g_confirm.message, std::string("Engager ") + third.name + " en remplacement du coach actuel ?");
+        } else {
+            EXPECT_EQ(g_sdRows.sel, 0);
+        }
+    }
+}
+
 TEST_F(SportingCoachPages, AHiringThePresidentRefusesIsToasted) {
     open(5);
     g_career.sporting.power = 0;
