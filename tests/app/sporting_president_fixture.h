@@ -1,32 +1,19 @@
 // The hub's president, project, policy and head-coach pages on the
-// hand-made sporting-director career, drawn in a plain frame of screen 79
-// (backdrop, page, footer) so that clicks reach them as they do in the hub.
+// hand-made sporting-director career, drawn by the hub's own frame.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "app/career_screens/sporting_hub.h"
-#include "app/screen_frame.h"
-#include "app/screens.h"
 #include "career/career.h"
 #include "tests/app/drawn_texts.h"
 #include "tests/app/sporting_hub_fixture.h"
 
-inline void sdPagesFrame() {
-    drawBackground("Carrière Directeur sportif");
-    sdFrameBegin();
-    if (g_career.sporting.attached) g_career.directorSync();
-    if (sdPageRun(g_sdPage)) return;
-    drawFooter("Retour");
-}
-
 class SportingPagesTest : public SportingHubTest {
 protected:
-    // The career of makeSportingCareer on `page`, with the pages in the
-    // plain frame; the director is well thought of by a rich president.
+    // The career of makeSportingCareer on `page` with a rich club.
     void open(int page, bool attached = true) {
-        g_screens[SCR_SPORTING] = {"screenSporting", sdPagesFrame, nullptr, true, true};
         makeSportingCareer(attached, page);
         g_career.mode = MODE_CLUB;
         g_career.manager.cash = 50000;
