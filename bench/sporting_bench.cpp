@@ -3,9 +3,9 @@
 // squad analysis inside). Aim: under 2 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 
 #include "bench/support/kept_globals.h"
+#include "bench/support/sporting_start.h"
 #include "career/career.h"
 #include "club/extensions/sporting_ops.h"
 #include "tests/support/world_season.h"
@@ -13,15 +13,7 @@
 namespace {
 
 void sportingCareer() {
-    freshWorld();
-    g_careerActive = true;
-    SportingProfile profile;
-    std::strcpy(profile.firstName, "Paul");
-    std::strcpy(profile.lastName, "Durand");
-    profile.reputation = 60;
-    profile.experience = 10;
-    profile.background = 1;
-    g_career.sportingStart(firstFrenchClub(), 2026, profile);
+    startSportingBenchCareer();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "app/career_screens/hub.h"
@@ -17,6 +16,7 @@
 #include "app/screens.h"
 #include "bench/support/drawn_frames.h"
 #include "bench/support/kept_globals.h"
+#include "bench/support/sporting_start.h"
 #include "career/career.h"
 #include "club/extensions/sporting_ops.h"
 #include "tests/support/world_season.h"
@@ -28,15 +28,7 @@ struct SportingDesk {
     KeptGlobals kept;
 
     explicit SportingDesk(bool attached) {
-        freshWorld();
-        g_careerActive = true;
-        SportingProfile profile;
-        std::strcpy(profile.firstName, "Paul");
-        std::strcpy(profile.lastName, "Durand");
-        profile.reputation = 60;
-        profile.experience = 10;
-        profile.background = 1;
-        g_career.sportingStart(firstFrenchClub(), 2026, profile);
+        startSportingBenchCareer();
         SportingCareer& sc = g_career.sporting;
         for (int i = 0; i < 5; ++i) {
             SportingHistory h;

@@ -5,7 +5,6 @@
 // drawn into a headless canvas, for reference.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <string>
 
 #include "app/career_screens/sporting_hub.h"
@@ -13,6 +12,7 @@
 #include "app/screens.h"
 #include "bench/support/drawn_frames.h"
 #include "bench/support/kept_globals.h"
+#include "bench/support/sporting_start.h"
 #include "career/career.h"
 #include "club/extensions/sporting_ops.h"
 #include "tests/support/world_season.h"
@@ -27,15 +27,7 @@ struct PartnerDesk {
     KeptGlobals kept;
 
     PartnerDesk() {
-        freshWorld();
-        g_careerActive = true;
-        SportingProfile profile;
-        std::strcpy(profile.firstName, "Paul");
-        std::strcpy(profile.lastName, "Durand");
-        profile.reputation = 60;
-        profile.experience = 10;
-        profile.background = 1;
-        g_career.sportingStart(firstFrenchClub(), 2026, profile);
+        startSportingBenchCareer();
         const int user = g_career.userTeam;
         for (int c = 0; c < (int)g_world.teams.size() && g_career.sporting.partners.size() < 12; ++c)
             if (c != user && g_world.teams[c].nation == g_world.teams[user].nation)

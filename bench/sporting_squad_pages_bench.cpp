@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "app/screens.h"
 #include "bench/support/drawn_frames.h"
 #include "bench/support/kept_globals.h"
+#include "bench/support/sporting_start.h"
 #include "career/career.h"
 #include "club/extensions/sporting_ops.h"
 #include "tests/support/world_season.h"
@@ -32,15 +32,7 @@ struct SquadDesk {
     KeptGlobals kept;
 
     SquadDesk() {
-        freshWorld();
-        g_careerActive = true;
-        SportingProfile profile;
-        std::strcpy(profile.firstName, "Paul");
-        std::strcpy(profile.lastName, "Durand");
-        profile.reputation = 60;
-        profile.experience = 10;
-        profile.background = 1;
-        g_career.sportingStart(firstFrenchClub(), 2026, profile);
+        startSportingBenchCareer();
         g_career.directorAnalyse(true);
         const std::vector<Player>& squad = g_world.teams[g_career.userTeam].squad;
         SportingPlayerPlan& plan = sdPlanOf(squad.at(1).id, naturalPosition(squad[1]));
