@@ -20,8 +20,8 @@
 //   directorTargetScore  one player rated for one position
 //   directorLoanClub     a club to which one of the user's players can go on loan
 //
-// Placeholders (number: the subsystem that replaces each):
-//   Career::directorTick does nothing: no negotiation file is run yet (15)
+// Career::directorTick (director_tick.cpp) runs the negotiation files and the
+// periodic step; the screen's operations on the files are director_files.h.
 #pragma once
 
 #include <cstddef>

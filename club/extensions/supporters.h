@@ -11,9 +11,7 @@
 // In memory a profile is compact: its texts are strings, its vectors are kept
 // at their exact size, the prepared fixtures are the keys of its gates and a
 // popularity row takes 16 bytes. The save writes the full fixed layout.
-//
-// Placeholders (number = the subsystem that replaces each):
-//   the supporters screen (80) and the celebration screen (81) are stand-ins (16).
+// The supporters screen and their celebration are app/mode_screens/supporters_*.
 #pragma once
 
 #include <cstdint>
