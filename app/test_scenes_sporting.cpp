@@ -6,6 +6,7 @@
 // ends with status 10 when the round trip breaks; "sporting-match",
 // "sporting-pause" and "sporting-half" launch the club's next match and end
 // with status 9 when anyone but the computer plays it.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -118,6 +119,9 @@ void sceneSporting(const std::string& name) {
     openSportingHub();
     g_sdPage = paramInt(P_SPORTING_PAGE, g_sdPage);
     if (name == "sporting-jobs") g_sdPage = JOBS_PAGE;
+    // The page column shows that page, as every way into the hub does.
+    g_sdNav.sel = g_sdPage;
+    g_sdNav.top = std::max(0, g_sdPage - 12);
     if (name == "sporting-supporters") supportersRoundTrip();
     if (name == "sporting-match" || name == "sporting-pause" || name == "sporting-half") {
         launchPending();
