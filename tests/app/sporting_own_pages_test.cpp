@@ -14,6 +14,7 @@
 #include "club/extensions/director.h"
 #include "club/money.h"
 #include "tests/app/sporting_own_fixture.h"
+#include "world/text.h"
 
 namespace {
 
@@ -198,7 +199,10 @@ TEST_F(SportingOwnPages, TheOffersShowWhatApplies) {
         const bool any = c.count > 0;
         if (any) {
             const SportingJob& j = g_career.sporting.jobs[0];
-            EXPECT_TRUE(shown(sdJobLabel(j)));
+            // The offer's row: how the recorder cuts its club and power
+            // depends on what the catalogue met before, so its interest is
+            // the piece looked for.
+            EXPECT_TRUE(shown(fmt("intérêt %d %%", j.chance)));
             EXPECT_TRUE(shown("Salaire " + money(j.salary) + " / an | contrat 3 saisons"));
             EXPECT_TRUE(shown(g_career.teamLevelName(j.club) + " | centre niveau 0"));
         }

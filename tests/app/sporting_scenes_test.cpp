@@ -126,7 +126,8 @@ TEST_P(SportingScenes, RunsFor150FramesOnItsScreen) {
         if (g_englishWords.empty()) readEnglishWords();
         learnNames();
         learnCompetitionNames();
-        for (const char* name : {"Julien", "Morvan"}) g_nameWords.insert(name);
+        // The directors of the scenes and the creation form's default names.
+        for (const char* name : {"Julien", "Morvan", "Thomas", "Moreau"}) g_nameWords.insert(name);
         // A screen still to come shows its function's name on its stand-in.
         g_nameWords.insert(screenEntry(c.screen)->name);
         for (const NationDef& n : NATIONS) eachWord(n.name, [](const std::string& w) { g_nameWords.insert(w); });
