@@ -111,3 +111,34 @@ void sceneKits(const std::string& name);  // "kits": Brest's kits screen in a ne
 void sceneFiche(const std::string& name);
 void sceneMarket(const std::string& name);  // "market", "market4", "market5", "nego" (Laval), "role-scout" (Brest)
 void sceneOffers(const std::string& name);  // "offers": Rennes with three offers received
+
+// Broadcast and media scenes of a career and of a televised friendly
+// (app/test_scenes_broadcast.cpp): "tunnel", "htitw", "friendlyvs" (France's
+// friendly), the Paris group ("studio" .. "cdlbracket") and the televised
+// fixture group ("tv", "tvmatch", "tdcmatch", "amateur", "article", "post",
+// "controls2").
+void sceneBroadcastCareer(const std::string& name);
+
+// A club career's season (app/test_scenes_season.cpp): "hub", "hub-menu"
+// (self-checking), "matchday", "matchday2", the draw scenes, "seasonend",
+// "euromode" and "drawall" (plays whole seasons and ends the process).
+void sceneClubSeason(const std::string& name);
+
+// Awards and club scenes of a season (app/test_scenes_awards.cpp):
+// "ballondor", "season-awards", "team-plans", "pole-scout", "pole-match",
+// "marne-cups", "status".
+void sceneClubAwards(const std::string& name);
+// The French regional scenes and the club careers of other countries
+// (app/test_scenes_regional.cpp): "bretagne", "finistere", "normandie",
+// "officialreg", "officialdist"; every "nation-" name.
+void sceneRegional(const std::string& name);
+void sceneNation(const std::string& name);
+
+// The competitions, coefficients and the Laval group's remaining screens
+// (app/test_scenes_comps.cpp).
+void sceneCompetitionScreens(const std::string& name);
+
+// The other career modes (app/test_scenes_modes.cpp): the continents cup, the
+// national coach's hub, women's football, the legends editions, and the
+// international tournaments' rules.
+void sceneOtherModes(const std::string& name);
