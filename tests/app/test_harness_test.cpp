@@ -134,8 +134,11 @@ protected:
 };
 
 TEST_F(Harness, ANameWhoseSceneIsNotBuiltChangesNothing) {
-    // The sporting family as before its scenes were built (the guard gives them back).
+    // The hub, the sporting and the nation families as before their scenes were
+    // built (the guard gives them back).
+    g_testScenes[rowOf("hub")].run = nullptr;
     g_familyScenes[SCENE_SPORTING] = nullptr;
+    g_familyScenes[SCENE_NATION] = nullptr;
     for (const char* name : {"Match", "hub", "sportingXYZ", "nation-foo", "nation", ""}) {
         g_screen = SCR_LANGUAGE;
         g_languageBack = SCR_SPLASH;
