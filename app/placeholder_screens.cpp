@@ -1,8 +1,8 @@
-// Stand-ins for the screens later issues build (see the dispatch table's
-// header comment for which issue replaces which row). Each draws its number
-// and its function's name and goes back on back: to the screen its opener
-// stored as the one to return to, else to the hub during a career, else to
-// screen 0; screen 0's stand-in lists every screen and offers "Quitter".
+// The fake screen tests put into rows of the dispatch table (see
+// placeholder_screens.h). It draws its number and its function's name and
+// goes back on back: to the screen its opener stored as the one to return to,
+// else to the hub during a career, else to screen 0; as screen 0 it lists
+// every screen and offers "Quitter".
 #include "app/placeholder_screens.h"
 
 #include <cstdio>

@@ -2,10 +2,7 @@
 // each frame, whether it takes the frame time, whether the title bar shows a
 // back button and whether menu music plays.
 //
-// Rows still holding a stand-in (placeholderRun) wait for the issue that
-// builds their screen: the career, club, media and editor screens with the
-// issues of their subsystems. The television screens 38, 39, 44 and 84 and
-// the draw ceremony 42 are titled cards until the media screens are built.
+// Every screen number holds its own screen; 16, 43 and 61 name none.
 // Screen 2 launches a career match of the sporting-director career at once;
 // screen 71 shows the national-cup rules page while the competition editor is
 // on that view.
@@ -78,7 +75,6 @@
 #include "app/media/media_invite.h"
 #include "app/media/press.h"
 #include "app/media/tv_screens.h"
-#include "app/placeholder_screens.h"
 #include "app/screens.h"
 #include "app/shell_screens.h"
 #include "app/start_screens.h"

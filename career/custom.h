@@ -2,8 +2,8 @@
 // cup, groups then knock-out, or a regular season then play-offs), also used
 // by the legends and continents modes.
 //
-// Placeholder until custom-competition careers are built: only the definition
-// record exists; nothing starts such a career yet.
+// The set-up screen (20) fills the definition and starts the career with
+// Career::newCustom (career/custom_career.cpp).
 #pragma once
 
 #include <cstdint>

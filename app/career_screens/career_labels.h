@@ -6,9 +6,6 @@
 // They read the world (g_world), the running career (g_career) and whether one
 // runs (g_careerActive), and change neither; the only state they own is the
 // label cache below. Every text is French; the drawing helpers translate it.
-//
-// Placeholder of another subsystem called here: legendDateText
-// (career/modes/legends.h), the date of a legends edition.
 #pragma once
 
 #include <cstdint>

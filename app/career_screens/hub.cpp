@@ -1,10 +1,5 @@
 // The career hub's frame (see hub.h): the hand-overs in their fixed order,
 // then the hub drawn around its menu (hub_view.h).
-//
-// Placeholders of other subsystems called here, each listed in its own
-// header: Career::supportersPendingEvent, Career::directorTick
-// (club/extensions), Career::mgrTick (club/manager.h), lifeCheckPromotion
-// (app/mode_screens/life_new.h), openMediaInvite (app/media/media.h).
 #include "app/career_screens/hub.h"
 
 #include <string>

@@ -5,9 +5,6 @@
 //
 // They read and write g_career (its MonthlyState, news and read-news lists)
 // and the hub's draw queue (app/career_screens/hub.h).
-//
-// Placeholders of other subsystems called here, each listed in its own
-// header: pressQuestion, mediaRank (app/media/press.h).
 #pragma once
 
 // The league competition of the user club's group in the career's pyramids;

@@ -8,13 +8,6 @@
 // is made again each frame from the career, g_pending (through hubPending)
 // and g_hubNotice. Coordinates are pixels of the 640x360 canvas; texts are
 // French source texts, translated when drawn.
-//
-// Placeholders of other subsystems called here, each listed in its own
-// header: Career::objectiveText, Career::windowText, Career::transferWindow,
-// Career::lifePlayer (club/manager.h, club/life.h), openPress
-// (app/media/press.h),
-// Career::polesEnabled (career/modes/pole_cup.h). Screens 65 and 81 are
-// opened without the state their screens will read.
 #pragma once
 
 #include <string>

@@ -7,10 +7,6 @@
 // competition loses fixtures, or a listed fixture no longer names a controlled
 // team; fixtures appended since the last call are looked at alone, and the
 // lists are sorted again only when they grew or a listed fixture was played.
-//
-// Placeholders of other subsystems called here, each listed in its own
-// header: makeArticle, g_articleTitle, postJingle (app/media/article.h),
-// Career::mgrAfterMatch (club/manager.h).
 #pragma once
 
 #include <utility>

@@ -7,8 +7,8 @@
 // openFiche (app/openers.h) prepares it; the card keeps its state between
 // frames and visits, and writes nothing to the world or the career.
 //
-// Placeholders of other subsystems called here: openClubEditor opens the club
-// editor's stand-in.
+// On a club's card the tab key opens the club editor on that club, which
+// comes back to the card.
 #pragma once
 
 #include <cstdint>

@@ -8,9 +8,6 @@
 // Openers set g_mkTab to 0, call buildMarket and store screen 25. The
 // negotiation stays open across tabs and visits; starting or loading a career
 // closes it (forgetNegotiation, called with the hub's per-career state).
-//
-// Placeholder (number: the subsystem that replaces it): the sporting-director
-// hub's entry to this screen comes with screen 79 (16).
 #pragma once
 
 #include <cstdint>

@@ -2,9 +2,6 @@
 // reserve teams and its U19, U17 and U15 sides), founding new ones, taking a
 // side's matches over or handing them back to the staff, its club card, and
 // moving one of its players up into the first team.
-//
-// Placeholder: the sporting-director hub's entry to this screen comes with
-// screen 79 (16).
 #pragma once
 
 #include <vector>

@@ -5,10 +5,6 @@
 // The candidates are no list of the screen: they are made again every frame
 // from a generator seeded by the months the monthly cycle has run, the year
 // and the role, so they stay the same for a month and change with it.
-//
-// Placeholders (number: the subsystem that replaces each):
-//   customStaff() stays empty until the staff editor writes its file (18);
-//   the sporting-director hub's entry to this screen comes with screen 79 (16).
 #pragma once
 
 #include <cstdint>

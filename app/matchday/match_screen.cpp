@@ -3,11 +3,8 @@
 // gamepad pulses, drives the crowd, the walk-out music and the anthems,
 // decides the full-time ceremony, draws the match with its hint and badges,
 // and routes half time and full time to the screens around the match.
-//
-// Placeholders of other subsystems it calls, each listed in its own header:
-// the walk-out music table (app/media/walk_music.h), the supporters' live
-// chant (club/extensions/supporters.h). The result write-back and the
-// full-time panels are the post-match pages' (post_record.h, post_screen.h).
+// The result write-back and the full-time panels are the post-match pages'
+// (post_record.h, post_screen.h).
 #include "app/matchday/match_screen.h"
 
 #include <algorithm>

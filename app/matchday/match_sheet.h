@@ -3,9 +3,6 @@
 // second leg, the venue and every stored event; and eventsFromComp, which
 // turns a competition's stored events into event lines for every match-report
 // view.
-//
-// Placeholders of other subsystems it calls, each listed in its own header:
-// matchVenue (career/modes/coach.h), legendDateText (career/modes/legends.h).
 #pragma once
 
 #include <string>

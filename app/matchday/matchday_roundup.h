@@ -2,9 +2,6 @@
 // reference fixture of a career competition, under its kick-off times, with
 // the live table of the reference fixture's group and arrows for the places
 // each team gained or lost in that round. A click opens a fixture's sheet.
-//
-// Placeholder of another subsystem it calls, listed in its own header:
-// Career::coachApplySquad (career/modes/coach.h).
 #pragma once
 
 #include <map>

@@ -2,10 +2,6 @@
 // finished match: the two event columns, the statistics table, and the two
 // full-time panels the match screen shows after the whistle (man of the match,
 // match rating).
-//
-// Placeholders of other subsystems these call, each listed in its own header:
-// Career::coachApplySquad (career/modes/coach.h), openLocker (app/matchday/locker.h), g_articleTitle
-// (app/media/article.h).
 #pragma once
 
 #include <cstdint>

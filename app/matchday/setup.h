@@ -8,10 +8,10 @@
 // .cpp) then sets the kick-off, the floodlights, the weather and pitch, the
 // broadcast, the presentation flags and the crowd.
 //
-// Placeholders of other subsystems that the preparation calls, each listed in
-// its own header: matchVenue (coach career), legendVenue, legendGoldenGoal,
-// legendEdition (legends), isContinentTeam (continents cup), turfQualityFor (club
-// stadiums) and supportersApplySetup (supporters).
+// The modes and clubs supply their own parts: the venue of a coach-career or
+// legends fixture (matchVenue, legendVenue), the golden goal of the legends
+// editions that used it, the turf of the home club's stadium (turfQualityFor)
+// and the supporters' crowd and mood (supportersApplySetup).
 #pragma once
 
 #include "match/match_setup.h"

@@ -14,11 +14,11 @@
 // offsets are part of the file format. Texts are zero-ended and cut to the
 // field's width minus one byte.
 //
-// Placeholders, filled in by the layers that own them:
-//   personalityLegendBonus is 0 (club/extensions/personality.h);
-//   the personality, supporters and sporting layers add their own timeline
-//   entries when they come;
-//   the museum screen (app/mode_screens) is a stand-in.
+// Other layers feed the museums as well: a player's bond with the club adds
+// to his legend score (personalityLegendBonus), and the personality,
+// supporters and sporting-director layers add timeline entries of their own
+// (museumAddEvent). The museum screen (app/mode_screens/museum_screen.h)
+// shows it all.
 #pragma once
 
 #include <cstddef>

@@ -4,9 +4,9 @@
 // operation acts, and every factor differs from neutral, only in a plain club
 // career (Career::personalityEnabled).
 //
-// Placeholders (number = the subsystem that replaces each):
-//   personalityRecruitScore  15  written, waiting for the computer sporting
-//                                director's ranking of targets to call it
+// Two factors are read by other layers: personalityRecruitScore adds to the
+// director's score of a transfer target (Career::directorTargetScore), and
+// personalityLegendBonus to a player's legend score in the club museum.
 #pragma once
 
 #include <cstdint>

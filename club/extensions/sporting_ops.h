@@ -11,10 +11,10 @@
 // either way a French message goes into `err` for the toast. None acts
 // outside a sporting-director career (SportingCareer::active clear).
 //
-// Placeholders (number: the subsystem that replaces each):
-//   the hub (screen 79) and the creation form (screen 78) stay stand-ins:
-//   nothing on screen calls the president's decisions, the head coach's
-//   hiring or the applications yet (16).
+// The player reaches them from the sporting-director hub (screen 79): the
+// president's meetings and project, the head coach's hiring, the applications
+// and the renewal of the mandate; the board's approval of a transfer
+// (sportingBoard) is asked from the director's office (screen 77).
 #pragma once
 
 #include <string>
