@@ -24,65 +24,19 @@
 #include "career/career.h"
 #include "club/extensions/sporting.h"
 #include "match/match.h"
-#include "tests/app/menu_road_fixture.h"
+#include "tests/app/sporting_road_fixture.h"
 
 namespace {
 
 constexpr char FIRST[] = "Erwan";   // a made-up director
 constexpr char LAST[] = "Kerlidou";
 
-class SportingRoad : public MenuRoadTest {
+class SportingRoad : public SportingRoadTest {
 protected:
-    void TearDown() override {
-        g_sdTyping = -1;
-        g_textMode = false;
-        g_sdPicking = false;
-        g_sdNewRows = ListW{};
-        g_career.sporting = SportingCareer{};
-        g_sdPage = 0;
-        g_sdNav = g_sdRows = g_sdText = ListW{};
-        g_sdPageKeys = false;
-        g_careerActive = false;
-        MenuRoadTest::TearDown();
-    }
     // The next picture, once the lists' highlights have slid into place.
     void picture() {
-        if (g_screen != SCR_MATCH && g_screen != SCR_LOCKER)
-            for (int i = 0; i < 20; ++i) frame();
+        settle();
         MenuRoadTest::picture("road_sporting");
-    }
-
-    // A click in the middle of the button at (x, y) of that size.
-    void clickButton(int x, int y, int w, int h) { click(x + w / 2.0f, y + h / 2.0f); }
-    // The pages after a match passed with OK until the hub shows its dashboard.
-    void toTheDashboard() {
-        for (int i = 0; i < 60 && g_screen != SCR_SPORTING; ++i) tap(KEY_ENTER);
-        ASSERT_EQ(g_screen, SCR_SPORTING);
-        EXPECT_EQ(g_sdPage, 0);
-    }
-    // Page `page` chosen in the hub's page column with the keys.
-    void choosePage(int page) {
-        ASSERT_EQ(g_screen, SCR_SPORTING);
-        if (g_sdPageKeys) tap(KEY_LEFT);
-        ASSERT_FALSE(g_sdPageKeys);
-        ASSERT_NO_FATAL_FAILURE(highlight(g_sdNav, page));
-        tap(KEY_ENTER);
-    }
-    // Types `text` over the name of row `row` (0 first name, 1 last name).
-    void typeName(int row, const std::string& text) {
-        ASSERT_NO_FATAL_FAILURE(highlight(g_sdNewRows, row));
-        tap(KEY_ENTER);
-        ASSERT_EQ(g_sdTyping, row);
-        std::string& typed = row == 0 ? g_sdFirst : g_sdLast;
-        for (int i = 0; i < 40 && !typed.empty(); ++i) tap(KEY_BACKSPACE);
-        ASSERT_TRUE(typed.empty());
-        for (char ch : text) {
-            headlessTypeChar(ch);
-            frame();
-        }
-        tap(KEY_ENTER);
-        ASSERT_EQ(g_sdTyping, -1);
-        ASSERT_EQ(typed, text);
     }
 };
 
@@ -98,31 +52,9 @@ TEST_F(SportingRoad, FromTheMainMenuThroughTwoMatchesToANewClub) {
     frame();
     picture();
 
-    // The creation screen: the names typed, an experienced director.
-    ASSERT_NO_FATAL_FAILURE(mainMenu(3, 3));   // "Carrière  >", "Carrière Directeur sportif"
-    ASSERT_EQ(g_screen, SCR_SPORTING_NEW);
-    ASSERT_NO_FATAL_FAILURE(typeName(SDN_ROW_FIRST, FIRST));
-    ASSERT_NO_FATAL_FAILURE(typeName(SDN_ROW_LAST, LAST));
-    ASSERT_NO_FATAL_FAILURE(highlight(g_sdNewRows, SDN_ROW_BACKGROUND));
-    tap(KEY_RIGHT);
-    EXPECT_EQ(sportingNewRowText(SDN_ROW_BACKGROUND), "Départ : Expérimenté");
-    EXPECT_EQ(g_sdNew.reputation, 55);
-    EXPECT_EQ(g_sdNew.experience, 15);
-    frame();
-    picture();
-
-    // Stade Lavallois in the picker's Ligue 2: the hub of its director.
-    ASSERT_NO_FATAL_FAILURE(highlight(g_sdNewRows, SDN_ROW_PICK));
-    tap(KEY_ENTER);
-    ASSERT_EQ(g_screen, SCR_PICK);
-    ASSERT_NO_FATAL_FAILURE(pickRow([](const Item& it) { return it.label == "Football masculin"; }));
-    ASSERT_NO_FATAL_FAILURE(pickRow([](const Item& it) { return it.label.rfind("France", 0) == 0; }));
-    ASSERT_NO_FATAL_FAILURE(pickRow([](const Item& it) { return it.label == "Ligue 2"; }));
-    frame();
-    picture();
-    ASSERT_NO_FATAL_FAILURE(pickRow([laval](const Item& it) { return it.team == laval; }));
-    ASSERT_EQ(g_screen, SCR_SPORTING);
-    ASSERT_TRUE(g_careerActive);
+    // The creation screen: the names typed, an experienced director; Stade
+    // Lavallois in the picker's Ligue 2: the hub of its director.
+    ASSERT_NO_FATAL_FAILURE(experiencedDirector(FIRST, LAST, "Ligue 2", laval, [this] { picture(); }));
     const SportingCareer& s = g_career.sporting;
     EXPECT_EQ(s.active, 1);
     EXPECT_EQ(s.attached, 1) << "an experienced director gets his post at a professional club";
