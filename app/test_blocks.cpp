@@ -107,7 +107,7 @@ static FixtureRef nextUserFixture() {
     return next;
 }
 
-int simulateUserFixtures(int count) {
+int simulateUserFixtures(int count, unsigned steps) {
     Season& season = g_career.season;
     int played = 0;
     while (played < count) {
@@ -116,6 +116,8 @@ int simulateUserFixtures(int count) {
         const int comp = fixtureCompetition(next), match = fixtureMatch(next);
         simulateMatch(season.competitions[comp].matches[match], &season.competitions[comp]);
         season.recordResult(comp, match, false);
+        if (steps & FIXTURE_ROUND_OTHERS) season.finishRoundOthers(comp, match);
+        if (steps & FIXTURE_MANAGER) g_career.mgrAfterMatch(comp, match);
         season.checkRound(comp);
         ++played;
     }
@@ -129,10 +131,14 @@ void pendNextFixture() {
     g_needAdvance = false;
 }
 
-bool playOutSeason() {
+bool runOutSeason() {
     FixtureRef r = g_career.season.advance(true);
     for (int guard = 0; guard < 1000 && (r >= 0 || r == ADVANCE_AWARD); ++guard) r = g_career.season.advance(true);
-    if (!g_career.season.finished) return false;
+    return g_career.season.finished;
+}
+
+bool playOutSeason() {
+    if (!runOutSeason()) return false;
     g_career.endSeason();
     return true;
 }

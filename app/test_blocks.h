@@ -75,13 +75,22 @@ void placeOnFormation(Match& m);
 int clubCareer(const std::string& name);
 // The same for a team found otherwise.
 int startClubCareer(int club);
+// What simulating a user's fixture does besides recording its result and
+// checking its round: the round's other matches played, the manager's match
+// day (prize money, gates) settled.
+enum FixtureSteps : unsigned { FIXTURE_ONLY = 0, FIXTURE_ROUND_OTHERS = 1, FIXTURE_MANAGER = 2 };
 // Simulates up to `count` of the user's fixtures, one at a time: the calendar
-// played up to the next one, its result simulated and recorded, its round
-// checked. Stops early when the season holds none; the number simulated.
-int simulateUserFixtures(int count);
+// played up to the next one, its result simulated and recorded, the `steps`
+// asked for, its round checked. Stops early when the season holds none; the
+// number simulated.
+int simulateUserFixtures(int count, unsigned steps = FIXTURE_ONLY);
 // The user's next fixture made the pending one, the calendar played up to it;
 // the hub does not advance on its next frame.
 void pendNextFixture();
-// The rest of the season played out, past the best-player ceremony, then the
-// season change; false (and no season change) when the season got stuck.
+// The rest of the season played out, the user's fixtures with the others,
+// past the best-player ceremony; whether the season finished (false when it
+// got stuck).
+bool runOutSeason();
+// The season run out, then the season change; false (and no season change)
+// when the season got stuck.
 bool playOutSeason();

@@ -36,12 +36,16 @@ void sceneTvAds(const std::string&) {
     for (int i = 0; i < 3; ++i) g_adsSpots[i] = (n + i) % NUM_BUILTIN_ADS;
 }
 
-void sceneTvOpen(const std::string&) {
+void televisedNationsFriendly() {
     startSetup(World::nationIndex("FRA"), World::nationIndex("ARG"), false, 0, 0);
     for (int& c : g_setup.control) c = -1;
     g_setup.televised = true;
     g_setup.anthems = true;
     setFriendlyTv(0);
+}
+
+void sceneTvOpen(const std::string&) {
+    televisedNationsFriendly();
     g_tvIntroT = 0;
     g_tvIntroPhase = 0;
     g_tvIntroPt = 0;

@@ -14,3 +14,8 @@ void sceneWalkMusic(const std::string& name);
 void sceneAdsEdit(const std::string& name);
 void sceneTvAds(const std::string& name);
 void sceneTvOpen(const std::string& name);
+
+// The televised friendly the broadcast scenes share: France against Argentina
+// set up with nobody at the controls, the anthems sung, on the first friendly
+// channel.
+void televisedNationsFriendly();
