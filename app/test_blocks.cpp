@@ -89,6 +89,18 @@ void placeOnFormation(Match& m) {
 // ---------------------------------------------------------------------------
 // Club careers
 // ---------------------------------------------------------------------------
+void setCareerOptions(bool withLife) {
+    Career::Opts& o = g_career.opts;
+    o[OPT_LEAGUE_CUP] = 1;
+    o[OPT_AWAY_GOALS] = 1;
+    o[OPT_CUP_EXTRA_TIME] = 1;
+    o[OPT_LEAGUE_PHASE] = 0;
+    o[OPT_PLAY_ONLY] = 0;
+    o[OPT_NO_MANAGER_LIFE] = withLife ? 0 : 1;
+    o[OPT_NO_BRIBES] = withLife ? 0 : 1;
+    o[OPT_UNUSED] = 0;
+}
+
 int clubCareer(const std::string& name) { return startClubCareer(requireTeam(name)); }
 
 int startClubCareer(int club) {

@@ -69,6 +69,11 @@ void placeOnFormation(Match& m);
 // ---------------------------------------------------------------------------
 // Club careers
 // ---------------------------------------------------------------------------
+// The career's eight option bytes, written before a career starts, in two
+// presets. Standard: league cup, away goals and national-cup extra time on,
+// classic European format, league mode off, no manager's private life and no
+// referee bribes. With life: the same with the private life and the bribes on.
+void setCareerOptions(bool withLife);
 // A fresh club career of the last team named `name` (the run ends when the
 // world has none), started in 2026 with the career options as they stand;
 // the career is active and the hub's state forgotten. The club.
