@@ -18,6 +18,7 @@
 #include "app/shell.h"
 #include "app/test_blocks.h"
 #include "app/test_scenes.h"
+#include "app/test_scenes_comps.h"
 #include "career/career.h"
 #include "club/extensions/personality.h"
 #include "platform/input.h"
@@ -69,16 +70,6 @@ void sceneClubBrest(const std::string&) {
     clubCareer("Stade Brestois 29");
     g_needAdvance = true;
     g_screen = SCR_RESERVES;
-}
-
-// The Laval group's start: a club career of Stade Lavallois, up to fourteen
-// of the user's fixtures simulated, the hub to advance. The club.
-static int lavalGroup() {
-    const int club = clubCareer("Stade Lavallois");
-    simulateUserFixtures(14);
-    g_needAdvance = true;
-    openHub();
-    return club;
 }
 
 // Laval, after up to fourteen of the user's fixtures: the finance screen; the
