@@ -11,6 +11,7 @@
 #include "app/shell.h"
 #include "app/test_blocks.h"
 #include "app/test_scenes.h"
+#include "app/test_scenes_modes_blocks.h"
 #include "career/career.h"
 #include "career/international/intl.h"
 #include "competition/season.h"
@@ -22,14 +23,14 @@ constexpr int PICK_NATIONS = 3;
 constexpr int COACH_U21 = 1;
 constexpr int SEASON_STEPS = 2000;   // far more than a campaign's steps
 
+}  // namespace
+
 void coachOfFrance() {
     g_career.coachCat = 0;
     g_career.newCoachCareer(requireNation("FRA"));
     g_careerActive = true;
     g_needAdvance = true;
 }
-
-}  // namespace
 
 void sceneLegends(const std::string&) {
     g_lgLW = ListW{};
