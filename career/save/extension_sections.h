@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 struct Career;
@@ -30,6 +31,25 @@ void supportersLoad(Reader& r, Career& career, int version);
 // the raw save (VRLX_PERSONALITY_DEBUG prints the section's offset in it).
 void personalitySave(Writer& w, const Career& career);
 void personalityLoad(Reader& r, Career& career, int version, const unsigned char* fileStart = nullptr);
+
+// The supporters' and personalities' sections written in `parts` pieces
+// (fewer for fewer records), each written once, on any thread, into a writer
+// of its own: joined in order, the pieces' bytes are the section's. The
+// writers above are these in one piece.
+std::vector<std::function<void(Writer& w)>> supportersSaveParts(const Career& career, size_t parts);
+std::vector<std::function<void(Writer& w)>> personalitySaveParts(const Career& career, size_t parts);
+// The same sections read with their records made side by side. The reader
+// goes through the section at once, checking its layout, and gives `add`
+// parts that read runs of its records, to be made once each, on any thread
+// and in any order (false from one refuses the file); after every part is
+// made, the step returned puts the records in the career in file order (false
+// refuses the file). Null, with the reader's flag cleared, when the pass
+// refuses the file. The loaders above are these with each part made as it is
+// given.
+using LoadPartAdder = std::function<void(const std::function<bool()>& part)>;
+std::function<bool()> supportersLoadParts(Reader& r, Career& career, int version, const LoadPartAdder& add);
+std::function<bool()> personalityLoadParts(Reader& r, Career& career, int version, const LoadPartAdder& add,
+                                           const unsigned char* fileStart = nullptr);
 // Every squad player by id, in increasing id; when an id is in two squads the
 // later team's entry.
 struct PersonalitySquadEntry {

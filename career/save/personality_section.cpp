@@ -5,14 +5,18 @@
 // record is mostly runs of zero words. Files of versions 33 and 34 hold the
 // records at fixed widths and are still read; a plain writer writes them.
 #include <algorithm>
-#include <limits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <limits>
+#include <memory>
+#include <mutex>
 
 #include "career/career.h"
 #include "career/save/codec.h"
 #include "career/save/extension_sections.h"
+#include "career/save/packed_skip.h"
 #include "club/extensions/personality.h"
 #include "club/extensions/personality_internal.h"
 #include "world/world.h"
@@ -144,12 +148,16 @@ bool validRecord(const LoadedRecord& loaded, int32_t teams) {
 
 // Puts a read record in the state; clears the reader's flag when it is invalid,
 // holds a value it cannot keep (`held` false) or its id was loaded before.
-void keepRecord(Reader& r, PersonalityState& state, LoadedRecord& loaded, bool held, bool debug) {
+// With `place`, the record goes there instead, its name, bonds and history
+// in the lists of `state`, which holds a part of the records (appended to
+// the whole state later, which finds the ids loaded twice).
+void keepRecord(Reader& r, PersonalityState& state, LoadedRecord& loaded, bool held, bool debug,
+                PersonalityPlayer* place = nullptr) {
     for (PersonalityEvent& e : loaded.events) e.text[TEXT_BYTES - 1] = 0;
     loaded.name[NAME_BYTES - 1] = 0;
     const int32_t id = loaded.head.playerId;
-    const bool valid =
-        r.ok && held && validRecord(loaded, (int32_t)g_world.teams.size()) && !personalityFind(state, id);
+    const bool valid = r.ok && held && validRecord(loaded, (int32_t)g_world.teams.size()) &&
+                       (place || !personalityFind(state, id));
     if (!valid) {
         if (debug)
             std::fprintf(stderr, "Rejected pid=%d active=%d relations=%zu events=%zu\n", id, loaded.head.club,
@@ -157,7 +165,7 @@ void keepRecord(Reader& r, PersonalityState& state, LoadedRecord& loaded, bool h
         r.fail();
         return;
     }
-    PersonalityPlayer& rec = personalityAdd(state, id);
+    PersonalityPlayer& rec = place ? *place : personalityAdd(state, id);
     rec = loaded.head;
     personalitySetName(state, rec, loaded.name);
     for (const PlayerClubRelation& b : loaded.relations) personalityAppendBond(state, rec, b);
@@ -293,20 +301,18 @@ std::vector<PersonalitySquadEntry> squadIndex() {
     return index;
 }
 
-void personalitySave(Writer& w, const Career& career) {
+namespace {
+
+// The records [first, last) of `byId` in the packed layout, the id before the
+// first being that of the record before it.
+void saveRecords(Writer& w, const Career& career, const std::vector<const PersonalityPlayer*>& byId,
+                 const std::vector<PersonalitySquadEntry>& index, size_t first, size_t last) {
     const PersonalityState& state = career.personality;
-    if (!w.packed) {
-        saveFixed(w, state);
-        return;
-    }
-    w.pod(state.seenYear);
-    w.vpod(personalitySeenKeys(state));
-    w.pod((int32_t)state.players.size());
-    const std::vector<PersonalitySquadEntry> index = squadIndex();
     const int32_t baseYear = career.year;
-    int32_t previousId = 0;
+    int32_t previousId = first > 0 ? byId[first - 1]->playerId : 0;
     std::string& out = w.bytes;
-    for (const PersonalityPlayer* rec : personalityById(state)) {
+    for (size_t k = first; k < last; ++k) {
+        const PersonalityPlayer* rec = byId[k];
         const int32_t id = rec->playerId;
         const PersonalitySquadEntry* live = findLive(index, id);
         const int32_t team = live ? live->team : -1;
@@ -347,7 +353,240 @@ void personalitySave(Writer& w, const Career& career) {
     }
 }
 
-void personalityLoad(Reader& r, Career& career, int version, const unsigned char* fileStart) {
+// The order of the records and the squad index a save's pieces share, made
+// by the first piece that needs them.
+struct SaveOrder {
+    std::once_flag made;
+    std::vector<const PersonalityPlayer*> byId;
+    std::vector<PersonalitySquadEntry> index;
+};
+
+}  // namespace
+
+std::vector<std::function<void(Writer& w)>> personalitySaveParts(const Career& career, size_t parts) {
+    const size_t n = career.personality.players.size();
+    parts = std::max<size_t>(1, std::min(parts, n));
+    auto order = std::make_shared<SaveOrder>();
+    std::vector<std::function<void(Writer& w)>> out;
+    for (size_t k = 0; k < parts; ++k) {
+        const size_t first = n * k / parts, last = n * (k + 1) / parts;
+        out.push_back([&career, order, first, last](Writer& w) {
+            const PersonalityState& state = career.personality;
+            if (!w.packed) {
+                if (first == 0) saveFixed(w, state);
+                return;
+            }
+            if (first == 0) {
+                w.pod(state.seenYear);
+                w.vpod(personalitySeenKeys(state));
+                w.pod((int32_t)state.players.size());
+            }
+            if (first == last) return;
+            std::call_once(order->made, [&] {
+                order->byId = personalityById(state);
+                order->index = squadIndex();
+            });
+            saveRecords(w, career, order->byId, order->index, first, last);
+        });
+    }
+    return out;
+}
+
+void personalitySave(Writer& w, const Career& career) {
+    for (const std::function<void(Writer&)>& part : personalitySaveParts(career, 1)) part(w);
+}
+
+namespace {
+
+// The records are read in this many runs side by side (fewer when there are
+// fewer records).
+constexpr int32_t RECORD_RUNS = 32;
+
+// The packed records read in runs side by side, each straight into its place
+// in the state's records, with its names, bonds and history in lists of its
+// own that the finishing step appends to the state's in file order. The
+// squad index and the room for the records are made once each, by the first
+// part that needs them.
+struct PersonalityRuns {
+    PersonalityState* state = nullptr;
+    int32_t records = 0;
+    int32_t runSize = 1;  // records in every run but the last
+    int32_t baseYear = 0;
+    bool debug = false;
+    std::once_flag indexed, placed;
+    std::vector<PersonalitySquadEntry> index;
+    std::vector<PersonalityState> lists;  // one per run, its records unused
+
+    const std::vector<PersonalitySquadEntry>& squads() {
+        std::call_once(indexed, [this] { index = squadIndex(); });
+        return index;
+    }
+    std::deque<PersonalityPlayer>& places() {
+        std::call_once(placed, [this] { state->players.resize((size_t)records); });
+        return state->players;
+    }
+};
+
+// One packed record read into `rec` (the id before it in `previousId`), as
+// far as the reader's flag allows; `held` false when a value cannot be held.
+void readRecord(Reader& r, const std::vector<PersonalitySquadEntry>& index, int32_t baseYear, int32_t& previousId,
+                LoadedRecord& rec, bool& held) {
+    int32_t head[7] = {};
+    packBytesRF(r, head, sizeof head);
+    head[0] = (int32_t)((uint32_t)head[0] + (uint32_t)previousId);  // wrapping, as a damaged file may
+    previousId = head[0];
+    const PersonalitySquadEntry* live = findLive(index, head[0]);
+    const int32_t team = live ? live->team : -1;
+    head[1] += team;
+    head[5] += baseYear;
+    head[6] += live ? live->player->age : 0;
+    held = headOf(head, rec);
+    uint8_t flag = 0;
+    r.raw(&flag, 1);
+    if (flag > NAME_SAME || (flag >= NAME_DIFFERS && !live) || (flag == NAME_FROM_PLAYER && !live)) r.fail();
+    if (flag == NAME_FROM_PLAYER || flag == NAME_SAME) {
+        if (live) personality_detail::setText(rec.name, NAME_BYTES, live->player->name);
+    } else {
+        fixedString(r, rec.name, NAME_BYTES, "le nom", rec.head.playerId);
+    }
+    int32_t traits[10] = {};
+    packBytesRF(r, traits, sizeof traits);
+    if (live && flag >= NAME_DIFFERS) {
+        int32_t generated[10];
+        traitWords(generatePersonality(*live->player), generated);
+        xorWords(traits, generated, 10);
+    }
+    held = traitsOf(traits, rec.head.traits) && held;
+    // The smallest bond is four bytes (two runs of zero words), the
+    // smallest event three (a run and an empty text).
+    const uint64_t bonds = varint(r);
+    if (bonds > (uint64_t)PERSONALITY_MAX_BONDS || bonds * 4 > r.left()) r.fail();
+    for (uint64_t b = 0; b < bonds && r.ok; ++b) {
+        int32_t club = 0;
+        packBytesRF(r, &club, 4);
+        club += team;
+        int32_t words[BOND_WORDS] = {}, mask[BOND_WORDS];
+        packBytesRF(r, words, sizeof words);
+        bondMask(mask, club, baseYear);
+        xorWords(words, mask, BOND_WORDS);
+        PlayerClubRelation bond;
+        held = bondOf(words, bond) && held;
+        rec.relations.push_back(bond);
+    }
+    const uint64_t events = varint(r);
+    if (events > (uint64_t)PERSONALITY_MAX_EVENTS || events * 3 > r.left()) r.fail();
+    for (uint64_t e = 0; e < events && r.ok; ++e) {
+        PersonalityEvent event;
+        packBytesRF(r, &event, 4 * EVENT_WORDS);
+        fixedString(r, event.text, TEXT_BYTES, "un texte de l'historique", rec.head.playerId);
+        rec.events.push_back(event);
+    }
+}
+
+// A name or text of the packed layout passed over, refused as fixedString
+// refuses it.
+void passString(Reader& r, size_t field, const char* what, int32_t playerId) {
+    const Reader start = r;
+    bool ok = r.ok;
+    const uint64_t n = ok ? packGetVF(r, ok) : 0;
+    if (!ok || n > r.left()) {
+        r.fail();
+        return;
+    }
+    if (n > field) {
+        char text[TEXT_BYTES];
+        r = start;  // read again by fixedString, which says why it is refused
+        fixedString(r, text, field, what, playerId);
+        r.fail();
+        return;
+    }
+    r.at += n;
+}
+
+// The pass over one packed record that finds where it ends and its id, with
+// every count, length and word checked as readRecord checks them.
+void passRecord(Reader& r, int32_t& previousId) {
+    int32_t head[7] = {};
+    packBytesRF(r, head, sizeof head);
+    previousId = (int32_t)((uint32_t)head[0] + (uint32_t)previousId);
+    uint8_t flag = 0;
+    r.raw(&flag, 1);
+    if (flag > NAME_SAME) r.fail();
+    if (flag == NAME_NO_PLAYER || flag == NAME_DIFFERS) passString(r, NAME_BYTES, "le nom", previousId);
+    save_skip::records(r, 40, 1);
+    const uint64_t bonds = varint(r);
+    if (bonds > (uint64_t)PERSONALITY_MAX_BONDS || bonds * 4 > r.left()) r.fail();
+    for (uint64_t b = 0; b < bonds && r.ok; ++b) {
+        save_skip::records(r, 4, 1);
+        save_skip::records(r, 4 * BOND_WORDS, 1);
+    }
+    const uint64_t events = varint(r);
+    if (events > (uint64_t)PERSONALITY_MAX_EVENTS || events * 3 > r.left()) r.fail();
+    for (uint64_t e = 0; e < events && r.ok; ++e) {
+        save_skip::records(r, 4 * EVENT_WORDS, 1);
+        passString(r, TEXT_BYTES, "un texte de l'historique", previousId);
+    }
+}
+
+// Reads the `count` records of a run that begins at `from` (the id before
+// it `previousId`) into their places from `first` on; false when one is
+// refused or the run does not end at `end`.
+bool readRun(PersonalityRuns& runs, size_t run, Reader from, const unsigned char* end, int32_t previousId,
+             int32_t first, int32_t count) {
+    const std::vector<PersonalitySquadEntry>& index = runs.squads();
+    std::deque<PersonalityPlayer>& places = runs.places();
+    PersonalityState& lists = runs.lists[run];
+    Reader r = from;
+    for (int32_t k = 0; k < count && r.ok; ++k) {
+        LoadedRecord rec;
+        bool held = true;
+        readRecord(r, index, runs.baseYear, previousId, rec, held);
+        keepRecord(r, lists, rec, held, runs.debug, &places[(size_t)(first + k)]);
+    }
+    return r.ok && r.at == end;
+}
+
+// Indexes the records of a run, from `first` on, and appends its lists to the
+// state's, each link moved by the lengths of the lists before it; false when
+// one of its ids has a record already.
+bool appendRun(PersonalityState& state, const PersonalityState& lists, int32_t first, int32_t count, bool debug) {
+    const int32_t names = (int32_t)state.names.size(), texts = (int32_t)state.texts.size();
+    const int32_t bonds = (int32_t)state.bonds.size(), history = (int32_t)state.history.size();
+    const auto moved = [](int32_t link, int32_t by) { return link < 0 ? link : link + by; };
+    for (int32_t at = first; at < first + count; ++at) {
+        PersonalityPlayer& rec = state.players[(size_t)at];
+        const int32_t id = rec.playerId;
+        int32_t* slot = nullptr;
+        if (id >= 0 && id < personality_detail::SMALL_IDS) {
+            if ((size_t)id >= state.slotOfId.size()) state.slotOfId.resize((size_t)id + 1, -1);
+            slot = &state.slotOfId[(size_t)id];
+        } else {
+            slot = &state.farIds.try_emplace(id, -1).first->second;
+        }
+        if (*slot >= 0) {
+            if (debug) std::fprintf(stderr, "Rejected pid=%d (twice)\n", id);
+            return false;
+        }
+        *slot = at;
+        rec.name = moved(rec.name, names);
+        rec.moreBonds = moved(rec.moreBonds, bonds);
+        rec.firstEvent = moved(rec.firstEvent, history);
+    }
+    for (const PersonalityBondLink& link : lists.bonds) state.bonds.push_back({link.bond, moved(link.next, bonds)});
+    for (PersonalityHistoryEntry h : lists.history) {
+        h.next = moved(h.next, history);
+        h.text = moved(h.text, texts);
+        state.history.push_back(h);
+    }
+    state.names += lists.names;
+    state.texts += lists.texts;
+    return true;
+}
+
+}  // namespace
+
+std::function<bool()> personalityLoadParts(Reader& r, Career& career, int version, const LoadPartAdder& add,
+                                           const unsigned char* fileStart) {
     const bool debug = std::getenv("VRLX_PERSONALITY_DEBUG") != nullptr;
     if (debug)
         std::fprintf(stderr, "Personality input valid=%d position=%ld\n", r.ok ? 1 : 0,
@@ -356,11 +595,12 @@ void personalityLoad(Reader& r, Career& career, int version, const unsigned char
     PersonalityState& state = career.personality;
     if (version < 35 || !r.packed) {
         loadFixed(r, state, debug);
-        return;
+        return [] { return true; };
     }
-    const std::vector<PersonalitySquadEntry> index = squadIndex();
-    const int32_t baseYear = career.year;
-    int32_t previousId = 0;
+    auto runs = std::make_shared<PersonalityRuns>();
+    runs->state = &state;
+    runs->baseYear = career.year;
+    runs->debug = debug;
     r.pod(state.seenYear);
     std::vector<uint64_t> seen;
     r.vpod(seen);
@@ -368,58 +608,54 @@ void personalityLoad(Reader& r, Career& career, int version, const unsigned char
     r.pod(records);
     if (records < 0 || (uint64_t)records > MAX_RECORDS || (uint64_t)records * 7 > r.left()) r.fail();
     if (r.ok && !personalitySetSeen(state, seen)) r.fail();
-    for (int32_t k = 0; k < records && r.ok; ++k) {
-        LoadedRecord rec;
-        int32_t head[7] = {};
-        packBytesRF(r, head, sizeof head);
-        head[0] += previousId;
-        previousId = head[0];
-        const PersonalitySquadEntry* live = findLive(index, head[0]);
-        const int32_t team = live ? live->team : -1;
-        head[1] += team;
-        head[5] += baseYear;
-        head[6] += live ? live->player->age : 0;
-        bool held = headOf(head, rec);
-        uint8_t flag = 0;
-        r.raw(&flag, 1);
-        if (flag > NAME_SAME || (flag >= NAME_DIFFERS && !live) || (flag == NAME_FROM_PLAYER && !live)) r.fail();
-        if (flag == NAME_FROM_PLAYER || flag == NAME_SAME) {
-            if (live) personality_detail::setText(rec.name, NAME_BYTES, live->player->name);
-        } else {
-            fixedString(r, rec.name, NAME_BYTES, "le nom", rec.head.playerId);
-        }
-        int32_t traits[10] = {};
-        packBytesRF(r, traits, sizeof traits);
-        if (live && flag >= NAME_DIFFERS) {
-            int32_t generated[10];
-            traitWords(generatePersonality(*live->player), generated);
-            xorWords(traits, generated, 10);
-        }
-        held = traitsOf(traits, rec.head.traits) && held;
-        // The smallest bond is four bytes (two runs of zero words), the
-        // smallest event three (a run and an empty text).
-        const uint64_t bonds = varint(r);
-        if (bonds > (uint64_t)PERSONALITY_MAX_BONDS || bonds * 4 > r.left()) r.fail();
-        for (uint64_t b = 0; b < bonds && r.ok; ++b) {
-            int32_t club = 0;
-            packBytesRF(r, &club, 4);
-            club += team;
-            int32_t words[BOND_WORDS] = {}, mask[BOND_WORDS];
-            packBytesRF(r, words, sizeof words);
-            bondMask(mask, club, baseYear);
-            xorWords(words, mask, BOND_WORDS);
-            PlayerClubRelation bond;
-            held = bondOf(words, bond) && held;
-            rec.relations.push_back(bond);
-        }
-        const uint64_t events = varint(r);
-        if (events > (uint64_t)PERSONALITY_MAX_EVENTS || events * 3 > r.left()) r.fail();
-        for (uint64_t e = 0; e < events && r.ok; ++e) {
-            PersonalityEvent event;
-            packBytesRF(r, &event, 4 * EVENT_WORDS);
-            fixedString(r, event.text, TEXT_BYTES, "un texte de l'historique", rec.head.playerId);
-            rec.events.push_back(event);
-        }
-        keepRecord(r, state, rec, held, debug);
+    if (!r.ok) return nullptr;
+    const int32_t runSize = std::max(1, (records + RECORD_RUNS - 1) / RECORD_RUNS);
+    runs->records = records;
+    runs->runSize = runSize;
+    runs->lists.resize((size_t)((records + runSize - 1) / runSize));
+    // The room for the records and the squad index are made first, side by side.
+    if (records > 0) {
+        add([runs] {
+            runs->places();
+            return true;
+        });
+        add([runs] {
+            runs->squads();
+            return true;
+        });
     }
+    int32_t previousId = 0, largest = -1;
+    for (int32_t first = 0; first < records; first += runSize) {
+        const int32_t count = std::min(runSize, records - first);
+        const Reader from = r;
+        const int32_t before = previousId;
+        for (int32_t k = 0; k < count && r.ok; ++k) {
+            passRecord(r, previousId);
+            if (previousId < personality_detail::SMALL_IDS) largest = std::max(largest, previousId);
+        }
+        if (!r.ok) return nullptr;
+        const size_t run = (size_t)(first / runSize);
+        add([runs, run, from, end = r.at, before, first, count] {
+            return readRun(*runs, run, from, end, before, first, count);
+        });
+    }
+    return [runs, largest] {
+        PersonalityState& state = *runs->state;
+        state.slotOfId.assign((size_t)(largest + 1), -1);
+        for (size_t run = 0; run < runs->lists.size(); ++run) {
+            const int32_t first = (int32_t)run * runs->runSize;
+            const int32_t count = std::min(runs->runSize, runs->records - first);
+            if (!appendRun(state, runs->lists[run], first, count, runs->debug))
+                return false;
+        }
+        runs->lists.clear();
+        return true;
+    };
+}
+
+void personalityLoad(Reader& r, Career& career, int version, const unsigned char* fileStart) {
+    bool made = true;
+    const std::function<bool()> finish = personalityLoadParts(
+        r, career, version, [&made](const std::function<bool()>& part) { made = part() && made; }, fileStart);
+    if (!finish || !made || !finish()) r.fail();
 }

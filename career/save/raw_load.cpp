@@ -1,8 +1,9 @@
 // The raw save's reader: the load into a fresh state that replaces the
 // running world and career only when the whole file was read and checked. The
 // default world is built aside while the sections are read, the teams, the
-// competitions and the players' position knowledge are made in parts side by
-// side, and the state replaced is freed on a thread of its own.
+// competitions, the players' position knowledge, the supporters' profiles and
+// the personalities are made in parts side by side, and the state replaced is
+// freed on a thread of its own.
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
@@ -112,7 +113,8 @@ void loadLine(const Reader& r, const std::string_view bytes, const char* stage) 
 }
 
 // Parts of a load made on a few threads while the caller reads on: the team
-// and competition records, then the position knowledge of the players. The threads start with
+// and competition records, then the position knowledge of the players, the
+// supporters' profiles and the personalities. The threads start with
 // the first part; without them, a part is made when it is added.
 struct LoadParts {
     std::mutex lock;
@@ -286,16 +288,26 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     c.sporting = SportingCareer{};
     if (version >= 31) sportingLoad(r, c);
     loadLine(r, bytes, "sporting");
+    // The supporters' and the personalities' records are read in runs side
+    // by side, then put in place in file order.
     c.supporters = SupporterState{};
     c.personality = PersonalityState{};
-    if (version >= 32) supportersLoad(r, c, (int)version);
+    const LoadPartAdder add = [&scratch](const std::function<bool()>& part) { scratch.parts.add(part); };
+    std::function<bool()> supporters = [] { return true; }, personalities = [] { return true; };
+    if (version >= 32) supporters = supportersLoadParts(r, c, (int)version, add);
     loadLine(r, bytes, "supporters");
-    if (version >= 33) personalityLoad(r, c, (int)version, reinterpret_cast<const unsigned char*>(bytes.data()));
+    if (!supporters) return false;
+    if (version >= 33)
+        personalities =
+            personalityLoadParts(r, c, (int)version, add, reinterpret_cast<const unsigned char*>(bytes.data()));
     loadLine(r, bytes, "personality");
+    if (!personalities) return false;
     readMonthly(r, c, version);
     // Nothing may follow the last section.
-    if (!r.ok || r.left() != 0) return false;
-    return scratch.parts.wait();
+    if (!r.ok || r.left() != 0 || !scratch.parts.wait()) return false;
+    // The supporters put in place on another thread.
+    scratch.parts.add(supporters);
+    return personalities() & scratch.parts.wait();
 }
 
 // The default world a load starts from (World::build, or the world

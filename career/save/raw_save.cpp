@@ -35,6 +35,10 @@ const char* const CLUBS_LABEL = "CLUBS (hors effectifs)";
 constexpr size_t CLUB_PARTS = 8;
 constexpr size_t COMPETITION_PARTS = 8;
 constexpr size_t TACTICS_PARTS = 4;
+constexpr size_t EXTENSION_PARTS = 8;  // supporters, personalities
+
+const char* const SUPPORTERS_LABEL = "SUPPORTERS";
+const char* const PERSONALITY_LABEL = "PERSONALITY";
 
 // The pieces of the raw save of `c` in `version`, in file order.
 std::vector<SavePiece> savePlan(const Career& c, uint32_t version) {
@@ -98,12 +102,18 @@ std::vector<SavePiece> savePlan(const Career& c, uint32_t version) {
     add("SPORTING", 0, [&c, version](Writer& w) {
         if (version >= 31) sportingSave(w, c);
     });
-    add("SUPPORTERS", 0, [&c, version](Writer& w) {
-        if (version >= 32) supportersSave(w, c);
-    });
-    add("PERSONALITY", (int)c.personality.players.size(), [&c, version](Writer& w) {
-        if (version >= 33) personalitySave(w, c);
-    });
+    // The two longest extensions' sections in pieces of their own.
+    if (version >= 32) {
+        for (auto& part : supportersSaveParts(c, EXTENSION_PARTS)) add(SUPPORTERS_LABEL, 0, part);
+    } else {
+        add(SUPPORTERS_LABEL, 0, [](Writer&) {});
+    }
+    if (version >= 33) {
+        for (auto& part : personalitySaveParts(c, EXTENSION_PARTS))
+            add(PERSONALITY_LABEL, (int)c.personality.players.size(), part);
+    } else {
+        add(PERSONALITY_LABEL, (int)c.personality.players.size(), [](Writer&) {});
+    }
     add("MONTHLY", 0, [&c, version](Writer& w) { writeMonthly(w, c, version); });
     return plan;
 }

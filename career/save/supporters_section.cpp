@@ -15,10 +15,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "career/career.h"
 #include "career/save/codec.h"
 #include "career/save/extension_sections.h"
+#include "career/save/packed_skip.h"
 #include "career/save/profile.h"
 #include "club/extensions/supporters.h"
 #include "world/world.h"
@@ -177,17 +179,143 @@ bool valuesOk(const SupporterProfile& p, const std::vector<PopularityRec>& rows)
 
 }  // namespace
 
-void supportersSave(Writer& w, const Career& career) {
-    uint32_t count = 0;
+std::vector<std::function<void(Writer& w)>> supportersSaveParts(const Career& career, size_t parts) {
+    auto saved = std::make_shared<std::vector<const SupporterProfile*>>();
     for (const auto& [club, p] : career.supporters.profiles)
-        if (club == p.club && supporterEligible(club)) ++count;
-    w.pod(career.supporters.initialised);
-    w.pod(count);
-    for (const auto& [club, p] : career.supporters.profiles)
-        if (club == p.club && supporterEligible(club)) writeProfile(w, p);
+        if (club == p.club && supporterEligible(club)) saved->push_back(&p);
+    const size_t n = saved->size();
+    parts = std::max<size_t>(1, std::min(parts, n));
+    std::vector<std::function<void(Writer& w)>> out;
+    for (size_t k = 0; k < parts; ++k) {
+        const size_t first = n * k / parts, last = n * (k + 1) / parts;
+        out.push_back([initialised = career.supporters.initialised, saved, first, last](Writer& w) {
+            if (first == 0) {
+                w.pod(initialised);
+                w.pod((uint32_t)saved->size());
+            }
+            for (size_t i = first; i < last; ++i) writeProfile(w, *(*saved)[i]);
+        });
+    }
+    return out;
 }
 
-void supportersLoad(Reader& r, Career& career, int version) {
+void supportersSave(Writer& w, const Career& career) {
+    for (const std::function<void(Writer&)>& part : supportersSaveParts(career, 1)) part(w);
+}
+
+namespace {
+
+// The profiles are read in this many runs side by side (fewer when there are
+// fewer profiles).
+constexpr uint32_t PROFILE_RUNS = 16;
+
+// A profile as the file holds it, before its checks.
+struct ReadProfile {
+    SupporterProfile p;
+    std::vector<PopularityRec> rows;
+    std::vector<uint64_t> prepared;
+};
+
+// One profile read whole into `in`, whose vectors and texts keep their room.
+void readProfile(Reader& r, bool packed, ReadProfile& in) {
+    SupporterProfile& p = in.p;
+    p.club = -1;
+    forHeadWords(p, [&r](int32_t& v) { r.pod(v); });
+    r.pod(p.recordDate);
+    forTailWords(p, [&r](int32_t& v) { r.pod(v); });
+    forTexts(p, [&r, packed](std::string& s, auto size) { readText(r, packed, s, decltype(size)::value); });
+    r.pod(p.seasonTicketReceipts);
+    readVector(r, packed, p.rivalries);
+    readVector(r, packed, p.attendanceHistory);
+    readVector(r, packed, p.events);
+    readVector(r, packed, p.gates);
+    readVector(r, packed, in.rows);
+    for (std::vector<uint64_t>* keys : {&p.seenFixtures, &p.countedGates, &in.prepared, &p.bookedGates})
+        readVector(r, packed, *keys);
+}
+
+// The pass over one packed profile: where it ends.
+void passProfile(Reader& r) {
+    save_skip::records(r, 4, 38);
+    save_skip::records(r, sizeof(SupporterProfile::recordDate), 1);
+    save_skip::records(r, 4, 11);
+    static const SupporterProfile sizes;
+    forTexts(sizes, [&r](const std::string&, auto size) {
+        save_skip::bytes(r, save_skip::count(r, decltype(size)::value));
+    });
+    save_skip::records(r, sizeof(SupporterProfile::seasonTicketReceipts), 1);
+    save_skip::records(r, sizeof(SupporterRivalry), save_skip::count(r, MAX_ELEMENTS));
+    save_skip::records(r, sizeof(SupporterAttendance), save_skip::count(r, MAX_ELEMENTS));
+    save_skip::records(r, sizeof(SupporterEvent), save_skip::count(r, MAX_ELEMENTS));
+    save_skip::records(r, sizeof(SupporterGate), save_skip::count(r, MAX_ELEMENTS));
+    save_skip::records(r, sizeof(PopularityRec), save_skip::count(r, MAX_ELEMENTS));
+    for (int set = 0; set < 4; ++set) save_skip::varints(r, save_skip::count(r, MAX_ELEMENTS));
+}
+
+void sayRejected(const SupporterProfile& p, bool valid, bool duplicate) {
+    std::fprintf(stderr,
+                 "SUPPORTERS rejected(1) club=%d valid=%d dup=%d tsup=%d sth=%d cap=%d wl=%d boy=%d "
+                 "prot=%d recOpp=%d riv=%zu att=%zu ev=%zu\n",
+                 p.club, valid ? 1 : 0, duplicate ? 1 : 0, p.fanBase, p.seasonTicketHolders, p.reservedCapacity,
+                 p.waitingList, p.boycottMatches, p.protest, p.recordOpponent, p.rivalries.size(),
+                 p.attendanceHistory.size(), p.events.size());
+}
+
+// Checks a profile read whole and makes it what the state keeps (rivalries
+// with clubs that cannot have one dropped, texts ended, popularity rows
+// narrowed); false when the file cannot be loaded. Whether another profile
+// has its club is the caller's check.
+bool takeProfile(ReadProfile& in, bool profile) {
+    SupporterProfile& p = in.p;
+    const bool valid = p.club >= 0 && p.club < (int)g_world.teams.size() && supporterEligible(p.club);
+    if (!valid || p.fanBase > 20000000 || p.seasonTicketHolders < 0 || p.seasonTicketHolders > p.reservedCapacity ||
+        p.waitingList < 0 || p.boycottMatches > 3 || p.protest > 5 || p.recordOpponent >= (int)g_world.teams.size() ||
+        p.rivalries.size() > 16 || p.attendanceHistory.size() > 80 || p.events.size() > 120) {
+        if (profile) sayRejected(p, valid, false);
+        return false;
+    }
+    std::erase_if(p.rivalries, [&p](const SupporterRivalry& x) {
+        return !supporterEligible(x.otherClub) || x.otherClub == p.club;
+    });
+    for (SupporterEvent& e : p.events) e.text[sizeof(e.text) - 1] = 0;
+    bool ok = valuesOk(p, in.rows);
+    for (const std::vector<uint64_t>* keys : {&p.seenFixtures, &p.countedGates, &in.prepared, &p.bookedGates})
+        ok = ok && ascending(*keys);
+    if (!ok) {
+        if (profile)
+            std::fprintf(stderr, "SUPPORTERS rejected club=%d tsup=%d sth=%d cap=%d wl=%d riv=%zu att=%zu ev=%zu\n",
+                         p.club, p.fanBase, p.seasonTicketHolders, p.reservedCapacity, p.waitingList,
+                         p.rivalries.size(), p.attendanceHistory.size(), p.events.size());
+        return false;
+    }
+    p.popularity.reserve(in.rows.size());
+    for (const PopularityRec& row : in.rows) {
+        SupporterPopularity x;
+        x.playerId = row.playerId;
+        x.popularityValue = (uint8_t)row.popularityValue;
+        x.year = (int16_t)row.year;
+        x.goalsCounted = (int16_t)row.goalsCounted;
+        x.appearances = (int16_t)row.appearances;
+        x.seasonsSeen = (int16_t)row.seasonsSeen;
+        p.popularity.push_back(x);
+    }
+    return true;
+}
+
+// Puts a checked profile in the state; false when its club has one already.
+bool keepProfile(SupporterState& state, SupporterProfile&& p, bool profile) {
+    if (state.profiles.count(p.club) > 0) {
+        if (profile) sayRejected(p, true, true);
+        return false;
+    }
+    const int club = p.club;
+    state.profiles.emplace(club, std::move(p));
+    return true;
+}
+
+}  // namespace
+
+std::function<bool()> supportersLoadParts(Reader& r, Career& career, int version, const LoadPartAdder& add) {
     career.supporters = SupporterState{};
     const bool packed = version >= 35;
     const bool profile = saveProfileEnabled();
@@ -197,71 +325,43 @@ void supportersLoad(Reader& r, Career& career, int version) {
     r.pod(n);
     if (!r.ok || n > g_world.teams.size() || (initialised != 0 && initialised != 1)) {
         r.fail();
-        return;
+        return nullptr;
     }
     career.supporters.initialised = initialised;
-    for (uint32_t k = 0; k < n; ++k) {
-        SupporterProfile p;
-        p.club = -1;
-        forHeadWords(p, [&r](int32_t& v) { r.pod(v); });
-        r.pod(p.recordDate);
-        forTailWords(p, [&r](int32_t& v) { r.pod(v); });
-        forTexts(p, [&r, packed](std::string& s, auto size) { readText(r, packed, s, decltype(size)::value); });
-        r.pod(p.seasonTicketReceipts);
-        std::vector<PopularityRec> rows;
-        readVector(r, packed, p.rivalries);
-        readVector(r, packed, p.attendanceHistory);
-        readVector(r, packed, p.events);
-        readVector(r, packed, p.gates);
-        readVector(r, packed, rows);
-        std::vector<uint64_t> prepared;
-        for (std::vector<uint64_t>* keys : {&p.seenFixtures, &p.countedGates, &prepared, &p.bookedGates})
-            readVector(r, packed, *keys);
-        if (!r.ok) return;
-
-        const bool valid = p.club >= 0 && p.club < (int)g_world.teams.size() && supporterEligible(p.club);
-        const bool duplicate = career.supporters.profiles.count(p.club) > 0;
-        if (!valid || duplicate || p.fanBase > 20000000 || p.seasonTicketHolders < 0 ||
-            p.seasonTicketHolders > p.reservedCapacity || p.waitingList < 0 || p.boycottMatches > 3 ||
-            p.protest > 5 || p.recordOpponent >= (int)g_world.teams.size() || p.rivalries.size() > 16 ||
-            p.attendanceHistory.size() > 80 || p.events.size() > 120) {
-            if (profile)
-                std::fprintf(stderr,
-                             "SUPPORTERS rejected(1) club=%d valid=%d dup=%d tsup=%d sth=%d cap=%d wl=%d boy=%d "
-                             "prot=%d recOpp=%d riv=%zu att=%zu ev=%zu\n",
-                             p.club, valid ? 1 : 0, duplicate ? 1 : 0, p.fanBase, p.seasonTicketHolders,
-                             p.reservedCapacity, p.waitingList, p.boycottMatches, p.protest, p.recordOpponent,
-                             p.rivalries.size(), p.attendanceHistory.size(), p.events.size());
-            r.fail();
-            return;
+    // A pass reads the profiles through, one after the other into one
+    // scratch profile, and gives each run as soon as it is found; the runs
+    // read their profiles again into their places and check them.
+    auto profiles = std::make_shared<std::vector<ReadProfile>>(n);
+    ReadProfile scratch;
+    const uint32_t runSize = std::max(1u, (n + PROFILE_RUNS - 1) / PROFILE_RUNS);
+    for (uint32_t first = 0; first < n; first += runSize) {
+        const uint32_t last = std::min(n, first + runSize);
+        const Reader from = r;
+        for (uint32_t k = first; k < last && r.ok; ++k) {
+            if (packed) passProfile(r);
+            else readProfile(r, packed, scratch);
         }
-        std::erase_if(p.rivalries, [&p](const SupporterRivalry& x) {
-            return !supporterEligible(x.otherClub) || x.otherClub == p.club;
+        if (!r.ok) return nullptr;
+        add([profiles, from, end = r.at, first, last, packed, profile] {
+            Reader in = from;
+            for (uint32_t k = first; k < last; ++k) {
+                readProfile(in, packed, (*profiles)[k]);
+                if (!in.ok || !takeProfile((*profiles)[k], profile)) return false;
+            }
+            return in.at == end;
         });
-        for (SupporterEvent& e : p.events) e.text[sizeof(e.text) - 1] = 0;
-        bool ok = valuesOk(p, rows);
-        for (const std::vector<uint64_t>* keys : {&p.seenFixtures, &p.countedGates, &prepared, &p.bookedGates})
-            ok = ok && ascending(*keys);
-        if (!ok) {
-            if (profile)
-                std::fprintf(stderr, "SUPPORTERS rejected club=%d tsup=%d sth=%d cap=%d wl=%d riv=%zu att=%zu ev=%zu\n",
-                             p.club, p.fanBase, p.seasonTicketHolders, p.reservedCapacity, p.waitingList,
-                             p.rivalries.size(), p.attendanceHistory.size(), p.events.size());
-            r.fail();
-            return;
-        }
-        p.popularity.reserve(rows.size());
-        for (const PopularityRec& row : rows) {
-            SupporterPopularity x;
-            x.playerId = row.playerId;
-            x.popularityValue = (uint8_t)row.popularityValue;
-            x.year = (int16_t)row.year;
-            x.goalsCounted = (int16_t)row.goalsCounted;
-            x.appearances = (int16_t)row.appearances;
-            x.seasonsSeen = (int16_t)row.seasonsSeen;
-            p.popularity.push_back(x);
-        }
-        const int club = p.club;
-        career.supporters.profiles.emplace(club, std::move(p));
     }
+    return [profiles, &state = career.supporters, profile] {
+        for (ReadProfile& in : *profiles)
+            if (!keepProfile(state, std::move(in.p), profile)) return false;
+        profiles->clear();
+        return true;
+    };
+}
+
+void supportersLoad(Reader& r, Career& career, int version) {
+    bool made = true;
+    const std::function<bool()> finish = supportersLoadParts(
+        r, career, version, [&made](const std::function<bool()>& part) { made = part() && made; });
+    if (!finish || !made || !finish()) r.fail();
 }

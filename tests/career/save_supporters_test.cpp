@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "career/save/codec.h"
 #include "career/save/extension_sections.h"
@@ -171,6 +173,33 @@ TEST(SaveSupporters, DamagedProfilesFailTheLoad) {
     ASSERT_TRUE(SmallCareer::load(SmallCareer::save()));
     EXPECT_EQ(g_career.supporters.profiles.count(small.made.centre), 0u);
     EXPECT_EQ(g_career.supporters.profiles.size(), 2u);
+}
+
+TEST(SaveSupporters, RunsOfProfilesMadeInAnyOrderGiveTheProfilesOfTheFile) {
+    SmallCareer small;
+    fillSupporters(small);
+    for (int i : {1, 2, 3, 5})
+        if (supporterEligible(small.clubs[i]))
+            g_career.supporters.profiles[small.clubs[i]] = filledProfile(small.clubs[i], small.clubs[1], 10 + i);
+    ASSERT_GT(g_career.supporters.profiles.size(), 3u);
+    const std::string bytes = sectionBytes(true);
+    Reader once = makeReader(bytes, true);
+    supportersLoad(once, g_career, SAVE_VERSION);
+    ASSERT_TRUE(once.ok);
+    const std::string loaded = sectionBytes(true);
+    const size_t profiles = g_career.supporters.profiles.size();
+    // The parts kept, then made last first, as threads may make them.
+    std::vector<std::function<bool()>> parts;
+    Reader r = makeReader(bytes, true);
+    const std::function<bool()> finish = supportersLoadParts(
+        r, g_career, SAVE_VERSION, [&parts](const std::function<bool()>& part) { parts.push_back(part); });
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(r.left(), 0u);
+    ASSERT_GT(parts.size(), 2u);
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) EXPECT_TRUE((*part)());
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(g_career.supporters.profiles.size(), profiles);
+    EXPECT_EQ(sectionBytes(true), loaded);
 }
 
 TEST(SaveSupporters, ALongTextLoadsCutAndARunAcrossRecordsFails) {

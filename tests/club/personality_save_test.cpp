@@ -2,7 +2,9 @@
 // the records it refuses and the pruning of the season change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,76 @@ TEST_F(PersonalitySave, CountsBeyondTheBytesLeftAndTextsLongerThanTheirFieldAreR
     const PersonalityPlayer& r = recordOf(77777777);
     EXPECT_EQ(personalityName(g_career.personality, r).size(), 79u);
     EXPECT_EQ(std::strlen(personalityHistory(g_career.personality, r).at(0).text), 159u);
+}
+
+// Records of players in no squad, written by hand, with these id steps (the
+// first from 0) and each with a one-byte name.
+std::string recordsWithIdSteps(const std::vector<int32_t>& steps) {
+    Writer w;
+    w.packed = true;
+    w.pod((int32_t)0);
+    w.vpod(std::vector<uint64_t>{});
+    w.pod((int32_t)steps.size());
+    for (int32_t step : steps) {
+        const int32_t head[7] = {step, 0, 0, 0, 0, 0, 30};
+        packBytesWF(w.bytes, head, sizeof head);
+        w.bytes.push_back(0);
+        PackW{&w}.str("n");
+        const int32_t traits[10] = {50, 50, 50, 50, 50, 50, 50, 50, 50, 50};
+        packBytesWF(w.bytes, traits, sizeof traits);
+        packPutVF(w.bytes, 0);
+        packPutVF(w.bytes, 0);
+    }
+    return w.bytes;
+}
+
+TEST_F(PersonalitySave, RunsOfRecordsMadeInAnyOrderGiveTheStateOfTheFile) {
+    fill();
+    g_career.personalityInitClub(clubs[2]);
+    g_career.personalityInitClub(clubs[3]);
+    for (int i = 0; i < 3; ++i) g_career.personalityEvent(recordOf(g_world.teams[user].squad[i].id), user, 6, "Texte");
+    const PersonalityState before = g_career.personality;
+    const std::string bytes = save();
+    ASSERT_GT(before.players.size(), 40u);  // several records in a run
+    // The parts kept, then made last first, as threads may make them.
+    std::vector<std::function<bool()>> parts;
+    Reader r = makeReader(bytes, true);
+    const std::function<bool()> finish =
+        personalityLoadParts(r, g_career, 35, [&parts](const std::function<bool()>& part) { parts.push_back(part); });
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(r.left(), 0u);
+    ASSERT_GT(parts.size(), 2u);
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) EXPECT_TRUE((*part)());
+    ASSERT_TRUE(finish());
+    expectSame(before, g_career.personality);
+    EXPECT_EQ(save(), bytes);
+}
+
+TEST_F(PersonalitySave, AnIdLoadedTwiceFailsTheLoadWhereverItsRecordsAre) {
+    std::vector<int32_t> increasing(64, 1);
+    increasing[0] = 500;
+    struct Case {
+        const char* what;
+        size_t at;       // the record given the id of the one before it, or of the first
+        int32_t step;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"increasing ids", 1, 1, true},
+        {"an id below those before it", 63, -100, true},
+        {"the same id twice in a row", 5, 0, false},
+        {"the first id again in the last record", 63, -62, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int32_t> steps = increasing;
+        steps[c.at] = c.step;
+        EXPECT_EQ(load(recordsWithIdSteps(steps)), c.loads);
+        if (c.loads) EXPECT_EQ(g_career.personality.players.size(), steps.size());
+    }
+    ASSERT_TRUE(load(recordsWithIdSteps(increasing)));
+    for (int32_t id : {500, 531, 563}) EXPECT_EQ(personalityName(g_career.personality, recordOf(id)), "n") << id;
+    EXPECT_EQ(personalityFind(g_career.personality, 564), nullptr);
 }
 
 TEST_F(PersonalitySave, ThePruningKeepsWhatMattersAndTrimsTheRest) {

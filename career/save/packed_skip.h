@@ -1,0 +1,96 @@
+// Passing over packed values without decoding them: for a load that first
+// finds where the records of a section begin and then reads them side by
+// side. Each function moves the reader past what it passes and, on a failure
+// (the end of the bytes, a varint too long for its value, a zero run reaching
+// past its own record), clears its flag; it checks no more than that, so a
+// record passed is still checked when it is read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "career/save/codec.h"
+
+namespace save_skip {
+
+// One varint of up to `maxBytes` bytes at `at`: the position after it, null
+// when it does not end before `end` or within `maxBytes`.
+inline const unsigned char* varintEnd(const unsigned char* at, const unsigned char* end, size_t maxBytes) {
+    for (size_t i = 0; i < maxBytes && at != end; ++i)
+        if (!(*at++ & 0x80)) return at;
+    return nullptr;
+}
+
+// `count` packed records of n bytes each, as getPackedRecords reads them.
+inline void records(Reader& r, size_t n, size_t count) {
+    if (!r.ok) return;
+    const size_t words = n / 4, tail = n % 4;
+    const unsigned char* at = r.at;
+    const unsigned char* const end = r.end;
+    for (size_t k = 0; k < count && at; ++k) {
+        for (size_t filled = 0; filled < words && at;) {
+            if (at != end && *at - 1u < 0x7Fu) {  // a word of one byte
+                ++at;
+                ++filled;
+                continue;
+            }
+            uint64_t v;
+            at = save_detail::varintAt(at, end, v);
+            if (!at) break;
+            if (v != 0) {
+                if (v > UINT32_MAX) at = nullptr;
+                ++filled;
+                continue;
+            }
+            uint64_t run;
+            at = save_detail::varintAt(at, end, run);
+            if (!at) break;
+            ++run;  // a count that wraps to 0 covers nothing
+            if (run > words - filled) at = nullptr;  // a run may not reach past its own record
+            filled += (size_t)run;
+        }
+        if (at && (size_t)(end - at) < tail) at = nullptr;
+        if (at) at += tail;
+    }
+    if (at) {
+        r.at = at;
+    } else {
+        r.ok = false;
+        r.at = r.end;
+    }
+}
+
+// `count` varints (the values of a delta-coded set).
+inline void varints(Reader& r, uint64_t count) {
+    if (!r.ok) return;
+    const unsigned char* at = r.at;
+    for (uint64_t k = 0; k < count && at; ++k) at = varintEnd(at, r.end, save_detail::VARINT_MAX_BYTES);
+    if (at) {
+        r.at = at;
+    } else {
+        r.ok = false;
+        r.at = r.end;
+    }
+}
+
+// A varint count or length of at most `limit`; 0 with the flag cleared when
+// it is above it.
+inline uint64_t count(Reader& r, uint64_t limit) {
+    if (!r.ok) return 0;
+    const uint64_t n = packGetVF(r, r.ok);
+    if (r.ok && n > limit) r.ok = false;
+    return r.ok ? n : 0;
+}
+
+// n bytes as they are.
+inline void bytes(Reader& r, uint64_t n) {
+    if (!r.ok) return;
+    if (n > r.left()) {
+        r.ok = false;
+        r.at = r.end;
+        return;
+    }
+    r.at += n;
+}
+
+}  // namespace save_skip
