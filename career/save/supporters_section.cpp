@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 
 #include "career/career.h"
@@ -302,15 +303,30 @@ bool takeProfile(ReadProfile& in, bool profile) {
     return true;
 }
 
-// Puts a checked profile in the state; false when its club has one already.
-bool keepProfile(SupporterState& state, SupporterProfile&& p, bool profile) {
-    if (state.profiles.count(p.club) > 0) {
+using Profiles = decltype(SupporterState::profiles);
+
+// Puts a checked profile in `profiles`; false when its club has one already.
+bool keepProfile(Profiles& profiles, SupporterProfile&& p, bool profile) {
+    if (profiles.count(p.club) > 0) {
         if (profile) sayRejected(p, true, true);
         return false;
     }
     const int club = p.club;
-    state.profiles.emplace(club, std::move(p));
+    profiles.emplace(club, std::move(p));
     return true;
+}
+
+// Reads the profiles [first, last) of a run that begins at `from` into
+// `profiles`; false when one is refused or the run does not end at `end`.
+bool readRun(Reader r, const unsigned char* end, uint32_t first, uint32_t last, bool packed, bool profile,
+             Profiles& profiles) {
+    ReadProfile in;
+    for (uint32_t k = first; k < last; ++k) {
+        in.p = SupporterProfile{};
+        readProfile(r, packed, in);
+        if (!r.ok || !takeProfile(in, profile) || !keepProfile(profiles, std::move(in.p), profile)) return false;
+    }
+    return r.at == end;
 }
 
 }  // namespace
@@ -330,10 +346,11 @@ std::function<bool()> supportersLoadParts(Reader& r, Career& career, int version
     career.supporters.initialised = initialised;
     // A pass reads the profiles through, one after the other into one
     // scratch profile, and gives each run as soon as it is found; the runs
-    // read their profiles again into their places and check them.
-    auto profiles = std::make_shared<std::vector<ReadProfile>>(n);
-    ReadProfile scratch;
+    // read their profiles again, check them and keep them in maps of their
+    // own, whose entries then move into the state's.
     const uint32_t runSize = std::max(1u, (n + PROFILE_RUNS - 1) / PROFILE_RUNS);
+    auto runs = std::make_shared<std::vector<Profiles>>((n + runSize - 1) / runSize);
+    ReadProfile scratch;
     for (uint32_t first = 0; first < n; first += runSize) {
         const uint32_t last = std::min(n, first + runSize);
         const Reader from = r;
@@ -342,19 +359,18 @@ std::function<bool()> supportersLoadParts(Reader& r, Career& career, int version
             else readProfile(r, packed, scratch);
         }
         if (!r.ok) return nullptr;
-        add([profiles, from, end = r.at, first, last, packed, profile] {
-            Reader in = from;
-            for (uint32_t k = first; k < last; ++k) {
-                readProfile(in, packed, (*profiles)[k]);
-                if (!in.ok || !takeProfile((*profiles)[k], profile)) return false;
-            }
-            return in.at == end;
+        add([runs, run = first / runSize, from, end = r.at, first, last, packed, profile] {
+            return readRun(from, end, first, last, packed, profile, (*runs)[run]);
         });
     }
-    return [profiles, &state = career.supporters, profile] {
-        for (ReadProfile& in : *profiles)
-            if (!keepProfile(state, std::move(in.p), profile)) return false;
-        profiles->clear();
+    return [runs, &state = career.supporters, profile] {
+        for (Profiles& run : *runs) {
+            state.profiles.merge(run);
+            if (!run.empty()) {  // a club of the run had a profile already
+                if (profile) sayRejected(run.begin()->second, true, true);
+                return false;
+            }
+        }
         return true;
     };
 }

@@ -202,6 +202,32 @@ TEST(SaveSupporters, RunsOfProfilesMadeInAnyOrderGiveTheProfilesOfTheFile) {
     EXPECT_EQ(sectionBytes(true), loaded);
 }
 
+TEST(SaveSupporters, PiecesWrittenInAnyOrderJoinIntoTheSectionInBothLayouts) {
+    SmallCareer small;
+    fillSupporters(small);
+    for (int i : {1, 2, 3, 5})
+        if (supporterEligible(small.clubs[i]))
+            g_career.supporters.profiles[small.clubs[i]] = filledProfile(small.clubs[i], small.clubs[1], 10 + i);
+    for (bool packed : {true, false}) {
+        const std::string whole = sectionBytes(packed);
+        for (size_t parts : {1u, 2u, 4u, 100u}) {
+            SCOPED_TRACE(std::to_string(parts) + (packed ? " packed" : " plain"));
+            const std::vector<std::function<void(Writer&)>> pieces = supportersSaveParts(g_career, parts);
+            EXPECT_LE(pieces.size(), g_career.supporters.profiles.size());
+            std::vector<std::string> bytes(pieces.size());
+            for (size_t k = pieces.size(); k-- > 0;) {
+                Writer w;
+                w.packed = packed;
+                pieces[k](w);
+                bytes[k] = w.bytes;
+            }
+            std::string joined;
+            for (const std::string& b : bytes) joined += b;
+            EXPECT_EQ(joined, whole);
+        }
+    }
+}
+
 TEST(SaveSupporters, ALongTextLoadsCutAndARunAcrossRecordsFails) {
     SmallCareer small;
     fillSupporters(small);

@@ -226,6 +226,29 @@ TEST_F(PersonalitySave, RunsOfRecordsMadeInAnyOrderGiveTheStateOfTheFile) {
     EXPECT_EQ(save(), bytes);
 }
 
+TEST_F(PersonalitySave, PiecesWrittenInAnyOrderJoinIntoTheSectionInBothLayouts) {
+    fill();
+    g_career.personalityInitClub(clubs[2]);
+    for (bool packed : {true, false}) {
+        const std::string whole = save(packed);
+        for (size_t parts : {1u, 2u, 7u, 1000u}) {
+            SCOPED_TRACE(std::to_string(parts) + (packed ? " packed" : " plain"));
+            const std::vector<std::function<void(Writer&)>> pieces = personalitySaveParts(g_career, parts);
+            EXPECT_LE(pieces.size(), std::max<size_t>(1, g_career.personality.players.size()));
+            std::vector<std::string> bytes(pieces.size());
+            for (size_t k = pieces.size(); k-- > 0;) {
+                Writer w;
+                w.packed = packed;
+                pieces[k](w);
+                bytes[k] = w.bytes;
+            }
+            std::string joined;
+            for (const std::string& b : bytes) joined += b;
+            EXPECT_EQ(joined, whole);
+        }
+    }
+}
+
 TEST_F(PersonalitySave, AnIdLoadedTwiceFailsTheLoadWhereverItsRecordsAre) {
     std::vector<int32_t> increasing(64, 1);
     increasing[0] = 500;
@@ -246,7 +269,9 @@ TEST_F(PersonalitySave, AnIdLoadedTwiceFailsTheLoadWhereverItsRecordsAre) {
         std::vector<int32_t> steps = increasing;
         steps[c.at] = c.step;
         EXPECT_EQ(load(recordsWithIdSteps(steps)), c.loads);
-        if (c.loads) EXPECT_EQ(g_career.personality.players.size(), steps.size());
+        if (c.loads) {
+            EXPECT_EQ(g_career.personality.players.size(), steps.size());
+        }
     }
     ASSERT_TRUE(load(recordsWithIdSteps(increasing)));
     for (int32_t id : {500, 531, 563}) EXPECT_EQ(personalityName(g_career.personality, recordOf(id)), "n") << id;
