@@ -1,9 +1,9 @@
 // The broadcast, media and match-day scenes on the real world: each builds its
 // state as the program does, runs 150 frames headless without input and
-// leaves build/test-output/scene_<name>_<fr|en>.png. The scenes that run a
-// whole season out run once, in French; the others in French and in
-// English, whose runs draw no French text. One test case a run, so that CTest
-// runs them side by side.
+// leaves build/test-output/scene_<name>_<fr|en>.png, in French and in
+// English, whose runs draw no French text (three scenes that run a season out
+// run in French alone). One test case a run, so that CTest runs them side by
+// side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,6 +142,13 @@ void chooserList() {
 void chooserOnRow3() {
     chooserList();
     EXPECT_EQ(g_frVsLW.sel, 3);
+}
+
+// A row past the chooser's list comes back onto its last row.
+void rowBackOnTheList() {
+    chooserList();
+    EXPECT_GE(g_frVsLW.sel, 0);
+    EXPECT_LT(g_frVsLW.sel, 12) << "the chooser lists fewer than twelve rows";
 }
 
 void searchingTheAwaySide() {
@@ -427,6 +434,7 @@ const std::vector<BroadcastScene>& scenes() {
             {"htitw", "", {{"VRLX_ITW", ""}}, SCR_HT_INTERVIEW, interviewOf<1>, stillInterviewing<1>, "htitw_away"},
             {"friendlyvs", "", {}, SCR_FRIENDLY_VS, chooserList, nullptr},
             {"friendlyvs", "", {{"VRLX_FRROW", "3"}}, SCR_FRIENDLY_VS, chooserOnRow3, chooserOnRow3, "friendlyvs_row3"},
+            {"friendlyvs", "", {{"VRLX_FRROW", "60"}}, SCR_FRIENDLY_VS, chooserList, rowBackOnTheList, "friendlyvs_row60"},
             {"friendlyvs", "", {{"VRLX_FRSEARCH", "Argent"}}, SCR_FRIENDLY_VS, searchingTheAwaySide,
              searchFoundArgentina, "friendlyvs_search"},
             {"studio", "", {}, SCR_STUDIO, studioBeforeKickOff, nullptr},
@@ -441,16 +449,21 @@ const std::vector<BroadcastScene>& scenes() {
             {"post", "", {}, SCR_POST, firstFixtureSimulated, nullptr},
             {"controls2", "", {}, SCR_CONTROLS, parisPending, nullptr},
         });
-        // A whole season each: French alone.
-        const std::vector<BroadcastScene> seasons = {
+        // A whole season each.
+        const std::vector<BroadcastScene> seasons = bothLanguages({
+            {"clubend", "", {}, SCR_SEASON_END, [] { seasonOver(); EXPECT_EQ(seTab, 3); }, nullptr},
+            {"seasonart2", "", {}, SCR_ARTICLE, [] { previewOfTheSeason(2027); }, nullptr},
+            {"cdlbracket", "", {}, SCR_COMP_VIEW, leagueCupBracket, nullptr},
+        });
+        v.insert(v.end(), seasons.begin(), seasons.end());
+        // French alone: the English season news, the real history's venues and
+        // some regional rounds' names are not all translated yet.
+        const std::vector<BroadcastScene> frenchSeasons = {
             {"comparch", "fr", {}, SCR_COMP_ARCH, [] { nextSeason(); EXPECT_EQ(g_caSel, -1); }, nullptr},
             {"history", "fr", {}, SCR_HISTORY, [] { nextSeason(); EXPECT_EQ(g_histTab, 5); }, nullptr},
-            {"clubend", "fr", {}, SCR_SEASON_END, [] { seasonOver(); EXPECT_EQ(seTab, 3); }, nullptr},
             {"seasonnews", "fr", {}, SCR_SEASON_END, [] { seasonOver(); EXPECT_EQ(seTab, 1); }, nullptr},
-            {"seasonart2", "fr", {}, SCR_ARTICLE, [] { previewOfTheSeason(2027); }, nullptr},
-            {"cdlbracket", "fr", {}, SCR_COMP_VIEW, leagueCupBracket, nullptr},
         };
-        v.insert(v.end(), seasons.begin(), seasons.end());
+        v.insert(v.end(), frenchSeasons.begin(), frenchSeasons.end());
         return v;
     }();
     return all;
@@ -510,6 +523,34 @@ TEST_F(BroadcastScenesEdge, CdlbracketWithoutALeagueCupEndsOnTheHub) {
     EXPECT_EQ(g_cv, 77) << "no view opened";
     EXPECT_EQ(g_cvStage, 77);
     g_cv = g_cvStage = 0;
+}
+
+// A scene whose club, opponent or division the world lacks ends the run with
+// status 5 and names what is missing, rather than indexing with -1.
+TEST_F(BroadcastScenesEdge, AMissingClubOrDivisionEndsTheRunWithStatus5) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* scene;
+        const char* team;   // renamed away; null: the French pyramid dropped
+        const char* message;
+    } cases[] = {
+        {"studio", "Real Madrid", "FAIL missing fixture Real Madrid"},
+        {"tv", "Paris Saint-Germain", "FAIL missing fixture Paris Saint-Germain"},
+        {"news", "Paris Saint-Germain", "FAIL missing fixture Paris Saint-Germain"},
+        {"amateur", nullptr, "FAIL missing fixture FRA"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                if (c.team)
+                    for (Team& t : g_world.teams)
+                        if (t.name == c.team) t.name += " (ancien)";
+                if (!c.team) g_basePyramids.clear();
+                appTestStart(c.scene);
+            },
+            ::testing::ExitedWithCode(MISSING_FIXTURE_STATUS), c.message)
+            << c.scene;
+    }
 }
 
 }  // namespace
