@@ -266,7 +266,11 @@ void drawMessageBanner(const MatchView& v) {
     if (!(m.bannerTime > 0) || m.bannerTitle.empty() || bannerHeld(m)) return;
     const std::string& title = m.bannerTitle;
     const std::string& sub = m.bannerSub;
-    const int W = std::max(textWidth(title, 10), textWidth(sub, 10)) + 24;
+    // Texts too wide for the view (two long club names) are cut to fit it.
+    constexpr int TEXT_MAX = 288;
+    const std::string shownTitle = textWidth(title, 10) > TEXT_MAX ? fitText(title, TEXT_MAX, 10) : title;
+    const std::string shownSub = textWidth(sub, 10) > TEXT_MAX ? fitText(sub, TEXT_MAX, 10) : sub;
+    const int W = std::max(textWidth(shownTitle, 10), textWidth(shownSub, 10)) + 24;
     const int H = sub.empty() ? 18 : 30;
     const int y = bannerPlace(v, W, H);
 
@@ -296,8 +300,8 @@ void drawMessageBanner(const MatchView& v) {
     }
     if (p < 1) return;
     const bool red = m.bannerKind == 2 && hasText(title, "ROUGE");
-    drawTextCentered(title, 160, y, 10, red ? Color{255, 70, 70, 255} : Color{255, 240, 80, 255}, true);
-    if (!sub.empty()) drawTextCentered(sub, 160, y + 12, 10, WHITE, true);
+    drawTextCentered(shownTitle, 160, y, 10, red ? Color{255, 70, 70, 255} : Color{255, 240, 80, 255}, true);
+    if (!sub.empty()) drawTextCentered(shownSub, 160, y + 12, 10, WHITE, true);
     if (m.bannerKind != 0 && (hasText(title, "CARTON") || hasText(title, "ROUGE")))
         DrawRectangle(151 - W / 2, y - 2, 6, 9, m.bannerKind == 1 ? Color{255, 220, 0, 255} : Color{230, 30, 30, 255});
 }

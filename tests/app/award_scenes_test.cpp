@@ -250,4 +250,33 @@ TEST_F(AwardScenesPoleReport, TellsTheRulesOfTheMatchItStarted) {
     EXPECT_FALSE(g_match->setup.stadium.empty());
 }
 
+// Without a Départemental 1 club in the Marne, the awards scenes take the
+// world's first club.
+class AwardScenesWithoutMarne : public RealWorldShellTest {
+protected:
+    void TearDown() override {
+        g_plan[0] = false;
+        g_planCursor = 0;
+        g_careerActive = false;
+        RealWorldShellTest::TearDown();
+    }
+};
+
+TEST_F(AwardScenesWithoutMarne, TakeTheFirstClub) {
+    EnvVar run{"VRLX_TEST", "team-plans"};
+    g_world.build();
+    protectWorldNames(g_world);
+    g_rng = Rng(0xA3A2D5);
+    const int marne = marneLeader();
+    ASSERT_GE(marne, 0);
+    Pyramid& france = g_basePyramids[seniorPyramidOf(g_basePyramids, "FRA")];
+    france.pools[france.poolIndex(8, districtIndex(sanitize("Marne")))].teams.clear();
+    ASSERT_NE(marne, g_world.firstClub);
+    appTestStart("team-plans");
+    EXPECT_EQ(g_screen, SCR_TEAM_PLANS);
+    EXPECT_TRUE(g_careerActive);
+    EXPECT_EQ(g_career.userTeam, g_world.firstClub);
+    EXPECT_EQ(g_planCursor, 4);
+}
+
 }  // namespace

@@ -103,6 +103,27 @@ TEST_F(CaptionsTest, BannerOpensOncePerText) {
     EXPECT_EQ(drawnBox(0, 0, 640, 360).w(), 2 * 4 + 4) << "a new text opens again";
 }
 
+// Two long club names and a long venue: the banner is cut to the view's
+// width instead of running past both of its edges.
+TEST_F(CaptionsTest, ALongBannerStaysInsideTheView) {
+    const std::string title = "Entente Sportive de Saint-Sébastien-sur-Loire - Association Sportive de Clairefontaine";
+    const std::string sub = "Stade municipal du Pôle de formation de Saint-Sébastien-sur-Loire et des environs";
+    ASSERT_GT(textWidth(title, 10), 320);
+    ASSERT_GT(textWidth(sub, 10), 320);
+    for (const auto& [t, s] : {std::pair{title, std::string()}, std::pair{title, sub}, std::pair{std::string("CORNER"), sub}}) {
+        g_bannerOpening.lastMsg = t;
+        g_bannerOpening.openT = 1;
+        banner(t, s, 0);
+        hud([&] { drawMessageBanner(view()); });
+        const Box b = drawnBox(0, 0, 640, 360);
+        ASSERT_FALSE(b.empty()) << t;
+        EXPECT_GT(b.x0, 0) << t << " / " << s;
+        EXPECT_LT(b.x1, 639) << t << " / " << s;
+        const int y = b.y0 / 2 + 4;
+        EXPECT_GT(hudCount(0, y, 320, y + 10, Color{255, 240, 80, 255}), 30) << "the title is written";
+    }
+}
+
 TEST_F(CaptionsTest, BannerKindsAndIcons) {
     g_bannerOpening.lastMsg = "CARTON ROUGE";
     g_bannerOpening.openT = 1;
