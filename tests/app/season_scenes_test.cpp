@@ -299,6 +299,35 @@ INSTANTIATE_TEST_SUITE_P(SeasonScenes, SeasonScenesRun, ::testing::ValuesIn(SCEN
                              return name;
                          });
 
+// "drawlp" for a club whose draws never hold a league phase: each due draw
+// is dropped, the season played to its end, and the season end shows.
+class SeasonScenesDrawLp : public RealWorldShellTest {
+protected:
+    void TearDown() override {
+        seTab = 0;
+        g_careerActive = false;
+        RealWorldShellTest::TearDown();
+    }
+};
+
+TEST_F(SeasonScenesDrawLp, WithoutALeaguePhaseEndsOnTheSeasonEnd) {
+    g_world.build();
+    g_rng = Rng(0x1D);
+    // The last team of the name is the one taken: a Ligue 2 club under it.
+    const int france = frenchSeniorPyramid();
+    ASSERT_GE(france, 0);
+    const int club = firstClubOfTier(g_basePyramids[france], 1);
+    ASSERT_GT(club, findTeamByName(PARIS));
+    g_world.teams[club].name = PARIS;
+    appTestStart("drawlp");
+    EXPECT_EQ(g_career.userTeam, club);
+    EXPECT_EQ(g_screen, SCR_SEASON_END);
+    EXPECT_EQ(seTab, 2);
+    EXPECT_TRUE(g_career.season.finished);
+    EXPECT_TRUE(g_drawQueue.empty());
+    EXPECT_GT(userPlayed(), 30) << "every fixture simulated, those after a dropped draw too";
+}
+
 // ---------------------------------------------------------------------------
 // "hub-menu"
 // ---------------------------------------------------------------------------
