@@ -42,25 +42,9 @@ constexpr int DRAW_SCENE_MAX_FIXTURES = 3000;
 constexpr int NOT_ON_HUB_STATUS = 4;
 constexpr int WRONG_ROUTE_STATUS = 3;
 constexpr double HUB_MENU_DATE = 0.7;      // weeks: past the season-start page
-constexpr int DEEPEST_DISTRICT_TIER = FR_TIER_DEPARTEMENTAL_1;
+constexpr int FIRST_DISTRICT_TIER = FR_TIER_DEPARTEMENTAL_1;  // the Marne club is sought from here down
 constexpr float DRAW_FRAME_SECONDS = 0.1f;
 constexpr int DRAW_CONFIRM_EVERY = 7;     // frames between two confirms on the draw screen
-
-// The career options every season scene but "hub" writes before its career:
-// league cup, away goals and cup extra time by the country's rules on, the
-// classic European format, management on, no private life, no bribes.
-void standardOptions() {
-    Career::Opts& o = g_career.opts;
-    o = Career::Opts{};
-    o[OPT_LEAGUE_CUP] = 1;
-    o[OPT_AWAY_GOALS] = 1;
-    o[OPT_CUP_EXTRA_TIME] = 1;
-    o[OPT_LEAGUE_PHASE] = 0;
-    o[OPT_PLAY_ONLY] = 0;
-    o[OPT_NO_MANAGER_LIFE] = 1;
-    o[OPT_NO_BRIBES] = 1;
-    o[OPT_UNUSED] = 0;
-}
 
 // The calendar played up to the user's next fixture, past the best-player
 // award when it falls on the way; negative when the season holds none.
@@ -70,21 +54,15 @@ FixtureRef nextFixture() {
     return next;
 }
 
-// What follows a fixture's simulation and recording, as each scene asks.
-enum AfterResult : unsigned {
-    ROUND_OTHERS = 1,   // the rest of its round simulated
-    CHECK_ROUND = 2,    // its competition's finished rounds closed
-    EVENTS = 4,         // its goals and cards made
-};
-
-void simulateFixture(FixtureRef ref, unsigned after) {
+// A fixture of the draw scenes simulated and recorded, its goals and cards
+// made and its competition's finished rounds closed.
+void simulateWithEvents(FixtureRef ref) {
     Season& season = g_career.season;
     const int comp = fixtureCompetition(ref), match = fixtureMatch(ref);
     simulateMatch(season.competitions[comp].matches[match], &season.competitions[comp]);
     season.recordResult(comp, match, false);
-    if (after & ROUND_OTHERS) season.finishRoundOthers(comp, match);
-    if (after & EVENTS) genMatchEvents(season.competitions[comp], match);
-    if (after & CHECK_ROUND) season.checkRound(comp);
+    genMatchEvents(season.competitions[comp], match);
+    season.checkRound(comp);
 }
 
 std::pair<int, int> pendingOf(FixtureRef ref) {
@@ -150,12 +128,7 @@ void hubScene() {
     clubCareer("Stade Brestois 29");
     g_needAdvance = true;
     if (paramSet(P_SIM)) {
-        const int count = paramInt(P_SIM, 0);
-        for (int k = 0; k < count; ++k) {
-            const FixtureRef next = nextFixture();
-            if (next < 0) break;
-            simulateFixture(next, ROUND_OTHERS);
-        }
+        simulateUserFixtures(paramInt(P_SIM, 0), FIXTURE_ROUND_OTHERS);
         g_career.ballonTick();
         for (BallonEdition& e : g_career.ballonEditions) e.shown = 1;
         g_needAdvance = true;
@@ -221,7 +194,7 @@ int hubMenuClub() {
     const int marne = marneDepartment();
     if (france >= 0 && marne >= 0)
         for (const Pool& pool : g_basePyramids[france].pools) {
-            if (pool.tier < DEEPEST_DISTRICT_TIER) continue;
+            if (pool.tier < FIRST_DISTRICT_TIER) continue;
             for (int t : pool.teams)
                 if (g_world.validTeam(t) && g_world.teams[t].department == marne) {
                     club = t;
@@ -244,7 +217,7 @@ int expectedRoute(int category, int row) {
 
 void hubMenuScene() {
     const int club = hubMenuClub();
-    standardOptions();
+    setCareerOptions(false);
     startClubCareer(club);
     Career& career = g_career;
     career.cdfAskYear = career.year;
@@ -287,15 +260,9 @@ void hubMenuScene() {
 // of the next one; nothing opens when the fixtures run out first.
 void matchdayScene(int played) {
     clubCareer("Stade Brestois 29");
-    for (int k = 0; k <= played; ++k) {
-        const FixtureRef next = nextFixture();
-        if (next < 0) return;
-        if (k < played) {
-            simulateFixture(next, ROUND_OTHERS | CHECK_ROUND);
-        } else {
-            openMatchday(fixtureCompetition(next), fixtureMatch(next), false);
-        }
-    }
+    if (simulateUserFixtures(played, FIXTURE_ROUND_OTHERS) < played) return;
+    const FixtureRef next = nextFixture();
+    if (next >= 0) openMatchday(fixtureCompetition(next), fixtureMatch(next), false);
 }
 
 // The season played fixture by fixture up to the draw the scene wants,
@@ -304,7 +271,7 @@ void matchdayScene(int played) {
 void drawScene(const std::string& name) {
     const char* club = name == "draw" ? "Stade Lavallois" : name == "drawbig" ? "Stade Briochin" : "Paris Saint-Germain";
     const int team = requireTeam(club);
-    standardOptions();
+    setCareerOptions(false);
     if (name == "drawlp") g_career.opts[OPT_LEAGUE_PHASE] = 1;
     startClubCareer(team);
     forgetDraws();
@@ -328,7 +295,7 @@ void drawScene(const std::string& name) {
             g_screen = SCR_DRAW;
             return;
         }
-        if (simulate) simulateFixture(next, EVENTS | CHECK_ROUND);
+        if (simulate) simulateWithEvents(next);
     }
     seTab = 2;
     g_screen = SCR_SEASON_END;
@@ -384,7 +351,7 @@ std::vector<int> drawAllClubs(const std::vector<int>& tiers) {
 int playDrawAll(const std::vector<int>& clubs, std::FILE* out) {
     int frames = 0;
     for (int club : clubs) {
-        standardOptions();
+        setCareerOptions(false);
         startClubCareer(club);
         Career& career = g_career;
         career.manager.controlledReserves.clear();
@@ -396,7 +363,7 @@ int playDrawAll(const std::vector<int>& clubs, std::FILE* out) {
             const FixtureRef next = nextFixture();
             if (next < 0) break;
             if (collectDraws() && !g_drawQueue.empty()) frames += runDrawCeremony(DRAWALL_MAX_FRAMES_PER_DRAW);
-            simulateFixture(next, EVENTS | CHECK_ROUND);
+            simulateWithEvents(next);
         }
         std::fprintf(out, "drawall %s ok (%d frames)\n", g_world.teams[club].name.c_str(), frames);
         std::fflush(out);
