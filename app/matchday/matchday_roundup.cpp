@@ -189,18 +189,22 @@ static bool drawFixtureRow(const Competition& c, const ListGeometry& g, const L&
     if (r.group >= 0 && groupLetters) drawTextPx(fmt("%c", 'A' + r.group % 26), g.x0 + 4, y + 1, 10, C_DIM);
     drawKitIcon(kitOf(r.home), g.x0 + 16, y + 2, 1);
     const Color nameColour = mine ? C_HI : C_TXT;
-    const std::string home = fitText(table ? nameOf(r.home) : nameLvl(r.home), g.nameW, 10);
-    const std::string away = fitText(table ? nameOf(r.away) : nameLvl(r.away), g.nameW, 10);
-    drawTextPx(home, g.homeRight - textWidth(home, 10), y + 1, 10, nameColour);
-    drawTextPx(away, g.awayX, y + 1, 10, nameColour);
+    std::string score;
     if (r.played) {
-        std::string score = fmt("%d - %d", r.homeGoals, r.awayGoals);
+        score = fmt("%d - %d", r.homeGoals, r.awayGoals);
         if (r.homePens >= 0) score += fmt(" (%d-%d tab)", r.homePens, r.awayPens);
         else if (r.extraTime) score += " ap";
-        drawTextCentered(score, g.centre, y + 1, 10, C_GOOD, false);
     } else {
-        drawTextCentered(mine ? "à jouer" : "à venir", g.centre, y + 1, 10, C_DIM, false);
+        score = mine ? "à jouer" : "à venir";
     }
+    // A score with its shoot-out is wider than the middle column: the names
+    // give way to it on both sides.
+    const int spill = std::max(0, (textWidth(score, 10) + 8 - (g.awayX - g.homeRight) + 1) / 2);
+    const std::string home = fitText(table ? nameOf(r.home) : nameLvl(r.home), g.nameW - spill, 10);
+    const std::string away = fitText(table ? nameOf(r.away) : nameLvl(r.away), g.nameW - spill, 10);
+    drawTextPx(home, g.homeRight - spill - textWidth(home, 10), y + 1, 10, nameColour);
+    drawTextPx(away, g.awayX + spill, y + 1, 10, nameColour);
+    drawTextCentered(score, g.centre, y + 1, 10, r.played ? C_GOOD : C_DIM, false);
     drawKitIcon(kitOf(r.away), g.awayKit, y + 2, 1);
     return hovered && IN.click;
 }
