@@ -353,12 +353,21 @@ void saveRecords(Writer& w, const Career& career, const std::vector<const Person
     }
 }
 
-// The order of the records and the squad index a save's pieces share, made
-// by the first piece that needs them.
+// The order of the records and the squad index a save's pieces share, each
+// made once, by the first piece that needs it: the pieces ask for them in
+// turns of order, so that two pieces make them side by side.
 struct SaveOrder {
-    std::once_flag made;
+    std::once_flag sorted, indexed;
     std::vector<const PersonalityPlayer*> byId;
     std::vector<PersonalitySquadEntry> index;
+
+    void make(const PersonalityState& state, bool indexFirst) {
+        const auto sort = [&] { std::call_once(sorted, [&] { byId = personalityById(state); }); };
+        const auto squads = [&] { std::call_once(indexed, [&] { index = squadIndex(); }); };
+        if (indexFirst) squads();
+        sort();
+        squads();
+    }
 };
 
 }  // namespace
@@ -370,7 +379,7 @@ std::vector<std::function<void(Writer& w)>> personalitySaveParts(const Career& c
     std::vector<std::function<void(Writer& w)>> out;
     for (size_t k = 0; k < parts; ++k) {
         const size_t first = n * k / parts, last = n * (k + 1) / parts;
-        out.push_back([&career, order, first, last](Writer& w) {
+        out.push_back([&career, order, first, last, k](Writer& w) {
             const PersonalityState& state = career.personality;
             if (!w.packed) {
                 if (first == 0) saveFixed(w, state);
@@ -382,10 +391,7 @@ std::vector<std::function<void(Writer& w)>> personalitySaveParts(const Career& c
                 w.pod((int32_t)state.players.size());
             }
             if (first == last) return;
-            std::call_once(order->made, [&] {
-                order->byId = personalityById(state);
-                order->index = squadIndex();
-            });
+            order->make(state, k % 2 == 1);
             saveRecords(w, career, order->byId, order->index, first, last);
         });
     }
@@ -642,6 +648,10 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
     return [runs, largest] {
         PersonalityState& state = *runs->state;
         state.slotOfId.assign((size_t)(largest + 1), -1);
+        size_t names = 0, texts = 0;
+        for (const PersonalityState& lists : runs->lists) names += lists.names.size(), texts += lists.texts.size();
+        state.names.reserve(names);
+        state.texts.reserve(texts);
         for (size_t run = 0; run < runs->lists.size(); ++run) {
             const int32_t first = (int32_t)run * runs->runSize;
             const int32_t count = std::min(runs->runSize, runs->records - first);
