@@ -52,22 +52,6 @@ constexpr int GROUPS_STEPS = 400;      // "groups": calls until the European cup
 constexpr int CUPHUB_FIXTURES = 3000;  // "cuphub": the user's fixtures looked at for a cup one
 constexpr int END_FIXTURES = 100;      // "end": the user's fixtures simulated before the season end
 
-// The standard career options, set before the career starts: league cup,
-// away goals and extra time in every national-cup round on, the 2003
-// European format, matches with management, neither the manager's private
-// life nor referee bribes.
-void standardOptions() {
-    Career::Opts& o = g_career.opts;
-    o[OPT_LEAGUE_CUP] = 1;
-    o[OPT_AWAY_GOALS] = 1;
-    o[OPT_CUP_EXTRA_TIME] = 1;
-    o[OPT_LEAGUE_PHASE] = 0;
-    o[OPT_PLAY_ONLY] = 0;
-    o[OPT_NO_MANAGER_LIFE] = 1;
-    o[OPT_NO_BRIBES] = 1;
-    o[OPT_UNUSED] = 0;
-}
-
 // The competition `index` of the running season, or null.
 const Competition* seasonComp(int index) {
     const std::vector<Competition>& comps = g_career.season.competitions;
@@ -163,7 +147,7 @@ void lavalCareerScene(const std::string& name) {
         return;
     }
     if (name != "rules") {
-        standardOptions();
+        setCareerOptions(false);
         if (name == "rulesucl") g_career.opts[OPT_LEAGUE_PHASE] = 1;
     }
     clubCareer("Stade Lavallois");
