@@ -7,6 +7,7 @@
 
 #include "career/career.h"
 #include "career/club_start.h"
+#include "club/extensions/supporters_index.h"
 #include "club/gate.h"
 #include "world/world.h"
 
@@ -41,6 +42,7 @@ void Career::resetV7() {
     director = DirectorState();
     sporting = SportingCareer();
     supporters = SupporterState();
+    SupporterProfileIndex::forgetAll();
     personality = PersonalityState();
     monthly = MonthlyState();
 }

@@ -24,6 +24,7 @@
 #include "career/save/packed_skip.h"
 #include "career/save/profile.h"
 #include "club/extensions/supporters.h"
+#include "club/extensions/supporters_index.h"
 #include "world/world.h"
 
 namespace {
@@ -333,6 +334,7 @@ bool readRun(Reader r, const unsigned char* end, uint32_t first, uint32_t last, 
 
 std::function<bool()> supportersLoadParts(Reader& r, Career& career, int version, const LoadPartAdder& add) {
     career.supporters = SupporterState{};
+    SupporterProfileIndex::forgetAll();
     const bool packed = version >= 35;
     const bool profile = saveProfileEnabled();
     int32_t initialised = 0;

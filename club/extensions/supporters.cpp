@@ -11,8 +11,10 @@
 
 #include "career/career.h"
 #include "career/save/profile.h"
+#include "club/extensions/supporters_index.h"
 #include "club/extensions/supporters_internal.h"
 #include "club/extensions/museum.h"
+#include "competition/competition.h"
 #include "world/economy.h"
 #include "world/pyramid.h"
 #include "world/rng.h"
@@ -222,9 +224,50 @@ void prefetchProfile(const SupporterProfile& p) {
     tail(p.countedGates);
     tail(p.gates);
     tail(p.rivalries);
+    if (!p.rivalries.empty()) __builtin_prefetch(p.rivalries.data());
     const char* rows = reinterpret_cast<const char*>(p.popularity.data());
     const size_t bytes = p.popularity.size() * sizeof(SupporterPopularity);
     for (size_t at = 0; at < bytes && at < 512; at += 64) __builtin_prefetch(rows + at);
+}
+
+void prefetchKnown(const Career& career, int club) {
+    const SupporterProfileIndex* index = SupporterProfileIndex::current();
+    const SupporterProfile* p = index ? index->find(&career, club) : nullptr;
+    if (!p) return;
+    const char* at = reinterpret_cast<const char*>(p);
+    for (size_t offset = 0; offset < sizeof(SupporterProfile); offset += 64) __builtin_prefetch(at + offset);
+}
+
+void prefetchKnownLists(const Career& career, int club) {
+    const SupporterProfileIndex* index = SupporterProfileIndex::current();
+    if (const SupporterProfile* p = index ? index->find(&career, club) : nullptr) prefetchProfile(*p);
+}
+
+namespace {
+
+const MatchRes* nextFixture(const Career& career, int competition, int match) {
+    if (competition < 0 || competition >= (int)career.season.competitions.size()) return nullptr;
+    const std::vector<MatchRes>& matches = career.season.competitions[competition].matches;
+    if (match < 0 || match + 1 >= (int)matches.size()) return nullptr;
+    return &matches[match + 1];
+}
+
+}  // namespace
+
+void prefetchNextRecords(const Career& career, int competition, int match) {
+    if (!SupporterProfileIndex::current()) return;
+    if (const MatchRes* next = nextFixture(career, competition, match)) {
+        prefetchKnown(career, next->home);
+        prefetchKnown(career, next->away);
+    }
+}
+
+void prefetchNextLists(const Career& career, int competition, int match) {
+    if (!SupporterProfileIndex::current()) return;
+    if (const MatchRes* next = nextFixture(career, competition, match)) {
+        prefetchKnownLists(career, next->home);
+        prefetchKnownLists(career, next->away);
+    }
 }
 
 const SupporterGate* gateOf(const SupporterProfile& p, int year, int competition, int match) {
@@ -259,9 +302,36 @@ bool Career::supportersEnabled() const {
     return !g_supportersOff && mode == MODE_CLUB && !opts[OPT_PLAY_ONLY] && !euroOnly;
 }
 
+SupporterProfileIndex::SupporterProfileIndex(Career* of) : career(of), outer(current_) {
+    if (career && career->supportersEnabled()) {
+        slots.assign(g_world.teams.size(), nullptr);
+        museumSeen.assign(g_world.teams.size(), UNSEEN);
+    }
+    current_ = this;
+}
+
+SupporterProfileIndex::~SupporterProfileIndex() { current_ = outer; }
+
+bool SupporterProfileIndex::hasMuseum(const Career& of, int club) {
+    if (&of != career || club < 0 || (size_t)club >= museumSeen.size()) return of.museums.count(club) > 0;
+    int64_t& seen = museumSeen[club];
+    const int64_t count = (int64_t)of.museums.size();
+    if (seen == WITH_MUSEUM) return true;
+    if (seen == count) return false;
+    const bool has = of.museums.count(club) > 0;
+    seen = has ? WITH_MUSEUM : count;
+    return has;
+}
+
 SupporterProfile& Career::supportersProfile(int club) {
+    SupporterProfileIndex* const index = SupporterProfileIndex::current();
+    if (index)
+        if (SupporterProfile* known = index->find(this, club)) return *known;
     auto it = supporters.profiles.find(club);
-    if (it != supporters.profiles.end()) return it->second;
+    if (it != supporters.profiles.end()) {
+        if (index) index->remember(this, club, &it->second);
+        return it->second;
+    }
     if (!supporterEligible(club)) {
         // Only eligible clubs keep supporters; another team gets a default
         // that is never stored (nor saved).
@@ -272,7 +342,9 @@ SupporterProfile& Career::supportersProfile(int club) {
     }
     int tier = g_world.validTeam(club) ? g_world.teams[club].baseTier : -1;
     if (tier < 0) tier = 8;
-    return supporters.profiles.emplace(club, supporter::initial(club, year, tier)).first->second;
+    SupporterProfile& made = supporters.profiles.emplace(club, supporter::initial(club, year, tier)).first->second;
+    if (index) index->remember(this, club, &made);
+    return made;
 }
 
 void Career::supportersInit() {

@@ -24,6 +24,15 @@ inline std::string cut(std::string_view text, size_t limit) {
 // Starts loading the parts of a profile a fixture's hooks read (the newest
 // keys and gate, the first popularity rows), so that their misses overlap.
 void prefetchProfile(const SupporterProfile& p);
+// Starts loading every line of a club's profile when the running season's
+// index already holds it (nothing is made or searched for).
+void prefetchKnown(const Career& career, int club);
+// The same for the lists of a known profile (its record should be loaded by now).
+void prefetchKnownLists(const Career& career, int club);
+// The two stages for the fixture after `match` in its competition, mostly the
+// next one played: its records now, their lists when this fixture ends.
+void prefetchNextRecords(const Career& career, int competition, int match);
+void prefetchNextLists(const Career& career, int competition, int match);
 
 // The home gate of a fixture both of whose clubs keep supporters, prepared
 // when this season has none yet; `home` is the home club's profile.

@@ -297,6 +297,9 @@ void Career::supportersPrepareMatch(int competition, int match, int weather) {
     const Competition& comp = season.competitions[competition];
     if (match >= (int)comp.matches.size()) return;
     const MatchRes m = comp.matches[match];
+    supporter::prefetchKnown(*this, m.home);
+    supporter::prefetchKnown(*this, m.away);
+    supporter::prefetchNextRecords(*this, competition, match);
     if (!supporterEligible(m.home) || !supporterEligible(m.away)) return;
     SupporterProfile& H = supportersProfile(m.home);
     supporter::prefetchProfile(H);

@@ -8,6 +8,7 @@
 #include "club/extensions/museum.h"
 #include "club/extensions/personality.h"
 #include "club/extensions/supporters.h"
+#include "club/extensions/supporters_index.h"
 #include "club/extensions/supporters_internal.h"
 #include "competition/competition.h"
 #include "competition/kickoff.h"
@@ -53,12 +54,15 @@ int supporterFanPopularity(const Career& career, int club, int playerId) {
                                  0, 100);
         }
     }
-    auto profile = career.supporters.profiles.find(club);
-    if (profile != career.supporters.profiles.end()) {
-        SupporterProfile& stored = const_cast<SupporterProfile&>(profile->second);
-        if (const SupporterPopularity* row = supporter::popularityRow(stored, playerId))
-            return std::max<int>(p, row->popularityValue);
+    SupporterProfile* stored = nullptr;
+    if (const SupporterProfileIndex* index = SupporterProfileIndex::current()) stored = index->find(&career, club);
+    if (!stored) {
+        auto profile = career.supporters.profiles.find(club);
+        if (profile != career.supporters.profiles.end()) stored = const_cast<SupporterProfile*>(&profile->second);
     }
+    if (stored)
+        if (const SupporterPopularity* row = supporter::popularityRow(*stored, playerId))
+            return std::max<int>(p, row->popularityValue);
     const Player* player = nullptr;
     for (const Player& x : t.squad)
         if (x.id == playerId) player = &x;
@@ -81,6 +85,9 @@ void Career::supportersOnMatchEnd(int competition, int match) {
     const Competition& comp = season.competitions[competition];
     if (match >= (int)comp.matches.size()) return;
     const MatchRes m = comp.matches[match];
+    supporter::prefetchKnown(*this, m.home);
+    supporter::prefetchKnown(*this, m.away);
+    supporter::prefetchNextLists(*this, competition, match);
     if (!m.played || !supporterEligible(m.home) || !supporterEligible(m.away)) return;
     SupporterProfile& H = supportersProfile(m.home);
     SupporterProfile& A = supportersProfile(m.away);
@@ -91,7 +98,9 @@ void Career::supportersOnMatchEnd(int competition, int match) {
     const SupporterGate* gate = supporter::prepareGate(*this, competition, match, -1, m, H);
     if (gate && !m.neutral && supporter::once(H.countedGates, key)) {
         const int crowd = gate->crowd;
-        if (m.home == userTeam || museums.count(m.home)) museumAttendance(competition, match, crowd);
+        SupporterProfileIndex* const index = SupporterProfileIndex::current();
+        if (m.home == userTeam || (index ? index->hasMuseum(*this, m.home) : museums.count(m.home) > 0))
+            museumAttendance(competition, match, crowd);
         H.homeMatches += 1;
         H.homeAttendance += crowd;
         H.bestAttendance = std::max(H.bestAttendance, crowd);
