@@ -42,11 +42,7 @@ const PersonalityPlayer* findRecord(const Career& career, int playerId) {
     return personalityFind(career.personality, playerId);
 }
 
-int32_t recordIndex(const PersonalityState& state, const Player& player) {
-    // A squad's place ids are consecutive, so their index entries share a few
-    // cache lines, where the slots are in each player's cold tail: the index
-    // answers for them, the slot for the other ids.
-    if (player.id >= 0 && player.id < SMALL_IDS) return positionOf(state, player.id);
+int32_t farRecordIndex(const PersonalityState& state, const Player& player) {
     const int32_t slot = player.personalitySlot;
     if (slot >= 0 && slot < (int32_t)state.players.size() && state.players[slot].playerId == player.id) return slot;
     const int32_t at = positionOf(state, player.id);
@@ -99,10 +95,6 @@ void setText(char* field, size_t size, std::string_view text) {
     std::memcpy(field, cut.data(), cut.size());
 }
 
-int clamp100(int v) {
-    return std::clamp(v, 0, 100);
-}
-
 std::array<int, 11> personalityEleven(int club) {
     // The simulation chose this eleven a moment ago for the team's form.
     if (const KeptElevens* kept = keptElevens(club); kept && kept->career) return kept->careerEleven;
@@ -133,6 +125,38 @@ const std::vector<Standing>& lateLeagueTable(const Career& career, const Competi
         k.table = competition.table(0, 0);
     }
     return k.table;
+}
+
+ClubSide clubSide(const Career& career, int club) {
+    ClubSide side;
+    side.club = club;
+    side.relation = personalityRelationClub(club);
+    side.bondKey = personalityRelationClub(side.relation);
+    side.own = career.userTeam >= 0 && side.relation == career.userTeam;
+    return side;
+}
+
+PersonalityPlayer& sideRecord(Career& career, const ClubSide& side, const Player& player) {
+    const int32_t at = recordIndex(career.personality, player);
+    if (at >= 0) {
+        PersonalityPlayer& r = career.personality.players[at];
+        if (side.own) {
+            r.scoutObservation = 100;
+            r.scoutPrecision = 100;
+        }
+        if (r.retired || r.club == side.club) return r;
+    }
+    return career.personalityPlayer(player, side.club);
+}
+
+PlayerClubRelation& sideBond(Career& career, const ClubSide& side, PersonalityPlayer& record) {
+    if (record.bondCount != 0) {
+        if (record.bond.club == side.bondKey) return record.bond;
+        const std::deque<PersonalityBondLink>& bonds = career.personality.bonds;
+        for (int32_t at = record.moreBonds; at >= 0; at = bonds[at].next)
+            if (bonds[at].bond.club == side.bondKey) return career.personality.bonds[at].bond;
+    }
+    return career.personalityRelation(record, side.club);
 }
 
 }  // namespace personality_detail
@@ -309,8 +333,9 @@ PlayerClubRelation& Career::personalityRelation(PersonalityPlayer& record, int t
 void Career::personalityInitClub(int club) {
     if (!personalityEnabled() || !activeClub(club)) return;
     Team& t = g_world.teams[club];
+    const ClubSide side = clubSide(*this, club);
     for (const Player& p : t.squad)
-        if (p.id > 0) personalityPlayer(p, club);
+        if (p.id > 0) sideRecord(*this, side, p);
     if (t.squad.empty()) return;
     if (t.captainId != 0 && std::any_of(t.squad.begin(), t.squad.end(),
                                         [&t](const Player& p) { return p.id == t.captainId; }))
@@ -511,11 +536,11 @@ bool personalityBigMatch(const Career& career, int competition, int match) {
     return personalityBigMatch(career, c.matches[match], &c);
 }
 
-float personalityMatchMultiplier(Career& career, const Player& player, int club, int salt, bool bigMatch,
-                                 float pressure) {
-    if (!career.personalityEnabled() || !activeClub(club)) return 1.0f;
-    PersonalityPlayer& r = career.personalityPlayer(player, club);
-    const int adaptation = career.personalityRelation(r, club).adaptation;
+namespace {
+
+float matchFactor(Career& career, const ClubSide& side, const Player& player, int salt, bool bigMatch, float pressure) {
+    PersonalityPlayer& r = sideRecord(career, side, player);
+    const int adaptation = sideBond(career, side, r).adaptation;
     const PlayerPersonality& t = r.traits;
     const float d = (float)(100 - adaptation);
     const uint64_t seed =
@@ -530,6 +555,14 @@ float personalityMatchMultiplier(Career& career, const Player& player, int club,
     return std::clamp(1.0f + A - B + C - D, 0.955f, 1.04f);
 }
 
+}  // namespace
+
+float personalityMatchMultiplier(Career& career, const Player& player, int club, int salt, bool bigMatch,
+                                 float pressure) {
+    if (!career.personalityEnabled() || !activeClub(club)) return 1.0f;
+    return matchFactor(career, clubSide(career, club), player, salt, bigMatch, pressure);
+}
+
 float personalityTeamMultiplier(Career& career, int club, const MatchRes& match, const Competition* competition) {
     if (!career.personalityEnabled() || !activeClub(club) || !g_world.teams[club].squadReady) return 1.0f;
     const Team& t = g_world.teams[club];
@@ -539,9 +572,17 @@ float personalityTeamMultiplier(Career& career, int club, const MatchRes& match,
     int n = 0;
     const std::array<int, 11> eleven = personalityEleven(club);
     prefetchRecords(career.personality, t.squad, eleven);
+    if (club == match.home && activeClub(match.away) && g_world.teams[match.away].squadReady) {
+        // Both squads' records are read again once the match is played, and
+        // the away side's eleven a moment from now: their loads start here,
+        // together, rather than one after the other.
+        prefetchRecords(career.personality, t.squad);
+        prefetchRecords(career.personality, g_world.teams[match.away].squad);
+    }
+    const ClubSide side = clubSide(career, club);
     for (int k : eleven) {
         if (k < 0 || k >= (int)t.squad.size()) continue;
-        sum += personalityMatchMultiplier(career, t.squad[k], club, salt, big, 0.5f);
+        sum += matchFactor(career, side, t.squad[k], salt, big, 0.5f);
         ++n;
     }
     return n ? sum / (float)n : 1.0f;

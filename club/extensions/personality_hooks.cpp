@@ -80,10 +80,11 @@ void Career::personalityMonth(int club) {
     personalityInitClub(club);
     Team& t = g_world.teams[club];
     const uint32_t coach = club == userTeam ? hashStr(managerName) : 0;
+    const ClubSide side = clubSide(*this, club);
     for (Player& p : t.squad) {
         if (p.id <= 0) continue;
-        PersonalityPlayer& r = personalityPlayer(p, club);
-        PlayerClubRelation& b = personalityRelation(r, club);
+        PersonalityPlayer& r = sideRecord(*this, side, p);
+        PlayerClubRelation& b = sideBond(*this, side, r);
         if (b.lastMonth >= stamp) continue;
         b.lastMonth = stamp;
         PlayerPersonality& tr = r.traits;
@@ -134,7 +135,7 @@ void Career::personalityMonth(int club) {
             }
         }
         // personalityDecision may have appended to the record's bonds: find it again.
-        PlayerClubRelation& bond = personalityRelation(r, club);
+        PlayerClubRelation& bond = sideBond(*this, side, r);
         if (tr.ambition >= 80 && tr.loyalty <= 49 && bond.stagnation >= 2 && bond.attachment <= 64 && !bond.wantsMove) {
             bond.wantsMove = 1;
             personalityEvent(r, club, PEV_WANTS_MOVE, p.name + personalitySentence(PEV_WANTS_MOVE));
@@ -162,9 +163,11 @@ void Career::personalityMatchEnd(int competition, int match) {
         Team& t = g_world.teams[club];
         prefetchRecords(personality, t.squad);
         personalityMonth(club);
+        const ClubSide sideNow = clubSide(*this, club);
         int leaders = 2;
         for (const Player& p : t.squad) {
-            const PlayerPersonality tr = personalityTraits(*this, p);
+            const int32_t at = recordIndex(personality, p);
+            const PlayerPersonality tr = at >= 0 ? personality.players[at].traits : generatePersonality(p);
             if (tr.loyalty >= 65 && tr.leadership >= 80) {
                 leaders = 1;
                 break;
@@ -173,8 +176,8 @@ void Career::personalityMatchEnd(int competition, int match) {
         const bool ok = (side == 0 ? m.homeGoals >= m.awayGoals : m.awayGoals >= m.homeGoals);
         for (Player& p : t.squad) {
             if (p.id <= 0) continue;
-            PersonalityPlayer& r = personalityPlayer(p, club);
-            PlayerClubRelation& b = personalityRelation(r, club);
+            PersonalityPlayer& r = sideRecord(*this, sideNow, p);
+            PlayerClubRelation& b = sideBond(*this, sideNow, r);
             const PlayerPersonality& tr = r.traits;
             bool calm = true;
             int delta = 0;

@@ -1,10 +1,14 @@
 // What the personality files share (see personality.h).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "club/extensions/personality.h"
+#include "world/player.h"
 
 struct Career;
 struct Competition;
@@ -28,7 +32,15 @@ const PersonalityPlayer* findRecord(const Career& career, int playerId);
 // The same through the slot the player keeps (refreshed when stale).
 const PersonalityPlayer* findRecord(const Career& career, const Player& player);
 // The position of the player's record in the state's list, -1 without one.
-int32_t recordIndex(const PersonalityState& state, const Player& player);
+// A squad's place ids are consecutive, so their index entries share a few
+// cache lines, where the slots are in each player's cold tail: the index
+// answers for them, the slot for the other ids (farRecordIndex).
+int32_t farRecordIndex(const PersonalityState& state, const Player& player);
+inline int32_t recordIndex(const PersonalityState& state, const Player& player) {
+    if (player.id >= 0 && player.id < SMALL_IDS)
+        return (size_t)player.id < state.slotOfId.size() ? state.slotOfId[player.id] : -1;
+    return farRecordIndex(state, player);
+}
 // Starts loading the records of a squad's players (all of them, or those at
 // the given squad indices) so that their cache misses overlap.
 void prefetchRecords(const PersonalityState& state, const std::vector<Player>& squad);
@@ -42,11 +54,28 @@ const char* personalitySentence(int kind, int which = 0);
 // The position of a player id's record in the state's list.
 int32_t positionOf(const PersonalityState& state, int32_t playerId);   // -1 without a record
 void setText(char* field, size_t size, std::string_view text);  // cut to size - 1 bytes, zero-filled
-int clamp100(int v);
+inline int clamp100(int v) {
+    return std::clamp(v, 0, 100);
+}
 // The squad indices of the club's first eleven in the match being simulated.
 std::array<int, 11> personalityEleven(int club);
 // The first table of a league competition as it stands today (kept per
 // competition and refreshed when a result has come in since).
 const std::vector<Standing>& lateLeagueTable(const Career& career, const Competition& competition);
+
+// What the players of one club's squad share in the steps that go through the
+// whole squad, worked out once for the squad rather than for each player.
+struct ClubSide {
+    int club = -1;       // the side's team index, an active club
+    int relation = -1;   // the club its players' new bonds are made with
+    int bondKey = -1;    // the club a bond found for the side carries
+    bool own = false;    // the user's club: its players are fully known
+};
+ClubSide clubSide(const Career& career, int club);
+// The same as Career::personalityPlayer(player, side.club) and
+// Career::personalityRelation(record, side.club), without working out the
+// club's side again for each player when the record and bond are there.
+PersonalityPlayer& sideRecord(Career& career, const ClubSide& side, const Player& player);
+PlayerClubRelation& sideBond(Career& career, const ClubSide& side, PersonalityPlayer& record);
 
 }  // namespace personality_detail

@@ -48,6 +48,16 @@ std::string sentenceText(std::string_view name, const char* sentence) {
     return std::string(eventCut(text));
 }
 
+// Whether a text is the player's name followed by a sentence, as sentenceText
+// makes it; compared in place when the two fit an event's text uncut.
+bool isSentenceText(std::string_view text, std::string_view name, const char* sentence) {
+    const std::string_view tail(sentence);
+    if (name.size() + tail.size() <= TEXT_BYTES - 1)
+        return text.size() == name.size() + tail.size() && text.substr(0, name.size()) == name &&
+               text.substr(name.size()) == tail;
+    return sentenceText(name, sentence) == text;
+}
+
 int32_t appendText(std::string& arena, std::string_view text) {
     const int32_t at = (int32_t)arena.size();
     arena.append(text);
@@ -205,7 +215,7 @@ void personalityAppendEvent(PersonalityState& state, PersonalityPlayer& record, 
     if (const KindSentences* k = sentencesOf(event.kind)) {
         const std::string_view name = personalityName(state, record);
         for (int i = 0; i < 4 && own && k->sentences[i]; ++i)
-            if (sentenceText(name, k->sentences[i]) == text) {
+            if (isSentenceText(text, name, k->sentences[i])) {
                 own = false;
                 h.sentence = (uint8_t)i;
             }
