@@ -181,12 +181,7 @@ TEST_P(AwardScenes, RunsFor150FramesOnItsScreen) {
     c.check();
     const bool english = std::string(c.lang) == "en";
     if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        learnCompetitionNames();
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
+        ASSERT_TRUE(startEnglishRun());
     }
     for (int f = 0; f < 150; ++f) frame();
     EXPECT_EQ(g_screen, c.after) << "no input";

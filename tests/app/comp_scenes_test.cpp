@@ -281,12 +281,7 @@ TEST_P(CompScenes, RunsFor150FramesOnItsScreen) {
         ASSERT_EQ(g_career.userTeam, g_world.firstClub);
     c.check();
     if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        learnCompetitionNames();
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
+        ASSERT_TRUE(startEnglishRun());
     }
     for (int f = 0; f < 150; ++f) frame();
     EXPECT_EQ(g_screen, c.after >= 0 ? c.after : c.screen) << "no input: the scene's screen, or where it leads by itself";

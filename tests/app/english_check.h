@@ -140,6 +140,19 @@ inline std::string frenchMisses() {
     return list;
 }
 
+// Starts the English run of a scene already built: English selected, the
+// world's and the season's names learnt, every piece the catalogue misses
+// kept from here on for frenchMisses(). False when English cannot be selected.
+[[nodiscard]] inline bool startEnglishRun() {
+    if (!i18n::select("en", false)) return false;
+    if (g_englishWords.empty()) readEnglishWords();
+    learnNames();
+    learnCompetitionNames();
+    g_misses.clear();
+    i18n::setMissHook(recordMiss);
+    return true;
+}
+
 // A screen test's fixture `Base` (a ShellTest) run once in French and once
 // in English (the parameter, "fr" or "en") with the build's catalogues; in the
 // English run every piece of text the catalogue missed is kept for

@@ -90,12 +90,7 @@ TEST_P(MuseumScenes, RunsFor150FramesOnTheMuseum) {
     c.check();
     const bool english = std::string(c.lang) == "en";
     if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        learnCompetitionNames();
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
+        ASSERT_TRUE(startEnglishRun());
     }
     for (int f = 0; f < 150; ++f) frame();
     EXPECT_EQ(g_screen, SCR_MUSEUM) << "no input: the scene stays on the museum";

@@ -81,12 +81,7 @@ TEST_P(SupportersScreenScenes, StaysOnItsScreenFor60Frames) {
         EXPECT_EQ(g_supPartyBack, SCR_SUPPORTERS);
     }
     if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        learnCompetitionNames();
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
+        ASSERT_TRUE(startEnglishRun());
     }
     for (int f = 0; f < 60; ++f) frame();
     EXPECT_EQ(g_screen, c.screen) << "no input: the scene stays";
