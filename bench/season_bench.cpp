@@ -6,6 +6,8 @@
 
 #include "bench/support/kept_globals.h"
 #include "career/career.h"
+#include "career/save/codec.h"
+#include "career/save/extension_sections.h"
 #include "club/extensions/museum.h"
 #include "club/extensions/personality.h"
 #include "competition/season.h"
@@ -13,6 +15,23 @@
 #include "world/rng.h"
 #include "world/text.h"
 #include "world/world.h"
+
+// A 32-bit digest of what the supporters keep after a season, which the
+// season's digest leaves out: their save section (every profile's mood,
+// trusts, gates, attendances, events, rivalries and popular players), each
+// club's supporter count, the season's news and the user club's money.
+static uint32_t supportersHash() {
+    Writer w;
+    w.packed = true;
+    supportersSave(w, g_career);
+    Digest digest;
+    digest.mix(w.bytes.data(), w.bytes.size());
+    for (const Team& t : g_world.teams) digest.value(t.stadiumInfo.supporters);
+    for (const std::string& line : g_career.season.news) digest.mix(line.data(), line.size());
+    digest.value(g_career.manager.cash), digest.value(g_career.manager.seasonIncome);
+    digest.value(g_career.manager.gateIncome);
+    return digest.folded();
+}
 
 // A whole season of the world, the first of a club career: a league for every
 // group of every pool of every pyramid, every match simulated with its events
@@ -25,7 +44,7 @@ static void runWorldSeason(benchmark::State& state, bool squadsReady) {
     long matches = 0;
     int leagues = 0;
     size_t followUps = 0;
-    uint32_t hash = 0;
+    uint32_t hash = 0, supporters = 0;
     for (auto _ : state) {
         state.PauseTiming();
         freshWorld();
@@ -40,13 +59,15 @@ static void runWorldSeason(benchmark::State& state, bool squadsReady) {
         benchmark::DoNotOptimize(g_career.season.advance(true));
         state.PauseTiming();
         hash = seasonHash();
+        supporters = supportersHash();
         followUps = g_career.season.competitions.size() - startCompetitions;
         state.ResumeTiming();
     }
     state.counters["leagues"] = leagues;
     state.counters["matches"] = (double)matches;
     state.counters["follow_ups"] = (double)followUps;   // competitions made during the season
-    state.SetLabel(fmt("hash %08x", hash));   // what the season left behind: unchanged by a speed-up
+    // What the season left behind, and what the supporters kept of it: unchanged by a speed-up.
+    state.SetLabel(fmt("hash %08x supporters %08x", hash, supporters));
     state.counters["us_per_match"] = benchmark::Counter(
         (double)matches * (double)state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

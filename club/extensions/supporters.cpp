@@ -201,6 +201,7 @@ void rivalry(SupporterProfile& p, int other, int intensity, int kind, int year) 
         return;
     }
     if (p.rivalries.size() >= 16) return;
+    roomFor(p.rivalries, 16);   // a club's rivalries mostly grow to several in a season
     p.rivalries.push_back({other, intensity, kind == 2 ? 3 : kind, 1, year});
 }
 
@@ -277,6 +278,20 @@ const SupporterGate* gateOf(const SupporterProfile& p, int year, int competition
         if (g.year == year && g.competition == competition && g.match == match) return &g;
     }
     return nullptr;
+}
+
+void rowAdded(SupporterProfile& p) {
+    std::vector<uint16_t>& index = p.popularityIndex;
+    const size_t added = p.popularity.size() - 1;
+    if (index.size() != added) {
+        index.clear();   // stale already: rebuilt when next searched
+        return;
+    }
+    // After the rows of the same id, as the stable sort would place it.
+    const int id = p.popularity[added].playerId;
+    auto it = std::upper_bound(index.begin(), index.end(), id,
+                               [&p](int key, uint16_t i) { return key < p.popularity[i].playerId; });
+    index.insert(it, (uint16_t)added);
 }
 
 SupporterPopularity* popularityRow(SupporterProfile& p, int playerId) {
@@ -402,6 +417,7 @@ void Career::supportersEvent(int club, int kind, const std::string& text, int ma
     e.date = season.date;
     std::memcpy(e.text, stored.data(), stored.size());
     if (p.events.size() >= 120) p.events.erase(p.events.begin());
+    supporter::roomFor(p.events, 4);   // a club mostly has a few events a season
     p.events.push_back(e);
     if (club == userTeam) season.news.push_back("[Supporters] " + stored);
     const int category = EVENT_CATEGORY[clampInt(kind, 0, 11)];

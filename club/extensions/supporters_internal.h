@@ -1,8 +1,10 @@
 // What the supporters files share (see supporters.h).
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Career;
 struct MatchRes;
@@ -20,6 +22,18 @@ inline std::string cut(std::string_view text, size_t limit) {
     while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80) --n;
     return std::string(text.substr(0, n));
 }
+
+// Before a list that is full takes one more element: its room for the
+// `expected` elements it mostly ends with (at least twice its size), so that
+// a season's list grows in one or two steps instead of one per doubling.
+template <class T>
+inline void roomFor(std::vector<T>& list, size_t expected) {
+    if (list.size() == list.capacity()) list.reserve(std::max(expected, list.size() * 2));
+}
+
+// Keeps the popularity rows' index in step with a row just appended (the
+// index is dropped when it was stale).
+void rowAdded(SupporterProfile& p);
 
 // Starts loading the parts of a profile a fixture's hooks read (the newest
 // keys and gate, the first popularity rows), so that their misses overlap.

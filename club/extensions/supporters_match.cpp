@@ -335,6 +335,7 @@ const SupporterGate* prepareGate(Career& career, int competition, int match, int
     SupporterProfile& A = career.supportersProfile(m.away);
     prefetchProfile(A);
     const SupporterAtmosphere a = atmosphereOf(&career, m.home, m.away, competition, match, weather, m.neutral, &H, &A);
+    roomFor(H.gates, (size_t)std::max(H.homeLeagueMatches, 0) + 2);
     H.gates.push_back({year, competition, match, a.crowd, a.visitors, a.atmosphere, a.chant, a.tifo});
     H.lastCrowd = a.crowd;
     H.lastVisitors = a.visitors;

@@ -96,6 +96,8 @@ void Career::supportersOnMatchEnd(int competition, int match) {
     const uint64_t key = supporter::fixtureKey(competition, match);
 
     const SupporterGate* gate = supporter::prepareGate(*this, competition, match, -1, m, H);
+    const auto homeGates = [](const SupporterProfile& p) { return (size_t)std::max(p.homeLeagueMatches, 0) + 2; };
+    if (gate && !m.neutral) supporter::roomFor(H.countedGates, homeGates(H));
     if (gate && !m.neutral && supporter::once(H.countedGates, key)) {
         const int crowd = gate->crowd;
         SupporterProfileIndex* const index = SupporterProfileIndex::current();
@@ -128,6 +130,7 @@ void Career::supportersOnMatchEnd(int competition, int match) {
         const int own = side == 0 ? m.homeGoals : m.awayGoals;
         const int against = side == 0 ? m.awayGoals : m.homeGoals;
         SupporterProfile& P = side == 0 ? H : A;
+        supporter::roomFor(P.seenFixtures, 2 * homeGates(P));
         if (!supporter::once(P.seenFixtures, key)) continue;
         const bool shootOut = m.homePens >= 0;
         const int ownPens = side == 0 ? m.homePens : m.awayPens;
@@ -192,7 +195,8 @@ void Career::supportersOnMatchEnd(int competition, int match) {
 
         const Team& t = g_world.teams[club];
         size_t hint = 0;   // rows were appended in squad order: the next row is mostly the next player's
-        for (const Player& player : t.squad) {
+        for (size_t i = 0; i < t.squad.size(); ++i) {
+            const Player& player = t.squad[i];
             SupporterPopularity* row = hint < P.popularity.size() && P.popularity[hint].playerId == player.id
                                            ? &P.popularity[hint]
                                            : supporter::popularityRow(P, player.id);
@@ -201,8 +205,10 @@ void Career::supportersOnMatchEnd(int competition, int match) {
                 SupporterPopularity fresh;
                 fresh.playerId = player.id;
                 fresh.popularityValue = (uint8_t)supporterFanPopularity(*this, club, player.id);
+                // Room at once for the rest of the squad, mostly new too at a club's first result.
+                supporter::roomFor(P.popularity, P.popularity.size() + (t.squad.size() - i));
                 P.popularity.push_back(fresh);
-                P.popularityIndex.clear();
+                supporter::rowAdded(P);
                 row = &P.popularity.back();
                 hint = P.popularity.size();
             }
