@@ -33,6 +33,17 @@ static uint32_t supportersHash() {
     return digest.folded();
 }
 
+// What the season left in the club museums: the bytes of their section as
+// the plain save lays them out (records, timelines, matches, players, the
+// fixtures each hook has seen).
+static uint32_t museumsHash() {
+    Writer w;
+    museumSave(w, g_career);
+    Digest digest;
+    digest.mix(w.bytes.data(), w.bytes.size());
+    return digest.folded();
+}
+
 // A whole season of the world, the first of a club career: a league for every
 // group of every pool of every pyramid, every match simulated with its events
 // and book-keeping, and the competitions made as others end (play-offs, the
@@ -44,7 +55,7 @@ static void runWorldSeason(benchmark::State& state, bool squadsReady) {
     long matches = 0;
     int leagues = 0;
     size_t followUps = 0;
-    uint32_t hash = 0, supporters = 0;
+    uint32_t hash = 0, supporters = 0, museums = 0;
     for (auto _ : state) {
         state.PauseTiming();
         freshWorld();
@@ -60,14 +71,16 @@ static void runWorldSeason(benchmark::State& state, bool squadsReady) {
         state.PauseTiming();
         hash = seasonHash();
         supporters = supportersHash();
+        museums = museumsHash();
         followUps = g_career.season.competitions.size() - startCompetitions;
         state.ResumeTiming();
     }
     state.counters["leagues"] = leagues;
     state.counters["matches"] = (double)matches;
     state.counters["follow_ups"] = (double)followUps;   // competitions made during the season
-    // What the season left behind, and what the supporters kept of it: unchanged by a speed-up.
-    state.SetLabel(fmt("hash %08x supporters %08x", hash, supporters));
+    // What the season left behind, and what the supporters and the museums
+    // kept of it: unchanged by a speed-up.
+    state.SetLabel(fmt("hash %08x supporters %08x museums %08x", hash, supporters, museums));
     state.counters["us_per_match"] = benchmark::Counter(
         (double)matches * (double)state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

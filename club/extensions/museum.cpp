@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "career/career.h"
@@ -96,6 +97,14 @@ MuseumRecord* findRecord(ClubHistory& h, int kind) {
     return nullptr;
 }
 
+// True when offering the value would change the kind's record: nobody holds
+// it yet, or the value is better. Most offers change nothing; asking first
+// spares making the holder's texts.
+bool improves(ClubHistory& h, int kind, int64_t value) {
+    const MuseumRecord* rec = findRecord(h, kind);
+    return !rec || (lowerIsBetter(kind) ? value < rec->value : value > rec->value);
+}
+
 bool managedByUser(const ClubHistory& h) { return !h.managers.empty(); }
 
 bool periodOpen(const ClubHistory& h) { return !h.managers.empty() && h.managers.back().lastSeason == 0; }
@@ -131,6 +140,85 @@ std::string scoreText(int own, int opponent) { return fmt(" (%d-%d)", own, oppon
 // season row of the current year opened.
 ClubHistory& openHistory(Career& c, int team);
 
+// Where each team stands in the career's pyramids (pyramid, pool, group and
+// place in the group), made once for the many season rows a year opens:
+// walking every pyramid for each row cost more than the rest of opening it.
+// An answer is used only after checking that the group still holds the team
+// at that place; anything else asks Career::tierOfTeam.
+struct GroupPlace {
+    int32_t pyramid = -1, pool = -1, group = -1, at = -1;
+};
+struct TierIndex {
+    const Career* career = nullptr;
+    int year = 0;
+    const Pyramid* pyramids = nullptr;   // the career's pyramid list it was made from
+    size_t pyramidCount = 0;
+    std::vector<GroupPlace> places;   // by team; pyramid -1 unknown or met twice
+};
+TierIndex g_tierIndex;
+
+void buildTierIndex(const Career& c) {
+    TierIndex& index = g_tierIndex;
+    index.career = &c;
+    index.year = c.year;
+    index.pyramids = c.pyramids.data();
+    index.pyramidCount = c.pyramids.size();
+    index.places.assign(g_world.teams.size(), GroupPlace{});
+    std::vector<uint8_t> met(g_world.teams.size(), 0);
+    for (int p = 0; p < (int)c.pyramids.size(); ++p)
+        for (int q = 0; q < (int)c.pyramids[p].pools.size(); ++q) {
+            const Pool& pool = c.pyramids[p].pools[q];
+            for (int g = 0; g < (int)pool.groups.size(); ++g)
+                for (int at = 0; at < (int)pool.groups[g].size(); ++at) {
+                    const int32_t team = pool.groups[g][at];
+                    if (team < 0 || team >= (int)met.size()) continue;
+                    if (met[team]) {
+                        index.places[team] = GroupPlace{};   // met twice: the career answers
+                    } else {
+                        met[team] = 1;
+                        index.places[team] = GroupPlace{p, q, g, at};
+                    }
+                }
+        }
+}
+
+// The place of the team the index holds, when the pyramids still agree.
+bool indexedPlace(const Career& c, int team, GroupPlace& out) {
+    const TierIndex& index = g_tierIndex;
+    if (team < 0 || (size_t)team >= index.places.size()) return false;
+    const GroupPlace& place = index.places[team];
+    if (place.pyramid < 0 || place.pyramid >= (int)c.pyramids.size()) return false;
+    const Pyramid& pyramid = c.pyramids[place.pyramid];
+    if (place.pool >= (int)pyramid.pools.size()) return false;
+    const Pool& pool = pyramid.pools[place.pool];
+    if (place.group >= (int)pool.groups.size() || place.at >= (int)pool.groups[place.group].size()) return false;
+    if (pool.groups[place.group][place.at] != team) return false;
+    out = place;
+    return true;
+}
+
+// Career::tierOfTeam, through the index when it knows the team. The index is
+// made again for a new year, and when a team it knows is no longer where it
+// was (the pyramids changed).
+int rowTier(const Career& c, int team, int* pyramidOut, int* poolOut, int* groupOut) {
+    if (c.euroOnly) return -1;
+    const TierIndex& index = g_tierIndex;
+    if (index.career != &c || index.year != c.year || index.pyramids != c.pyramids.data() ||
+        index.pyramidCount != c.pyramids.size())
+        buildTierIndex(c);
+    GroupPlace place;
+    bool known = indexedPlace(c, team, place);
+    if (!known && team >= 0 && (size_t)team < g_tierIndex.places.size() && g_tierIndex.places[team].pyramid >= 0) {
+        buildTierIndex(c);
+        known = indexedPlace(c, team, place);
+    }
+    if (!known) return c.tierOfTeam(team, pyramidOut, poolOut, groupOut);
+    *pyramidOut = place.pyramid;
+    *poolOut = place.pool;
+    *groupOut = place.group;
+    return c.pyramids[place.pyramid].pools[place.pool].tier;
+}
+
 // The current season row, opened when the year's row is missing; a new year
 // also empties the key sets.
 MuseumSeason& activeRow(Career& c, ClubHistory& h) {
@@ -138,7 +226,7 @@ MuseumSeason& activeRow(Career& c, ClubHistory& h) {
         MuseumSeason row;
         row.season = c.year;
         int pyramid = -1, pool = -1, group = -1;
-        const int tier = c.tierOfTeam(h.club, &pyramid, &pool, &group);
+        const int tier = rowTier(c, h.club, &pyramid, &pool, &group);
         row.tierStart = row.tierEnd = tier;
         if (tier >= 0) {
             const Pool& p = c.pyramids[pyramid].pools[pool];
@@ -164,6 +252,9 @@ ClubHistory& openHistory(Career& c, int team) {
     if (h.club == -1) {
         h.club = team;
         h.firstSeason = c.year;
+        // Room for what a season brings, made once instead of by doubling.
+        h.records.reserve(NUM_MUSEUM_RECORDS);
+        h.players.reserve(48);
         museumAddEvent(h, c.year, c.season.date, MUSEUM_GENERAL,
                        g_world.teams[team].customClub ? "Création du club / début des archives"
                                                       : "Début des archives de la carrière");
@@ -224,7 +315,9 @@ void observe(Career& c, ClubHistory& h, const Player& p) {
     const int year = c.year;
     const double date = c.season.date;
     const std::string_view name = p.name;
-    auto offer = [&](int kind, int64_t value) { museumOfferRecord(h, kind, value, year, date, name, "", p.id); };
+    auto offer = [&](int kind, int64_t value) {
+        if (improves(h, kind, value)) museumOfferRecord(h, kind, value, year, date, name, "", p.id);
+    };
     if (appsDelta > 0) {
         offer(REC_YOUNGEST, p.age);
         offer(REC_OLDEST, p.age);
@@ -239,10 +332,29 @@ void observe(Career& c, ClubHistory& h, const Player& p) {
     if (now.assists != 0) offer(REC_ASSISTS, now.assists);
 }
 
+// The ids of a hall of players as bits: a clear bit says an id has no entry,
+// which spares searching the whole hall for each squad player who has not
+// played yet (the usual miss).
+struct IdFilter {
+    std::array<uint64_t, 4> bits{};
+    explicit IdFilter(const ClubHistory& h) {
+        for (const MuseumPlayer& e : h.players) add(e.id);
+    }
+    static uint32_t slot(int id) { return ((uint32_t)id * 0x9E3779B1u) >> 24; }
+    void add(int id) { bits[slot(id) >> 6] |= uint64_t{1} << (slot(id) & 63); }
+    bool mayHold(int id) const { return bits[slot(id) >> 6] >> (slot(id) & 63) & 1; }
+};
+
 void observeSquad(Career& c, ClubHistory& h, int team) {
     const Team& t = g_world.teams[team];
     if (!t.squadReady) return;
-    for (const Player& p : t.squad) observe(c, h, p);
+    IdFilter filter(h);
+    for (const Player& p : t.squad) {
+        // No entry and nothing to credit: observe would leave him alone.
+        if (p.apps <= 0 && p.goals <= 0 && p.assists <= 0 && !filter.mayHold(p.id)) continue;
+        observe(c, h, p);
+        filter.add(p.id);
+    }
 }
 
 // The picked eleven of the team into the match's home (side 0) or away half:
@@ -357,8 +469,8 @@ void matchSide(Career& c, const Competition& comp, int competition, const Museum
     if (!insertKey(h.seenMatches, museumFixtureKey(competition, s.match))) return;
     const int own = side == 0 ? s.homeGoals : s.awayGoals;
     const int opp = side == 0 ? s.awayGoals : s.homeGoals;
-    const std::string opponent = side == 0 ? s.awayName : s.homeName;
-    const std::string compName = s.competitionName;
+    const std::string_view opponent = side == 0 ? textOf(s.awayName) : textOf(s.homeName);
+    const std::string_view compName = textOf(s.competitionName);
     const bool won = own > opp, lost = own < opp;
     const int year = c.year;
     const double date = s.date;
@@ -376,16 +488,21 @@ void matchSide(Career& c, const Competition& comp, int competition, const Museum
     h.unbeatenRun = lost ? 0 : h.unbeatenRun + 1;
     h.winRun = won ? h.winRun + 1 : 0;
     h.cleanSheetRun = opp == 0 ? h.cleanSheetRun + 1 : 0;
-    museumOfferRecord(h, REC_UNBEATEN, h.unbeatenRun, year, date, compName, "", 0);
-    museumOfferRecord(h, REC_WINS_RUN, h.winRun, year, date, compName, "", 0);
-    museumOfferRecord(h, REC_CLEAN_RUN, h.cleanSheetRun, year, date, compName, "", 0);
+    for (const auto& [kind, run] : {std::pair{REC_UNBEATEN, h.unbeatenRun}, std::pair{REC_WINS_RUN, h.winRun},
+                                    std::pair{REC_CLEAN_RUN, h.cleanSheetRun}})
+        if (improves(h, kind, run)) museumOfferRecord(h, kind, run, year, date, compName, "", 0);
 
-    const std::string holder = opponent + scoreText(own, opp);
+    std::string holder;   // the opponent and the score, made when a result record changes
+    auto offerResult = [&](int kind, int64_t value) {
+        if (!improves(h, kind, value)) return false;
+        if (holder.empty()) holder = std::string(opponent) + scoreText(own, opp);
+        return museumOfferRecord(h, kind, value, year, date, holder, compName, 0);
+    };
     const int margin = std::abs(own - opp), total = own + opp;
     bool resultRecord = false;
-    if (won) resultRecord |= museumOfferRecord(h, REC_WIN_MARGIN, margin, year, date, holder, compName, 0);
-    if (lost) resultRecord |= museumOfferRecord(h, REC_LOSS_MARGIN, margin, year, date, holder, compName, 0);
-    resultRecord |= museumOfferRecord(h, REC_MATCH_GOALS, total, year, date, holder, compName, 0);
+    if (won) resultRecord |= offerResult(REC_WIN_MARGIN, margin);
+    if (lost) resultRecord |= offerResult(REC_LOSS_MARGIN, margin);
+    resultRecord |= offerResult(REC_MATCH_GOALS, total);
     const bool big = margin >= 4 || total >= 7;
 
     if (periodOpen(h)) {
@@ -396,17 +513,16 @@ void matchSide(Career& c, const Competition& comp, int competition, const Museum
         else ++m.draws;
     }
 
-    MuseumMatch stored;   // the summary with its elevens, made once when kept
-    bool elevens = false;
+    std::optional<MuseumMatch> stored;   // the summary with its elevens, made once when kept
     auto keep = [&]() -> const MuseumMatch& {
-        if (!elevens) stored = withElevens(s), elevens = true;
-        return stored;
+        if (!stored) stored = withElevens(s);
+        return *stored;
     };
     if (s.isFinal) {
         h.finals.push_back(keep());
         h.finals.back().legend = 0;
         museumAddEvent(h, year, date, MUSEUM_TROPHIES,
-                       "Finale : " + compName + " contre " + opponent + scoreText(own, opp));
+                       "Finale : " + std::string(compName) + " contre " + std::string(opponent) + scoreText(own, opp));
     }
     uint32_t flags = 0;
     if (s.isFinal) flags |= LEGEND_FINAL;

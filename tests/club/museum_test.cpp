@@ -2,7 +2,9 @@
 // match, transfer and departure hooks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,42 @@ TEST_F(MuseumCareer, TheFirstStateOpensTheArchiveInOrder) {
     g_world.teams[user].kits[1].pattern = 3;   // a new kit within the season
     g_career.museumState(user);
     EXPECT_EQ(h.shirts.size(), 2u);
+}
+
+// A season row reads the club's level as the pyramids stand when it opens,
+// also after they changed since other rows of the same year opened.
+TEST_F(MuseumCareer, ARowOpensAtTheLevelOfItsDay) {
+    g_career.museumState(clubs[1]);
+    Pyramid& pyramid = g_career.pyramids[0];
+    std::vector<int32_t>& group = pyramid.pools[0].groups[0];
+    auto leave = [&group](int team) { group.erase(std::find(group.begin(), group.end(), team)); };
+    struct Case {
+        const char* what;
+        int team;
+        std::function<void()> change;
+        int tier;
+        bool inLeague;   // its pool still plays the fixture's league
+    };
+    const Case cases[] = {
+        {"moved to another pool", clubs[2],
+         [&] {
+             leave(clubs[2]);
+             addPool(pyramid, 1, 1, {{clubs[2]}});
+         },
+         1, false},
+        {"out of every pool", clubs[3], [&] { leave(clubs[3]); }, -1, false},
+        {"its pool a tier lower", user, [&] { pyramid.pools[0].tier = 2; }, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        g_career.museumState(c.team);
+        const MuseumSeason& row = museum(c.team).seasons.back();
+        EXPECT_EQ(row.tierStart, c.tier);
+        EXPECT_EQ(row.tierStart, g_career.tierOfTeam(c.team));
+        EXPECT_EQ(std::string(row.levelStart), g_career.teamLevelName(c.team));
+        EXPECT_EQ(row.league, c.inLeague ? league : -1);
+    }
 }
 
 TEST_F(MuseumCareer, AnEditorClubAndANamedManagerOpenWithTheirOwnTexts) {
