@@ -21,8 +21,8 @@
 #include "career/career.h"
 #include "match/match.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "tests/support/env_var.h"
 #include "world/geography.h"
 #include "world/pyramid.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 struct AwardScene {
     const char* scene;
@@ -147,7 +147,7 @@ void regional2Hub() {
     EXPECT_TRUE(g_needAdvance);
 }
 
-class AwardScenes : public RealWorldShellTest, public ::testing::WithParamInterface<AwardScene> {
+class AwardScenes : public SceneRun<AwardScene> {
 protected:
     EnvVar pageVar{"VRLX_AWARD_PAGE", nullptr};
 
@@ -160,16 +160,14 @@ protected:
         g_compsCat = g_compsSub = 0;
         g_poleLW = ListW{};
         g_careerActive = false;
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 };
 
 TEST_P(AwardScenes, RunsFor150FramesOnItsScreen) {
     const AwardScene& c = GetParam();
     EnvVar run{"VRLX_TEST", c.scene};   // as the program runs it
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0xA3A2D5);
+    buildWorld(0xA3A2D5);
     if (c.awardPage) setenv("VRLX_AWARD_PAGE", c.awardPage, 1);
     // Options that are neither preset, for the scene that must keep them.
     g_career.opts = Career::Opts{};
@@ -179,44 +177,23 @@ TEST_P(AwardScenes, RunsFor150FramesOnItsScreen) {
     ASSERT_EQ(g_screen, c.screen);
     ASSERT_TRUE(g_careerActive);
     c.check();
-    const bool english = std::string(c.lang) == "en";
-    if (english) {
-        ASSERT_TRUE(startEnglishRun());
-    }
-    for (int f = 0; f < 150; ++f) frame();
-    EXPECT_EQ(g_screen, c.after) << "no input";
-    save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
-    if (english) {
-        learnNames();
-        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
-    }
+    ASSERT_TRUE(startLanguage());
+    finishOn(c.after, WORLD_NAMES, "no input");
 }
 
-const AwardScene SCENES[] = {
-    {"ballondor", "fr", nullptr, SCR_BALLON, SCR_BALLON, bestPlayer},
-    {"ballondor", "en", nullptr, SCR_BALLON, SCR_BALLON, bestPlayer},
+const std::vector<AwardScene> SCENES = inBothLanguages<AwardScene>({
+    {"ballondor", "", nullptr, SCR_BALLON, SCR_BALLON, bestPlayer},
     {"season-awards", "fr", nullptr, SCR_SEASON_AWARDS, SCR_SEASON_AWARDS, [] { leagueAwards(0); }},
     {"season-awards", "en", "3", SCR_SEASON_AWARDS, SCR_SEASON_AWARDS, [] { leagueAwards(3); }},
-    {"team-plans", "fr", nullptr, SCR_TEAM_PLANS, SCR_TEAM_PLANS, newSeasonPlans},
-    {"team-plans", "en", nullptr, SCR_TEAM_PLANS, SCR_TEAM_PLANS, newSeasonPlans},
-    {"pole-scout", "fr", nullptr, SCR_POLE_SCOUT, SCR_POLE_SCOUT, youthCentreRanking},
-    {"pole-scout", "en", nullptr, SCR_POLE_SCOUT, SCR_POLE_SCOUT, youthCentreRanking},
-    {"pole-match", "fr", nullptr, SCR_MATCH, SCR_MATCH, youthCentreMatch},
-    {"pole-match", "en", nullptr, SCR_MATCH, SCR_MATCH, youthCentreMatch},
-    {"marne-cups", "fr", nullptr, SCR_COMPS, SCR_COMPS, marneCups},
-    {"marne-cups", "en", nullptr, SCR_COMPS, SCR_COMPS, marneCups},
+    {"team-plans", "", nullptr, SCR_TEAM_PLANS, SCR_TEAM_PLANS, newSeasonPlans},
+    {"pole-scout", "", nullptr, SCR_POLE_SCOUT, SCR_POLE_SCOUT, youthCentreRanking},
+    {"pole-match", "", nullptr, SCR_MATCH, SCR_MATCH, youthCentreMatch},
+    {"marne-cups", "", nullptr, SCR_COMPS, SCR_COMPS, marneCups},
     // The hub hands over to the season's first page.
-    {"status", "fr", nullptr, SCR_HUB, SCR_SEASON_START, regional2Hub},
-    {"status", "en", nullptr, SCR_HUB, SCR_SEASON_START, regional2Hub},
-};
+    {"status", "", nullptr, SCR_HUB, SCR_SEASON_START, regional2Hub},
+});
 
-INSTANTIATE_TEST_SUITE_P(AwardScenes, AwardScenes, ::testing::ValuesIn(SCENES),
-                         [](const ::testing::TestParamInfo<AwardScene>& info) {
-                             std::string name = std::string(info.param.scene) + "_" + info.param.lang;
-                             for (char& ch : name)
-                                 if (ch == '-') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(AwardScenes, AwardScenes, ::testing::ValuesIn(SCENES), CaseName{});
 
 // "pole-match" reports the rules of the youth-centre match it started: two
 // halves of 20 minutes, the clock at the start of the second, a winner
@@ -232,9 +209,7 @@ protected:
 
 TEST_F(AwardScenesPoleReport, TellsTheRulesOfTheMatchItStarted) {
     EnvVar run{"VRLX_TEST", "pole-match"};
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0xA3A2D5);
+    buildWorld(0xA3A2D5);
     ::testing::internal::CaptureStderr();
     appTestStart("pole-match");
     const std::string err = ::testing::internal::GetCapturedStderr();
@@ -259,9 +234,7 @@ protected:
 
 TEST_F(AwardScenesWithoutMarne, TakeTheFirstClub) {
     EnvVar run{"VRLX_TEST", "team-plans"};
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0xA3A2D5);
+    buildWorld(0xA3A2D5);
     const int marne = marneLeader();
     ASSERT_GE(marne, 0);
     Pyramid& france = g_basePyramids[seniorPyramidOf(g_basePyramids, "FRA")];

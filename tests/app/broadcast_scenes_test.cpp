@@ -34,15 +34,15 @@
 #include "career/career.h"
 #include "match/match.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "world/pyramid.h"
 #include "world/rng.h"
 #include "world/world.h"
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 struct BroadcastScene {
     const char* scene;
@@ -57,14 +57,6 @@ struct BroadcastScene {
 void PrintTo(const BroadcastScene& c, std::ostream* os) { *os << (c.shot ? c.shot : c.scene) << "_" << c.lang; }
 
 int team(const char* name) { return findTeamByName(name); }
-
-int userPlayed() {
-    int n = 0;
-    for (const Competition& c : g_career.season.competitions)
-        for (const MatchRes& m : c.matches)
-            n += m.played && (m.home == g_career.userTeam || m.away == g_career.userTeam);
-    return n;
-}
 
 const Competition& pendingComp() { return g_career.season.competitions.at(g_pending.first); }
 const MatchRes& pendingFixture() { return pendingComp().matches.at(g_pending.second); }
@@ -330,22 +322,21 @@ void articleOfTheFixture() {
 // piece's last word may be cut where the typing stands.
 std::string frenchMissesTyped() {
     std::string list;
-    for (const std::string& t : g_misses)
-        if (isFrench(t + ".")) list += "\n  \"" + t + "\"";
+    for (const std::string& t : english_check::g_misses)
+        if (english_check::isFrench(t + ".")) list += "\n  \"" + t + "\"";
     return list;
 }
 
 // The words an English run may draw besides the catalogue's: the studio's
 // voices and the form letters of the teams set up.
 void learnBroadcastWords() {
-    auto add = [](const std::string& text) { eachWord(text, [](const std::string& w) { g_nameWords.insert(w); }); };
-    add(g_tv.voice);
-    add(g_tv.secondVoice);
+    learnWords(g_tv.voice);
+    learnWords(g_tv.secondVoice);
     for (int t : {g_setup.home, g_setup.away})
-        if (g_careerActive && g_world.validTeam(t)) add(shownForm(formOf(t)));
+        if (g_careerActive && g_world.validTeam(t)) learnWords(shownForm(formOf(t)));
 }
 
-class BroadcastScenes : public RealWorldShellTest, public ::testing::WithParamInterface<BroadcastScene> {
+class BroadcastScenes : public SceneRun<BroadcastScene> {
 protected:
     void TearDown() override {
         for (const auto& [name, value] : GetParam().env) unsetenv(name);
@@ -371,42 +362,27 @@ protected:
         g_cvMode = 0;
         g_articleNoMatch = false;
         g_articleBack = false;
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 };
 
 TEST_P(BroadcastScenes, BuildsItsStateAndRunsFor150Frames) {
     const BroadcastScene& c = GetParam();
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0xB40ADCA5);
+    buildWorld(0xB40ADCA5);
     setTvCrewSalt(7);
     for (const auto& [name, value] : c.env) setenv(name, value, 1);
-    const bool english = std::string(c.lang) == "en";
     appTestStart(c.scene);
     ASSERT_EQ(g_screen, c.screen);
     c.built();
     if (HasFatalFailure()) return;
-    if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        learnCompetitionNames();
-        learnBroadcastWords();
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
-    }
-    for (int f = 0; f < 150; ++f) frame();
+    ASSERT_TRUE(startLanguage(WORLD_NAMES | SEASON_NAMES, learnBroadcastWords));
+    runFrames();
     if (c.after)
         c.after();
     else
         EXPECT_EQ(g_screen, c.screen) << "no input: the scene stays on its screen";
-    save((std::string("scene_") + (c.shot ? c.shot : c.scene) + "_" + c.lang).c_str());
-    if (english) {
-        learnNames();
-        EXPECT_EQ(std::string(c.scene) == "htitw" ? frenchMissesTyped() : frenchMisses(), "")
-            << "drawn in French in the English run";
-    }
+    savePicture();
+    expectNoFrench(WORLD_NAMES, std::string(c.scene) == "htitw" ? frenchMissesTyped : english_check::frenchMisses);
 }
 
 void onTunnel() {
@@ -414,66 +390,39 @@ void onTunnel() {
     tunnelWalking();
 }
 
-// Both languages for the scenes that play no season out.
-std::vector<BroadcastScene> bothLanguages(std::vector<BroadcastScene> scenes) {
-    std::vector<BroadcastScene> all;
-    for (BroadcastScene s : scenes) {
-        s.lang = "fr";
-        all.push_back(s);
-        s.lang = "en";
-        all.push_back(s);
-    }
-    return all;
-}
+// The scenes that play no season out, then those that play a whole season each, in both languages.
+const std::vector<BroadcastScene> SCENES = inBothLanguages<BroadcastScene>({
+    {"tunnel", "", {}, SCR_TUNNEL, inTheTunnel, onTunnel},
+    {"htitw", "", {}, SCR_HT_INTERVIEW, interviewOf<0>, stillInterviewing<0>},
+    {"htitw", "", {{"VRLX_ITW", ""}}, SCR_HT_INTERVIEW, interviewOf<1>, stillInterviewing<1>, "htitw_away"},
+    {"friendlyvs", "", {}, SCR_FRIENDLY_VS, chooserList, nullptr},
+    {"friendlyvs", "", {{"VRLX_FRROW", "3"}}, SCR_FRIENDLY_VS, chooserOnRow3, chooserOnRow3, "friendlyvs_row3"},
+    {"friendlyvs", "", {{"VRLX_FRROW", "60"}}, SCR_FRIENDLY_VS, chooserList, rowBackOnTheList, "friendlyvs_row60"},
+    {"friendlyvs", "", {{"VRLX_FRSEARCH", "Argent"}}, SCR_FRIENDLY_VS, searchingTheAwaySide,
+     searchFoundArgentina, "friendlyvs_search"},
+    {"studio", "", {}, SCR_STUDIO, studioBeforeKickOff, nullptr},
+    {"news", "", {}, SCR_NEWS, lastNewsOpen, nullptr},
+    {"newslist", "", {}, SCR_NEWS, newsList, nullptr},
+    {"seasonart", "", {}, SCR_ARTICLE, [] { previewOfTheSeason(2026); }, nullptr},
+    {"tv", "", {}, SCR_TV_INTRO, televisedLeagueFixture, nullptr},
+    {"tvmatch", "", {}, SCR_MATCH, parisMatch, matchPlayed},
+    {"tdcmatch", "", {}, SCR_MATCH, lastSeconds, matchPlayed},
+    {"amateur", "", {}, SCR_MATCH, amateurMatch, matchPlayed},
+    {"article", "", {}, SCR_ARTICLE, articleOfTheFixture, nullptr},
+    {"post", "", {}, SCR_POST, firstFixtureSimulated, nullptr},
+    {"controls2", "", {}, SCR_CONTROLS, parisPending, nullptr},
+    // A whole season each.
+    {"clubend", "", {}, SCR_SEASON_END, [] { seasonOver(); EXPECT_EQ(seTab, 3); }, nullptr},
+    {"seasonart2", "", {}, SCR_ARTICLE, [] { previewOfTheSeason(2027); }, nullptr},
+    {"cdlbracket", "", {}, SCR_COMP_VIEW, leagueCupBracket, nullptr},
+    // French alone: the English season news, the real history's venues and
+    // some regional rounds' names are not all translated yet.
+    {"comparch", "fr", {}, SCR_COMP_ARCH, [] { nextSeason(); EXPECT_EQ(g_caSel, -1); }, nullptr},
+    {"history", "fr", {}, SCR_HISTORY, [] { nextSeason(); EXPECT_EQ(g_histTab, 5); }, nullptr},
+    {"seasonnews", "fr", {}, SCR_SEASON_END, [] { seasonOver(); EXPECT_EQ(seTab, 1); }, nullptr},
+});
 
-const std::vector<BroadcastScene>& scenes() {
-    static const std::vector<BroadcastScene> all = [] {
-        std::vector<BroadcastScene> v = bothLanguages({
-            {"tunnel", "", {}, SCR_TUNNEL, inTheTunnel, onTunnel},
-            {"htitw", "", {}, SCR_HT_INTERVIEW, interviewOf<0>, stillInterviewing<0>},
-            {"htitw", "", {{"VRLX_ITW", ""}}, SCR_HT_INTERVIEW, interviewOf<1>, stillInterviewing<1>, "htitw_away"},
-            {"friendlyvs", "", {}, SCR_FRIENDLY_VS, chooserList, nullptr},
-            {"friendlyvs", "", {{"VRLX_FRROW", "3"}}, SCR_FRIENDLY_VS, chooserOnRow3, chooserOnRow3, "friendlyvs_row3"},
-            {"friendlyvs", "", {{"VRLX_FRROW", "60"}}, SCR_FRIENDLY_VS, chooserList, rowBackOnTheList, "friendlyvs_row60"},
-            {"friendlyvs", "", {{"VRLX_FRSEARCH", "Argent"}}, SCR_FRIENDLY_VS, searchingTheAwaySide,
-             searchFoundArgentina, "friendlyvs_search"},
-            {"studio", "", {}, SCR_STUDIO, studioBeforeKickOff, nullptr},
-            {"news", "", {}, SCR_NEWS, lastNewsOpen, nullptr},
-            {"newslist", "", {}, SCR_NEWS, newsList, nullptr},
-            {"seasonart", "", {}, SCR_ARTICLE, [] { previewOfTheSeason(2026); }, nullptr},
-            {"tv", "", {}, SCR_TV_INTRO, televisedLeagueFixture, nullptr},
-            {"tvmatch", "", {}, SCR_MATCH, parisMatch, matchPlayed},
-            {"tdcmatch", "", {}, SCR_MATCH, lastSeconds, matchPlayed},
-            {"amateur", "", {}, SCR_MATCH, amateurMatch, matchPlayed},
-            {"article", "", {}, SCR_ARTICLE, articleOfTheFixture, nullptr},
-            {"post", "", {}, SCR_POST, firstFixtureSimulated, nullptr},
-            {"controls2", "", {}, SCR_CONTROLS, parisPending, nullptr},
-        });
-        // A whole season each.
-        const std::vector<BroadcastScene> seasons = bothLanguages({
-            {"clubend", "", {}, SCR_SEASON_END, [] { seasonOver(); EXPECT_EQ(seTab, 3); }, nullptr},
-            {"seasonart2", "", {}, SCR_ARTICLE, [] { previewOfTheSeason(2027); }, nullptr},
-            {"cdlbracket", "", {}, SCR_COMP_VIEW, leagueCupBracket, nullptr},
-        });
-        v.insert(v.end(), seasons.begin(), seasons.end());
-        // French alone: the English season news, the real history's venues and
-        // some regional rounds' names are not all translated yet.
-        const std::vector<BroadcastScene> frenchSeasons = {
-            {"comparch", "fr", {}, SCR_COMP_ARCH, [] { nextSeason(); EXPECT_EQ(g_caSel, -1); }, nullptr},
-            {"history", "fr", {}, SCR_HISTORY, [] { nextSeason(); EXPECT_EQ(g_histTab, 5); }, nullptr},
-            {"seasonnews", "fr", {}, SCR_SEASON_END, [] { seasonOver(); EXPECT_EQ(seTab, 1); }, nullptr},
-        };
-        v.insert(v.end(), frenchSeasons.begin(), frenchSeasons.end());
-        return v;
-    }();
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(BroadcastScenes, BroadcastScenes, ::testing::ValuesIn(scenes()),
-                         [](const ::testing::TestParamInfo<BroadcastScene>& info) {
-                             return std::string(info.param.shot ? info.param.shot : info.param.scene) + "_" +
-                                    info.param.lang;
-                         });
+INSTANTIATE_TEST_SUITE_P(BroadcastScenes, BroadcastScenes, ::testing::ValuesIn(SCENES), CaseName{});
 
 }  // namespace
 
@@ -483,9 +432,7 @@ class BroadcastScenesEdge : public RealWorldShellTest {
 protected:
     void SetUp() override {
         RealWorldShellTest::SetUp();
-        g_world.build();
-        protectWorldNames(g_world);
-        g_rng = Rng(0xB40ADCA5);
+        scene_run::buildWorld(0xB40ADCA5);
     }
     void TearDown() override {
         releaseMatch();

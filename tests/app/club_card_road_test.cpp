@@ -6,7 +6,6 @@
 // build/test-output/road_fiche_NN_<screen>.png.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,6 @@ namespace {
 
 class FicheRoad : public ClubRoadTest {
 protected:
-    int shot = 0;
-
     void TearDown() override {
         g_cmSel = 0;
         g_fichePage = 0;
@@ -34,9 +31,7 @@ protected:
     }
     void picture() {
         frame();
-        char name[96];
-        std::snprintf(name, sizeof name, "road_fiche_%02d_%s", ++shot, g_screens[g_screen].name);
-        save(name);
+        ClubRoadTest::picture("road_fiche");
     }
     // The pages the hub shows before it settles, each passed with Enter.
     void settleOnTheHub() {

@@ -12,8 +12,8 @@
 #include "app/test_harness.h"
 #include "career/career.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "world/geography.h"
 #include "world/names.h"
 #include "world/rng.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 struct CardScene {
     const char* scene;
@@ -59,29 +59,25 @@ void threeSeasons() {
 // Regions, departments and districts are names: the card's rows show them as
 // they are.
 void learnPlaceNames() {
-    auto add = [](const std::string& name) { eachWord(name, [](const std::string& w) { g_nameWords.insert(w); }); };
-    for (const RegionDef& r : REGIONS) add(sanitize(r.name));
-    for (const DeptDef& d : DEPTS) add(sanitize(d.name));
-    for (int d = 0; d < numDistricts(); ++d) add(districtFullName(d));
+    for (const RegionDef& r : REGIONS) learnWords(sanitize(r.name));
+    for (const DeptDef& d : DEPTS) learnWords(sanitize(d.name));
+    for (int d = 0; d < numDistricts(); ++d) learnWords(districtFullName(d));
 }
 
-class CardScenes : public RealWorldShellTest, public ::testing::WithParamInterface<CardScene> {
+class CardScenes : public SceneRun<CardScene> {
 protected:
     void TearDown() override {
         g_fichePage = 0;
         g_ficheLW = ListW{};
         g_palmSub = 0;
         g_lastFicheCal = -1;
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 };
 
 TEST_P(CardScenes, RunsFor150FramesOnTheCard) {
     const CardScene& c = GetParam();
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0xC0FFEE);
-    const bool english = std::string(c.lang) == "en";
+    buildWorld(0xC0FFEE);
     appTestStart(c.scene);
     ASSERT_EQ(g_screen, SCR_FICHE);
     ASSERT_EQ(g_careerActive, c.career);
@@ -89,43 +85,23 @@ TEST_P(CardScenes, RunsFor150FramesOnTheCard) {
     if (std::string(c.team) != "") EXPECT_EQ(g_world.teams[g_ficheTeam].name, c.team);
     EXPECT_EQ(g_fichePage, c.page);
     c.check();
-    if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        learnCompetitionNames();
+    ASSERT_TRUE(startLanguage(WORLD_NAMES | SEASON_NAMES, [] {
         learnPlaceNames();
         // The president's name is drawn from the name pools.
-        eachWord(presidentName(g_ficheTeam), [](const std::string& w) { g_nameWords.insert(w); });
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
-    }
-    for (int f = 0; f < 150; ++f) frame();
-    EXPECT_EQ(g_screen, SCR_FICHE) << "no input: the scene stays on the card";
+        learnWords(presidentName(g_ficheTeam));
+    }));
+    finishOn(SCR_FICHE, WORLD_NAMES, "no input: the scene stays on the card");
     EXPECT_EQ(g_fichePage, c.page);
-    save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
-    if (english) {
-        learnNames();
-        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
-    }
 }
 
-const CardScene SCENES[] = {
-    {"fiche", "fr", "Stade Brestois 29", FICHE_SQUAD, false, noCheck},
-    {"fiche", "en", "Stade Brestois 29", FICHE_SQUAD, false, noCheck},
-    {"fiche2", "fr", "Stade Rennais FC", FICHE_RELATED, false, noCheck},
-    {"fiche2", "en", "Stade Rennais FC", FICHE_RELATED, false, noCheck},
-    {"fichecal", "fr", "", FICHE_CALENDAR, true, playedOut},
-    {"fichecal", "en", "", FICHE_CALENDAR, true, playedOut},
-    {"archive", "fr", "Stade Lavallois", FICHE_ARCHIVE, true, oneSeasonArchived},
-    {"archive", "en", "Stade Lavallois", FICHE_ARCHIVE, true, oneSeasonArchived},
-    {"fiche3", "fr", "Paris Saint-Germain", FICHE_HONOURS, true, threeSeasons},
-    {"fiche3", "en", "Paris Saint-Germain", FICHE_HONOURS, true, threeSeasons},
-};
+const std::vector<CardScene> SCENES = inBothLanguages<CardScene>({
+    {"fiche", "", "Stade Brestois 29", FICHE_SQUAD, false, noCheck},
+    {"fiche2", "", "Stade Rennais FC", FICHE_RELATED, false, noCheck},
+    {"fichecal", "", "", FICHE_CALENDAR, true, playedOut},
+    {"archive", "", "Stade Lavallois", FICHE_ARCHIVE, true, oneSeasonArchived},
+    {"fiche3", "", "Paris Saint-Germain", FICHE_HONOURS, true, threeSeasons},
+});
 
-INSTANTIATE_TEST_SUITE_P(Card, CardScenes, ::testing::ValuesIn(SCENES),
-                         [](const ::testing::TestParamInfo<CardScene>& info) {
-                             return std::string(info.param.scene) + "_" + info.param.lang;
-                         });
+INSTANTIATE_TEST_SUITE_P(Card, CardScenes, ::testing::ValuesIn(SCENES), CaseName{});
 
 }  // namespace

@@ -51,10 +51,6 @@ protected:
         std::snprintf(num, sizeof num, "%02d", ++shot);
         save((std::string(prefix) + "_" + num + "_" + name).c_str());
     }
-    void highlight(ListW& list, int row) {
-        for (int i = 0; i < 200 && list.sel != row; ++i) tap(list.sel < row ? KEY_DOWN : KEY_UP);
-        ASSERT_EQ(list.sel, row);
-    }
     void rowTo(int row) {
         for (int i = 0; i < 20 && g_edRow != row; ++i) tap(KEY_DOWN);
         ASSERT_EQ(g_edRow, row);
@@ -73,7 +69,7 @@ protected:
                 if (districts[i].id == id) row = i;
         }
         ASSERT_GE(row, 0);
-        ASSERT_NO_FATAL_FAILURE(highlight(g_deptLW, row));
+        ASSERT_NO_FATAL_FAILURE(moveTo(g_deptLW, row));
         tap(KEY_ENTER);
         ASSERT_EQ(g_screen, SCR_CLUB_EDIT);
     }
@@ -93,13 +89,13 @@ protected:
 TEST_F(ClubEditorRoad, FromTheMainMenuACreatedClubIsListedOpenedAndDeleted) {
     g_screen = SCR_MAIN;
     frame();
-    ASSERT_NO_FATAL_FAILURE(highlight(g_mainLW, 6));   // "Éditeur  >"
+    ASSERT_NO_FATAL_FAILURE(moveTo(g_mainLW, 6));   // "Éditeur  >"
     tap(KEY_ENTER);
     ASSERT_EQ(g_mainSub, 4);
     tap(KEY_ENTER);   // "Éditeurs (clubs, joueurs, sponsors, managers)"
     ASSERT_EQ(g_screen, SCR_EDIT_MENU);
     frame();
-    ASSERT_NO_FATAL_FAILURE(highlight(g_edMenuLW, 0));   // "Créer un nouveau club"
+    ASSERT_NO_FATAL_FAILURE(moveTo(g_edMenuLW, 0));   // "Créer un nouveau club"
     tap(KEY_ENTER);
     ASSERT_EQ(g_screen, SCR_CLUB_EDIT);
     ASSERT_EQ(g_editTeam, -1);
@@ -154,7 +150,7 @@ TEST_F(ClubEditorRoad, FromTheMainMenuACreatedClubIsListedOpenedAndDeleted) {
     picture("clubedit_road");
 
     // "Mes clubs créés (1)", the card and back.
-    ASSERT_NO_FATAL_FAILURE(highlight(g_edMenuLW, 1));
+    ASSERT_NO_FATAL_FAILURE(moveTo(g_edMenuLW, 1));
     tap(KEY_ENTER);
     ASSERT_EQ(g_screen, SCR_CUSTOM_LIST);
     frame();
@@ -188,14 +184,14 @@ TEST_F(ClubEditorRoad, FromTheMainMenuACreatedClubIsListedOpenedAndDeleted) {
 TEST_F(ClubEditorRoad, AClubMadeFromThePickerOpensTheCareerOptions) {
     g_screen = SCR_MAIN;
     frame();
-    ASSERT_NO_FATAL_FAILURE(highlight(g_mainLW, 3));   // "Carrière  >"
+    ASSERT_NO_FATAL_FAILURE(moveTo(g_mainLW, 3));   // "Carrière  >"
     tap(KEY_ENTER);
-    ASSERT_NO_FATAL_FAILURE(highlight(g_mainLW, 1));   // "Carrière club : MANAGER"
+    ASSERT_NO_FATAL_FAILURE(moveTo(g_mainLW, 1));   // "Carrière club : MANAGER"
     tap(KEY_ENTER);
     ASSERT_EQ(g_screen, SCR_PICK);
     const int row = pickerRow([](const Item& it) { return it.type == PICK_CREATE_CLUB; });
     ASSERT_GE(row, 0);
-    ASSERT_NO_FATAL_FAILURE(highlight(g_stack.back().list, row));
+    ASSERT_NO_FATAL_FAILURE(moveTo(g_stack.back().list, row));
     tap(KEY_ENTER);
     ASSERT_EQ(g_screen, SCR_CLUB_EDIT);
     EXPECT_TRUE(g_editForCareer);

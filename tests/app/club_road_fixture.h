@@ -1,16 +1,19 @@
 // Roads through the club screens on the real world: a club career opened on
-// the hub past its season-start page, and hub entries chosen by keys.
+// the hub past its season-start page, hub entries chosen by keys, and the
+// numbered pictures build/test-output/<prefix>_NN_<screen>.png.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/career_screens/hub.h"
 #include "app/career_screens/hub_view.h"
 #include "app/club_screens/club_menu.h"
+#include "app/screens.h"
 #include "app/shell.h"
 #include "app/test_blocks.h"
 #include "career/career.h"
@@ -21,6 +24,16 @@
 
 class ClubRoadTest : public RealWorldShellTest {
 protected:
+    int shot = 0;
+
+    // The next numbered picture of the current screen.
+    void picture(const char* prefix) {
+        const ScreenEntry* e = screenEntry(g_screen);
+        const std::string name = e && e->name[0] ? e->name : "screen" + std::to_string(g_screen);
+        char num[16];
+        std::snprintf(num, sizeof num, "%02d", ++shot);
+        save((std::string(prefix) + "_" + num + "_" + name).c_str());
+    }
     // A club career of `club` (its manager named `manager` when given) on the
     // hub after the season-start page; the club's index.
     int careerOnTheHub(const std::string& club, uint64_t seed, const char* manager = nullptr) {
@@ -38,6 +51,18 @@ protected:
         tap(KEY_ENTER);
         EXPECT_EQ(g_screen, SCR_HUB);
         return team;
+    }
+    // Back on the hub after a season played out: the pages the season's
+    // change brings (the ceremonies, the new season's start), each passed
+    // with Enter.
+    void passPagesToTheHub() {
+        g_screen = SCR_HUB;
+        frame();
+        for (int i = 0; i < 60 && g_screen != SCR_HUB; ++i) {
+            tap(KEY_ENTER);
+            frame();
+        }
+        ASSERT_EQ(g_screen, SCR_HUB);
     }
     // The hub entry whose label is `label`, chosen with the arrows and confirmed.
     void hubEntry(const std::string& label) {

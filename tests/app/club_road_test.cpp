@@ -48,7 +48,6 @@ namespace {
 
 class ClubRoad : public ClubRoadTest {
 protected:
-    int shot = 0;
     const char* road = "road_club";
 
     void TearDown() override {
@@ -65,11 +64,7 @@ protected:
         RealWorldShellTest::TearDown();
     }
     // The current screen's picture, numbered in road order.
-    void picture() {
-        char name[96];
-        std::snprintf(name, sizeof name, "%s_%02d_%s", road, ++shot, g_screens[g_screen].name);
-        save(name);
-    }
+    void picture() { ClubRoadTest::picture(road); }
     // The open dialog answered by keys once it takes them: its first button or its second.
     void answer(bool first) {
         ASSERT_TRUE(g_confirm.active);

@@ -24,15 +24,15 @@
 #include "club/stadium.h"
 #include "club/staff.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "world/positions.h"
 #include "world/rng.h"
 #include "world/world.h"
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 struct ClubScene {
     const char* scene;
@@ -43,14 +43,6 @@ struct ClubScene {
 };
 
 void PrintTo(const ClubScene& c, std::ostream* os) { *os << c.scene << "_" << c.lang; }
-
-int userPlayed() {
-    int n = 0;
-    for (const Competition& c : g_career.season.competitions)
-        for (const MatchRes& m : c.matches)
-            n += m.played && (m.home == g_career.userTeam || m.away == g_career.userTeam);
-    return n;
-}
 
 void pendingAndStill() {
     EXPECT_GE(g_pending.first, 0) << "the next fixture pending";
@@ -150,7 +142,7 @@ void threeOffers() {
     EXPECT_FALSE(g_career.manager.offers.empty());
 }
 
-class ClubScenes : public RealWorldShellTest, public ::testing::WithParamInterface<ClubScene> {
+class ClubScenes : public SceneRun<ClubScene> {
 protected:
     void TearDown() override {
         g_cmSel = 0;
@@ -166,121 +158,72 @@ protected:
         g_mkList.clear();
         g_mkLW = g_offLW = ListW{};
         forgetNegotiation();
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 };
 
 TEST_P(ClubScenes, RunsFor150FramesOnItsScreen) {
     const ClubScene& c = GetParam();
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0xC0FFEE);
-    const bool english = std::string(c.lang) == "en";
+    buildWorld(0xC0FFEE);
     appTestStart(c.scene);
     ASSERT_EQ(g_screen, c.screen);
     ASSERT_TRUE(g_careerActive);
     ASSERT_EQ(g_world.teams[g_career.userTeam].name, c.club);
     c.check();
-    if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        learnCompetitionNames();   // the sides' league labels
-        // The staff screen's candidates are named from the staff pools.
-        for (int role = 0; role < NUM_STAFF_ROLES; ++role)
-            for (const StaffMember& s : staffCandidates(role))
-                eachWord(s.name, [](const std::string& w) { g_nameWords.insert(w); });
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
-    }
-    for (int f = 0; f < 150; ++f) frame();
-    EXPECT_EQ(g_screen, c.screen) << "no input: the scene stays on its screen";
+    // The sides' league labels are the season's; the staff screen's
+    // candidates are named from the staff pools.
+    ASSERT_TRUE(startLanguage(WORLD_NAMES | SEASON_NAMES, learnStaffCandidateNames));
+    // Learnt again at the end: the squads the screen made as it went (a U19 side's, say).
+    finishOn(c.screen, WORLD_NAMES);
     if (c.screen == SCR_STADIUM) {
         EXPECT_TRUE(g_stSel >= 0 && g_stSel < NUM_STANDS) << g_stSel;
     }
-    save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
-    if (english) {
-        learnNames();   // the squads the screen made as it went (a U19 side's, say)
-        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
-    }
 }
 
-const ClubScene SCENES[] = {
-    {"clubmenu", "fr", SCR_CLUB_MENU, "Paris Saint-Germain", pendingAndStill},
-    {"clubmenu", "en", SCR_CLUB_MENU, "Paris Saint-Germain", pendingAndStill},
-    {"staff", "fr", SCR_STAFF, "Paris Saint-Germain", pendingAndStill},
-    {"staff", "en", SCR_STAFF, "Paris Saint-Germain", pendingAndStill},
-    {"reserves", "fr", SCR_RESERVES, "Paris Saint-Germain", pendingAndStill},
-    {"reserves", "en", SCR_RESERVES, "Paris Saint-Germain", pendingAndStill},
-    {"referees", "fr", SCR_REFEREES, "Paris Saint-Germain", pendingAndStill},
-    {"referees", "en", SCR_REFEREES, "Paris Saint-Germain", pendingAndStill},
-    {"finance2", "fr", SCR_FINANCE, "Paris Saint-Germain", newCareer},
-    {"finance2", "en", SCR_FINANCE, "Paris Saint-Germain", newCareer},
+const std::vector<ClubScene> SCENES = inBothLanguages<ClubScene>({
+    {"clubmenu", "", SCR_CLUB_MENU, "Paris Saint-Germain", pendingAndStill},
+    {"staff", "", SCR_STAFF, "Paris Saint-Germain", pendingAndStill},
+    {"reserves", "", SCR_RESERVES, "Paris Saint-Germain", pendingAndStill},
+    {"referees", "", SCR_REFEREES, "Paris Saint-Germain", pendingAndStill},
+    {"finance2", "", SCR_FINANCE, "Paris Saint-Germain", newCareer},
     {"clubmenu2", "fr", SCR_CLUB_MENU, "Stade Rennais FC",
      [] {
          EXPECT_TRUE(g_needAdvance);
          EXPECT_EQ(userPlayed(), 0);
      }},
     {"clubmenu2", "en", SCR_CLUB_MENU, "Stade Rennais FC", [] { EXPECT_TRUE(g_needAdvance); }},
-    {"academy", "fr", SCR_ACADEMY, "Stade Rennais FC", [] { EXPECT_TRUE(g_needAdvance); }},
-    {"academy", "en", SCR_ACADEMY, "Stade Rennais FC", [] { EXPECT_TRUE(g_needAdvance); }},
-    {"u19res", "fr", SCR_RESERVES, "Stade Brestois 29", [] { EXPECT_TRUE(g_needAdvance); }},
-    {"u19res", "en", SCR_RESERVES, "Stade Brestois 29", [] { EXPECT_TRUE(g_needAdvance); }},
-    {"finance", "fr", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
-    {"finance", "en", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
-    {"finance3", "fr", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
-    {"finance3", "en", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
-    {"stadium", "fr", SCR_STADIUM, "Stade Lavallois", onTab<0>},
-    {"stadium", "en", SCR_STADIUM, "Stade Lavallois", onTab<0>},
-    {"stadium2", "fr", SCR_STADIUM, "Stade Lavallois", onTab<1>},
-    {"stadium2", "en", SCR_STADIUM, "Stade Lavallois", onTab<1>},
-    {"stadium3", "fr", SCR_STADIUM, "Stade Lavallois", onTab<2>},
-    {"stadium3", "en", SCR_STADIUM, "Stade Lavallois", onTab<2>},
-    {"stadium4", "fr", SCR_STADIUM, "Stade Lavallois", onTab<3>},
-    {"stadium4", "en", SCR_STADIUM, "Stade Lavallois", onTab<3>},
-    {"stadium6", "fr", SCR_STADIUM, "Stade Lavallois", wornTurf},
-    {"stadium6", "en", SCR_STADIUM, "Stade Lavallois", wornTurf},
-    {"stadium7", "fr", SCR_STADIUM, "Stade Lavallois", onTab<6>},
-    {"stadium7", "en", SCR_STADIUM, "Stade Lavallois", onTab<6>},
-    {"stadcrash", "fr", SCR_STADIUM, "Stade Lavallois", rowPastTheStands},
-    {"stadcrash", "en", SCR_STADIUM, "Stade Lavallois", rowPastTheStands},
-    {"player", "fr", SCR_PLAYER, "Stade Brestois 29", brestCard},
-    {"player", "en", SCR_PLAYER, "Stade Brestois 29", brestCard},
-    {"role-player", "fr", SCR_PLAYER, "Stade Brestois 29", brestPositions},
-    {"role-player", "en", SCR_PLAYER, "Stade Brestois 29", brestPositions},
-    {"training", "fr", SCR_TRAINING, "Paris Saint-Germain", sixPlayed},
-    {"training", "en", SCR_TRAINING, "Paris Saint-Germain", sixPlayed},
-    {"squad", "fr", SCR_SQUAD, "Stade Lavallois", lavalSides},
-    {"squad", "en", SCR_SQUAD, "Stade Lavallois", lavalSides},
-    {"tactics", "fr", SCR_TACTICS, "Stade Lavallois", [] { EXPECT_EQ(g_rolePlayerTab, 0); }},
-    {"tactics", "en", SCR_TACTICS, "Stade Lavallois", [] { EXPECT_EQ(g_rolePlayerTab, 0); }},
-    {"role-plan", "fr", SCR_TACTICS, "Stade Lavallois", [] { EXPECT_EQ(g_rolePlayerTab, 1); }},
-    {"role-plan", "en", SCR_TACTICS, "Stade Lavallois", [] { EXPECT_EQ(g_rolePlayerTab, 1); }},
-    {"simple-tactics", "fr", SCR_TACTICS, "Stade Lavallois", [] { EXPECT_TRUE(g_career.careerRulesOff); }},
-    {"simple-tactics", "en", SCR_TACTICS, "Stade Lavallois", [] { EXPECT_TRUE(g_career.careerRulesOff); }},
-    {"kits", "fr", SCR_KITS, "Stade Brestois 29", kitsOfANewCareer},
-    {"kits", "en", SCR_KITS, "Stade Brestois 29", kitsOfANewCareer},
-    {"market", "fr", SCR_MARKET, "Stade Lavallois", lavalMarket},
-    {"market", "en", SCR_MARKET, "Stade Lavallois", lavalMarket},
-    {"market4", "fr", SCR_MARKET, "Stade Lavallois", lavalNumbers},
-    {"market4", "en", SCR_MARKET, "Stade Lavallois", lavalNumbers},
-    {"market5", "fr", SCR_MARKET, "Stade Lavallois", lavalLoans},
-    {"market5", "en", SCR_MARKET, "Stade Lavallois", lavalLoans},
-    {"nego", "fr", SCR_MARKET, "Stade Lavallois", negotiationOnTheFirstRow},
-    {"nego", "en", SCR_MARKET, "Stade Lavallois", negotiationOnTheFirstRow},
-    {"role-scout", "fr", SCR_MARKET, "Stade Brestois 29", roleScout},
-    {"role-scout", "en", SCR_MARKET, "Stade Brestois 29", roleScout},
-    {"offers", "fr", SCR_OFFERS, "Stade Rennais FC", threeOffers},
-    {"offers", "en", SCR_OFFERS, "Stade Rennais FC", threeOffers},
-};
+    {"academy", "", SCR_ACADEMY, "Stade Rennais FC", [] { EXPECT_TRUE(g_needAdvance); }},
+    {"u19res", "", SCR_RESERVES, "Stade Brestois 29", [] { EXPECT_TRUE(g_needAdvance); }},
+    {"finance", "", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
+    {"finance3", "", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
+    {"stadium", "", SCR_STADIUM, "Stade Lavallois", onTab<0>},
+    {"stadium2", "", SCR_STADIUM, "Stade Lavallois", onTab<1>},
+    {"stadium3", "", SCR_STADIUM, "Stade Lavallois", onTab<2>},
+    {"stadium4", "", SCR_STADIUM, "Stade Lavallois", onTab<3>},
+    {"stadium6", "", SCR_STADIUM, "Stade Lavallois", wornTurf},
+    {"stadium7", "", SCR_STADIUM, "Stade Lavallois", onTab<6>},
+    {"stadcrash", "", SCR_STADIUM, "Stade Lavallois", rowPastTheStands},
+    {"player", "", SCR_PLAYER, "Stade Brestois 29", brestCard},
+    {"role-player", "", SCR_PLAYER, "Stade Brestois 29", brestPositions},
+    {"training", "", SCR_TRAINING, "Paris Saint-Germain", sixPlayed},
+    {"squad", "", SCR_SQUAD, "Stade Lavallois", lavalSides},
+    {"tactics", "", SCR_TACTICS, "Stade Lavallois", [] { EXPECT_EQ(g_rolePlayerTab, 0); }},
+    {"role-plan", "", SCR_TACTICS, "Stade Lavallois", [] { EXPECT_EQ(g_rolePlayerTab, 1); }},
+    {"simple-tactics", "", SCR_TACTICS, "Stade Lavallois", [] { EXPECT_TRUE(g_career.careerRulesOff); }},
+    {"kits", "", SCR_KITS, "Stade Brestois 29", kitsOfANewCareer},
+    {"market", "", SCR_MARKET, "Stade Lavallois", lavalMarket},
+    {"market4", "", SCR_MARKET, "Stade Lavallois", lavalNumbers},
+    {"market5", "", SCR_MARKET, "Stade Lavallois", lavalLoans},
+    {"nego", "", SCR_MARKET, "Stade Lavallois", negotiationOnTheFirstRow},
+    {"role-scout", "", SCR_MARKET, "Stade Brestois 29", roleScout},
+    {"offers", "", SCR_OFFERS, "Stade Rennais FC", threeOffers},
+});
 
 // "nego" on an empty list: nothing opens.
 class MarketSceneEdge : public RealWorldShellTest {};
 
 TEST_F(MarketSceneEdge, NegoOnAnEmptyListOpensNothing) {
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0xC0FFEE);
+    buildWorld(0xC0FFEE);
     g_mkFree = true;   // forwards who could keep goal: none among the free agents
     g_mkPos = 3;
     g_mkDetailed = POS_GB;
@@ -297,12 +240,6 @@ TEST_F(MarketSceneEdge, NegoOnAnEmptyListOpensNothing) {
     g_mkTab = 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(Club, ClubScenes, ::testing::ValuesIn(SCENES),
-                         [](const ::testing::TestParamInfo<ClubScene>& info) {
-                             std::string name = std::string(info.param.scene) + "_" + info.param.lang;
-                             for (char& ch : name)
-                                 if (ch == '-') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Club, ClubScenes, ::testing::ValuesIn(SCENES), CaseName{});
 
 }  // namespace

@@ -26,70 +26,39 @@
 #include "app/confirm.h"
 #include "app/shell_screens.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/hub_fixture.h"
-#include "tests/app/shell_fixture.h"
-#include "tests/support/world_fixture.h"
+#include "tests/app/language_road_fixture.h"
 #include "world/rng.h"
 #include "world/text.h"
 #include "world/world.h"
 
 namespace {
 
-using namespace english_check;
-
 // 28 October 2026, in weeks after the season's first Monday (3 August).
 constexpr double OCTOBER_28 = 86 / 7.0;
 
-// The metropolitan French pyramid's Ligue 3 clubs.
-std::vector<int> ligue3Clubs() {
-    for (const Pyramid& p : g_basePyramids) {
-        if (p.key != "FRA" || p.region >= 0) continue;
-        const int pool = p.poolIndex(2, 0);
-        if (pool >= 0) return p.pools[pool].teams;
-    }
-    return {};
-}
-
-class ClubSeasonRoad : public ShellTest, public ::testing::WithParamInterface<const char*> {
+class ClubSeasonRoad : public LanguageRoad {
 protected:
-    WorldFixture world;
-    RngGuard rng;
-    std::string lang;
     int shot = 0;
     std::set<std::string> shots;
 
     void SetUp() override {
-        ShellTest::SetUp();
-        lang = GetParam();
-        i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
+        LanguageRoad::SetUp();
         seTab = 0;
         seScroll = 0;
     }
     void TearDown() override {
-        i18n::setMissHook(nullptr);
-        i18n::init(scratch.file("none"), scratch.file("none.ini"));
         g_slotLoadFn = [](const std::string& p) { return g_career.load(p); };
-        g_pending = {-1, -1};
-        g_hubNotice.clear();
-        g_hubCategory = 0;
-        g_hubMenu = ListW{};
-        resetHub();
-        g_needAdvance = false;
         seTab = 0;
-        ShellTest::TearDown();
+        LanguageRoad::TearDown();
     }
     // The picture of this frame, once per name.
     void picture(const std::string& name) {
         if (!shots.insert(name).second) return;
         save(fmt("road_%02d_%s_%s", ++shot, name.c_str(), lang.c_str()).c_str());
     }
-    // In the English run, what is drawn from now on is checked or not (the
-    // hub and the season review show news lines as their writers left them).
-    void checked(bool on) {
-        if (lang == "en") i18n::setMissHook(on ? recordMiss : nullptr);
-    }
-    void choose(int category, int row) { chooseHubEntry([this](int key) { tap(key); }, category, row); }
+    // checked(): the hub and the season review show news lines as their
+    // writers left them, unchecked.
 
     // The hub's first frame of a season: its start page, then the advance to
     // the first match.
@@ -180,16 +149,7 @@ void ClubSeasonRoad::playSeason(int& simulated, std::set<int>& seen) {
             }
             case SCR_MEDIA:
                 checked(true);
-                // The season's radio or television invitation: three answers, the report, the hub.
-                for (int step = 0; step < 3; ++step) {
-                    for (int i = 0; i < 20; ++i) frame();
-                    tap(KEY_ONE + step);
-                    for (int i = 0; i < 20; ++i) frame();
-                    tap(KEY_ENTER);
-                }
-                for (int i = 0; i < 20; ++i) frame();
-                tap(KEY_ENTER);
-                ASSERT_EQ(g_screen, SCR_HUB);
+                ASSERT_NO_FATAL_FAILURE(answerInvitation());
                 break;
             default:
                 // A stand-in of a screen still to come returns to the hub.
@@ -231,18 +191,10 @@ TEST_P(ClubSeasonRoad, ANewClubCareerPlaysAWholeSeasonIntoTheNextAndLoadsBack) {
     ASSERT_FALSE(clubs.empty());
     const int club = clubs[0];
     g_rng = Rng(0xC1B5);
-    g_careerActive = true;
-    g_career.newClubCareer(club, 2026);
-    g_career.managerName = "Camille Vernier";
+    newCareer(club);
     ASSERT_TRUE(g_career.awardsEnabled());
     ASSERT_TRUE(g_career.ballonEnabled());
-    if (lang == "en") {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        g_nameWords.insert({"Camille", "Vernier"});
-        g_misses.clear();
-    }
+    ASSERT_TRUE(startEnglish(false));
     resetHub();
     g_hubNotice.clear();
     g_hubCategory = 0;
@@ -316,12 +268,7 @@ TEST_P(ClubSeasonRoad, ANewClubCareerPlaysAWholeSeasonIntoTheNextAndLoadsBack) {
     frame();
     picture("loaded_hub");
 
-    if (lang == "en") {
-        learnNames();
-        learnCompetitionNames();
-        const std::string list = frenchMisses();
-        EXPECT_TRUE(list.empty()) << "drawn in French in the English run:" << list;
-    }
+    expectNoFrench(scene_run::WORLD_NAMES | scene_run::SEASON_NAMES);
 }
 
 INSTANTIATE_TEST_SUITE_P(Season, ClubSeasonRoad, ::testing::Values("fr", "en"));

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -33,8 +32,6 @@ namespace {
 
 class ClubSidesRoad : public ClubRoadTest {
 protected:
-    int shot = 0;
-
     void TearDown() override {
         g_cmSel = 0;
         g_stfRole = 0;
@@ -42,11 +39,7 @@ protected:
         g_resLW = g_resPlLW = g_acaLW = ListW{};
         RealWorldShellTest::TearDown();
     }
-    void picture() {
-        char name[96];
-        std::snprintf(name, sizeof name, "road_staff_%02d_%s", ++shot, g_screens[g_screen].name);
-        save(name);
-    }
+    void picture() { ClubRoadTest::picture("road_staff"); }
     // Frames until the dialog takes keys, then its first button.
     void answerFirst() {
         for (int i = 0; i < 30; ++i) frame();

@@ -36,21 +36,9 @@ protected:
         openCompEditor();
         EditorsTest::TearDown();
     }
-    // Moves a list's highlight to `row` with the arrows.
-    void moveTo(const ListW& list, int row) {
-        for (int i = 0; i < 300 && list.sel != row; ++i) tap(list.sel < row ? KEY_DOWN : KEY_UP);
-        ASSERT_EQ(list.sel, row);
-    }
     // From the main menu through the editor menu to the German pyramid's menu.
     void toGermanPyramid(int ger) {
-        g_screen = SCR_MAIN;
-        frame();
-        moveTo(g_mainLW, 6);   // "Éditeur  >"
-        tap(KEY_ENTER);
-        ASSERT_EQ(g_mainSub, 4);
-        tap(KEY_ENTER);        // "Éditeurs (clubs, joueurs, sponsors, managers)"
-        ASSERT_EQ(g_screen, SCR_EDIT_MENU);
-        frame();
+        ASSERT_NO_FATAL_FAILURE(toTheEditorsMenu());
         moveTo(g_edMenuLW, 5);   // "Compétitions de carrière"
         tap(KEY_ENTER);
         ASSERT_EQ(g_screen, SCR_COMP_EDIT);

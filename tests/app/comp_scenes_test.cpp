@@ -30,15 +30,15 @@
 #include "app/test_scenes_comps.h"
 #include "career/career.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "world/rng.h"
 #include "world/team.h"
 #include "world/world.h"
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 struct CompScene {
     const char* scene;
@@ -50,14 +50,6 @@ struct CompScene {
 };
 
 void PrintTo(const CompScene& c, std::ostream* os) { *os << c.scene << "_" << c.lang; }
-
-int userPlayed() {
-    int n = 0;
-    for (const Competition& c : g_career.season.competitions)
-        for (const MatchRes& m : c.matches)
-            n += m.played && (m.home == g_career.userTeam || m.away == g_career.userTeam);
-    return n;
-}
 
 const Competition& shown() { return g_career.season.competitions.at(g_cv); }
 
@@ -252,7 +244,7 @@ void cupFixturePending() {
     }
 }
 
-class CompScenes : public RealWorldShellTest, public ::testing::WithParamInterface<CompScene> {
+class CompScenes : public SceneRun<CompScene> {
 protected:
     void TearDown() override {
         g_compsCat = g_compsSub = 0;
@@ -262,16 +254,13 @@ protected:
         g_cvRound = -1;
         g_cvLW = ListW{};
         g_rolePlayerTab = 0;
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 };
 
 TEST_P(CompScenes, RunsFor150FramesOnItsScreen) {
     const CompScene& c = GetParam();
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0xC0FFEE);
-    const bool english = std::string(c.lang) == "en";
+    buildWorld(0xC0FFEE);
     appTestStart(c.scene);
     ASSERT_EQ(g_screen, c.screen);
     ASSERT_TRUE(g_careerActive);
@@ -280,84 +269,44 @@ TEST_P(CompScenes, RunsFor150FramesOnItsScreen) {
     else
         ASSERT_EQ(g_career.userTeam, g_world.firstClub);
     c.check();
-    if (english) {
-        ASSERT_TRUE(startEnglishRun());
-    }
-    for (int f = 0; f < 150; ++f) frame();
-    EXPECT_EQ(g_screen, c.after >= 0 ? c.after : c.screen) << "no input: the scene's screen, or where it leads by itself";
-    save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
-    if (english) {
-        learnNames();
-        learnCompetitionNames();
-        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
-    }
+    ASSERT_TRUE(startLanguage());
+    finishOn(c.after >= 0 ? c.after : c.screen, WORLD_NAMES | SEASON_NAMES,
+             "no input: the scene's screen, or where it leads by itself");
 }
 
-const CompScene SCENES[] = {
-    {"u19comps", "fr", SCR_COMP_VIEW, "Stade Brestois 29", u19League},
-    {"u19comps", "en", SCR_COMP_VIEW, "Stade Brestois 29", u19League},
-    {"playeredit", "fr", SCR_PLAYER_EDIT, "Stade Brestois 29", brestEditor},
-    {"playeredit", "en", SCR_PLAYER_EDIT, "Stade Brestois 29", brestEditor},
-    {"youthucl", "fr", SCR_COMP_VIEW, "Stade Brestois 29", youthEuropeanCup},
-    {"youthucl", "en", SCR_COMP_VIEW, "Stade Brestois 29", youthEuropeanCup},
-    {"coeffpts", "fr", SCR_COEFF, "Stade Brestois 29", [] { coefficients(3); }},
-    {"coeffpts", "en", SCR_COEFF, "Stade Brestois 29", [] { coefficients(3); }},
-    {"jeunes", "fr", SCR_COMPS, "Stade Brestois 29", [] { browser(1, 3); }},
-    {"jeunes", "en", SCR_COMPS, "Stade Brestois 29", [] { browser(1, 3); }},
-    {"spots", "fr", SCR_COEFF, "Stade Brestois 29", [] { coefficients(0); }},
-    {"spots", "en", SCR_COEFF, "Stade Brestois 29", [] { coefficients(0); }},
-    {"coeff", "fr", SCR_COEFF, nullptr, [] { coefficients(0); }},
-    {"coeff", "en", SCR_COEFF, nullptr, [] { coefficients(0); }},
-    {"coeffclub", "fr", SCR_COEFF, nullptr, [] { coefficients(1); }},
-    {"coeffclub", "en", SCR_COEFF, nullptr, [] { coefficients(1); }},
-    {"eurospots", "fr", SCR_COEFF, nullptr, [] { coefficients(2); }},
-    {"eurospots", "en", SCR_COEFF, nullptr, [] { coefficients(2); }},
-    {"compsreg", "fr", SCR_COMPS, "Stade Briochin", [] { browser(2, 1); }},
-    {"compsreg", "en", SCR_COMPS, "Stade Briochin", [] { browser(2, 1); }},
-    {"compsdist", "fr", SCR_COMPS, "Stade Briochin", [] { browser(2, 2); }},
-    {"compsdist", "en", SCR_COMPS, "Stade Briochin", [] { browser(2, 2); }},
-    {"comps2", "fr", SCR_COMPS, "Stade Lavallois", [] { browser(1, 0); newCareer(); }},
-    {"comps2", "en", SCR_COMPS, "Stade Lavallois", [] { browser(1, 0); newCareer(); }},
-    {"rules2", "fr", SCR_COMP_VIEW, "Stade Lavallois", rulesOfTheLeague},
-    {"rules2", "en", SCR_COMP_VIEW, "Stade Lavallois", rulesOfTheLeague},
-    {"rulesucl", "fr", SCR_COMP_VIEW, "Stade Lavallois", rulesOfTheEuropeanCup},
-    {"rulesucl", "en", SCR_COMP_VIEW, "Stade Lavallois", rulesOfTheEuropeanCup},
-    {"rulescdf", "fr", SCR_COMP_VIEW, "Stade Lavallois", rulesOfTheFrenchCup},
-    {"rulescdf", "en", SCR_COMP_VIEW, "Stade Lavallois", rulesOfTheFrenchCup},
-    {"rules", "fr", SCR_COMP_VIEW, "Stade Lavallois", [] { userLeagueOn(2); }},
-    {"rules", "en", SCR_COMP_VIEW, "Stade Lavallois", [] { userLeagueOn(2); }},
-    {"table", "fr", SCR_COMP_VIEW, "Stade Lavallois", [] { lavalLeague(0); }},
-    {"table", "en", SCR_COMP_VIEW, "Stade Lavallois", [] { lavalLeague(0); }},
-    {"scorers", "fr", SCR_COMP_VIEW, "Stade Lavallois", [] { lavalLeague(2); }},
-    {"scorers", "en", SCR_COMP_VIEW, "Stade Lavallois", [] { lavalLeague(2); }},
-    {"cup", "fr", SCR_COMP_VIEW, "Stade Lavallois", leagueCup},
-    {"cup", "en", SCR_COMP_VIEW, "Stade Lavallois", leagueCup},
-    {"table1", "fr", SCR_COMP_VIEW, "Stade Lavallois", frenchTopTable},
-    {"table1", "en", SCR_COMP_VIEW, "Stade Lavallois", frenchTopTable},
-    {"groups", "fr", SCR_COMP_VIEW, "Stade Lavallois", europeanGroups},
-    {"groups", "en", SCR_COMP_VIEW, "Stade Lavallois", europeanGroups},
-    {"hub2", "fr", SCR_HUB, "Stade Lavallois", fourteenPlayed, SCR_BALLON},
-    {"hub2", "en", SCR_HUB, "Stade Lavallois", fourteenPlayed, SCR_BALLON},
-    {"fixtures", "fr", SCR_FIXTURES, "Stade Lavallois", fourteenPlayed},
-    {"fixtures", "en", SCR_FIXTURES, "Stade Lavallois", fourteenPlayed},
-    {"end", "fr", SCR_SEASON_END, "Stade Lavallois", seasonOver, SCR_SEASON_AWARDS},
-    {"end", "en", SCR_SEASON_END, "Stade Lavallois", seasonOver, SCR_SEASON_AWARDS},
-    {"compsfr", "fr", SCR_COMPS, "Stade Lavallois", [] { fourteenPlayed(); browser(1, 0); }},
-    {"compsfr", "en", SCR_COMPS, "Stade Lavallois", [] { fourteenPlayed(); browser(1, 0); }},
-    {"compsworld", "fr", SCR_COMPS, "Stade Lavallois", [] { fourteenPlayed(); browser(4, 0); }},
-    {"compsworld", "en", SCR_COMPS, "Stade Lavallois", [] { fourteenPlayed(); browser(4, 0); }},
-    {"minfo", "fr", SCR_MATCH_INFO, "Stade Lavallois", lastPlayedSheet},
-    {"minfo", "en", SCR_MATCH_INFO, "Stade Lavallois", lastPlayedSheet},
-    {"confirm", "fr", SCR_HUB, "Stade Lavallois", confirmOverTheHub},
-    {"confirm", "en", SCR_HUB, "Stade Lavallois", confirmOverTheHub},
-    {"cuphub", "fr", SCR_HUB, "Stade Lavallois", cupFixturePending, SCR_BALLON},
-    {"cuphub", "en", SCR_HUB, "Stade Lavallois", cupFixturePending, SCR_BALLON},
-};
+const std::vector<CompScene> SCENES = inBothLanguages<CompScene>({
+    {"u19comps", "", SCR_COMP_VIEW, "Stade Brestois 29", u19League},
+    {"playeredit", "", SCR_PLAYER_EDIT, "Stade Brestois 29", brestEditor},
+    {"youthucl", "", SCR_COMP_VIEW, "Stade Brestois 29", youthEuropeanCup},
+    {"coeffpts", "", SCR_COEFF, "Stade Brestois 29", [] { coefficients(3); }},
+    {"jeunes", "", SCR_COMPS, "Stade Brestois 29", [] { browser(1, 3); }},
+    {"spots", "", SCR_COEFF, "Stade Brestois 29", [] { coefficients(0); }},
+    {"coeff", "", SCR_COEFF, nullptr, [] { coefficients(0); }},
+    {"coeffclub", "", SCR_COEFF, nullptr, [] { coefficients(1); }},
+    {"eurospots", "", SCR_COEFF, nullptr, [] { coefficients(2); }},
+    {"compsreg", "", SCR_COMPS, "Stade Briochin", [] { browser(2, 1); }},
+    {"compsdist", "", SCR_COMPS, "Stade Briochin", [] { browser(2, 2); }},
+    {"comps2", "", SCR_COMPS, "Stade Lavallois", [] { browser(1, 0); newCareer(); }},
+    {"rules2", "", SCR_COMP_VIEW, "Stade Lavallois", rulesOfTheLeague},
+    {"rulesucl", "", SCR_COMP_VIEW, "Stade Lavallois", rulesOfTheEuropeanCup},
+    {"rulescdf", "", SCR_COMP_VIEW, "Stade Lavallois", rulesOfTheFrenchCup},
+    {"rules", "", SCR_COMP_VIEW, "Stade Lavallois", [] { userLeagueOn(2); }},
+    {"table", "", SCR_COMP_VIEW, "Stade Lavallois", [] { lavalLeague(0); }},
+    {"scorers", "", SCR_COMP_VIEW, "Stade Lavallois", [] { lavalLeague(2); }},
+    {"cup", "", SCR_COMP_VIEW, "Stade Lavallois", leagueCup},
+    {"table1", "", SCR_COMP_VIEW, "Stade Lavallois", frenchTopTable},
+    {"groups", "", SCR_COMP_VIEW, "Stade Lavallois", europeanGroups},
+    {"hub2", "", SCR_HUB, "Stade Lavallois", fourteenPlayed, SCR_BALLON},
+    {"fixtures", "", SCR_FIXTURES, "Stade Lavallois", fourteenPlayed},
+    {"end", "", SCR_SEASON_END, "Stade Lavallois", seasonOver, SCR_SEASON_AWARDS},
+    {"compsfr", "", SCR_COMPS, "Stade Lavallois", [] { fourteenPlayed(); browser(1, 0); }},
+    {"compsworld", "", SCR_COMPS, "Stade Lavallois", [] { fourteenPlayed(); browser(4, 0); }},
+    {"minfo", "", SCR_MATCH_INFO, "Stade Lavallois", lastPlayedSheet},
+    {"confirm", "", SCR_HUB, "Stade Lavallois", confirmOverTheHub},
+    {"cuphub", "", SCR_HUB, "Stade Lavallois", cupFixturePending, SCR_BALLON},
+});
 
-INSTANTIATE_TEST_SUITE_P(CompScenes, CompScenes, ::testing::ValuesIn(SCENES),
-                         [](const ::testing::TestParamInfo<CompScene>& info) {
-                             return std::string(info.param.scene) + "_" + info.param.lang;
-                         });
+INSTANTIATE_TEST_SUITE_P(CompScenes, CompScenes, ::testing::ValuesIn(SCENES), CaseName{});
 
 // A scene whose competition the career lacks opens no view and ends on the
 // hub: the career's options or the world take the competition away first.
@@ -377,9 +326,7 @@ class CompScenesGuards : public RealWorldShellTest, public ::testing::WithParamI
 
 TEST_P(CompScenesGuards, EndOnTheHubWithTheViewClosed) {
     const MissingComp& c = GetParam();
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0xC0FFEE);
+    buildWorld(0xC0FFEE);
     c.takeAway();
     constexpr int UNTOUCHED = -7;
     g_cv = UNTOUCHED;

@@ -20,8 +20,8 @@
 #include "app/matchday/match_sheet.h"
 #include "competition/season.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/world_fixture.h"
 #include "tests/support/world_season.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 class CompsRoadBase : public RealWorldShellTest {
 protected:
@@ -49,14 +49,13 @@ protected:
     // The names of the season's competitions, of the pyramids and of the
     // French regions and districts: the world's names, as its teams' are.
     static void learnPlaceNames() {
-        auto add = [](const std::string& name) { eachWord(name, [](const std::string& w) { g_nameWords.insert(w); }); };
         for (const Competition& c : g_career.season.competitions) {
-            add(c.name);
-            add(c.shortName);
+            learnWords(c.name);
+            learnWords(c.shortName);
         }
-        for (const Pyramid& p : g_career.pyramids) add(p.name);
-        for (int r = 0; r < NUM_REGIONS; ++r) add(REGIONS[r].name);
-        for (int d = 0; d < numDistricts(); ++d) add(districtFullName(d));
+        for (const Pyramid& p : g_career.pyramids) learnWords(p.name);
+        for (int r = 0; r < NUM_REGIONS; ++r) learnWords(REGIONS[r].name);
+        for (int d = 0; d < numDistricts(); ++d) learnWords(districtFullName(d));
     }
 
     // The row of the browser showing competition `comp` selected and opened.
@@ -115,12 +114,9 @@ TEST_P(CompsRoad, ALigue1ClubBrowsesItsSeasonInDecember) {
     g_needAdvance = false;
     protectWorldNames(g_world);
     if (lang == "en") {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
+        ASSERT_TRUE(selectEnglish(WORLD_NAMES));
         learnPlaceNames();
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
+        i18n::setMissHook(english_check::recordMiss);
     }
     g_screen = SCR_COMPS;
     frame();
@@ -187,7 +183,7 @@ TEST_P(CompsRoad, ALigue1ClubBrowsesItsSeasonInDecember) {
         }
         // The rules text is the career's own French document: its page is
         // left out of the English check.
-        if (lang == "en") i18n::setMissHook(m == 3 ? nullptr : recordMiss);
+        if (lang == "en") i18n::setMissHook(m == 3 ? nullptr : english_check::recordMiss);
         tap(KEY_TAB);
     }
     tap(KEY_ESCAPE);
@@ -258,9 +254,7 @@ TEST_P(CompsRoad, ALigue1ClubBrowsesItsSeasonInDecember) {
     if (lang == "en") {
         // The group buttons keep their letters: no bare letter is translated.
         for (const char* g : {"Groupe G", "Groupe J", "Groupe N", "Gr. P"}) EXPECT_EQ(i18n::text(g).back(), g[std::strlen(g) - 1]) << g;
-        learnNames();
-        const std::string list = frenchMisses();
-        EXPECT_TRUE(list.empty()) << "drawn in French in the English run:" << list;
+        expectNothingInFrench(WORLD_NAMES);
     }
 }
 

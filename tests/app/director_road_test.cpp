@@ -6,7 +6,6 @@
 // step; pictures build/test-output/road_director_NN_<screen>.png.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "app/confirm.h"
@@ -19,8 +18,6 @@ namespace {
 
 class DirectorRoad : public ClubRoadTest {
 protected:
-    int shot = 0;
-
     void TearDown() override {
         g_dsPage = 0;
         g_dsDetail = -1;
@@ -28,11 +25,7 @@ protected:
         g_cmSel = 0;
         RealWorldShellTest::TearDown();
     }
-    void picture() {
-        char name[96];
-        std::snprintf(name, sizeof name, "road_director_%02d_%s", ++shot, g_screens[g_screen].name);
-        save(name);
-    }
+    void picture() { ClubRoadTest::picture("road_director"); }
     void page(int i) {
         click(87, 56 + 23 * i + 10);
         ASSERT_EQ(g_screen, SCR_DIRECTOR);
@@ -45,13 +38,7 @@ protected:
 TEST_F(DirectorRoad, EveryPageASearchAFileAndBack) {
     const int club = careerOnTheHub("Stade Lavallois", 0xD1EC70);
     ASSERT_TRUE(playOutSeason());
-    g_screen = SCR_HUB;
-    frame();
-    for (int i = 0; i < 60 && g_screen != SCR_HUB; ++i) {
-        tap(KEY_ENTER);
-        frame();
-    }
-    ASSERT_EQ(g_screen, SCR_HUB);
+    ASSERT_NO_FATAL_FAILURE(passPagesToTheHub());
 
     ASSERT_NO_FATAL_FAILURE(hubEntry("Gestion du club"));
     ASSERT_EQ(g_screen, SCR_CLUB_MENU);

@@ -16,15 +16,15 @@
 #include "club/extensions/director.h"
 #include "club/staff.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "tests/support/env_var.h"
 #include "world/rng.h"
 #include "world/world.h"
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 struct DirectorScene {
     const char* scene;
@@ -57,7 +57,7 @@ void negotiating() {
 
 void staffOnTheDirector() { EXPECT_EQ(g_stfRole, 7); }
 
-class DirectorScenes : public RealWorldShellTest, public ::testing::WithParamInterface<DirectorScene> {
+class DirectorScenes : public SceneRun<DirectorScene> {
 protected:
     EnvVar pageVar{"VRLX_DIRECTOR_PAGE", nullptr};
 
@@ -65,15 +65,13 @@ protected:
         g_dsPage = 0;
         g_dsDetail = -1;
         g_dsList = g_dsText = ListW{};
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 };
 
 TEST_P(DirectorScenes, RunsFor150FramesOnItsScreen) {
     const DirectorScene& c = GetParam();
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0xD15EC7);
+    buildWorld(0xD15EC7);
     if (c.page) setenv("VRLX_DIRECTOR_PAGE", c.page, 1);
     appTestStart(c.scene);
     ASSERT_EQ(g_screen, c.screen);
@@ -82,37 +80,18 @@ TEST_P(DirectorScenes, RunsFor150FramesOnItsScreen) {
     EXPECT_NE(g_career.director.profile.name[0], 0) << "the club has a director";
     EXPECT_EQ(g_dsPage, c.dsPage);
     c.check();
-    const bool english = std::string(c.lang) == "en";
-    if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        learnCompetitionNames();
-        // The staff screen's candidates are named from the staff pools.
-        for (int role = 0; role < 8; ++role)
-            for (const StaffMember& s : staffCandidates(role))
-                eachWord(s.name, [](const std::string& w) { g_nameWords.insert(w); });
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
-    }
-    for (int f = 0; f < 150; ++f) frame();
-    EXPECT_EQ(g_screen, c.screen) << "no input: the scene stays on its screen";
+    ASSERT_TRUE(startLanguage(WORLD_NAMES | SEASON_NAMES, learnStaffCandidateNames));
+    finishOn(c.screen, 0);
     EXPECT_EQ(g_dsPage, c.dsPage);
-    save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
-    if (english) {
-        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
-    }
 }
 
-const DirectorScene SCENES[] = {
+const std::vector<DirectorScene> SCENES = inBothLanguages<DirectorScene>({
     {"director", "fr", nullptr, SCR_DIRECTOR, DS_PROFILE, noCheck},
     {"director", "en", "1", SCR_DIRECTOR, DS_DELEGATION, noCheck},
     {"director-amateur", "fr", "2", SCR_DIRECTOR, DS_LIMITS, amateurClub},
     {"director-amateur", "en", "9", SCR_DIRECTOR, DS_REQUEST, amateurClub},
-    {"director-detail", "fr", "4", SCR_DIRECTOR, DS_TARGETS, targetOpened},
-    {"director-detail", "en", "4", SCR_DIRECTOR, DS_TARGETS, targetOpened},
-    {"director-negotiation", "fr", nullptr, SCR_DIRECTOR, DS_FILES, negotiating},
-    {"director-negotiation", "en", nullptr, SCR_DIRECTOR, DS_FILES, negotiating},
+    {"director-detail", "", "4", SCR_DIRECTOR, DS_TARGETS, targetOpened},
+    {"director-negotiation", "", nullptr, SCR_DIRECTOR, DS_FILES, negotiating},
     {"director-club", "fr", "3", SCR_CLUB_MENU, DS_REPORT, noCheck},
     {"director-club", "en", "8", SCR_CLUB_MENU, DS_STATUSES, noCheck},
     {"director-staff", "fr", "6", SCR_STAFF, DS_CONTRACTS, staffOnTheDirector},
@@ -121,14 +100,8 @@ const DirectorScene SCENES[] = {
     {"directorX", "en", "8", SCR_DIRECTOR, DS_STATUSES, noCheck},
     {"director-pages", "fr", "7", SCR_DIRECTOR, DS_LOANS, noCheck},
     {"director-pages", "en", "6", SCR_DIRECTOR, DS_CONTRACTS, noCheck},
-};
+});
 
-INSTANTIATE_TEST_SUITE_P(Director, DirectorScenes, ::testing::ValuesIn(SCENES),
-                         [](const ::testing::TestParamInfo<DirectorScene>& info) {
-                             std::string name = std::string(info.param.scene) + "_" + info.param.lang;
-                             for (char& ch : name)
-                                 if (ch == '-') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Director, DirectorScenes, ::testing::ValuesIn(SCENES), CaseName{});
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/editors/anthems_editor.h"
 #include "app/editors/database.h"
 #include "app/editors/edit_menu.h"
+#include "app/matchday/main_menu.h"
 #include "app/editors/player_editor.h"
 #include "editor/edit_files.h"
 #include "tests/app/real_world_fixture.h"
@@ -48,6 +49,23 @@ protected:
     }
 
 public:
+    // Moves a list's highlight to `row` with the arrows.
+    void moveTo(const ListW& list, int row) {
+        for (int i = 0; i < 300 && list.sel != row; ++i) tap(list.sel < row ? KEY_DOWN : KEY_UP);
+        ASSERT_EQ(list.sel, row);
+    }
+    // From the main menu's first frame through "Éditeur  >" to the editors'
+    // menu, drawn once.
+    void toTheEditorsMenu() {
+        g_screen = SCR_MAIN;
+        frame();
+        moveTo(g_mainLW, 6);   // "Éditeur  >"
+        tap(KEY_ENTER);
+        ASSERT_EQ(g_mainSub, 4);
+        tap(KEY_ENTER);        // "Éditeurs (clubs, joueurs, sponsors, managers)"
+        ASSERT_EQ(g_screen, SCR_EDIT_MENU);
+        frame();
+    }
     // Types ASCII text, one character a frame.
     void type(const std::string& text) {
         for (char c : text) {

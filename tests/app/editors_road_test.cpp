@@ -33,11 +33,6 @@ protected:
         g_anLoaded = false;
         EditorsTest::TearDown();
     }
-    // Moves a list's highlight to `row` with the arrows.
-    void moveTo(const ListW& list, int row) {
-        for (int i = 0; i < 300 && list.sel != row; ++i) tap(list.sel < row ? KEY_DOWN : KEY_UP);
-        ASSERT_EQ(list.sel, row);
-    }
     // Moves a form's row with the arrows.
     void rowTo(const int& current, int row) {
         for (int i = 0; i < 40 && current != row; ++i) tap(current < row ? KEY_DOWN : KEY_UP);
@@ -46,14 +41,7 @@ protected:
 };
 
 TEST_F(EditorsRoad, FromTheMainMenuThroughEveryEditorAndBack) {
-    g_screen = SCR_MAIN;
-    frame();
-    moveTo(g_mainLW, 6);   // "Éditeur  >"
-    tap(KEY_ENTER);
-    ASSERT_EQ(g_mainSub, 4);
-    tap(KEY_ENTER);        // "Éditeurs (clubs, joueurs, sponsors, managers)"
-    ASSERT_EQ(g_screen, SCR_EDIT_MENU);
-    frame();
+    ASSERT_NO_FATAL_FAILURE(toTheEditorsMenu());
     moveTo(g_edMenuLW, 3);   // "Joueurs, présidents, staff"
     tap(KEY_ENTER);
     ASSERT_EQ(g_screen, SCR_EDIT_DB);

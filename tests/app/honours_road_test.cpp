@@ -17,9 +17,9 @@
 #include "career/save/fixed_text.h"
 #include "competition/history.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/honours_screens_state.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/world_fixture.h"
 #include "tests/support/world_season.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 class HonoursRoad : public RealWorldShellTest {
 protected:
@@ -47,7 +47,7 @@ protected:
     // The words of the names these screens show: competitions and their
     // families, pyramids, historic winners and final venues.
     static void learnHonourNames() {
-        auto add = [](const std::string& name) { eachWord(name, [](const std::string& w) { g_nameWords.insert(w); }); };
+        const auto add = learnWords;
         for (const Competition& c : g_career.season.competitions) add(c.name);
         for (const ArchiveIndex& index = archiveIndex(); const std::string& f : index.families) add(f);
         for (const Pyramid& p : g_career.pyramids) add(p.name);
@@ -105,7 +105,7 @@ protected:
             picture("history_" + std::to_string(tab));
             // The reconversions and the summaries are the career's own French
             // lines, drawn from the frame that opens their tab.
-            if (lang == "en") i18n::setMissHook(tab + 1 == 9 || tab + 1 == 10 ? nullptr : recordMiss);
+            if (lang == "en") i18n::setMissHook(tab + 1 == 9 || tab + 1 == 10 ? nullptr : english_check::recordMiss);
             tap(KEY_PAGE_DOWN);
         }
         ASSERT_EQ(g_histTab, 0);
@@ -179,17 +179,13 @@ TEST_F(HonoursRoad, ALigue1ClubAfterTwoSeasons) {
     ASSERT_NO_FATAL_FAILURE(archive());
 
     lang = "en";
-    ASSERT_TRUE(i18n::select("en", false));
-    if (g_englishWords.empty()) readEnglishWords();
-    learnNames();
+    ASSERT_TRUE(selectEnglish(WORLD_NAMES));
     learnHonourNames();
-    g_misses.clear();
-    i18n::setMissHook(recordMiss);
+    i18n::setMissHook(english_check::recordMiss);
     ASSERT_NO_FATAL_FAILURE(coefficients());
     ASSERT_NO_FATAL_FAILURE(history());
     ASSERT_NO_FATAL_FAILURE(archive());
-    const std::string list = frenchMisses();
-    EXPECT_TRUE(list.empty()) << "drawn in French in the English run:" << list;
+    expectNothingInFrench(0);
 }
 
 }  // namespace

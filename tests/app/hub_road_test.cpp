@@ -21,8 +21,8 @@
 #include "app/media/article.h"
 #include "app/media/news_inbox.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/hub_fixture.h"
+#include "tests/app/language_road_fixture.h"
 #include "tests/app/real_world_fixture.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/world_fixture.h"
@@ -33,17 +33,6 @@ namespace {
 
 constexpr double END_OF_NOVEMBER = 4 * 4.345;   // the first day of December, in season weeks
 
-using namespace english_check;
-
-// The metropolitan French pyramid's Ligue 3 clubs.
-std::vector<int> ligue3Clubs() {
-    for (const Pyramid& p : g_basePyramids) {
-        if (p.key != "FRA" || p.region >= 0) continue;
-        const int pool = p.poolIndex(2, 0);
-        if (pool >= 0) return p.pools[pool].teams;
-    }
-    return {};
-}
 
 // The national-cup round the user's club enters at: the name of the round
 // whose entrants list it, "" when none does.
@@ -59,17 +48,9 @@ std::string cupEntry() {
     return "";
 }
 
-class HubRoad : public RealWorldShellTest, public ::testing::WithParamInterface<const char*> {
+class HubRoad : public LanguageRoad {
 protected:
-    std::string lang;
-
-    void SetUp() override {
-        RealWorldShellTest::SetUp();
-        lang = GetParam();
-    }
     void picture(const char* name) { save(("hub_" + std::string(name) + "_" + lang).c_str()); }
-
-    void choose(int category, int row) { chooseHubEntry([this](int key) { tap(key); }, category, row); }
 };
 
 TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
@@ -80,8 +61,7 @@ TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
     for (int candidate : ligue3Clubs()) {
         g_rng = Rng(0x5EA5);
         g_career = Career();
-        g_careerActive = true;
-        g_career.newClubCareer(candidate, 2026);
+        newCareer(candidate);
         if (cupEntry() == "5e tour") {
             club = candidate;
             break;
@@ -89,15 +69,7 @@ TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
     }
     ASSERT_GE(club, 0) << "no Ligue 3 club enters at the 5e tour";
     EXPECT_EQ(g_world.teams[club].baseTier, 2);
-    g_career.managerName = "Camille Vernier";
-    if (lang == "en") {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        g_nameWords.insert({"Camille", "Vernier"});
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
-    }
+    ASSERT_TRUE(startEnglish(true));
     resetHub();
     g_hubNotice.clear();
     g_hubCategory = 0;
@@ -208,16 +180,7 @@ TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
                 break;
             }
             case SCR_MEDIA:
-                // The season's radio or television invitation: three answers, the report, the hub.
-                for (int step = 0; step < 3; ++step) {
-                    for (int i = 0; i < 20; ++i) frame();
-                    tap(KEY_ONE + step);
-                    for (int i = 0; i < 20; ++i) frame();
-                    tap(KEY_ENTER);
-                }
-                for (int i = 0; i < 20; ++i) frame();
-                tap(KEY_ENTER);
-                ASSERT_EQ(g_screen, SCR_HUB);
+                ASSERT_NO_FATAL_FAILURE(answerInvitation());
                 break;
             default: FAIL() << "unexpected screen " << screen << " at week " << g_career.season.date;
         }
@@ -234,12 +197,8 @@ TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
     // opened and deleted, then back to the list and to the hub.
     // Its lines are the news of the other writers, some still in French:
     // what the English run checks ends here.
-    if (lang == "en") {
-        learnNames();
-        const std::string list = frenchMisses();
-        EXPECT_TRUE(list.empty()) << "drawn in French in the English run:" << list;
-        i18n::setMissHook(nullptr);
-    }
+    expectNoFrench(scene_run::WORLD_NAMES);
+    checked(false);
     for (int i = 0; i < 60 && (g_screen != SCR_HUB || g_confirm.active); ++i) tap(KEY_ENTER);
     ASSERT_EQ(g_screen, SCR_HUB);
     int category = -1, row = -1;

@@ -81,14 +81,8 @@ protected:
 };
 
 TEST_F(LifeRoad, FromTheMainMenuToTheCallUpThePrivateLifeAndTheBribeOffer) {
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0x98);
+    atTheMainMenu(0x98);
     const int laval = requireTeam("Stade Lavallois");
-    g_mainSub = 0;
-    g_mainLW = ListW{};
-    g_screen = SCR_MAIN;
-    frame();
     picture();
 
     // The form: a name typed over the default, age 17.

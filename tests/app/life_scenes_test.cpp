@@ -20,16 +20,16 @@
 #include "club/life.h"
 #include "match/match.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/hub_fixture.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "tests/support/env_var.h"
 #include "world/rng.h"
 #include "world/world.h"
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 constexpr char LAVAL[] = "Stade Lavallois";
 
@@ -41,14 +41,6 @@ struct LifeScene {
 };
 
 void PrintTo(const LifeScene& c, std::ostream* os) { *os << c.scene << "_" << c.lang; }
-
-int userPlayed() {
-    int n = 0;
-    for (const Competition& c : g_career.season.competitions)
-        for (const MatchRes& m : c.matches)
-            n += m.played && (m.home == g_career.userTeam || m.away == g_career.userTeam);
-    return n;
-}
 
 // The footballer of the scenes: made up, of that age, at Laval or one of its
 // sides (the first team when `firstTeam`).
@@ -117,7 +109,7 @@ void onThePitch() {
     EXPECT_FALSE(g_needAdvance);
 }
 
-class LifeScenes : public RealWorldShellTest, public ::testing::WithParamInterface<LifeScene> {
+class LifeScenes : public SceneRun<LifeScene> {
 protected:
     void TearDown() override {
         g_lifeTab = 0;
@@ -127,61 +119,33 @@ protected:
         g_betSel = g_betPick = 0;
         g_betStake = 50;
         g_careerActive = false;
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 };
 
 TEST_P(LifeScenes, RunsFor150FramesOnItsScreen) {
     const LifeScene& c = GetParam();
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0xC0FFEE);
-    const bool english = std::string(c.lang) == "en";
+    buildWorld(0xC0FFEE);
     EnvVar run{"VRLX_TEST", c.scene};   // as the program runs it
     appTestStart(c.scene);
     ASSERT_EQ(g_screen, c.screen);
     c.check();
-    if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        learnCompetitionNames();
-        eachWord(g_career.life.partnerName, [](const std::string& w) { g_nameWords.insert(w); });
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
-    }
-    for (int f = 0; f < 150; ++f) frame();
-    EXPECT_EQ(g_screen, c.screen) << "no input: the scene stays on its screen";
-    save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
-    if (english) {
-        learnNames();
-        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
-    }
+    ASSERT_TRUE(startLanguage(WORLD_NAMES | SEASON_NAMES, [] { learnWords(g_career.life.partnerName); }));
+    finishOn(c.screen);
 }
 
-const LifeScene SCENES[] = {
-    {"lifenew", "fr", SCR_LIFE_NEW, theForm},
-    {"lifenew", "en", SCR_LIFE_NEW, theForm},
-    {"lifehub", "fr", SCR_HUB, youngOnTheHub},
-    {"lifehub", "en", SCR_HUB, youngOnTheHub},
-    {"life", "fr", SCR_LIFE, lifeTab<0>},
-    {"life", "en", SCR_LIFE, lifeTab<0>},
-    {"life2", "fr", SCR_LIFE, lifeTab<3>},
-    {"life2", "en", SCR_LIFE, lifeTab<3>},
-    {"life3", "fr", SCR_LIFE, lifeTab<1>},
-    {"life3", "en", SCR_LIFE, lifeTab<1>},
-    {"lifesim", "fr", SCR_LIFE, aSeasonLived},
-    {"lifesim", "en", SCR_LIFE, aSeasonLived},
-    {"bribe", "fr", SCR_BRIBE, aManagersBribe},
-    {"bribe", "en", SCR_BRIBE, aManagersBribe},
-    {"lifematch", "fr", SCR_MATCH, onThePitch},
-    {"lifematch", "en", SCR_MATCH, onThePitch},
-};
+const std::vector<LifeScene> SCENES = inBothLanguages<LifeScene>({
+    {"lifenew", "", SCR_LIFE_NEW, theForm},
+    {"lifehub", "", SCR_HUB, youngOnTheHub},
+    {"life", "", SCR_LIFE, lifeTab<0>},
+    {"life2", "", SCR_LIFE, lifeTab<3>},
+    {"life3", "", SCR_LIFE, lifeTab<1>},
+    {"lifesim", "", SCR_LIFE, aSeasonLived},
+    {"bribe", "", SCR_BRIBE, aManagersBribe},
+    {"lifematch", "", SCR_MATCH, onThePitch},
+});
 
-INSTANTIATE_TEST_SUITE_P(Life, LifeScenes, ::testing::ValuesIn(SCENES),
-                         [](const ::testing::TestParamInfo<LifeScene>& info) {
-                             return std::string(info.param.scene) + "_" + info.param.lang;
-                         });
+INSTANTIATE_TEST_SUITE_P(Life, LifeScenes, ::testing::ValuesIn(SCENES), CaseName{});
 
 // "lifesim"'s season on a hand-made league of three or four clubs meeting
 // twice: four or six fixtures for the footballer's club.

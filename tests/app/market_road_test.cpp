@@ -8,7 +8,6 @@
 // build/test-output/road_market_NN_<screen>.png.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,8 +27,6 @@ namespace {
 
 class MarketRoad : public ClubRoadTest {
 protected:
-    int shot = 0;
-
     void TearDown() override {
         g_cmSel = 0;
         g_mkTab = g_mkSort = g_mkRole = 0;
@@ -41,11 +38,7 @@ protected:
         g_rolePlayerTab = 0;
         RealWorldShellTest::TearDown();
     }
-    void picture() {
-        char name[96];
-        std::snprintf(name, sizeof name, "road_market_%02d_%s", ++shot, g_screens[g_screen].name);
-        save(name);
-    }
+    void picture() { ClubRoadTest::picture("road_market"); }
     void answerFirst() {
         ASSERT_TRUE(g_confirm.active);
         for (int i = 0; i < 30; ++i) frame();

@@ -20,8 +20,6 @@
 
 class MenuRoadTest : public ClubRoadTest {
 protected:
-    int shot = 0;
-
     void SetUp() override {
         ClubRoadTest::SetUp();
         resetPickerState();
@@ -32,13 +30,16 @@ protected:
         g_mainLW = ListW{};
         ClubRoadTest::TearDown();
     }
-    // The next numbered picture of the current screen.
-    void picture(const char* prefix) {
-        const ScreenEntry* e = screenEntry(g_screen);
-        const std::string name = e && e->name[0] ? e->name : "screen" + std::to_string(g_screen);
-        char num[16];
-        std::snprintf(num, sizeof num, "%02d", ++shot);
-        save((std::string(prefix) + "_" + num + "_" + name).c_str());
+    // The real world built as start-up builds it, the generator seeded, and
+    // the main menu's first frame at its root.
+    void atTheMainMenu(uint64_t seed) {
+        g_world.build();
+        protectWorldNames(g_world);
+        g_rng = Rng(seed);
+        g_mainSub = 0;
+        g_mainLW = ListW{};
+        g_screen = SCR_MAIN;
+        frame();
     }
     // Arrow taps until the list's highlighted row is `row`.
     void highlight(ListW& list, int row) {

@@ -19,14 +19,14 @@
 #include "app/screens.h"
 #include "app/test_harness.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/mode_screens_state.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "world/world.h"
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 class ModeScenes;
 
@@ -37,10 +37,10 @@ struct ModeScene {
     std::function<void(ModeScenes&)> visit;   // after the picture: what the scene does not show
 };
 
-class ModeScenes : public RealWorldShellTest, public ::testing::WithParamInterface<ModeScene> {
+class ModeScenes : public SceneRun<ModeScene> {
 protected:
     void SetUp() override {
-        RealWorldShellTest::SetUp();
+        SceneRun::SetUp();
         resetManagersState();
         resetCustomCompState();
     }
@@ -55,7 +55,7 @@ protected:
         g_coptLW = ListW{};
         g_lmLW = ListW{};
         resetCustomCompState();
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 
 public:
@@ -142,49 +142,28 @@ private:
 
 TEST_P(ModeScenes, RunsFor150FramesOnItsScreen) {
     const ModeScene& c = GetParam();
-    g_world.build();
-    protectWorldNames(g_world);
-    const bool english = std::string(c.lang) == "en";
+    buildWorld();
     appTestStart(c.scene);
     ASSERT_EQ(g_screen, c.screen);
-    if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        learnLeagueNames();
-        eachWord("Alex Martin", [](const std::string& w) { g_nameWords.insert(w); });
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
-    }
-    for (int f = 0; f < 150; ++f) frame();
+    ASSERT_TRUE(startLanguage(WORLD_NAMES | LEAGUE_NAMES, [] { learnWords("Alex Martin"); }));
+    runFrames();
     EXPECT_EQ(g_screen, c.screen) << "no input: the scene stays on its screen";
-    save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
+    savePicture();
     c.visit(*this);
-    for (int f = 0; f < 30; ++f) frame();   // the highlight settles
-    save((std::string("scene_") + c.scene + "_visited_" + c.lang).c_str());
-    if (english) {
-        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
-    }
+    runFrames(30);   // the highlight settles
+    savePicture(std::string(c.scene) + "_visited");
+    expectNoFrench(0);
 }
 
-const ModeScene SCENES[] = {
-    {"careeropt", "fr", SCR_CAREER_OPT, &ModeScenes::everyOption},
-    {"careeropt", "en", SCR_CAREER_OPT, &ModeScenes::everyOption},
-    {"copt", "fr", SCR_CAREER_OPT, &ModeScenes::everyOption},
-    {"copt", "en", SCR_CAREER_OPT, &ModeScenes::everyOption},
-    {"managers", "fr", SCR_MANAGERS, &ModeScenes::aProfile},
-    {"managers", "en", SCR_MANAGERS, &ModeScenes::aProfile},
-    {"leaguemode", "fr", SCR_LEAGUE_MODE, &ModeScenes::everyLeague},
-    {"leaguemode", "en", SCR_LEAGUE_MODE, &ModeScenes::everyLeague},
-    {"customcomp", "fr", SCR_CUSTOM, &ModeScenes::everyFormat},
-    {"customcomp", "en", SCR_CUSTOM, &ModeScenes::everyFormat},
-    {"custom", "fr", SCR_CUSTOM, &ModeScenes::everyFormat},
-    {"custom", "en", SCR_CUSTOM, &ModeScenes::everyFormat},
-};
+const std::vector<ModeScene> SCENES = inBothLanguages<ModeScene>({
+    {"careeropt", "", SCR_CAREER_OPT, &ModeScenes::everyOption},
+    {"copt", "", SCR_CAREER_OPT, &ModeScenes::everyOption},
+    {"managers", "", SCR_MANAGERS, &ModeScenes::aProfile},
+    {"leaguemode", "", SCR_LEAGUE_MODE, &ModeScenes::everyLeague},
+    {"customcomp", "", SCR_CUSTOM, &ModeScenes::everyFormat},
+    {"custom", "", SCR_CUSTOM, &ModeScenes::everyFormat},
+});
 
-INSTANTIATE_TEST_SUITE_P(Modes, ModeScenes, ::testing::ValuesIn(SCENES),
-                         [](const ::testing::TestParamInfo<ModeScene>& info) {
-                             return std::string(info.param.scene) + "_" + info.param.lang;
-                         });
+INSTANTIATE_TEST_SUITE_P(Modes, ModeScenes, ::testing::ValuesIn(SCENES), CaseName{});
 
 }  // namespace

@@ -5,7 +5,6 @@
 // is checked at each step; pictures build/test-output/road_museum_NN_<screen>.png.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 
 #include "app/club_screens/club_card.h"
 #include "app/mode_screens/museum_screen.h"
@@ -16,8 +15,6 @@ namespace {
 
 class MuseumRoad : public ClubRoadTest {
 protected:
-    int shot = 0;
-
     void TearDown() override {
         g_muClub = -1;
         g_muPage = g_muYear = g_muCategory = g_muComp = 0;
@@ -27,24 +24,13 @@ protected:
         g_ficheLW = ListW{};
         RealWorldShellTest::TearDown();
     }
-    void picture() {
-        char name[96];
-        std::snprintf(name, sizeof name, "road_museum_%02d_%s", ++shot, g_screens[g_screen].name);
-        save(name);
-    }
+    void picture() { ClubRoadTest::picture("road_museum"); }
 };
 
 TEST_F(MuseumRoad, EveryPageARowTheArchivesAndBack) {
     const int club = careerOnTheHub("Stade Lavallois", 0x5EA50A);
     ASSERT_TRUE(playOutSeason());
-    // The pages the season change brings (ceremony, season start) passed.
-    g_screen = SCR_HUB;
-    frame();
-    for (int i = 0; i < 60 && g_screen != SCR_HUB; ++i) {
-        tap(KEY_ENTER);
-        frame();
-    }
-    ASSERT_EQ(g_screen, SCR_HUB);
+    ASSERT_NO_FATAL_FAILURE(passPagesToTheHub());
 
     ASSERT_NO_FATAL_FAILURE(hubEntry("Musée et histoire du club"));
     ASSERT_EQ(g_screen, SCR_MUSEUM);

@@ -15,15 +15,15 @@
 #include "career/career.h"
 #include "club/extensions/museum.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "tests/support/env_var.h"
 #include "world/rng.h"
 #include "world/world.h"
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 struct MuseumScene {
     const char* scene;
@@ -52,7 +52,7 @@ void filtered() {
     EXPECT_EQ(g_muCategory, 1);
 }
 
-class MuseumScenes : public RealWorldShellTest, public ::testing::WithParamInterface<MuseumScene> {
+class MuseumScenes : public SceneRun<MuseumScene> {
 protected:
     EnvVar demoVar{"VRLX_MUSEUM_DEMO", nullptr}, pageVar{"VRLX_MUSEUM_PAGE", nullptr}, saveVar{"VRLX_MUSEUM_SAVE", nullptr};
 
@@ -61,15 +61,13 @@ protected:
         g_muPage = g_muYear = g_muCategory = g_muComp = 0;
         g_muDetail = -1;
         g_muList = g_muText = ListW{};
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 };
 
 TEST_P(MuseumScenes, RunsFor150FramesOnTheMuseum) {
     const MuseumScene& c = GetParam();
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0xC0FFEE);
+    buildWorld(0xC0FFEE);
     if (c.demo) setenv("VRLX_MUSEUM_DEMO", "1", 1);
     if (c.page) setenv("VRLX_MUSEUM_PAGE", c.page, 1);
     appTestStart(c.scene);
@@ -88,31 +86,22 @@ TEST_P(MuseumScenes, RunsFor150FramesOnTheMuseum) {
     }
     EXPECT_EQ(g_muPage, expectedPage);
     c.check();
-    const bool english = std::string(c.lang) == "en";
-    if (english) {
-        ASSERT_TRUE(startEnglishRun());
-    }
-    for (int f = 0; f < 150; ++f) frame();
+    ASSERT_TRUE(startLanguage());
+    runFrames();
     EXPECT_EQ(g_screen, SCR_MUSEUM) << "no input: the scene stays on the museum";
     EXPECT_EQ(g_muPage, expectedPage);
-    save((std::string("scene_") + c.scene + (c.demo ? "_demo_" : "_") + c.lang).c_str());
-    if (english) {
-        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
-    }
+    savePicture(std::string(c.scene) + (c.demo ? "_demo" : ""));
+    expectNoFrench(0);
 }
 
-const MuseumScene SCENES[] = {
-    {"museum-empty", "fr", false, nullptr, MU_HOME, noCheck},
-    {"museum-empty", "en", false, nullptr, MU_HOME, noCheck},
-    {"museum-detail", "fr", false, "1", MU_SEASONS, [] { EXPECT_EQ(g_muDetail, 0); }},
-    {"museum-detail", "en", false, "1", MU_SEASONS, [] { EXPECT_EQ(g_muDetail, 0); }},
-    {"museum-filter", "fr", false, nullptr, MU_TIMELINE, filtered},
-    {"museum-filter", "en", false, nullptr, MU_TIMELINE, filtered},
-    {"museum-switch", "fr", false, nullptr, -1, noCheck},
-    {"museum-switch", "en", false, nullptr, -1, noCheck},
+const std::vector<MuseumScene> SCENES = inBothLanguages<MuseumScene>({
+    {"museum-empty", "", false, nullptr, MU_HOME, noCheck},
+    {"museum-detail", "", false, "1", MU_SEASONS, [] { EXPECT_EQ(g_muDetail, 0); }},
+    {"museum-filter", "", false, nullptr, MU_TIMELINE, filtered},
+    {"museum-switch", "", false, nullptr, -1, noCheck},
     {"museum", "fr", true, nullptr, MU_HOME, demoCase},
     {"museum", "en", true, "30", MU_SHIRTS, demoCase},
-};
+});
 
 INSTANTIATE_TEST_SUITE_P(Museum, MuseumScenes, ::testing::ValuesIn(SCENES),
                          [](const ::testing::TestParamInfo<MuseumScene>& info) {

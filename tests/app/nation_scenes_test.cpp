@@ -18,15 +18,15 @@
 #include "career/modes/coach.h"
 #include "career/modes/legends_tables.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/picker_fixture.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "world/world.h"
 #include "world/world_tables.h"
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 class NationScenes;
 
@@ -37,7 +37,7 @@ struct NationScene {
     void (*visit)(NationScenes&);
 };
 
-class NationScenes : public RealWorldShellTest, public ::testing::WithParamInterface<NationScene> {
+class NationScenes : public SceneRun<NationScene> {
 protected:
     void TearDown() override {
         resetPickerState();
@@ -47,7 +47,7 @@ protected:
         g_intlLW = ListW{};
         g_lgLW = ListW{};
         g_careerActive = false;
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 
 public:
@@ -82,51 +82,27 @@ public:
 
 TEST_P(NationScenes, RunsFor150FramesOnItsScreen) {
     const NationScene& c = GetParam();
-    g_world.build();
-    protectWorldNames(g_world);
-    const bool english = std::string(c.lang) == "en";
+    buildWorld();
     appTestStart(c.scene);
     ASSERT_EQ(g_screen, c.screen);
-    if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        learnLeagueNames();
-        for (int n = 0; n < NUM_NATIONS; ++n)   // the hosts' stadiums are names
-            for (const std::string& venue : nationVenues(n))
-                eachWord(venue, [](const std::string& w) { g_nameWords.insert(w); });
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
-    }
-    for (int f = 0; f < 150; ++f) frame();
+    ASSERT_TRUE(startLanguage(WORLD_NAMES | LEAGUE_NAMES, learnVenueNames));
+    runFrames();
     EXPECT_EQ(g_screen, c.screen) << "no input: the scene stays on its screen";
-    save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
+    savePicture();
     c.visit(*this);
-    if (english) {
-        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
-    }
+    expectNoFrench(0);
 }
 
-const NationScene SCENES[] = {
-    {"intlopt", "fr", SCR_INTL, &NationScenes::everyType},
-    {"intlopt", "en", SCR_INTL, &NationScenes::everyType},
-    {"legends", "fr", SCR_LEGENDS, &NationScenes::everyEdition},
-    {"legends", "en", SCR_LEGENDS, &NationScenes::everyEdition},
-    {"callup", "fr", SCR_CALLUP, &NationScenes::nothing},
-    {"callup", "en", SCR_CALLUP, &NationScenes::nothing},
-    {"hosts", "fr", SCR_HOSTS, &NationScenes::nothing},
-    {"hosts", "en", SCR_HOSTS, &NationScenes::nothing},
-    {"coachlog", "fr", SCR_COACH_LOG, &NationScenes::nothing},
-    {"coachlog", "en", SCR_COACH_LOG, &NationScenes::nothing},
-    {"coachend", "fr", SCR_SEASON_END, &NationScenes::nothing},
-    {"coachend", "en", SCR_SEASON_END, &NationScenes::nothing},
-    {"coachpick", "fr", SCR_PICK, &NationScenes::eligibleOnly},
-    {"coachpick", "en", SCR_PICK, &NationScenes::eligibleOnly},
-};
+const std::vector<NationScene> SCENES = inBothLanguages<NationScene>({
+    {"intlopt", "", SCR_INTL, &NationScenes::everyType},
+    {"legends", "", SCR_LEGENDS, &NationScenes::everyEdition},
+    {"callup", "", SCR_CALLUP, &NationScenes::nothing},
+    {"hosts", "", SCR_HOSTS, &NationScenes::nothing},
+    {"coachlog", "", SCR_COACH_LOG, &NationScenes::nothing},
+    {"coachend", "", SCR_SEASON_END, &NationScenes::nothing},
+    {"coachpick", "", SCR_PICK, &NationScenes::eligibleOnly},
+});
 
-INSTANTIATE_TEST_SUITE_P(Nations, NationScenes, ::testing::ValuesIn(SCENES),
-                         [](const ::testing::TestParamInfo<NationScene>& info) {
-                             return std::string(info.param.scene) + "_" + info.param.lang;
-                         });
+INSTANTIATE_TEST_SUITE_P(Nations, NationScenes, ::testing::ValuesIn(SCENES), CaseName{});
 
 }  // namespace

@@ -65,14 +65,8 @@ protected:
 };
 
 TEST_F(NationsRoad, AEuroWithItsQualificationsThenACoachCareerOfFrance) {
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0x99);
+    atTheMainMenu(0x99);
     const int france = requireNation("FRA");
-    g_mainSub = 0;
-    g_mainLW = ListW{};
-    g_screen = SCR_MAIN;
-    frame();
     picture();
 
     // The Euro with its qualifications, France chosen.

@@ -61,13 +61,7 @@ protected:
 };
 
 TEST_F(NewGameRoad, AClubCareerACustomCompetitionAndTheLeagueMode) {
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0x97);
-    g_mainSub = 0;
-    g_mainLW = ListW{};
-    g_screen = SCR_MAIN;
-    frame();
+    atTheMainMenu(0x97);
     picture();
 
     // A club career as manager: Brest, the budget and the European format changed.

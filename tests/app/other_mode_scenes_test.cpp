@@ -32,16 +32,16 @@
 #include "career/modes/legends.h"
 #include "match/match.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/picker_fixture.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "world/rng.h"
 #include "world/world.h"
 #include "world/world_tables.h"
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 constexpr int LEGENDS_FORMAT = 10;   // a legends career's custom format: 10 + its edition
 
@@ -182,7 +182,7 @@ void lyonLeaguePlayed() {
     EXPECT_TRUE(allPlayed(competition(g_cv))) << "the league season played out";
 }
 
-class OtherCareerModes : public RealWorldShellTest, public ::testing::WithParamInterface<ModeScene> {
+class OtherCareerModes : public SceneRun<ModeScene> {
 protected:
     void TearDown() override {
         resetPickerState();
@@ -191,77 +191,40 @@ protected:
         g_compsLW = ListW{};
         g_careerActive = false;
         g_career.coachMode = false;
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 };
 
 TEST_P(OtherCareerModes, RunsFor150FramesOnItsScreen) {
     const ModeScene& c = GetParam();
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0xC0FFEE);
-    const bool english = std::string(c.lang) == "en";
+    buildWorld(0xC0FFEE);
     appTestStart(c.scene);
     ASSERT_EQ(g_screen, c.screen);
     c.check();
-    if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        learnCompetitionNames();
-        learnLeagueNames();
-        for (int n = 0; n < NUM_NATIONS; ++n)   // the hosts' stadiums are names
-            for (const std::string& venue : nationVenues(n))
-                eachWord(venue, [](const std::string& w) { g_nameWords.insert(w); });
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
-    }
-    for (int f = 0; f < 150; ++f) frame();
-    EXPECT_EQ(g_screen, c.after) << "without input";
-    save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
-    if (english) {
-        learnNames();
-        learnCompetitionNames();
-        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
-    }
+    ASSERT_TRUE(startLanguage(WORLD_NAMES | SEASON_NAMES | LEAGUE_NAMES, learnVenueNames));
+    finishOn(c.after, WORLD_NAMES | SEASON_NAMES, "without input");
 }
 
 // The hub of the coach and of the continents cup advances to the user's first
 // fixture on its first frame, whose draw the ceremony then shows; a club
 // career's hub first shows the season's start.
-const ModeScene SCENES[] = {
-    {"coach", "fr", SCR_HUB, SCR_DRAW, coachOfFrance},
-    {"coach", "en", SCR_HUB, SCR_DRAW, coachOfFrance},
-    {"rulesnl", "fr", SCR_COMP_VIEW, SCR_COMP_VIEW, nationsLeagueRules},
-    {"rulesnl", "en", SCR_COMP_VIEW, SCR_COMP_VIEW, nationsLeagueRules},
-    {"youthintl", "fr", SCR_HUB, SCR_HUB, youthTournament},
-    {"youthintl", "en", SCR_HUB, SCR_HUB, youthTournament},
-    {"continents", "fr", SCR_HUB, SCR_DRAW, continentsOfTheFirstSelection},
-    {"continents", "en", SCR_HUB, SCR_DRAW, continentsOfTheFirstSelection},
-    {"contmatch", "fr", SCR_MATCH, SCR_MATCH, continentsFixtureLaunched},
-    {"contmatch", "en", SCR_MATCH, SCR_MATCH, continentsFixtureLaunched},
-    {"legend82", "fr", SCR_COMP_VIEW, SCR_COMP_VIEW, legend1986Played},
-    {"legend82", "en", SCR_COMP_VIEW, SCR_COMP_VIEW, legend1986Played},
-    {"legend1930", "fr", SCR_COMPS, SCR_COMPS, legendOnItsOpeningDay<0>},
-    {"legend1930", "en", SCR_COMPS, SCR_COMPS, legendOnItsOpeningDay<0>},
-    {"legend2022", "fr", SCR_COMPS, SCR_COMPS, legendOnItsOpeningDay<21>},
-    {"legend2022", "en", SCR_COMPS, SCR_COMPS, legendOnItsOpeningDay<21>},
-    {"wpick", "fr", SCR_PICK, SCR_PICK, womenLevel},
-    {"wpick", "en", SCR_PICK, SCR_PICK, womenLevel},
-    {"wmatch", "fr", SCR_MATCH, SCR_MATCH, womenFriendlyInPlay},
-    {"wmatch", "en", SCR_MATCH, SCR_MATCH, womenFriendlyInPlay},
-    {"wcareer", "fr", SCR_HUB, SCR_SEASON_START, lyonNew},
-    {"wcareer", "en", SCR_HUB, SCR_SEASON_START, lyonNew},
-    {"wcomps", "fr", SCR_COMPS, SCR_COMPS, lyonCompetitions},
-    {"wcomps", "en", SCR_COMPS, SCR_COMPS, lyonCompetitions},
-    {"wtable", "fr", SCR_COMP_VIEW, SCR_COMP_VIEW, lyonLeaguePlayed},
-    {"wtable", "en", SCR_COMP_VIEW, SCR_COMP_VIEW, lyonLeaguePlayed},
-};
+const std::vector<ModeScene> SCENES = inBothLanguages<ModeScene>({
+    {"coach", "", SCR_HUB, SCR_DRAW, coachOfFrance},
+    {"rulesnl", "", SCR_COMP_VIEW, SCR_COMP_VIEW, nationsLeagueRules},
+    {"youthintl", "", SCR_HUB, SCR_HUB, youthTournament},
+    {"continents", "", SCR_HUB, SCR_DRAW, continentsOfTheFirstSelection},
+    {"contmatch", "", SCR_MATCH, SCR_MATCH, continentsFixtureLaunched},
+    {"legend82", "", SCR_COMP_VIEW, SCR_COMP_VIEW, legend1986Played},
+    {"legend1930", "", SCR_COMPS, SCR_COMPS, legendOnItsOpeningDay<0>},
+    {"legend2022", "", SCR_COMPS, SCR_COMPS, legendOnItsOpeningDay<21>},
+    {"wpick", "", SCR_PICK, SCR_PICK, womenLevel},
+    {"wmatch", "", SCR_MATCH, SCR_MATCH, womenFriendlyInPlay},
+    {"wcareer", "", SCR_HUB, SCR_SEASON_START, lyonNew},
+    {"wcomps", "", SCR_COMPS, SCR_COMPS, lyonCompetitions},
+    {"wtable", "", SCR_COMP_VIEW, SCR_COMP_VIEW, lyonLeaguePlayed},
+});
 
-INSTANTIATE_TEST_SUITE_P(ModeScenes, OtherCareerModes, ::testing::ValuesIn(SCENES),
-                         [](const ::testing::TestParamInfo<ModeScene>& info) {
-                             return std::string(info.param.scene) + "_" + info.param.lang;
-                         });
+INSTANTIATE_TEST_SUITE_P(ModeScenes, OtherCareerModes, ::testing::ValuesIn(SCENES), CaseName{});
 
 // The bounded calendar of "legend82" and "wtable": a step simulates every
 // match left and answers no fixture, so the loop stops after its first step,

@@ -15,15 +15,15 @@
 #include "career/career.h"
 #include "club/extensions/personality.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "world/pyramid.h"
 #include "world/rng.h"
 #include "world/world.h"
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 struct PersonalityScene {
     const char* scene;
@@ -37,21 +37,18 @@ struct PersonalityScene {
 
 void PrintTo(const PersonalityScene& c, std::ostream* os) { *os << c.scene << "_" << c.lang; }
 
-class PersonalityScenes : public RealWorldShellTest, public ::testing::WithParamInterface<PersonalityScene> {
+class PersonalityScenes : public SceneRun<PersonalityScene> {
 protected:
     void TearDown() override {
         g_rolePlayerTab = 0;
         g_psychArchive = false;
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 };
 
 TEST_P(PersonalityScenes, RunsFor150FramesOnThePlayerCard) {
     const PersonalityScene& c = GetParam();
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0xC0FFEE);
-    const bool english = std::string(c.lang) == "en";
+    buildWorld(0xC0FFEE);
     appTestStart(c.scene);
     ASSERT_EQ(g_screen, SCR_PLAYER);
     ASSERT_TRUE(g_careerActive);
@@ -70,54 +67,26 @@ TEST_P(PersonalityScenes, RunsFor150FramesOnThePlayerCard) {
         EXPECT_EQ(record->traits.professionalism, 92);
         EXPECT_EQ(subject.age, 18);
     }
-    if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
-    }
-    for (int f = 0; f < 150; ++f) frame();
-    EXPECT_EQ(g_screen, SCR_PLAYER) << "no input: the scene stays on the card";
-    save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
-    if (english) {
-        learnNames();
-        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
-    }
+    ASSERT_TRUE(startLanguage(WORLD_NAMES));
+    finishOn(SCR_PLAYER, WORLD_NAMES, "no input: the scene stays on the card");
 }
 
 constexpr int TOP = FR_TIER_LIGUE_1, D1 = FR_TIER_DEPARTEMENTAL_1;
 
-const PersonalityScene SCENES[] = {
-    {"personality", "fr", TOP, false, 2, false, true},
-    {"personality", "en", TOP, false, 2, false, true},
-    {"personality-amateur", "fr", D1, false, 2, false, true},
-    {"personality-amateur", "en", D1, false, 2, false, true},
-    {"personality-simple", "fr", TOP, false, 0, false, false},
-    {"personality-simple", "en", TOP, false, 0, false, false},
-    {"personality-scout-low", "fr", TOP, true, 2, false, true},
-    {"personality-scout-low", "en", TOP, true, 2, false, true},
-    {"personality-scout-high", "fr", TOP, true, 2, false, true},
-    {"personality-scout-high", "en", TOP, true, 2, false, true},
-    {"personality-foreign", "fr", TOP, false, 2, false, true},
-    {"personality-foreign", "en", TOP, false, 2, false, true},
-    {"personality-history", "fr", TOP, false, 2, true, true},
-    {"personality-history", "en", TOP, false, 2, true, true},
-    {"personality-mentor", "fr", TOP, false, 2, false, true},
-    {"personality-mentor", "en", TOP, false, 2, false, true},
-    {"personality-navigation", "fr", TOP, false, 0, false, true},
-    {"personality-navigation", "en", TOP, false, 0, false, true},
-    {"personality-tabs", "fr", TOP, false, 2, false, true},
-    {"personality-tabs", "en", TOP, false, 2, false, true},
-};
+const std::vector<PersonalityScene> SCENES = inBothLanguages<PersonalityScene>({
+    {"personality", "", TOP, false, 2, false, true},
+    {"personality-amateur", "", D1, false, 2, false, true},
+    {"personality-simple", "", TOP, false, 0, false, false},
+    {"personality-scout-low", "", TOP, true, 2, false, true},
+    {"personality-scout-high", "", TOP, true, 2, false, true},
+    {"personality-foreign", "", TOP, false, 2, false, true},
+    {"personality-history", "", TOP, false, 2, true, true},
+    {"personality-mentor", "", TOP, false, 2, false, true},
+    {"personality-navigation", "", TOP, false, 0, false, true},
+    {"personality-tabs", "", TOP, false, 2, false, true},
+});
 
-INSTANTIATE_TEST_SUITE_P(Club, PersonalityScenes, ::testing::ValuesIn(SCENES),
-                         [](const ::testing::TestParamInfo<PersonalityScene>& info) {
-                             std::string name = std::string(info.param.scene) + "_" + info.param.lang;
-                             for (char& ch : name)
-                                 if (ch == '-') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Club, PersonalityScenes, ::testing::ValuesIn(SCENES), CaseName{});
 
 // Without the layer the card has no personality page: the scenes that drive
 // it stop with status 11 and say which step failed.

@@ -16,34 +16,16 @@
 #include "app/media/media_invite.h"
 #include "app/media/press.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/hub_fixture.h"
+#include "tests/app/language_road_fixture.h"
 #include "tests/app/real_world_fixture.h"
 #include "world/rng.h"
 #include "world/world.h"
 
 namespace {
 
-using namespace english_check;
-
-int firstLigue3Club() {
-    for (const Pyramid& p : g_basePyramids) {
-        if (p.key != "FRA" || p.region >= 0) continue;
-        const int pool = p.poolIndex(2, 0);
-        if (pool >= 0 && !p.pools[pool].teams.empty()) return p.pools[pool].teams[0];
-    }
-    return -1;
-}
-
-class PressMediaRoad : public RealWorldShellTest, public ::testing::WithParamInterface<const char*> {
+class PressMediaRoad : public LanguageRoad {
 protected:
-    std::string lang;
-
-    void SetUp() override {
-        RealWorldShellTest::SetUp();
-        lang = GetParam();
-    }
-    void choose(int category, int row) { chooseHubEntry([this](int key) { tap(key); }, category, row); }
     void wait() {
         for (int i = 0; i < 20; ++i) frame();
     }
@@ -61,22 +43,14 @@ protected:
 TEST_P(PressMediaRoad, AConferenceThenAnInvitation) {
     g_world.build();
     protectWorldNames(g_world);
-    const int club = firstLigue3Club();
-    ASSERT_GE(club, 0);
+    const std::vector<int> clubs = ligue3Clubs();
+    ASSERT_FALSE(clubs.empty());
+    const int club = clubs[0];
     g_rng = Rng(0x5EA5);
     g_career = Career();
-    g_careerActive = true;
-    g_career.newClubCareer(club, 2026);
-    g_career.managerName = "Camille Vernier";
+    newCareer(club);
     SetRandomSeed(11);
-    if (lang == "en") {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        g_nameWords.insert({"Camille", "Vernier"});
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
-    }
+    ASSERT_TRUE(startEnglish(true));
     resetHub();
     g_screen = SCR_HUB;
     frame();
@@ -143,11 +117,7 @@ TEST_P(PressMediaRoad, AConferenceThenAnInvitation) {
     EXPECT_EQ(g_career.manager.cash, cash + 4);
     EXPECT_EQ(g_career.season.news.back(), "Médias : l'entraîneur de " + g_world.teams[club].name + " invité de « " +
                                                g_mediaShow + " » (" + g_mediaChannel + ").");
-    if (lang == "en") {
-        learnNames();
-        const std::string list = frenchMisses();
-        EXPECT_TRUE(list.empty()) << "drawn in French in the English run:" << list;
-    }
+    expectNoFrench(scene_run::WORLD_NAMES);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hub, PressMediaRoad, ::testing::Values("fr", "en"));

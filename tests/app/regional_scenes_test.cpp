@@ -18,8 +18,8 @@
 #include "app/test_harness.h"
 #include "career/career.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "tests/support/env_var.h"
 #include "world/geography.h"
 #include "world/pyramid.h"
@@ -30,7 +30,7 @@
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 struct RegionalScene {
     const char* scene;
@@ -116,7 +116,7 @@ void browser(int category) {
     EXPECT_EQ(g_compsSub, 0);
 }
 
-class RegionalScenes : public RealWorldShellTest, public ::testing::WithParamInterface<RegionalScene> {
+class RegionalScenes : public SceneRun<RegionalScene> {
 protected:
     EnvVar countryVar{"VRLX_COUNTRY", nullptr};
 
@@ -130,72 +130,40 @@ protected:
         g_compsCat = g_compsSub = 0;
         seTab = 0;
         g_careerActive = false;
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 };
 
 TEST_P(RegionalScenes, RunsFor150FramesOnItsScreen) {
     const RegionalScene& c = GetParam();
     EnvVar run{"VRLX_TEST", c.scene};   // as the program runs it
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0xB2E7A6);
+    buildWorld(0xB2E7A6);
     if (c.country) setenv("VRLX_COUNTRY", c.country, 1);
     appTestStart(c.scene);
     ASSERT_EQ(g_screen, c.screen);
     c.check();
-    const bool english = std::string(c.lang) == "en";
-    if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        learnLeagueNames();
-        if (g_careerActive) learnCompetitionNames();
-        for (const NationDef& n : NATIONS) eachWord(n.name, [](const std::string& w) { g_nameWords.insert(w); });
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
-    }
-    for (int f = 0; f < 150; ++f) frame();
-    EXPECT_EQ(g_screen, c.after) << "no input";
-    save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
-    if (english) {
-        learnNames();
-        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
-    }
+    ASSERT_TRUE(startLanguage(WORLD_NAMES | LEAGUE_NAMES | (g_careerActive ? SEASON_NAMES : 0), learnNationNames));
+    finishOn(c.after, WORLD_NAMES, "no input");
 }
 
-const RegionalScene SCENES[] = {
-    {"bretagne", "fr", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inRegion(5, 7); }},
-    {"bretagne", "en", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inRegion(5, 7); }},
-    {"normandie", "fr", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inRegion(5, 3); }},
-    {"normandie", "en", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inRegion(5, 3); }},
-    {"officialreg", "fr", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inRegion(5, 6); }},
-    {"officialreg", "en", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inRegion(5, 6); }},
-    {"finistere", "fr", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inDistrict(9, "Finistère"); }},
-    {"finistere", "en", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inDistrict(9, "Finistère"); }},
-    {"officialdist", "fr", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inDistrict(8, "Maine-et-Loire"); }},
-    {"officialdist", "en", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inDistrict(8, "Maine-et-Loire"); }},
+const std::vector<RegionalScene> SCENES = inBothLanguages<RegionalScene>({
+    {"bretagne", "", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inRegion(5, 7); }},
+    {"normandie", "", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inRegion(5, 3); }},
+    {"officialreg", "", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inRegion(5, 6); }},
+    {"finistere", "", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inDistrict(9, "Finistère"); }},
+    {"officialdist", "", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inDistrict(8, "Maine-et-Loire"); }},
     {"nation-options", "fr", nullptr, SCR_CAREER_OPT, SCR_CAREER_OPT, [] { optionsOfTopClub("GER"); }},
     {"nation-options", "en", "ESP", SCR_CAREER_OPT, SCR_CAREER_OPT, [] { optionsOfTopClub("ESP"); }},
     // The season-end page hands over to the league's awards first.
-    {"nation-end", "fr", nullptr, SCR_SEASON_END, SCR_SEASON_AWARDS, seasonOver},
-    {"nation-end", "en", nullptr, SCR_SEASON_END, SCR_SEASON_AWARDS, seasonOver},
+    {"nation-end", "", nullptr, SCR_SEASON_END, SCR_SEASON_AWARDS, seasonOver},
     // The hub hands over to the season's first page.
     {"nation-hub", "fr", nullptr, SCR_HUB, SCR_SEASON_START, [] { careerOfTopClub("GER"); }},
     {"nation-hub", "en", "ENG", SCR_HUB, SCR_SEASON_START, [] { careerOfTopClub("ENG"); }},
-    {"nation-cup", "fr", nullptr, SCR_COMPS, SCR_COMPS, [] { browser(2); }},
-    {"nation-cup", "en", nullptr, SCR_COMPS, SCR_COMPS, [] { browser(2); }},
-    {"nation-table", "fr", nullptr, SCR_COMPS, SCR_COMPS, [] { browser(1); }},
-    {"nation-table", "en", nullptr, SCR_COMPS, SCR_COMPS, [] { browser(1); }},
-};
+    {"nation-cup", "", nullptr, SCR_COMPS, SCR_COMPS, [] { browser(2); }},
+    {"nation-table", "", nullptr, SCR_COMPS, SCR_COMPS, [] { browser(1); }},
+});
 
-INSTANTIATE_TEST_SUITE_P(RegionalScenes, RegionalScenes, ::testing::ValuesIn(SCENES),
-                         [](const ::testing::TestParamInfo<RegionalScene>& info) {
-                             std::string name = std::string(info.param.scene) + "_" + info.param.lang;
-                             for (char& ch : name)
-                                 if (ch == '-') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(RegionalScenes, RegionalScenes, ::testing::ValuesIn(SCENES), CaseName{});
 
 // A league or a country the world lacks: the scene builds nothing, the
 // program stays where start-up left it.
@@ -225,8 +193,7 @@ protected:
 TEST_P(RegionalScenesMissing, BuildsNothing) {
     const Missing& c = GetParam();
     EnvVar run{"VRLX_TEST", c.scene};
-    g_world.build();
-    protectWorldNames(g_world);
+    buildWorld();
     if (c.country) setenv("VRLX_COUNTRY", c.country, 1);
     if (c.remove) c.remove();
     g_screen = SCR_MAIN;

@@ -21,16 +21,12 @@
 #include "app/confirm.h"
 #include "platform/localization.h"
 #include "app/media/media_invite.h"
-#include "tests/app/english_check.h"
 #include "tests/app/hub_fixture.h"
-#include "tests/app/shell_fixture.h"
-#include "tests/support/world_fixture.h"
+#include "tests/app/language_road_fixture.h"
 #include "world/rng.h"
 #include "world/world.h"
 
 namespace {
-
-using namespace english_check;
 
 constexpr int FIRST_REGIONAL_TIER = 5;   // below the five levels whose clubs all have a U17 side
 
@@ -52,39 +48,21 @@ int clubWithoutU17() {
     return -1;
 }
 
-class SeasonEndRoad : public ShellTest, public ::testing::WithParamInterface<const char*> {
+class SeasonEndRoad : public LanguageRoad {
 protected:
-    WorldFixture world;
-    RngGuard rng;
-    std::string lang;
-
     void SetUp() override {
-        ShellTest::SetUp();
-        lang = GetParam();
-        i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
+        LanguageRoad::SetUp();
         seTab = 0;
         seScroll = 0;
         resetPlacesPreview();
     }
     void TearDown() override {
-        i18n::setMissHook(nullptr);
-        i18n::init(scratch.file("none"), scratch.file("none.ini"));
-        g_pending = {-1, -1};
-        g_hubNotice.clear();
-        g_hubCategory = 0;
-        g_hubMenu = ListW{};
-        resetHub();
-        g_needAdvance = false;
         seTab = 0;
-        ShellTest::TearDown();
+        LanguageRoad::TearDown();
     }
     void picture(const std::string& name) { save((name + "_" + lang).c_str()); }
-    // In the English run, what is drawn from now on is checked (the pages of
-    // the season change) or not (the hub, with the news its writers left in
-    // French).
-    void checked(bool on) {
-        if (lang == "en") i18n::setMissHook(on ? recordMiss : nullptr);
-    }
+    // checked(): the pages of the season change are checked, the hub, with
+    // the news its writers left in French, is not.
 
     // Frames until the hub shows its menu for a while, confirming whatever it
     // hands over to.
@@ -100,7 +78,6 @@ protected:
         }
         ASSERT_EQ(quiet, 5) << "the hub does not settle: screen " << g_screen;
     }
-    void choose(int category, int row) { chooseHubEntry([this](int key) { tap(key); }, category, row); }
 };
 
 TEST_P(SeasonEndRoad, ASeasonEndsThroughItsReviewAndTeamPlansIntoTheNext) {
@@ -109,17 +86,9 @@ TEST_P(SeasonEndRoad, ASeasonEndsThroughItsReviewAndTeamPlansIntoTheNext) {
     const int club = clubWithoutU17();
     ASSERT_GE(club, 0);
     g_rng = Rng(0x5E45);
-    g_careerActive = true;
-    g_career.newClubCareer(club, 2026);
-    g_career.managerName = "Camille Vernier";
+    newCareer(club);
     ASSERT_TRUE(g_career.awardsEnabled());
-    if (lang == "en") {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        g_nameWords.insert({"Camille", "Vernier"});
-        g_misses.clear();
-    }
+    ASSERT_TRUE(startEnglish(false));
     ASSERT_EQ(g_career.season.advance(true), ADVANCE_FINISHED);
     ASSERT_TRUE(g_career.season.finished);
     resetHub();
@@ -189,12 +158,7 @@ TEST_P(SeasonEndRoad, ASeasonEndsThroughItsReviewAndTeamPlansIntoTheNext) {
     EXPECT_EQ(g_career.year, 2027);
     EXPECT_FALSE(g_career.season.finished);
 
-    if (lang == "en") {
-        learnNames();
-        learnCompetitionNames();
-        const std::string list = frenchMisses();
-        EXPECT_TRUE(list.empty()) << "drawn in French in the English run:" << list;
-    }
+    expectNoFrench(scene_run::WORLD_NAMES | scene_run::SEASON_NAMES);
 }
 
 INSTANTIATE_TEST_SUITE_P(SeasonEnd, SeasonEndRoad, ::testing::Values("fr", "en"));

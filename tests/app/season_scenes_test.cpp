@@ -31,8 +31,8 @@
 #include "career/career.h"
 #include "competition/season.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "tests/support/env_var.h"
 #include "world/geography.h"
 #include "world/pyramid.h"
@@ -41,17 +41,8 @@
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 using Vars = std::vector<std::pair<const char*, const char*>>;
-
-// The user's played fixtures of the season.
-int userPlayed() {
-    int n = 0;
-    for (const Competition& c : g_career.season.competitions)
-        for (const MatchRes& m : c.matches)
-            n += m.played && (m.home == g_career.userTeam || m.away == g_career.userTeam);
-    return n;
-}
 
 bool controlled(int team) {
     for (int t : g_career.season.controlledTeams)
@@ -188,7 +179,7 @@ void europeanCupsOnly() {
 
 struct SeasonScene {
     const char* scene;
-    const char* tag;      // the picture's name beside the scene's
+    const char* shot;     // the picture's name beside the scene's
     const char* lang;
     Vars vars;            // VRLX_ parameters
     int screen;           // after the scene
@@ -197,9 +188,9 @@ struct SeasonScene {
     std::function<void()> check;
 };
 
-void PrintTo(const SeasonScene& c, std::ostream* os) { *os << c.tag << "_" << c.lang; }
+void PrintTo(const SeasonScene& c, std::ostream* os) { *os << c.shot << "_" << c.lang; }
 
-class SeasonScenesRun : public RealWorldShellTest, public ::testing::WithParamInterface<SeasonScene> {
+class SeasonScenesRun : public SceneRun<SeasonScene> {
 protected:
     void TearDown() override {
         seTab = 0;
@@ -210,15 +201,13 @@ protected:
         g_pressEffect.clear();
         g_mdRows.clear();
         g_careerActive = false;
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 };
 
 TEST_P(SeasonScenesRun, RunsFor150Frames) {
     const SeasonScene& c = GetParam();
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0x5EA5);
+    buildWorld(0x5EA5);
     std::vector<std::unique_ptr<EnvVar>> vars;
     for (const auto& [name, value] : c.vars) vars.push_back(std::make_unique<EnvVar>(name, value));
     appTestStart(c.scene);
@@ -226,78 +215,42 @@ TEST_P(SeasonScenesRun, RunsFor150Frames) {
     ASSERT_TRUE(g_careerActive);
     ASSERT_EQ(g_world.teams[g_career.userTeam].name, c.club);
     c.check();
-    const bool english = std::string(c.lang) == "en";
-    if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        learnCompetitionNames();
+    ASSERT_TRUE(startLanguage(WORLD_NAMES | SEASON_NAMES, [] {
         // The television hosts, made-up names.
-        for (const TvPerson& host : TV_HOSTS) eachWord(host.name, [](const std::string& w) { g_nameWords.insert(w); });
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
-    }
-    for (int f = 0; f < 150; ++f) frame();
-    EXPECT_EQ(g_screen, c.after);
-    save((std::string("scene_") + c.tag + "_" + c.lang).c_str());
-    if (english) {
-        learnNames();
-        learnCompetitionNames();
-        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
-    }
+        for (const TvPerson& host : TV_HOSTS) learnWords(host.name);
+    }));
+    finishOn(c.after, WORLD_NAMES | SEASON_NAMES, "no input");
 }
 
 const char* const BREST = "Stade Brestois 29";
 const char* const PARIS = "Paris Saint-Germain";
 
-const SeasonScene SCENES[] = {
+const std::vector<SeasonScene> SCENES = inBothLanguages<SeasonScene>({
     // A new career's hub shows the season's entries first.
-    {"hub", "hub", "fr", {}, SCR_HUB, SCR_SEASON_START, BREST, newCareerOnTheHub},
-    {"hub", "hub", "en", {}, SCR_HUB, SCR_SEASON_START, BREST, newCareerOnTheHub},
-    {"hub", "hub-sim5", "fr", {{"VRLX_SIM", "5"}}, SCR_HUB, SCR_HUB, BREST, fivePlayed},
-    {"hub", "hub-sim5", "en", {{"VRLX_SIM", "5"}}, SCR_HUB, SCR_HUB, BREST, fivePlayed},
+    {"hub", "hub", "", {}, SCR_HUB, SCR_SEASON_START, BREST, newCareerOnTheHub},
+    {"hub", "hub-sim5", "", {{"VRLX_SIM", "5"}}, SCR_HUB, SCR_HUB, BREST, fivePlayed},
     {"hub", "hub-sim-all", "fr", {{"VRLX_SIM", "1000"}}, SCR_HUB, SCR_DRAW, BREST, everyFixturePlayed},
-    {"hub", "hub-media", "fr", {{"VRLX_MEDIA", ""}, {"VRLX_MEDIA_A", "7"}}, SCR_MEDIA, SCR_MEDIA, BREST, mediaAnswered},
-    {"hub", "hub-media", "en", {{"VRLX_MEDIA", ""}, {"VRLX_MEDIA_A", "7"}}, SCR_MEDIA, SCR_MEDIA, BREST, mediaAnswered},
-    {"hub", "hub-media-end", "fr", {{"VRLX_MEDIA", "1"}, {"VRLX_MEDIA_END", ""}}, SCR_MEDIA, SCR_MEDIA, BREST,
+    {"hub", "hub-media", "", {{"VRLX_MEDIA", ""}, {"VRLX_MEDIA_A", "7"}}, SCR_MEDIA, SCR_MEDIA, BREST, mediaAnswered},
+    {"hub", "hub-media-end", "", {{"VRLX_MEDIA", "1"}, {"VRLX_MEDIA_END", ""}}, SCR_MEDIA, SCR_MEDIA, BREST,
      mediaReport},
-    {"hub", "hub-media-end", "en", {{"VRLX_MEDIA", "1"}, {"VRLX_MEDIA_END", ""}}, SCR_MEDIA, SCR_MEDIA, BREST,
-     mediaReport},
-    {"hub", "hub-cupnews", "fr", {{"VRLX_CUPNEWS", "0"}}, SCR_CUP_NEWS, SCR_CUP_NEWS, BREST, firstClipping},
-    {"hub", "hub-cupnews", "en", {{"VRLX_CUPNEWS", "0"}}, SCR_CUP_NEWS, SCR_CUP_NEWS, BREST, firstClipping},
+    {"hub", "hub-cupnews", "", {{"VRLX_CUPNEWS", "0"}}, SCR_CUP_NEWS, SCR_CUP_NEWS, BREST, firstClipping},
     // A season run to its end: the year's best player is shown next.
     {"hub", "hub-cupnews-never", "fr", {{"VRLX_CUPNEWS", "999"}}, SCR_HUB, SCR_BALLON, BREST, noClippingOfThatKind},
-    {"hub", "hub-press", "fr", {{"VRLX_PRESS", ""}, {"VRLX_PRESS_Q", "-3"}, {"VRLX_PRESS_A", "1"}}, SCR_PRESS,
+    {"hub", "hub-press", "", {{"VRLX_PRESS", ""}, {"VRLX_PRESS_Q", "-3"}, {"VRLX_PRESS_A", "1"}}, SCR_PRESS,
      SCR_PRESS, BREST, pressAnswered},
-    {"hub", "hub-press", "en", {{"VRLX_PRESS", ""}, {"VRLX_PRESS_Q", "-3"}, {"VRLX_PRESS_A", "1"}}, SCR_PRESS,
-     SCR_PRESS, BREST, pressAnswered},
-    {"matchday", "matchday", "fr", {}, SCR_MATCHDAY, SCR_MATCHDAY, BREST, roundUpOfTheNext<2>},
-    {"matchday", "matchday", "en", {}, SCR_MATCHDAY, SCR_MATCHDAY, BREST, roundUpOfTheNext<2>},
-    {"matchday2", "matchday2", "fr", {}, SCR_MATCHDAY, SCR_MATCHDAY, BREST, roundUpOfTheNext<11>},
-    {"matchday2", "matchday2", "en", {}, SCR_MATCHDAY, SCR_MATCHDAY, BREST, roundUpOfTheNext<11>},
-    {"draw", "draw", "fr", {}, SCR_DRAW, SCR_DRAW, "Stade Lavallois", knockoutDraw},
-    {"draw", "draw", "en", {}, SCR_DRAW, SCR_DRAW, "Stade Lavallois", knockoutDraw},
-    {"drawbig", "drawbig", "fr", {}, SCR_DRAW, SCR_DRAW, "Stade Briochin", knockoutDraw},
-    {"drawbig", "drawbig", "en", {}, SCR_DRAW, SCR_DRAW, "Stade Briochin", knockoutDraw},
-    {"drawgrp", "drawgrp", "fr", {}, SCR_DRAW, SCR_DRAW, PARIS, groupDraw},
-    {"drawgrp", "drawgrp", "en", {}, SCR_DRAW, SCR_DRAW, PARIS, groupDraw},
-    {"drawlp", "drawlp", "fr", {}, SCR_DRAW, SCR_DRAW, PARIS, leaguePhaseDraw},
-    {"drawlp", "drawlp", "en", {}, SCR_DRAW, SCR_DRAW, PARIS, leaguePhaseDraw},
+    {"matchday", "matchday", "", {}, SCR_MATCHDAY, SCR_MATCHDAY, BREST, roundUpOfTheNext<2>},
+    {"matchday2", "matchday2", "", {}, SCR_MATCHDAY, SCR_MATCHDAY, BREST, roundUpOfTheNext<11>},
+    {"draw", "draw", "", {}, SCR_DRAW, SCR_DRAW, "Stade Lavallois", knockoutDraw},
+    {"drawbig", "drawbig", "", {}, SCR_DRAW, SCR_DRAW, "Stade Briochin", knockoutDraw},
+    {"drawgrp", "drawgrp", "", {}, SCR_DRAW, SCR_DRAW, PARIS, groupDraw},
+    {"drawlp", "drawlp", "", {}, SCR_DRAW, SCR_DRAW, PARIS, leaguePhaseDraw},
     // The season end hands over to the league's awards evening first.
-    {"seasonend", "seasonend", "fr", {}, SCR_SEASON_END, SCR_SEASON_AWARDS, PARIS, seasonOver},
-    {"seasonend", "seasonend", "en", {}, SCR_SEASON_END, SCR_SEASON_AWARDS, PARIS, seasonOver},
+    {"seasonend", "seasonend", "", {}, SCR_SEASON_END, SCR_SEASON_AWARDS, PARIS, seasonOver},
     // The cups-only career's first advance draws its European cups.
-    {"euromode", "euromode", "fr", {}, SCR_HUB, SCR_DRAW, PARIS, europeanCupsOnly},
-    {"euromode", "euromode", "en", {}, SCR_HUB, SCR_DRAW, PARIS, europeanCupsOnly},
-};
+    {"euromode", "euromode", "", {}, SCR_HUB, SCR_DRAW, PARIS, europeanCupsOnly},
+});
 
-INSTANTIATE_TEST_SUITE_P(SeasonScenes, SeasonScenesRun, ::testing::ValuesIn(SCENES),
-                         [](const ::testing::TestParamInfo<SeasonScene>& info) {
-                             std::string name = std::string(info.param.tag) + "_" + info.param.lang;
-                             for (char& ch : name)
-                                 if (ch == '-') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(SeasonScenes, SeasonScenesRun, ::testing::ValuesIn(SCENES), CaseName{});
 
 // "drawlp" for a club whose draws never hold a league phase: each due draw
 // is dropped, the season played to its end, and the season end shows.

@@ -18,8 +18,8 @@
 #include "career/career.h"
 #include "club/extensions/sporting.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "tests/support/env_var.h"
 #include "world/rng.h"
 #include "world/world.h"
@@ -27,7 +27,7 @@
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 struct PageScene {
     int page;
@@ -36,7 +36,7 @@ struct PageScene {
 
 void PrintTo(const PageScene& c, std::ostream* os) { *os << "p" << c.page << "_" << c.lang; }
 
-class SportingPageScenes : public RealWorldShellTest, public ::testing::WithParamInterface<PageScene> {
+class SportingPageScenes : public SceneRun<PageScene> {
 protected:
     EnvVar pageVar{"VRLX_SPORTING_PAGE", nullptr};
 
@@ -46,15 +46,13 @@ protected:
         g_sdNav = g_sdRows = g_sdText = ListW{};
         g_sdPageKeys = false;
         g_careerActive = false;
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 };
 
 TEST_P(SportingPageScenes, RunsFor150FramesOnItsPage) {
     const PageScene& c = GetParam();
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0x5D0C);
+    buildWorld(0x5D0C);
     setenv("VRLX_SPORTING_PAGE", std::to_string(c.page).c_str(), 1);
     appTestStart("sporting");
     ASSERT_EQ(g_screen, SCR_SPORTING);
@@ -64,30 +62,19 @@ TEST_P(SportingPageScenes, RunsFor150FramesOnItsPage) {
     EXPECT_EQ(s.attached, 1) << "the director holds a post";
     EXPECT_EQ(std::string(s.profile.lastName), "Morvan");
     EXPECT_GE(g_pending.first, 0) << "the next match is pending";
-    const bool english = std::string(c.lang) == "en";
-    if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        learnCompetitionNames();
-        for (const char* name : {"Julien", "Morvan"}) g_nameWords.insert(name);
-        for (const NationDef& n : NATIONS) eachWord(n.name, [](const std::string& w) { g_nameWords.insert(w); });
+    ASSERT_TRUE(startLanguage(WORLD_NAMES | SEASON_NAMES, [&s] {
+        for (const char* name : {"Julien", "Morvan"}) english_check::g_nameWords.insert(name);
+        learnNationNames();
         // Agents and head coaches come from the generated name pools.
-        for (const SportingAgent& a : s.agents) eachWord(a.name, [](const std::string& w) { g_nameWords.insert(w); });
-        for (const SportingCoach& k : s.coaches) eachWord(k.name, [](const std::string& w) { g_nameWords.insert(w); });
-        for (const SportingCoach& k : sdCoachCandidates())
-            eachWord(k.name, [](const std::string& w) { g_nameWords.insert(w); });
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
-    }
-    for (int f = 0; f < 150; ++f) frame();
+        for (const SportingAgent& a : s.agents) learnWords(a.name);
+        for (const SportingCoach& k : s.coaches) learnWords(k.name);
+        for (const SportingCoach& k : sdCoachCandidates()) learnWords(k.name);
+    }));
+    runFrames();
     EXPECT_EQ(g_screen, SCR_SPORTING) << "no input: the scene stays on the hub";
     EXPECT_EQ(g_sdPage, c.page) << "no input: the page stays";
-    save(("scene_sporting_p" + std::to_string(c.page) + "_" + c.lang).c_str());
-    if (english) {
-        learnNames();
-        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
-    }
+    savePicture("sporting_p" + std::to_string(c.page));
+    expectNoFrench(WORLD_NAMES);
 }
 
 std::vector<PageScene> pageScenes() {

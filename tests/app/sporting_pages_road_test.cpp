@@ -90,14 +90,8 @@ protected:
 };
 
 TEST_F(SportingPagesRoad, EachClubPageFromTheDashboardWithOneActionAndBack) {
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0x102);
+    atTheMainMenu(0x102);
     const int lorient = requireTeam("FC Lorient");
-    g_mainSub = 0;
-    g_mainLW = ListW{};
-    g_screen = SCR_MAIN;
-    frame();
     ASSERT_NO_FATAL_FAILURE(experiencedDirector(FIRST, LAST, "Ligue 1", lorient, [] {}));
     SportingCareer& s = g_career.sporting;
     ASSERT_EQ(s.attached, 1);

@@ -41,15 +41,9 @@ protected:
 };
 
 TEST_F(SportingRoad, FromTheMainMenuThroughTwoMatchesToANewClub) {
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0x101);
     g_settings.half = 0;   // the shortest halves for the match watched
+    atTheMainMenu(0x101);
     const int laval = requireTeam("Stade Lavallois");
-    g_mainSub = 0;
-    g_mainLW = ListW{};
-    g_screen = SCR_MAIN;
-    frame();
     picture();
 
     // The creation screen: the names typed, an experienced director; Stade

@@ -20,8 +20,8 @@
 #include "club/extensions/sporting.h"
 #include "match/match.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "tests/support/env_var.h"
 #include "world/rng.h"
 #include "world/world.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 struct SportingScene {
     const char* scene;
@@ -91,7 +91,7 @@ void paused() {
     EXPECT_EQ(g_pauseMenu, 0);
 }
 
-class SportingScenes : public RealWorldShellTest, public ::testing::WithParamInterface<SportingScene> {
+class SportingScenes : public SceneRun<SportingScene> {
 protected:
     EnvVar pageVar{"VRLX_SPORTING_PAGE", nullptr};
 
@@ -103,15 +103,13 @@ protected:
         g_sdNav = g_sdRows = g_sdText = ListW{};
         g_sdPageKeys = false;
         g_careerActive = false;
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 };
 
 TEST_P(SportingScenes, RunsFor150FramesOnItsScreen) {
     const SportingScene& c = GetParam();
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0x5D0C);
+    buildWorld(0x5D0C);
     if (c.page) setenv("VRLX_SPORTING_PAGE", c.page, 1);
     appTestStart(c.scene);
     ASSERT_EQ(g_screen, c.screen);
@@ -120,59 +118,37 @@ TEST_P(SportingScenes, RunsFor150FramesOnItsScreen) {
         EXPECT_EQ(g_sdPage, c.sdPage);
     }
     c.check();
-    const bool english = std::string(c.lang) == "en";
-    if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        learnCompetitionNames();
+    ASSERT_TRUE(startLanguage(WORLD_NAMES | SEASON_NAMES, [&c] {
         // The directors of the scenes and the creation form's default names.
-        for (const char* name : {"Julien", "Morvan", "Thomas", "Moreau"}) g_nameWords.insert(name);
+        for (const char* name : {"Julien", "Morvan", "Thomas", "Moreau"}) english_check::g_nameWords.insert(name);
         // A screen still to come shows its function's name on its stand-in.
-        g_nameWords.insert(screenEntry(c.screen)->name);
-        for (const NationDef& n : NATIONS) eachWord(n.name, [](const std::string& w) { g_nameWords.insert(w); });
-        for (const SportingAgent& a : g_career.sporting.agents)
-            eachWord(a.name, [](const std::string& w) { g_nameWords.insert(w); });
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
-    }
-    for (int f = 0; f < 150; ++f) frame();
-    EXPECT_EQ(g_screen, c.screen) << "no input: the scene stays on its screen";
-    if (c.screen == SCR_SPORTING) EXPECT_EQ(g_sdPage, c.sdPage);
-    save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
-    if (english) {
-        learnNames();
-        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
+        english_check::g_nameWords.insert(screenEntry(c.screen)->name);
+        learnNationNames();
+        for (const SportingAgent& a : g_career.sporting.agents) learnWords(a.name);
+    }));
+    finishOn(c.screen);
+    if (c.screen == SCR_SPORTING) {
+        EXPECT_EQ(g_sdPage, c.sdPage);
     }
 }
 
-const SportingScene SCENES[] = {
+const std::vector<SportingScene> SCENES = inBothLanguages<SportingScene>({
     {"sporting", "fr", nullptr, SCR_SPORTING, 0, atTheTopClub},
     {"sporting", "en", "16", SCR_SPORTING, 16, atTheTopClub},
     {"sportingX", "fr", "7", SCR_SPORTING, 7, atTheTopClub},
     {"sporting-amateur", "fr", "1", SCR_SPORTING, 1, atTheAmateurClub},
     {"sporting-amateur", "en", "18", SCR_SPORTING, 18, atTheAmateurClub},
-    {"sporting-new", "fr", nullptr, SCR_SPORTING_NEW, 0, theCreationForm},
-    {"sporting-new", "en", nullptr, SCR_SPORTING_NEW, 0, theCreationForm},
+    {"sporting-new", "", nullptr, SCR_SPORTING_NEW, 0, theCreationForm},
     {"sporting-jobs", "fr", nullptr, SCR_SPORTING, 17, withoutAClub},
     {"sporting-jobs", "en", "3", SCR_SPORTING, 17, withoutAClub},
     {"sporting-supporters", "fr", nullptr, SCR_SPORTING, 0, atTheTopClub},
     {"sporting-supporters", "en", "9", SCR_SPORTING, 0, atTheTopClub},
-    {"sporting-match", "fr", nullptr, SCR_MATCH, 0, watched},
-    {"sporting-match", "en", nullptr, SCR_MATCH, 0, watched},
-    {"sporting-pause", "fr", nullptr, SCR_MATCH, 0, paused},
-    {"sporting-pause", "en", nullptr, SCR_MATCH, 0, paused},
-    {"sporting-half", "fr", nullptr, SCR_HALFTIME, 0, watched},
-    {"sporting-half", "en", nullptr, SCR_HALFTIME, 0, watched},
-};
+    {"sporting-match", "", nullptr, SCR_MATCH, 0, watched},
+    {"sporting-pause", "", nullptr, SCR_MATCH, 0, paused},
+    {"sporting-half", "", nullptr, SCR_HALFTIME, 0, watched},
+});
 
-INSTANTIATE_TEST_SUITE_P(Sporting, SportingScenes, ::testing::ValuesIn(SCENES),
-                         [](const ::testing::TestParamInfo<SportingScene>& info) {
-                             std::string name = std::string(info.param.scene) + "_" + info.param.lang;
-                             for (char& ch : name)
-                                 if (ch == '-') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Sporting, SportingScenes, ::testing::ValuesIn(SCENES), CaseName{});
 
 // The supporters round trip with stand-ins for the hub and the supporters
 // screen: the scene goes on only when page 20 leads to the supporters, their

@@ -16,15 +16,15 @@
 #include "club/extensions/supporters.h"
 #include "match/match.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "world/pyramid.h"
 #include "world/rng.h"
 #include "world/world.h"
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 struct SupportersScene {
     const char* scene;
@@ -34,20 +34,17 @@ struct SupportersScene {
 
 void PrintTo(const SupportersScene& c, std::ostream* os) { *os << c.scene << "_" << c.lang; }
 
-class SupportersScenes : public RealWorldShellTest, public ::testing::WithParamInterface<SupportersScene> {
+class SupportersScenes : public SceneRun<SupportersScene> {
 protected:
     void TearDown() override {
         releaseMatch();
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 };
 
 TEST_P(SupportersScenes, RunsFor150FramesOnTheMatch) {
     const SupportersScene& c = GetParam();
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0xC0FFEE);
-    const bool english = std::string(c.lang) == "en";
+    buildWorld(0xC0FFEE);
     appTestStart(c.scene);
     ASSERT_TRUE(g_careerActive);
     ASSERT_NE(g_match, nullptr);
@@ -63,39 +60,19 @@ TEST_P(SupportersScenes, RunsFor150FramesOnTheMatch) {
     const SupporterProfile& fans = g_career.supporters.profiles.at(user);
     EXPECT_EQ(fans.attendanceHistory.size(), 10u);
     EXPECT_EQ(fans.satisfaction, 77);
-    if (english) {
-        ASSERT_TRUE(i18n::select("en", false));
-        if (g_englishWords.empty()) readEnglishWords();
-        learnNames();
-        g_misses.clear();
-        i18n::setMissHook(recordMiss);
-    }
-    for (int f = 0; f < 150; ++f) frame();
-    EXPECT_EQ(g_screen, SCR_MATCH) << "no input: the scene stays on the match";
+    ASSERT_TRUE(startLanguage(WORLD_NAMES));
+    finishOn(SCR_MATCH, WORLD_NAMES, "no input: the scene stays on the match");
     if (c.whistles) {
         const int chant = supportersLiveChant(g_match->setup, g_match->score[0], g_match->score[1], g_match->clock);
         EXPECT_TRUE(chant == 3 || chant == 4) << chant;   // four down after the hour: silence or whistles
     }
-    save((std::string("scene_") + c.scene + "_" + c.lang).c_str());
-    if (english) {
-        learnNames();
-        EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
-    }
 }
 
-const SupportersScene SCENES[] = {
-    {"supporters-match", "fr", false},
-    {"supporters-match", "en", false},
-    {"supporters-whistles", "fr", true},
-    {"supporters-whistles", "en", true},
-};
+const std::vector<SupportersScene> SCENES = inBothLanguages<SupportersScene>({
+    {"supporters-match", "", false},
+    {"supporters-whistles", "", true},
+});
 
-INSTANTIATE_TEST_SUITE_P(Club, SupportersScenes, ::testing::ValuesIn(SCENES),
-                         [](const ::testing::TestParamInfo<SupportersScene>& info) {
-                             std::string name = std::string(info.param.scene) + "_" + info.param.lang;
-                             for (char& ch : name)
-                                 if (ch == '-') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Club, SupportersScenes, ::testing::ValuesIn(SCENES), CaseName{});
 
 }  // namespace

@@ -17,8 +17,8 @@
 #include "career/career.h"
 #include "club/extensions/supporters.h"
 #include "platform/localization.h"
-#include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
+#include "tests/app/scene_run_fixture.h"
 #include "tests/support/env_var.h"
 #include "world/pyramid.h"
 #include "world/rng.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-using namespace english_check;
+using namespace scene_run;
 
 struct ScreenScene {
     const char* scene;
@@ -39,7 +39,7 @@ struct ScreenScene {
 
 void PrintTo(const ScreenScene& c, std::ostream* os) { *os << c.scene << "_" << c.lang; }
 
-class SupportersScreenScenes : public RealWorldShellTest, public ::testing::WithParamInterface<ScreenScene> {
+class SupportersScreenScenes : public SceneRun<ScreenScene> {
 protected:
     void TearDown() override {
         g_supClub = -1;
@@ -47,17 +47,14 @@ protected:
         g_supPage = 0;
         g_supParty = -1;
         g_supPartyBack = SCR_HUB;
-        RealWorldShellTest::TearDown();
+        SceneRun::TearDown();
     }
 };
 
 TEST_P(SupportersScreenScenes, StaysOnItsScreenFor60Frames) {
     const ScreenScene& c = GetParam();
     EnvVar page{"VRLX_SUPPORTER_PAGE", c.page};
-    g_world.build();
-    protectWorldNames(g_world);
-    g_rng = Rng(0xC0FFEE);
-    const bool english = std::string(c.lang) == "en";
+    buildWorld(0xC0FFEE);
     appTestStart(c.scene);
     ASSERT_TRUE(g_careerActive);
     const int user = g_career.userTeam;
@@ -80,33 +77,20 @@ TEST_P(SupportersScreenScenes, StaysOnItsScreenFor60Frames) {
         EXPECT_EQ(fans.events[g_supParty].eventKind, SUP_PROMOTION);
         EXPECT_EQ(g_supPartyBack, SCR_SUPPORTERS);
     }
-    if (english) {
-        ASSERT_TRUE(startEnglishRun());
-    }
-    for (int f = 0; f < 60; ++f) frame();
+    ASSERT_TRUE(startLanguage());
+    runFrames(60);
     EXPECT_EQ(g_screen, c.screen) << "no input: the scene stays";
-    std::string name = std::string("scene_") + c.scene + "_" + c.lang;
-    save(name.c_str());
-    if (english) EXPECT_EQ(frenchMisses(), "") << "drawn in French in the English run";
+    savePicture();
+    expectNoFrench(0);
 }
 
-const ScreenScene SCENES[] = {
-    {"supporters-major", "fr", FR_TIER_LIGUE_1, nullptr, SCR_SUPPORTERS, 0},
-    {"supporters-major", "en", FR_TIER_LIGUE_1, nullptr, SCR_SUPPORTERS, 0},
-    {"supporters-crisis", "fr", FR_TIER_DEPARTEMENTAL_1, "3", SCR_SUPPORTERS, 3},
-    {"supporters-crisis", "en", FR_TIER_DEPARTEMENTAL_1, "3", SCR_SUPPORTERS, 3},
-    {"supporters-party", "fr", FR_TIER_DEPARTEMENTAL_1, nullptr, SCR_SUPPORTER_PARTY, 0},
-    {"supporters-party", "en", FR_TIER_DEPARTEMENTAL_1, nullptr, SCR_SUPPORTER_PARTY, 0},
-    {"supporters", "fr", FR_TIER_DEPARTEMENTAL_1, "9", SCR_SUPPORTERS, 7},
-    {"supporters", "en", FR_TIER_DEPARTEMENTAL_1, "9", SCR_SUPPORTERS, 7},
-};
+const std::vector<ScreenScene> SCENES = inBothLanguages<ScreenScene>({
+    {"supporters-major", "", FR_TIER_LIGUE_1, nullptr, SCR_SUPPORTERS, 0},
+    {"supporters-crisis", "", FR_TIER_DEPARTEMENTAL_1, "3", SCR_SUPPORTERS, 3},
+    {"supporters-party", "", FR_TIER_DEPARTEMENTAL_1, nullptr, SCR_SUPPORTER_PARTY, 0},
+    {"supporters", "", FR_TIER_DEPARTEMENTAL_1, "9", SCR_SUPPORTERS, 7},
+});
 
-INSTANTIATE_TEST_SUITE_P(Club, SupportersScreenScenes, ::testing::ValuesIn(SCENES),
-                         [](const ::testing::TestParamInfo<ScreenScene>& info) {
-                             std::string name = std::string(info.param.scene) + "_" + info.param.lang;
-                             for (char& ch : name)
-                                 if (ch == '-') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Club, SupportersScreenScenes, ::testing::ValuesIn(SCENES), CaseName{});
 
 }  // namespace

@@ -35,7 +35,6 @@ using namespace english_check;
 class TvCupRoad : public InBothLanguages<ClubRoadTest> {
 protected:
     std::string lang;
-    int shot = 0;
 
     void SetUp() override {
         InBothLanguages<ClubRoadTest>::SetUp();
