@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "career/save/codec.h"
 
@@ -91,6 +92,34 @@ inline void bytes(Reader& r, uint64_t n) {
         return;
     }
     r.at += n;
+}
+
+// The same passes for values read through Reader's own calls, in the
+// reader's encoding: each accepts exactly what the call accepts and moves
+// the reader as far.
+
+// A value as Reader::pod reads it.
+template <SavePod T>
+inline void pod(Reader& r, const T&) {
+    if (!r.packed || sizeof(T) < 4) bytes(r, sizeof(T));
+    else records(r, sizeof(T), 1);
+}
+
+// A string as Reader::str reads it.
+inline void str(Reader& r) {
+    const uint64_t n = r.count(SAVE_MAX_STR, 1);  // checked against the bytes left
+    if (r.ok) r.at += n;
+}
+
+// A vector of records as Reader::vpod reads it (not a set of 64-bit values).
+template <SavePod T>
+inline void vpod(Reader& r, const std::vector<T>&) {
+    static_assert(!SaveSetValue<T>);
+    const bool bytewise = !r.packed || sizeof(T) < 4;
+    const uint64_t n = r.count(SAVE_MAX_VPOD, bytewise ? sizeof(T) : save_detail::packedMinBytes(sizeof(T)));
+    if (!r.ok) return;
+    if (bytewise) bytes(r, n * sizeof(T));
+    else records(r, sizeof(T), (size_t)n);
 }
 
 }  // namespace save_skip

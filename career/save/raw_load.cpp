@@ -42,6 +42,7 @@ struct RunningState {
     IntlState intl;
     std::vector<Pyramid> basePyramids;
     std::set<std::string, ClubNameLess> usedNames;
+    std::vector<Team> builtTeams;  // the teams the load's own world build made, given way to the loaded ones
 };
 
 // The state a load replaced, freed on a thread of its own: hundreds of
@@ -210,16 +211,18 @@ struct LoadParts {
     LoadParts& operator=(const LoadParts&) = delete;
 };
 
-// Teams in a run of the team records, competitions in a run of theirs, and
-// teams in a part of the position knowledge.
+// Teams in a run of the team records, competitions in a run of theirs, teams
+// in a part of the births and histories, and in one of the position knowledge.
 constexpr size_t CLUBS_RUN = 2000;
 constexpr size_t COMPETITIONS_RUN = 100;
 constexpr size_t TACTICS_PART = 2000;
+constexpr size_t TEAM_DETAILS_PART = 2000;
 // Teams and competitions in a part of the closing checks.
 constexpr size_t BOUND_PART = 500;
 
 // What the load's parts read from, kept until they are all done.
 struct LoadScratch {
+    rawsave::TeamRecords teamDetails;
     rawsave::TacticsRecords tactics;
     LoadParts parts;
 };
@@ -255,11 +258,29 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     readV8(r, c);
     c.loadV9(r);
     readOffers(r, c);
-    c.loadV11(r);
+    if (version >= 35) {
+        auto details = [&scratch](size_t first, size_t last) {
+            scratch.parts.add([&scratch, first, last] { return readV11Run(scratch.teamDetails, first, last); });
+        };
+        if (!passV11(r, c, scratch.teamDetails, TEAM_DETAILS_PART, details)) return false;
+    } else {
+        c.loadV11(r);
+    }
     if (!r.ok) return false;
     c.loadV12(r);
     c.loadV13(r);
-    c.loadV14(r);
+    const std::function<void()> applyV14 = readV14(r, c);
+    if (!applyV14) return false;
+    // The players' flags and contracts, while the sections after them are
+    // read; for an older file, before the world is adopted around the teams.
+    if (version >= 35) {
+        parts.add([applyV14] {
+            applyV14();
+            return true;
+        });
+    } else {
+        applyV14();
+    }
     c.loadV15(r);
     c.loadV17(r);
     if (!r.ok) return false;
@@ -322,6 +343,7 @@ struct AsideBuild {
 
     void run() {
         try {
+            adviseThreadHeap();  // the world built here lives in this thread's heap
             if (g_loadWorldSource) g_loadWorldSource(world);
             else world.build();
         } catch (...) {
@@ -343,13 +365,14 @@ struct AsideBuild {
         if (failure) std::rethrow_exception(failure);
     }
     // The built world around the teams and player-id counter read. The teams
-    // the build made give way to the loaded ones: every member of a team is
-    // read from the file or set by a section.
-    void adopt(int32_t nextPlayerId) {
+    // the build made give way to the loaded ones (every member of a team is
+    // read from the file or set by a section) and go to `discard`.
+    void adopt(int32_t nextPlayerId, std::vector<Team>& discard) {
         join();
         if (adopted) return;
         adopted = true;
         std::vector<Team> teams = std::move(g_world.teams);
+        discard = std::move(world.teams);
         g_world = std::move(world);
         g_world.teams = std::move(teams);
         g_world.nextPlayerId = nextPlayerId;
@@ -378,9 +401,10 @@ Reader sectionReader(std::string_view bytes, uint32_t version) {
 
 // The whole load of the raw save that `unpack` gives, in that version and
 // beginning with `header`, into the career and g_world while the default
-// world is built aside; false when the file is refused.
+// world is built aside, whose own teams go to `builtTeams` (freed with the
+// state replaced); false when the file is refused.
 bool loadSections(Career& career, uint32_t version, const std::function<bool(std::string_view&)>& unpack,
-                  const unsigned char* header) {
+                  const unsigned char* header, std::vector<Team>& builtTeams) {
     AsideBuild build;
     build.start();
     LoadScratch scratch;
@@ -389,8 +413,8 @@ bool loadSections(Career& career, uint32_t version, const std::function<bool(std
     bool read = unpack(bytes) && bytes.size() >= 8 && std::memcmp(bytes.data(), header, 8) == 0;
     if (read) {
         Reader r = sectionReader(bytes, version);
-        read = readSections(r, career, version, bytes, nextPlayerId, [&] { build.adopt(nextPlayerId); }, scratch) &&
-               (build.adopt(nextPlayerId), true);
+        const auto adopt = [&] { build.adopt(nextPlayerId, builtTeams); };
+        read = readSections(r, career, version, bytes, nextPlayerId, adopt, scratch) && (adopt(), true);
         if (read) {
             rawsave::closeLoad(r, career);
             read = r.ok && rawsave::boundLoaded(career, [&scratch](size_t count, const auto& run) {
@@ -421,7 +445,7 @@ bool rawLoadBytes(Career& career, std::string_view bytes) {
         out = bytes;
         return true;
     };
-    if (!loadSections(career, version, given, (const unsigned char*)bytes.data())) return false;
+    if (!loadSections(career, version, given, (const unsigned char*)bytes.data(), guard.kept->builtTeams)) return false;
     guard.keep();
     return true;
 }
@@ -436,7 +460,7 @@ bool rawLoadUnpacking(Career& career, const unsigned char (&header)[8],
     }
     LoadGuard guard(career);
     // The unpacked bytes begin with the header looked at, being the same chunk decoded whole.
-    if (!loadSections(career, version, unpack, header)) return false;
+    if (!loadSections(career, version, unpack, header, guard.kept->builtTeams)) return false;
     guard.keep();
     return true;
 }

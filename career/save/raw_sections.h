@@ -120,6 +120,26 @@ void writeV8(Writer& w, const Career& c);
 void readV8(Reader& r, Career& c);
 void writeOffers(Writer& w, const Career& c);
 void readOffers(Reader& r, Career& c);
+// The "V10-V11" block of files of version 35 on, in two steps as the
+// tactics below: a pass that reads its head, passes over each team's record
+// (checking its layout and its squad's size) and gives the runs of `runSize`
+// teams as soon as it has passed them; then each run read into its teams, on
+// any thread. False when the file is refused. Older files take
+// Career::loadV11, which reads it all at once.
+struct TeamRecords {
+    Reader reader;                             // at the block
+    std::vector<const unsigned char*> teamAt;  // where each team's record begins, then the block's end
+};
+bool passV11(Reader& r, Career& c, TeamRecords& out, size_t runSize,
+             const std::function<void(size_t firstTeam, size_t lastTeam)>& found);
+bool readV11Run(const TeamRecords& records, size_t firstTeam, size_t lastTeam);
+
+// "V14" (the coach block, archives, the players' and teams' flags,
+// reputations, academies and contracts) read, and the step that gives the
+// players and teams theirs returned, to be made once, on any thread, while
+// the sections after it are read (it touches nothing they read); null when
+// the file is refused. Career::loadV14 makes the step at once.
+std::function<void()> readV14(Reader& r, Career& c);
 
 // The later sections.
 void writeCupsAndAwards(Writer& w, const Career& c, uint32_t version);

@@ -3,6 +3,8 @@
 // reputations, academies and contracts, the league-phase European places and
 // options, and the private life with loans and competition archives.
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <set>
 #include <unordered_map>
 
@@ -147,30 +149,25 @@ void Career::saveV14(Writer& w) const {
     w.pod(manager.dncgBankrupt);
 }
 
-void Career::loadV14(Reader& r) {
-    coachLoad(r, *this);
-    r.vpod(regionSuperCups);
-    readIntPairs(r, regionChampions);
-    std::erase_if(regionSuperCups, [&](int32_t comp) { return comp < 0 || comp >= competitionCount(*this); });
-    archiveLoad(r, *this);
+namespace {
 
+// The players' and teams' lists of "V14", read before they are given out.
+struct V14Lists {
     std::vector<int32_t> women, womenPresidents;
     std::vector<uint8_t> reputations, academies;
-    r.vpod(women);
-    r.vpod(womenPresidents);
-    r.pod(managerGender);
-    r.vpod(reputations);
-    r.vpod(academies);
     std::vector<ContractRec> contracts;
-    r.vpod(contracts);
-    if (!r.ok) return;
+};
 
-    for (int32_t team : womenPresidents)
+// Gives the players and the teams what the lists hold.
+void applyV14(const V14Lists& lists) {
+    const std::vector<int32_t>& women = lists.women;
+    const std::vector<ContractRec>& contracts = lists.contracts;
+    for (int32_t team : lists.womenPresidents)
         if (g_world.validTeam(team)) g_world.teams[team].presFemale = true;
     for (size_t i = 0; i < g_world.teams.size(); ++i) {
         Team& t = g_world.teams[i];
-        if (i < reputations.size()) t.reputation = reputations[i];
-        if (i < academies.size()) t.academyLevel = academies[i];
+        if (i < lists.reputations.size()) t.reputation = lists.reputations[i];
+        if (i < lists.academies.size()) t.academyLevel = lists.academies[i];
     }
     // Every player whose id a list holds takes it (the last contract of an
     // id). As the game writes them, the lists follow the players, whose ids
@@ -210,10 +207,39 @@ void Career::loadV14(Reader& r) {
                 p.contractYears = found->second.years;
             }
     }
-    r.pod(manager.cupLeaveTakings);
-    r.pod(manager.tvRights);
-    r.pod(manager.dncgWarnings);
-    r.pod(manager.dncgBankrupt);
+}
+
+}  // namespace
+
+namespace rawsave {
+
+std::function<void()> readV14(Reader& r, Career& c) {
+    coachLoad(r, c);
+    r.vpod(c.regionSuperCups);
+    readIntPairs(r, c.regionChampions);
+    std::erase_if(c.regionSuperCups, [&](int32_t comp) { return comp < 0 || comp >= competitionCount(c); });
+    archiveLoad(r, c);
+
+    auto lists = std::make_shared<V14Lists>();
+    r.vpod(lists->women);
+    r.vpod(lists->womenPresidents);
+    r.pod(c.managerGender);
+    r.vpod(lists->reputations);
+    r.vpod(lists->academies);
+    r.vpod(lists->contracts);
+    if (!r.ok) return nullptr;
+    r.pod(c.manager.cupLeaveTakings);
+    r.pod(c.manager.tvRights);
+    r.pod(c.manager.dncgWarnings);
+    r.pod(c.manager.dncgBankrupt);
+    return [lists] { applyV14(*lists); };
+}
+
+}  // namespace rawsave
+
+void Career::loadV14(Reader& r) {
+    const std::function<void()> apply = rawsave::readV14(r, *this);
+    if (apply) apply();
 }
 
 void Career::saveV15(Writer& w) const {

@@ -4,6 +4,7 @@
 // the players' births and season histories. Competition indices are bounded
 // against the competitions just loaded.
 #include "career/career.h"
+#include "career/save/packed_skip.h"
 #include "career/save/raw_sections.h"
 #include "world/world.h"
 
@@ -175,39 +176,115 @@ void Career::saveV11(Writer& w) const {
     }
 }
 
-void Career::loadV11(Reader& r) {
-    r.pod(youthUclPrelimComp);
-    r.pod(youthUclComp);
-    r.pod(u19Champion);
-    r.vpod(youthUclEntrants);
-    r.pod(manager.assistantTraining);
-    r.pod(manager.assistantSubs);
-    r.pod(manager.fullManagerMode);
-    r.str(managerBirthplace);
-    r.pod(managerBirthDay);
-    r.pod(managerBirthMonth);
-    r.vstr(reconversions);
-    for (Team& t : g_world.teams) {
-        if (!r.ok) break;
-        r.str(t.presName);
-        r.pod(t.presAge);
-        r.str(t.presPlace);
-        for (uint8_t* v : {&t.pressing, &t.defLine, &t.width, &t.tempo, &t.passStyle}) r.pod(*v);
-        uint32_t players = 0;
-        r.pod(players);
-        if (!r.ok || players != t.squad.size()) {
-            r.fail();
-            break;
-        }
-        for (Player& p : t.squad) {
-            r.pod(p.birthDay);
-            r.pod(p.birthMonth);
-            r.str(p.birthPlace);
-            for (uint8_t* v : {&p.posiOverride, &p.compOverride, &p.yellowsOfSeason, &p.redsOfSeason}) r.pod(*v);
-            r.vpod(p.history);
-        }
-    }
-    boundCompetition(*this, youthUclPrelimComp);
-    boundCompetition(*this, youthUclComp);
-    if (u19Champion >= (int32_t)g_world.teams.size()) u19Champion = -1;
+namespace {
+
+// The head of "V10-V11": the youth cups' indices, the assistant's settings
+// and the manager's birth.
+void readV11Head(Reader& r, Career& c) {
+    r.pod(c.youthUclPrelimComp);
+    r.pod(c.youthUclComp);
+    r.pod(c.u19Champion);
+    r.vpod(c.youthUclEntrants);
+    r.pod(c.manager.assistantTraining);
+    r.pod(c.manager.assistantSubs);
+    r.pod(c.manager.fullManagerMode);
+    r.str(c.managerBirthplace);
+    r.pod(c.managerBirthDay);
+    r.pod(c.managerBirthMonth);
+    r.vstr(c.reconversions);
 }
+
+void boundV11(Career& c) {
+    boundCompetition(c, c.youthUclPrelimComp);
+    boundCompetition(c, c.youthUclComp);
+    if (c.u19Champion >= (int32_t)g_world.teams.size()) c.u19Champion = -1;
+}
+
+// One team's record of "V10-V11" (its president, collective instructions and
+// its players' births and season histories) into `t`, whose squad the file
+// must give exactly; false when the file is refused.
+bool readTeamDetails(Reader& r, Team& t) {
+    r.str(t.presName);
+    r.pod(t.presAge);
+    r.str(t.presPlace);
+    for (uint8_t* v : {&t.pressing, &t.defLine, &t.width, &t.tempo, &t.passStyle}) r.pod(*v);
+    uint32_t players = 0;
+    r.pod(players);
+    if (!r.ok || players != t.squad.size()) {
+        r.fail();
+        return false;
+    }
+    for (Player& p : t.squad) {
+        r.pod(p.birthDay);
+        r.pod(p.birthMonth);
+        r.str(p.birthPlace);
+        for (uint8_t* v : {&p.posiOverride, &p.compOverride, &p.yellowsOfSeason, &p.redsOfSeason}) r.pod(*v);
+        r.vpod(p.history);
+    }
+    return r.ok;
+}
+
+// The same record passed over, as readTeamDetails reads it: where it ends.
+bool passTeamDetails(Reader& r, const Team& t) {
+    save_skip::str(r);
+    save_skip::pod(r, t.presAge);
+    save_skip::str(r);
+    for (const uint8_t* v : {&t.pressing, &t.defLine, &t.width, &t.tempo, &t.passStyle}) save_skip::pod(r, *v);
+    uint32_t players = 0;
+    r.pod(players);
+    if (!r.ok || players != t.squad.size()) {
+        r.fail();
+        return false;
+    }
+    for (const Player& p : t.squad) {
+        save_skip::pod(r, p.birthDay);
+        save_skip::pod(r, p.birthMonth);
+        save_skip::str(r);
+        for (const uint8_t* v : {&p.posiOverride, &p.compOverride, &p.yellowsOfSeason, &p.redsOfSeason})
+            save_skip::pod(r, *v);
+        save_skip::vpod(r, p.history);
+        if (!r.ok) return false;
+    }
+    return r.ok;
+}
+
+}  // namespace
+
+void Career::loadV11(Reader& r) {
+    readV11Head(r, *this);
+    for (Team& t : g_world.teams)
+        if (!r.ok || !readTeamDetails(r, t)) break;
+    boundV11(*this);
+}
+
+namespace rawsave {
+
+bool passV11(Reader& r, Career& c, TeamRecords& out, size_t runSize,
+             const std::function<void(size_t firstTeam, size_t lastTeam)>& found) {
+    readV11Head(r, c);
+    out.reader = r;
+    out.teamAt.clear();
+    out.teamAt.reserve(g_world.teams.size() + 1);
+    // Never moved while runs read it: its room is made first.
+    const size_t teams = g_world.teams.size();
+    out.teamAt.push_back(r.at);
+    for (size_t t = 0; t < teams; ++t) {
+        if (!r.ok || !passTeamDetails(r, g_world.teams[t])) return false;
+        out.teamAt.push_back(r.at);
+        if ((t + 1) % runSize == 0) found(t + 1 - runSize, t + 1);
+    }
+    if (teams % runSize != 0) found(teams - teams % runSize, teams);
+    boundV11(c);
+    return r.ok;
+}
+
+bool readV11Run(const TeamRecords& records, size_t firstTeam, size_t lastTeam) {
+    for (size_t t = firstTeam; t < lastTeam; ++t) {
+        Reader r = records.reader;
+        r.at = records.teamAt[t];
+        if (!readTeamDetails(r, g_world.teams[t]) || r.at != records.teamAt[t + 1]) return false;
+    }
+    return true;
+}
+
+}  // namespace rawsave
