@@ -1,5 +1,6 @@
 // The competitions browser, screen 7 (see comps_screens.h).
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -468,6 +469,60 @@ static void rowsFromList(const ViewList& view, const std::vector<int>& mine) {
     }
 }
 
+// The widths of tabs side by side over `total` pixels, `gap` apart: each
+// its label as drawn (in the current language) with a margin, the room left
+// shared out evenly; short of room, the widest labels give way first, down
+// to a width they all keep.
+static std::vector<int> tabWidths(const std::vector<std::string>& labels, int total, int gap) {
+    constexpr int MARGIN = 8;  // the button keeps 2 pixels each side; 2 more for air
+    const int n = (int)labels.size();
+    if (n == 0) return {};
+    const int room = total - gap * (n - 1);
+    std::vector<int> want(n);
+    for (int i = 0; i < n; ++i) want[i] = textWidth(labels[i], 10) + MARGIN;
+    auto sumUpTo = [&](int cap) {
+        int sum = 0;
+        for (int w : want) sum += std::min(w, cap);
+        return sum;
+    };
+    int cap = *std::max_element(want.begin(), want.end());
+    if (sumUpTo(cap) > room) {
+        int lo = 0, hi = cap;  // the widest common cap that fits
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            if (sumUpTo(mid) <= room) lo = mid;
+            else hi = mid - 1;
+        }
+        cap = lo;
+    }
+    std::vector<int> widths(n);
+    for (int i = 0; i < n; ++i) widths[i] = std::min(want[i], cap);
+    int left = room - sumUpTo(cap);
+    const int share = left / n;
+    for (int i = 0; i < n; ++i) widths[i] += share;
+    left -= share * n;
+    for (int i = 0; left > 0; i = (i + 1) % n, --left) ++widths[i];
+    return widths;
+}
+
+// The sub-tabs (national, regional, district, youth) a country or cup
+// category offers: all of them in a French men's career; elsewhere the
+// national one, with the regional and district leagues only where the
+// pyramid has such divisions (regional and district cups and the youth
+// competitions are France's own).
+static std::array<bool, 4> offeredSubTabs(bool cups, bool frenchMen, int P) {
+    if (frenchMen) return {true, true, true, true};
+    std::array<bool, 4> offered{true, false, false, false};
+    if (cups || P < 0 || P >= (int)g_career.pyramids.size()) return offered;
+    const Pyramid& y = g_career.pyramids[P];
+    for (const Pool& pool : y.pools) {
+        const int scope = tierScope(y, pool);
+        if (scope == SCOPE_REGIONAL) offered[1] = true;
+        if (scope == SCOPE_DISTRICT) offered[2] = true;
+    }
+    return offered;
+}
+
 void screenComps() {
     clampState();
     drawBackground("Classements et résultats");
@@ -486,10 +541,11 @@ void screenComps() {
         const std::string cupLabel = frenchMen           ? std::string("Coupe de France")
                                      : !validComp(domestic) ? std::string("Coupes nationales")
                                                             : seasonComps()[domestic].shortName;
-        const std::string labels[7] = {"Mes compétitions", g_career.selectedCountryName(), cupLabel, "Continent",
-                                       "Autres pays", "Féminin", "Parcourir"};
-        for (int i = 0; i < 7; ++i)
-            if (button(10 + 88 * i, 34, 86, 16, fitText(labels[i], 80, 10), i == g_compsCat, true)) {
+        const std::vector<std::string> labels = {"Mes compétitions", g_career.selectedCountryName(), cupLabel, "Continent",
+                                                 "Autres pays", "Féminin", "Parcourir"};
+        const std::vector<int> widths = tabWidths(labels, 620, 2);
+        for (int i = 0, x = 10; i < 7; x += widths[i] + 2, ++i)
+            if (button(x, 34, widths[i], 16, labels[i], i == g_compsCat, true)) {
                 g_compsCat = i;
                 g_compsLW = ListW{};
             }
@@ -503,13 +559,20 @@ void screenComps() {
         }
         T = 54;
         if (g_compsCat == 1 || g_compsCat == 2) {
-            DrawRectangle(10, 52, 620, 18, Color{16, 26, 52, 255});
-            for (int m = 0; m < 4; ++m)
-                if (button(20 + 150 * m, 54, 146, 14, g_compsCat == 1 ? SUBF[m] : SUBC[m], m == g_compsSub, true)) {
-                    g_compsSub = m;
-                    g_compsLW = ListW{};
+            const std::array<bool, 4> offered = offeredSubTabs(g_compsCat == 2, frenchMen, P);
+            if (!offered[g_compsSub]) g_compsSub = 0;
+            if (std::count(offered.begin(), offered.end(), true) > 1) {
+                DrawRectangle(10, 52, 620, 18, Color{16, 26, 52, 255});
+                for (int m = 0, x = 20; m < 4; ++m) {
+                    if (!offered[m]) continue;
+                    if (button(x, 54, 146, 14, g_compsCat == 1 ? SUBF[m] : SUBC[m], m == g_compsSub, true)) {
+                        g_compsSub = m;
+                        g_compsLW = ListW{};
+                    }
+                    x += 150;
                 }
-            T = 72;
+                T = 72;
+            }
         }
         static const int M_COUNTRY[4] = {V_NATIONAL, V_REGION, V_DISTRICT, V_YOUTH};
         static const int M_CUPS[4] = {V_CUPS, V_REGION, V_DISTRICT, V_YOUTH};
