@@ -9,6 +9,7 @@
 
 #include "app/career_screens/career_labels.h"
 #include "app/career_screens/hub.h"
+#include "app/matchday/fixture_venue.h"
 #include "app/matchday/match_sheet.h"
 #include "app/matchday/post_record.h"
 #include "app/matchday/setup.h"
@@ -163,6 +164,9 @@ static void fillSimulatedRecord(const Competition& comp, int c, int m) {
     g_post.comp = c;
     g_post.match = m;
     g_post.possession = -1.0f;
+    const FixtureVenue venue = fixtureVenue(c, m);
+    g_post.stadium = venue.stadium;
+    g_post.neutral = venue.neutral;
     const int stage = comp.stageOfMatch(m);
     std::string round;
     if (stage >= 0)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/matchday/setup.h"
+#include "app/matchday/fixture_venue.h"
 #include "app/settings.h"
 #include "app/shell.h"
 #include "career/career.h"
@@ -217,7 +218,36 @@ void applyCupFinalCeremony(MatchSetup& s, const Fixture& f) {
     s.headOfState = c.kind == KIND_NATIONAL_CUP;
 }
 
+// The ground of the match: the home side's (under its sponsor's name when
+// the naming rights are sold), "Terrain neutre" at a neutral site, a final's
+// venue, the venues of the national-team and legends modes; the sheet rules
+// in between (the youth-centre cup makes the match neutral).
+void placeVenue(MatchSetup& s, const Fixture& f, bool career, int comp, int match) {
+    const bool teamsValid = g_world.validTeam(s.home) && g_world.validTeam(s.away);
+    s.stadium = s.neutral ? NEUTRAL_GROUND : teamsValid ? g_world.teams[s.home].stadium : "";
+    if (career && f.comp) applyFinalVenues(s, *f.comp, comp);
+    if (career) {
+        applyModeVenues(s, f, comp, match);
+        applySheetRules(s, f, comp);
+    }
+    if (!teamsValid) return;
+    const StadiumInfo& ground = ensureStadium(s.home);
+    if (ground.namingIncome > 0 && !s.neutral && ground.namingName[0])
+        s.stadium.assign(ground.namingName, strnlen(ground.namingName, sizeof ground.namingName));
+}
+
 }  // namespace
+
+FixtureVenue fixtureVenue(int comp, int match) {
+    const Fixture f = findFixture(comp, match);
+    if (!f.match) return {};
+    MatchSetup s;
+    s.home = f.match->home;
+    s.away = f.match->away;
+    s.neutral = f.match->neutral != 0;
+    placeVenue(s, f, true, comp, match);
+    return {s.stadium, s.neutral};
+}
 
 bool isFrenchCompetition(int comp) {
     const Career& career = g_career;
@@ -248,18 +278,8 @@ void startSetup(int home, int away, bool career, int comp, int match) {
 
     const bool teamsValid = g_world.validTeam(home) && g_world.validTeam(away);
     if (!teamsValid) std::fprintf(stderr, "SETUP: team %d or %d is not a team of the world\n", home, away);
-    s.stadium = s.neutral ? "Terrain neutre" : teamsValid ? g_world.teams[home].stadium : "";
-    if (career && f.comp) applyFinalVenues(s, *f.comp, comp);
-    if (career) {
-        applyModeVenues(s, f, comp, match);
-        applySheetRules(s, f, comp);
-    }
-    if (teamsValid) {
-        const StadiumInfo& ground = ensureStadium(home);
-        if (ground.namingIncome > 0 && !s.neutral && ground.namingName[0])
-            s.stadium.assign(ground.namingName, strnlen(ground.namingName, sizeof ground.namingName));
-        matchContext(s, career, comp, match);
-    }
+    placeVenue(s, f, career, comp, match);
+    if (teamsValid) matchContext(s, career, comp, match);
     supportersApplySetup(career ? &g_career : nullptr, s, comp, match);
     if (career) applyCupFinalCeremony(s, f);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/career_screens/career_labels.h"
+#include "app/matchday/fixture_venue.h"
 #include "app/matchday/launch.h"
 #include "app/matchday/post_record.h"
 #include "app/matchday/setup.h"
@@ -114,8 +115,20 @@ static void writeReport(const PostInfo& p, int win, const std::string& W, const 
     }
     g_article.push_back(story);
 
-    const int crowd = articleCrowd(p.home);
-    if (crowd >= 0) g_article.push_back(fmt("Spectateurs : %d au ", crowd) + g_world.teams[p.home].stadium + ".");
+    // The ground the match was played at; at a neutral site the home side's
+    // crowd and ground say nothing of it.
+    const std::string venue = articleVenue(p);
+    const int crowd = p.neutral ? (p.hasStats ? p.attendance : -1) : articleCrowd(p.home);
+    if (crowd >= 0 && !venue.empty()) g_article.push_back(fmt("Spectateurs : %d au ", crowd) + venue + ".");
+    else if (p.neutral)
+        g_article.push_back(venue.empty() ? std::string("Rencontre disputée sur terrain neutre.")
+                                          : "Rencontre disputée au " + venue + ".");
+}
+
+std::string articleVenue(const PostInfo& p) {
+    if (!p.stadium.empty()) return p.stadium == NEUTRAL_GROUND ? std::string() : p.stadium;
+    const Team* host = teamAt(p.home);
+    return host && !p.neutral ? host->stadium : std::string();
 }
 
 int articleCrowd(int team) {

@@ -25,6 +25,10 @@ bool makeArticle(const PostInfo& post);
 // attendance, or 70 % of its places when none was recorded; -1 when the team
 // has no initialised stadium block (or names no team).
 int articleCrowd(int team);
+// The ground the paper names for a match: the one it was played at (the
+// record's stadium: a final's venue), else the home side's; empty when all
+// that is known is that it was a neutral ground.
+std::string articleVenue(const PostInfo& post);
 // After g_post: the victory jingle when the user's side won (a shoot-out win
 // counts), the trophy jingle instead after a "SACRE" title unless the trophy
 // ceremony already played; nothing otherwise.

@@ -135,8 +135,10 @@ ArticlePage articlePage() {
     if (page.match) {
         page.photoY = page.h + 6;
         const Team* home = teamAt(g_post.home);
-        const std::string ground = home ? (home->stadium.empty() ? home->name : home->stadium) : std::string();
-        page.caption = fitText("Photo : duel au " + ground + ".", 414, 10);
+        const std::string venue = articleVenue(g_post);
+        const std::string ground = !venue.empty() ? venue : home ? home->name : std::string();
+        page.caption = venue.empty() && g_post.neutral ? fitText("Photo : duel sur terrain neutre.", 414, 10)
+                                                       : fitText("Photo : duel au " + ground + ".", 414, 10);
         laySidePanel(page);
     } else if (page.top + page.rows * ROW <= 249) {
         page.trophyY = page.top + page.rows * ROW;

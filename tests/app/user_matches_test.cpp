@@ -9,9 +9,12 @@
 
 #include "app/career_screens/hub.h"
 #include "app/career_screens/user_matches.h"
+#include "app/media/article.h"
+#include "app/media/article_page.h"
 #include "app/shell.h"
 #include "career/career.h"
 #include "competition/simulation.h"
+#include "render/text.h"
 #include "tests/app/post_match_fixture.h"
 #include "world/rng.h"
 #include "world/text.h"
@@ -164,6 +167,54 @@ TEST_F(UserMatches, ASimulatedLeagueMatchIsRecordedAndOpensThePostMatchPages) {
     EXPECT_FALSE(g_articleTitle.empty());
     ASSERT_FALSE(g_career.season.news.empty());
     EXPECT_EQ(g_career.season.news.back(), "Presse : " + g_articleTitle) << "the report's headline joins the news";
+}
+
+// A simulated match is recorded, and reported, at the ground its set-up
+// gives it: a final at a neutral site at that site (the European super cup
+// in Monaco, a French cup final at the national stadium or at the venue the
+// career chose), never at the ground of the side drawn first; any other match
+// at the home side's ground.
+TEST_F(UserMatches, ASimulatedMatchIsReportedAtTheGroundItWasPlayedAt) {
+    const std::string home = g_world.teams[user].stadium;
+    ASSERT_FALSE(home.empty());
+    g_articleNoMatch = false;   // a season preview read before would have no match
+    struct Case {
+        int kind;
+        bool neutral;
+        const char* chosenVenue;  // the career's venue for the competition's final, if any
+        std::string stadium;      // the record's ground
+        std::string ground;       // the paper's: "au <ground>.", or on a neutral ground
+    } cases[] = {
+        {7, true, nullptr, "Stade de Fontvieille (Monaco)", "Stade de Fontvieille (Monaco)"},
+        {2, true, nullptr, "Stade de France", "Stade de France"},
+        {2, true, "Stade de la finale test", "Stade de la finale test", "Stade de la finale test"},
+        {26, true, nullptr, "Terrain neutre", ""},
+        {2, false, nullptr, home, home},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stadium);
+        Competition cup;
+        cup.name = "Coupe test";
+        cup.format = FMT_CUP;
+        cup.kind = c.kind;
+        cup.addKOStage({{user, other}}, 1, 30.0, "Finale", c.neutral);
+        const int comp = addSeasonComp(std::move(cup));
+        ASSERT_EQ(g_career.season.competitions[comp].matches[0].neutral != 0, c.neutral);
+        if (c.chosenVenue) g_career.finalVenues[comp] = c.chosenVenue;
+        g_pending = {comp, 0};
+        simulateUserMatch();
+        EXPECT_EQ(g_post.stadium, c.stadium);
+        EXPECT_EQ(g_post.neutral, c.neutral);
+        std::string paper;
+        for (const std::string& line : g_article) paper += line + "\n";
+        const std::string at = c.ground.empty() ? "sur terrain neutre." : "au " + c.ground + ".";
+        EXPECT_NE(paper.find(at), std::string::npos) << paper;
+        if (c.neutral) {
+            EXPECT_EQ(paper.find(home), std::string::npos) << paper;
+        }
+        EXPECT_EQ(articlePage().caption, fitText("Photo : duel " + at, 414, 10));
+        g_career.finalVenues.clear();
+    }
 }
 
 TEST_F(UserMatches, NothingHappensWithoutAnUnplayedPendingFixture) {
