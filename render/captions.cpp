@@ -7,11 +7,19 @@
 #include <iterator>
 
 #include "platform/localization.h"
+#include "render/hud_room.h"
 #include "render/overlays.h"
 #include "render/surroundings.h"
 #include "world/text.h"
 
 BannerOpening g_bannerOpening;
+
+namespace {
+int s_keptRow = HUD_ROWS;   // the first HUD row a screen keeps for its own panel
+}  // namespace
+
+void keepHudBottom(int row) { s_keptRow = std::clamp(row, 0, HUD_ROWS); }
+int keptHudBottom() { return s_keptRow; }
 
 const char* const PH[6] = {
     "Cérémonie de remise du trophée",   // 0
@@ -169,6 +177,7 @@ std::vector<std::string> wrapCommentary(const std::string& line, int width) {
 
 int commentaryTop(const MatchView& v, int width, int lines) {
     const int bottomTop = 160 - 11 * lines, height = 11 * lines + 2;
+    if (bottomTop + height > keptHudBottom()) return COMMENTARY_TOP_EDGE;
     const V2 ball = v.m.ballPos;
     const int bx = viewX(v, ball.x), by = viewY(v, ball.y) - heightPx(v.m.ballZ);
     const int margin = 12;   // the ball and the play just around it
@@ -177,20 +186,41 @@ int commentaryTop(const MatchView& v, int width, int lines) {
     return overBall ? COMMENTARY_TOP_EDGE : bottomTop;
 }
 
-void drawCommentaryBox(const MatchView& v) {
+namespace {
+
+// The commentary box of the frame: its lines and its place; none (no lines)
+// when it is not shown.
+struct CommentaryBox {
+    std::vector<std::string> lines;
+    int x = 4, y = 0, w = 0, h = 0;
+};
+
+CommentaryBox commentaryBox(const MatchView& v) {
+    CommentaryBox box;
     const Match& m = v.m;
-    if (!m.setup.commentary || !(m.commentaryTime > 0) || m.commentary.empty()) return;
-    if (m.ceremonyState > 0 && (m.ceremony || m.miniToss != 0)) return;
-    if (orderPanelOpen(m)) return;
-    if (m.duel && m.fightTimer > 0) return;
+    if (!m.setup.commentary || !(m.commentaryTime > 0) || m.commentary.empty()) return box;
+    if (m.ceremonyState > 0 && (m.ceremony || m.miniToss != 0)) return box;
+    if (orderPanelOpen(m)) return box;
+    if (m.duel && m.fightTimer > 0) return box;
     // The line is cut as it reads in the current language; each piece is then
     // drawn as it stands.
-    const std::vector<std::string> lines = wrapCommentary(i18n::text(m.commentary), 240);
-    const int n = (int)lines.size();
+    box.lines = wrapCommentary(i18n::text(m.commentary), 240);
+    const int n = (int)box.lines.size();
     int widest = 0;
-    for (const std::string& l : lines) widest = std::max(widest, textWidth(l, 10));
-    const int w = widest + 10;
-    const int top = commentaryTop(v, w, n);
+    for (const std::string& l : box.lines) widest = std::max(widest, textWidth(l, 10));
+    box.w = widest + 10;
+    box.h = 11 * n + 2;
+    box.y = commentaryTop(v, box.w, n);
+    return box;
+}
+
+}  // namespace
+
+void drawCommentaryBox(const MatchView& v) {
+    const CommentaryBox box = commentaryBox(v);
+    if (box.lines.empty()) return;
+    const std::vector<std::string>& lines = box.lines;
+    const int n = (int)lines.size(), w = box.w, top = box.y;
     DrawRectangle(4, top, w, 11 * n + 2, Color{0, 0, 0, 170});
     DrawRectangle(4, top, 2, 11 * n + 2, Color{240, 200, 60, 255});
     for (int i = 0; i < n; ++i) drawTextPx(lines[i], 9, top + 1 + 11 * i, 10, Color{240, 240, 240, 255});
@@ -256,9 +286,22 @@ void drawCardCaption(const MatchView& v) {
 // ---------------------------------------------------------------------------
 int bannerPlace(const MatchView& v, int width, int height) {
     const bool twoLines = height > 18;
+    // The bands that leave the commentary box and the rows a screen keeps
+    // uncovered (the banner spans y - 4 .. y - 4 + height, centred on 160).
+    const CommentaryBox box = commentaryBox(v);
+    auto clear = [&](int y) {
+        const int top = y - 4, bottom = top + height;
+        if (bottom > keptHudBottom()) return false;
+        if (box.lines.empty()) return true;
+        const bool across = 160 - width / 2 < box.x + box.w && box.x < 160 + width / 2;
+        return !(across && top < box.y + box.h && box.y < bottom);
+    };
+    std::vector<int> bands;
     for (int y : {40, twoLines ? 128 : 140, twoLines ? 75 : 81})
+        if (clear(y)) bands.push_back(y);
+    for (int y : bands)
         if (!captionBlocked(v, y, width, height)) return y;
-    return 40;
+    return bands.empty() ? 40 : bands.front();
 }
 
 void drawMessageBanner(const MatchView& v) {

@@ -21,12 +21,14 @@
 #include "app/media/walk_music.h"
 #include "app/settings.h"
 #include "app/shell.h"
+#include "app/text_utils.h"
 #include "audio/audio.h"
 #include "career/career.h"
 #include "club/extensions/supporters.h"
 #include "match/match.h"
 #include "platform/input.h"
 #include "platform/raylib/raylib.h"
+#include "render/hud_room.h"
 #include "render/render.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -114,36 +116,70 @@ void crowdSound(Match& m, float dt) {
     audioSupporters(chantMood(m, live), std::max(atmosphere / 100, 0.35f));
 }
 
-// 19. The controls hint for the devices that steer a side.
-void controlsHint(const Match& m, float dt) {
+// 19. The controls hint for the devices that steer a side: a panel at the
+// bottom of the view for the first seconds of play (F1 shows it again). Its
+// clock runs before the view is drawn, so that the view keeps the panel's
+// rows free of the commentary box and the message banner.
+struct HintPanel {
+    std::vector<int> devices;        // at most two
+    std::vector<std::string> lines;  // the devices' controls then the tip, already in the current language
+    int devicesEnd = 0;              // the first line of the tip
+    int left = 8, top = 0, width = 0, height = 0;   // canvas pixels
+    float alpha = 0;                 // 0..1
+};
+
+constexpr int HINT_BOTTOM = 330;   // just above the player box
+constexpr int HINT_LINE = 11;
+
+void advanceHintClock(const Match& m, float dt) {
     if (s_mem.hintSerial != (int64_t)m.serial) {
         s_mem.hintSerial = m.serial;
         s_mem.hintT = 0;
     }
     if (IsKeyPressed(KEY_F1)) s_mem.hintT = 0;
     if (!g_paused && m.phase == Match::Play && !m.ceremony) s_mem.hintT += dt;
+}
+
+// The panel of this frame; no devices when it is not shown.
+HintPanel hintPanel(const Match& m) {
+    HintPanel p;
     const float t = s_mem.hintT;
-    std::vector<int> devices;
-    for (int slot = 0; slot < NUM_CONTROLLERS; ++slot)
-        if (m.setup.control[slot] >= 0 && inputAvailable(slot)) devices.push_back(slot);
-    if (t >= 8 || devices.empty() || m.over || m.setup.managedSide >= 0) return;
-    if (m.phase != Match::SetPiece && m.phase != Match::Play) return;
-    const int n = std::min((int)devices.size(), 2);
-    const float a = std::clamp(std::min({3 * t + 0.3f, 1.5f * (8 - t), 1.0f}), 0.0f, 1.0f);
-    auto alpha = [&](float k) { return (unsigned char)std::clamp(k * a, 0.0f, 255.0f); };
-    DrawRectangle(8, 316 - 24 * n, 624, 24 * n + 14, Color{6, 10, 28, alpha(200)});
-    DrawRectangle(8, 316 - 24 * n, 3, 24 * n + 14, Color{240, 200, 60, alpha(255)});
-    drawTextPx("COMMANDES  (F1 : afficher à nouveau)", 16, 318 - 24 * n, 10, Color{255, 225, 90, alpha(255)});
+    if (t >= 8 || m.over || m.setup.managedSide >= 0) return p;
+    if (m.phase != Match::SetPiece && m.phase != Match::Play) return p;
+    for (int slot = 0; slot < NUM_CONTROLLERS && p.devices.size() < 2; ++slot)
+        if (m.setup.control[slot] >= 0 && inputAvailable(slot)) p.devices.push_back(slot);
+    if (p.devices.empty()) return p;
+    // Left of the radar when it shows.
+    p.width = g_settings.radar ? 564 : 624;
     const char* tip = g_settings.style == 1
                           ? "Sans ballon : passe = changer de joueur (stick = direction), tir = tacle glissé, lob = "
                             "pressing. Passe : le contrôle suit le receveur."
                           : "Sans ballon : bouton 1 = changer de joueur (près du porteur : tacle), bouton 2 = tacle "
                             "glissé. Passe : le contrôle suit le receveur.";
-    for (int k = 0; k < n; ++k) {
-        const int y = 330 - 24 * n + 24 * k;
-        drawTextPx(fitText(std::string(inputName(devices[k])) + " : " + inputHelp(devices[k]), 604, 10), 16, y, 10,
-                   Color{235, 240, 255, alpha(255)});
-        drawTextPx(fitText(tip, 604, 10), 16, y + 11, 10, Color{150, 170, 210, alpha(255)});
+    for (int device : p.devices)
+        for (const std::string& line :
+             wrapTextSz(std::string(inputName(device)) + " : " + inputHelp(device), p.width - 20, 10))
+            p.lines.push_back(line);
+    p.devicesEnd = (int)p.lines.size();
+    for (const std::string& line : wrapTextSz(tip, p.width - 20, 10)) p.lines.push_back(line);
+    p.height = HINT_LINE * (1 + (int)p.lines.size()) + 5;
+    p.top = HINT_BOTTOM - p.height;
+    p.alpha = std::clamp(std::min({3 * t + 0.3f, 1.5f * (8 - t), 1.0f}), 0.0f, 1.0f);
+    return p;
+}
+
+void drawControlsHint(const HintPanel& p) {
+    if (p.devices.empty()) return;
+    auto alpha = [&](float k) { return (unsigned char)std::clamp(k * p.alpha, 0.0f, 255.0f); };
+    DrawRectangle(p.left, p.top, p.width, p.height, Color{6, 10, 28, alpha(200)});
+    DrawRectangle(p.left, p.top, 3, p.height, Color{240, 200, 60, alpha(255)});
+    const int x = p.left + 8;
+    int y = p.top + 2;
+    drawTextPx("COMMANDES  (F1 : afficher à nouveau)", x, y, 10, Color{255, 225, 90, alpha(255)});
+    for (int k = 0; k < (int)p.lines.size(); ++k) {
+        y += HINT_LINE;
+        const Color ink = k < p.devicesEnd ? Color{235, 240, 255, alpha(255)} : Color{150, 170, 210, alpha(255)};
+        drawTextPx(p.lines[k], x, y, 10, ink);
     }
 }
 
@@ -303,8 +339,12 @@ bool matchFrame(Match& m, float dt) {
     }
     if (halfTime(m)) return true;                  // 16
     if (m.trophy && m.trTime > 2.5f && startPressed()) m.endTrophy();   // 17
+    advanceHintClock(m, dt);                       // 19
+    const HintPanel hint = hintPanel(m);
+    keepHudBottom(hint.devices.empty() ? HUD_ROWS : hint.top / 2);
     g_matchRenderer(m, g_settings.radar);          // 18
-    controlsHint(m, dt);                           // 19
+    keepHudBottom(HUD_ROWS);
+    drawControlsHint(hint);                        // 19
     managerBadges(m, dt);                          // 20-21
     if (m.trophy) return true;                     // 22
     // 23. The full-time studio of a broadcast.
