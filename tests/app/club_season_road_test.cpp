@@ -185,8 +185,7 @@ void ClubSeasonRoad::awardsCeremony() {
 }
 
 TEST_P(ClubSeasonRoad, ANewClubCareerPlaysAWholeSeasonIntoTheNextAndLoadsBack) {
-    g_world.build();
-    protectWorldNames(g_world);
+    scene_run::buildWorld();
     const std::vector<int> clubs = ligue3Clubs();
     ASSERT_FALSE(clubs.empty());
     const int club = clubs[0];
@@ -195,11 +194,7 @@ TEST_P(ClubSeasonRoad, ANewClubCareerPlaysAWholeSeasonIntoTheNextAndLoadsBack) {
     ASSERT_TRUE(g_career.awardsEnabled());
     ASSERT_TRUE(g_career.ballonEnabled());
     ASSERT_TRUE(startEnglish(false));
-    resetHub();
-    g_hubNotice.clear();
-    g_hubCategory = 0;
-    g_hubMenu = ListW{};
-    g_screen = SCR_HUB;
+    openTheHub();
 
     ASSERT_NO_FATAL_FAILURE(seasonStart("season_start"));
     int simulated = 0;

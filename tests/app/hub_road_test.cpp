@@ -54,8 +54,7 @@ protected:
 };
 
 TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
-    g_world.build();
-    protectWorldNames(g_world);
+    scene_run::buildWorld();
     // The first Ligue 3 club that enters the national cup at its 5e tour.
     int club = -1;
     for (int candidate : ligue3Clubs()) {
@@ -70,11 +69,7 @@ TEST_P(HubRoad, AThirdTierClubPlaysOnToTheEndOfNovember) {
     ASSERT_GE(club, 0) << "no Ligue 3 club enters at the 5e tour";
     EXPECT_EQ(g_world.teams[club].baseTier, 2);
     ASSERT_TRUE(startEnglish(true));
-    resetHub();
-    g_hubNotice.clear();
-    g_hubCategory = 0;
-    g_hubMenu = ListW{};
-    g_screen = SCR_HUB;
+    openTheHub();
 
     // The first hub frame hands over to the season-start page; any key returns.
     frame();

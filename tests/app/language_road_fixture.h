@@ -64,6 +64,14 @@ protected:
         if (english()) scene_run::expectNothingInFrench(relearn);
     }
     void choose(int category, int row) { chooseHubEntry([this](int key) { tap(key); }, category, row); }
+    // The hub opened afresh on the career, its menu at the top.
+    static void openTheHub() {
+        resetHub();
+        g_hubNotice.clear();
+        g_hubCategory = 0;
+        g_hubMenu = ListW{};
+        g_screen = SCR_HUB;
+    }
     // The season's radio or television invitation: three answers, the
     // report, the hub.
     void answerInvitation() {

@@ -19,6 +19,7 @@
 #include "app/shell_screens.h"
 #include "career/career.h"
 #include "club/life.h"
+#include "tests/app/career_screens_state.h"
 #include "tests/app/menu_road_fixture.h"
 
 namespace {
@@ -29,12 +30,7 @@ constexpr char CALLED_UP[] = "Ewen Talabardon est appelé(e) en équipe premièr
 class LifeRoad : public MenuRoadTest {
 protected:
     void TearDown() override {
-        g_lifeTab = 0;
-        g_lifeTyping = false;
-        g_lifeLW = ListW{};
-        g_betLW = ListW{};
-        g_betSel = g_betPick = 0;
-        g_betStake = 50;
+        resetLifeScreens();
         g_careerActive = false;
         MenuRoadTest::TearDown();
     }

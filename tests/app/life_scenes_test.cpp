@@ -20,6 +20,7 @@
 #include "club/life.h"
 #include "match/match.h"
 #include "platform/localization.h"
+#include "tests/app/career_screens_state.h"
 #include "tests/app/hub_fixture.h"
 #include "tests/app/real_world_fixture.h"
 #include "tests/app/scene_run_fixture.h"
@@ -112,12 +113,7 @@ void onThePitch() {
 class LifeScenes : public SceneRun<LifeScene> {
 protected:
     void TearDown() override {
-        g_lifeTab = 0;
-        g_lifeTyping = false;
-        g_lifeLW = ListW{};
-        g_betLW = ListW{};
-        g_betSel = g_betPick = 0;
-        g_betStake = 50;
+        resetLifeScreens();
         g_careerActive = false;
         SceneRun::TearDown();
     }

@@ -41,8 +41,7 @@ protected:
 };
 
 TEST_P(PressMediaRoad, AConferenceThenAnInvitation) {
-    g_world.build();
-    protectWorldNames(g_world);
+    scene_run::buildWorld();
     const std::vector<int> clubs = ligue3Clubs();
     ASSERT_FALSE(clubs.empty());
     const int club = clubs[0];

@@ -81,8 +81,7 @@ protected:
 };
 
 TEST_P(SeasonEndRoad, ASeasonEndsThroughItsReviewAndTeamPlansIntoTheNext) {
-    g_world.build();
-    protectWorldNames(g_world);
+    scene_run::buildWorld();
     const int club = clubWithoutU17();
     ASSERT_GE(club, 0);
     g_rng = Rng(0x5E45);

@@ -16,6 +16,7 @@
 #include "app/openers.h"
 #include "app/screens.h"
 #include "career/career.h"
+#include "tests/app/career_screens_state.h"
 #include "tests/app/menu_road_fixture.h"
 #include "world/world_tables.h"
 
@@ -33,12 +34,8 @@ protected:
         ASSERT_EQ(g_screen, SCR_SPORTING_NEW);
     }
     void TearDown() override {
-        g_sdTyping = -1;
-        g_textMode = false;
-        g_sdPicking = false;
-        g_sdNewRows = ListW{};
-        g_career.sporting = SportingCareer{};
-        g_sdPageKeys = false;
+        resetSportingNew();
+        resetSportingHub();
         g_careerActive = false;
         MenuRoadTest::TearDown();
     }

@@ -18,6 +18,7 @@
 #include "career/career.h"
 #include "club/extensions/sporting.h"
 #include "platform/localization.h"
+#include "tests/app/career_screens_state.h"
 #include "tests/app/real_world_fixture.h"
 #include "tests/app/scene_run_fixture.h"
 #include "tests/support/env_var.h"
@@ -41,10 +42,7 @@ protected:
     EnvVar pageVar{"VRLX_SPORTING_PAGE", nullptr};
 
     void TearDown() override {
-        g_career.sporting = SportingCareer{};
-        g_sdPage = 0;
-        g_sdNav = g_sdRows = g_sdText = ListW{};
-        g_sdPageKeys = false;
+        resetSportingHub();
         g_careerActive = false;
         SceneRun::TearDown();
     }

@@ -15,19 +15,14 @@
 #include "app/shell.h"
 #include "career/career.h"
 #include "club/extensions/sporting.h"
+#include "tests/app/career_screens_state.h"
 #include "tests/app/menu_road_fixture.h"
 
 class SportingRoadTest : public MenuRoadTest {
 protected:
     void TearDown() override {
-        g_sdTyping = -1;
-        g_textMode = false;
-        g_sdPicking = false;
-        g_sdNewRows = ListW{};
-        g_career.sporting = SportingCareer{};
-        g_sdPage = 0;
-        g_sdNav = g_sdRows = g_sdText = ListW{};
-        g_sdPageKeys = false;
+        resetSportingNew();
+        resetSportingHub();
         g_careerActive = false;
         MenuRoadTest::TearDown();
     }

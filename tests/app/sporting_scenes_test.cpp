@@ -20,6 +20,7 @@
 #include "club/extensions/sporting.h"
 #include "match/match.h"
 #include "platform/localization.h"
+#include "tests/app/career_screens_state.h"
 #include "tests/app/real_world_fixture.h"
 #include "tests/app/scene_run_fixture.h"
 #include "tests/support/env_var.h"
@@ -98,10 +99,7 @@ protected:
     void TearDown() override {
         g_paused = false;
         g_pauseMenu = 0;
-        g_career.sporting = SportingCareer{};
-        g_sdPage = 0;
-        g_sdNav = g_sdRows = g_sdText = ListW{};
-        g_sdPageKeys = false;
+        resetSportingHub();
         g_careerActive = false;
         SceneRun::TearDown();
     }
