@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "career/save/container_internal.h"
+#include "career/save/packed_skip.h"
 #include "career/save/raw_sections.h"
 #include "world/team.h"
 #include "world/team_list.h"
@@ -194,6 +195,57 @@ bool readTeam(Reader& r, Team& t) {
     return r.ok;
 }
 
+// One team's record passed over as readTeam reads it, every count and length
+// checked as readTeam checks them: where it ends. Nothing is made of it.
+bool passTeam(Reader& r) {
+    using save_skip::pod;
+    static const Team shape;  // the fields' types
+    static const Player player;
+    const Team& t = shape;
+    for (int text = 0; text < 4; ++text) save_skip::str(r);  // name, short name, stadium, town
+    pod(r, t.kind);
+    pod(r, t.nation);
+    pod(r, t.strength);
+    for (const Kit& kit : t.kits)
+        for (const auto* field : {&kit.shirt, &kit.second, &kit.shorts, &kit.socks, &kit.pattern}) pod(r, *field);
+    pod(r, uint8_t{});  // hasThirdKit
+    for (const int32_t* v : {&t.culture, &t.region, &t.department}) pod(r, *v);
+    pod(r, t.id);
+    for (const int32_t* v : {&t.formation, &t.dbIndex, &t.parent, &t.reserveRank}) pod(r, *v);
+    pod(r, uint8_t{});  // customClub
+    pod(r, uint8_t{});  // editedClub
+    pod(r, t.baseTier);
+    pod(r, t.founded);
+    pod(r, uint8_t{});  // squadReady
+    save_skip::vstr(r);
+    uint32_t players = 0;
+    if (!readWordCount(r, players, MAX_SQUAD, MIN_PLAYER_BYTES)) return false;
+    const Player& p = player;
+    for (uint32_t i = 0; i < players && r.ok; ++i) {
+        save_skip::str(r);
+        pod(r, p.pos);
+        pod(r, p.number);
+        for (const uint8_t* v : {&p.pace, &p.shooting, &p.passing, &p.tackling, &p.goalkeeping, &p.stamina}) pod(r, *v);
+        for (const uint8_t* v : {&p.skin, &p.hair, &p.suspension, &p.yellows, &p.injury}) pod(r, *v);
+        pod(r, p.goals);
+        pod(r, p.apps);
+        pod(r, p.nation);
+        pod(r, p.id);
+        pod(r, p.age);
+        pod(r, p.potential);
+        pod(r, p.assists);
+        for (const uint8_t* v : {&p.contractKind, &p.condition, &p.morale, &p.dribOverride, &p.headOverride})
+            pod(r, *v);
+    }
+    save_skip::vpod(r, t.savedEleven);
+    pod(r, t.status);
+    pod(r, t.stadiumInfo);
+    save_skip::str(r);  // shirt sponsor
+    for (const float& f : t.coeffPoints) pod(r, f);
+    pod(r, t.lastMatchDate);
+    return r.ok;
+}
+
 // The section's team count, checked, and the list sized to it.
 bool readTeamCount(Reader& r, std::vector<Team>& teams) {
     uint32_t count = 0;
@@ -209,8 +261,8 @@ bool readTeamCount(Reader& r, std::vector<Team>& teams) {
 
 bool scanClubs(Reader& r, std::vector<Team>& teams, size_t runSize, const RunFound& found) {
     if (!readTeamCount(r, teams)) return false;
-    Team scratch;
-    return scanRuns(r, teams.size(), runSize, scratch, readTeam, found);
+    bool nothing = false;  // no record is kept
+    return scanRuns(r, teams.size(), runSize, nothing, [](Reader& in, bool&) { return passTeam(in); }, found);
 }
 
 bool readClubRun(const RecordRun& run, std::vector<Team>& teams) { return readRun(run, teams, readTeam); }

@@ -6,6 +6,7 @@
 
 #include "career/career.h"
 #include "career/save/raw_save.h"
+#include "career/save/packed_skip.h"
 #include "career/save/raw_sections.h"
 #include "world/positions.h"
 #include "world/world.h"
@@ -215,8 +216,7 @@ bool readTacticsRecords(Reader& r, TacticsRecords& out, size_t runSize,
             uint8_t stored = 0;
             r.pod(stored);
             if (stored > 1) r.fail();
-            PositionKnowledge delta;
-            if (stored == 1) r.pod(delta);
+            if (stored == 1) save_skip::pod(r, PositionKnowledge{});  // read by applyTactics
             if (!r.ok) return false;
         }
         const size_t read = out.playersAt.size();

@@ -51,10 +51,11 @@ void coachLoad(Reader& r, Career& career);
 namespace rawsave {
 
 // The two long sections, the teams and the competitions, are read in runs of
-// records side by side: one pass reads the section through into one scratch
-// record, every record checked as it will be read but none kept, and gives
-// each run [first, last) as soon as it is found; the runs are then read into
-// their places, each false unless it ends where the pass found it to.
+// records side by side: one pass goes through the section (the teams passed
+// over without being read, the competitions read into one scratch record),
+// every record checked as it will be read but none kept, and gives each run
+// [first, last) as soon as it is found; the runs are then read into their
+// places, each false unless it ends where the pass found it to.
 struct RecordRun {
     size_t first, last;
     Reader from;               // at the first record

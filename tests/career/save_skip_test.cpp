@@ -48,6 +48,8 @@ void expectSame(const std::string& bytes, bool packed, Read read, Pass pass, con
 void expectAllKindsSame(const std::string& bytes, bool packed, const std::string& what) {
     expectSame(bytes, packed, [](Reader& r) { std::string s; r.str(s); }, [](Reader& r) { save_skip::str(r); },
                what + " str");
+    expectSame(bytes, packed, [](Reader& r) { std::vector<std::string> v; r.vstr(v); },
+               [](Reader& r) { save_skip::vstr(r); }, what + " strings");
     expectSame(bytes, packed, [](Reader& r) { int32_t v; r.pod(v); }, [](Reader& r) { save_skip::pod(r, int32_t{}); },
                what + " int");
     expectSame(bytes, packed, [](Reader& r) { uint8_t v; r.pod(v); }, [](Reader& r) { save_skip::pod(r, uint8_t{}); },
@@ -81,6 +83,7 @@ TEST(SaveSkip, WrittenValuesWholeAndCutShort) {
         const std::vector<std::pair<std::string, std::string>> cases = {
             {"empty string", written(packed, [](Writer& w) { w.str(""); })},
             {"string", written(packed, [](Writer& w) { w.str(std::string(300, 'x')); })},
+            {"strings", written(packed, [](Writer& w) { w.vstr({"a", "", std::string(200, 'y')}); })},
             {"word", written(packed, [](Writer& w) { w.pod(int32_t{-123456}); })},
             {"zero word", written(packed, [](Writer& w) { w.pod(int32_t{0}); })},
             {"record", written(packed, [&odd](Writer& w) { w.pod(odd[2]); })},
