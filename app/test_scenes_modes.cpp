@@ -109,7 +109,8 @@ void legends(const std::string& name) {
 }
 
 // A tournament career of France, no coach: the nations league on the rules
-// of its first competition, or a youth tournament on the hub.
+// of its first competition, or the Olympic tournament, France hosting, on
+// the hub.
 void tournamentOfFrance(const std::string& name) {
     g_career.coachMode = false;
     const int france = requireNation("FRA");
@@ -120,7 +121,11 @@ void tournamentOfFrance(const std::string& name) {
         if (g_screen == SCR_COMP_VIEW) g_cvMode = CV_RULES;
         return;
     }
-    g_career.newInternational(YOUTH_TOURNAMENT, true, {france}, 0, {}, 0);
+    // France hosts the Games: a European side reaches them only through its
+    // U21 side's place at the European qualifier (which the user does not
+    // play), a host's side always plays them; the hub then moves on to its
+    // first match of the Games.
+    g_career.newInternational(YOUTH_TOURNAMENT, true, {france}, 0, {france}, 0);
     beginSceneCareer();
     g_needAdvance = true;
     openHub();

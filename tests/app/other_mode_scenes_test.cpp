@@ -211,7 +211,7 @@ TEST_P(OtherCareerModes, RunsFor150FramesOnItsScreen) {
 const std::vector<ModeScene> SCENES = inBothLanguages<ModeScene>({
     {"coach", "", SCR_HUB, SCR_DRAW, coachOfFrance},
     {"rulesnl", "", SCR_COMP_VIEW, SCR_COMP_VIEW, nationsLeagueRules},
-    {"youthintl", "", SCR_HUB, SCR_HUB, youthTournament},
+    {"youthintl", "", SCR_HUB, SCR_DRAW, youthTournament},
     {"continents", "", SCR_HUB, SCR_DRAW, continentsOfTheFirstSelection},
     {"contmatch", "", SCR_MATCH, SCR_MATCH, continentsFixtureLaunched},
     {"legend82", "", SCR_COMP_VIEW, SCR_COMP_VIEW, legend1986Played},
