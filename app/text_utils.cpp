@@ -103,7 +103,9 @@ std::string sortKey(const std::string& text) {
 void sortTeamsByName(std::vector<int>& teams) {
     std::vector<std::pair<std::string, int>> keyed;
     keyed.reserve(teams.size());
-    for (int t : teams) keyed.emplace_back(g_world.validTeam(t) ? sortKey(g_world.teams[t].name) : std::string(), t);
+    // By the name shown: national teams' names are translated, clubs' are not.
+    for (int t : teams)
+        keyed.emplace_back(g_world.validTeam(t) ? sortKey(i18n::text(g_world.teams[t].name)) : std::string(), t);
     // std::string compares bytes as unsigned values, a prefix first.
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < teams.size(); ++i) teams[i] = keyed[i].second;

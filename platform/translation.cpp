@@ -20,8 +20,10 @@ constexpr int PATTERN_MAX_DEPTH = 2;       // patterns apply down to this depth
 constexpr int PIECE_MAX_DEPTH = 4;         // pieces and separators are translated down to this depth
 
 // Separator bytes of phrase keys, and the separators of the last stage in the order tried.
+// " - " comes last: it also joins the two sides of a fixture ("France - Argentine"),
+// whose names nothing else finds inside the text.
 constexpr const char* PHRASE_SEPARATORS = "\n -/:|";
-static const char* const SPLIT_SEPARATORS[] = {"\n", "   ", " | ", " : ", " / ", "  -  ", "  "};
+static const char* const SPLIT_SEPARATORS[] = {"\n", "   ", " | ", " : ", " / ", "  -  ", "  ", " - "};
 
 // ---------------------------------------------------------------------------
 // Byte tries

@@ -1,7 +1,10 @@
 // What an English run drew in French: each piece of drawn text the
 // catalogue did not translate is kept when it holds a word of three letters
 // or more that no English text of the catalogue and no name of the world
-// holds. Shared by the tests that draw whole screens in English.
+// holds. The names of national teams are country names the catalogue
+// translates: a word of one whose English differs ("Allemagne", "Brésil")
+// counts as French even inside the world's names. Shared by the tests that
+// draw whole screens in English.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,12 +23,14 @@
 #include "match/match.h"
 #include "platform/localization.h"
 #include "world/world.h"
+#include "world/world_tables.h"
 
 namespace english_check {
 
 inline std::set<std::string> g_french;
 inline std::set<std::string> g_englishWords;   // the words of the catalogue's English column
 inline std::set<std::string> g_nameWords;      // the words of every name the screens may show
+inline std::set<std::string> g_nationWords;    // French words of the nations' names, never English
 
 // Calls `word` with each word of the text: letters, UTF-8 bytes and apostrophes.
 template <class F>
@@ -42,6 +47,8 @@ void eachWord(const std::string& text, F&& word) {
     }
 }
 
+// The words of the catalogue's English column, then the words of the
+// nations' French names that their English names do not keep.
 inline void readEnglishWords() {
     std::ifstream in(std::string(ZV_SOURCE_DIR) + "/runtime/locales/en.tsv");
     std::string line;
@@ -50,6 +57,10 @@ inline void readEnglishWords() {
         if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
         eachWord(line.substr(tab + 1), [](const std::string& w) { g_englishWords.insert(w); });
     }
+    for (const NationDef& n : NATIONS)
+        eachWord(n.name, [](const std::string& w) {
+            if (!g_englishWords.count(w)) g_nationWords.insert(w);
+        });
 }
 
 // Team, stadium, player and officials' names of the world as it stands, and
@@ -117,7 +128,7 @@ inline bool isFrench(const std::string& piece) {
     eachWord(piece, [&](const std::string& w) { words.push_back(w); });
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& w = words[i];
-        if (w.size() < 3 || g_englishWords.count(w) || g_nameWords.count(w)) continue;
+        if (w.size() < 3 || g_englishWords.count(w) || (g_nameWords.count(w) && !g_nationWords.count(w))) continue;
         if (cut && i + 1 == words.size() && (startsAWord(g_nameWords, w) || startsAWord(g_englishWords, w))) continue;
         return true;
     }
