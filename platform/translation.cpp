@@ -5,7 +5,8 @@
 // entry; a catalogue key with placeholders used as a pattern, whose captured
 // pieces are translated in turn; known phrases and protected names found
 // inside the text, the pieces between them translated in turn; a split at the
-// first separator found. Recursion is bounded by depth, and every step works
+// first separator found. Where a stage leaves pieces untranslated, the later
+// stages are read too and kept when they leave less. Recursion is bounded by depth, and every step works
 // on a strictly shorter text or on a capture, so no catalogue can make it loop.
 #include <algorithm>
 #include <cstring>
@@ -223,15 +224,101 @@ static bool scanStage(const std::string& s, int depth, std::string& out) {
 }
 
 static MissHook s_missHook = nullptr;
+static std::vector<std::string>* s_trialMisses = nullptr;  // set while a reading is tried aside
 
 void setMissHook(MissHook hook) {
     s_missHook = hook;
     g_i18n.cache.clear();
 }
 
+// A piece nothing translated: kept by the reading being tried, else reported.
 static std::string missed(const std::string& s) {
-    if (s_missHook) s_missHook(s);
+    if (s_trialMisses) s_trialMisses->push_back(s);
+    else if (s_missHook) s_missHook(s);
     return s;
+}
+
+// The split at the first separator found; false when the text holds none.
+static bool splitStage(const std::string& s, int depth, std::string& out) {
+    for (const char* sep : SPLIT_SEPARATORS) {
+        size_t at = s.find(sep);
+        if (at == std::string::npos) continue;
+        size_t len = std::strlen(sep);
+        out = convert(s.substr(0, at), depth + 1) + sep + convert(s.substr(at + len), depth + 1);
+        return true;
+    }
+    return false;
+}
+
+// One way of reading a text, tried aside: its result and the pieces it left
+// untranslated, reported only if it is the one kept.
+struct Reading {
+    bool made = false;
+    std::string out;
+    std::vector<std::string> misses;
+    size_t missedBytes() const {
+        size_t n = 0;
+        for (const std::string& m : misses) n += m.size();
+        return n;
+    }
+};
+
+template <typename Stage>
+static Reading tryReading(Stage stage) {
+    Reading reading;
+    std::vector<std::string>* outer = s_trialMisses;
+    s_trialMisses = &reading.misses;
+    reading.made = stage(reading.out);
+    s_trialMisses = outer;
+    return reading;
+}
+
+static std::string kept(const Reading& reading) {
+    for (const std::string& m : reading.misses) missed(m);
+    return reading.out;
+}
+
+// Phrases found inside a text of separated fields can take the start of a
+// field that a pattern translates whole: in "Coupe de France - tours
+// régionaux (Bretagne) | 3e tour" the phrase "Coupe de France" leaves
+// "tours régionaux (Bretagne)" in French. When the phrases leave something
+// untranslated, the split at the separators is read too, and kept when it
+// leaves less.
+static bool fieldsOrPhrases(const std::string& s, int depth, std::string& out) {
+    Reading phrases = tryReading([&](std::string& o) { return scanStage(s, depth, o); });
+    if (!phrases.made) return false;
+    if (!phrases.misses.empty()) {
+        Reading fields = tryReading([&](std::string& o) { return splitStage(s, depth, o); });
+        if (fields.made && fields.missedBytes() < phrases.missedBytes()) {
+            out = kept(fields);
+            return true;
+        }
+    }
+    out = kept(phrases);
+    return true;
+}
+
+// The phrases and names inside the text, or the split at its separators.
+static bool piecesStage(const std::string& s, int depth, std::string& out) {
+    if (depth > PIECE_MAX_DEPTH) return scanStage(s, depth, out);
+    return fieldsOrPhrases(s, depth, out) || splitStage(s, depth, out);
+}
+
+// A pattern that leaves a capture untranslated gives way to the pieces when
+// they leave less: a short pattern ("{0} U19") must not take apart a longer
+// known phrase it ends ("Une équipe U19" behind a row's leading blanks).
+static bool patternOrPieces(const std::string& s, int depth, std::string& out) {
+    Reading pattern = tryReading([&](std::string& o) { return patternStage(s, depth, o); });
+    if (!pattern.made) return false;
+    if (!pattern.misses.empty()) {
+        Reading pieces = tryReading([&](std::string& o) { return piecesStage(s, depth, o); });
+        if (pieces.made && pieces.missedBytes() < pattern.missedBytes()) {
+            out = kept(pieces);
+            return true;
+        }
+    }
+    out = kept(pattern);
+    return true;
 }
 
 static std::string convert(const std::string& s, int depth) {
@@ -240,15 +327,8 @@ static std::string convert(const std::string& s, int depth) {
     if (exact != g_i18n.catalog.end()) return exact->second;
     if (g_i18n.translated.count(s)) return s;
     std::string out;
-    if (depth <= PATTERN_MAX_DEPTH && s.size() < PATTERN_MAX_TEXT && patternStage(s, depth, out)) return out;
-    if (scanStage(s, depth, out)) return out;
-    if (depth > PIECE_MAX_DEPTH) return missed(s);
-    for (const char* sep : SPLIT_SEPARATORS) {
-        size_t at = s.find(sep);
-        if (at == std::string::npos) continue;
-        size_t len = std::strlen(sep);
-        return convert(s.substr(0, at), depth + 1) + sep + convert(s.substr(at + len), depth + 1);
-    }
+    if (depth <= PATTERN_MAX_DEPTH && s.size() < PATTERN_MAX_TEXT && patternOrPieces(s, depth, out)) return out;
+    if (piecesStage(s, depth, out)) return out;
     return missed(s);
 }
 

@@ -158,6 +158,16 @@ std::string archiveTeamName(int team) {
     return g_world.validTeam(team) ? g_world.teams[team].name : std::string("?");
 }
 
+std::string archiveFamilyShown(const std::string& family) {
+    constexpr size_t STORED = sizeof(CompArchRec::family) - 1;
+    if (family.size() + 4 < STORED) return family;  // not cut: a cut keeps at least STORED - 3 bytes
+    for (const Competition& c : g_career.season.competitions) {
+        std::string whole = compFamily(c.name);
+        if (whole.size() > family.size() && whole.compare(0, family.size(), family) == 0) return whole;
+    }
+    return family;
+}
+
 std::string archiveWinner(const CompArchRec& rec) { return rec.winner < 0 ? std::string("-") : archiveTeamName(rec.winner); }
 
 std::string archiveScorer(const CompArchRec& rec) {
@@ -187,7 +197,8 @@ void screenCompArch() {
     const int chosen = listRun(
         g_caLW, F, 8, 34, 220, 25, 12,
         [&](int i, int x, int y, bool selected) {
-            drawTextPx(fitText(index.families[index.order[i]], 210, 10), x + 4, y + 1, 10, selected ? BLACK : C_TXT);
+            drawTextPx(fitText(archiveFamilyShown(index.families[index.order[i]]), 210, 10), x + 4, y + 1, 10,
+                       selected ? BLACK : C_TXT);
         },
         !consulting);
     if (chosen >= 0 && chosen < F) {
@@ -206,7 +217,7 @@ void screenCompArch() {
         g_caMode = (g_caMode + 1) % 3;
         g_caLW2 = ListW{};
     }
-    drawTextPx(fitText(index.families[family], 396, 10), 236, 52, 10, C_HI);
+    drawTextPx(fitText(archiveFamilyShown(index.families[family]), 396, 10), 236, 52, 10, C_HI);
     if (g_caMode == 0) seasonsView(index.seasons[family], consulting);
     else allTimeView(g_caMode == 1 ? index.scorers[family] : index.assisters[family], g_caMode == 1, consulting);
     drawFooter(g_caSel < 0 ? "OK : consulter   Tab : affichage   Retour"

@@ -120,7 +120,8 @@ void foreignLayout(int p) {
     }
     if (g_histFamily >= count) g_histFamily = 0;
     drawTextCentered(g_career.selectedCountryName(), 320, 34, 10, C_HI, true);
-    drawTextCentered(count > 0 ? families[g_histFamily] : std::string("Palmarès national"), 320, 50, 10, C_TXT, true);
+    drawTextCentered(count > 0 ? archiveFamilyShown(families[g_histFamily]) : std::string("Palmarès national"), 320, 50,
+                     10, C_TXT, true);
     const ArchiveIndex& index = archiveIndex();
     static const std::vector<int> NONE;
     const std::vector<int>* lines = &NONE;

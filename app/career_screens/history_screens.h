@@ -39,6 +39,10 @@ int familyRank(const std::string& family);
 
 // A team's name, "?" for an index that names no team, "" for -1.
 std::string archiveTeamName(int team);
+// A family as the screens show it: a name the archive cut to its stored length
+// is given back whole when a competition of the season bears it, so that it
+// reads in the player's language like the competition itself.
+std::string archiveFamilyShown(const std::string& family);
 
 // ---------------------------------------------------------------------------
 // Honours history (screen 11)

@@ -136,6 +136,45 @@ TEST_F(Translation, SeparatorsInOrder) {
     for (const Case& c : cases) EXPECT_EQ(i18n::text(c.source), c.expected) << c.source;
 }
 
+// A field of a separated text that a pattern translates whole is not taken
+// apart by a phrase found at its start, whatever its captured name
+// translates to (itself included); without a better reading the phrases
+// still win.
+TEST_F(Translation, PatternsOfSeparatedFieldsBeatPhrasesInsideThem) {
+    english("Coupe de France\tFrench Cup\n"
+            "Coupe de France - tours régionaux ({0})\tFrench Cup - regional rounds ({0})\n"
+            "Île-de-France\tÎle-de-France\n"
+            "Bretagne\tBrittany\n"
+            "3e tour\tRound 3\n"
+            "Vainqueur\tWinner\n");
+    struct Case { const char* source; const char* expected; } cases[] = {
+        {"Coupe de France - tours régionaux (Île-de-France) | 3e tour",
+         "French Cup - regional rounds (Île-de-France) | Round 3"},
+        {"Coupe de France - tours régionaux (Bretagne)   3e tour", "French Cup - regional rounds (Brittany)   Round 3"},
+        {"12/09 | Coupe de France - tours régionaux (Corse)", "12/09 | French Cup - regional rounds (Corse)"},
+        {"Vainqueur : Coupe de France - tours régionaux (Île-de-France) | 12/09",
+         "Winner : French Cup - regional rounds (Île-de-France) | 12/09"},
+        {"Coupe de France | tirage", "French Cup | tirage"},          // the same French left either way
+        {"Coupe de France - 3e tour", "French Cup - Round 3"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(i18n::text(c.source), c.expected) << c.source;
+}
+
+// A short pattern that would leave its capture in French gives way to a
+// known phrase it ends; where nothing reads better, the pattern applies.
+TEST_F(Translation, ShortPatternsGiveWayToLongerPhrases) {
+    english("{0} U19\t{0} U19\n"
+            "Une équipe U19\tA U19 team\n"
+            "Allemagne\tGermany\n");
+    struct Case { const char* source; const char* expected; } cases[] = {
+        {"     Une équipe U19", "     A U19 team"},
+        {"[X] Une équipe U19", "[X] A U19 team"},
+        {"Allemagne U19", "Germany U19"},
+        {"Ailleurs U19", "Ailleurs U19"},  // neither reads it: the pattern's result, its capture left
+    };
+    for (const Case& c : cases) EXPECT_EQ(i18n::text(c.source), c.expected) << c.source;
+}
+
 TEST_F(Translation, ResultsTranslateToThemselves) {
     english("Bonjour\tHello\n"
             "Salut {0}\tHi {0}\n"
