@@ -1,7 +1,8 @@
 // The names an English player reads on every page: the nations and their
-// youth, Olympic and women's sides, the venues of the historic finals and the
-// nations' cups. Each reads in English with no French word left; proper names
-// that are the same in English ("Copa do Brasil") pass as they stand.
+// youth, Olympic and women's sides, the venues of the historic finals, the
+// nations' cups and the competitions of the careers' seasons with their
+// stages and rounds. Each reads in English with no French word left; proper
+// names that are the same in English ("Copa do Brasil") pass as they stand.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,6 +18,7 @@
 #include "platform/localization.h"
 #include "tests/app/english_check.h"
 #include "tests/app/real_world_fixture.h"
+#include "world/geography.h"
 #include "world/rng.h"
 #include "world/world.h"
 #include "world/world_tables.h"
@@ -137,5 +139,49 @@ TEST_F(EnglishNames, HistoricFinalVenuesAndCupsReadInEnglish) {
     EXPECT_EQ(i18n::text("Estádio Nacional (Lisbonne)"), "Estádio Nacional (Lisbon)");
     EXPECT_EQ(i18n::text("Stade de Wembley (Londres)"), "Wembley Stadium (London)");
 }
+
+// The competitions of a season of each kind of career, as the scene builds
+// it: their names, short names, stages and rounds. The world's team,
+// player, league and district names count as names; the competitions' own
+// names do not.
+struct SeasonCase {
+    const char* scene;
+};
+
+class EnglishCompetitionNames : public EnglishNames, public ::testing::WithParamInterface<SeasonCase> {};
+
+TEST_P(EnglishCompetitionNames, EveryCompetitionOfTheSeasonReadsInEnglish) {
+    appTestStart(GetParam().scene);
+    ASSERT_TRUE(g_careerActive);
+    ASSERT_TRUE(i18n::select("en", false));
+    learnNames();
+    learnLeagueNames();
+    // Place names stand as they are: "Sarthe District Cup".
+    for (int d = 0; d < numDistricts(); ++d)
+        eachWord(districtName(d), [](const std::string& w) { g_nameWords.insert(w); });
+    std::vector<std::string> texts;
+    for (const Competition& c : g_career.season.competitions) {
+        texts.push_back(c.name);
+        texts.push_back(c.shortName);
+        for (const std::string& s : c.stageNames) texts.push_back(s);
+        for (const Stage& s : c.stages) {
+            texts.push_back(s.name);
+            for (const Round& r : s.rounds) texts.push_back(r.name);
+        }
+    }
+    EXPECT_FALSE(texts.empty());
+    EXPECT_EQ(stillFrench(texts), "") << GetParam().scene;
+}
+
+INSTANTIATE_TEST_SUITE_P(Careers, EnglishCompetitionNames,
+                         ::testing::Values(SeasonCase{"seasonnews"}, SeasonCase{"youthintl"}, SeasonCase{"coach"},
+                                           SeasonCase{"wcareer"}, SeasonCase{"nation-cup"},
+                                           SeasonCase{"legend82"}, SeasonCase{"continents"}),
+                         [](const ::testing::TestParamInfo<SeasonCase>& info) {
+                             std::string name = info.param.scene;
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name;
+                         });
 
 }  // namespace
