@@ -21,10 +21,12 @@ constexpr int PATTERN_MAX_DEPTH = 2;       // patterns apply down to this depth
 constexpr int PIECE_MAX_DEPTH = 4;         // pieces and separators are translated down to this depth
 
 // Separator bytes of phrase keys, and the separators of the last stage in the order tried.
-// " - " comes last: it also joins the two sides of a fixture ("France - Argentine"),
-// whose names nothing else finds inside the text.
 constexpr const char* PHRASE_SEPARATORS = "\n -/:|";
-static const char* const SPLIT_SEPARATORS[] = {"\n", "   ", " | ", " : ", " / ", "  -  ", "  ", " - "};
+static const char* const SPLIT_SEPARATORS[] = {"\n", "   ", " | ", " : ", " / ", "  -  ", "  "};
+// Tried after them, and kept only when it translates something: it also joins
+// words of one title, but it is all that parts the two sides of a fixture
+// ("France - Argentine"), whose names nothing else finds inside the text.
+static const char* const WEAK_SEPARATOR = " - ";
 
 // ---------------------------------------------------------------------------
 // Byte tries
@@ -238,16 +240,21 @@ static std::string missed(const std::string& s) {
     return s;
 }
 
+static std::string splitAt(const std::string& s, size_t at, const char* sep, int depth) {
+    return convert(s.substr(0, at), depth + 1) + sep + convert(s.substr(at + std::strlen(sep)), depth + 1);
+}
+
+static bool weakSplit(const std::string& s, int depth, std::string& out);
+
 // The split at the first separator found; false when the text holds none.
 static bool splitStage(const std::string& s, int depth, std::string& out) {
     for (const char* sep : SPLIT_SEPARATORS) {
         size_t at = s.find(sep);
         if (at == std::string::npos) continue;
-        size_t len = std::strlen(sep);
-        out = convert(s.substr(0, at), depth + 1) + sep + convert(s.substr(at + len), depth + 1);
+        out = splitAt(s, at, sep, depth);
         return true;
     }
-    return false;
+    return weakSplit(s, depth, out);
 }
 
 // One way of reading a text, tried aside: its result and the pieces it left
@@ -276,6 +283,20 @@ static Reading tryReading(Stage stage) {
 static std::string kept(const Reading& reading) {
     for (const std::string& m : reading.misses) missed(m);
     return reading.out;
+}
+
+// The split at the first " - ", kept unless it leaves the text as it was with
+// pieces untranslated: a text nothing translates stays one piece.
+static bool weakSplit(const std::string& s, int depth, std::string& out) {
+    size_t at = s.find(WEAK_SEPARATOR);
+    if (at == std::string::npos) return false;
+    Reading halves = tryReading([&](std::string& o) {
+        o = splitAt(s, at, WEAK_SEPARATOR, depth);
+        return true;
+    });
+    if (halves.out == s && !halves.misses.empty()) return false;
+    out = kept(halves);
+    return true;
 }
 
 // Phrases found inside a text of separated fields can take the start of a

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/localization.h"
 #include "platform/localization_internal.h"
@@ -173,6 +174,21 @@ TEST_F(Translation, ShortPatternsGiveWayToLongerPhrases) {
         {"Ailleurs U19", "Ailleurs U19"},  // neither reads it: the pattern's result, its capture left
     };
     for (const Case& c : cases) EXPECT_EQ(i18n::text(c.source), c.expected) << c.source;
+}
+
+// " - " parts a text only when a side then translates: a text nothing
+// translates reaches the miss hook whole.
+std::vector<std::string> g_pieces;
+void keepPiece(const std::string& piece) { g_pieces.push_back(piece); }
+
+TEST_F(Translation, AWeakSeparatorPartsOnlyWhatItTranslates) {
+    english("Allemagne\tGermany\n");
+    g_pieces.clear();
+    i18n::setMissHook(keepPiece);
+    EXPECT_EQ(i18n::text("Allemagne - Ouzbékistan"), "Germany - Ouzbékistan");
+    EXPECT_EQ(i18n::text("Agrandissement - Virage nord"), "Agrandissement - Virage nord");
+    i18n::setMissHook(nullptr);
+    EXPECT_EQ(g_pieces, (std::vector<std::string>{"Ouzbékistan", "Agrandissement - Virage nord"}));
 }
 
 TEST_F(Translation, ResultsTranslateToThemselves) {
