@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/matchday/menu_links.h"
 #include "app/matchday/picker.h"
@@ -12,6 +15,7 @@
 #include "career/international/intl.h"
 #include "career/international/youth_intl.h"
 #include "career/modes/women.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "world/geography.h"
 #include "world/pyramid.h"
@@ -75,10 +79,14 @@ void appendTeams(std::vector<Item>& out, std::vector<int> teams) {
     }
 }
 
-// Rows in the order of their labels' sort keys; equal keys keep their order.
+// Rows in the order of their labels' sort keys, as the labels are shown (a
+// country's name is translated); equal keys keep their order.
 void sortByLabel(std::vector<Item>& rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Item& a, const Item& b) { return sortKey(a.label) < sortKey(b.label); });
+    std::vector<std::pair<std::string, Item>> keyed;
+    keyed.reserve(rows.size());
+    for (Item& it : rows) keyed.emplace_back(sortKey(i18n::text(it.label)), std::move(it));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < rows.size(); ++i) rows[i] = std::move(keyed[i].second);
 }
 
 int confOfCode(const std::string& code) {

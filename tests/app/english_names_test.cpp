@@ -5,10 +5,12 @@
 // names that are the same in English ("Copa do Brasil") pass as they stand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/matchday/picker_levels.h"
 #include "app/test_blocks.h"
 #include "app/test_harness.h"
 #include "app/text_utils.h"
@@ -116,6 +118,26 @@ TEST_F(EnglishNames, NationalTeamsSortByTheirShownNames) {
         std::vector<int> teams = {esp, paris, civ, ger, rsa};
         sortTeamsByName(teams);
         EXPECT_EQ(teams, c.sorted) << c.lang;
+    }
+}
+
+// The picker's European countries are sorted by the names shown too.
+TEST_F(EnglishNames, PickerCountriesSortByTheirShownNames) {
+    Node countries;
+    countries.kind = 9;  // the other European clubs, by country
+    for (const char* lang : {"fr", "en"}) {
+        ASSERT_TRUE(i18n::select(lang, false));
+        std::vector<std::string> keys;
+        int faroe = -1, finland = -1;
+        for (const Item& it : buildItems(countries)) {
+            if (it.label == "Îles Féroé") faroe = (int)keys.size();
+            if (it.label == "Finlande") finland = (int)keys.size();
+            keys.push_back(sortKey(i18n::text(it.label)));
+        }
+        ASSERT_GE(faroe, 0) << lang;
+        ASSERT_GE(finland, 0) << lang;
+        EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end())) << lang;
+        EXPECT_EQ(faroe < finland, std::string(lang) == "en") << lang;  // Faroe Islands, Finland
     }
 }
 
