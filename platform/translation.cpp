@@ -240,8 +240,18 @@ static std::string missed(const std::string& s) {
     return s;
 }
 
+// A piece of a split with the blanks around it kept aside, unless the
+// catalogue holds it blanks and all ("Angleterre  /  Ligue 1" parts at " / ").
+static std::string convertPiece(const std::string& piece, int depth) {
+    const size_t first = piece.find_first_not_of(' ');
+    const size_t last = piece.find_last_not_of(' ');
+    if (first == std::string::npos || (first == 0 && last + 1 == piece.size()) || g_i18n.catalog.count(piece))
+        return convert(piece, depth);
+    return piece.substr(0, first) + convert(piece.substr(first, last + 1 - first), depth) + piece.substr(last + 1);
+}
+
 static std::string splitAt(const std::string& s, size_t at, const char* sep, int depth) {
-    return convert(s.substr(0, at), depth + 1) + sep + convert(s.substr(at + std::strlen(sep)), depth + 1);
+    return convertPiece(s.substr(0, at), depth + 1) + sep + convertPiece(s.substr(at + std::strlen(sep)), depth + 1);
 }
 
 static bool weakSplit(const std::string& s, int depth, std::string& out);

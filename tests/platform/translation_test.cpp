@@ -132,6 +132,7 @@ TEST_F(Translation, SeparatorsInOrder) {
         {"Domicile - Extérieur", "Home - Away"},                // the two sides of a fixture, last
         {"Domicile : Nul - Extérieur", "Home : Draw - Away"},
         {"Domicile - Extérieur  Nul", "Home - Away  Draw"},
+        {"Domicile  /  Extérieur", "Home  /  Away"},              // the blanks around a piece kept aside
         {"Domicile Extérieur", "Domicile Extérieur"},  // one space is no separator
     };
     for (const Case& c : cases) EXPECT_EQ(i18n::text(c.source), c.expected) << c.source;
