@@ -6,8 +6,9 @@
 // pieces are translated in turn; known phrases and protected names found
 // inside the text, the pieces between them translated in turn; a split at the
 // first separator found. Where a stage leaves pieces untranslated, the later
-// stages are read too and kept when they leave less. Recursion is bounded by depth, and every step works
-// on a strictly shorter text or on a capture, so no catalogue can make it loop.
+// stages are read too and kept when they leave fewer letters untranslated.
+// Recursion is bounded by depth, and every step works on a strictly shorter
+// text or on a capture, so no catalogue can make it loop.
 #include <algorithm>
 #include <cstring>
 
@@ -23,10 +24,11 @@ constexpr int PIECE_MAX_DEPTH = 4;         // pieces and separators are translat
 // Separator bytes of phrase keys, and the separators of the last stage in the order tried.
 constexpr const char* PHRASE_SEPARATORS = "\n -/:|";
 static const char* const SPLIT_SEPARATORS[] = {"\n", "   ", " | ", " : ", " / ", "  -  ", "  "};
-// Tried after them, and kept only when it translates something: it also joins
-// words of one title, but it is all that parts the two sides of a fixture
-// ("France - Argentine"), whose names nothing else finds inside the text.
-static const char* const WEAK_SEPARATOR = " - ";
+// Tried after them, and kept only when they translate something: they also
+// join words of one title or sentence, but they are all that parts the two
+// sides of a fixture ("France - Argentine") or a list of nations ("Maroc,
+// Espagne, Portugal"), whose names nothing else finds inside the text.
+static const char* const WEAK_SEPARATORS[] = {" - ", ", "};
 
 // ---------------------------------------------------------------------------
 // Byte tries
@@ -268,14 +270,17 @@ static bool splitStage(const std::string& s, int depth, std::string& out) {
 }
 
 // One way of reading a text, tried aside: its result and the pieces it left
-// untranslated, reported only if it is the one kept.
+// untranslated, reported only if it is the one kept. Readings compare by the
+// letters they leave untranslated (numbers and signs read the same in any
+// language).
 struct Reading {
     bool made = false;
     std::string out;
     std::vector<std::string> misses;
-    size_t missedBytes() const {
+    size_t missedLetters() const {
         size_t n = 0;
-        for (const std::string& m : misses) n += m.size();
+        for (const std::string& m : misses)
+            for (unsigned char c : m) n += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
         return n;
     }
 };
@@ -295,18 +300,22 @@ static std::string kept(const Reading& reading) {
     return reading.out;
 }
 
-// The split at the first " - ", kept unless it leaves the text as it was with
-// pieces untranslated: a text nothing translates stays one piece.
+// The split at the first weak separator found, kept unless it leaves the text
+// as it was with pieces untranslated: a text nothing translates stays one
+// piece.
 static bool weakSplit(const std::string& s, int depth, std::string& out) {
-    size_t at = s.find(WEAK_SEPARATOR);
-    if (at == std::string::npos) return false;
-    Reading halves = tryReading([&](std::string& o) {
-        o = splitAt(s, at, WEAK_SEPARATOR, depth);
+    for (const char* sep : WEAK_SEPARATORS) {
+        size_t at = s.find(sep);
+        if (at == std::string::npos) continue;
+        Reading halves = tryReading([&](std::string& o) {
+            o = splitAt(s, at, sep, depth);
+            return true;
+        });
+        if (halves.out == s && !halves.misses.empty()) return false;
+        out = kept(halves);
         return true;
-    });
-    if (halves.out == s && !halves.misses.empty()) return false;
-    out = kept(halves);
-    return true;
+    }
+    return false;
 }
 
 // Phrases found inside a text of separated fields can take the start of a
@@ -320,7 +329,7 @@ static bool fieldsOrPhrases(const std::string& s, int depth, std::string& out) {
     if (!phrases.made) return false;
     if (!phrases.misses.empty()) {
         Reading fields = tryReading([&](std::string& o) { return splitStage(s, depth, o); });
-        if (fields.made && fields.missedBytes() < phrases.missedBytes()) {
+        if (fields.made && fields.missedLetters() < phrases.missedLetters()) {
             out = kept(fields);
             return true;
         }
@@ -343,7 +352,7 @@ static bool patternOrPieces(const std::string& s, int depth, std::string& out) {
     if (!pattern.made) return false;
     if (!pattern.misses.empty()) {
         Reading pieces = tryReading([&](std::string& o) { return piecesStage(s, depth, o); });
-        if (pieces.made && pieces.missedBytes() < pattern.missedBytes()) {
+        if (pieces.made && pieces.missedLetters() < pattern.missedLetters()) {
             out = kept(pieces);
             return true;
         }

@@ -171,25 +171,29 @@ TEST_F(Translation, ShortPatternsGiveWayToLongerPhrases) {
     struct Case { const char* source; const char* expected; } cases[] = {
         {"     Une équipe U19", "     A U19 team"},
         {"[X] Une équipe U19", "[X] A U19 team"},
+        {"Une équipe U19 (12')", "A U19 team (12')"},  // numbers left as they are count for nothing
         {"Allemagne U19", "Germany U19"},
         {"Ailleurs U19", "Ailleurs U19"},  // neither reads it: the pattern's result, its capture left
     };
     for (const Case& c : cases) EXPECT_EQ(i18n::text(c.source), c.expected) << c.source;
 }
 
-// " - " parts a text only when a side then translates: a text nothing
-// translates reaches the miss hook whole.
+// " - " and ", " part a text only when a side then translates: a text
+// nothing translates reaches the miss hook whole.
 std::vector<std::string> g_pieces;
 void keepPiece(const std::string& piece) { g_pieces.push_back(piece); }
 
-TEST_F(Translation, AWeakSeparatorPartsOnlyWhatItTranslates) {
+TEST_F(Translation, WeakSeparatorsPartOnlyWhatTheyTranslate) {
     english("Allemagne\tGermany\n");
     g_pieces.clear();
     i18n::setMissHook(keepPiece);
     EXPECT_EQ(i18n::text("Allemagne - Ouzbékistan"), "Germany - Ouzbékistan");
     EXPECT_EQ(i18n::text("Agrandissement - Virage nord"), "Agrandissement - Virage nord");
+    EXPECT_EQ(i18n::text("Ouzbékistan, Allemagne"), "Ouzbékistan, Germany");  // a list
+    EXPECT_EQ(i18n::text("Buvette, tribune"), "Buvette, tribune");
     i18n::setMissHook(nullptr);
-    EXPECT_EQ(g_pieces, (std::vector<std::string>{"Ouzbékistan", "Agrandissement - Virage nord"}));
+    EXPECT_EQ(g_pieces, (std::vector<std::string>{"Ouzbékistan", "Agrandissement - Virage nord", "Ouzbékistan",
+                                                  "Buvette, tribune"}));
 }
 
 TEST_F(Translation, ResultsTranslateToThemselves) {
