@@ -30,6 +30,10 @@ static const char* const SPLIT_SEPARATORS[] = {"\n", "   ", " | ", " : ", " / ",
 // Espagne, Portugal"), whose names nothing else finds inside the text.
 static const char* const WEAK_SEPARATORS[] = {" - ", ", "};
 
+// While a reading is tried aside: the letters it leaves untranslated without
+// reporting them (pieces past the depth limit).
+static size_t* s_trialLetters = nullptr;
+
 // ---------------------------------------------------------------------------
 // Byte tries
 // ---------------------------------------------------------------------------
@@ -188,10 +192,14 @@ static bool patternStage(const std::string& s, int depth, std::string& out) {
     return false;
 }
 
+static size_t lettersLeft(const std::string& t);
+
 static bool scanStage(const std::string& s, int depth, std::string& out) {
     auto piece = [&](size_t from, size_t to) {
         std::string t = s.substr(from, to - from);
-        return depth <= PIECE_MAX_DEPTH ? convert(t, depth + 1) : t;
+        if (depth <= PIECE_MAX_DEPTH) return convert(t, depth + 1);
+        if (s_trialLetters) *s_trialLetters += lettersLeft(t);  // left as it is: counts against a reading
+        return t;
     };
     const size_t n = s.size();
     auto nonWordAt = [&](size_t k) { return !isWordByte((unsigned char)s[k]); };
@@ -273,14 +281,20 @@ static bool splitStage(const std::string& s, int depth, std::string& out) {
 // untranslated, reported only if it is the one kept. Readings compare by the
 // letters they leave untranslated (numbers and signs read the same in any
 // language).
+static size_t lettersLeft(const std::string& t) {
+    size_t n = 0;
+    for (unsigned char c : t) n += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
+    return n;
+}
+
 struct Reading {
     bool made = false;
     std::string out;
     std::vector<std::string> misses;
+    size_t silentLetters = 0;  // letters of pieces left as they are without a report
     size_t missedLetters() const {
-        size_t n = 0;
-        for (const std::string& m : misses)
-            for (unsigned char c : m) n += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
+        size_t n = silentLetters;
+        for (const std::string& m : misses) n += lettersLeft(m);
         return n;
     }
 };
@@ -289,14 +303,19 @@ template <typename Stage>
 static Reading tryReading(Stage stage) {
     Reading reading;
     std::vector<std::string>* outer = s_trialMisses;
+    size_t* outerLetters = s_trialLetters;
     s_trialMisses = &reading.misses;
+    s_trialLetters = &reading.silentLetters;
     reading.made = stage(reading.out);
     s_trialMisses = outer;
+    s_trialLetters = outerLetters;
     return reading;
 }
 
+// The reading kept: its misses reported (or kept by the reading around it).
 static std::string kept(const Reading& reading) {
     for (const std::string& m : reading.misses) missed(m);
+    if (s_trialLetters) *s_trialLetters += reading.silentLetters;
     return reading.out;
 }
 

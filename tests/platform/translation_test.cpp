@@ -162,6 +162,20 @@ TEST_F(Translation, PatternsOfSeparatedFieldsBeatPhrasesInsideThem) {
     for (const Case& c : cases) EXPECT_EQ(i18n::text(c.source), c.expected) << c.source;
 }
 
+// Past the depth where pieces are still translated, a split reading leaves
+// them as they are: that counts against it, and the phrases found across a
+// long line of fields are kept.
+TEST_F(Translation, PhrasesAcrossManyFieldsAreKept) {
+    english("(passe :\t(assist:\n"
+            "Buts\tGoals\n");
+    std::string source = "Buts :", expected = "Goals :";
+    for (const char* name : {"Endo", "Dumas", "Petit", "Adam", "Klein", "Roux"}) {
+        source += std::string(" ") + name + " (passe : Bailly),";
+        expected += std::string(" ") + name + " (assist: Bailly),";
+    }
+    EXPECT_EQ(i18n::text(source), expected);
+}
+
 // A short pattern that would leave its capture in French gives way to a
 // known phrase it ends; where nothing reads better, the pattern applies.
 TEST_F(Translation, ShortPatternsGiveWayToLongerPhrases) {
