@@ -2,9 +2,9 @@
 // catalogue did not translate is kept when it holds a word of three letters
 // or more that no English text of the catalogue and no name of the world
 // holds. The names of national teams are country names the catalogue
-// translates: a word of one whose English differs ("Allemagne", "Brésil")
-// counts as French even inside the world's names. Shared by the tests that
-// draw whole screens in English.
+// translates: a piece holding one whose English differs ("Allemagne",
+// "Brésil") counts as French even though the world's names hold it. Shared by
+// the tests that draw whole screens in English.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ namespace english_check {
 inline std::set<std::string> g_french;
 inline std::set<std::string> g_englishWords;   // the words of the catalogue's English column
 inline std::set<std::string> g_nameWords;      // the words of every name the screens may show
-inline std::set<std::string> g_nationWords;    // French words of the nations' names, never English
+inline std::vector<std::string> g_nationNames; // nations' French names whose English differs
 
 // Calls `word` with each word of the text: letters, UTF-8 bytes and apostrophes.
 template <class F>
@@ -47,20 +47,36 @@ void eachWord(const std::string& text, F&& word) {
     }
 }
 
-// The words of the catalogue's English column, then the words of the
-// nations' French names that their English names do not keep.
+// The words of the catalogue's English column, then the nations' French
+// names that the catalogue turns into other English names. Those that are
+// also given names ("Maurice", "Dominique", "Salvador") are left out: a
+// player may bear them.
 inline void readEnglishWords() {
     std::ifstream in(std::string(ZV_SOURCE_DIR) + "/runtime/locales/en.tsv");
     std::string line;
+    std::set<std::string> renamed;
     while (std::getline(in, line)) {
         const size_t tab = line.find('\t');
         if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+        if (line.compare(tab + 1, std::string::npos, line, 0, tab) != 0) renamed.insert(line.substr(0, tab));
         eachWord(line.substr(tab + 1), [](const std::string& w) { g_englishWords.insert(w); });
     }
-    for (const NationDef& n : NATIONS)
-        eachWord(n.name, [](const std::string& w) {
-            if (!g_englishWords.count(w)) g_nationWords.insert(w);
-        });
+    for (const NationDef& n : NATIONS) {
+        const std::string name = n.name;
+        if (renamed.count(name) && name != "Maurice" && name != "Dominique" && name != "Salvador")
+            g_nationNames.push_back(name);
+    }
+}
+
+// Whether the text holds one of those nations' French names as whole words.
+inline bool holdsFrenchNationName(const std::string& text) {
+    auto letter = [](unsigned char c) { return std::isalpha(c) || c >= 0x80; };
+    for (const std::string& name : g_nationNames)
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+            const size_t end = at + name.size();
+            if ((at == 0 || !letter(text[at - 1])) && (end == text.size() || !letter(text[end]))) return true;
+        }
+    return false;
 }
 
 // Team, stadium, player and officials' names of the world as it stands, and
@@ -122,13 +138,14 @@ inline bool startsAWord(const std::set<std::string>& words, const std::string& w
 }
 
 inline bool isFrench(const std::string& piece) {
+    if (holdsFrenchNationName(piece)) return true;
     size_t end = piece.find_last_not_of(' ');
     const bool cut = end != std::string::npos && piece[end] == '.';
     std::vector<std::string> words;
     eachWord(piece, [&](const std::string& w) { words.push_back(w); });
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& w = words[i];
-        if (w.size() < 3 || g_englishWords.count(w) || (g_nameWords.count(w) && !g_nationWords.count(w))) continue;
+        if (w.size() < 3 || g_englishWords.count(w) || g_nameWords.count(w)) continue;
         if (cut && i + 1 == words.size() && (startsAWord(g_nameWords, w) || startsAWord(g_englishWords, w))) continue;
         return true;
     }
