@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,6 +46,31 @@ static uint32_t museumsHash() {
     return digest.folded();
 }
 
+// A 32-bit digest of the personalities a season leaves behind, record by
+// record in id order: traits, scouting, bonds, history and names. The season's
+// digest does not read them; a speed-up of the layer must leave it as it was.
+static uint32_t personalityHash() {
+    Digest digest;
+    auto value = [&digest](auto v) { digest.value(v); };
+    const PersonalityState& state = g_career.personality;
+    value(state.players.size());
+    for (const PersonalityPlayer* r : personalityById(state)) {
+        value(r->playerId), value(r->club), value(r->nextSeasonEnd), value(r->retired), value(r->age);
+        value(r->scoutObservation), value(r->scoutPrecision);
+        digest.mix(&r->traits, sizeof r->traits);
+        value(r->bondCount);
+        for (const PlayerClubRelation* b : personalityBonds(state, *r)) digest.mix(b, sizeof *b);
+        value(r->eventCount);
+        for (const PersonalityEvent& e : personalityHistory(state, *r)) {
+            value(e.season), value(e.club), value(e.kind);
+            digest.mix(e.text, strnlen(e.text, sizeof e.text));
+        }
+        const std::string_view name = personalityName(state, *r);
+        value(name.size()), digest.mix(name.data(), name.size());
+    }
+    return digest.folded();
+}
+
 // A whole season of the world, the first of a club career: a league for every
 // group of every pool of every pyramid, every match simulated with its events
 // and book-keeping, and the competitions made as others end (play-offs, the
@@ -55,7 +82,7 @@ static void runWorldSeason(benchmark::State& state, bool squadsReady) {
     long matches = 0;
     int leagues = 0;
     size_t followUps = 0;
-    uint32_t hash = 0, supporters = 0, museums = 0;
+    uint32_t hash = 0, supporters = 0, museums = 0, personalities = 0;
     for (auto _ : state) {
         state.PauseTiming();
         freshWorld();
@@ -72,15 +99,17 @@ static void runWorldSeason(benchmark::State& state, bool squadsReady) {
         hash = seasonHash();
         supporters = supportersHash();
         museums = museumsHash();
+        personalities = personalityHash();
         followUps = g_career.season.competitions.size() - startCompetitions;
         state.ResumeTiming();
     }
     state.counters["leagues"] = leagues;
     state.counters["matches"] = (double)matches;
     state.counters["follow_ups"] = (double)followUps;   // competitions made during the season
-    // What the season left behind, and what the supporters and the museums
-    // kept of it: unchanged by a speed-up.
-    state.SetLabel(fmt("hash %08x supporters %08x museums %08x", hash, supporters, museums));
+    // What the season left behind, and what the supporters, the museums and
+    // the personalities kept of it: unchanged by a speed-up.
+    state.SetLabel(fmt("hash %08x supporters %08x museums %08x personalities %08x", hash, supporters, museums,
+                       personalities));
     state.counters["us_per_match"] = benchmark::Counter(
         (double)matches * (double)state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -71,6 +71,51 @@ void prefetchRecords(const PersonalityState& state, const std::vector<Player>& s
         if (k >= 0 && k < (int)squad.size()) prefetchRecord(state, squad[k]);
 }
 
+namespace {
+
+// The fixture whose two squads' records were last asked for.
+struct AskedSquads {
+    const PersonalityState* state = nullptr;
+    int year = 0;
+    double date = -1;
+    int home = -1, away = -1;
+};
+AskedSquads g_askedSquads;
+
+}  // namespace
+
+void askedSquads(const Career& career, int home, int away) {
+    g_askedSquads = {&career.personality, career.year, career.season.date, home, away};
+}
+
+bool squadsAsked(const Career& career, int home, int away) {
+    const AskedSquads& a = g_askedSquads;
+    return a.state == &career.personality && a.year == career.year && a.date == career.season.date &&
+           a.home == home && a.away == away;
+}
+
+void prefetchNextIndex(const Career& career, int competition, int match) {
+    const std::vector<Competition>& comps = career.season.competitions;
+    if (competition < 0 || competition >= (int)comps.size()) return;
+    const std::vector<MatchRes>& matches = comps[competition].matches;
+    if (match < 0 || match + 1 >= (int)matches.size()) return;
+    const MatchRes& next = matches[match + 1];
+    if (next.played) return;
+    const std::vector<int32_t>& index = career.personality.slotOfId;
+    for (int team : {next.home, next.away}) {
+        if (!g_world.validTeam(team)) continue;
+        // A squad's ids mostly follow each other: one load for each line.
+        uintptr_t last = 0;
+        for (const Player& p : g_world.teams[team].squad) {
+            if (p.id < 0 || (size_t)p.id >= index.size()) continue;
+            const int32_t* at = &index[p.id];
+            if ((uintptr_t)at / 64 == last) continue;
+            last = (uintptr_t)at / 64;
+            __builtin_prefetch(at);
+        }
+    }
+}
+
 const PersonalityPlayer* findRecord(const Career& career, const Player& player) {
     const int32_t at = recordIndex(career.personality, player);
     return at < 0 ? nullptr : &career.personality.players[at];
@@ -206,17 +251,12 @@ const char* personalityGrade(int v) {
 
 PlayerPersonality generatePersonality(const Player& player) {
     Rng stream((uint64_t)(uint32_t)player.id * 0xD6E8FEB86659FD93ull ^ 0x17294FA2ull);
-    PlayerPersonality t;
-    for (int i = 0; i < 10; ++i) {
-        const int draw = (int)(stream.next() % 85);
-        if (i == 4) {
-            const int a = player.age < 17 ? 0 : std::min<int>(player.age, 37) - 17;
-            personalitySetTrait(t, i, draw + a - 2);
-        } else {
-            personalitySetTrait(t, i, 10 + draw);
-        }
-    }
-    return t;
+    // Drawn in the traits' order; every value but leadership's lies in 10..94.
+    uint8_t v[10];
+    for (int i = 0; i < 10; ++i) v[i] = (uint8_t)(10 + stream.next() % 85);
+    const int a = player.age < 17 ? 0 : std::min<int>(player.age, 37) - 17;
+    v[4] = (uint8_t)clamp100(v[4] - 10 + a - 2);
+    return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]};
 }
 
 PlayerPersonality personalityTraits(const Career& career, const Player& player) {
@@ -571,13 +611,15 @@ float personalityTeamMultiplier(Career& career, int club, const MatchRes& match,
     float sum = 0.0f;
     int n = 0;
     const std::array<int, 11> eleven = personalityEleven(club);
-    prefetchRecords(career.personality, t.squad, eleven);
+    // The away side's records were asked for with the home side's.
+    if (!squadsAsked(career, match.home, match.away)) prefetchRecords(career.personality, t.squad, eleven);
     if (club == match.home && activeClub(match.away) && g_world.teams[match.away].squadReady) {
         // Both squads' records are read again once the match is played, and
         // the away side's eleven a moment from now: their loads start here,
         // together, rather than one after the other.
         prefetchRecords(career.personality, t.squad);
         prefetchRecords(career.personality, g_world.teams[match.away].squad);
+        askedSquads(career, match.home, match.away);
     }
     const ClubSide side = clubSide(career, club);
     for (int k : eleven) {

@@ -77,8 +77,11 @@ void Career::personalityMonth(int club) {
     if (seen.state == &personality && seen.stamp == stamp && seen.records <= personality.players.size() &&
         seen.squad == squadPrint(g_world.teams[club]) && firstHadMonth(*this, g_world.teams[club], club, stamp))
         return;
-    personalityInitClub(club);
     Team& t = g_world.teams[club];
+    // With its captain in the squad, making the club ready only makes its
+    // players' records, which the loop below does player by player; without
+    // one, the records are all made before he is chosen.
+    if (t.captainId == 0 || !squadPlayer(t, t.captainId)) personalityInitClub(club);
     const uint32_t coach = club == userTeam ? hashStr(managerName) : 0;
     const ClubSide side = clubSide(*this, club);
     for (Player& p : t.squad) {
@@ -157,15 +160,21 @@ void Career::personalityMatchEnd(int competition, int match) {
     }
     if (!personalityMarkSeen(personality, competition, match)) return;
     const MatchRes m = comp.matches[match];
+    // The simulation asked for both squads' records as it began, as a rule.
+    if (!squadsAsked(*this, m.home, m.away))
+        for (int club : {m.home, m.away})
+            if (activeClub(club)) prefetchRecords(personality, g_world.teams[club].squad);
     for (int side = 0; side < 2; ++side) {
         const int club = side == 0 ? m.home : m.away;
         if (!activeClub(club)) continue;
         Team& t = g_world.teams[club];
-        prefetchRecords(personality, t.squad);
         personalityMonth(club);
         const ClubSide sideNow = clubSide(*this, club);
+        const bool ok = (side == 0 ? m.homeGoals >= m.awayGoals : m.awayGoals >= m.homeGoals);
+        // After a defeat, a loyal leader in the squad softens the blow.
         int leaders = 2;
-        for (const Player& p : t.squad) {
+        for (size_t i = 0; !ok && i < t.squad.size(); ++i) {
+            const Player& p = t.squad[i];
             const int32_t at = recordIndex(personality, p);
             const PlayerPersonality tr = at >= 0 ? personality.players[at].traits : generatePersonality(p);
             if (tr.loyalty >= 65 && tr.leadership >= 80) {
@@ -173,7 +182,6 @@ void Career::personalityMatchEnd(int competition, int match) {
                 break;
             }
         }
-        const bool ok = (side == 0 ? m.homeGoals >= m.awayGoals : m.awayGoals >= m.homeGoals);
         for (Player& p : t.squad) {
             if (p.id <= 0) continue;
             PersonalityPlayer& r = sideRecord(*this, sideNow, p);
@@ -197,6 +205,7 @@ void Career::personalityMatchEnd(int competition, int match) {
                 personalityEvent(r, club, PEV_TENSION, p.name + personalitySentence(PEV_TENSION));
         }
     }
+    prefetchNextIndex(*this, competition, match);
 }
 
 void Career::personalitySeasonEnd() {

@@ -45,6 +45,16 @@ inline int32_t recordIndex(const PersonalityState& state, const Player& player) 
 // the given squad indices) so that their cache misses overlap.
 void prefetchRecords(const PersonalityState& state, const std::vector<Player>& squad);
 void prefetchRecords(const PersonalityState& state, const std::vector<Player>& squad, const std::array<int, 11>& at);
+// Remembers that both squads' records of the fixture home - away were just
+// asked for, and whether they were (the same date, the same state): a step
+// that would ask for them again leaves it.
+void askedSquads(const Career& career, int home, int away);
+bool squadsAsked(const Career& career, int home, int away);
+// Starts loading the index entries of the players of the fixture that follows
+// a competition's match in its list, mostly the next one played: its squads
+// were loaded as this one began, and the next match's first look at their
+// records then finds the index at hand.
+void prefetchNextIndex(const Career& career, int competition, int match);
 // The first bond of a record with the relation club of `club`; null without one.
 const PlayerClubRelation* findBond(const PersonalityState& state, const PersonalityPlayer* record, int club);
 PlayerClubRelation* findBond(PersonalityState& state, PersonalityPlayer& record, int club);
