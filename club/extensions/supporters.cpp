@@ -241,7 +241,17 @@ void prefetchKnown(const Career& career, int club) {
 
 void prefetchKnownLists(const Career& career, int club) {
     const SupporterProfileIndex* index = SupporterProfileIndex::current();
-    if (const SupporterProfile* p = index ? index->find(&career, club) : nullptr) prefetchProfile(*p);
+    const SupporterProfile* p = index ? index->find(&career, club) : nullptr;
+    if (!p) return;
+    prefetchProfile(*p);
+    // What the club's next home gate compares (its stadium and town, as the
+    // profile knows them and as they are) and its museum mark.
+    __builtin_prefetch(p->stadiumName.data());
+    __builtin_prefetch(p->town.data());
+    const Team& t = g_world.teams[club];
+    __builtin_prefetch(t.stadium.data());
+    __builtin_prefetch(t.town.data());
+    if ((size_t)club < index->museumSeen.size()) __builtin_prefetch(&index->museumSeen[club]);
 }
 
 namespace {
@@ -287,8 +297,10 @@ void rowAdded(SupporterProfile& p) {
         index.clear();   // stale already: rebuilt when next searched
         return;
     }
-    // After the rows of the same id, as the stable sort would place it.
+    // After the rows of the same id, as the stable sort would place it; room
+    // for as many positions as the rows have.
     const int id = p.popularity[added].playerId;
+    roomFor(index, p.popularity.capacity());
     auto it = std::upper_bound(index.begin(), index.end(), id,
                                [&p](int key, uint16_t i) { return key < p.popularity[i].playerId; });
     index.insert(it, (uint16_t)added);
@@ -317,7 +329,7 @@ bool Career::supportersEnabled() const {
     return !g_supportersOff && mode == MODE_CLUB && !opts[OPT_PLAY_ONLY] && !euroOnly;
 }
 
-SupporterProfileIndex::SupporterProfileIndex(Career* of) : career(of), outer(current_) {
+SupporterProfileIndex::SupporterProfileIndex(Career* of) : career(of), outer(current_), serial(++spans_) {
     if (career && career->supportersEnabled()) {
         slots.assign(g_world.teams.size(), nullptr);
         museumSeen.assign(g_world.teams.size(), UNSEEN);

@@ -46,5 +46,7 @@ struct SupporterProfileIndex {
     std::vector<SupporterProfile*> slots;   // by club
     std::vector<int64_t> museumSeen;        // by club: UNSEEN, WITH_MUSEUM, or the museums' count when seen without
     SupporterProfileIndex* outer;           // the span this one lives in, null none
+    uint64_t serial;                        // tells this span from an earlier one at the same place
     static inline SupporterProfileIndex* current_ = nullptr;
+    static inline uint64_t spans_ = 0;
 };

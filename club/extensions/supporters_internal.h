@@ -22,6 +22,13 @@ inline std::string cut(std::string_view text, size_t limit) {
     while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80) --n;
     return std::string(text.substr(0, n));
 }
+// The same cut without a copy.
+inline std::string_view cutView(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return text;
+    size_t n = limit;
+    while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80) --n;
+    return text.substr(0, n);
+}
 
 // Before a list that is full takes one more element: its room for the
 // `expected` elements it mostly ends with (at least twice its size), so that
@@ -52,8 +59,10 @@ void prefetchNextLists(const Career& career, int competition, int match);
 // when this season has none yet; `home` is the home club's profile.
 const SupporterGate* prepareGate(Career& career, int competition, int match, int weather, const MatchRes& m,
                                  SupporterProfile& home);
-// The supporters' reactions to the team's ticket price and stadium, on its profile.
-void ticketPriceChange(Career& career, SupporterProfile& p, int team);
-void stadiumChange(Career& career, SupporterProfile& p, int team);
+// The supporters' reactions to the team's ticket price and stadium, on its
+// profile; `price` and `capacity` are the team's now (supporterPrice,
+// supporterCapacity).
+void ticketPriceChange(Career& career, SupporterProfile& p, int team, int price);
+void stadiumChange(Career& career, SupporterProfile& p, int team, int capacity);
 
 }  // namespace supporter

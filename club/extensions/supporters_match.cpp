@@ -9,6 +9,7 @@
 #include "career/career.h"
 #include "club/extensions/personality.h"
 #include "club/extensions/supporters.h"
+#include "club/extensions/supporters_index.h"
 #include "club/extensions/supporters_internal.h"
 #include "competition/competition.h"
 #include "competition/kickoff.h"
@@ -21,13 +22,7 @@ namespace {
 using supporter::clampInt;
 using supporter::cut;
 
-// The same cut without a copy.
-std::string_view cutView(const std::string& text, size_t limit) {
-    if (text.size() <= limit) return text;
-    size_t n = limit;
-    while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80) --n;
-    return std::string_view(text.data(), n);
-}
+using supporter::cutView;
 
 bool plainCareer(const Career* career) { return career && career->supportersEnabled(); }
 
@@ -162,6 +157,81 @@ bool atTableEdge(const Career& career, int competition, int team) {
     return std::find(e.teams.begin(), e.teams.end(), team) != e.teams.end();
 }
 
+// The kick-offs of the round last asked about while a season advances,
+// worked out for the whole round at its first fixture (a round's fixtures are
+// prepared one after another). A round's fixtures are listed when its stage
+// is made and stay so; a fixture is listed in one round only, and one listed
+// again (in its round or an earlier one) is worked out alone.
+struct KickoffRound {
+    const SupporterProfileIndex* span = nullptr;   // the advance it was worked out in
+    uint64_t spanSerial = 0;
+    const Season* season = nullptr;
+    int year = 0;
+    const Competition* competitions = nullptr;   // the season's list and its size then
+    size_t competitionCount = 0;
+    int competition = -1;
+    const Stage* stages = nullptr;               // the competition's lists and sizes then
+    size_t stageCount = 0;
+    const MatchRes* fixtures = nullptr;
+    size_t fixtureCount = 0;
+    std::vector<int32_t> listed;                 // the round's fixtures
+    std::vector<int> kickoffs;                   // by place in the round, -1 none
+    std::vector<int32_t> sorted;                 // the round's fixtures, ascending (scratch)
+};
+KickoffRound g_kickoffRound;
+
+// kickoffMinutesIn for a valid fixture of a competition of the season.
+int kickoffOf(const Season& season, int competition, int match) {
+    const SupporterProfileIndex* span = SupporterProfileIndex::current();
+    if (!span) return kickoffMinutesIn(season, competition, match);
+    KickoffRound& k = g_kickoffRound;
+    const Competition& comp = season.competitions[competition];
+    const auto known = [&](size_t i) {
+        return k.kickoffs[i] >= 0 ? k.kickoffs[i] : kickoffMinutesIn(season, competition, match);
+    };
+    if (k.span == span && k.spanSerial == span->serial && k.season == &season && k.year == season.year &&
+        k.competitions == season.competitions.data() && k.competitionCount == season.competitions.size() &&
+        k.competition == competition && k.stages == comp.stages.data() && k.stageCount == comp.stages.size() &&
+        k.fixtures == comp.matches.data() && k.fixtureCount == comp.matches.size())
+        for (size_t i = 0; i < k.listed.size(); ++i)
+            if (k.listed[i] == match) return known(i);
+    const RoundPos pos = roundPosOf(comp, match);
+    if (pos.stage < 0) return kickoffMinutesIn(season, competition, match);
+    k.span = span;
+    k.spanSerial = span->serial;
+    k.season = &season;
+    k.year = season.year;
+    k.competitions = season.competitions.data();
+    k.competitionCount = season.competitions.size();
+    k.competition = competition;
+    k.stages = comp.stages.data();
+    k.stageCount = comp.stages.size();
+    k.fixtures = comp.matches.data();
+    k.fixtureCount = comp.matches.size();
+    const std::vector<int32_t>& list = comp.stages[pos.stage].rounds[pos.round].matches;
+    k.listed.assign(list.begin(), list.end());
+    roundKickoffs(season, competition, pos.stage, pos.round, k.kickoffs);
+    if (k.kickoffs.size() != k.listed.size()) k.kickoffs.assign(k.listed.size(), -1);
+    // Fixtures listed twice in the round, or already in an earlier round.
+    k.sorted.assign(list.begin(), list.end());
+    std::sort(k.sorted.begin(), k.sorted.end());
+    std::vector<int32_t> again;
+    for (size_t i = 1; i < k.sorted.size(); ++i)
+        if (k.sorted[i] == k.sorted[i - 1]) again.push_back(k.sorted[i]);
+    for (int s = 0; s <= pos.stage; ++s) {
+        const std::vector<Round>& rounds = comp.stages[s].rounds;
+        for (int r = 0; r < (int)rounds.size() && (s < pos.stage || r < pos.round); ++r)
+            for (int32_t m : rounds[r].matches)
+                if (std::binary_search(k.sorted.begin(), k.sorted.end(), m)) again.push_back(m);
+    }
+    for (int32_t m : again)
+        for (size_t i = 0; i < k.listed.size(); ++i)
+            if (k.listed[i] == m) k.kickoffs[i] = -1;
+    for (size_t i = 0; i < k.listed.size(); ++i)
+        if (k.listed[i] == match) return known(i);
+    return kickoffMinutesIn(season, competition, match);
+}
+
 // Boost and intensity of an atmosphere level.
 void crowdPull(SupporterAtmosphere& a, bool neutral) {
     a.boost = neutral ? 0.0f : (float)(0.00003 * a.atmosphere);
@@ -173,9 +243,12 @@ void crowdPull(SupporterAtmosphere& a, bool neutral) {
 namespace {
 
 // The crowd of a fixture; `known` holds the two clubs' stored profiles when the
-// caller has them already (a managed fixture without a prepared gate).
+// caller has them already (a managed fixture without a prepared gate), and
+// `homeCapacity` and `homePrice` the home club's supporterCapacity and
+// supporterPrice when it read them (else -1).
 SupporterAtmosphere atmosphereOf(const Career* career, int home, int away, int competition, int match, int weather,
-                                 bool neutral, const SupporterProfile* knownHome, const SupporterProfile* knownAway) {
+                                 bool neutral, const SupporterProfile* knownHome, const SupporterProfile* knownAway,
+                                 int homeCapacity, int homePrice) {
     SupporterAtmosphere a;
     if (!g_world.validTeam(home) || !g_world.validTeam(away)) return a;
     const bool managed = knownHome || (plainCareer(career) && supporterEligible(home) && supporterEligible(away));
@@ -208,7 +281,7 @@ SupporterAtmosphere atmosphereOf(const Career* career, int home, int away, int c
         A = &tempAway;
     }
 
-    int capacity = supporterCapacity(home);
+    int capacity = homeCapacity >= 0 ? homeCapacity : supporterCapacity(home);
     if (neutral) capacity = std::max(capacity, 40000);
     a.distance = supporterDistance(home, away);
     int w = rivalryWith(*H, away);
@@ -231,7 +304,7 @@ SupporterAtmosphere atmosphereOf(const Career* career, int home, int away, int c
         else decisive = m.decisive && comp.matches.size() < 8;
         continental = comp.kind == 3 || comp.kind == 7 || comp.kind == 8;
         importance = (decisive ? 0.35 : continental ? 0.25 : 0.0) + (league ? 1.0 : 1.15);
-        const int kickoff = kickoffMinutesIn(career->season, competition, match);
+        const int kickoff = kickoffOf(career->season, competition, match);
         weekday = (kickoff / 1440) % 7 < 5;
         if (league && career->season.date > 29.0 && atTableEdge(*career, competition, home)) tableBonus = 15;
     }
@@ -245,8 +318,10 @@ SupporterAtmosphere atmosphereOf(const Career* career, int home, int away, int c
 
     // Home demand.
     const double priceFactor =
-        std::clamp(std::exp(-0.8 * (supporterPrice(home) / (double)supporter::referencePrice(capacity) - 1.0)), 0.12,
-                   1.35);
+        std::clamp(std::exp(-0.8 * ((homePrice >= 0 ? homePrice : supporterPrice(home)) /
+                                        (double)supporter::referencePrice(capacity) -
+                                    1.0)),
+                   0.12, 1.35);
     const double weatherFactor = weather > 2 ? 0.65 : weather == 2 ? 0.84 : 1.0;
     const double strengthFactor = std::clamp(1.0 + 0.007 * (at.strength - ht.strength), 0.8, 1.3);
     const double dayFactor = weekday ? 0.93 : 1.0;
@@ -288,7 +363,7 @@ SupporterAtmosphere atmosphereOf(const Career* career, int home, int away, int c
 
 SupporterAtmosphere supportersMatchAtmosphere(const Career* career, int home, int away, int competition, int match,
                                               int weather, bool neutral) {
-    return atmosphereOf(career, home, away, competition, match, weather, neutral, nullptr, nullptr);
+    return atmosphereOf(career, home, away, competition, match, weather, neutral, nullptr, nullptr, -1, -1);
 }
 
 void Career::supportersPrepareMatch(int competition, int match, int weather) {
@@ -325,8 +400,10 @@ const SupporterGate* prepareGate(Career& career, int competition, int match, int
     } else if (const SupporterGate* gate = gateOf(H, year, competition, match)) {
         return gate;
     }
-    ticketPriceChange(career, H, m.home);
-    stadiumChange(career, H, m.home);
+    // The stadium read once for the gate: nothing below changes it.
+    const int price = supporterPrice(m.home), capacity = supporterCapacity(m.home);
+    ticketPriceChange(career, H, m.home, price);
+    stadiumChange(career, H, m.home, capacity);
     if (weather < 0) {
         weather = 0;
         const int month = (int)(season.date / 4.2);
@@ -334,7 +411,8 @@ const SupporterGate* prepareGate(Career& career, int competition, int match, int
     }
     SupporterProfile& A = career.supportersProfile(m.away);
     prefetchProfile(A);
-    const SupporterAtmosphere a = atmosphereOf(&career, m.home, m.away, competition, match, weather, m.neutral, &H, &A);
+    const SupporterAtmosphere a =
+        atmosphereOf(&career, m.home, m.away, competition, match, weather, m.neutral, &H, &A, capacity, price);
     roomFor(H.gates, (size_t)std::max(H.homeLeagueMatches, 0) + 2);
     H.gates.push_back({year, competition, match, a.crowd, a.visitors, a.atmosphere, a.chant, a.tifo});
     H.lastCrowd = a.crowd;
@@ -442,19 +520,19 @@ float supporterPlayerMultiplier(const MatchSetup& setup, int side, int age) {
 
 void Career::supportersOnTicketPriceChange(int team) {
     if (!supportersEnabled() || !supporterEligible(team)) return;
-    supporter::ticketPriceChange(*this, supportersProfile(team), team);
+    supporter::ticketPriceChange(*this, supportersProfile(team), team, supporterPrice(team));
 }
 
 void Career::supportersOnStadiumChange(int team) {
     if (!supportersEnabled() || !supporterEligible(team)) return;
-    supporter::stadiumChange(*this, supportersProfile(team), team);
+    supporter::stadiumChange(*this, supportersProfile(team), team, supporterCapacity(team));
 }
 
 namespace supporter {
 
-void ticketPriceChange(Career& career, SupporterProfile& p, int team) {
+void ticketPriceChange(Career& career, SupporterProfile& p, int team, int price) {
     const int year = career.year;
-    const int price = supporterPrice(team), known = p.knownTicketPrice;
+    const int known = p.knownTicketPrice;
     if (price == known) return;
     if (price > known * 12 / 10) {
         p.boardTrust = std::max(p.boardTrust - 8, 0);
@@ -469,10 +547,9 @@ void ticketPriceChange(Career& career, SupporterProfile& p, int team) {
     p.knownTicketPrice = price;
 }
 
-void stadiumChange(Career& career, SupporterProfile& p, int team) {
+void stadiumChange(Career& career, SupporterProfile& p, int team, int capacity) {
     const int year = career.year;
     const Team& t = g_world.teams[team];
-    const int capacity = supporterCapacity(team);
     const bool moved = cutView(t.town, 63) != p.town;
     const bool renamed = cutView(t.stadium, 95) != p.stadiumName;
     if (moved || renamed || capacity != p.knownCapacity) {

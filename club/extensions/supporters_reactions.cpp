@@ -114,9 +114,11 @@ void Career::supportersOnMatchEnd(int competition, int match) {
             H.recordOpponent = m.away;
             H.recordCompetition = competition;
             H.recordMatch = match;
-            H.recordCompetitionName = cut(comp.name, 95);
-            H.recordOpponentName = cut(g_world.teams[m.away].name, 63);
-            H.recordKickoff = cut(kickoffText(competition, match, true), 63);
+            // Written into the strings' own room (a club beats its record again and again).
+            H.recordCompetitionName.assign(supporter::cutView(comp.name, 95));
+            H.recordOpponentName.assign(supporter::cutView(g_world.teams[m.away].name, 63));
+            const std::string kickoff = kickoffText(competition, match, true);
+            H.recordKickoff.assign(supporter::cutView(kickoff, 63));
             char text[400];
             std::snprintf(text, sizeof text, "Record : %d spectateurs contre %s (%s).", crowd,
                           g_world.teams[m.away].name.c_str(), comp.name.c_str());
