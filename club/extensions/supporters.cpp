@@ -329,10 +329,50 @@ bool Career::supportersEnabled() const {
     return !g_supportersOff && mode == MODE_CLUB && !opts[OPT_PLAY_ONLY] && !euroOnly;
 }
 
+namespace {
+
+// The career and season whose profiles last had their season lists' room made.
+struct ListsMade {
+    const Career* career = nullptr;
+    int year = 0;
+    size_t profiles = 0;
+};
+ListsMade g_listsMade;
+
+// Gives every profile the room its season's lists mostly end with, once a
+// season as the season first advances: one pass over the profiles makes it
+// at far less cost than the lists growing one by one between matches. Only
+// the room changes, never what the lists hold; a list whose season has not
+// started yet (its gates are cleared at the season's first gate) is left.
+void makeSeasonLists(Career& career) {
+    ListsMade& made = g_listsMade;
+    if (made.career == &career && made.year == career.year && made.profiles == career.supporters.profiles.size())
+        return;
+    made = {&career, career.year, career.supporters.profiles.size()};
+    const auto room = [](auto& list, size_t expected) {
+        if (list.capacity() < expected) list.reserve(expected);
+    };
+    for (auto& [club, p] : career.supporters.profiles) {
+        if (p.fixtureYear != career.year || !g_world.validTeam(club)) continue;
+        const size_t gates = (size_t)std::max(p.homeLeagueMatches, 0) + 2;
+        room(p.gates, gates);
+        room(p.countedGates, gates);
+        room(p.seenFixtures, 2 * gates);
+        room(p.rivalries, 16);
+        room(p.events, std::min<size_t>(p.events.size() + 4, 120));
+        const size_t rows = std::min<size_t>(p.popularity.size() + g_world.teams[club].squad.size(), 180);
+        room(p.popularity, rows);
+        room(p.popularityIndex, rows);
+    }
+}
+
+}  // namespace
+
 SupporterProfileIndex::SupporterProfileIndex(Career* of) : career(of), outer(current_), serial(++spans_) {
     if (career && career->supportersEnabled()) {
         slots.assign(g_world.teams.size(), nullptr);
         museumSeen.assign(g_world.teams.size(), UNSEEN);
+        makeSeasonLists(*career);
     }
     current_ = this;
 }
