@@ -22,6 +22,7 @@
 #include "career/news_prefixes.h"
 #include "career/save/ballon.h"
 #include "career/stage_end.h"
+#include "club/extensions/museum_span.h"
 #include "club/extensions/supporters_index.h"
 #include "competition/comp_internal.h"
 #include "competition/events.h"
@@ -329,6 +330,7 @@ static bool closeRounds(Season& season, int c);
 FixtureRef Season::advance(bool simulateAll) {
     const bool career = isCareerSeason();
     const SupporterProfileIndex supporterIndex(career ? &g_career : nullptr);
+    const MuseumTrackingSpan museumSpan(career ? &g_career : nullptr);
     Calendar calendar(*this);
     calendar.rebuild();
     // The competitions changed while a pass runs (its matches, its stage ends

@@ -3,6 +3,7 @@
 // players, summarising fixtures; the match, transfer and departure hooks;
 // trophies and the two season-end passes.
 #include "club/extensions/museum.h"
+#include "club/extensions/museum_span.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -83,12 +84,8 @@ bool lowerIsBetter(int kind) {
 
 // The last record entry of a kind, found where it was last seen when it is
 // still there (entries are only ever appended), else searched for.
-MuseumRecord* findRecord(ClubHistory& h, int kind) {
+[[gnu::noinline]] MuseumRecord* searchRecord(ClubHistory& h, int kind) {
     const bool cached = kind >= 0 && kind < NUM_MUSEUM_RECORDS;
-    if (cached) {
-        const size_t slot = h.recordSlot[kind];
-        if (slot > 0 && slot <= h.records.size() && h.records[slot - 1].kind == kind) return &h.records[slot - 1];
-    }
     for (size_t i = h.records.size(); i-- > 0;)
         if (h.records[i].kind == kind) {
             if (cached && i < 255) h.recordSlot[kind] = (uint8_t)(i + 1);
@@ -97,10 +94,18 @@ MuseumRecord* findRecord(ClubHistory& h, int kind) {
     return nullptr;
 }
 
+inline MuseumRecord* findRecord(ClubHistory& h, int kind) {
+    if (kind >= 0 && kind < NUM_MUSEUM_RECORDS) {
+        const size_t slot = h.recordSlot[kind];
+        if (slot > 0 && slot <= h.records.size() && h.records[slot - 1].kind == kind) return &h.records[slot - 1];
+    }
+    return searchRecord(h, kind);
+}
+
 // True when offering the value would change the kind's record: nobody holds
 // it yet, or the value is better. Most offers change nothing; asking first
 // spares making the holder's texts.
-bool improves(ClubHistory& h, int kind, int64_t value) {
+[[gnu::always_inline]] inline bool improves(ClubHistory& h, int kind, int64_t value) {
     const MuseumRecord* rec = findRecord(h, kind);
     return !rec || (lowerIsBetter(kind) ? value < rec->value : value > rec->value);
 }
@@ -278,8 +283,8 @@ MuseumPlayer* findPlayerEntry(ClubHistory& h, int id) {
     return nullptr;
 }
 
-MuseumPlayer& playerEntry(ClubHistory& h, const Player& p) {
-    if (MuseumPlayer* e = findPlayerEntry(h, p.id)) return *e;
+// A new entry for the player at the hall's end.
+MuseumPlayer& appendPlayer(ClubHistory& h, const Player& p) {
     MuseumPlayer e;
     e.id = p.id;
     setText(e.name, p.name);
@@ -288,12 +293,14 @@ MuseumPlayer& playerEntry(ClubHistory& h, const Player& p) {
     return h.players.back();
 }
 
+MuseumPlayer& playerEntry(ClubHistory& h, const Player& p) {
+    if (MuseumPlayer* e = findPlayerEntry(h, p.id)) return *e;
+    return appendPlayer(h, p);
+}
+
 // Credits the growth of the player's season counters since the museum last
 // saw them, and offers the player records.
-void observe(Career& c, ClubHistory& h, const Player& p) {
-    MuseumPlayer* found = findPlayerEntry(h, p.id);
-    if (!found && p.apps <= 0 && p.goals <= 0 && p.assists <= 0) return;
-    MuseumPlayer& e = found ? *found : playerEntry(h, p);
+void observeEntry(Career& c, ClubHistory& h, const Player& p, MuseumPlayer& e) {
     if (e.countedSeason != c.year) {
         e.countedSeason = c.year;
         e.seasonApps = e.seasonGoals = e.seasonAssists = e.clubSeasonGoals = 0;
@@ -311,7 +318,9 @@ void observe(Career& c, ClubHistory& h, const Player& p) {
     // Nothing grew: every offer below was made with these values before.
     if (appsDelta == 0 && goalsDelta == 0 && assistsDelta == 0) return;
     // The entry may move while records are offered: copy what they read.
-    const MuseumPlayer now = e;
+    const struct {
+        int32_t apps, goals, assists, clubSeasonGoals;
+    } now{e.apps, e.goals, e.assists, e.clubSeasonGoals};
     const int year = c.year;
     const double date = c.season.date;
     const std::string_view name = p.name;
@@ -332,28 +341,75 @@ void observe(Career& c, ClubHistory& h, const Player& p) {
     if (now.assists != 0) offer(REC_ASSISTS, now.assists);
 }
 
-// The ids of a hall of players as bits: a clear bit says an id has no entry,
-// which spares searching the whole hall for each squad player who has not
-// played yet (the usual miss).
-struct IdFilter {
-    std::array<uint64_t, 4> bits{};
-    explicit IdFilter(const ClubHistory& h) {
-        for (const MuseumPlayer& e : h.players) add(e.id);
+void observe(Career& c, ClubHistory& h, const Player& p) {
+    MuseumPlayer* found = findPlayerEntry(h, p.id);
+    if (!found && p.apps <= 0 && p.goals <= 0 && p.assists <= 0) return;
+    observeEntry(c, h, p, found ? *found : playerEntry(h, p));
+}
+
+// Where each id of a hall of players stands, for one pass over a squad: the
+// positions by id in an open-addressed table, made in one walk of the hall.
+// A pass looks up every squad player, most of them more than once a week;
+// walking the hall for each one cost more than the rest of the pass.
+class HallIndex {
+public:
+    HallIndex(const ClubHistory& h, size_t newcomers) : players_(h.players) {
+        size_t size = 64;
+        int bits = 6;
+        while (size < 2 * (h.players.size() + newcomers)) size *= 2, ++bits;
+        shift_ = 32 - bits;
+        mask_ = size - 1;
+        slots_.assign(size, -1);
+        for (size_t i = 0; i < h.players.size(); ++i) add(h.players[i].id, (int32_t)i);
     }
-    static uint32_t slot(int id) { return ((uint32_t)id * 0x9E3779B1u) >> 24; }
-    void add(int id) { bits[slot(id) >> 6] |= uint64_t{1} << (slot(id) & 63); }
-    bool mayHold(int id) const { return bits[slot(id) >> 6] >> (slot(id) & 63) & 1; }
+    // The position of the id's first entry, -1 none.
+    int32_t find(int id) const {
+        for (size_t s = slot(id);; s = (s + 1) & mask_) {
+            const int32_t at = slots_[s];
+            if (at < 0 || players_[at].id == id) return at;
+        }
+    }
+    // Notes an entry (the first of its id counts).
+    void add(int id, int32_t at) {
+        size_t s = slot(id);
+        for (; slots_[s] >= 0; s = (s + 1) & mask_)
+            if (players_[slots_[s]].id == id) return;
+        slots_[s] = at;
+    }
+
+private:
+    size_t slot(int id) const { return ((uint32_t)id * 0x9E3779B1u) >> shift_; }
+    const std::vector<MuseumPlayer>& players_;
+    int shift_ = 26;
+    size_t mask_ = 63;
+    static thread_local inline std::vector<int32_t> slots_;   // reused from pass to pass
 };
 
 void observeSquad(Career& c, ClubHistory& h, int team) {
     const Team& t = g_world.teams[team];
     if (!t.squadReady) return;
-    IdFilter filter(h);
+    // The hall mostly follows the squad's order (players enter it in squad
+    // order as they first play): the entry after the last one found is tried
+    // first, and the index is made at the first player it misses.
+    std::optional<HallIndex> index;
     for (const Player& p : t.squad) {
-        // No entry and nothing to credit: observe would leave him alone.
-        if (p.apps <= 0 && p.goals <= 0 && p.assists <= 0 && !filter.mayHold(p.id)) continue;
-        observe(c, h, p);
-        filter.add(p.id);
+        const size_t next = h.playerHint;
+        int32_t at = -1;
+        if (next < h.players.size() && h.players[next].id == p.id) {
+            at = (int32_t)next;
+        } else {
+            if (!index) index.emplace(h, t.squad.size());
+            at = index->find(p.id);
+        }
+        if (at < 0) {
+            // No entry and nothing to credit: he stays out of the hall.
+            if (p.apps <= 0 && p.goals <= 0 && p.assists <= 0) continue;
+            at = (int32_t)h.players.size();
+            appendPlayer(h, p);
+            if (index) index->add(p.id, at);
+        }
+        h.playerHint = (uint32_t)(at + 1);
+        observeEntry(c, h, p, h.players[at]);
     }
 }
 
@@ -840,27 +896,36 @@ struct MuseumKeys {
 };
 MuseumKeys g_museumKeys;
 
-bool hasMuseum(const Career& c, int team) {
+// Kept out of the tracking test, which runs with far fewer registers to save.
+[[gnu::noinline]] void remakeKeys(const Career& c) {
     MuseumKeys& keys = g_museumKeys;
-    if (keys.map != &c.museums || keys.count != c.museums.size()) {
-        keys.map = &c.museums;
-        keys.count = c.museums.size();
-        keys.bits.clear();
-        for (const auto& entry : c.museums) {
-            const int32_t key = entry.first;
-            if (key < 0) continue;
-            if ((size_t)key / 64 >= keys.bits.size()) keys.bits.resize((size_t)key / 64 + 1, 0);
-            keys.bits[(size_t)key / 64] |= uint64_t{1} << (key % 64);
-        }
+    keys.map = &c.museums;
+    keys.count = c.museums.size();
+    keys.bits.clear();
+    for (const auto& entry : c.museums) {
+        const int32_t key = entry.first;
+        if (key < 0) continue;
+        if ((size_t)key / 64 >= keys.bits.size()) keys.bits.resize((size_t)key / 64 + 1, 0);
+        keys.bits[(size_t)key / 64] |= uint64_t{1} << (key % 64);
     }
+}
+
+bool hasMuseum(const Career& c, int team) {
+    const MuseumKeys& keys = g_museumKeys;
+    if (keys.map != &c.museums || keys.count != c.museums.size()) remakeKeys(c);
     return (size_t)team / 64 < keys.bits.size() && (keys.bits[(size_t)team / 64] >> (team % 64) & 1);
 }
 
 } // namespace
 
-void museumKeysChanged() { g_museumKeys.count = SIZE_MAX; }
+void museumKeysChanged() {
+    g_museumKeys.count = SIZE_MAX;
+    for (MuseumTrackingSpan* span = MuseumTrackingSpan::current(); span; span = span->outer) span->answers.clear();
+}
 
-bool museumTracked(const Career& c, int team) {
+namespace {
+
+bool workOutTracked(const Career& c, int team) {
     if (!g_world.validTeam(team) || !c.museumEnabled()) return false;
     // The usual answer, an untracked club of another nation, reads only the
     // team record's first fields.
@@ -874,6 +939,41 @@ bool museumTracked(const Career& c, int team) {
     }
     return !t.freeAgentPool && t.category != CAT_YOUTH_CENTRE;
 }
+
+}  // namespace
+
+MuseumTrackingSpan::MuseumTrackingSpan(const Career* of) : career(of), outer(current_) { current_ = this; }
+
+MuseumTrackingSpan::~MuseumTrackingSpan() { current_ = outer; }
+
+namespace {
+
+[[gnu::noinline]] void restartSpan(MuseumTrackingSpan& span, const Career& c) {
+    span.userTeam = c.userTeam;
+    span.answers.assign(g_world.teams.size(), 0);
+}
+
+[[gnu::noinline]] bool rememberTracked(MuseumTrackingSpan& span, const Career& c, int team) {
+    const bool tracked = workOutTracked(c, team);
+    span.answers[team] = tracked ? 2 : 1;
+    return tracked;
+}
+
+// museumTracked, inlined into the hooks that ask it for every fixture.
+[[gnu::always_inline]] inline bool trackedNow(const Career& c, int team) {
+    MuseumTrackingSpan* const span = MuseumTrackingSpan::current();
+    if (!span || span->career != &c || team < 0) return workOutTracked(c, team);
+    if (span->userTeam != c.userTeam || span->answers.size() != g_world.teams.size()) [[unlikely]]
+        restartSpan(*span, c);
+    if ((size_t)team >= span->answers.size()) return false;   // no such team
+    const uint8_t known = span->answers[team];
+    if (known) [[likely]] return known == 2;
+    return rememberTracked(*span, c, team);
+}
+
+}  // namespace
+
+bool museumTracked(const Career& c, int team) { return trackedNow(c, team); }
 
 MuseumMatch museumSummary(const Career& c, int competition, int match) {
     MuseumMatch s;
@@ -948,7 +1048,7 @@ void Career::museumMatch(int competition, int match) {
     if (comp.kind == FRIENDLY_KIND || match < 0 || match >= (int)comp.matches.size()) return;
     const MatchRes& m = comp.matches[match];
     if (!m.played || m.home < 0 || m.away < 0) return;
-    const bool home = museumTracked(*this, m.home), away = museumTracked(*this, m.away);
+    const bool home = trackedNow(*this, m.home), away = trackedNow(*this, m.away);
     if (!home && !away) return;
     const MuseumMatch s = museumSummary(*this, competition, match);
     if (home) matchSide(*this, comp, competition, s, 0);
@@ -961,8 +1061,8 @@ void Career::museumEvents(int competition, int match) {
     if (comp.kind == FRIENDLY_KIND || match < 0 || match >= (int)comp.matches.size()) return;
     const MatchRes& m = comp.matches[match];
     if (!m.played) return;
-    if (museumTracked(*this, m.home)) eventsSide(*this, comp, competition, match, 0);
-    if (museumTracked(*this, m.away)) eventsSide(*this, comp, competition, match, 1);
+    if (trackedNow(*this, m.home)) eventsSide(*this, comp, competition, match, 0);
+    if (trackedNow(*this, m.away)) eventsSide(*this, comp, competition, match, 1);
 }
 
 void Career::museumAttendance(int competition, int match, int attendance) {

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "career/career.h"
 #include "career/save/fixed_text.h"
 #include "club/extensions/museum.h"
+#include "club/extensions/museum_span.h"
 #include "tests/club/museum_fixture.h"
 
 using Texts = std::vector<std::string>;
@@ -165,6 +167,37 @@ TEST_F(MuseumCareer, TrackedClubs) {
     EXPECT_FALSE(museumTracked(g_career, user));
     g_career.museumState(user);
     EXPECT_EQ(g_career.museums.count(user), 0u);
+}
+
+// While a season advances the answers are remembered by club; they still
+// follow a new user's club and teams made meanwhile.
+TEST_F(MuseumCareer, ASeasonSpanRemembersTrackingAsTheCareerStands) {
+    const int spanish = team("ESP", 0), spanishThird = team("ESP", 3);
+    std::optional<MuseumTrackingSpan> span(std::in_place, &g_career);
+    EXPECT_FALSE(museumTracked(g_career, -1));
+    EXPECT_FALSE(museumTracked(g_career, (int)g_world.teams.size()));
+    EXPECT_FALSE(museumTracked(g_career, spanish));
+    const int reserve = team("FRA", 6, user);   // made within the span
+    EXPECT_TRUE(museumTracked(g_career, reserve));
+    for (int t : {spanish, spanishThird}) EXPECT_FALSE(museumTracked(g_career, t));
+    EXPECT_TRUE(museumTracked(g_career, clubs[1]));
+    g_career.museumState(user);
+    g_career.userTeam = spanish;   // the user moves abroad
+    struct Case {
+        const char* what;
+        int team;
+        bool tracked;
+    };
+    const Case cases[] = {
+        {"the new club", spanish, true},
+        {"a club of the new nation", spanishThird, true},
+        {"the old club, with its museum", user, true},
+        {"the old club's reserve", reserve, false},
+        {"a club of the old nation", clubs[1], false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(museumTracked(g_career, c.team), c.tracked) << c.what;
+    span.reset();   // the same answers, worked out afresh
+    for (const Case& c : cases) EXPECT_EQ(museumTracked(g_career, c.team), c.tracked) << c.what << ", no span";
 }
 
 TEST_F(MuseumCareer, SummariesNameTheWinnerAndTheVenue) {
