@@ -440,7 +440,11 @@ void Career::personalityEvent(PersonalityPlayer& record, int club, int kind, con
     const bool museumKind = kind == PEV_MENTOR || kind == PEV_CAPTAIN || kind == PEV_ADAPTED || kind == PEV_ATTACHED;
     if (museumKind && activeClub(relation) && (relation == userTeam || museums.count(relation))) {
         museumState(relation);
-        museumAddEvent(museums[relation], year, season.date, MUSEUM_PLAYERS, text);
+        // The user's club may have no museum (one not tracked, or the museums
+        // switched off): an entry made here would hold no club and the save
+        // could not be loaded again.
+        if (auto museum = museums.find(relation); museum != museums.end())
+            museumAddEvent(museum->second, year, season.date, MUSEUM_PLAYERS, text);
     }
 }
 

@@ -300,3 +300,32 @@ TEST_F(PersonalitySave, ThePruningKeepsWhatMattersAndTrimsTheRest) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_STREQ(events[0].text, "Texte 2");
 }
+
+// A player's milestone at the user's club goes into its museum when it has
+// one; without one (the museums switched off, or a club not tracked) nothing
+// is made, so no clubless museum reaches the save and the load takes it back.
+TEST_F(PersonalitySave, AMilestoneWithoutTheClubsMuseumMakesNone) {
+    struct Case {
+        bool hooksOn;
+        size_t museums;
+        int player;  // each his own milestone: a second one the same season is not told
+    };
+    for (const Case& c : {Case{true, 1, 3}, Case{false, 0, 4}}) {
+        SCOPED_TRACE(c.hooksOn);
+        const bool was = g_museumHooksOn;
+        g_museumHooksOn = c.hooksOn;
+        g_career.personalityInitClub(user);
+        g_career.museums.clear();  // the armband given at the set-up made one
+        g_career.personalityEvent(recordOf(g_world.teams[user].squad[c.player].id), user, PEV_ATTACHED, "Attaché au club");
+        g_museumHooksOn = was;
+        EXPECT_EQ(g_career.museums.size(), c.museums);
+        for (const auto& [club, museum] : g_career.museums) EXPECT_EQ(museum.club, club);
+        Writer w;
+        w.packed = true;
+        museumSave(w, g_career);
+        Reader r = makeReader(w.bytes, true);
+        museumLoad(r, g_career, 35);
+        EXPECT_TRUE(r.ok && r.left() == 0);
+        EXPECT_EQ(g_career.museums.size(), c.museums);
+    }
+}
