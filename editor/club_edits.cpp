@@ -153,6 +153,14 @@ std::string readClubLine(const std::vector<std::string>& f, int france, Team& t,
     t.baseTier = -1;
     if (n >= 18) {
         initStadium(t, NEW_CLUB_STADIUM_TIER, -1.0f);
+        // The file holds the whole capacity: a ground smaller than a new
+        // stadium's seated places keeps only the seats that leave its
+        // ordinary minimum, so that it reads back as it was written.
+        int64_t seats = std::max(0, capacity - MIN_CAPACITY);
+        for (StandInfo& stand : t.stadiumInfo.stands) {
+            stand.vipSeats = (decltype(stand.vipSeats))std::min<int64_t>(stand.vipSeats, seats);
+            seats -= stand.vipSeats;
+        }
         setClubCapacity(t.stadiumInfo, capacity);
         t.stadiumInfo.stands[0].comfort = (uint8_t)mainStand;
         t.stadiumInfo.barLevel = (uint8_t)bar;

@@ -26,7 +26,7 @@ TARGETS=(
   "fuzz_container 60 tests/career/data/seeds/container/*"
   "fuzz_reader 60 tests/career/data/seeds/reader/*"
   "fuzz_load 60 tests/career/data/seeds/load/*"
-  "edit_files_fuzz 30 tests/editor/data/seeds/clubs.txt tests/editor/data/seeds/players.txt tests/editor/data/seeds/staff.txt"
+  "edit_files_fuzz 30 tests/editor/data/seeds/clubs.txt tests/editor/data/seeds/clubs_small_ground.txt tests/editor/data/seeds/players.txt tests/editor/data/seeds/staff.txt"
   "comp_edits_fuzz 30 tests/editor/data/seeds/competitions.txt"
   "media_lists_fuzz 20 tests/app/data/seeds/media/*.txt"
 )

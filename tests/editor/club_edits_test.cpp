@@ -252,3 +252,26 @@ TEST(ClubCapacity, CountsTheVipSeatsAndKeepsTheOrdinaryMinimum) {
 }
 
 }  // namespace
+
+namespace {
+
+// The file holds a ground's whole capacity: one smaller than a new stadium's
+// seated places (a weak club's, made from a short line) reads back with that
+// capacity, and a restart writes the same line again.
+TEST_F(ClubFileTest, ASmallGroundReadsBackWithTheCapacityWritten) {
+    for (const char* strength : {"0", "1", "12", "37.0", "85"}) {
+        SCOPED_TRACE(strength);
+        world = tableWorld();
+        read(std::string("CLUB|FC Vireux|Vireux|Stade des Forges|Vireux-Molhain|7|0055A4|FFFFFF|0055A4|0|") + strength +
+             "|1931|5|Lens|-1|85\n");
+        ASSERT_EQ(added(), 1);
+        restart();  // the block never filled is written as the smallest ground
+        const int64_t capacity = stadiumCapacity(club().stadiumInfo);
+        const std::string once = customClubsText(world);
+        restart();
+        EXPECT_EQ(stadiumCapacity(club().stadiumInfo), capacity);
+        EXPECT_EQ(customClubsText(world), once);
+    }
+}
+
+}  // namespace
