@@ -106,6 +106,18 @@ struct PersonalityPlayer {
     PlayerClubRelation bond;         // his oldest bond (club -1 while he has none)
 };
 
+// What the match steps read of one club's squad: its places packed one after
+// another in PersonalityState::hotPlaces, made from the records as a step goes
+// over the squad and kept while its squad and the records stay the same.
+struct PersonalityClubHot {
+    uint64_t squad = 0;        // the squad it was made for (ids, captain and size)
+    uint32_t generation = 0;   // the state's generation it was made in, 0 stale
+    int32_t month = -1;        // month stamp of the club's last month step
+    uint32_t at = 0;           // its first place in hotPlaces
+    uint16_t size = 0;         // its squad places
+    uint16_t room = 0;         // the places it may use from `at`
+};
+
 // The personalities of the players (Career::personality). A player's record
 // is found through the slot his `Player` keeps (checked against the id), else
 // through the index by id.
@@ -119,6 +131,12 @@ struct PersonalityState {
     std::string texts;                            // the sentences that are not a kind's own, the same
     std::vector<std::vector<uint32_t>> seenMatches;  // fixtures handled this season, per competition, sorted
     int32_t seenYear = 0;                            // season year of seenMatches
+    // The clubs' packed squads (see PersonalityClubHot): an entry is good only
+    // while it carries the state's generation, which grows whenever records
+    // change all at once (a season end, a pruning); a state made anew has none.
+    std::vector<PersonalityClubHot> hotClubs;        // per team index
+    std::vector<uint8_t> hotPlaces;
+    uint32_t generation = 1;
 };
 
 // Event kinds of a player's history (the numbers are saved).

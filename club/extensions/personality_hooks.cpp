@@ -379,6 +379,7 @@ void personalityPrune(Career& career) {
     PersonalityState kept;
     kept.seenMatches = std::move(state.seenMatches);
     kept.seenYear = state.seenYear;
+    kept.generation = state.generation + 1;
     kept.slotOfId.assign(state.slotOfId.size(), -1);
     for (const PersonalityPlayer& r : state.players) {
         const std::vector<const PlayerClubRelation*> bonds = personalityBonds(state, r);
