@@ -15,6 +15,7 @@
 
 #include "career/career.h"
 #include "career/save/fixed_text.h"
+#include "competition/comp_internal.h"
 #include "club/extensions/personality.h"
 #include "world/positions.h"
 #include "world/text.h"
@@ -23,6 +24,10 @@
 bool g_museumHooksOn = true;
 
 namespace {
+
+// Moves on whenever what the hooks remember from one call to the next may no
+// longer stand: a tracking span starts or ends, or the museums were replaced.
+uint64_t g_seenGeneration = 1;
 
 constexpr const char* CATEGORY_NAMES[] = {
     "Tous",                  // 0
@@ -77,6 +82,7 @@ enum RecordKind : int {
 };
 
 constexpr int FRIENDLY_KIND = 12;
+constexpr size_t SEASON_FIXTURES = 64;   // more than most clubs play in a season
 
 bool lowerIsBetter(int kind) {
     return kind == REC_YOUNGEST || kind == REC_YOUNGEST_SCORER || kind == REC_FEWEST_CONCEDED;
@@ -140,6 +146,41 @@ bool europeanCup(const Career& c, int competition) {
 }
 
 std::string scoreText(int own, int opponent) { return fmt(" (%d-%d)", own, opponent); }
+
+// "<opponent> (<own>-<opponent's>)" as scoreText writes it, made in place the
+// first time it is asked for.
+class ScoreHolder {
+public:
+    std::string_view text(std::string_view opponent, int own, int opp) {
+        if (size_ == 0) {
+            const size_t name = std::min(opponent.size(), sizeof buffer_ - 32);
+            std::memcpy(buffer_, opponent.data(), name);
+            size_ = name;
+            put(" (");
+            number(own);
+            put("-");
+            number(opp);
+            put(")");
+        }
+        return std::string_view(buffer_, size_);
+    }
+
+private:
+    void put(const char* s) {
+        while (*s) buffer_[size_++] = *s++;
+    }
+    void number(int v) {
+        char digits[12];
+        int n = 0;
+        unsigned u = v < 0 ? 0u - (unsigned)v : (unsigned)v;
+        do digits[n++] = (char)('0' + u % 10);
+        while (u /= 10);
+        if (v < 0) buffer_[size_++] = '-';
+        while (n > 0) buffer_[size_++] = digits[--n];
+    }
+    char buffer_[sizeof MuseumMatch::homeName + 32];
+    size_t size_ = 0;
+};
 
 // The museum of a tracked team, opened (with its archive entry) and its
 // season row of the current year opened.
@@ -248,6 +289,10 @@ MuseumSeason& activeRow(Career& c, ClubHistory& h) {
         h.seenMatches.clear();
         h.seenEvents.clear();
         h.seenGates.clear();
+        // Room for a season's fixtures, made once instead of by doubling.
+        h.seenMatches.reserve(SEASON_FIXTURES);
+        h.seenEvents.reserve(SEASON_FIXTURES);
+        h.seenGates.reserve(SEASON_FIXTURES / 2);
     }
     return h.seasons.back();
 }
@@ -298,9 +343,37 @@ MuseumPlayer& playerEntry(ClubHistory& h, const Player& p) {
     return appendPlayer(h, p);
 }
 
+// The club's records as offers to them stand, read once per kind for a pass
+// over a squad instead of once per offer: most players of a pass improve on
+// none of them.
+class RecordBars {
+public:
+    explicit RecordBars(ClubHistory& h) : h_(h) {}
+
+    // Offers the value (see museumOfferRecord) when it would change the record.
+    void offer(int kind, int64_t value, int year, double date, std::string_view holder, int holderId) {
+        Bar& bar = bars_[kind];
+        if (!bar.known) {
+            const MuseumRecord* rec = findRecord(h_, kind);
+            bar = {true, rec != nullptr, rec ? rec->value : 0};
+        }
+        if (bar.held && (lowerIsBetter(kind) ? value >= bar.value : value <= bar.value)) return;
+        museumOfferRecord(h_, kind, value, year, date, holder, "", holderId);
+        bar = {true, true, value};
+    }
+
+private:
+    struct Bar {
+        bool known = false, held = false;
+        int64_t value = 0;
+    };
+    ClubHistory& h_;
+    Bar bars_[NUM_MUSEUM_RECORDS];
+};
+
 // Credits the growth of the player's season counters since the museum last
 // saw them, and offers the player records.
-void observeEntry(Career& c, ClubHistory& h, const Player& p, MuseumPlayer& e) {
+void observeEntry(Career& c, const Player& p, MuseumPlayer& e, RecordBars& bars) {
     if (e.countedSeason != c.year) {
         e.countedSeason = c.year;
         e.seasonApps = e.seasonGoals = e.seasonAssists = e.clubSeasonGoals = 0;
@@ -324,9 +397,7 @@ void observeEntry(Career& c, ClubHistory& h, const Player& p, MuseumPlayer& e) {
     const int year = c.year;
     const double date = c.season.date;
     const std::string_view name = p.name;
-    auto offer = [&](int kind, int64_t value) {
-        if (improves(h, kind, value)) museumOfferRecord(h, kind, value, year, date, name, "", p.id);
-    };
+    auto offer = [&](int kind, int64_t value) { bars.offer(kind, value, year, date, name, p.id); };
     if (appsDelta > 0) {
         offer(REC_YOUNGEST, p.age);
         offer(REC_OLDEST, p.age);
@@ -344,7 +415,8 @@ void observeEntry(Career& c, ClubHistory& h, const Player& p, MuseumPlayer& e) {
 void observe(Career& c, ClubHistory& h, const Player& p) {
     MuseumPlayer* found = findPlayerEntry(h, p.id);
     if (!found && p.apps <= 0 && p.goals <= 0 && p.assists <= 0) return;
-    observeEntry(c, h, p, found ? *found : playerEntry(h, p));
+    RecordBars bars(h);
+    observeEntry(c, p, found ? *found : playerEntry(h, p), bars);
 }
 
 // Where each id of a hall of players stands, for one pass over a squad: the
@@ -385,14 +457,46 @@ private:
     static thread_local inline std::vector<int32_t> slots_;   // reused from pass to pass
 };
 
-void observeSquad(Career& c, ClubHistory& h, int team) {
-    const Team& t = g_world.teams[team];
-    if (!t.squadReady) return;
-    // The hall mostly follows the squad's order (players enter it in squad
-    // order as they first play): the entry after the last one found is tried
-    // first, and the index is made at the first player it misses.
+// What the last squad pass of a club saw, while a season advances (a
+// MuseumTrackingSpan lives): by squad place, the player's id and season
+// counters and where his hall entry stands (-1 none). A club's squad is
+// passed twice a fixture and mostly holds what the last pass saw: a player
+// whose id and counters are as they were then has nothing to credit (his
+// entry, or his having none, is as that pass left it), and a player whose
+// counters moved finds his entry without a search. Only the hooks here write
+// an entry's season counters; a hall that grew or moved, a new year, another
+// squad size, a span's start or end, or new museums (a load) make the pass
+// read everything again.
+struct SeenPlayer {
+    int32_t id, apps, goals, assists, at;
+};
+struct SeenSquad {
+    uint64_t generation = 0;             // g_seenGeneration when made; 0 never
+    const ClubHistory* history = nullptr;
+    const MuseumPlayer* hall = nullptr;  // the hall's storage and size after the pass
+    size_t hallSize = 0;
+    int32_t year = 0;
+    std::vector<SeenPlayer> players;     // by squad place
+};
+std::vector<SeenSquad> g_seenSquads;     // by team
+
+// The memory of the team's squad while a span of the career lives, else null.
+SeenSquad* seenSquadOf(const Career& c, int team) {
+    const MuseumTrackingSpan* span = MuseumTrackingSpan::current();
+    if (!span || span->career != &c || team < 0 || (size_t)team >= g_world.teams.size()) return nullptr;
+    if (g_seenSquads.size() < g_world.teams.size()) g_seenSquads.resize(g_world.teams.size());
+    return &g_seenSquads[team];
+}
+
+// The pass over a squad the memory does not stand for: every player is
+// looked up (the hall mostly follows the squad's order: players enter it in
+// squad order as they first play, so the entry after the last one found is
+// tried first, and an index is made at the first player it misses). Notes
+// where each one stands into `seen` when given.
+void observeSquadWhole(Career& c, ClubHistory& h, const Team& t, SeenPlayer* seen, RecordBars& bars) {
     std::optional<HallIndex> index;
-    for (const Player& p : t.squad) {
+    for (size_t i = 0; i < t.squad.size(); ++i) {
+        const Player& p = t.squad[i];
         const size_t next = h.playerHint;
         int32_t at = -1;
         if (next < h.players.size() && h.players[next].id == p.id) {
@@ -401,16 +505,74 @@ void observeSquad(Career& c, ClubHistory& h, int team) {
             if (!index) index.emplace(h, t.squad.size());
             at = index->find(p.id);
         }
-        if (at < 0) {
-            // No entry and nothing to credit: he stays out of the hall.
-            if (p.apps <= 0 && p.goals <= 0 && p.assists <= 0) continue;
+        if (at < 0 && (p.apps > 0 || p.goals > 0 || p.assists > 0)) {
             at = (int32_t)h.players.size();
             appendPlayer(h, p);
             if (index) index->add(p.id, at);
         }
+        if (seen) seen[i] = {p.id, p.apps, p.goals, p.assists, at};
+        // No entry and nothing to credit: he stays out of the hall.
+        if (at < 0) continue;
         h.playerHint = (uint32_t)(at + 1);
-        observeEntry(c, h, p, h.players[at]);
+        observeEntry(c, p, h.players[at], bars);
     }
+}
+
+// Credits every squad player's growth (see observeEntry). Returns, by squad
+// place, what the pass saw (where each entry stands) while a span lives,
+// else null.
+const SeenPlayer* observeSquad(Career& c, ClubHistory& h, int team) {
+    const Team& t = g_world.teams[team];
+    if (!t.squadReady) return nullptr;
+    SeenSquad* seen = seenSquadOf(c, team);
+    const size_t n = t.squad.size();
+    RecordBars bars(h);
+    if (!seen || seen->generation != g_seenGeneration || seen->history != &h || seen->hall != h.players.data() ||
+        seen->hallSize != h.players.size() || seen->year != c.year || seen->players.size() != n) {
+        if (seen) seen->players.resize(n);
+        observeSquadWhole(c, h, t, seen ? seen->players.data() : nullptr, bars);
+    } else {
+        bool grown = false;   // an entry added by this pass (a later place may then find his)
+        for (size_t i = 0; i < n; ++i) {
+            const Player& p = t.squad[i];
+            SeenPlayer& s = seen->players[i];
+            if (p.id == s.id && p.apps == s.apps && p.goals == s.goals && p.assists == s.assists) continue;
+            int32_t at = s.at;
+            if (p.id != s.id || (at < 0 && grown) || (at >= 0 && h.players[at].id != p.id)) {
+                const MuseumPlayer* e = findPlayerEntry(h, p.id);
+                at = e ? (int32_t)(e - h.players.data()) : -1;
+            }
+            if (at < 0 && (p.apps > 0 || p.goals > 0 || p.assists > 0)) {
+                at = (int32_t)h.players.size();
+                appendPlayer(h, p);
+                grown = true;
+            }
+            s = {p.id, p.apps, p.goals, p.assists, at};
+            if (at < 0) continue;
+            h.playerHint = (uint32_t)(at + 1);
+            observeEntry(c, p, h.players[at], bars);
+        }
+    }
+    if (!seen) return nullptr;
+    seen->generation = g_seenGeneration;
+    seen->history = &h;
+    seen->hall = h.players.data();
+    seen->hallSize = h.players.size();
+    seen->year = c.year;
+    return seen->players.data();
+}
+
+// The entry of the squad's player at place i, where the pass that returned
+// `seen` found it when it still holds him, else looked up or added.
+MuseumPlayer& squadEntry(ClubHistory& h, const Player& p, const SeenPlayer* seen, size_t i) {
+    if (seen) {
+        const int32_t at = seen[i].at;
+        if (at >= 0 && (size_t)at < h.players.size() && h.players[at].id == p.id) {
+            h.playerHint = (uint32_t)(at + 1);
+            return h.players[at];
+        }
+    }
+    return playerEntry(h, p);
 }
 
 // The picked eleven of the team into the match's home (side 0) or away half:
@@ -419,7 +581,16 @@ void fillEleven(MuseumMatch& m, int side, int team) {
     if (!g_world.validTeam(team)) return;
     const Team& t = g_world.teams[team];
     if (!t.squadReady || t.squad.size() <= 10) return;
-    const std::array<int, 11> eleven = g_world.pickElevenArray(team, t.formation, careerRules());
+    const RuleProfile rules = careerRules();
+    std::array<int, 11> eleven;
+    // A match simulated while a season advances is recorded before anything
+    // moves its squads: the elevens its simulation chose are those a choice
+    // would give now.
+    const MuseumTrackingSpan* span = MuseumTrackingSpan::current();
+    const KeptElevens* kept = span && span->career == &g_career ? keptElevens(team) : nullptr;
+    if (kept && rules == PlainRules) eleven = kept->plain;
+    else if (kept && kept->career) eleven = kept->careerEleven;
+    else eleven = g_world.pickElevenArray(team, t.formation, rules);
     for (int slot = 0; slot < 11; ++slot) {
         const int index = eleven[slot];
         if (index < 0 || index >= (int)t.squad.size()) continue;
@@ -519,10 +690,10 @@ uint32_t europeanMilestones(Career& c, ClubHistory& h, const MuseumMatch& s, boo
 }
 
 // One side of a recorded fixture in its club's museum.
-void matchSide(Career& c, const Competition& comp, int competition, const MuseumMatch& s, int side) {
+ClubHistory& matchSide(Career& c, const Competition& comp, int competition, const MuseumMatch& s, int side) {
     const int team = side == 0 ? s.home : s.away;
     ClubHistory& h = openHistory(c, team);
-    if (!insertKey(h.seenMatches, museumFixtureKey(competition, s.match))) return;
+    if (!insertKey(h.seenMatches, museumFixtureKey(competition, s.match))) return h;
     const int own = side == 0 ? s.homeGoals : s.awayGoals;
     const int opp = side == 0 ? s.awayGoals : s.homeGoals;
     const std::string_view opponent = side == 0 ? textOf(s.awayName) : textOf(s.homeName);
@@ -548,11 +719,11 @@ void matchSide(Career& c, const Competition& comp, int competition, const Museum
                                     std::pair{REC_CLEAN_RUN, h.cleanSheetRun}})
         if (improves(h, kind, run)) museumOfferRecord(h, kind, run, year, date, compName, "", 0);
 
-    std::string holder;   // the opponent and the score, made when a result record changes
+    // The opponent and the score, written when a result record changes.
+    ScoreHolder holder;
     auto offerResult = [&](int kind, int64_t value) {
         if (!improves(h, kind, value)) return false;
-        if (holder.empty()) holder = std::string(opponent) + scoreText(own, opp);
-        return museumOfferRecord(h, kind, value, year, date, holder, compName, 0);
+        return museumOfferRecord(h, kind, value, year, date, holder.text(opponent, own, opp), compName, 0);
     };
     const int margin = std::abs(own - opp), total = own + opp;
     bool resultRecord = false;
@@ -595,12 +766,13 @@ void matchSide(Career& c, const Competition& comp, int competition, const Museum
         h.legendary.back().legend = flags;
     }
     observeSquad(c, h, team);
+    return h;
 }
 
 // The goals a club scored in a fixture, from the competition's events, into
 // its players' league, cup and European counts.
 void creditGoals(Career& c, ClubHistory& h, const Competition& comp, int competition, int match, int team,
-                 int goals) {
+                 int goals, const SeenPlayer* seen) {
     if (goals <= 0) return;
     const Team& t = g_world.teams[team];
     const bool league = competition == h.seasons.back().league;
@@ -612,9 +784,10 @@ void creditGoals(Career& c, ClubHistory& h, const Competition& comp, int competi
         const MEv& e = *it;
         if (e.match != match || e.kind != MEvKind::Goal || e.team != team) continue;
         ++found;
-        for (const Player& p : t.squad) {
+        for (size_t i = 0; i < t.squad.size(); ++i) {
+            const Player& p = t.squad[i];
             if (p.id != e.playerId) continue;
-            MuseumPlayer& entry = playerEntry(h, p);
+            MuseumPlayer& entry = squadEntry(h, p, seen, i);
             if (league) ++entry.leagueGoals;
             else if (europe) ++entry.europeGoals;
             else ++entry.cupGoals;
@@ -623,13 +796,13 @@ void creditGoals(Career& c, ClubHistory& h, const Competition& comp, int competi
     }
 }
 
-void eventsSide(Career& c, const Competition& comp, int competition, int match, int side) {
+// One side of a fixture's events in its club's museum, opened.
+void eventsSide(Career& c, ClubHistory& h, const Competition& comp, int competition, int match, int side) {
     const MatchRes& m = comp.matches[match];
     const int team = side == 0 ? m.home : m.away;
-    ClubHistory& h = openHistory(c, team);
     if (!insertKey(h.seenEvents, museumFixtureKey(competition, match))) return;
     const Team& t = g_world.teams[team];
-    observeSquad(c, h, team);
+    const SeenPlayer* const seen = observeSquad(c, h, team);
     if (!t.squadReady) return;
     const int opp = side == 0 ? m.awayGoals : m.homeGoals;
     const int own = side == 0 ? m.homeGoals : m.awayGoals;
@@ -639,20 +812,23 @@ void eventsSide(Career& c, const Competition& comp, int competition, int match, 
         for (size_t i = 0; i < t.squad.size(); ++i) {
             const Player& p = t.squad[i];
             if (p.pos != 0 || p.apps < 1) continue;
-            if (!eleven) picked = g_world.pickElevenArray(team, t.formation, PlainRules), eleven = true;
+            // The reading the match's own choice kept serves when there is one.
+            if (!eleven && !g_world.pickElevenAgain(team, t.formation, PlainRules, picked))
+                picked = g_world.pickElevenArray(team, t.formation, PlainRules);
+            eleven = true;
             if (picked[0] != (int)i) continue;
-            MuseumPlayer& e = playerEntry(h, p);
+            MuseumPlayer& e = squadEntry(h, p, seen, i);
             ++e.cleanSheets;
             museumOfferRecord(h, REC_CLEAN_SHEETS, e.cleanSheets, c.year, c.season.date, p.name, "", p.id);
         }
     }
     if (t.captainId != 0)
-        for (const Player& p : t.squad)
-            if (p.id == t.captainId) {
-                ++playerEntry(h, p).captaincies;
+        for (size_t i = 0; i < t.squad.size(); ++i)
+            if (t.squad[i].id == t.captainId) {
+                ++squadEntry(h, t.squad[i], seen, i).captaincies;
                 break;
             }
-    creditGoals(c, h, comp, competition, match, team, own);
+    creditGoals(c, h, comp, competition, match, team, own, seen);
 }
 
 // Finals and legendary matches of the fixture this season, each given `apply`.
@@ -920,6 +1096,7 @@ bool hasMuseum(const Career& c, int team) {
 
 void museumKeysChanged() {
     g_museumKeys.count = SIZE_MAX;
+    ++g_seenGeneration;
     for (MuseumTrackingSpan* span = MuseumTrackingSpan::current(); span; span = span->outer) span->answers.clear();
 }
 
@@ -942,9 +1119,15 @@ bool workOutTracked(const Career& c, int team) {
 
 }  // namespace
 
-MuseumTrackingSpan::MuseumTrackingSpan(const Career* of) : career(of), outer(current_) { current_ = this; }
+MuseumTrackingSpan::MuseumTrackingSpan(const Career* of) : career(of), outer(current_) {
+    current_ = this;
+    ++g_seenGeneration;
+}
 
-MuseumTrackingSpan::~MuseumTrackingSpan() { current_ = outer; }
+MuseumTrackingSpan::~MuseumTrackingSpan() {
+    current_ = outer;
+    ++g_seenGeneration;
+}
 
 namespace {
 
@@ -974,6 +1157,56 @@ namespace {
 }  // namespace
 
 bool museumTracked(const Career& c, int team) { return trackedNow(c, team); }
+
+namespace {
+
+// True when the span living now already knows that neither side of the
+// fixture is tracked: the answer for most fixtures of the world, given
+// twice each with a few reads before anything else.
+[[gnu::always_inline]] inline bool untrackedFixture(const Career& c, int competition, int match) {
+    const MuseumTrackingSpan* const span = MuseumTrackingSpan::current();
+    if (!span || span->career != &c || span->userTeam != c.userTeam) return false;
+    if ((size_t)(uint32_t)competition >= c.season.competitions.size()) return false;
+    const Competition& comp = c.season.competitions[competition];
+    if ((size_t)(uint32_t)match >= comp.matches.size()) return false;
+    const MatchRes& m = comp.matches[match];
+    const uint8_t* const answers = span->answers.data();
+    const size_t known = span->answers.size();
+    const size_t home = (uint32_t)m.home, away = (uint32_t)m.away;
+    return home < known && away < known && answers[home] == 1 && answers[away] == 1 &&
+           known == g_world.teams.size();
+}
+
+// The fixture museumMatch handled last while a span lived, and the museums
+// of its tracked sides (null untracked): the events of the same fixture,
+// which follow at once, take them instead of looking them up again.
+struct LastFixture {
+    uint64_t generation = 0;             // g_seenGeneration then; 0 none
+    const Career* career = nullptr;
+    int32_t competition = -1, match = -1, year = 0;
+    size_t museumCount = 0;              // the number of museums then
+    ClubHistory* sides[2] = {};
+};
+LastFixture g_lastFixture;
+
+void rememberFixture(const Career& c, int competition, int match, ClubHistory* home, ClubHistory* away) {
+    const MuseumTrackingSpan* const span = MuseumTrackingSpan::current();
+    if (!span || span->career != &c) return;
+    g_lastFixture = {g_seenGeneration, &c, competition, match, c.year, c.museums.size(), {home, away}};
+}
+
+// The sides museumMatch found for the fixture, when nothing since can have
+// moved them; null otherwise.
+const LastFixture* lastFixture(const Career& c, int competition, int match) {
+    const LastFixture& f = g_lastFixture;
+    if (f.generation != g_seenGeneration || f.career != &c || f.competition != competition || f.match != match ||
+        f.year != c.year || f.museumCount != c.museums.size())
+        return nullptr;
+    const MuseumTrackingSpan* const span = MuseumTrackingSpan::current();
+    return span && span->career == &c ? &f : nullptr;
+}
+
+}  // namespace
 
 MuseumMatch museumSummary(const Career& c, int competition, int match) {
     MuseumMatch s;
@@ -1042,27 +1275,70 @@ bool Career::museumEnabled() const { return mode == MODE_CLUB && !opts[OPT_PLAY_
 
 // --- Hooks ---------------------------------------------------------------------------------
 
-void Career::museumMatch(int competition, int match) {
-    if (!g_museumHooksOn || !museumEnabled() || !validCompetition(*this, competition)) return;
-    const Competition& comp = season.competitions[competition];
+namespace {
+
+[[gnu::noinline]] void matchHook(Career& c, int competition, int match) {
+    if (!c.museumEnabled() || !validCompetition(c, competition)) return;
+    const Competition& comp = c.season.competitions[competition];
     if (comp.kind == FRIENDLY_KIND || match < 0 || match >= (int)comp.matches.size()) return;
     const MatchRes& m = comp.matches[match];
     if (!m.played || m.home < 0 || m.away < 0) return;
-    const bool home = trackedNow(*this, m.home), away = trackedNow(*this, m.away);
+    const bool home = trackedNow(c, m.home), away = trackedNow(c, m.away);
     if (!home && !away) return;
-    const MuseumMatch s = museumSummary(*this, competition, match);
-    if (home) matchSide(*this, comp, competition, s, 0);
-    if (away) matchSide(*this, comp, competition, s, 1);
+    const MuseumMatch s = museumSummary(c, competition, match);
+    ClubHistory* const homeMuseum = home ? &matchSide(c, comp, competition, s, 0) : nullptr;
+    ClubHistory* const awayMuseum = away ? &matchSide(c, comp, competition, s, 1) : nullptr;
+    rememberFixture(c, competition, match, homeMuseum, awayMuseum);
 }
 
-void Career::museumEvents(int competition, int match) {
-    if (!g_museumHooksOn || !museumEnabled() || !validCompetition(*this, competition)) return;
-    const Competition& comp = season.competitions[competition];
+[[gnu::noinline]] void eventsHook(Career& c, int competition, int match) {
+    if (!c.museumEnabled() || !validCompetition(c, competition)) return;
+    const Competition& comp = c.season.competitions[competition];
     if (comp.kind == FRIENDLY_KIND || match < 0 || match >= (int)comp.matches.size()) return;
     const MatchRes& m = comp.matches[match];
     if (!m.played) return;
-    if (trackedNow(*this, m.home)) eventsSide(*this, comp, competition, match, 0);
-    if (trackedNow(*this, m.away)) eventsSide(*this, comp, competition, match, 1);
+    if (const LastFixture* f = lastFixture(c, competition, match)) {
+        for (int side = 0; side < 2; ++side)
+            if (f->sides[side]) eventsSide(c, *f->sides[side], comp, competition, match, side);
+        return;
+    }
+    for (int side = 0; side < 2; ++side) {
+        const int team = side == 0 ? m.home : m.away;
+        if (trackedNow(c, team)) eventsSide(c, openHistory(c, team), comp, competition, match, side);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The fixture museumMatch found untracked last: its events, which follow at
+// once, need not ask again.
+struct LastUntracked {
+    uint64_t generation = 0;             // g_seenGeneration then
+    const Career* career = nullptr;
+    int32_t userTeam = -1, competition = -1, match = -1;
+};
+LastUntracked g_lastUntracked;
+
+}  // namespace
+
+void Career::museumMatch(int competition, int match) {
+    if (!g_museumHooksOn) return;
+    if (untrackedFixture(*this, competition, match)) {
+        g_lastUntracked = {g_seenGeneration, this, userTeam, competition, match};
+        return;
+    }
+    matchHook(*this, competition, match);
+}
+
+void Career::museumEvents(int competition, int match) {
+    if (!g_museumHooksOn) return;
+    const LastUntracked& last = g_lastUntracked;
+    if (last.match == match && last.competition == competition && last.career == this &&
+        last.generation == g_seenGeneration && last.userTeam == userTeam)
+        return;
+    if (!untrackedFixture(*this, competition, match)) eventsHook(*this, competition, match);
 }
 
 void Career::museumAttendance(int competition, int match, int attendance) {

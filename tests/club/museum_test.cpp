@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "career/career.h"
+#include "career/save/codec.h"
+#include "career/save/extension_sections.h"
 #include "career/save/fixed_text.h"
 #include "club/extensions/museum.h"
 #include "club/extensions/museum_span.h"
@@ -198,6 +200,78 @@ TEST_F(MuseumCareer, ASeasonSpanRemembersTrackingAsTheCareerStands) {
     for (const Case& c : cases) EXPECT_EQ(museumTracked(g_career, c.team), c.tracked) << c.what;
     span.reset();   // the same answers, worked out afresh
     for (const Case& c : cases) EXPECT_EQ(museumTracked(g_career, c.team), c.tracked) << c.what << ", no span";
+}
+
+// While a season advances a squad pass remembers what it saw of each squad;
+// the museums it leaves are those of passes that remember nothing, whatever
+// moved between two fixtures.
+TEST_F(MuseumCareer, SquadPassesInASeasonSpanCreditAsPassesWithoutOne) {
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    Team& own = g_world.teams[user];
+    Player arrival = player(1, 30);
+    arrival.apps = 4;
+    arrival.goals = 1;
+    const Player newcomer = player(2, 19);
+    const Step steps[] = {
+        {"a first fixture", [] {}},
+        {"the same squads, a captain who has not played", [&] { own.captainId = own.squad[14].id; }},
+        {"a player replaced in his place", [&] { own.squad[5] = arrival; }},
+        {"a player gone", [&] { own.squad.erase(own.squad.begin() + 1); }},
+        {"a newcomer who has not played", [&] { own.squad.push_back(newcomer); }},
+        {"his counters moved outside the hooks", [&] { own.squad.back().assists = 2; }},
+        {"a new season",
+         [&] {
+             ++g_career.year;
+             for (int club : clubs)
+                 for (Player& p : g_world.teams[club].squad) p.apps = p.goals = p.assists = 0;
+         }},
+    };
+    std::vector<int> fixtures;   // the user's, each played again in the new season
+    for (int k = 0; k < (int)comp(league).matches.size(); ++k)
+        if (comp(league).matches[k].home == user || comp(league).matches[k].away == user) fixtures.push_back(k);
+    std::vector<std::vector<Player>> squads;
+    for (int club : clubs) squads.push_back(g_world.teams[club].squad);
+    const Competition startLeague = comp(league);
+    const int startYear = g_career.year;
+    auto run = [&](bool inSpan) {
+        for (size_t k = 0; k < clubs.size(); ++k) g_world.teams[clubs[k]].squad = squads[k];
+        own.captainId = 0;
+        comp(league) = startLeague;
+        g_career.year = startYear;
+        g_career.museums.clear();
+        museumKeysChanged();
+        std::optional<MuseumTrackingSpan> span;
+        if (inSpan) span.emplace(&g_career);
+        for (size_t k = 0; k < std::size(steps); ++k) {
+            steps[k].change();
+            const int f = fixtures[k % fixtures.size()];
+            const MatchRes& m = comp(league).matches[f];
+            for (int club : {(int)m.home, (int)m.away})
+                for (size_t i = 0; i < 11; ++i) ++g_world.teams[club].squad[i].apps;
+            Player& scorer = g_world.teams[m.home].squad[3];
+            scorer.goals += 2;
+            for (int goal = 0; goal < 2; ++goal)
+                comp(league).events.push_back({f, scorer.id, 0, m.home, MEvKind::Goal, 10, 0, 0});
+            play(league, f, 2, 0);
+        }
+        Writer w;
+        museumSave(w, g_career);
+        return w.bytes;
+    };
+    const std::string remembered = run(true), afresh = run(false);
+    const auto apart = std::mismatch(remembered.begin(), remembered.end(), afresh.begin(), afresh.end());
+    EXPECT_TRUE(remembered == afresh) << remembered.size() << " bytes against " << afresh.size() << ", apart from byte "
+                                      << apart.first - remembered.begin();
+    const ClubHistory& h = museum(user);
+    ASSERT_EQ(h.seasons.size(), 2u);
+    int apps = 0, goals = 0, assists = 0;
+    for (const MuseumPlayer& p : h.players) apps += p.apps, goals += p.goals, assists += p.assists;
+    EXPECT_GT(apps, 0);
+    EXPECT_GT(goals, 0);
+    EXPECT_EQ(assists, 2);
 }
 
 TEST_F(MuseumCareer, SummariesNameTheWinnerAndTheVenue) {
