@@ -66,54 +66,26 @@ void prefetchRecords(const PersonalityState& state, const std::vector<Player>& s
     for (const Player& p : squad) prefetchRecord(state, p);
 }
 
-void prefetchRecords(const PersonalityState& state, const std::vector<Player>& squad, const std::array<int, 11>& at) {
-    for (int k : at)
-        if (k >= 0 && k < (int)squad.size()) prefetchRecord(state, squad[k]);
-}
-
-namespace {
-
-// The fixture whose two squads' records were last asked for.
-struct AskedSquads {
-    const PersonalityState* state = nullptr;
-    int year = 0;
-    double date = -1;
-    int home = -1, away = -1;
-};
-AskedSquads g_askedSquads;
-
-}  // namespace
-
-void askedSquads(const Career& career, int home, int away) {
-    g_askedSquads = {&career.personality, career.year, career.season.date, home, away};
-}
-
-bool squadsAsked(const Career& career, int home, int away) {
-    const AskedSquads& a = g_askedSquads;
-    return a.state == &career.personality && a.year == career.year && a.date == career.season.date &&
-           a.home == home && a.away == away;
-}
-
-void prefetchNextIndex(const Career& career, int competition, int match) {
+void prefetchNextSquads(const Career& career, int competition, int match) {
     const std::vector<Competition>& comps = career.season.competitions;
     if (competition < 0 || competition >= (int)comps.size()) return;
     const std::vector<MatchRes>& matches = comps[competition].matches;
     if (match < 0 || match + 1 >= (int)matches.size()) return;
     const MatchRes& next = matches[match + 1];
     if (next.played) return;
-    const std::vector<int32_t>& index = career.personality.slotOfId;
-    for (int team : {next.home, next.away}) {
-        if (!g_world.validTeam(team)) continue;
-        // A squad's ids mostly follow each other: one load for each line.
-        uintptr_t last = 0;
-        for (const Player& p : g_world.teams[team].squad) {
-            if (p.id < 0 || (size_t)p.id >= index.size()) continue;
-            const int32_t* at = &index[p.id];
-            if ((uintptr_t)at / 64 == last) continue;
-            last = (uintptr_t)at / 64;
-            __builtin_prefetch(at);
-        }
-    }
+    const std::vector<PersonalityClubHot>& hot = career.personality.hotClubs;
+    for (int team : {next.home, next.away})
+        if (team >= 0 && (size_t)team < hot.size()) __builtin_prefetch(&hot[(size_t)team]);
+}
+
+void prefetchHotPlaces(const Career& career, int club) {
+    const PersonalityState& state = career.personality;
+    if (club < 0 || (size_t)club >= state.hotClubs.size()) return;
+    const PersonalityClubHot& hot = state.hotClubs[(size_t)club];
+    if (hot.generation != state.generation) return;
+    const char* first = reinterpret_cast<const char*>(state.hotPlaces.data()) + (size_t)hot.at * HOT_PLACE_BYTES;
+    for (size_t at = 0; at < (size_t)hot.size * HOT_PLACE_BYTES; at += 64) __builtin_prefetch(first + at);
+    __builtin_prefetch(first + (size_t)hot.size * HOT_PLACE_BYTES - 1);
 }
 
 const PersonalityPlayer* findRecord(const Career& career, const Player& player) {
@@ -313,6 +285,10 @@ PersonalityPlayer& Career::personalityPlayer(const Player& player, int team) {
     const bool created = at < 0;
     if (created) player.personalitySlot = (int32_t)personality.players.size();
     PersonalityPlayer& r = created ? personalityAdd(personality, player.id) : personality.players[at];
+    // The caller may change anything of the record: the squads that read it
+    // (where he plays, where he is going) read it again.
+    staleHotClub(personality, r.club);
+    staleHotClub(personality, team);
     if (created) {
         r.nextSeasonEnd = (int16_t)year;
         r.age = player.age;
@@ -349,6 +325,8 @@ PersonalityPlayer& Career::personalityPlayer(const Player& player, int team) {
 
 PlayerClubRelation& Career::personalityRelation(PersonalityPlayer& record, int team) {
     const int club = personalityRelationClub(team);
+    staleHotClub(personality, record.club);
+    staleHotClub(personality, team);
     if (PlayerClubRelation* b = findBond(personality, record, club)) return *b;
     PlayerClubRelation fresh;
     fresh.club = club;
@@ -582,21 +560,28 @@ bool personalityBigMatch(const Career& career, int competition, int match) {
 
 namespace {
 
+// A player's form factor from the traits and the adaptation it reads, one
+// function for the records and the packed squads alike.
+[[gnu::noinline]] float formFactor(int consistency, int composure, int leadership, int bigMatches, int adaptation,
+                                   int32_t playerId, int year, int salt, bool bigMatch, float pressure) {
+    const float d = (float)(100 - adaptation);
+    const uint64_t seed = ((uint64_t)(uint32_t)playerId * 2863740279ull) ^ ((uint64_t)(uint32_t)year << 32) ^ (uint32_t)salt;
+    const float u = unitDraw(seed);
+    const float e = (float)(100 - consistency) * (2.0f * u - 1.0f);
+    const float A = 0.0003f * e * (1.0f + 0.002f * d);
+    const float B = (0.002f * pressure + (bigMatch ? 0.006f : 0.0f)) * (float)(50 - composure) / 50.0f *
+                    (1.0f - 0.003f * (float)leadership);
+    const float C = bigMatch ? 0.00008f * (float)(bigMatches - 50) : 0.0f;
+    const float D = adaptation < 100 ? 0.00005f * d : 0.0f;
+    return std::clamp(1.0f + A - B + C - D, 0.955f, 1.04f);
+}
+
 float matchFactor(Career& career, const ClubSide& side, const Player& player, int salt, bool bigMatch, float pressure) {
     PersonalityPlayer& r = sideRecord(career, side, player);
     const int adaptation = sideBond(career, side, r).adaptation;
     const PlayerPersonality& t = r.traits;
-    const float d = (float)(100 - adaptation);
-    const uint64_t seed =
-        ((uint64_t)(uint32_t)player.id * 2863740279ull) ^ ((uint64_t)(uint32_t)career.year << 32) ^ (uint32_t)salt;
-    const float u = unitDraw(seed);
-    const float e = (float)(100 - t.consistency) * (2.0f * u - 1.0f);
-    const float A = 0.0003f * e * (1.0f + 0.002f * d);
-    const float B = (0.002f * pressure + (bigMatch ? 0.006f : 0.0f)) * (float)(50 - t.composure) / 50.0f *
-                    (1.0f - 0.003f * (float)t.leadership);
-    const float C = bigMatch ? 0.00008f * (float)(t.bigMatches - 50) : 0.0f;
-    const float D = adaptation < 100 ? 0.00005f * d : 0.0f;
-    return std::clamp(1.0f + A - B + C - D, 0.955f, 1.04f);
+    return formFactor(t.consistency, t.composure, t.leadership, t.bigMatches, adaptation, player.id, career.year, salt,
+                      bigMatch, pressure);
 }
 
 }  // namespace
@@ -612,23 +597,31 @@ float personalityTeamMultiplier(Career& career, int club, const MatchRes& match,
     const Team& t = g_world.teams[club];
     const bool big = personalityBigMatch(career, match, competition);
     const int salt = (int)(career.season.date * 1000.0) + 31 * match.home + match.away;
-    float sum = 0.0f;
-    int n = 0;
     const std::array<int, 11> eleven = personalityEleven(club);
-    // The away side's records were asked for with the home side's.
-    if (!squadsAsked(career, match.home, match.away)) prefetchRecords(career.personality, t.squad, eleven);
+    const PersonalityClubHot* hot = hotClub(career, club);
     if (club == match.home && activeClub(match.away) && g_world.teams[match.away].squadReady) {
-        // Both squads' records are read again once the match is played, and
-        // the away side's eleven a moment from now: their loads start here,
-        // together, rather than one after the other.
-        prefetchRecords(career.personality, t.squad);
-        prefetchRecords(career.personality, g_world.teams[match.away].squad);
-        askedSquads(career, match.home, match.away);
+        // The away side's eleven is read a moment from now, and a squad whose
+        // month has not been handled has its records read as the match ends:
+        // their loads start here, together, rather than one after the other.
+        const int month = monthStamp(career);
+        for (int side : {match.home, match.away}) {
+            const PersonalityClubHot* packed = side == club ? hot : hotClub(career, side);
+            if (!packed || packed->month != month) prefetchRecords(career.personality, g_world.teams[side].squad);
+            else if (side != club) prefetchHotPlaces(career, side);
+        }
     }
     const ClubSide side = clubSide(career, club);
+    const PersonalityState& state = career.personality;
+    float sum = 0.0f;
+    int n = 0;
     for (int k : eleven) {
         if (k < 0 || k >= (int)t.squad.size()) continue;
-        sum += matchFactor(career, side, t.squad[k], salt, big, 0.5f);
+        const uint64_t place = hot ? hotPlace(state, *hot, k) : HOT_LIVE;
+        if (place & HOT_LIVE)
+            sum += matchFactor(career, side, t.squad[k], salt, big, 0.5f);
+        else
+            sum += formFactor(hotField(place, 0), hotField(place, 1), hotField(place, 2), hotField(place, 3),
+                              hotField(place, 4), t.squad[k].id, career.year, salt, big, 0.5f);
         ++n;
     }
     return n ? sum / (float)n : 1.0f;

@@ -36,47 +36,16 @@ bool wonTitle(const Career& career, int team) {
     return false;
 }
 
-// What a club's month step last saw. Once a month has been handled, each
-// player's bond carries its stamp and a second pass changes nothing, so while
-// the month, the squad and its captain stay the same and no record has gone
-// since, the step is skipped: every fixture of a club asks for it. Records
-// made for other clubs' players meanwhile change nothing here (records are
-// only dropped all at once, by the pruning or a load, which start a new list).
-struct MonthSeen {
-    const PersonalityState* state = nullptr;
-    int stamp = -1;
-    size_t records = 0;
-    uint64_t squad = 0;
-};
-std::vector<MonthSeen> g_monthSeen;
-
-uint64_t squadPrint(const Team& t) {
-    uint64_t h = 0xCBF29CE484222325ull ^ (uint32_t)t.captainId;
-    for (const Player& p : t.squad) h = (h ^ (uint32_t)p.id) * 0x100000001B3ull;
-    return h ^ (uint64_t)t.squad.size() << 48;
-}
-
-// Whether the squad's first player has had this month: a state made anew
-// (a new career, a load) can show the same counts as the one remembered.
-bool firstHadMonth(const Career& career, const Team& t, int club, int stamp) {
-    for (const Player& p : t.squad) {
-        if (p.id <= 0) continue;
-        const PlayerClubRelation* b = findBond(career.personality, findRecord(career, p), club);
-        return b && b->lastMonth >= stamp;
-    }
-    return true;
-}
-
 }  // namespace
 
 void Career::personalityMonth(int club) {
     if (!personalityEnabled() || !activeClub(club)) return;
     const int stamp = monthStamp(*this);
-    if ((size_t)club >= g_monthSeen.size()) g_monthSeen.resize(g_world.teams.size());
-    MonthSeen& seen = g_monthSeen[club];
-    if (seen.state == &personality && seen.stamp == stamp && seen.records <= personality.players.size() &&
-        seen.squad == squadPrint(g_world.teams[club]) && firstHadMonth(*this, g_world.teams[club], club, stamp))
-        return;
+    // Once a month has been handled, each player's bond carries its stamp and
+    // a second pass changes nothing: while the club's packed squad stands and
+    // was made after this month's pass, the pass is skipped (every fixture of
+    // a club asks for it).
+    if (const PersonalityClubHot* hot = hotClub(*this, club); hot && hot->month == stamp) return;
     Team& t = g_world.teams[club];
     // With its captain in the squad, making the club ready only makes its
     // players' records, which the loop below does player by player; without
@@ -146,8 +115,63 @@ void Career::personalityMonth(int club) {
         bond.lastAppearances = p.apps;
         bond.lastGoals = p.goals;
     }
-    seen = {&personality, stamp, personality.players.size(), squadPrint(t)};
+    fillHotClub(*this, club, stamp);
 }
+
+namespace {
+
+// The result step of a club whose packed squad stands: the same changes as the
+// full step below, reading the squad's records only for a captain's bond and a
+// player whose tension makes an event.
+void packedMatchEnd(Career& career, const PersonalityClubHot& hot, int club, bool ok) {
+    PersonalityState& state = career.personality;
+    Team& t = g_world.teams[club];
+    const int n = (int)t.squad.size();
+    int leaders = 2;
+    for (int i = 0; !ok && i < n; ++i) {
+        const uint64_t place = hotPlace(state, hot, i);
+        bool leader = (place & HOT_LEADER) != 0;
+        if (place & HOT_LIVE) {
+            const Player& p = t.squad[i];
+            const int32_t at = recordIndex(state, p);
+            const PlayerPersonality tr = at >= 0 ? state.players[at].traits : generatePersonality(p);
+            leader = tr.loyalty >= 65 && tr.leadership >= 80;
+        }
+        if (leader) {
+            leaders = 1;
+            break;
+        }
+    }
+    const ClubSide side = clubSide(career, club);
+    for (int i = 0; i < n; ++i) {
+        Player& p = t.squad[i];
+        if (p.id <= 0) continue;
+        const uint64_t place = hotPlace(state, hot, i);
+        const bool sensitive = (place & HOT_SENSITIVE) != 0;
+        bool calm = true;
+        int delta = 0;
+        if (ok) {
+            delta = 1;
+            calm = !sensitive;
+        } else {
+            delta = -std::max(0, leaders - (int)(place >> HOT_LOYALTY_SHIFT & 3));
+            if (sensitive) {
+                if (place & HOT_COACH_LOW) --delta;
+                calm = false;
+            }
+        }
+        addMorale(p, delta, 10);
+        if (ok && (place & HOT_CAPTAIN)) {
+            PlayerClubRelation& b = sideBond(career, side, sideRecord(career, side, p));
+            b.influence = clamp100(b.influence + 1);
+        }
+        if (!ok && !calm && (place & HOT_TENSE))
+            career.personalityEvent(sideRecord(career, side, p), club, PEV_TENSION,
+                                    p.name + personalitySentence(PEV_TENSION));
+    }
+}
+
+}  // namespace
 
 void Career::personalityMatchEnd(int competition, int match) {
     if (!personalityEnabled()) return;
@@ -160,17 +184,17 @@ void Career::personalityMatchEnd(int competition, int match) {
     }
     if (!personalityMarkSeen(personality, competition, match)) return;
     const MatchRes m = comp.matches[match];
-    // The simulation asked for both squads' records as it began, as a rule.
-    if (!squadsAsked(*this, m.home, m.away))
-        for (int club : {m.home, m.away})
-            if (activeClub(club)) prefetchRecords(personality, g_world.teams[club].squad);
     for (int side = 0; side < 2; ++side) {
         const int club = side == 0 ? m.home : m.away;
         if (!activeClub(club)) continue;
         Team& t = g_world.teams[club];
         personalityMonth(club);
-        const ClubSide sideNow = clubSide(*this, club);
         const bool ok = (side == 0 ? m.homeGoals >= m.awayGoals : m.awayGoals >= m.homeGoals);
+        if (const PersonalityClubHot* hot = hotClub(*this, club)) {
+            packedMatchEnd(*this, *hot, club, ok);
+            continue;
+        }
+        const ClubSide sideNow = clubSide(*this, club);
         // After a defeat, a loyal leader in the squad softens the blow.
         int leaders = 2;
         for (size_t i = 0; !ok && i < t.squad.size(); ++i) {
@@ -204,12 +228,14 @@ void Career::personalityMatchEnd(int competition, int match) {
             if (!ok && !calm && tr.professionalism < 40 && b.benchMonths > 2)
                 personalityEvent(r, club, PEV_TENSION, p.name + personalitySentence(PEV_TENSION));
         }
+        fillHotClub(*this, club, monthStamp(*this));
     }
-    prefetchNextIndex(*this, competition, match);
+    prefetchNextSquads(*this, competition, match);
 }
 
 void Career::personalitySeasonEnd() {
     if (!personalityEnabled()) return;
+    newHotGeneration(personality);
     for (int team = 0; team < (int)g_world.teams.size(); ++team) {
         if (!activeClub(team) || !g_world.teams[team].squadReady) continue;
         personalityInitClub(team);
@@ -259,11 +285,15 @@ void Career::personalitySeasonEnd() {
             bond.lastGoals = 0;
         }
     }
+    // Every squad's traits and bonds have moved: no packed squad stands.
+    newHotGeneration(personality);
 }
 
 void Career::personalityTransfer(const Player& player, int from, int to) {
     if (!personalityEnabled()) return;
     PersonalityPlayer& r = personalityPlayer(player, from);
+    staleHotClub(personality, from);
+    staleHotClub(personality, to);
     r.club = to;
     if (!activeClub(to)) return;
     const bool known = findBond(personality, &r, to) != nullptr;

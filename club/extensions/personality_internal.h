@@ -17,6 +17,7 @@ struct PersonalityState;
 struct Player;
 struct PlayerClubRelation;
 struct Standing;
+struct Team;
 
 namespace personality_detail {
 
@@ -41,20 +42,13 @@ inline int32_t recordIndex(const PersonalityState& state, const Player& player) 
         return (size_t)player.id < state.slotOfId.size() ? state.slotOfId[player.id] : -1;
     return farRecordIndex(state, player);
 }
-// Starts loading the records of a squad's players (all of them, or those at
-// the given squad indices) so that their cache misses overlap.
+// Starts loading the records of a squad's players so that their cache misses overlap.
 void prefetchRecords(const PersonalityState& state, const std::vector<Player>& squad);
-void prefetchRecords(const PersonalityState& state, const std::vector<Player>& squad, const std::array<int, 11>& at);
-// Remembers that both squads' records of the fixture home - away were just
-// asked for, and whether they were (the same date, the same state): a step
-// that would ask for them again leaves it.
-void askedSquads(const Career& career, int home, int away);
-bool squadsAsked(const Career& career, int home, int away);
-// Starts loading the index entries of the players of the fixture that follows
-// a competition's match in its list, mostly the next one played: its squads
-// were loaded as this one began, and the next match's first look at their
-// records then finds the index at hand.
-void prefetchNextIndex(const Career& career, int competition, int match);
+// Starts loading the packed squads' entries of the fixture that follows a
+// competition's match in its list, mostly the next one played.
+void prefetchNextSquads(const Career& career, int competition, int match);
+// Starts loading a club's packed squad places.
+void prefetchHotPlaces(const Career& career, int club);
 // The first bond of a record with the relation club of `club`; null without one.
 const PlayerClubRelation* findBond(const PersonalityState& state, const PersonalityPlayer* record, int club);
 PlayerClubRelation* findBond(PersonalityState& state, PersonalityPlayer& record, int club);
@@ -87,5 +81,55 @@ ClubSide clubSide(const Career& career, int club);
 // club's side again for each player when the record and bond are there.
 PersonalityPlayer& sideRecord(Career& career, const ClubSide& side, const Player& player);
 PlayerClubRelation& sideBond(Career& career, const ClubSide& side, PersonalityPlayer& record);
+
+// --- Packed squads (PersonalityState::hotClubs, personality_hot.cpp) ---------
+//
+// What the match steps read of each squad place, packed in six bytes: four
+// traits, the bond's adaptation and the tests the result step makes. A club's
+// entry is made from the records right after a step has gone over its squad
+// (its month step) and read while the squad, its captain and the state's
+// generation are those it was made for. Every writer of a record or bond a
+// squad step reads outside these steps marks the clubs concerned stale.
+
+// While set, no entry is made or read and the month step is never skipped: the
+// steps read every record (for the tests comparing both ways).
+extern bool g_personalitySlowSteps;
+
+constexpr int HOT_PLACE_BYTES = 6;
+// Bits of a place: 7 each for consistency, composure, leadership, big matches
+// and the bond's adaptation, then loyalty / 50 and the flags.
+constexpr int HOT_LOYALTY_SHIFT = 35;
+constexpr uint64_t HOT_SENSITIVE = 1ull << 37;   // sensitivity 85 or more
+constexpr uint64_t HOT_COACH_LOW = 1ull << 38;   // the bond's coach relation under 35
+constexpr uint64_t HOT_CAPTAIN = 1ull << 39;     // the bond's armband
+constexpr uint64_t HOT_TENSE = 1ull << 40;       // professionalism under 40 and more than two months benched
+constexpr uint64_t HOT_LEADER = 1ull << 41;      // loyalty 65 and leadership 80 or more
+constexpr uint64_t HOT_LIVE = 1ull << 42;        // no record to pack (an id of 0 or less): read the slow way
+
+inline int hotField(uint64_t place, int field) {   // 0 consistency .. 4 adaptation
+    return (int)(place >> (7 * field)) & 127;
+}
+
+// The print of a squad an entry is made for: its ids in order, its captain and its size.
+uint64_t squadPrint(const Team& team);
+// The club's entry when it can be read for its squad as it stands, else null
+// (never for the user's club: its records carry the scouting marks).
+const PersonalityClubHot* hotClub(const Career& career, int club);
+inline uint64_t hotPlace(const PersonalityState& state, const PersonalityClubHot& hot, int index) {
+    uint64_t place = 0;
+    __builtin_memcpy(&place, state.hotPlaces.data() + (size_t)(hot.at + (uint32_t)index) * HOT_PLACE_BYTES,
+                     HOT_PLACE_BYTES);
+    return place;
+}
+// Makes the club's entry from its records (the month step `month` has been
+// done for the squad); leaves it stale when a place has no record to read.
+void fillHotClub(Career& career, int club, int month);
+// Marks a team's entry stale; every entry at once (a new generation).
+inline void staleHotClub(PersonalityState& state, int team) {
+    if (team >= 0 && (size_t)team < state.hotClubs.size()) state.hotClubs[(size_t)team].generation = 0;
+}
+inline void newHotGeneration(PersonalityState& state) {
+    if (++state.generation == 0) state.generation = 1;
+}
 
 }  // namespace personality_detail

@@ -292,5 +292,6 @@ size_t personalityHeapBytes(const PersonalityState& state) {
     return state.players.size() * sizeof(PersonalityPlayer) + state.slotOfId.capacity() * sizeof(int32_t) +
            state.farIds.size() * farNode + state.farIds.bucket_count() * sizeof(void*) +
            state.bonds.size() * sizeof(PersonalityBondLink) + state.history.size() * sizeof(PersonalityHistoryEntry) +
-           state.names.capacity() + state.texts.capacity() + seenBytes(state);
+           state.names.capacity() + state.texts.capacity() + seenBytes(state) +
+           state.hotClubs.capacity() * sizeof(PersonalityClubHot) + state.hotPlaces.capacity();
 }

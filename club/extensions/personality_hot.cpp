@@ -1,0 +1,110 @@
+// The clubs' packed squads: what the match steps read of each squad place,
+// kept per club so that a fixture reads a few lines per side rather than a
+// record and a bond for every player (see personality_internal.h).
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "career/career.h"
+#include "club/extensions/personality.h"
+#include "club/extensions/personality_internal.h"
+#include "world/player.h"
+#include "world/world.h"
+
+namespace personality_detail {
+
+bool g_personalitySlowSteps = false;
+
+uint64_t squadPrint(const Team& t) {
+    uint64_t h = 0xCBF29CE484222325ull ^ (uint32_t)t.captainId;
+    for (const Player& p : t.squad) h = (h ^ (uint32_t)p.id) * 0x100000001B3ull;
+    return h ^ (uint64_t)t.squad.size() << 48;
+}
+
+namespace {
+
+// Whether the club's players count as the user's (their records carry the
+// scouting marks every step sets): its first team or one of its sides.
+bool usersSide(const Career& career, int club) {
+    return career.userTeam >= 0 && (club == career.userTeam || g_world.teams[club].parent == career.userTeam);
+}
+
+// The bond a squad step finds first for the side's players, null without one.
+const PlayerClubRelation* stepBond(const PersonalityState& state, const PersonalityPlayer& record, int bondKey) {
+    if (record.bondCount == 0) return nullptr;
+    if (record.bond.club == bondKey) return &record.bond;
+    for (int32_t at = record.moreBonds; at >= 0; at = state.bonds[at].next)
+        if (state.bonds[at].bond.club == bondKey) return &state.bonds[at].bond;
+    return nullptr;
+}
+
+}  // namespace
+
+const PersonalityClubHot* hotClub(const Career& career, int club) {
+    const PersonalityState& state = career.personality;
+    if (g_personalitySlowSteps || club < 0 || (size_t)club >= state.hotClubs.size()) return nullptr;
+    const PersonalityClubHot& hot = state.hotClubs[(size_t)club];
+    if (hot.generation != state.generation || usersSide(career, club)) return nullptr;
+    const Team& t = g_world.teams[club];
+    if (hot.size != t.squad.size() || hot.squad != squadPrint(t)) return nullptr;
+    return &hot;
+}
+
+void fillHotClub(Career& career, int club, int month) {
+    PersonalityState& state = career.personality;
+    if (g_personalitySlowSteps || !g_world.validTeam(club) || usersSide(career, club)) return;
+    const Team& t = g_world.teams[club];
+    const size_t n = t.squad.size();
+    if (n + 2 > 0xFFFF) return;
+    if (state.hotClubs.size() < g_world.teams.size()) state.hotClubs.resize(g_world.teams.size());
+    PersonalityClubHot& hot = state.hotClubs[(size_t)club];
+    hot.generation = 0;
+    if (hot.room < n) {
+        // One array for every club, room for nearly every player given at
+        // once: the clubs come one after another as their months begin.
+        if (state.hotPlaces.capacity() == 0) {
+            const size_t teams = g_world.teams.size();
+            state.hotPlaces.reserve((std::max(state.players.size(), teams * 20) + teams * 2) * HOT_PLACE_BYTES);
+        }
+        const size_t first = state.hotPlaces.size() / HOT_PLACE_BYTES;
+        if (first + n + 2 > UINT32_MAX) return;
+        hot.at = (uint32_t)first;
+        hot.room = (uint16_t)(n + 2);
+        state.hotPlaces.resize((first + hot.room) * HOT_PLACE_BYTES);
+    }
+    const int bondKey = clubSide(career, club).bondKey;
+    uint8_t* out = state.hotPlaces.data() + (size_t)hot.at * HOT_PLACE_BYTES;
+    for (size_t i = 0; i < n; ++i, out += HOT_PLACE_BYTES) {
+        const Player& p = t.squad[i];
+        uint64_t place = HOT_LIVE;
+        if (p.id > 0) {
+            const int32_t at = recordIndex(state, p);
+            if (at < 0) return;
+            const PersonalityPlayer& r = state.players[(size_t)at];
+            if (!r.retired && r.club != club) return;
+            const PlayerClubRelation* b = stepBond(state, r, bondKey);
+            if (!b) return;
+            const PlayerPersonality& tr = r.traits;
+            const int fields[5] = {tr.consistency, tr.composure, tr.leadership, tr.bigMatches, b->adaptation};
+            place = 0;
+            for (int f = 0; f < 5; ++f) {
+                if (fields[f] > 127) return;
+                place |= (uint64_t)fields[f] << (7 * f);
+            }
+            if (tr.loyalty / 50 > 3) return;
+            place |= (uint64_t)(tr.loyalty / 50) << HOT_LOYALTY_SHIFT;
+            if (tr.sensitivity >= 85) place |= HOT_SENSITIVE;
+            if (b->coachBond < 35) place |= HOT_COACH_LOW;
+            if (b->captain) place |= HOT_CAPTAIN;
+            if (tr.professionalism < 40 && b->benchMonths > 2) place |= HOT_TENSE;
+            if (tr.loyalty >= 65 && tr.leadership >= 80) place |= HOT_LEADER;
+        }
+        std::memcpy(out, &place, HOT_PLACE_BYTES);
+    }
+    hot.squad = squadPrint(t);
+    hot.size = (uint16_t)n;
+    hot.month = month;
+    hot.generation = state.generation;
+}
+
+}  // namespace personality_detail
