@@ -449,7 +449,9 @@ float personalityTrainingMultiplier(const Career& career, const Player& player) 
 
 float personalityLearningMultiplier(const Career& career, const Player& player) {
     if (!career.personalityEnabled()) return 1.0f;
-    return 0.6f + 0.008f * (float)personalityTraits(career, player).professionalism;
+    // After a simulated match, the elevens of both squads just handled learn.
+    const int packed = packedProfessionalism(career, player);
+    return 0.6f + 0.008f * (float)(packed >= 0 ? packed : personalityTraits(career, player).professionalism);
 }
 
 int personalityAnnualGain(const Career& career, const Player& player, int delta) {

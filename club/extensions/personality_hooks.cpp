@@ -186,12 +186,14 @@ void Career::personalityMatchEnd(int competition, int match) {
     const MatchRes m = comp.matches[match];
     for (int side = 0; side < 2; ++side) {
         const int club = side == 0 ? m.home : m.away;
+        openLearning(*this, side, club, nullptr);
         if (!activeClub(club)) continue;
         Team& t = g_world.teams[club];
         personalityMonth(club);
         const bool ok = (side == 0 ? m.homeGoals >= m.awayGoals : m.awayGoals >= m.homeGoals);
         if (const PersonalityClubHot* hot = hotClub(*this, club)) {
             packedMatchEnd(*this, *hot, club, ok);
+            openLearning(*this, side, club, hot);
             continue;
         }
         const ClubSide sideNow = clubSide(*this, club);
@@ -229,6 +231,7 @@ void Career::personalityMatchEnd(int competition, int match) {
                 personalityEvent(r, club, PEV_TENSION, p.name + personalitySentence(PEV_TENSION));
         }
         fillHotClub(*this, club, monthStamp(*this));
+        openLearning(*this, side, club, hotClub(*this, club));
     }
     prefetchNextSquads(*this, competition, match);
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "career/career.h"
 #include "club/extensions/personality.h"
@@ -98,6 +100,8 @@ void fillHotClub(Career& career, int club, int month) {
             if (b->captain) place |= HOT_CAPTAIN;
             if (tr.professionalism < 40 && b->benchMonths > 2) place |= HOT_TENSE;
             if (tr.loyalty >= 65 && tr.leadership >= 80) place |= HOT_LEADER;
+            if (tr.professionalism > 127) return;
+            place |= (uint64_t)tr.professionalism << HOT_PROFESSIONALISM_SHIFT;
         }
         std::memcpy(out, &place, HOT_PLACE_BYTES);
     }
@@ -105,6 +109,51 @@ void fillHotClub(Career& career, int club, int month) {
     hot.size = (uint16_t)n;
     hot.month = month;
     hot.generation = state.generation;
+}
+
+namespace {
+
+// A squad as the last result step saw it: its ids in order tell whether a
+// player looked up later is still at the place the packed squad gives him.
+struct LearningSide {
+    const PersonalityState* state = nullptr;
+    const Player* first = nullptr;
+    uint32_t size = 0;
+    int club = -1;
+    uint64_t squad = 0;   // the print of the packed squad it was opened with
+    int32_t ids[64] = {};
+};
+LearningSide g_learning[2];
+
+}  // namespace
+
+void openLearning(const Career& career, int side, int club, const PersonalityClubHot* hot) {
+    LearningSide& l = g_learning[side & 1];
+    l.state = nullptr;
+    if (!hot) return;
+    const std::vector<Player>& squad = g_world.teams[club].squad;
+    if (squad.size() > std::size(l.ids)) return;
+    for (size_t i = 0; i < squad.size(); ++i) l.ids[i] = squad[i].id;
+    l.state = &career.personality;
+    l.first = squad.data();
+    l.size = (uint32_t)squad.size();
+    l.club = club;
+    l.squad = hot->squad;
+}
+
+int packedProfessionalism(const Career& career, const Player& player) {
+    const PersonalityState& state = career.personality;
+    for (const LearningSide& l : g_learning) {
+        if (l.state != &state || &player < l.first || &player >= l.first + l.size) continue;
+        const size_t i = (size_t)(&player - l.first);
+        if (l.ids[i] != player.id || (size_t)l.club >= state.hotClubs.size()) return -1;
+        const PersonalityClubHot& hot = state.hotClubs[(size_t)l.club];
+        if (hot.generation != state.generation || hot.squad != l.squad || hot.size != l.size) return -1;
+        const uint64_t place = hotPlace(state, hot, (int)i);
+        if (place & HOT_LIVE) return -1;
+        return (int)(place >> HOT_PROFESSIONALISM_SHIFT) & 127;
+    }
+    return -1;
 }
 
 }  // namespace personality_detail

@@ -84,8 +84,9 @@ PlayerClubRelation& sideBond(Career& career, const ClubSide& side, PersonalityPl
 
 // --- Packed squads (PersonalityState::hotClubs, personality_hot.cpp) ---------
 //
-// What the match steps read of each squad place, packed in six bytes: four
-// traits, the bond's adaptation and the tests the result step makes. A club's
+// What the match steps read of each squad place, packed in seven bytes: four
+// traits, the bond's adaptation, the tests the result step makes and the
+// professionalism the elevens' learning reads after it. A club's
 // entry is made from the records right after a step has gone over its squad
 // (its month step) and read while the squad, its captain and the state's
 // generation are those it was made for. Every writer of a record or bond a
@@ -95,9 +96,9 @@ PlayerClubRelation& sideBond(Career& career, const ClubSide& side, PersonalityPl
 // steps read every record (for the tests comparing both ways).
 extern bool g_personalitySlowSteps;
 
-constexpr int HOT_PLACE_BYTES = 6;
+constexpr int HOT_PLACE_BYTES = 7;
 // Bits of a place: 7 each for consistency, composure, leadership, big matches
-// and the bond's adaptation, then loyalty / 50 and the flags.
+// and the bond's adaptation, then loyalty / 50, the flags and professionalism.
 constexpr int HOT_LOYALTY_SHIFT = 35;
 constexpr uint64_t HOT_SENSITIVE = 1ull << 37;   // sensitivity 85 or more
 constexpr uint64_t HOT_COACH_LOW = 1ull << 38;   // the bond's coach relation under 35
@@ -105,6 +106,7 @@ constexpr uint64_t HOT_CAPTAIN = 1ull << 39;     // the bond's armband
 constexpr uint64_t HOT_TENSE = 1ull << 40;       // professionalism under 40 and more than two months benched
 constexpr uint64_t HOT_LEADER = 1ull << 41;      // loyalty 65 and leadership 80 or more
 constexpr uint64_t HOT_LIVE = 1ull << 42;        // no record to pack (an id of 0 or less): read the slow way
+constexpr int HOT_PROFESSIONALISM_SHIFT = 43;
 
 inline int hotField(uint64_t place, int field) {   // 0 consistency .. 4 adaptation
     return (int)(place >> (7 * field)) & 127;
@@ -124,6 +126,13 @@ inline uint64_t hotPlace(const PersonalityState& state, const PersonalityClubHot
 // Makes the club's entry from its records (the month step `month` has been
 // done for the squad); leaves it stale when a place has no record to read.
 void fillHotClub(Career& career, int club, int month);
+// The two squads of the fixture whose result step was the last (side 0 home):
+// the learning of their elevens follows at once and reads the packed squads
+// through them. A side without a standing packed squad is left closed.
+void openLearning(const Career& career, int side, int club, const PersonalityClubHot* hot);
+// The professionalism of a player of one of those squads from its packed
+// squad, -1 when it cannot be read there.
+int packedProfessionalism(const Career& career, const Player& player);
 // Marks a team's entry stale; every entry at once (a new generation).
 inline void staleHotClub(PersonalityState& state, int team) {
     if (team >= 0 && (size_t)team < state.hotClubs.size()) state.hotClubs[(size_t)team].generation = 0;
