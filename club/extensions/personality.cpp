@@ -30,7 +30,8 @@ float unitDraw(uint64_t seed) {
 bool activeClub(int team) {
     if (!g_world.validTeam(team)) return false;
     const Team& t = g_world.teams[team];
-    return t.kind == 1 && !t.freeAgentPool && !(t.nation < 0 && t.name == "Joueurs libres (sans club)");
+    static constexpr std::string_view FREE_AGENTS = "Joueurs libres (sans club)";
+    return t.kind == 1 && !t.freeAgentPool && !(t.nation < 0 && std::string_view(t.name) == FREE_AGENTS);
 }
 
 int monthStamp(const Career& career) {
@@ -78,14 +79,15 @@ void prefetchNextSquads(const Career& career, int competition, int match) {
         if (team >= 0 && (size_t)team < hot.size()) __builtin_prefetch(&hot[(size_t)team]);
 }
 
-void prefetchHotPlaces(const Career& career, int club) {
+bool prefetchHotPlaces(const Career& career, int club, int month) {
     const PersonalityState& state = career.personality;
-    if (club < 0 || (size_t)club >= state.hotClubs.size()) return;
+    if (club < 0 || (size_t)club >= state.hotClubs.size()) return false;
     const PersonalityClubHot& hot = state.hotClubs[(size_t)club];
-    if (hot.generation != state.generation) return;
+    if (hot.generation != state.generation || hot.month != month) return false;
     const char* first = reinterpret_cast<const char*>(state.hotPlaces.data()) + (size_t)hot.at * HOT_PLACE_BYTES;
     for (size_t at = 0; at < (size_t)hot.size * HOT_PLACE_BYTES; at += 64) __builtin_prefetch(first + at);
     __builtin_prefetch(first + (size_t)hot.size * HOT_PLACE_BYTES - 1);
+    return true;
 }
 
 const PersonalityPlayer* findRecord(const Career& career, const Player& player) {
@@ -606,11 +608,9 @@ float personalityTeamMultiplier(Career& career, int club, const MatchRes& match,
         // month has not been handled has its records read as the match ends:
         // their loads start here, together, rather than one after the other.
         const int month = monthStamp(career);
-        for (int side : {match.home, match.away}) {
-            const PersonalityClubHot* packed = side == club ? hot : hotClub(career, side);
-            if (!packed || packed->month != month) prefetchRecords(career.personality, g_world.teams[side].squad);
-            else if (side != club) prefetchHotPlaces(career, side);
-        }
+        if (!hot || hot->month != month) prefetchRecords(career.personality, t.squad);
+        if (!prefetchHotPlaces(career, match.away, month))
+            prefetchRecords(career.personality, g_world.teams[match.away].squad);
     }
     const ClubSide side = clubSide(career, club);
     const PersonalityState& state = career.personality;

@@ -171,6 +171,19 @@ void packedMatchEnd(Career& career, const PersonalityClubHot& hot, int club, boo
     }
 }
 
+// The club's packed squad right after its month step: that step found it
+// standing for the squad (and skipped) or has just made it, unless it is stale
+// or the club's squads are never packed.
+const PersonalityClubHot* monthHot(const Career& career, int club) {
+    const PersonalityState& state = career.personality;
+    if (g_personalitySlowSteps || (size_t)club >= state.hotClubs.size()) return nullptr;
+    const PersonalityClubHot& hot = state.hotClubs[(size_t)club];
+    if (hot.generation != state.generation || hot.month != monthStamp(career) ||
+        hot.size != g_world.teams[club].squad.size())
+        return nullptr;
+    return &hot;
+}
+
 }  // namespace
 
 void Career::personalityMatchEnd(int competition, int match) {
@@ -191,7 +204,7 @@ void Career::personalityMatchEnd(int competition, int match) {
         Team& t = g_world.teams[club];
         personalityMonth(club);
         const bool ok = (side == 0 ? m.homeGoals >= m.awayGoals : m.awayGoals >= m.homeGoals);
-        if (const PersonalityClubHot* hot = hotClub(*this, club)) {
+        if (const PersonalityClubHot* hot = monthHot(*this, club)) {
             packedMatchEnd(*this, *hot, club, ok);
             openLearning(*this, side, club, hot);
             continue;

@@ -47,8 +47,9 @@ void prefetchRecords(const PersonalityState& state, const std::vector<Player>& s
 // Starts loading the packed squads' entries of the fixture that follows a
 // competition's match in its list, mostly the next one played.
 void prefetchNextSquads(const Career& career, int competition, int match);
-// Starts loading a club's packed squad places.
-void prefetchHotPlaces(const Career& career, int club);
+// Starts loading a club's packed squad places when they may stand and its
+// month step is done (`month`); false otherwise.
+bool prefetchHotPlaces(const Career& career, int club, int month);
 // The first bond of a record with the relation club of `club`; null without one.
 const PlayerClubRelation* findBond(const PersonalityState& state, const PersonalityPlayer* record, int club);
 PlayerClubRelation* findBond(PersonalityState& state, PersonalityPlayer& record, int club);
