@@ -619,7 +619,7 @@ float personalityTeamMultiplier(Career& career, int club, const MatchRes& match,
     for (int k : eleven) {
         if (k < 0 || k >= (int)t.squad.size()) continue;
         const uint64_t place = hot ? hotPlace(state, *hot, k) : HOT_LIVE;
-        if (place & HOT_LIVE)
+        if (hotLive(place))
             sum += matchFactor(career, side, t.squad[k], salt, big, 0.5f);
         else
             sum += formFactor(hotField(place, 0), hotField(place, 1), hotField(place, 2), hotField(place, 3),

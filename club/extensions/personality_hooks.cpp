@@ -130,8 +130,8 @@ void packedMatchEnd(Career& career, const PersonalityClubHot& hot, int club, boo
     int leaders = 2;
     for (int i = 0; !ok && i < n; ++i) {
         const uint64_t place = hotPlace(state, hot, i);
-        bool leader = (place & HOT_LEADER) != 0;
-        if (place & HOT_LIVE) {
+        bool leader = hotLeader(place);
+        if (hotLive(place)) {
             const Player& p = t.squad[i];
             const int32_t at = recordIndex(state, p);
             const PlayerPersonality tr = at >= 0 ? state.players[at].traits : generatePersonality(p);
@@ -154,7 +154,7 @@ void packedMatchEnd(Career& career, const PersonalityClubHot& hot, int club, boo
             delta = 1;
             calm = !sensitive;
         } else {
-            delta = -std::max(0, leaders - (int)(place >> HOT_LOYALTY_SHIFT & 3));
+            delta = -std::max(0, leaders - hotLoyaltyHalves(place));
             if (sensitive) {
                 if (place & HOT_COACH_LOW) --delta;
                 calm = false;

@@ -63,13 +63,16 @@ void fillHotClub(Career& career, int club, int month) {
     hot.generation = 0;
     if (hot.room < n) {
         // One array for every club, room for nearly every player given at
-        // once: the clubs come one after another as their months begin.
-        if (state.hotPlaces.capacity() == 0) {
-            const size_t teams = g_world.teams.size();
-            state.hotPlaces.reserve((std::max(state.players.size(), teams * 20) + teams * 2) * HOT_PLACE_BYTES);
-        }
+        // once (the clubs come one after another as their months begin), and
+        // then a quarter more at a time rather than twice as much.
         const size_t first = state.hotPlaces.size() / HOT_PLACE_BYTES;
         if (first + n + 2 > UINT32_MAX) return;
+        const size_t need = (first + n + 2) * HOT_PLACE_BYTES, room = state.hotPlaces.capacity();
+        if (need > room) {
+            const size_t teams = g_world.teams.size();
+            const size_t initial = (std::max(state.players.size(), teams * 20) + teams * 2) * HOT_PLACE_BYTES;
+            state.hotPlaces.reserve(std::max(need, room == 0 ? initial : room + room / 4));
+        }
         hot.at = (uint32_t)first;
         hot.room = (uint16_t)(n + 2);
         state.hotPlaces.resize((first + hot.room) * HOT_PLACE_BYTES);
@@ -93,13 +96,12 @@ void fillHotClub(Career& career, int club, int month) {
                 if (fields[f] > 127) return;
                 place |= (uint64_t)fields[f] << (7 * f);
             }
-            if (tr.loyalty / 50 > 3) return;
-            place |= (uint64_t)(tr.loyalty / 50) << HOT_LOYALTY_SHIFT;
+            if (tr.loyalty > 100 || fields[0] == HOT_LIVE) return;
+            place |= (uint64_t)hotLoyaltyClass(tr.loyalty) << HOT_LOYALTY_SHIFT;
             if (tr.sensitivity >= 85) place |= HOT_SENSITIVE;
             if (b->coachBond < 35) place |= HOT_COACH_LOW;
             if (b->captain) place |= HOT_CAPTAIN;
             if (tr.professionalism < 40 && b->benchMonths > 2) place |= HOT_TENSE;
-            if (tr.loyalty >= 65 && tr.leadership >= 80) place |= HOT_LEADER;
             if (tr.professionalism > 127) return;
             place |= (uint64_t)tr.professionalism << HOT_PROFESSIONALISM_SHIFT;
         }
@@ -150,7 +152,7 @@ int packedProfessionalism(const Career& career, const Player& player) {
         const PersonalityClubHot& hot = state.hotClubs[(size_t)l.club];
         if (hot.generation != state.generation || hot.squad != l.squad || hot.size != l.size) return -1;
         const uint64_t place = hotPlace(state, hot, (int)i);
-        if (place & HOT_LIVE) return -1;
+        if (hotLive(place)) return -1;
         return (int)(place >> HOT_PROFESSIONALISM_SHIFT) & 127;
     }
     return -1;

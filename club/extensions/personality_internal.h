@@ -85,32 +85,44 @@ PlayerClubRelation& sideBond(Career& career, const ClubSide& side, PersonalityPl
 
 // --- Packed squads (PersonalityState::hotClubs, personality_hot.cpp) ---------
 //
-// What the match steps read of each squad place, packed in seven bytes: four
+// What the match steps read of each squad place, packed in six bytes: four
 // traits, the bond's adaptation, the tests the result step makes and the
-// professionalism the elevens' learning reads after it. A club's
-// entry is made from the records right after a step has gone over its squad
-// (its month step) and read while the squad, its captain and the state's
-// generation are those it was made for. Every writer of a record or bond a
-// squad step reads outside these steps marks the clubs concerned stale.
+// professionalism the elevens' learning reads after it. A club's entry is
+// made from the records right after a step has gone over its squad (its month
+// step) and read while the squad, its captain and the state's generation are
+// those it was made for. Every writer of a record or bond a squad step reads
+// outside these steps marks the clubs concerned stale.
 
 // While set, no entry is made or read and the month step is never skipped: the
 // steps read every record (for the tests comparing both ways).
 extern bool g_personalitySlowSteps;
 
-constexpr int HOT_PLACE_BYTES = 7;
+constexpr int HOT_PLACE_BYTES = 6;
 // Bits of a place: 7 each for consistency, composure, leadership, big matches
-// and the bond's adaptation, then loyalty / 50, the flags and professionalism.
+// and the bond's adaptation (fields 0 to 4), 2 for the loyalty's class (under
+// 50, under 65, under 100, 100), the flags, then 7 for professionalism.
+constexpr uint64_t HOT_LIVE = 127;               // no record packed (an id of 0 or less): read the slow way
 constexpr int HOT_LOYALTY_SHIFT = 35;
 constexpr uint64_t HOT_SENSITIVE = 1ull << 37;   // sensitivity 85 or more
 constexpr uint64_t HOT_COACH_LOW = 1ull << 38;   // the bond's coach relation under 35
 constexpr uint64_t HOT_CAPTAIN = 1ull << 39;     // the bond's armband
 constexpr uint64_t HOT_TENSE = 1ull << 40;       // professionalism under 40 and more than two months benched
-constexpr uint64_t HOT_LEADER = 1ull << 41;      // loyalty 65 and leadership 80 or more
-constexpr uint64_t HOT_LIVE = 1ull << 42;        // no record to pack (an id of 0 or less): read the slow way
-constexpr int HOT_PROFESSIONALISM_SHIFT = 43;
+constexpr int HOT_PROFESSIONALISM_SHIFT = 41;
 
 inline int hotField(uint64_t place, int field) {   // 0 consistency .. 4 adaptation
     return (int)(place >> (7 * field)) & 127;
+}
+inline bool hotLive(uint64_t place) {
+    return (place & 127) == HOT_LIVE;
+}
+inline int hotLoyaltyClass(int loyalty) {
+    return loyalty < 50 ? 0 : loyalty < 65 ? 1 : loyalty < 100 ? 2 : 3;
+}
+inline int hotLoyaltyHalves(uint64_t place) {   // loyalty / 50
+    return (int)(place >> HOT_LOYALTY_SHIFT & 3) - ((place >> HOT_LOYALTY_SHIFT & 3) >= 2);
+}
+inline bool hotLeader(uint64_t place) {   // loyalty 65 and leadership 80 or more
+    return (place >> HOT_LOYALTY_SHIFT & 3) >= 2 && hotField(place, 2) >= 80;
 }
 
 // The print of a squad an entry is made for: its ids in order, its captain and its size.
