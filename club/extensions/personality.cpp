@@ -570,7 +570,7 @@ namespace {
                                    int32_t playerId, int year, int salt, bool bigMatch, float pressure) {
     const float d = (float)(100 - adaptation);
     const uint64_t seed = ((uint64_t)(uint32_t)playerId * 2863740279ull) ^ ((uint64_t)(uint32_t)year << 32) ^ (uint32_t)salt;
-    const float u = unitDraw(seed);
+    const float u = Rng(seed).uniform();   // unitDraw(seed), inline
     const float e = (float)(100 - consistency) * (2.0f * u - 1.0f);
     const float A = 0.0003f * e * (1.0f + 0.002f * d);
     const float B = (0.002f * pressure + (bigMatch ? 0.006f : 0.0f)) * (float)(50 - composure) / 50.0f *

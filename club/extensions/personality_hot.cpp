@@ -90,19 +90,17 @@ void fillHotClub(Career& career, int club, int month) {
             const PlayerClubRelation* b = stepBond(state, r, bondKey);
             if (!b) return;
             const PlayerPersonality& tr = r.traits;
-            const int fields[5] = {tr.consistency, tr.composure, tr.leadership, tr.bigMatches, b->adaptation};
-            place = 0;
-            for (int f = 0; f < 5; ++f) {
-                if (fields[f] > 127) return;
-                place |= (uint64_t)fields[f] << (7 * f);
-            }
-            if (tr.loyalty > 100 || fields[0] == HOT_LIVE) return;
+            // Traits and adaptation lie in 0..100 (a consistency of 127 would read as no record).
+            if ((tr.consistency | tr.composure | tr.leadership | tr.bigMatches | b->adaptation | tr.professionalism) > 127 ||
+                tr.consistency == HOT_LIVE || tr.loyalty > 100)
+                return;
+            place = (uint64_t)tr.consistency | (uint64_t)tr.composure << 7 | (uint64_t)tr.leadership << 14 |
+                    (uint64_t)tr.bigMatches << 21 | (uint64_t)b->adaptation << 28;
             place |= (uint64_t)hotLoyaltyClass(tr.loyalty) << HOT_LOYALTY_SHIFT;
             if (tr.sensitivity >= 85) place |= HOT_SENSITIVE;
             if (b->coachBond < 35) place |= HOT_COACH_LOW;
             if (b->captain) place |= HOT_CAPTAIN;
             if (tr.professionalism < 40 && b->benchMonths > 2) place |= HOT_TENSE;
-            if (tr.professionalism > 127) return;
             place |= (uint64_t)tr.professionalism << HOT_PROFESSIONALISM_SHIFT;
         }
         std::memcpy(out, &place, HOT_PLACE_BYTES);
