@@ -3,6 +3,7 @@
 // leave the same personalities, the same morale and the same results.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ struct SeasonPersonalities {
     std::vector<uint8_t> squads;        // every squad player's morale and condition, team by team
     uint32_t season = 0;                // the season's digest (results, events, players)
     int packedClubs = 0;                // clubs whose packed squad stands at the end
+    size_t packedBytes = 0;             // the heap the packed squads hold
+    size_t heapBytes = 0;               // the personalities' whole heap
 };
 
 template <class T>
@@ -59,6 +62,8 @@ SeasonPersonalities playSeason(bool slowSteps) {
     out.season = seasonHash();
     for (int club = 0; club < (int)g_world.teams.size(); ++club)
         out.packedClubs += personality_detail::hotClub(g_career, club) != nullptr;
+    out.packedBytes = state.hotClubs.capacity() * sizeof(PersonalityClubHot) + state.hotPlaces.capacity();
+    out.heapBytes = personalityHeapBytes(state);
     return out;
 }
 
@@ -73,6 +78,8 @@ TEST(PersonalityStepsWorld, PackedSquadsLeaveTheSeasonTheRecordsLeave) {
     // The packed squads were read: nearly every club's still stands at the end.
     EXPECT_GT(packed.packedClubs, 10000);
     EXPECT_EQ(slow.packedClubs, 0);
+    std::printf("%zu records, %d clubs' packed squads standing at the season's end: %.2f MB of the layer's %.1f MB\n",
+                packed.ids.size(), packed.packedClubs, (double)packed.packedBytes / 1e6, (double)packed.heapBytes / 1e6);
 
     ASSERT_EQ(packed.ids, slow.ids);
     int differing = 0;
