@@ -2,6 +2,7 @@
 // end, moves, retirements, decisions, mentors and scouting, and the pruning
 // at the end of the season change (see personality.h).
 #include <algorithm>
+#include <cstring>
 #include <deque>
 
 #include "career/career.h"
@@ -143,10 +144,14 @@ void packedMatchEnd(Career& career, const PersonalityClubHot& hot, int club, boo
         }
     }
     const ClubSide side = clubSide(career, club);
+    // Held here: a morale written is a byte, which could otherwise be any of them.
+    Player* const squad = t.squad.data();
+    const uint8_t* const places = state.hotPlaces.data() + (size_t)hot.at * HOT_PLACE_BYTES;
     for (int i = 0; i < n; ++i) {
-        Player& p = t.squad[i];
+        Player& p = squad[i];
         if (p.id <= 0) continue;
-        const uint64_t place = hotPlace(state, hot, i);
+        uint64_t place = 0;
+        std::memcpy(&place, places + (size_t)i * HOT_PLACE_BYTES, HOT_PLACE_BYTES);
         const bool sensitive = (place & HOT_SENSITIVE) != 0;
         bool calm = true;
         int delta = 0;

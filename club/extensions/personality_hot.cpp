@@ -78,32 +78,41 @@ void fillHotClub(Career& career, int club, int month) {
         state.hotPlaces.resize((first + hot.room) * HOT_PLACE_BYTES);
     }
     const int bondKey = clubSide(career, club).bondKey;
-    uint8_t* out = state.hotPlaces.data() + (size_t)hot.at * HOT_PLACE_BYTES;
-    for (size_t i = 0; i < n; ++i, out += HOT_PLACE_BYTES) {
-        const Player& p = t.squad[i];
-        uint64_t place = HOT_LIVE;
-        if (p.id > 0) {
-            const int32_t at = recordIndex(state, p);
-            if (at < 0) return;
-            const PersonalityPlayer& r = state.players[(size_t)at];
-            if (!r.retired && r.club != club) return;
-            const PlayerClubRelation* b = stepBond(state, r, bondKey);
-            if (!b) return;
-            const PlayerPersonality& tr = r.traits;
-            // Traits and adaptation lie in 0..100 (a consistency of 127 would read as no record).
-            if ((tr.consistency | tr.composure | tr.leadership | tr.bigMatches | b->adaptation | tr.professionalism) > 127 ||
-                tr.consistency == HOT_LIVE || tr.loyalty > 100)
-                return;
-            place = (uint64_t)tr.consistency | (uint64_t)tr.composure << 7 | (uint64_t)tr.leadership << 14 |
-                    (uint64_t)tr.bigMatches << 21 | (uint64_t)b->adaptation << 28;
-            place |= (uint64_t)hotLoyaltyClass(tr.loyalty) << HOT_LOYALTY_SHIFT;
-            if (tr.sensitivity >= 85) place |= HOT_SENSITIVE;
-            if (b->coachBond < 35) place |= HOT_COACH_LOW;
-            if (b->captain) place |= HOT_CAPTAIN;
-            if (tr.professionalism < 40 && b->benchMonths > 2) place |= HOT_TENSE;
-            place |= (uint64_t)tr.professionalism << HOT_PROFESSIONALISM_SHIFT;
+    // The places are worked out in a local buffer and copied out together:
+    // no byte store in between makes the loop read the state's lists again.
+    const Player* squad = t.squad.data();
+    uint64_t places[64];
+    for (size_t from = 0; from < n; from += 64) {
+        const size_t count = std::min<size_t>(64, n - from);
+        for (size_t i = 0; i < count; ++i) {
+            const Player& p = squad[from + i];
+            uint64_t place = HOT_LIVE;
+            if (p.id > 0) {
+                const int32_t at = recordIndex(state, p);
+                if (at < 0) return;
+                const PersonalityPlayer& r = state.players[(size_t)at];
+                if (!r.retired && r.club != club) return;
+                const PlayerClubRelation* b = stepBond(state, r, bondKey);
+                if (!b) return;
+                const PlayerPersonality& tr = r.traits;
+                // Traits and adaptation lie in 0..100 (a consistency of 127 would read as no record).
+                if ((tr.consistency | tr.composure | tr.leadership | tr.bigMatches | b->adaptation |
+                     tr.professionalism) > 127 ||
+                    tr.consistency == HOT_LIVE || tr.loyalty > 100)
+                    return;
+                place = (uint64_t)tr.consistency | (uint64_t)tr.composure << 7 | (uint64_t)tr.leadership << 14 |
+                        (uint64_t)tr.bigMatches << 21 | (uint64_t)b->adaptation << 28;
+                place |= (uint64_t)hotLoyaltyClass(tr.loyalty) << HOT_LOYALTY_SHIFT;
+                if (tr.sensitivity >= 85) place |= HOT_SENSITIVE;
+                if (b->coachBond < 35) place |= HOT_COACH_LOW;
+                if (b->captain) place |= HOT_CAPTAIN;
+                if (tr.professionalism < 40 && b->benchMonths > 2) place |= HOT_TENSE;
+                place |= (uint64_t)tr.professionalism << HOT_PROFESSIONALISM_SHIFT;
+            }
+            places[i] = place;
         }
-        std::memcpy(out, &place, HOT_PLACE_BYTES);
+        uint8_t* out = state.hotPlaces.data() + ((size_t)hot.at + from) * HOT_PLACE_BYTES;
+        for (size_t i = 0; i < count; ++i) std::memcpy(out + i * HOT_PLACE_BYTES, &places[i], HOT_PLACE_BYTES);
     }
     hot.squad = squadPrint(t);
     hot.size = (uint16_t)n;
@@ -144,8 +153,10 @@ void openLearning(const Career& career, int side, int club, const PersonalityClu
 int packedProfessionalism(const Career& career, const Player& player) {
     const PersonalityState& state = career.personality;
     for (const LearningSide& l : g_learning) {
-        if (l.state != &state || &player < l.first || &player >= l.first + l.size) continue;
-        const size_t i = (size_t)(&player - l.first);
+        // An address before the squad wraps to a large distance.
+        const uintptr_t distance = (uintptr_t)&player - (uintptr_t)l.first;
+        if (distance >= (uintptr_t)l.size * sizeof(Player) || l.state != &state) continue;
+        const size_t i = distance / sizeof(Player);
         if (l.ids[i] != player.id || (size_t)l.club >= state.hotClubs.size()) return -1;
         const PersonalityClubHot& hot = state.hotClubs[(size_t)l.club];
         if (hot.generation != state.generation || hot.squad != l.squad || hot.size != l.size) return -1;
