@@ -564,9 +564,9 @@ bool personalityBigMatch(const Career& career, int competition, int match) {
 
 namespace {
 
-// A player's form factor from the traits and the adaptation it reads, one
-// function for the records and the packed squads alike.
-[[gnu::noinline]] float formFactor(int consistency, int composure, int leadership, int bigMatches, int adaptation,
+// A player's form factor from the traits and the adaptation it reads, the
+// same steps for the records and the packed squads alike.
+[[gnu::always_inline]] inline float formFactor(int consistency, int composure, int leadership, int bigMatches, int adaptation,
                                    int32_t playerId, int year, int salt, bool bigMatch, float pressure) {
     const float d = (float)(100 - adaptation);
     const uint64_t seed = ((uint64_t)(uint32_t)playerId * 2863740279ull) ^ ((uint64_t)(uint32_t)year << 32) ^ (uint32_t)salt;
@@ -612,16 +612,17 @@ float personalityTeamMultiplier(Career& career, int club, const MatchRes& match,
         if (!prefetchHotPlaces(career, match.away, month))
             prefetchRecords(career.personality, g_world.teams[match.away].squad);
     }
-    const ClubSide side = clubSide(career, club);
     const PersonalityState& state = career.personality;
+    ClubSide side;   // worked out for the first player read from his record
     float sum = 0.0f;
     int n = 0;
     for (int k : eleven) {
         if (k < 0 || k >= (int)t.squad.size()) continue;
         const uint64_t place = hot ? hotPlace(state, *hot, k) : HOT_LIVE;
-        if (hotLive(place))
+        if (hotLive(place)) {
+            if (side.club < 0) side = clubSide(career, club);
             sum += matchFactor(career, side, t.squad[k], salt, big, 0.5f);
-        else
+        } else
             sum += formFactor(hotField(place, 0), hotField(place, 1), hotField(place, 2), hotField(place, 3),
                               hotField(place, 4), t.squad[k].id, career.year, salt, big, 0.5f);
         ++n;

@@ -143,7 +143,7 @@ void packedMatchEnd(Career& career, const PersonalityClubHot& hot, int club, boo
             break;
         }
     }
-    const ClubSide side = clubSide(career, club);
+    ClubSide side;   // worked out for the first record read
     // Held here: a morale written is a byte, which could otherwise be any of them.
     Player* const squad = t.squad.data();
     const uint8_t* const places = state.hotPlaces.data() + (size_t)hot.at * HOT_PLACE_BYTES;
@@ -167,12 +167,15 @@ void packedMatchEnd(Career& career, const PersonalityClubHot& hot, int club, boo
         }
         addMorale(p, delta, 10);
         if (ok && (place & HOT_CAPTAIN)) {
+            if (side.club < 0) side = clubSide(career, club);
             PlayerClubRelation& b = sideBond(career, side, sideRecord(career, side, p));
             b.influence = clamp100(b.influence + 1);
         }
-        if (!ok && !calm && (place & HOT_TENSE))
+        if (!ok && !calm && (place & HOT_TENSE)) {
+            if (side.club < 0) side = clubSide(career, club);
             career.personalityEvent(sideRecord(career, side, p), club, PEV_TENSION,
                                     p.name + personalitySentence(PEV_TENSION));
+        }
     }
 }
 
