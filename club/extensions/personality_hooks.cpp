@@ -54,11 +54,21 @@ void Career::personalityMonth(int club) {
     if (t.captainId == 0 || !squadPlayer(t, t.captainId)) personalityInitClub(club);
     const uint32_t coach = club == userTeam ? hashStr(managerName) : 0;
     const ClubSide side = clubSide(*this, club);
-    for (Player& p : t.squad) {
+    // Each player's packed place is made as his record is left: nothing
+    // later in the pass changes another player's record or bond.
+    const bool packing = packsSquad(*this, club);
+    bool packed = packing;
+    uint64_t places[HOT_MAX_PACKED];
+    for (size_t i = 0; i < t.squad.size(); ++i) {
+        Player& p = t.squad[i];
+        if (packing) places[i] = HOT_LIVE;
         if (p.id <= 0) continue;
         PersonalityPlayer& r = sideRecord(*this, side, p);
         PlayerClubRelation& b = sideBond(*this, side, r);
-        if (b.lastMonth >= stamp) continue;
+        if (b.lastMonth >= stamp) {
+            if (packing) packed &= packPlace(personality, r, club, side.bondKey, places[i]);
+            continue;
+        }
         b.lastMonth = stamp;
         PlayerPersonality& tr = r.traits;
         if (club == userTeam && coach != 0 && b.coachHash != 0 && (uint32_t)b.coachHash != coach)
@@ -115,8 +125,12 @@ void Career::personalityMonth(int club) {
         }
         bond.lastAppearances = p.apps;
         bond.lastGoals = p.goals;
+        if (packing) packed &= packPlace(personality, r, club, side.bondKey, places[i]);
     }
-    fillHotClub(*this, club, stamp);
+    if (packed)
+        storeHotClub(*this, club, stamp, places);
+    else
+        fillHotClub(*this, club, stamp);
 }
 
 namespace {

@@ -52,12 +52,35 @@ const PersonalityClubHot* hotClub(const Career& career, int club) {
     return &hot;
 }
 
-void fillHotClub(Career& career, int club, int month) {
+bool packPlace(const PersonalityState& state, const PersonalityPlayer& r, int club, int bondKey, uint64_t& place) {
+    if (!r.retired && r.club != club) return false;
+    const PlayerClubRelation* b = stepBond(state, r, bondKey);
+    if (!b) return false;
+    const PlayerPersonality& tr = r.traits;
+    // Traits and adaptation lie in 0..100 (a consistency of 127 would read as no record).
+    if ((tr.consistency | tr.composure | tr.leadership | tr.bigMatches | b->adaptation | tr.professionalism) > 127 ||
+        tr.consistency == HOT_LIVE || tr.loyalty > 100)
+        return false;
+    place = (uint64_t)tr.consistency | (uint64_t)tr.composure << 7 | (uint64_t)tr.leadership << 14 |
+            (uint64_t)tr.bigMatches << 21 | (uint64_t)b->adaptation << 28;
+    place |= (uint64_t)hotLoyaltyClass(tr.loyalty) << HOT_LOYALTY_SHIFT;
+    if (tr.sensitivity >= 85) place |= HOT_SENSITIVE;
+    if (b->coachBond < 35) place |= HOT_COACH_LOW;
+    if (b->captain) place |= HOT_CAPTAIN;
+    if (tr.professionalism < 40 && b->benchMonths > 2) place |= HOT_TENSE;
+    place |= (uint64_t)tr.professionalism << HOT_PROFESSIONALISM_SHIFT;
+    return true;
+}
+
+bool packsSquad(const Career& career, int club) {
+    return !g_personalitySlowSteps && g_world.validTeam(club) && !usersSide(career, club) &&
+           g_world.teams[club].squad.size() <= HOT_MAX_PACKED;
+}
+
+void storeHotClub(Career& career, int club, int month, const uint64_t* places) {
     PersonalityState& state = career.personality;
-    if (g_personalitySlowSteps || !g_world.validTeam(club) || usersSide(career, club)) return;
     const Team& t = g_world.teams[club];
     const size_t n = t.squad.size();
-    if (n + 2 > 0xFFFF) return;
     if (state.hotClubs.size() < g_world.teams.size()) state.hotClubs.resize(g_world.teams.size());
     PersonalityClubHot& hot = state.hotClubs[(size_t)club];
     hot.generation = 0;
@@ -77,47 +100,36 @@ void fillHotClub(Career& career, int club, int month) {
         hot.room = (uint16_t)(n + 2);
         state.hotPlaces.resize((first + hot.room) * HOT_PLACE_BYTES);
     }
-    const int bondKey = clubSide(career, club).bondKey;
-    // The places are worked out in a local buffer and copied out together:
-    // no byte store in between makes the loop read the state's lists again.
-    const Player* squad = t.squad.data();
-    uint64_t places[64];
-    for (size_t from = 0; from < n; from += 64) {
-        const size_t count = std::min<size_t>(64, n - from);
-        for (size_t i = 0; i < count; ++i) {
-            const Player& p = squad[from + i];
-            uint64_t place = HOT_LIVE;
-            if (p.id > 0) {
-                const int32_t at = recordIndex(state, p);
-                if (at < 0) return;
-                const PersonalityPlayer& r = state.players[(size_t)at];
-                if (!r.retired && r.club != club) return;
-                const PlayerClubRelation* b = stepBond(state, r, bondKey);
-                if (!b) return;
-                const PlayerPersonality& tr = r.traits;
-                // Traits and adaptation lie in 0..100 (a consistency of 127 would read as no record).
-                if ((tr.consistency | tr.composure | tr.leadership | tr.bigMatches | b->adaptation |
-                     tr.professionalism) > 127 ||
-                    tr.consistency == HOT_LIVE || tr.loyalty > 100)
-                    return;
-                place = (uint64_t)tr.consistency | (uint64_t)tr.composure << 7 | (uint64_t)tr.leadership << 14 |
-                        (uint64_t)tr.bigMatches << 21 | (uint64_t)b->adaptation << 28;
-                place |= (uint64_t)hotLoyaltyClass(tr.loyalty) << HOT_LOYALTY_SHIFT;
-                if (tr.sensitivity >= 85) place |= HOT_SENSITIVE;
-                if (b->coachBond < 35) place |= HOT_COACH_LOW;
-                if (b->captain) place |= HOT_CAPTAIN;
-                if (tr.professionalism < 40 && b->benchMonths > 2) place |= HOT_TENSE;
-                place |= (uint64_t)tr.professionalism << HOT_PROFESSIONALISM_SHIFT;
-            }
-            places[i] = place;
-        }
-        uint8_t* out = state.hotPlaces.data() + ((size_t)hot.at + from) * HOT_PLACE_BYTES;
-        for (size_t i = 0; i < count; ++i) std::memcpy(out + i * HOT_PLACE_BYTES, &places[i], HOT_PLACE_BYTES);
-    }
+    uint8_t* out = state.hotPlaces.data() + (size_t)hot.at * HOT_PLACE_BYTES;
+    for (size_t i = 0; i < n; ++i) std::memcpy(out + i * HOT_PLACE_BYTES, &places[i], HOT_PLACE_BYTES);
     hot.squad = squadPrint(t);
     hot.size = (uint16_t)n;
     hot.month = month;
     hot.generation = state.generation;
+}
+
+void fillHotClub(Career& career, int club, int month) {
+    if (!packsSquad(career, club)) {
+        staleHotClub(career.personality, club);
+        return;
+    }
+    const PersonalityState& state = career.personality;
+    const int bondKey = clubSide(career, club).bondKey;
+    // The places are worked out in a local buffer and copied out together:
+    // no byte store in between makes the loop read the state's lists again.
+    const std::vector<Player>& squad = g_world.teams[club].squad;
+    uint64_t places[HOT_MAX_PACKED];
+    for (size_t i = 0; i < squad.size(); ++i) {
+        const Player& p = squad[i];
+        places[i] = HOT_LIVE;
+        if (p.id <= 0) continue;
+        const int32_t at = recordIndex(state, p);
+        if (at < 0 || !packPlace(state, state.players[(size_t)at], club, bondKey, places[i])) {
+            staleHotClub(career.personality, club);
+            return;
+        }
+    }
+    storeHotClub(career, club, month, places);
 }
 
 namespace {

@@ -139,6 +139,15 @@ inline uint64_t hotPlace(const PersonalityState& state, const PersonalityClubHot
 // Makes the club's entry from its records (the month step `month` has been
 // done for the squad); leaves it stale when a place has no record to read.
 void fillHotClub(Career& career, int club, int month);
+// The same in parts, for a step that goes over the squad's records itself:
+// whether the club's squad is packed at all (never the user's, never one of
+// more than HOT_MAX_PACKED players), the place of a squad player from his
+// record (false when it cannot be packed) and the entry made from the places
+// of the whole squad in its order.
+constexpr size_t HOT_MAX_PACKED = 64;
+bool packsSquad(const Career& career, int club);
+bool packPlace(const PersonalityState& state, const PersonalityPlayer& record, int club, int bondKey, uint64_t& place);
+void storeHotClub(Career& career, int club, int month, const uint64_t* places);
 // The two squads of the fixture whose result step was the last (side 0 home):
 // the learning of their elevens follows at once and reads the packed squads
 // through them. A side without a standing packed squad is left closed.
