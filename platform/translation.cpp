@@ -337,6 +337,23 @@ static bool weakSplit(const std::string& s, int depth, std::string& out) {
     return false;
 }
 
+// The first reading, unless it leaves something untranslated and the
+// second, read then, leaves less. False when the first reading makes nothing.
+template <typename First, typename Second>
+static bool fewerMisses(First first, Second second, std::string& out) {
+    Reading one = tryReading(first);
+    if (!one.made) return false;
+    if (!one.misses.empty()) {
+        Reading two = tryReading(second);
+        if (two.made && two.missedLetters() < one.missedLetters()) {
+            out = kept(two);
+            return true;
+        }
+    }
+    out = kept(one);
+    return true;
+}
+
 // Phrases found inside a text of separated fields can take the start of a
 // field that a pattern translates whole: in "Coupe de France - tours
 // régionaux (Bretagne) | 3e tour" the phrase "Coupe de France" leaves
@@ -344,17 +361,8 @@ static bool weakSplit(const std::string& s, int depth, std::string& out) {
 // untranslated, the split at the separators is read too, and kept when it
 // leaves less.
 static bool fieldsOrPhrases(const std::string& s, int depth, std::string& out) {
-    Reading phrases = tryReading([&](std::string& o) { return scanStage(s, depth, o); });
-    if (!phrases.made) return false;
-    if (!phrases.misses.empty()) {
-        Reading fields = tryReading([&](std::string& o) { return splitStage(s, depth, o); });
-        if (fields.made && fields.missedLetters() < phrases.missedLetters()) {
-            out = kept(fields);
-            return true;
-        }
-    }
-    out = kept(phrases);
-    return true;
+    return fewerMisses([&](std::string& o) { return scanStage(s, depth, o); },
+                       [&](std::string& o) { return splitStage(s, depth, o); }, out);
 }
 
 // The phrases and names inside the text, or the split at its separators.
@@ -367,17 +375,8 @@ static bool piecesStage(const std::string& s, int depth, std::string& out) {
 // they leave less: a short pattern ("{0} U19") must not take apart a longer
 // known phrase it ends ("Une équipe U19" behind a row's leading blanks).
 static bool patternOrPieces(const std::string& s, int depth, std::string& out) {
-    Reading pattern = tryReading([&](std::string& o) { return patternStage(s, depth, o); });
-    if (!pattern.made) return false;
-    if (!pattern.misses.empty()) {
-        Reading pieces = tryReading([&](std::string& o) { return piecesStage(s, depth, o); });
-        if (pieces.made && pieces.missedLetters() < pattern.missedLetters()) {
-            out = kept(pieces);
-            return true;
-        }
-    }
-    out = kept(pattern);
-    return true;
+    return fewerMisses([&](std::string& o) { return patternStage(s, depth, o); },
+                       [&](std::string& o) { return piecesStage(s, depth, o); }, out);
 }
 
 static std::string convert(const std::string& s, int depth) {

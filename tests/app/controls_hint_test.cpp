@@ -107,7 +107,9 @@ TEST_P(ControlsHint, TheViewKeepsTheHintsRowsFreeWhileItShows) {
         EXPECT_GE(2 * g_keptWhileDrawn, top - 2) << "and no more than its rows";
         EXPECT_EQ(keptHudBottom(), HUD_ROWS) << "given back once the view is drawn";
     }
-    for (int i = 0; i < 200 && matchHintSeconds() <= 8; ++i) frame(FRAME);
+    // The hint's clock runs only while the ball is in play: set pieces and
+    // goals on the way, as another test's draws may bring, stop it.
+    for (int i = 0; i < 2000 && matchHintSeconds() <= 8; ++i) frame(FRAME);
     ASSERT_GT(matchHintSeconds(), 8.0f);
     frame(FRAME);
     EXPECT_EQ(g_keptWhileDrawn, HUD_ROWS) << "the hint gone, nothing is kept";
