@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 struct Career;
@@ -47,9 +49,13 @@ std::vector<std::function<void(Writer& w)>> personalitySaveParts(const Career& c
 // refuses the file. The loaders above are these with each part made as it is
 // given.
 using LoadPartAdder = std::function<void(const std::function<bool()>& part)>;
+struct LoadSquadIndex;
 std::function<bool()> supportersLoadParts(Reader& r, Career& career, int version, const LoadPartAdder& add);
+// `squads`, when given, is the squad index the load made (or is making) once
+// the squads were read; without it the parts make their own.
 std::function<bool()> personalityLoadParts(Reader& r, Career& career, int version, const LoadPartAdder& add,
-                                           const unsigned char* fileStart = nullptr);
+                                           const unsigned char* fileStart = nullptr,
+                                           std::shared_ptr<LoadSquadIndex> squads = nullptr);
 // Every squad player by id, in increasing id; when an id is in two squads the
 // later team's entry.
 struct PersonalitySquadEntry {
@@ -58,3 +64,15 @@ struct PersonalitySquadEntry {
     const Player* player;
 };
 std::vector<PersonalitySquadEntry> squadIndex();
+// The squad index of a load, made once by its first caller while the others
+// wait for it: the load asks for it as soon as every squad is read, which
+// nothing after changes, so that it is ready when the personalities need it.
+struct LoadSquadIndex {
+    std::once_flag made;
+    std::vector<PersonalitySquadEntry> index;
+
+    const std::vector<PersonalitySquadEntry>& get() {
+        std::call_once(made, [this] { index = squadIndex(); });
+        return index;
+    }
+};

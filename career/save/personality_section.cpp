@@ -411,22 +411,19 @@ constexpr int32_t RECORD_RUNS = 32;
 // The packed records read in runs side by side, each straight into its place
 // in the state's records, with its names, bonds and history in lists of its
 // own that the finishing step appends to the state's in file order. The
-// squad index and the room for the records are made once each, by the first
-// part that needs them.
+// squad index (the load's own, when it gave one) and the room for the records
+// are made once each, by the first part that needs them.
 struct PersonalityRuns {
     PersonalityState* state = nullptr;
     int32_t records = 0;
     int32_t runSize = 1;  // records in every run but the last
     int32_t baseYear = 0;
     bool debug = false;
-    std::once_flag indexed, placed;
-    std::vector<PersonalitySquadEntry> index;
+    std::once_flag placed;
+    std::shared_ptr<LoadSquadIndex> index;
     std::vector<PersonalityState> lists;  // one per run, its records unused
 
-    const std::vector<PersonalitySquadEntry>& squads() {
-        std::call_once(indexed, [this] { index = squadIndex(); });
-        return index;
-    }
+    const std::vector<PersonalitySquadEntry>& squads() { return index->get(); }
     std::deque<PersonalityPlayer>& places() {
         std::call_once(placed, [this] { state->players.resize((size_t)records); });
         return state->players;
@@ -592,7 +589,7 @@ bool appendRun(PersonalityState& state, const PersonalityState& lists, int32_t f
 }  // namespace
 
 std::function<bool()> personalityLoadParts(Reader& r, Career& career, int version, const LoadPartAdder& add,
-                                           const unsigned char* fileStart) {
+                                           const unsigned char* fileStart, std::shared_ptr<LoadSquadIndex> squads) {
     const bool debug = std::getenv("VRLX_PERSONALITY_DEBUG") != nullptr;
     if (debug)
         std::fprintf(stderr, "Personality input valid=%d position=%ld\n", r.ok ? 1 : 0,
@@ -605,6 +602,7 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
     }
     auto runs = std::make_shared<PersonalityRuns>();
     runs->state = &state;
+    runs->index = squads ? std::move(squads) : std::make_shared<LoadSquadIndex>();
     runs->baseYear = career.year;
     runs->debug = debug;
     r.pod(state.seenYear);

@@ -224,6 +224,7 @@ constexpr size_t BOUND_PART = 500;
 struct LoadScratch {
     rawsave::TeamRecords teamDetails;
     rawsave::TacticsRecords tactics;
+    std::shared_ptr<LoadSquadIndex> squads = std::make_shared<LoadSquadIndex>();
     LoadParts parts;
 };
 
@@ -252,6 +253,14 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     readSeason(r, c);
     if (!scanCompetitions(r, c, version, COMPETITIONS_RUN, competitions)) return false;
     if (!parts.wait()) return false;
+    // Every squad is read, and no later section changes one: the
+    // personalities' squad index is made while the sections go on.
+    if (version >= 35) {
+        parts.add([squads = scratch.squads] {
+            squads->get();
+            return true;
+        });
+    }
 
     readV6(r, c);
     c.loadV7(r);
@@ -320,7 +329,8 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     if (!supporters) return false;
     if (version >= 33)
         personalities =
-            personalityLoadParts(r, c, (int)version, add, reinterpret_cast<const unsigned char*>(bytes.data()));
+            personalityLoadParts(r, c, (int)version, add, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                 scratch.squads);
     loadLine(r, bytes, "personality");
     if (!personalities) return false;
     readMonthly(r, c, version);
