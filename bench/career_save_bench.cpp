@@ -10,6 +10,7 @@
 
 #include "career/career.h"
 #include "career/save/raw_save.h"
+#include "club/extensions/museum.h"
 #include "club/extensions/personality.h"
 #include "competition/season.h"
 #include "tests/support/world_season.h"
@@ -44,6 +45,18 @@ size_t supportersHeap(const SupporterState& state) {
     return bytes;
 }
 
+// The heap bytes of the museums: each map node and its lists' blocks.
+size_t museumsHeap(const std::map<int32_t, ClubHistory>& museums) {
+    size_t bytes = 0;
+    auto block = [](const auto& list) { return list.capacity() * sizeof(list[0]); };
+    for (const auto& [club, h] : museums)
+        bytes += 32 + sizeof(std::pair<const int32_t, ClubHistory>) + block(h.seasons) + block(h.trophies) +
+                 block(h.finals) + block(h.legendary) + block(h.records) + block(h.timeline) + block(h.players) +
+                 block(h.managers) + block(h.stadiums) + block(h.shirts) + block(h.seenMatches) + block(h.seenEvents) +
+                 block(h.seenGates);
+    return bytes;
+}
+
 struct PlayedCareer {
     std::string dir;
     std::string path;
@@ -53,6 +66,8 @@ struct PlayedCareer {
     size_t personalityRecords = 0;
     size_t supporterBytes = 0;       // of that, the supporters' profiles
     size_t supporterProfiles = 0;
+    size_t museumBytes = 0;          // of that, the museums
+    size_t museumClubs = 0;
 
     explicit PlayedCareer(int seasons) {
         g_world = World();
@@ -73,6 +88,8 @@ struct PlayedCareer {
         personalityRecords = g_career.personality.players.size();
         supporterBytes = supportersHeap(g_career.supporters);
         supporterProfiles = g_career.supporters.profiles.size();
+        museumBytes = museumsHeap(g_career.museums);
+        museumClubs = g_career.museums.size();
         dir = (std::filesystem::temp_directory_path() / ("zorvane-career-save-bench-" + std::to_string(seasons)))
                   .string();
         std::filesystem::create_directories(dir);
@@ -124,8 +141,8 @@ static void BM_CareerLoad(benchmark::State& state) {
 }
 
 // The heap after five seasons and their changes, in MiB, with the
-// personalities' and the supporters' shares against their 75 MB budgets: the time shown is the
-// playing's, once.
+// personalities' and the supporters' shares against their 75 MB budgets and
+// the museums' against its 40 MB: the time shown is the playing's, once.
 static void BM_CareerFiveSeasonHeap(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(played(5).heapBytes);
     const PlayedCareer& career = played(5);
@@ -136,6 +153,9 @@ static void BM_CareerFiveSeasonHeap(benchmark::State& state) {
     state.counters["supporters_MB"] = (double)career.supporterBytes / 1e6;
     state.counters["supporters_budget_MB"] = 75;
     state.counters["supporters_profiles"] = (double)career.supporterProfiles;
+    state.counters["museum_MB"] = (double)career.museumBytes / 1e6;
+    state.counters["museum_budget_MB"] = 40;
+    state.counters["museum_clubs"] = (double)career.museumClubs;
 }
 
 // By career length, so that each career is played once.

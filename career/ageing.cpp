@@ -239,7 +239,7 @@ void ageSquads(int userTeam, std::vector<std::string>& notices) {
             if (retires(p, age, userClub)) retire(t, i, age, userClub, notices);
         }
     }
-    g_sidesOf.clear();
+    std::vector<std::vector<int32_t>>().swap(g_sidesOf);   // its room too: one line per team
 }
 
 void Career::recordSeasonHistory() {

@@ -35,6 +35,15 @@ void clearSeasonCounters() {
     }
 }
 
+// Every squad of the world is kept for the whole career: the room that the
+// season change's moves left unused (a player sold, a prospect joining a
+// youth side, the free agents trimmed) is given back, so each squad holds
+// exactly its players until the next season's moves.
+void fitSquadRoom() {
+    for (Team& team : g_world.teams)
+        if (team.squad.capacity() > team.squad.size()) team.squad.shrink_to_fit();
+}
+
 }  // namespace
 
 void Career::keepPlayOnlyState(const std::vector<int32_t>& controlled) {
@@ -118,4 +127,5 @@ void Career::endSeason() {
     museumTrimAll(*this);
     supportersTrim(*this);
     personalityPrune(*this);
+    fitSquadRoom();
 }

@@ -15,4 +15,7 @@ void buildBasePyramids(World& world) {
     for (int type = YOUTH_U19; type <= YOUTH_U15; ++type) buildYouthPyr(world, type);
     buildForeign(world);
     buildWomen(world);
+    // The register of names only serves the builders above; the next build
+    // seeds it again from the world's teams.
+    g_usedNames.clear();
 }

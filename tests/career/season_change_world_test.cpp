@@ -32,6 +32,7 @@ namespace {
 struct Usage {
     size_t heap = 0;
     size_t teams = 0, players = 0, competitions = 0, events = 0, historyLines = 0;
+    size_t spareSquadPlaces = 0;   // squads' room beyond their players
 };
 
 Usage usage() {
@@ -40,6 +41,7 @@ Usage usage() {
     u.teams = g_world.teams.size();
     for (const Team& t : g_world.teams) {
         u.players += t.squad.size();
+        u.spareSquadPlaces += t.squad.capacity() - t.squad.size();
         for (const Player& p : t.squad) u.historyLines += p.history.size();
     }
     u.competitions = g_career.season.competitions.size();
@@ -316,6 +318,9 @@ TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
                 EXPECT_EQ((int)pool.teams.size(), poolTarget(fr, pool)) << fr.tiers[pool.tier].name << " " << pool.key;
             }
         after.push_back(usage());
+        // The squads are kept for the whole career: none keeps room the
+        // change's moves left unused.
+        EXPECT_EQ(after.back().spareSquadPlaces, 0u);
         hashes += fmt("season %d: %08x\n", season, seasonChangeHash());
         const size_t museumBytes = checkMuseums(year);
         Writer section;
