@@ -548,6 +548,11 @@ void supportersTrim(Career& career) {
         p.bookedGates.shrink_to_fit();
         p.attendanceHistory.shrink_to_fit();
         p.popularityIndex.shrink_to_fit();
+        // The record's texts are written into their own room as a club beats
+        // its record again: they too keep only what they hold.
+        for (std::string* text : {&p.recordCompetitionName, &p.recordOpponentName, &p.recordKickoff, &p.stadiumName,
+                                  &p.town, &p.managerName})
+            text->shrink_to_fit();
         riv += p.rivalries.size();
         att += p.attendanceHistory.size();
         ev += p.events.size();

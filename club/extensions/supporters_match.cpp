@@ -3,8 +3,10 @@
 // fields of a played match and what the crowd does to it, and the
 // supporters' reactions to the club's ticket price and stadium.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "career/career.h"
 #include "club/extensions/personality.h"
@@ -46,7 +48,9 @@ int rivalryWith(const SupporterProfile& p, int other) {
 // the rows of the teams level with it: the points alone answer unless that
 // run of rows straddles an edge, and only then is the whole table made. The
 // points, and the edge rows when made, are kept per competition while its
-// results do not change.
+// results do not change; a result added since is added to the points it
+// counts for, instead of counting them all again (a played result never
+// changes, and the first stage's rounds and group stay as they were made).
 struct EdgeRows {
     const Career* career = nullptr;
     int year = 0;
@@ -55,24 +59,55 @@ struct EdgeRows {
     bool tableKnown = false;         // `teams` holds this state's edge rows
     std::vector<int32_t> teams;      // the edge rows' teams, -1 alone for an empty table
     std::vector<int32_t> points;     // by row of the first group
+    // What the points were counted from, to add a new result to them.
+    const MatchRes* fixtures = nullptr;   // the competition's list and size then
+    size_t fixtureCount = 0;
+    const Stage* stages = nullptr;
+    size_t stageCount = 0;
+    const int32_t* groupTeams = nullptr;  // the first group's list and size then
+    size_t groupSize = 0;
+    std::vector<uint8_t> counted;         // by fixture: played when counted
+    std::vector<uint8_t> weight;          // by fixture: times its points are counted
+    bool addable = false;                 // every weight fits its byte
+    std::vector<int32_t> rows;            // by fixture: home and away rows
+    std::vector<int32_t> added;           // results played since (scratch)
 };
 std::vector<EdgeRows> g_edges;
 std::vector<int32_t> g_edgeRowOf;    // team -> row of the group being counted, -1 none (scratch)
 
-size_t playedCount(const Competition& comp) {
-    size_t n = 0;
-    for (const MatchRes& m : comp.matches) n += m.played;
-    return n;
+// Whether the competition's lists are those the points were counted from.
+bool sameLists(const EdgeRows& e, const Competition& comp) {
+    if (e.fixtures != comp.matches.data() || e.fixtureCount != comp.matches.size()) return false;
+    if (e.stages != comp.stages.data() || e.stageCount != comp.stages.size()) return false;
+    const std::vector<int32_t>* group =
+        comp.stages.empty() || comp.stages[0].groups.empty() ? nullptr : &comp.stages[0].groups[0];
+    return group ? e.groupTeams == group->data() && e.groupSize == group->size() : e.groupTeams == nullptr;
 }
 
 // The points of every row of the first group of the first stage; false when
 // the group's teams are not distinct and non-negative (the table then finds
-// rows otherwise: the caller makes it).
-bool countPoints(const Competition& comp, std::vector<int32_t>& points) {
+// rows otherwise: the caller makes it). Also notes, for each fixture, whether
+// it was played, how many times its points count and its rows.
+bool countPoints(const Competition& comp, EdgeRows& e) {
+    std::vector<int32_t>& points = e.points;
     points.clear();
+    const size_t n = comp.matches.size();
+    e.fixtures = comp.matches.data();
+    e.fixtureCount = n;
+    e.stages = comp.stages.data();
+    e.stageCount = comp.stages.size();
+    e.groupTeams = nullptr;
+    e.groupSize = 0;
+    e.addable = true;
+    e.counted.assign(n, 0);
+    e.weight.assign(n, 0);
+    e.rows.assign(2 * n, -1);
+    for (size_t i = 0; i < n; ++i) e.counted[i] = comp.matches[i].played;
     if (comp.stages.empty() || comp.stages[0].groups.empty()) return true;
     const Stage& stage = comp.stages[0];
     const std::vector<int32_t>& teams = stage.groups[0];
+    e.groupTeams = teams.data();
+    e.groupSize = teams.size();
     bool distinct = true;
     for (size_t r = 0; r < teams.size() && distinct; ++r) {
         const int32_t team = teams[r];
@@ -91,12 +126,16 @@ bool countPoints(const Competition& comp, std::vector<int32_t>& points) {
         };
         for (const Round& round : stage.rounds)
             for (int32_t idx : round.matches) {
-                if (idx < 0 || idx >= (int32_t)comp.matches.size()) continue;
+                if (idx < 0 || idx >= (int32_t)n) continue;
                 const MatchRes& m = comp.matches[idx];
-                if (!m.played) continue;
                 const int home = rowOf(m.home), away = rowOf(m.away);
                 if (home < 0 || away < 0) continue;
                 if (stage.type == STAGE_LEAGUE && m.group != 0) continue;
+                if (e.weight[idx] == 255) e.addable = false;
+                else e.weight[idx] += 1;
+                e.rows[2 * idx] = home;
+                e.rows[2 * idx + 1] = away;
+                if (!m.played) continue;
                 int homePoints, awayPoints;
                 matchPoints(comp, m, homePoints, awayPoints);
                 points[home] += homePoints;
@@ -109,19 +148,57 @@ bool countPoints(const Competition& comp, std::vector<int32_t>& points) {
     return distinct;
 }
 
+// The results played since the points were counted, in `e.added`, and how
+// many fixtures are played; false when a counted result is no longer played
+// (the points are then counted again).
+bool resultsSince(const EdgeRows& e, const Competition& comp, size_t& played, std::vector<int32_t>& added) {
+    added.clear();
+    played = 0;
+    const size_t n = comp.matches.size();
+    const MatchRes* fixtures = comp.matches.data();
+    const uint8_t* counted = e.counted.data();
+    bool kept = e.counted.size() == n;
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t p = fixtures[i].played;
+        played += p;
+        if (kept && p != counted[i]) {
+            if (p && !counted[i]) added.push_back((int32_t)i);
+            else kept = false;
+        }
+    }
+    return kept;
+}
+
 bool atTableEdge(const Career& career, int competition, int team) {
     const Competition& comp = career.season.competitions[competition];
     if ((int)g_edges.size() <= competition) g_edges.resize(competition + 1);
     EdgeRows& e = g_edges[competition];
-    const size_t played = playedCount(comp);
-    if (e.career != &career || e.year != career.year || e.played != played) {
+    size_t played = 0;
+    const bool same = e.career == &career && e.year == career.year;
+    const bool kept = resultsSince(e, comp, played, e.added);
+    if (!same || e.played != played) {
+        // Points counted from these very lists, every change since a new
+        // result: the new results are added to them.
+        const bool addable = same && e.pointsKnown && e.addable && kept && sameLists(e, comp);
         e.career = &career;
         e.year = career.year;
         e.played = played;
-        e.pointsKnown = false;
         e.tableKnown = false;
+        if (addable) {
+            for (int32_t idx : e.added) {
+                e.counted[idx] = comp.matches[idx].played;
+                const int times = e.weight[idx];
+                if (times == 0) continue;
+                int homePoints, awayPoints;
+                matchPoints(comp, comp.matches[idx], homePoints, awayPoints);
+                e.points[e.rows[2 * idx]] += times * homePoints;
+                e.points[e.rows[2 * idx + 1]] += times * awayPoints;
+            }
+        } else {
+            e.pointsKnown = false;
+        }
     }
-    if (!e.tableKnown && !e.pointsKnown) e.pointsKnown = countPoints(comp, e.points);
+    if (!e.tableKnown && !e.pointsKnown) e.pointsKnown = countPoints(comp, e);
     if (!e.tableKnown && e.pointsKnown) {
         const std::vector<int32_t>& teams = comp.stages.empty() || comp.stages[0].groups.empty()
                                                 ? e.teams   // no group: no rows (points empty)
@@ -180,6 +257,79 @@ struct KickoffRound {
 };
 KickoffRound g_kickoffRound;
 
+// Where each fixture of a competition is first listed, by round in stage
+// order, made once in an advance for each competition asked about and made
+// again when its stages, rounds or fixtures are no longer those it was made
+// from.
+struct FirstListings {
+    const SupporterProfileIndex* span = nullptr;   // the advance it was made in
+    uint64_t spanSerial = 0;
+    const Season* season = nullptr;
+    int year = 0;
+    const MatchRes* fixtures = nullptr;          // the competition's lists and sizes then
+    size_t fixtureCount = 0;
+    const Stage* stages = nullptr;
+    size_t stageCount = 0;
+    std::vector<const Round*> roundLists;        // by stage
+    std::vector<const int32_t*> lists;           // by round in stage order: its fixtures then
+    std::vector<size_t> sizes;
+    std::vector<int32_t> roundBase;              // by stage: the number of rounds before it
+    std::vector<int32_t> first;                  // by fixture: its first round, INT32_MAX none
+};
+std::vector<FirstListings> g_firstListings;      // by competition
+
+bool sameListings(const FirstListings& f, const Competition& comp) {
+    if (f.fixtures != comp.matches.data() || f.fixtureCount != comp.matches.size() ||
+        f.stages != comp.stages.data() || f.stageCount != comp.stages.size())
+        return false;
+    size_t at = 0;
+    for (size_t s = 0; s < comp.stages.size(); ++s) {
+        const std::vector<Round>& rounds = comp.stages[s].rounds;
+        if (f.roundLists[s] != rounds.data() || (size_t)(f.roundBase[s + 1] - f.roundBase[s]) != rounds.size())
+            return false;
+        for (const Round& round : rounds) {
+            if (f.lists[at] != round.matches.data() || f.sizes[at] != round.matches.size()) return false;
+            ++at;
+        }
+    }
+    return true;
+}
+
+const FirstListings& firstListings(const Season& season, int competition, const SupporterProfileIndex& span) {
+    if ((int)g_firstListings.size() <= competition) g_firstListings.resize(competition + 1);
+    FirstListings& f = g_firstListings[competition];
+    const Competition& comp = season.competitions[competition];
+    if (f.span == &span && f.spanSerial == span.serial && f.season == &season && f.year == season.year &&
+        sameListings(f, comp))
+        return f;
+    f.span = &span;
+    f.spanSerial = span.serial;
+    f.season = &season;
+    f.year = season.year;
+    f.fixtures = comp.matches.data();
+    f.fixtureCount = comp.matches.size();
+    f.stages = comp.stages.data();
+    f.stageCount = comp.stages.size();
+    f.roundLists.clear();
+    f.lists.clear();
+    f.sizes.clear();
+    f.roundBase.assign(1, 0);
+    f.first.assign(comp.matches.size(), INT32_MAX);
+    int32_t ordinal = 0;
+    for (const Stage& stage : comp.stages) {
+        f.roundLists.push_back(stage.rounds.data());
+        for (const Round& round : stage.rounds) {
+            f.lists.push_back(round.matches.data());
+            f.sizes.push_back(round.matches.size());
+            for (int32_t m : round.matches)
+                if (m >= 0 && (size_t)m < f.first.size()) f.first[m] = std::min(f.first[m], ordinal);
+            ++ordinal;
+        }
+        f.roundBase.push_back(ordinal);
+    }
+    return f;
+}
+
 // kickoffMinutesIn for a valid fixture of a competition of the season.
 int kickoffOf(const Season& season, int competition, int match) {
     const SupporterProfileIndex* span = SupporterProfileIndex::current();
@@ -195,8 +345,15 @@ int kickoffOf(const Season& season, int competition, int match) {
         k.fixtures == comp.matches.data() && k.fixtureCount == comp.matches.size())
         for (size_t i = 0; i < k.listed.size(); ++i)
             if (k.listed[i] == match) return known(i);
-    const RoundPos pos = roundPosOf(comp, match);
-    if (pos.stage < 0) return kickoffMinutesIn(season, competition, match);
+    // The fixture's first round (roundPosOf's answer), from the listings.
+    const FirstListings& listings = firstListings(season, competition, *span);
+    const int32_t ordinal = listings.first[match];
+    if (ordinal == INT32_MAX) return kickoffMinutesIn(season, competition, match);
+    RoundPos pos;
+    pos.stage = (int32_t)(std::upper_bound(listings.roundBase.begin(), listings.roundBase.end(), ordinal) -
+                          listings.roundBase.begin()) -
+                1;
+    pos.round = ordinal - listings.roundBase[pos.stage];
     k.span = span;
     k.spanSerial = span->serial;
     k.season = &season;
@@ -218,12 +375,9 @@ int kickoffOf(const Season& season, int competition, int match) {
     std::vector<int32_t> again;
     for (size_t i = 1; i < k.sorted.size(); ++i)
         if (k.sorted[i] == k.sorted[i - 1]) again.push_back(k.sorted[i]);
-    for (int s = 0; s <= pos.stage; ++s) {
-        const std::vector<Round>& rounds = comp.stages[s].rounds;
-        for (int r = 0; r < (int)rounds.size() && (s < pos.stage || r < pos.round); ++r)
-            for (int32_t m : rounds[r].matches)
-                if (std::binary_search(k.sorted.begin(), k.sorted.end(), m)) again.push_back(m);
-    }
+    const int32_t here = ordinal;
+    for (int32_t m : list)
+        if (m >= 0 && (size_t)m < listings.first.size() && listings.first[m] < here) again.push_back(m);
     for (int32_t m : again)
         for (size_t i = 0; i < k.listed.size(); ++i)
             if (k.listed[i] == m) k.kickoffs[i] = -1;
@@ -253,7 +407,8 @@ SupporterAtmosphere atmosphereOf(const Career* career, int home, int away, int c
     if (!g_world.validTeam(home) || !g_world.validTeam(away)) return a;
     const bool managed = knownHome || (plainCareer(career) && supporterEligible(home) && supporterEligible(away));
     const int year = career ? career->year : 2026;
-    SupporterProfile tempHome, tempAway;
+    // Profiles made for this fixture alone, only outside a plain career.
+    std::optional<SupporterProfile> tempHome, tempAway;
     const SupporterProfile* H = knownHome;
     const SupporterProfile* A = knownAway;
     if (knownHome) {
@@ -274,11 +429,11 @@ SupporterAtmosphere atmosphereOf(const Career* career, int home, int away, int c
             return a;
         }
     } else {
-        tempHome = supporter::initial(home, year, storedTier(home));
-        tempHome.seasonTicketHolders = 0;
-        tempAway = supporter::initial(away, year, storedTier(away));
-        H = &tempHome;
-        A = &tempAway;
+        tempHome.emplace(supporter::initial(home, year, storedTier(home)));
+        tempHome->seasonTicketHolders = 0;
+        tempAway.emplace(supporter::initial(away, year, storedTier(away)));
+        H = &*tempHome;
+        A = &*tempAway;
     }
 
     int capacity = homeCapacity >= 0 ? homeCapacity : supporterCapacity(home);

@@ -40,10 +40,12 @@ const MuseumPlayer* museumPlayer(const Career& career, int club, int playerId) {
 
 }  // namespace
 
-int supporterFanPopularity(const Career& career, int club, int playerId) {
-    if (!g_world.validTeam(club)) return 0;
+namespace {
+
+// The fans' popularity of a player from his personality record's bond with
+// the club, 0 without one.
+int bondPopularity(const Career& career, int club, int playerId) {
     int p = 0;
-    const Team& t = g_world.teams[club];
     if (career.personalityEnabled()) {
         if (const PersonalityPlayer* record = personalityFind(career.personality, playerId)) {
             const int senior = seniorClub(club);
@@ -54,6 +56,48 @@ int supporterFanPopularity(const Career& career, int club, int playerId) {
                                  0, 100);
         }
     }
+    return p;
+}
+
+// The fans' popularity of a squad's player from his goals, appearances,
+// armband, nation and museum entries, at least `p`.
+int squadPopularity(const Career& career, int club, const Player& player, int p) {
+    const Team& t = g_world.teams[club];
+    const int playerId = player.id;
+    int q = std::min(2 * player.goals, 25) + std::min<int>(player.apps, 25) + 15;
+    if (t.captainId != 0 && t.captainId == playerId) q += 20;
+    if (player.nation >= 0 && player.nation == t.nation) q += 5;
+    SupporterProfileIndex* const index = SupporterProfileIndex::current();
+    if (!index || index->hasMuseum(career, club)) {
+        auto museum = career.museums.find(club);
+        if (museum != career.museums.end())
+            for (const MuseumPlayer& m : museum->second.players)
+                if (m.id == playerId) {
+                    q += std::min(5 * m.seasonCount + m.apps / 15, 35);
+                    if (m.hallOfFame) q += 20;
+                }
+    }
+    return std::max(p, clampInt(q, 0, 100));
+}
+
+// supporterFanPopularity of the squad's player at `at` for a profile that has
+// no row for him yet.
+int freshPopularity(const Career& career, int club, size_t at) {
+    const std::vector<Player>& squad = g_world.teams[club].squad;
+    const int playerId = squad[at].id;
+    // The squad's last entry of the id counts, as in supporterFanPopularity.
+    const Player* player = &squad[at];
+    for (size_t i = at + 1; i < squad.size(); ++i)
+        if (squad[i].id == playerId) player = &squad[i];
+    return squadPopularity(career, club, *player, bondPopularity(career, club, playerId));
+}
+
+}  // namespace
+
+int supporterFanPopularity(const Career& career, int club, int playerId) {
+    if (!g_world.validTeam(club)) return 0;
+    const int p = bondPopularity(career, club, playerId);
+    const Team& t = g_world.teams[club];
     SupporterProfile* stored = nullptr;
     if (const SupporterProfileIndex* index = SupporterProfileIndex::current()) stored = index->find(&career, club);
     if (!stored) {
@@ -67,17 +111,7 @@ int supporterFanPopularity(const Career& career, int club, int playerId) {
     for (const Player& x : t.squad)
         if (x.id == playerId) player = &x;
     if (!player) return p;
-    int q = std::min(2 * player->goals, 25) + std::min<int>(player->apps, 25) + 15;
-    if (t.captainId != 0 && t.captainId == playerId) q += 20;
-    if (player->nation >= 0 && player->nation == t.nation) q += 5;
-    auto museum = career.museums.find(club);
-    if (museum != career.museums.end())
-        for (const MuseumPlayer& m : museum->second.players)
-            if (m.id == playerId) {
-                q += std::min(5 * m.seasonCount + m.apps / 15, 35);
-                if (m.hallOfFame) q += 20;
-            }
-    return std::max(p, clampInt(q, 0, 100));
+    return squadPopularity(career, club, *player, p);
 }
 
 void Career::supportersOnMatchEnd(int competition, int match) {
@@ -206,7 +240,7 @@ void Career::supportersOnMatchEnd(int competition, int match) {
             if (!row) {
                 SupporterPopularity fresh;
                 fresh.playerId = player.id;
-                fresh.popularityValue = (uint8_t)supporterFanPopularity(*this, club, player.id);
+                fresh.popularityValue = (uint8_t)freshPopularity(*this, club, i);
                 // Room at once for the rest of the squad, mostly new too at a club's first result.
                 supporter::roomFor(P.popularity, P.popularity.size() + (t.squad.size() - i));
                 P.popularity.push_back(fresh);
