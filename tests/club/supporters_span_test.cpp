@@ -1,0 +1,125 @@
+// While a season advances, a fixture's crowd is worked out from what the
+// advance keeps between fixtures (a league's points late in the season, a
+// round's kick-offs): it must be the crowd the fixture has when asked about
+// alone, whatever results come in and however the rounds list the fixtures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "career/career.h"
+#include "club/extensions/supporters.h"
+#include "club/extensions/supporters_index.h"
+#include "tests/club/supporters_fixture.h"
+
+namespace {
+
+struct SupportersLongLeague : SupportersCareer {
+    std::vector<int32_t> teams;   // ten clubs
+    int longLeague = -1;
+    std::vector<int> homeFixture;   // by team: its first home fixture
+
+    void SetUp() override {
+        SupportersCareer::SetUp();
+        for (int i = 0; i < 10; ++i) teams.push_back(club("Ligue " + std::to_string(i), 0));
+        Competition c;
+        c.name = "Ligue longue";
+        c.kind = 1;
+        c.setupLeague(teams, 2, 1.0, 9.0, 1);   // two rounds a week: midweek ones too
+        g_career.season.competitions.push_back(c);
+        longLeague = (int)g_career.season.competitions.size() - 1;
+        homeFixture.assign(g_world.teams.size(), -1);
+        const std::vector<MatchRes>& matches = comp(longLeague).matches;
+        for (int m = (int)matches.size() - 1; m >= 0; --m) homeFixture[matches[m].home] = m;
+        // Stands that the crowd never fills, so that every pull shows.
+        for (int t : teams) {
+            SupporterProfile& p = profile(t);
+            p.fanBase = 5000;
+            supporter::splitFanBase(p);
+        }
+    }
+
+    // Plays a fixture: a home win, a draw or an away win as `kind` is 0, 1 or 2.
+    void play(int match, int kind) {
+        MatchRes& m = comp(longLeague).matches[match];
+        m.homeGoals = (int16_t)(kind == 0 ? 2 : 1);
+        m.awayGoals = (int16_t)(kind == 2 ? 2 : 1);
+        m.played = 1;
+    }
+
+    int crowd(int match, double date) {
+        const MatchRes& m = comp(longLeague).matches[match];
+        g_career.season.date = date;
+        return supportersMatchAtmosphere(&g_career, m.home, m.away, longLeague, match, 0, false).crowd;
+    }
+
+    // Every team's home crowd has the late pull exactly when the team stands
+    // among the first or the last three rows of the table as it is now.
+    void expectPullAtTheEdges(const std::string& when) {
+        const std::vector<Standing> rows = comp(longLeague).table(0, 0);
+        ASSERT_EQ(rows.size(), teams.size());
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const int fixture = homeFixture[rows[r].team];
+            const bool edge = r < 3 || r + 3 >= rows.size();
+            const int early = crowd(fixture, 20.0), late = crowd(fixture, 30.0);
+            ASSERT_LT(late, 20000) << "the stands must not cap the crowd";
+            EXPECT_EQ(late > early, edge) << when << ", row " << r << " on " << rows[r].points << " points";
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(SupportersLongLeague, TheLatePullFollowsTheTableAsResultsComeInDuringAnAdvance) {
+    const SupporterProfileIndex span(&g_career);
+    const Competition& league = comp(longLeague);
+    expectPullAtTheEdges("before a ball is kicked");
+    // Results one at a time, wins and draws mixed so that runs of teams level
+    // on points straddle the edges now and then.
+    int step = 0;
+    for (const Round& round : league.stages[0].rounds) {
+        for (int32_t m : round.matches) {
+            play(m, (step * 7 + m) % 3);
+            ++step;
+            expectPullAtTheEdges("after " + std::to_string(step) + " results");
+            if (HasFailure()) return;
+        }
+        if (step > 40) break;
+    }
+    // A result taken back, then two at once.
+    const int32_t last = league.stages[0].rounds[4].matches[0];
+    comp(longLeague).matches[last].played = 0;
+    comp(longLeague).matches[last].homeGoals = comp(longLeague).matches[last].awayGoals = -1;
+    expectPullAtTheEdges("after a result was taken back");
+    play(last, 2);
+    play(league.stages[0].rounds[6].matches[0], 2);
+    expectPullAtTheEdges("after two results at once");
+}
+
+TEST_F(SupportersLongLeague, ARoundsKickOffsGiveTheCrowdOfEachFixtureAskedAlone) {
+    // Fixtures listed again: one of the third round (at a weekend) in the
+    // sixth (midweek) too, one twice in the eighth; a kick-off on a weekday
+    // makes a smaller crowd.
+    Stage& stage = comp(longLeague).stages[0];
+    stage.rounds[5].matches.push_back(stage.rounds[2].matches[1]);
+    stage.rounds[7].matches.push_back(stage.rounds[7].matches[0]);
+    const int fixtures = (int)comp(longLeague).matches.size();
+    const auto crowds = [&] {
+        std::vector<int> out(fixtures);
+        for (int m = 0; m < fixtures; ++m) out[m] = crowd(m, 10.0);
+        return out;
+    };
+    // Asked alone (outside an advance), as listed and with one more listing.
+    const std::vector<int> alone = crowds();
+    stage.rounds[3].matches.push_back(stage.rounds[4].matches[4]);   // now first listed midweek
+    const std::vector<int> relisted = crowds();
+    stage.rounds[3].matches.pop_back();
+
+    const SupporterProfileIndex span(&g_career);
+    for (const Round& round : stage.rounds)
+        for (int32_t m : round.matches) EXPECT_EQ(crowd(m, 10.0), alone[m]) << "fixture " << m;
+    // A round listed anew during the advance is read anew.
+    stage.rounds[3].matches.push_back(stage.rounds[4].matches[4]);
+    for (const Round& round : stage.rounds)
+        for (int32_t m : round.matches) EXPECT_EQ(crowd(m, 10.0), relisted[m]) << "fixture " << m;
+}
