@@ -6,7 +6,6 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 #include "career/career.h"
 #include "club/extensions/personality.h"
@@ -396,6 +395,23 @@ void crowdPull(SupporterAtmosphere& a, bool neutral) {
 
 namespace {
 
+SupporterAtmosphere atmosphereOf(const Career* career, int home, int away, int competition, int match, int weather,
+                                 bool neutral, const SupporterProfile* knownHome, const SupporterProfile* knownAway,
+                                 int homeCapacity, int homePrice);
+
+// The crowd of a fixture outside a plain career, or of clubs without
+// supporters: from profiles made for it alone (the home side's without
+// season tickets). Kept apart so that a fixture of the career does not make
+// room for them.
+[[gnu::noinline]] SupporterAtmosphere standInAtmosphere(const Career* career, int home, int away, int competition,
+                                                        int match, int weather, bool neutral) {
+    const int year = career ? career->year : 2026;
+    SupporterProfile tempHome = supporter::initial(home, year, storedTier(home));
+    tempHome.seasonTicketHolders = 0;
+    const SupporterProfile tempAway = supporter::initial(away, year, storedTier(away));
+    return atmosphereOf(career, home, away, competition, match, weather, neutral, &tempHome, &tempAway, -1, -1);
+}
+
 // The crowd of a fixture; `known` holds the two clubs' stored profiles when the
 // caller has them already (a managed fixture without a prepared gate), and
 // `homeCapacity` and `homePrice` the home club's supporterCapacity and
@@ -406,14 +422,13 @@ SupporterAtmosphere atmosphereOf(const Career* career, int home, int away, int c
     SupporterAtmosphere a;
     if (!g_world.validTeam(home) || !g_world.validTeam(away)) return a;
     const bool managed = knownHome || (plainCareer(career) && supporterEligible(home) && supporterEligible(away));
+    if (!managed) return standInAtmosphere(career, home, away, competition, match, weather, neutral);
     const int year = career ? career->year : 2026;
-    // Profiles made for this fixture alone, only outside a plain career.
-    std::optional<SupporterProfile> tempHome, tempAway;
     const SupporterProfile* H = knownHome;
     const SupporterProfile* A = knownAway;
     if (knownHome) {
         // Prepared just now: no gate yet.
-    } else if (managed) {
+    } else {
         Career& c = const_cast<Career&>(*career);
         H = &c.supportersProfile(home);
         A = &c.supportersProfile(away);
@@ -428,12 +443,6 @@ SupporterAtmosphere atmosphereOf(const Career* career, int home, int away, int c
             crowdPull(a, neutral);
             return a;
         }
-    } else {
-        tempHome.emplace(supporter::initial(home, year, storedTier(home)));
-        tempHome->seasonTicketHolders = 0;
-        tempAway.emplace(supporter::initial(away, year, storedTier(away)));
-        H = &*tempHome;
-        A = &*tempAway;
     }
 
     int capacity = homeCapacity >= 0 ? homeCapacity : supporterCapacity(home);

@@ -229,34 +229,45 @@ void Career::supportersOnMatchEnd(int competition, int match) {
         for (SupporterRivalry& r : P.rivalries)
             if (r.otherClub == opponent && r.meetings >= 3) r.intensity = std::min(r.intensity + 2, 100);
 
+        // The squad's rows, read through locals: nothing in the pass but a new
+        // row changes the rows' list, and nothing changes the squad.
         const Team& t = g_world.teams[club];
+        const Player* const squad = t.squad.data();
+        const size_t squadSize = t.squad.size();
+        const int captain = won ? t.captainId : 0;   // the armband counts after a win
+        const int season = year;
+        SupporterPopularity* rows = P.popularity.data();
+        size_t rowCount = P.popularity.size();
         size_t hint = 0;   // rows were appended in squad order: the next row is mostly the next player's
-        for (size_t i = 0; i < t.squad.size(); ++i) {
-            const Player& player = t.squad[i];
-            SupporterPopularity* row = hint < P.popularity.size() && P.popularity[hint].playerId == player.id
-                                           ? &P.popularity[hint]
-                                           : supporter::popularityRow(P, player.id);
-            if (row) hint = (size_t)(row - P.popularity.data()) + 1;
-            if (!row) {
+        for (size_t i = 0; i < squadSize; ++i) {
+            const Player& player = squad[i];
+            const int id = player.id;
+            SupporterPopularity* row =
+                hint < rowCount && rows[hint].playerId == id ? &rows[hint] : supporter::popularityRow(P, id);
+            if (row) {
+                hint = (size_t)(row - rows) + 1;
+            } else {
                 SupporterPopularity fresh;
-                fresh.playerId = player.id;
+                fresh.playerId = id;
                 fresh.popularityValue = (uint8_t)freshPopularity(*this, club, i);
                 // Room at once for the rest of the squad, mostly new too at a club's first result.
-                supporter::roomFor(P.popularity, P.popularity.size() + (t.squad.size() - i));
+                supporter::roomFor(P.popularity, P.popularity.size() + (squadSize - i));
                 P.popularity.push_back(fresh);
                 supporter::rowAdded(P);
-                row = &P.popularity.back();
-                hint = P.popularity.size();
+                rows = P.popularity.data();
+                rowCount = P.popularity.size();
+                row = &rows[rowCount - 1];
+                hint = rowCount;
             }
-            if (row->year != year) {
-                row->year = (int16_t)year;
+            if (row->year != season) {
+                row->year = (int16_t)season;
                 row->goalsCounted = 0;
                 row->appearances = 0;
                 row->seasonsSeen = (int16_t)(row->seasonsSeen + 1);
             }
             const int goals = std::max(player.goals - row->goalsCounted, 0);
             int value = row->popularityValue + std::min(2 * goals, 3);
-            if (won && t.captainId != 0 && t.captainId == player.id) value += 1;
+            if (captain != 0 && captain == id) value += 1;
             row->popularityValue = (uint8_t)clampInt(value, 0, 100);
             row->appearances = (int16_t)player.apps;
             row->goalsCounted = (int16_t)player.goals;
