@@ -217,6 +217,11 @@ bool once(std::vector<uint64_t>& keys, uint64_t key) {
     return true;
 }
 
+bool eligibleClub(int club) {
+    SupporterProfileIndex* const index = SupporterProfileIndex::current();
+    return index ? index->eligible(club) : supporterEligible(club);
+}
+
 void prefetchProfile(const SupporterProfile& p) {
     const auto tail = [](const auto& list) {
         if (!list.empty()) __builtin_prefetch(&list.back());
@@ -245,12 +250,15 @@ void prefetchKnownLists(const Career& career, int club) {
     if (!p) return;
     prefetchProfile(*p);
     // What the club's next home gate compares (its stadium and town, as the
-    // profile knows them and as they are) and its museum mark.
-    __builtin_prefetch(p->stadiumName.data());
-    __builtin_prefetch(p->town.data());
-    const Team& t = g_world.teams[club];
-    __builtin_prefetch(t.stadium.data());
-    __builtin_prefetch(t.town.data());
+    // profile knows them and as they are, unless found the same already in
+    // this advance) and its museum mark.
+    if (!index->namesKnown(&career, club, p)) {
+        __builtin_prefetch(p->stadiumName.data());
+        __builtin_prefetch(p->town.data());
+        const Team& t = g_world.teams[club];
+        __builtin_prefetch(t.stadium.data());
+        __builtin_prefetch(t.town.data());
+    }
     if ((size_t)club < index->museumSeen.size()) __builtin_prefetch(&index->museumSeen[club]);
 }
 
@@ -372,6 +380,8 @@ SupporterProfileIndex::SupporterProfileIndex(Career* of) : career(of), outer(cur
     if (career && career->supportersEnabled()) {
         slots.assign(g_world.teams.size(), nullptr);
         museumSeen.assign(g_world.teams.size(), UNSEEN);
+        eligibleSeen.assign(g_world.teams.size(), -1);
+        namesChecked.assign(g_world.teams.size(), 0);
         makeSeasonLists(*career);
     }
     current_ = this;
@@ -451,7 +461,7 @@ void Career::supportersInit() {
 
 void Career::supportersEvent(int club, int kind, const std::string& text, int magnitude, int value, int key1, int key2,
                              int key3) {
-    if (!supportersEnabled() || !supporterEligible(club)) return;
+    if (!supportersEnabled() || !supporter::eligibleClub(club)) return;
     SupporterProfile& p = supportersProfile(club);
     const std::string stored = cut(text, 179);
     for (const SupporterEvent& e : p.events)

@@ -9,6 +9,8 @@
 struct Career;
 struct SupporterProfile;
 
+bool supporterEligible(int team);
+
 // While one lives, the career's profiles are remembered by club index as they
 // are first found or made, so that each fixture's hooks reach them without a
 // search. Nothing in a season's advance removes a profile or replaces the
@@ -31,11 +33,34 @@ struct SupporterProfileIndex {
     // added while a season advances: a club seen with one keeps it, and one
     // seen without is still without while the museums' count is unchanged.
     bool hasMuseum(const Career& of, int club);
+    // Whether a club keeps supporters (supporterEligible), remembered by
+    // club: nothing in an advance changes what a club is.
+    bool eligible(int club) {
+        if (club < 0 || (size_t)club >= eligibleSeen.size()) return supporterEligible(club);
+        int8_t& seen = eligibleSeen[club];
+        if (seen < 0) seen = supporterEligible(club) ? 1 : 0;
+        return seen != 0;
+    }
+    // Whether the club's remembered profile was found with the club's town
+    // and stadium names in this span. Only a stadium change writes the
+    // profile's copies, and it leaves them equal to the club's; a club's town
+    // and stadium are renamed only between advances (the club's screens, the
+    // editor).
+    bool namesKnown(const Career* of, int club, const SupporterProfile* profile) const {
+        return of == career && club >= 0 && (size_t)club < namesChecked.size() && namesChecked[club] &&
+               slots[club] == profile;
+    }
+    void markNamesKnown(const Career* of, int club, const SupporterProfile* profile) {
+        if (of == career && club >= 0 && (size_t)club < namesChecked.size() && slots[club] == profile)
+            namesChecked[club] = 1;
+    }
     // Every living span forgets what it remembered (a table was replaced).
     static void forgetAll() {
         for (SupporterProfileIndex* span = current_; span; span = span->outer) {
             std::fill(span->slots.begin(), span->slots.end(), nullptr);
             std::fill(span->museumSeen.begin(), span->museumSeen.end(), UNSEEN);
+            std::fill(span->eligibleSeen.begin(), span->eligibleSeen.end(), -1);
+            std::fill(span->namesChecked.begin(), span->namesChecked.end(), 0);
         }
     }
     // The span living now, null outside one.
@@ -45,6 +70,8 @@ struct SupporterProfileIndex {
     Career* career;
     std::vector<SupporterProfile*> slots;   // by club
     std::vector<int64_t> museumSeen;        // by club: UNSEEN, WITH_MUSEUM, or the museums' count when seen without
+    std::vector<int8_t> eligibleSeen;       // by club: -1 not yet asked, else supporterEligible
+    std::vector<uint8_t> namesChecked;      // by club: 1 once its profile's names were found the club's
     SupporterProfileIndex* outer;           // the span this one lives in, null none
     uint64_t serial;                        // tells this span from an earlier one at the same place
     static inline SupporterProfileIndex* current_ = nullptr;

@@ -38,6 +38,9 @@ inline void roomFor(std::vector<T>& list, size_t expected) {
     if (list.size() == list.capacity()) list.reserve(std::max(expected, list.size() * 2));
 }
 
+// supporterEligible, remembered by club while a season advances.
+bool eligibleClub(int club);
+
 // Keeps the popularity rows' index in step with a row just appended (the
 // index is dropped when it was stale).
 void rowAdded(SupporterProfile& p);

@@ -539,7 +539,7 @@ void Career::supportersPrepareMatch(int competition, int match, int weather) {
     supporter::prefetchKnown(*this, m.home);
     supporter::prefetchKnown(*this, m.away);
     supporter::prefetchNextRecords(*this, competition, match);
-    if (!supporterEligible(m.home) || !supporterEligible(m.away)) return;
+    if (!supporter::eligibleClub(m.home) || !supporter::eligibleClub(m.away)) return;
     SupporterProfile& H = supportersProfile(m.home);
     supporter::prefetchProfile(H);
     supporter::prepareGate(*this, competition, match, weather, m, H);
@@ -714,8 +714,10 @@ void ticketPriceChange(Career& career, SupporterProfile& p, int team, int price)
 void stadiumChange(Career& career, SupporterProfile& p, int team, int capacity) {
     const int year = career.year;
     const Team& t = g_world.teams[team];
-    const bool moved = cutView(t.town, 63) != p.town;
-    const bool renamed = cutView(t.stadium, 95) != p.stadiumName;
+    SupporterProfileIndex* const index = SupporterProfileIndex::current();
+    const bool known = index && index->namesKnown(&career, team, &p);
+    const bool moved = !known && cutView(t.town, 63) != p.town;
+    const bool renamed = !known && cutView(t.stadium, 95) != p.stadiumName;
     if (moved || renamed || capacity != p.knownCapacity) {
         p.newStadiumPending = 1;
         if (capacity > p.knownCapacity) {
@@ -738,6 +740,7 @@ void stadiumChange(Career& career, SupporterProfile& p, int team, int capacity) 
         p.reservedCapacity = capacity * 70 / 100;
         p.seasonTicketHolders = std::min(p.seasonTicketHolders, p.reservedCapacity);
     }
+    if (index) index->markNamesKnown(&career, team, &p);   // the profile's names are the club's now
     supporter::splitFanBase(p);
 }
 

@@ -122,7 +122,7 @@ void Career::supportersOnMatchEnd(int competition, int match) {
     supporter::prefetchKnown(*this, m.home);
     supporter::prefetchKnown(*this, m.away);
     supporter::prefetchNextLists(*this, competition, match);
-    if (!m.played || !supporterEligible(m.home) || !supporterEligible(m.away)) return;
+    if (!m.played || !supporter::eligibleClub(m.home) || !supporter::eligibleClub(m.away)) return;
     SupporterProfile& H = supportersProfile(m.home);
     SupporterProfile& A = supportersProfile(m.away);
     supporter::prefetchProfile(H);

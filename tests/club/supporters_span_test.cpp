@@ -123,3 +123,33 @@ TEST_F(SupportersLongLeague, ARoundsKickOffsGiveTheCrowdOfEachFixtureAskedAlone)
     for (const Round& round : stage.rounds)
         for (int32_t m : round.matches) EXPECT_EQ(crowd(m, 10.0), relisted[m]) << "fixture " << m;
 }
+
+TEST_F(SupportersLongLeague, AStadiumRenamedBetweenTwoAdvancesOpensAtTheNextHomeGate) {
+    const int home = teams[0];
+    std::vector<int> homeGates;
+    const std::vector<MatchRes>& matches = comp(longLeague).matches;
+    for (int m = 0; m < (int)matches.size() && homeGates.size() < 3; ++m)
+        if (matches[m].home == home) homeGates.push_back(m);
+    ASSERT_EQ(homeGates.size(), 3u);
+    const auto gateTifo = [&](int match) {
+        const SupporterGate* gate = supporter::gateOf(profile(home), g_career.year, longLeague, match);
+        return gate ? gate->tifo : -100;
+    };
+    {
+        const SupporterProfileIndex span(&g_career);
+        g_career.supportersPrepareMatch(longLeague, homeGates[0], 0);
+        EXPECT_NE(gateTifo(homeGates[0]), 7);
+    }
+    g_world.teams[home].stadium = "Stade neuf";   // between two advances
+    {
+        const SupporterProfileIndex span(&g_career);
+        g_career.supportersPrepareMatch(longLeague, homeGates[1], 0);
+        g_career.supportersPrepareMatch(longLeague, homeGates[2], 0);
+    }
+    EXPECT_EQ(gateTifo(homeGates[1]), 7) << "the first match in the renamed stadium";
+    EXPECT_NE(gateTifo(homeGates[2]), 7);
+    EXPECT_EQ(profile(home).stadiumName, "Stade neuf");
+    int opened = 0;
+    for (const SupporterEvent& e : profile(home).events) opened += e.eventKind == SUP_NEW_STADIUM;
+    EXPECT_EQ(opened, 1);
+}
