@@ -58,6 +58,8 @@ struct EdgeRows {
     bool tableKnown = false;         // `teams` holds this state's edge rows
     std::vector<int32_t> teams;      // the edge rows' teams, -1 alone for an empty table
     std::vector<int32_t> points;     // by row of the first group
+    std::vector<int32_t> goalsFor;   // by row, as the table counts them
+    std::vector<int32_t> goalsAgainst;
     // What the points were counted from, to add a new result to them.
     const MatchRes* fixtures = nullptr;   // the competition's list and size then
     size_t fixtureCount = 0;
@@ -66,6 +68,7 @@ struct EdgeRows {
     const int32_t* groupTeams = nullptr;  // the first group's list and size then
     size_t groupSize = 0;
     std::vector<uint8_t> counted;         // by fixture: played when counted
+    std::vector<uint64_t> scores;         // by fixture: its score when counted played
     std::vector<uint8_t> weight;          // by fixture: times its points are counted
     bool addable = false;                 // every weight fits its byte
     std::vector<int32_t> rows;            // by fixture: home and away rows
@@ -73,6 +76,12 @@ struct EdgeRows {
 };
 std::vector<EdgeRows> g_edges;
 std::vector<int32_t> g_edgeRowOf;    // team -> row of the group being counted, -1 none (scratch)
+
+// A fixture's goals and shoot-out, what its points and goals are made of.
+uint64_t scoreOf(const MatchRes& m) {
+    return (uint64_t)(uint16_t)m.homeGoals | (uint64_t)(uint16_t)m.awayGoals << 16 |
+           (uint64_t)(uint16_t)m.homePens << 32 | (uint64_t)(uint16_t)m.awayPens << 48;
+}
 
 // Whether the competition's lists are those the points were counted from.
 bool sameLists(const EdgeRows& e, const Competition& comp) {
@@ -101,7 +110,11 @@ bool countPoints(const Competition& comp, EdgeRows& e) {
     e.counted.assign(n, 0);
     e.weight.assign(n, 0);
     e.rows.assign(2 * n, -1);
-    for (size_t i = 0; i < n; ++i) e.counted[i] = comp.matches[i].played;
+    e.scores.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        e.counted[i] = comp.matches[i].played;
+        e.scores[i] = scoreOf(comp.matches[i]);
+    }
     if (comp.stages.empty() || comp.stages[0].groups.empty()) return true;
     const Stage& stage = comp.stages[0];
     const std::vector<int32_t>& teams = stage.groups[0];
@@ -120,6 +133,8 @@ bool countPoints(const Competition& comp, EdgeRows& e) {
     }
     if (distinct) {
         points.assign(teams.size(), 0);
+        e.goalsFor.assign(teams.size(), 0);
+        e.goalsAgainst.assign(teams.size(), 0);
         const auto rowOf = [](int32_t team) {
             return team >= 0 && (size_t)team < g_edgeRowOf.size() ? g_edgeRowOf[team] : -1;
         };
@@ -139,6 +154,10 @@ bool countPoints(const Competition& comp, EdgeRows& e) {
                 matchPoints(comp, m, homePoints, awayPoints);
                 points[home] += homePoints;
                 points[away] += awayPoints;
+                e.goalsFor[home] += m.homeGoals;
+                e.goalsAgainst[home] += m.awayGoals;
+                e.goalsFor[away] += m.awayGoals;
+                e.goalsAgainst[away] += m.homeGoals;
             }
     }
     for (int32_t team : teams)
@@ -149,20 +168,24 @@ bool countPoints(const Competition& comp, EdgeRows& e) {
 
 // The results played since the points were counted, in `e.added`, and how
 // many fixtures are played; false when a counted result is no longer played
-// (the points are then counted again).
+// or its score changed (the points are then counted again).
 bool resultsSince(const EdgeRows& e, const Competition& comp, size_t& played, std::vector<int32_t>& added) {
     added.clear();
     played = 0;
     const size_t n = comp.matches.size();
     const MatchRes* fixtures = comp.matches.data();
     const uint8_t* counted = e.counted.data();
-    bool kept = e.counted.size() == n;
+    const uint64_t* scores = e.scores.data();
+    bool kept = e.counted.size() == n && e.scores.size() == n;
     for (size_t i = 0; i < n; ++i) {
         const uint8_t p = fixtures[i].played;
         played += p;
-        if (kept && p != counted[i]) {
+        if (!kept) continue;
+        if (p != counted[i]) {
             if (p && !counted[i]) added.push_back((int32_t)i);
             else kept = false;
+        } else if (p && scoreOf(fixtures[i]) != scores[i]) {
+            kept = false;
         }
     }
     return kept;
@@ -186,12 +209,19 @@ bool atTableEdge(const Career& career, int competition, int team) {
         if (addable) {
             for (int32_t idx : e.added) {
                 e.counted[idx] = comp.matches[idx].played;
+                e.scores[idx] = scoreOf(comp.matches[idx]);
                 const int times = e.weight[idx];
                 if (times == 0) continue;
+                const MatchRes& m = comp.matches[idx];
                 int homePoints, awayPoints;
-                matchPoints(comp, comp.matches[idx], homePoints, awayPoints);
-                e.points[e.rows[2 * idx]] += times * homePoints;
-                e.points[e.rows[2 * idx + 1]] += times * awayPoints;
+                matchPoints(comp, m, homePoints, awayPoints);
+                const int32_t home = e.rows[2 * idx], away = e.rows[2 * idx + 1];
+                e.points[home] += times * homePoints;
+                e.points[away] += times * awayPoints;
+                e.goalsFor[home] += times * m.homeGoals;
+                e.goalsAgainst[home] += times * m.awayGoals;
+                e.goalsFor[away] += times * m.awayGoals;
+                e.goalsAgainst[away] += times * m.homeGoals;
             }
         } else {
             e.pointsKnown = false;
@@ -221,6 +251,29 @@ bool atTableEdge(const Career& career, int competition, int team) {
         }
         if (allEdge) return true;
         if (noEdge) return false;
+        // The run straddles an edge. Unless the tie-break reads the matches
+        // among the level teams first (head to head), the team's place in the
+        // run follows from the goals: the teams it trails, then those level on
+        // every key that stay in the group's order; a team level with it on
+        // the keys before the head-to-head ones needs the whole table.
+        const int mode = comp.tieBreak;
+        if (mode != 2 && mode != 3) {
+            const bool differenceOnly = mode == 1;             // goal difference, then head to head
+            const bool headToHeadNext = mode == 1 || mode == 4 || mode == 5;
+            const int ownFor = e.goalsFor[row], ownDiff = ownFor - e.goalsAgainst[row];
+            size_t before = 0;
+            bool needsTable = false;
+            for (size_t r = 0; r < rows; ++r) {
+                if (r == row || e.points[r] != e.points[row]) continue;
+                const int goalsFor = e.goalsFor[r], diff = goalsFor - e.goalsAgainst[r];
+                const bool ahead = diff > ownDiff || (!differenceOnly && diff == ownDiff && goalsFor > ownFor);
+                const bool level = diff == ownDiff && (differenceOnly || goalsFor == ownFor);
+                if (ahead) ++before;
+                else if (level && headToHeadNext) needsTable = true;
+                else if (level && r < row) ++before;
+            }
+            if (!needsTable) return edge(first + before);
+        }
     }
     if (!e.tableKnown) {
         e.tableKnown = true;

@@ -39,11 +39,13 @@ struct SupportersLongLeague : SupportersCareer {
         }
     }
 
-    // Plays a fixture: a home win, a draw or an away win as `kind` is 0, 1 or 2.
-    void play(int match, int kind) {
+    // Plays a fixture: a home win, a draw or an away win as `kind` is 0, 1 or
+    // 2, by one goal or, with `wide`, by three.
+    void play(int match, int kind, bool wide = false) {
         MatchRes& m = comp(longLeague).matches[match];
-        m.homeGoals = (int16_t)(kind == 0 ? 2 : 1);
-        m.awayGoals = (int16_t)(kind == 2 ? 2 : 1);
+        const int margin = wide ? 3 : 1;
+        m.homeGoals = (int16_t)(kind == 0 ? 1 + margin : 1);
+        m.awayGoals = (int16_t)(kind == 2 ? 1 + margin : 1);
         m.played = 1;
     }
 
@@ -72,28 +74,40 @@ struct SupportersLongLeague : SupportersCareer {
 
 TEST_F(SupportersLongLeague, TheLatePullFollowsTheTableAsResultsComeInDuringAnAdvance) {
     const SupporterProfileIndex span(&g_career);
-    const Competition& league = comp(longLeague);
-    expectPullAtTheEdges("before a ball is kicked");
-    // Results one at a time, wins and draws mixed so that runs of teams level
-    // on points straddle the edges now and then.
-    int step = 0;
-    for (const Round& round : league.stages[0].rounds) {
-        for (int32_t m : round.matches) {
-            play(m, (step * 7 + m) % 3);
-            ++step;
-            expectPullAtTheEdges("after " + std::to_string(step) + " results");
-            if (HasFailure()) return;
+    Competition& league = comp(longLeague);
+    // Every tie-break: goals only, goal difference then head to head, head to
+    // head first, goals then head to head.
+    for (int mode = 0; mode <= 5; ++mode) {
+        SCOPED_TRACE("tie-break " + std::to_string(mode));
+        league.tieBreak = mode;
+        for (MatchRes& m : league.matches) {
+            m.played = 0;
+            m.homeGoals = m.awayGoals = -1;
         }
-        if (step > 40) break;
+        expectPullAtTheEdges("before a ball is kicked");
+        // Results one at a time, wins by one or three goals and draws mixed so
+        // that runs of teams level on points straddle the edges now and then,
+        // some level on goals too.
+        int step = 0;
+        for (const Round& round : league.stages[0].rounds) {
+            for (int32_t m : round.matches) {
+                play(m, (step * 7 + m) % 3, (step + mode) % 4 == 0);
+                ++step;
+                expectPullAtTheEdges("after " + std::to_string(step) + " results");
+                if (HasFailure()) return;
+            }
+            if (step > 40) break;
+        }
+        // A result taken back, then given again along with another
+        // result's new score.
+        const int32_t last = league.stages[0].rounds[4].matches[0];
+        league.matches[last].played = 0;
+        league.matches[last].homeGoals = league.matches[last].awayGoals = -1;
+        expectPullAtTheEdges("after a result was taken back");
+        play(last, 2);
+        play(league.stages[0].rounds[6].matches[0], 2, true);
+        expectPullAtTheEdges("after two results at once");
     }
-    // A result taken back, then two at once.
-    const int32_t last = league.stages[0].rounds[4].matches[0];
-    comp(longLeague).matches[last].played = 0;
-    comp(longLeague).matches[last].homeGoals = comp(longLeague).matches[last].awayGoals = -1;
-    expectPullAtTheEdges("after a result was taken back");
-    play(last, 2);
-    play(league.stages[0].rounds[6].matches[0], 2);
-    expectPullAtTheEdges("after two results at once");
 }
 
 TEST_F(SupportersLongLeague, ARoundsKickOffsGiveTheCrowdOfEachFixtureAskedAlone) {
