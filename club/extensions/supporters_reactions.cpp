@@ -92,6 +92,23 @@ int freshPopularity(const Career& career, int club, size_t at) {
     return squadPopularity(career, club, *player, bondPopularity(career, club, playerId));
 }
 
+// The row of the squad's player at `at` when it is not the one the pass
+// expected next: found through the index, or made for him (mostly his first
+// result at the club). Apart from the pass, which stays small.
+[[gnu::noinline]] SupporterPopularity* findOrAddRow(const Career& career, SupporterProfile& P, int club,
+                                                    const std::vector<Player>& squad, size_t at) {
+    const int id = squad[at].id;
+    if (SupporterPopularity* row = supporter::popularityRow(P, id)) return row;
+    SupporterPopularity fresh;
+    fresh.playerId = id;
+    fresh.popularityValue = (uint8_t)freshPopularity(career, club, at);
+    // Room at once for the rest of the squad, mostly new too at a club's first result.
+    supporter::roomFor(P.popularity, P.popularity.size() + (squad.size() - at));
+    P.popularity.push_back(fresh);
+    supporter::rowAdded(P);
+    return &P.popularity.back();
+}
+
 }  // namespace
 
 int supporterFanPopularity(const Career& career, int club, int playerId) {
@@ -242,22 +259,14 @@ void Career::supportersOnMatchEnd(int competition, int match) {
         for (size_t i = 0; i < squadSize; ++i) {
             const Player& player = squad[i];
             const int id = player.id;
-            SupporterPopularity* row =
-                hint < rowCount && rows[hint].playerId == id ? &rows[hint] : supporter::popularityRow(P, id);
-            if (row) {
-                hint = (size_t)(row - rows) + 1;
+            SupporterPopularity* row;
+            if (hint < rowCount && rows[hint].playerId == id) {
+                row = &rows[hint++];
             } else {
-                SupporterPopularity fresh;
-                fresh.playerId = id;
-                fresh.popularityValue = (uint8_t)freshPopularity(*this, club, i);
-                // Room at once for the rest of the squad, mostly new too at a club's first result.
-                supporter::roomFor(P.popularity, P.popularity.size() + (squadSize - i));
-                P.popularity.push_back(fresh);
-                supporter::rowAdded(P);
+                row = findOrAddRow(*this, P, club, t.squad, i);
                 rows = P.popularity.data();
                 rowCount = P.popularity.size();
-                row = &rows[rowCount - 1];
-                hint = rowCount;
+                hint = (size_t)(row - rows) + 1;
             }
             if (row->year != season) {
                 row->year = (int16_t)season;
