@@ -14,6 +14,8 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "career/save/container.h"
@@ -200,12 +202,27 @@ bool writeContainer(const SavePieces* source, std::string_view raw, const std::s
         ok = writeChunks(fd, pipeline, compress, written, compressed);
     }
     if (ok) step(SaveStep::Written, path);
-    ok = ok && fsync(fd) == 0;  // the new bytes are on disk before anything is renamed
-    ok = close(fd) == 0 && ok;
+    // The new bytes go to disk while the file is read back and verified;
+    // nothing is renamed before both are done.
+    bool synced = false, verified = false;
     double closed = now();
+    if (ok) {
+        const auto sync = [fd, &synced, &closed] {
+            synced = fsync(fd) == 0;
+            closed = now();
+        };
+        std::thread syncer;
+        try {
+            syncer = std::thread(sync);
+        } catch (const std::system_error&) {
+            sync();
+        }
+        verified = verifyWritten(tmp, written);
+        if (syncer.joinable()) syncer.join();
+    }
+    ok = close(fd) == 0 && ok && synced;
     if (ok) step(SaveStep::Synced, path);
-
-    ok = ok && verifyWritten(tmp, written);
+    ok = ok && verified;
     if (!ok) {
         unlink(tmp.c_str());
         return false;

@@ -43,7 +43,7 @@ const char* chunkBytes(const ChunkPipeline& p, size_t prefix, uint64_t from, uin
     // (an empty piece shares its start with the next).
     size_t i = (size_t)(std::upper_bound(p.starts.begin(), p.starts.begin() + (long)prefix, from) - p.starts.begin()) - 1;
     if (p.starts[i] + p.pieces[i].size() >= from + len) return p.pieces[i].data() + (from - p.starts[i]);
-    if (!gather) gather = newBlock(ZRV_CHUNK);
+    if (!gather) gather = newBlock(len > PART_BYTES ? ZRV_CHUNK : PART_BYTES);
     for (uint64_t at = from; at < from + len; ++i) {
         const std::string_view piece = p.pieces[i];
         const uint64_t skip = at - p.starts[i];
@@ -174,8 +174,7 @@ bool compressPart(const ChunkPipeline& p, size_t prefix, PipelineChunk& chunk, u
 // Makes chunk c's block of its compressed parts (from raw offset `from`): the
 // parts' blocks joined, else, where they cannot be, the chunk compressed
 // whole; then its CRCs.
-bool joinChunk(const ChunkPipeline& p, size_t prefix, PipelineChunk& chunk, uint64_t from,
-               std::unique_ptr<char[]>& gather) {
+bool joinChunk(const ChunkPipeline& p, size_t prefix, PipelineChunk& chunk, uint64_t from) {
     const unsigned n = (chunk.rawLen + PART_BYTES - 1) / PART_BYTES;
     chunk.rawCrc = chunk.parts[0].rawCrc;
     for (unsigned k = 1; k < n; ++k)
@@ -189,7 +188,8 @@ bool joinChunk(const ChunkPipeline& p, size_t prefix, PipelineChunk& chunk, uint
     chunk.stored = n == 1 ? chunk.parts[0].stored : joinParts(payload, chunk.parts, n);
     if (chunk.stored == 0) {
         // No fall-back to a stored chunk: the flag covers the whole file.
-        const char* in = chunkBytes(p, prefix, from, chunk.rawLen, gather);
+        std::unique_ptr<char[]> whole;  // the chunk's bytes when they span pieces
+        const char* in = chunkBytes(p, prefix, from, chunk.rawLen, whole);
         const int stored = LZ4_compress_default(in, (char*)payload, (int)chunk.rawLen, (int)BLOCK_BYTES);
         if (stored <= 0 || (uint32_t)stored > ZRV_MAX_STORED) return false;
         chunk.stored = (uint32_t)stored;
@@ -246,7 +246,7 @@ void work(ChunkPipeline& p, std::unique_ptr<char[]>& gather) {
             chunk.joining = true;
             while (p.joined < p.ready && p.chunks[p.joined].joining) ++p.joined;
             const size_t prefix = p.prefix;
-            const bool ok = run([&] { return joinChunk(p, prefix, chunk, from, gather); });
+            const bool ok = run([&] { return joinChunk(p, prefix, chunk, from); });
             chunk.done = ok;
             if (!ok) p.failed = true;
             p.changed.notify_all();
@@ -335,7 +335,7 @@ void save_container::startPipeline(ChunkPipeline& p, const SavePieces* source, s
     for (size_t i = 0; i < blocks; ++i) p.spareBlocks.push_back(newBlock(BLOCK_BYTES));
     p.gathers.resize(threads + 1);
     if (source)
-        for (unsigned i = 0; i < threads; ++i) p.gathers[i] = newBlock(ZRV_CHUNK);
+        for (unsigned i = 0; i < threads; ++i) p.gathers[i] = newBlock(PART_BYTES);
     for (unsigned i = 0; i < threads; ++i) {
         try {
             p.threads.emplace_back([&p, i] { work(p, p.gathers[i]); });

@@ -39,7 +39,11 @@ void personalityLoad(Reader& r, Career& career, int version, const unsigned char
 // of its own: joined in order, the pieces' bytes are the section's. The
 // writers above are these in one piece.
 std::vector<std::function<void(Writer& w)>> supportersSaveParts(const Career& career, size_t parts);
-std::vector<std::function<void(Writer& w)>> personalitySaveParts(const Career& career, size_t parts);
+// With `prepare`, the personalities' pieces leave the work they share (the
+// records' order and the squads' index) to the steps put there, to be made
+// first, each once, on any thread.
+std::vector<std::function<void(Writer& w)>> personalitySaveParts(const Career& career, size_t parts,
+                                                                 std::vector<std::function<void()>>* prepare = nullptr);
 // The same sections read with their records made side by side. The reader
 // goes through the section at once, checking its layout, and gives `add`
 // parts that read runs of its records, to be made once each, on any thread

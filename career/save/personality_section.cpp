@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "career/career.h"
 #include "career/save/codec.h"
@@ -112,6 +113,40 @@ bool headOf(const int32_t (&h)[7], LoadedRecord& loaded) {
 // The stored length of a fixed text: up to its first zero byte.
 std::string_view fixedText(const char* text, size_t size) {
     return std::string_view(text, strnlen(text, size));
+}
+
+// Sorts `v` by the signed 32-bit `id(e)`, keeping the order of equal ids: a
+// radix sort in three passes of eleven bits, through a second array.
+template <class T, class Id>
+void sortById(std::vector<T>& v, Id id) {
+    constexpr unsigned BITS = 11, BUCKETS = 1u << BITS;
+    const auto key = [&id](const T& e) { return (uint32_t)id(e) ^ 0x80000000u; };
+    std::vector<T> other(v.size());
+    std::vector<size_t> starts(BUCKETS);
+    for (unsigned shift = 0; shift < 32; shift += BITS) {
+        std::fill(starts.begin(), starts.end(), 0);
+        for (const T& e : v) ++starts[(key(e) >> shift) & (BUCKETS - 1)];
+        if (std::find(starts.begin(), starts.end(), v.size()) != starts.end()) continue;  // one digit for all
+        size_t at = 0;
+        for (size_t& start : starts) at += std::exchange(start, at);
+        for (const T& e : v) other[starts[(key(e) >> shift) & (BUCKETS - 1)]++] = e;
+        v.swap(other);
+    }
+}
+
+// The records in increasing id (each id is held once).
+std::vector<const PersonalityPlayer*> recordsById(const PersonalityState& state) {
+    struct Entry {
+        int32_t id;
+        const PersonalityPlayer* record;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(state.players.size());
+    for (const PersonalityPlayer& r : state.players) entries.push_back({r.playerId, &r});
+    sortById(entries, [](const Entry& e) { return e.id; });
+    std::vector<const PersonalityPlayer*> out(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) out[i] = entries[i].record;
+    return out;
 }
 
 const PersonalitySquadEntry* findLive(const std::vector<PersonalitySquadEntry>& index, int32_t id) {
@@ -288,13 +323,16 @@ uint64_t varint(Reader& r) {
 }  // namespace
 
 std::vector<PersonalitySquadEntry> squadIndex() {
+    size_t players = 0;
+    for (const Team& t : g_world.teams) players += t.squad.size();
     std::vector<PersonalitySquadEntry> index;
-    for (int t = 0; t < (int)g_world.teams.size(); ++t)
+    index.reserve(players);
+    // The later teams first, each squad in its order; sorted by id keeping
+    // that order, so that the later team comes first among equal ids, then
+    // one kept per id.
+    for (int t = (int)g_world.teams.size() - 1; t >= 0; --t)
         for (const Player& p : g_world.teams[t].squad) index.push_back({p.id, t, &p});
-    // Sorted by id, the later team first among equal ids, then one kept per id.
-    std::stable_sort(index.begin(), index.end(), [](const PersonalitySquadEntry& a, const PersonalitySquadEntry& b) {
-        return a.id != b.id ? a.id < b.id : a.team > b.team;
-    });
+    sortById(index, [](const PersonalitySquadEntry& e) { return e.id; });
     index.erase(std::unique(index.begin(), index.end(),
                             [](const PersonalitySquadEntry& a, const PersonalitySquadEntry& b) { return a.id == b.id; }),
                 index.end());
@@ -311,10 +349,16 @@ void saveRecords(Writer& w, const Career& career, const std::vector<const Person
     const int32_t baseYear = career.year;
     int32_t previousId = first > 0 ? byId[first - 1]->playerId : 0;
     std::string& out = w.bytes;
+    // The records and the index go up in id together: the squad entry of each
+    // record is found walking forward from the last one's.
+    auto entry = first < last ? std::lower_bound(index.begin(), index.end(), byId[first]->playerId,
+                                                 [](const PersonalitySquadEntry& l, int32_t v) { return l.id < v; })
+                              : index.end();
     for (size_t k = first; k < last; ++k) {
         const PersonalityPlayer* rec = byId[k];
         const int32_t id = rec->playerId;
-        const PersonalitySquadEntry* live = findLive(index, id);
+        while (entry != index.end() && entry->id < id) ++entry;
+        const PersonalitySquadEntry* live = entry != index.end() && entry->id == id ? &*entry : nullptr;
         const int32_t team = live ? live->team : -1;
         const int32_t head[7] = {id - previousId,       rec->club - team,      rec->retired,
                                  rec->scoutObservation, rec->scoutPrecision,   rec->nextSeasonEnd - baseYear,
@@ -354,28 +398,39 @@ void saveRecords(Writer& w, const Career& career, const std::vector<const Person
 }
 
 // The order of the records and the squad index a save's pieces share, each
-// made once, by the first piece that needs it: the pieces ask for them in
-// turns of order, so that two pieces make them side by side.
+// made once, by the first piece that needs it (the pieces ask for them in
+// turns of order, so that two pieces make them side by side) or by the steps
+// a save makes first.
 struct SaveOrder {
     std::once_flag sorted, indexed;
     std::vector<const PersonalityPlayer*> byId;
     std::vector<PersonalitySquadEntry> index;
 
+    void sort(const PersonalityState& state) {
+        std::call_once(sorted, [&] { byId = recordsById(state); });
+    }
+    void squads() {
+        std::call_once(indexed, [&] { index = squadIndex(); });
+    }
     void make(const PersonalityState& state, bool indexFirst) {
-        const auto sort = [&] { std::call_once(sorted, [&] { byId = personalityById(state); }); };
-        const auto squads = [&] { std::call_once(indexed, [&] { index = squadIndex(); }); };
         if (indexFirst) squads();
-        sort();
+        sort(state);
         squads();
     }
 };
 
 }  // namespace
 
-std::vector<std::function<void(Writer& w)>> personalitySaveParts(const Career& career, size_t parts) {
+std::vector<std::function<void(Writer& w)>> personalitySaveParts(const Career& career, size_t parts,
+                                                                 std::vector<std::function<void()>>* prepare) {
     const size_t n = career.personality.players.size();
     parts = std::max<size_t>(1, std::min(parts, n));
     auto order = std::make_shared<SaveOrder>();
+    if (prepare) {
+        const PersonalityState& state = career.personality;
+        prepare->push_back([order, &state] { order->sort(state); });
+        prepare->push_back([order] { order->squads(); });
+    }
     std::vector<std::function<void(Writer& w)>> out;
     for (size_t k = 0; k < parts; ++k) {
         const size_t first = n * k / parts, last = n * (k + 1) / parts;

@@ -29,6 +29,7 @@ struct SavePiece {
     int count = 0;      // the profile line's count
 };
 
+const char* const HEADER_LABEL = "HEADER";
 const char* const CLUBS_LABEL = "CLUBS (hors effectifs)";
 
 // The parts a long loop is written in, side by side.
@@ -63,10 +64,16 @@ std::vector<SavePiece> savePlan(const Career& c, uint32_t version) {
     size_t players = 0;
     for (const Team& t : g_world.teams) players += t.squad.size();
 
-    add("HEADER", 0, [version](Writer& w) {
+    add(HEADER_LABEL, 0, [version](Writer& w) {
         w.bytes.append(reinterpret_cast<const char*>(&SAVE_MAGIC), 4);
         w.bytes.append(reinterpret_cast<const char*>(&version), 4);
     });
+    // The personalities' pieces share the records' order and the squads'
+    // index: made first, as pieces of no bytes, beside the first sections.
+    std::vector<std::function<void()>> prepare;
+    const auto personalityParts =
+        version >= 33 ? personalitySaveParts(c, EXTENSION_PARTS, &prepare) : std::vector<std::function<void(Writer&)>>();
+    for (auto& step : prepare) add(HEADER_LABEL, 0, [step](Writer&) { step(); });
     addRanges(CLUBS_LABEL, (int)teams, teams, CLUB_PARTS,
               [](Writer& w, size_t first, size_t last, size_t& playerBytes) { writeClubs(w, first, last, playerBytes); });
     add("CAREER (état, finances)", 0, [&c](Writer& w) { writeState(w, c); });
@@ -109,8 +116,7 @@ std::vector<SavePiece> savePlan(const Career& c, uint32_t version) {
         add(SUPPORTERS_LABEL, 0, [](Writer&) {});
     }
     if (version >= 33) {
-        for (auto& part : personalitySaveParts(c, EXTENSION_PARTS))
-            add(PERSONALITY_LABEL, (int)c.personality.players.size(), part);
+        for (auto& part : personalityParts) add(PERSONALITY_LABEL, (int)c.personality.players.size(), part);
     } else {
         add(PERSONALITY_LABEL, (int)c.personality.players.size(), [](Writer&) {});
     }

@@ -85,29 +85,29 @@ std::vector<uint64_t> preparedKeys(const SupporterProfile& p) {
     return keys;
 }
 
-void writeProfile(Writer& w, const SupporterProfile& p) {
-    forHeadWords(p, [&w](int32_t v) { w.pod(v); });
-    w.pod(p.recordDate);
-    forTailWords(p, [&w](int32_t v) { w.pod(v); });
-    forTexts(p, [&w](const std::string& s, auto size) {
+void writeProfile(Put& out, const SupporterProfile& p) {
+    forHeadWords(p, [&out](int32_t v) { out.pod(v); });
+    out.pod(p.recordDate);
+    forTailWords(p, [&out](int32_t v) { out.pod(v); });
+    forTexts(p, [&out](const std::string& s, auto size) {
         char buffer[decltype(size)::value] = {};
         std::memcpy(buffer, s.data(), std::min(s.size(), sizeof(buffer) - 1));
-        w.pod(buffer);
+        out.pod(buffer);
     });
-    w.pod(p.seasonTicketReceipts);
-    w.vpod(p.rivalries);
-    w.vpod(p.attendanceHistory);
-    w.vpod(p.events);
-    w.vpod(p.gates);
+    out.pod(p.seasonTicketReceipts);
+    out.vpod(p.rivalries);
+    out.vpod(p.attendanceHistory);
+    out.vpod(p.events);
+    out.vpod(p.gates);
     std::vector<PopularityRec> rows;
     rows.reserve(p.popularity.size());
     for (const SupporterPopularity& r : p.popularity)
         rows.push_back({r.playerId, r.popularityValue, r.year, r.goalsCounted, r.appearances, r.seasonsSeen});
-    w.vpod(rows);
-    w.vpod(p.seenFixtures);
-    w.vpod(p.countedGates);
-    w.vpod(preparedKeys(p));
-    w.vpod(p.bookedGates);
+    out.vpod(rows);
+    out.vpod(p.seenFixtures);
+    out.vpod(p.countedGates);
+    out.vpod(preparedKeys(p));
+    out.vpod(p.bookedGates);
 }
 
 // One text: a packed length of at most the buffer's size, or the raw buffer;
@@ -195,7 +195,9 @@ std::vector<std::function<void(Writer& w)>> supportersSaveParts(const Career& ca
                 w.pod(initialised);
                 w.pod((uint32_t)saved->size());
             }
-            for (size_t i = first; i < last; ++i) writeProfile(w, *(*saved)[i]);
+            // One run of writes for all the part's profiles.
+            Put out(w, 65536);
+            for (size_t i = first; i < last; ++i) writeProfile(out, *(*saved)[i]);
         });
     }
     return out;

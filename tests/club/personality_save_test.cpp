@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,51 @@ TEST_F(PersonalitySave, PiecesWrittenInAnyOrderJoinIntoTheSectionInBothLayouts) 
             for (const std::string& b : bytes) joined += b;
             EXPECT_EQ(joined, whole);
         }
+        // The shared work made first by the steps a save puts ahead, in any order.
+        std::vector<std::function<void()>> prepare;
+        const std::vector<std::function<void(Writer&)>> pieces = personalitySaveParts(g_career, 3, &prepare);
+        EXPECT_EQ(prepare.size(), 2u);
+        for (size_t k = prepare.size(); k-- > 0;) prepare[k]();
+        std::string joined;
+        for (const auto& piece : pieces) {
+            Writer w;
+            w.packed = packed;
+            piece(w);
+            joined += w.bytes;
+        }
+        EXPECT_EQ(joined, whole) << (packed ? "packed" : "plain");
+    }
+}
+
+// The index the records are written and read against: every squad player by
+// id, the later team's entry for an id in two squads, the first one for an id
+// twice in one squad, whatever the ids' size or sign.
+TEST_F(PersonalitySave, TheSquadIndexHoldsEachIdOnceFromTheLaterTeam) {
+    const std::vector<std::vector<int32_t>> IDS = {
+        {5, 3, 9, 1 << 22, 70000},
+        {3, 7, -4, 2047, 2048},
+        {9, 1, 9, INT32_MAX, INT32_MIN},
+        {(1 << 22) + 1, 70000, -4, 3, 5, 2048},
+    };
+    for (size_t c = 0; c < IDS.size(); ++c) {
+        std::vector<Player>& squad = g_world.teams[clubs[c]].squad;
+        for (size_t k = 0; k < squad.size(); ++k) squad[k].id = k < IDS[c].size() ? IDS[c][k] : 1000 + (int32_t)(16 * c + k);
+    }
+    std::map<int32_t, PersonalitySquadEntry> expected;
+    for (int t = 0; t < (int)g_world.teams.size(); ++t)
+        for (const Player& p : g_world.teams[t].squad) {
+            const auto at = expected.find(p.id);
+            if (at == expected.end() || at->second.team < t) expected[p.id] = {p.id, t, &p};
+        }
+    const std::vector<PersonalitySquadEntry> index = squadIndex();
+    ASSERT_EQ(index.size(), expected.size());
+    size_t k = 0;
+    for (const auto& [id, e] : expected) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(index[k].id, id);
+        EXPECT_EQ(index[k].team, e.team);
+        EXPECT_EQ(index[k].player, e.player);
+        ++k;
     }
 }
 
