@@ -76,6 +76,9 @@ TEST_F(StartUp, AppInitReadsTheSettingsBuildsTheWorldAndOpensTheLanguageChoice) 
 TEST_F(StartUp, TheFirstScreensShowWhileTheWorldIsBuilt) {
     WorldFixture world;
     appInit();
+    // The data folder is the test binary's, shared by the tests running beside
+    // this one: a preference for English one of them saved must not count.
+    ASSERT_TRUE(i18n::select("fr", false));
     ASSERT_EQ(g_screen, SCR_LANGUAGE);
     EXPECT_TRUE(worldBuilding());
     frame();
