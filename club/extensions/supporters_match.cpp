@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "career/career.h"
@@ -60,6 +61,9 @@ struct EdgeRows {
     std::vector<int32_t> points;     // by row of the first group
     std::vector<int32_t> goalsFor;   // by row, as the table counts them
     std::vector<int32_t> goalsAgainst;
+    std::vector<int32_t> won;
+    std::vector<int32_t> awayWins;
+    std::vector<int32_t> headToHead; // head-to-head points and goal difference by row (scratch)
     // What the points were counted from, to add a new result to them.
     const MatchRes* fixtures = nullptr;   // the competition's list and size then
     size_t fixtureCount = 0;
@@ -77,10 +81,14 @@ struct EdgeRows {
 std::vector<EdgeRows> g_edges;
 std::vector<int32_t> g_edgeRowOf;    // team -> row of the group being counted, -1 none (scratch)
 
-// A fixture's goals and shoot-out, what its points and goals are made of.
+// A fixture's goals and shoot-out, what its points and goals are made of:
+// the four words side by side, read at once.
+static_assert(offsetof(MatchRes, homeGoals) + 8 == offsetof(MatchRes, extraTime) &&
+              offsetof(MatchRes, awayPens) == offsetof(MatchRes, homeGoals) + 6);
 uint64_t scoreOf(const MatchRes& m) {
-    return (uint64_t)(uint16_t)m.homeGoals | (uint64_t)(uint16_t)m.awayGoals << 16 |
-           (uint64_t)(uint16_t)m.homePens << 32 | (uint64_t)(uint16_t)m.awayPens << 48;
+    uint64_t score;
+    std::memcpy(&score, &m.homeGoals, sizeof score);
+    return score;
 }
 
 // Whether the competition's lists are those the points were counted from.
@@ -90,6 +98,24 @@ bool sameLists(const EdgeRows& e, const Competition& comp) {
     const std::vector<int32_t>* group =
         comp.stages.empty() || comp.stages[0].groups.empty() ? nullptr : &comp.stages[0].groups[0];
     return group ? e.groupTeams == group->data() && e.groupSize == group->size() : e.groupTeams == nullptr;
+}
+
+// A played fixture's points, goals and wins added to its two rows, `times` over.
+void addResult(EdgeRows& e, const Competition& comp, const MatchRes& m, int home, int away, int times) {
+    int homePoints, awayPoints;
+    matchPoints(comp, m, homePoints, awayPoints);
+    e.points[home] += times * homePoints;
+    e.points[away] += times * awayPoints;
+    e.goalsFor[home] += times * m.homeGoals;
+    e.goalsAgainst[home] += times * m.awayGoals;
+    e.goalsFor[away] += times * m.awayGoals;
+    e.goalsAgainst[away] += times * m.homeGoals;
+    if (m.homeGoals > m.awayGoals) {
+        e.won[home] += times;
+    } else if (m.homeGoals < m.awayGoals) {
+        e.won[away] += times;
+        e.awayWins[away] += times;
+    }
 }
 
 // The points of every row of the first group of the first stage; false when
@@ -135,6 +161,8 @@ bool countPoints(const Competition& comp, EdgeRows& e) {
         points.assign(teams.size(), 0);
         e.goalsFor.assign(teams.size(), 0);
         e.goalsAgainst.assign(teams.size(), 0);
+        e.won.assign(teams.size(), 0);
+        e.awayWins.assign(teams.size(), 0);
         const auto rowOf = [](int32_t team) {
             return team >= 0 && (size_t)team < g_edgeRowOf.size() ? g_edgeRowOf[team] : -1;
         };
@@ -149,15 +177,7 @@ bool countPoints(const Competition& comp, EdgeRows& e) {
                 else e.weight[idx] += 1;
                 e.rows[2 * idx] = home;
                 e.rows[2 * idx + 1] = away;
-                if (!m.played) continue;
-                int homePoints, awayPoints;
-                matchPoints(comp, m, homePoints, awayPoints);
-                points[home] += homePoints;
-                points[away] += awayPoints;
-                e.goalsFor[home] += m.homeGoals;
-                e.goalsAgainst[home] += m.awayGoals;
-                e.goalsFor[away] += m.awayGoals;
-                e.goalsAgainst[away] += m.homeGoals;
+                if (m.played) addResult(e, comp, m, home, away, 1);
             }
     }
     for (int32_t team : teams)
@@ -191,6 +211,67 @@ bool resultsSince(const EdgeRows& e, const Competition& comp, size_t& played, st
     return kept;
 }
 
+// How many of the teams level on points with the team of `row` the table
+// puts before it: its tie-break keys (tieBreakBefore's, in its order), the
+// head-to-head ones from the played matches among the level teams.
+size_t placeInRun(EdgeRows& e, const Competition& comp, size_t row) {
+    const size_t rows = e.points.size();
+    const int level = e.points[row];
+    const int mode = comp.tieBreak;
+    std::vector<int32_t>& h2h = e.headToHead;   // points at 2r, goal difference at 2r + 1
+    h2h.assign(2 * rows, 0);
+    if (mode >= 1 && mode <= 5) {
+        const MatchRes* fixtures = comp.matches.data();
+        for (size_t idx = 0; idx < comp.matches.size(); ++idx) {
+            const int times = e.weight[idx];
+            if (times == 0 || !fixtures[idx].played) continue;
+            const int home = e.rows[2 * idx], away = e.rows[2 * idx + 1];
+            if (e.points[home] != level || e.points[away] != level) continue;
+            const MatchRes& m = fixtures[idx];
+            int homePoints, awayPoints;
+            matchPoints(comp, m, homePoints, awayPoints);
+            h2h[2 * home] += times * homePoints;
+            h2h[2 * away] += times * awayPoints;
+            h2h[2 * home + 1] += times * (m.homeGoals - m.awayGoals);
+            h2h[2 * away + 1] += times * (m.awayGoals - m.homeGoals);
+        }
+    }
+    const auto keys = [&](size_t r, int out[6]) {
+        const int diff = e.goalsFor[r] - e.goalsAgainst[r], goals = e.goalsFor[r];
+        const int points = h2h[2 * r], h2hDiff = h2h[2 * r + 1];
+        int n = 0;
+        switch (mode) {
+            case 1:
+                for (int k : {diff, points, h2hDiff, goals, e.won[r], e.awayWins[r]}) out[n++] = k;
+                break;
+            case 2:
+            case 3:
+                for (int k : {points, h2hDiff, diff, goals}) out[n++] = k;
+                break;
+            case 4:
+            case 5:
+                for (int k : {diff, goals, points}) out[n++] = k;
+                break;
+            default:
+                for (int k : {diff, goals}) out[n++] = k;
+                break;
+        }
+        return n;
+    };
+    int own[6], other[6];
+    const int n = keys(row, own);
+    size_t before = 0;
+    for (size_t r = 0; r < rows; ++r) {
+        if (r == row || e.points[r] != level) continue;
+        keys(r, other);
+        int order = 0;   // 1: r goes first, -1: after, 0: level on every key
+        for (int i = 0; i < n && order == 0; ++i)
+            if (other[i] != own[i]) order = other[i] > own[i] ? 1 : -1;
+        if (order > 0 || (order == 0 && r < row)) ++before;
+    }
+    return before;
+}
+
 bool atTableEdge(const Career& career, int competition, int team) {
     const Competition& comp = career.season.competitions[competition];
     if ((int)g_edges.size() <= competition) g_edges.resize(competition + 1);
@@ -212,16 +293,7 @@ bool atTableEdge(const Career& career, int competition, int team) {
                 e.scores[idx] = scoreOf(comp.matches[idx]);
                 const int times = e.weight[idx];
                 if (times == 0) continue;
-                const MatchRes& m = comp.matches[idx];
-                int homePoints, awayPoints;
-                matchPoints(comp, m, homePoints, awayPoints);
-                const int32_t home = e.rows[2 * idx], away = e.rows[2 * idx + 1];
-                e.points[home] += times * homePoints;
-                e.points[away] += times * awayPoints;
-                e.goalsFor[home] += times * m.homeGoals;
-                e.goalsAgainst[home] += times * m.awayGoals;
-                e.goalsFor[away] += times * m.awayGoals;
-                e.goalsAgainst[away] += times * m.homeGoals;
+                addResult(e, comp, comp.matches[idx], e.rows[2 * idx], e.rows[2 * idx + 1], times);
             }
         } else {
             e.pointsKnown = false;
@@ -251,29 +323,11 @@ bool atTableEdge(const Career& career, int competition, int team) {
         }
         if (allEdge) return true;
         if (noEdge) return false;
-        // The run straddles an edge. Unless the tie-break reads the matches
-        // among the level teams first (head to head), the team's place in the
-        // run follows from the goals: the teams it trails, then those level on
-        // every key that stay in the group's order; a team level with it on
-        // the keys before the head-to-head ones needs the whole table.
-        const int mode = comp.tieBreak;
-        if (mode != 2 && mode != 3) {
-            const bool differenceOnly = mode == 1;             // goal difference, then head to head
-            const bool headToHeadNext = mode == 1 || mode == 4 || mode == 5;
-            const int ownFor = e.goalsFor[row], ownDiff = ownFor - e.goalsAgainst[row];
-            size_t before = 0;
-            bool needsTable = false;
-            for (size_t r = 0; r < rows; ++r) {
-                if (r == row || e.points[r] != e.points[row]) continue;
-                const int goalsFor = e.goalsFor[r], diff = goalsFor - e.goalsAgainst[r];
-                const bool ahead = diff > ownDiff || (!differenceOnly && diff == ownDiff && goalsFor > ownFor);
-                const bool level = diff == ownDiff && (differenceOnly || goalsFor == ownFor);
-                if (ahead) ++before;
-                else if (level && headToHeadNext) needsTable = true;
-                else if (level && r < row) ++before;
-            }
-            if (!needsTable) return edge(first + before);
-        }
+        // The run straddles an edge: the team's place in it follows the
+        // table's tie-break, read from the rows and the matches among the
+        // level teams; the teams level with it on every key stay in the
+        // group's order.
+        return edge(first + placeInRun(e, comp, row));
     }
     if (!e.tableKnown) {
         e.tableKnown = true;
