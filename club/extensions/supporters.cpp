@@ -387,7 +387,10 @@ SupporterProfileIndex::SupporterProfileIndex(Career* of) : career(of), outer(cur
     current_ = this;
 }
 
-SupporterProfileIndex::~SupporterProfileIndex() { current_ = outer; }
+SupporterProfileIndex::~SupporterProfileIndex() {
+    current_ = outer;
+    if (!outer && career && career->season.finished) supporter::releaseSeasonCaches();
+}
 
 bool SupporterProfileIndex::hasMuseum(const Career& of, int club) {
     if (&of != career || club < 0 || (size_t)club >= museumSeen.size()) return of.museums.count(club) > 0;

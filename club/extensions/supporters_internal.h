@@ -38,6 +38,11 @@ inline void roomFor(std::vector<T>& list, size_t expected) {
     if (list.size() == list.capacity()) list.reserve(std::max(expected, list.size() * 2));
 }
 
+// Frees what match days keep while a season advances (league points, round
+// listings and kick-offs), made again when next asked for: once the season
+// has been played to its end.
+void releaseSeasonCaches();
+
 // supporterEligible, remembered by club while a season advances.
 bool eligibleClub(int club);
 

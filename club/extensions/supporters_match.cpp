@@ -492,6 +492,20 @@ int kickoffOf(const Season& season, int competition, int match) {
     return kickoffMinutesIn(season, competition, match);
 }
 
+}  // namespace
+
+namespace supporter {
+
+void releaseSeasonCaches() {
+    std::vector<EdgeRows>().swap(g_edges);
+    std::vector<FirstListings>().swap(g_firstListings);
+    g_kickoffRound = KickoffRound{};
+}
+
+}  // namespace supporter
+
+namespace {
+
 // Boost and intensity of an atmosphere level.
 void crowdPull(SupporterAtmosphere& a, bool neutral) {
     a.boost = neutral ? 0.0f : (float)(0.00003 * a.atmosphere);
