@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <new>
 #include <system_error>
 
@@ -32,6 +33,24 @@ std::unique_ptr<char[]> newBlock(size_t n) {
     // written are ever mapped.
     adviseMapped(block.get(), n, false);
     return block;
+}
+
+// The threads' buffers for parts that span pieces, kept from one write to the
+// next: their pages, written by the first write, are then mapped already (a
+// fresh buffer costs a page fault every few kilobytes the threads copy).
+std::mutex g_gatherLock;
+std::vector<std::unique_ptr<char[]>> g_gathers;
+
+std::unique_ptr<char[]> takeGather() {
+    {
+        std::lock_guard<std::mutex> hold(g_gatherLock);
+        if (!g_gathers.empty()) {
+            std::unique_ptr<char[]> gather = std::move(g_gathers.back());
+            g_gathers.pop_back();
+            return gather;
+        }
+    }
+    return newBlock(PART_BYTES);
 }
 
 // The bytes of chunk c, which lies in the first `prefix` pieces: one piece's
@@ -335,7 +354,7 @@ void save_container::startPipeline(ChunkPipeline& p, const SavePieces* source, s
     for (size_t i = 0; i < blocks; ++i) p.spareBlocks.push_back(newBlock(BLOCK_BYTES));
     p.gathers.resize(threads + 1);
     if (source)
-        for (unsigned i = 0; i < threads; ++i) p.gathers[i] = newBlock(PART_BYTES);
+        for (unsigned i = 0; i < threads; ++i) p.gathers[i] = takeGather();
     for (unsigned i = 0; i < threads; ++i) {
         try {
             p.threads.emplace_back([&p, i] { work(p, p.gathers[i]); });
@@ -380,6 +399,11 @@ bool save_container::finishPipeline(ChunkPipeline& p, bool ok) {
     }
     for (std::thread& t : p.threads) t.join();
     p.threads.clear();
+    {
+        std::lock_guard<std::mutex> hold(g_gatherLock);
+        for (std::unique_ptr<char[]>& gather : p.gathers)
+            if (gather && g_gathers.size() < MAX_PIPELINE_THREADS) g_gathers.push_back(std::move(gather));
+    }
     return ok && !p.failed;
 }
 

@@ -116,37 +116,80 @@ std::string_view fixedText(const char* text, size_t size) {
 }
 
 // Sorts `v` by the signed 32-bit `id(e)`, keeping the order of equal ids: a
-// radix sort in three passes of eleven bits, through a second array.
+// radix sort in three passes of eleven bits, through `room`.
 template <class T, class Id>
-void sortById(std::vector<T>& v, Id id) {
+void sortById(std::vector<T>& v, std::vector<T>& room, Id id) {
     constexpr unsigned BITS = 11, BUCKETS = 1u << BITS;
     const auto key = [&id](const T& e) { return (uint32_t)id(e) ^ 0x80000000u; };
-    std::vector<T> other(v.size());
-    std::vector<size_t> starts(BUCKETS);
+    room.resize(v.size());
+    size_t starts[BUCKETS];
     for (unsigned shift = 0; shift < 32; shift += BITS) {
-        std::fill(starts.begin(), starts.end(), 0);
+        std::fill(std::begin(starts), std::end(starts), 0);
         for (const T& e : v) ++starts[(key(e) >> shift) & (BUCKETS - 1)];
-        if (std::find(starts.begin(), starts.end(), v.size()) != starts.end()) continue;  // one digit for all
+        if (std::find(std::begin(starts), std::end(starts), v.size()) != std::end(starts)) continue;  // one digit for all
         size_t at = 0;
         for (size_t& start : starts) at += std::exchange(start, at);
-        for (const T& e : v) other[starts[(key(e) >> shift) & (BUCKETS - 1)]++] = e;
-        v.swap(other);
+        for (const T& e : v) room[starts[(key(e) >> shift) & (BUCKETS - 1)]++] = e;
+        v.swap(room);
     }
 }
 
-// The records in increasing id (each id is held once).
-std::vector<const PersonalityPlayer*> recordsById(const PersonalityState& state) {
-    struct Entry {
-        int32_t id;
-        const PersonalityPlayer* record;
-    };
-    std::vector<Entry> entries;
+// A record and its id, for the sort.
+struct RecordEntry {
+    int32_t id;
+    const PersonalityPlayer* record;
+};
+
+// The lists a save's pieces share and the room of their sorts, kept from one
+// save to the next: the pages the first save writes stay mapped, with no page
+// fault for the next ones.
+struct OrderLists {
+    std::vector<const PersonalityPlayer*> byId;
+    std::vector<PersonalitySquadEntry> index, indexRoom;
+    std::vector<RecordEntry> records, recordsRoom;
+};
+std::mutex g_listsLock;
+std::vector<std::unique_ptr<OrderLists>> g_lists;  // not in use
+
+std::unique_ptr<OrderLists> takeLists() {
+    std::lock_guard<std::mutex> hold(g_listsLock);
+    if (g_lists.empty()) return std::make_unique<OrderLists>();
+    std::unique_ptr<OrderLists> lists = std::move(g_lists.back());
+    g_lists.pop_back();
+    return lists;
+}
+
+void giveLists(std::unique_ptr<OrderLists> lists) {
+    std::lock_guard<std::mutex> hold(g_listsLock);
+    if (g_lists.empty()) g_lists.push_back(std::move(lists));  // one kept: saves come one at a time
+}
+
+// The records in increasing id (each id is held once) into `lists.byId`.
+void recordsById(const PersonalityState& state, OrderLists& lists) {
+    std::vector<RecordEntry>& entries = lists.records;
+    entries.clear();
     entries.reserve(state.players.size());
     for (const PersonalityPlayer& r : state.players) entries.push_back({r.playerId, &r});
-    sortById(entries, [](const Entry& e) { return e.id; });
-    std::vector<const PersonalityPlayer*> out(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) out[i] = entries[i].record;
-    return out;
+    sortById(entries, lists.recordsRoom, [](const RecordEntry& e) { return e.id; });
+    lists.byId.resize(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) lists.byId[i] = entries[i].record;
+}
+
+// squadIndex() into `index`, sorted through `room`.
+void makeSquadIndex(std::vector<PersonalitySquadEntry>& index, std::vector<PersonalitySquadEntry>& room) {
+    size_t players = 0;
+    for (const Team& t : g_world.teams) players += t.squad.size();
+    index.clear();
+    index.reserve(players);
+    // The later teams first, each squad in its order; sorted by id keeping
+    // that order, so that the later team comes first among equal ids, then
+    // one kept per id.
+    for (int t = (int)g_world.teams.size() - 1; t >= 0; --t)
+        for (const Player& p : g_world.teams[t].squad) index.push_back({p.id, t, &p});
+    sortById(index, room, [](const PersonalitySquadEntry& e) { return e.id; });
+    index.erase(std::unique(index.begin(), index.end(),
+                            [](const PersonalitySquadEntry& a, const PersonalitySquadEntry& b) { return a.id == b.id; }),
+                index.end());
 }
 
 const PersonalitySquadEntry* findLive(const std::vector<PersonalitySquadEntry>& index, int32_t id) {
@@ -323,19 +366,8 @@ uint64_t varint(Reader& r) {
 }  // namespace
 
 std::vector<PersonalitySquadEntry> squadIndex() {
-    size_t players = 0;
-    for (const Team& t : g_world.teams) players += t.squad.size();
-    std::vector<PersonalitySquadEntry> index;
-    index.reserve(players);
-    // The later teams first, each squad in its order; sorted by id keeping
-    // that order, so that the later team comes first among equal ids, then
-    // one kept per id.
-    for (int t = (int)g_world.teams.size() - 1; t >= 0; --t)
-        for (const Player& p : g_world.teams[t].squad) index.push_back({p.id, t, &p});
-    sortById(index, [](const PersonalitySquadEntry& e) { return e.id; });
-    index.erase(std::unique(index.begin(), index.end(),
-                            [](const PersonalitySquadEntry& a, const PersonalitySquadEntry& b) { return a.id == b.id; }),
-                index.end());
+    std::vector<PersonalitySquadEntry> index, room;
+    makeSquadIndex(index, room);
     return index;
 }
 
@@ -403,14 +435,14 @@ void saveRecords(Writer& w, const Career& career, const std::vector<const Person
 // a save makes first.
 struct SaveOrder {
     std::once_flag sorted, indexed;
-    std::vector<const PersonalityPlayer*> byId;
-    std::vector<PersonalitySquadEntry> index;
+    std::unique_ptr<OrderLists> lists = takeLists();
 
+    ~SaveOrder() { giveLists(std::move(lists)); }
     void sort(const PersonalityState& state) {
-        std::call_once(sorted, [&] { byId = recordsById(state); });
+        std::call_once(sorted, [&] { recordsById(state, *lists); });
     }
     void squads() {
-        std::call_once(indexed, [&] { index = squadIndex(); });
+        std::call_once(indexed, [&] { makeSquadIndex(lists->index, lists->indexRoom); });
     }
     void make(const PersonalityState& state, bool indexFirst) {
         if (indexFirst) squads();
@@ -447,7 +479,7 @@ std::vector<std::function<void(Writer& w)>> personalitySaveParts(const Career& c
             }
             if (first == last) return;
             order->make(state, k % 2 == 1);
-            saveRecords(w, career, order->byId, order->index, first, last);
+            saveRecords(w, career, order->lists->byId, order->lists->index, first, last);
         });
     }
     return out;
