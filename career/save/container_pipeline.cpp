@@ -18,6 +18,15 @@ using namespace save_container;
 
 namespace {
 
+// The threads of a write: every core but one, as the writer mostly waits for
+// the next chunk. A load's own threads stay at MAX_PIPELINE_THREADS.
+constexpr unsigned MAX_WRITE_THREADS = 7;
+
+unsigned writeThreads() {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1u, MAX_WRITE_THREADS);
+}
+
 // Chunks compressed ahead of the writer, past those the threads are working
 // on: each holds its compressed block until it is written.
 constexpr size_t CHUNKS_AHEAD = 2;
@@ -347,7 +356,7 @@ void save_container::startPipeline(ChunkPipeline& p, const SavePieces* source, s
         p.made[0] = 1;
     }
     advance(p);
-    const unsigned threads = pipelineThreads();
+    const unsigned threads = writeThreads();
     p.ahead = threads + CHUNKS_AHEAD;
     // The buffers the threads will want, made here (see ChunkPipeline).
     const size_t blocks = std::min<size_t>(p.ahead, source ? chunkCount(ZRV_MAX_RAW) : chunkCount(given.size()));
@@ -402,7 +411,7 @@ bool save_container::finishPipeline(ChunkPipeline& p, bool ok) {
     {
         std::lock_guard<std::mutex> hold(g_gatherLock);
         for (std::unique_ptr<char[]>& gather : p.gathers)
-            if (gather && g_gathers.size() < MAX_PIPELINE_THREADS) g_gathers.push_back(std::move(gather));
+            if (gather && g_gathers.size() < MAX_WRITE_THREADS) g_gathers.push_back(std::move(gather));
     }
     return ok && !p.failed;
 }

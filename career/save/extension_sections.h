@@ -38,10 +38,11 @@ void personalityLoad(Reader& r, Career& career, int version, const unsigned char
 // (fewer for fewer records), each written once, on any thread, into a writer
 // of its own: joined in order, the pieces' bytes are the section's. The
 // writers above are these in one piece.
-std::vector<std::function<void(Writer& w)>> supportersSaveParts(const Career& career, size_t parts);
-// With `prepare`, the personalities' pieces leave the work they share (the
-// records' order and the squads' index) to the steps put there, to be made
-// first, each once, on any thread.
+// With `prepare`, the pieces leave the work they share (the supporters'
+// list of profiles saved, the personalities' record order and squad index) to
+// the steps added there, to be made first, each once, on any thread.
+std::vector<std::function<void(Writer& w)>> supportersSaveParts(const Career& career, size_t parts,
+                                                                std::vector<std::function<void()>>* prepare = nullptr);
 std::vector<std::function<void(Writer& w)>> personalitySaveParts(const Career& career, size_t parts,
                                                                  std::vector<std::function<void()>>* prepare = nullptr);
 // The same sections read with their records made side by side. The reader

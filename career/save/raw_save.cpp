@@ -68,11 +68,12 @@ std::vector<SavePiece> savePlan(const Career& c, uint32_t version) {
         w.bytes.append(reinterpret_cast<const char*>(&SAVE_MAGIC), 4);
         w.bytes.append(reinterpret_cast<const char*>(&version), 4);
     });
-    // The personalities' pieces share the records' order and the squads'
-    // index: made first, as pieces of no bytes, beside the first sections.
+    // The supporters' and personalities' pieces share lists they make once:
+    // made first, as pieces of no bytes, beside the first sections.
     std::vector<std::function<void()>> prepare;
-    const auto personalityParts =
-        version >= 33 ? personalitySaveParts(c, EXTENSION_PARTS, &prepare) : std::vector<std::function<void(Writer&)>>();
+    using Parts = std::vector<std::function<void(Writer&)>>;
+    const Parts personalityParts = version >= 33 ? personalitySaveParts(c, EXTENSION_PARTS, &prepare) : Parts();
+    const Parts supportersParts = version >= 32 ? supportersSaveParts(c, EXTENSION_PARTS, &prepare) : Parts();
     for (auto& step : prepare) add(HEADER_LABEL, 0, [step](Writer&) { step(); });
     addRanges(CLUBS_LABEL, (int)teams, teams, CLUB_PARTS,
               [](Writer& w, size_t first, size_t last, size_t& playerBytes) { writeClubs(w, first, last, playerBytes); });
@@ -111,7 +112,7 @@ std::vector<SavePiece> savePlan(const Career& c, uint32_t version) {
     });
     // The two longest extensions' sections in pieces of their own.
     if (version >= 32) {
-        for (auto& part : supportersSaveParts(c, EXTENSION_PARTS)) add(SUPPORTERS_LABEL, 0, part);
+        for (auto& part : supportersParts) add(SUPPORTERS_LABEL, 0, part);
     } else {
         add(SUPPORTERS_LABEL, 0, [](Writer&) {});
     }

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "career/career.h"
 #include "career/save/codec.h"
@@ -181,23 +182,40 @@ bool valuesOk(const SupporterProfile& p, const std::vector<PopularityRec>& rows)
 
 }  // namespace
 
-std::vector<std::function<void(Writer& w)>> supportersSaveParts(const Career& career, size_t parts) {
-    auto saved = std::make_shared<std::vector<const SupporterProfile*>>();
-    for (const auto& [club, p] : career.supporters.profiles)
-        if (club == p.club && supporterEligible(club)) saved->push_back(&p);
-    const size_t n = saved->size();
-    parts = std::max<size_t>(1, std::min(parts, n));
+std::vector<std::function<void(Writer& w)>> supportersSaveParts(const Career& career, size_t parts,
+                                                                std::vector<std::function<void()>>* prepare) {
+    // The profiles saved, listed once, by the first part that needs them or
+    // by the step a save makes first.
+    struct Saved {
+        std::once_flag listed;
+        std::vector<const SupporterProfile*> profiles;
+
+        const std::vector<const SupporterProfile*>& list(const SupporterState& state) {
+            std::call_once(listed, [&] {
+                for (const auto& [club, p] : state.profiles)
+                    if (club == p.club && supporterEligible(club)) profiles.push_back(&p);
+            });
+            return profiles;
+        }
+    };
+    const SupporterState& state = career.supporters;
+    auto saved = std::make_shared<Saved>();
+    if (prepare) prepare->push_back([saved, &state] { saved->list(state); });
+    parts = std::max<size_t>(1, std::min(parts, state.profiles.size()));
     std::vector<std::function<void(Writer& w)>> out;
     for (size_t k = 0; k < parts; ++k) {
-        const size_t first = n * k / parts, last = n * (k + 1) / parts;
-        out.push_back([initialised = career.supporters.initialised, saved, first, last](Writer& w) {
-            if (first == 0) {
+        out.push_back([initialised = state.initialised, &state, saved, k, parts](Writer& w) {
+            const std::vector<const SupporterProfile*>& profiles = saved->list(state);
+            const size_t n = profiles.size();
+            if (k == 0) {
                 w.pod(initialised);
-                w.pod((uint32_t)saved->size());
+                w.pod((uint32_t)n);
             }
+            const size_t first = n * k / parts, last = n * (k + 1) / parts;
+            if (first == last) return;
             // One run of writes for all the part's profiles.
             Put out(w, 65536);
-            for (size_t i = first; i < last; ++i) writeProfile(out, *(*saved)[i]);
+            for (size_t i = first; i < last; ++i) writeProfile(out, *profiles[i]);
         });
     }
     return out;

@@ -225,6 +225,19 @@ TEST(SaveSupporters, PiecesWrittenInAnyOrderJoinIntoTheSectionInBothLayouts) {
             for (const std::string& b : bytes) joined += b;
             EXPECT_EQ(joined, whole);
         }
+        // The list the pieces share made first by the step a save puts ahead.
+        std::vector<std::function<void()>> prepare;
+        const std::vector<std::function<void(Writer&)>> pieces = supportersSaveParts(g_career, 3, &prepare);
+        ASSERT_EQ(prepare.size(), 1u);
+        prepare[0]();
+        std::string joined;
+        for (const auto& piece : pieces) {
+            Writer w;
+            w.packed = packed;
+            piece(w);
+            joined += w.bytes;
+        }
+        EXPECT_EQ(joined, whole) << (packed ? "packed" : "plain");
     }
 }
 
