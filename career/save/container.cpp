@@ -105,7 +105,7 @@ uint32_t saveCrc32(const void* data, size_t len, uint32_t crc) {
     // zlib returns 0 for a null buffer whatever the running value: an empty
     // piece must leave the value as it is.
     if (len == 0) return crc;
-    return (uint32_t)crc32_z(crc, (const Bytef*)data, len);
+    return crc32Folded(data, len, crc);
 }
 
 bool saveContainerPeek(const void* data, size_t size, void* out, size_t n) {

@@ -34,6 +34,10 @@ inline void put64(unsigned char* p, uint64_t v) {
     put32(p + 4, (uint32_t)(v >> 32));
 }
 
+// saveCrc32's work (crc_fold.cpp): the same value, long buffers folded with
+// the processor's carry-less multiply where it has one.
+uint32_t crc32Folded(const void* data, size_t len, uint32_t crc);
+
 inline uint32_t chunkCount(uint64_t rawSize) { return (uint32_t)((rawSize + ZRV_CHUNK - 1) / ZRV_CHUNK); }
 
 // Gives `s` room for n bytes, mapped at once in large pages where the system

@@ -3,6 +3,7 @@
 // promise that the save or its backup is always a complete save, down to a
 // write killed after each of its steps.
 #include <gtest/gtest.h>
+#include <zlib.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -83,6 +84,23 @@ TEST(SaveContainer, Crc32) {
     EXPECT_EQ(saveCrc32(digits + 4, 5, saveCrc32(digits, 4, 0)), 0xCBF43926u);
     EXPECT_EQ(saveCrc32(nullptr, 0, 0x12345678u), 0x12345678u);  // an empty piece keeps the running value
     EXPECT_EQ(saveCrc32(digits, 0, 0xCBF43926u), 0xCBF43926u);
+    // Long buffers are folded 64 and 16 bytes at a time: every length around
+    // those steps, from any starting value, at any alignment, gives zlib's value.
+    std::string bytes(70000, '\0');
+    uint32_t seed = 12345;
+    for (char& c : bytes) c = (char)((seed = seed * 1103515245u + 12345u) >> 24);
+    for (size_t len : {15u, 16u, 63u, 64u, 65u, 79u, 80u, 127u, 128u, 129u, 191u, 192u, 255u, 1000u, 4097u, 69999u}) {
+        for (size_t at : {0u, 1u, 7u}) {
+            for (uint32_t crc : {0u, 0xFFFFFFFFu, 0x1234ABCDu}) {
+                SCOPED_TRACE(std::to_string(len) + " at " + std::to_string(at) + " from " + std::to_string(crc));
+                const unsigned char* p = (const unsigned char*)bytes.data() + at;
+                EXPECT_EQ(saveCrc32(p, len, crc), (uint32_t)crc32_z(crc, p, len));
+            }
+        }
+    }
+    const std::string zeros(1000, '\0'), ones(1000, '\xFF');
+    EXPECT_EQ(saveCrc32(zeros.data(), zeros.size(), 0), (uint32_t)crc32_z(0, (const unsigned char*)zeros.data(), 1000));
+    EXPECT_EQ(saveCrc32(ones.data(), ones.size(), 0), (uint32_t)crc32_z(0, (const unsigned char*)ones.data(), 1000));
 }
 
 TEST(SaveContainer, EmptyRawIsTheHeaderAlone) {
