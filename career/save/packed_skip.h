@@ -165,4 +165,11 @@ inline void vpod(Reader& r, const std::vector<T>&) {
     else records(r, sizeof(T), (size_t)n);
 }
 
+// Vectors of int vectors as Reader::vvi reads them.
+inline void vvi(Reader& r) {
+    static const std::vector<int> shape;
+    const uint64_t n = r.count(SAVE_MAX_VVI, r.packed ? 1 : 4);
+    for (uint64_t i = 0; i < n && r.ok; ++i) vpod(r, shape);
+}
+
 }  // namespace save_skip

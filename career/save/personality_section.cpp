@@ -620,20 +620,28 @@ void passRecord(Reader& r, int32_t& previousId) {
 
 // Reads the `count` records of a run that begins at `from` (the id before
 // it `previousId`) into their places from `first` on; false when one is
-// refused or the run does not end at `end`.
+// refused or the run does not end at `end`. The records are read aside and
+// copied into their places at the end, so that the room for them is made
+// meanwhile.
 bool readRun(PersonalityRuns& runs, size_t run, Reader from, const unsigned char* end, int32_t previousId,
              int32_t first, int32_t count) {
     const std::vector<PersonalitySquadEntry>& index = runs.squads();
-    std::deque<PersonalityPlayer>& places = runs.places();
     PersonalityState& lists = runs.lists[run];
+    std::vector<PersonalityPlayer> read((size_t)count);
     Reader r = from;
+    LoadedRecord rec;  // its bonds and events keep their room from one record to the next
     for (int32_t k = 0; k < count && r.ok; ++k) {
-        LoadedRecord rec;
+        rec.head = PersonalityPlayer{};
+        std::memset(rec.name, 0, sizeof rec.name);
+        rec.relations.clear();
+        rec.events.clear();
         bool held = true;
         readRecord(r, index, runs.baseYear, previousId, rec, held);
-        keepRecord(r, lists, rec, held, runs.debug, &places[(size_t)(first + k)]);
+        keepRecord(r, lists, rec, held, runs.debug, &read[(size_t)k]);
     }
-    return r.ok && r.at == end;
+    if (!r.ok || r.at != end) return false;
+    std::copy(read.begin(), read.end(), runs.places().begin() + first);
+    return true;
 }
 
 // Indexes the records of a run, from `first` on, and appends its lists to the

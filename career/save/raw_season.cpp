@@ -2,6 +2,7 @@
 // Members a version added are present from that version on; an older file
 // leaves them at their fresh values.
 #include "career/career.h"
+#include "career/save/packed_skip.h"
 #include "career/save/raw_sections.h"
 #include "competition/competition_list.h"
 
@@ -193,6 +194,78 @@ bool readCompetition(Reader& r, Competition& c, uint32_t version) {
     return r.ok;
 }
 
+// One stage passed over as readStage reads it, every count checked as it
+// checks them.
+void passStage(Reader& r) {
+    using save_skip::pod;
+    static const Stage shape;  // the fields' types
+    static const Round round;
+    pod(r, shape.type);
+    save_skip::str(r);
+    pod(r, shape.legs);
+    save_skip::vvi(r);
+    save_skip::vpod(r, shape.ties);
+    uint32_t rounds = 0;
+    if (!readWordCount(r, rounds, MAX_ROUNDS, 4)) return;
+    for (uint32_t i = 0; i < rounds; ++i) {
+        pod(r, round.date);
+        save_skip::str(r);
+        save_skip::vpod(r, round.matches);
+        pod(r, uint8_t{});  // closed
+        if (!r.ok) return;
+    }
+    pod(r, uint8_t{});  // finished
+    pod(r, shape.openRound);
+}
+
+// One competition passed over as readCompetition reads it, every count and
+// length checked as it checks them: where it ends. Nothing is made of it.
+bool passCompetition(Reader& r, uint32_t version) {
+    using save_skip::pod;
+    static const Competition shape;
+    const Competition& c = shape;
+    save_skip::str(r);  // name
+    save_skip::str(r);  // short name
+    for (const int32_t* v : {&c.format, &c.meetings, &c.tieBreak, &c.pointsWin, &c.currentStage}) pod(r, *v);
+    pod(r, uint8_t{});  // finished
+    pod(r, uint8_t{});  // registered
+    pod(r, c.firstDate);
+    pod(r, c.lastDate);
+    for (const int32_t* v : {&c.deferredStage, &c.winner, &c.groupQualifiers, &c.bestThirds}) pod(r, *v);
+    pod(r, uint8_t{});  // thirdPlaceMatch
+    pod(r, uint8_t{});  // regionalDraw
+    for (const int32_t* v : {&c.paramA, &c.paramB, &c.paramC, &c.nextRound, &c.kind, &c.hostTeam, &c.contextId,
+                             &c.startYear})
+        pod(r, *v);
+    pod(r, uint8_t{});  // noReserves
+    pod(r, uint8_t{});  // neutralFinal
+    pod(r, c.readyStages);
+    pod(r, uint8_t{});  // awayGoalsRule
+    pod(r, c.lowerTierHosts);
+    pod(r, c.cardsPerBan);
+    if (version >= 23)
+        for (const int32_t* v : {&c.pointsDraw, &c.pointsLoss, &c.pointsSpare}) pod(r, *v);
+    save_skip::vpod(r, c.matches);
+    uint32_t stages = 0;
+    if (!readWordCount(r, stages, MAX_STAGES, 8)) return false;
+    for (uint32_t i = 0; i < stages; ++i) {
+        passStage(r);
+        if (!r.ok) return false;
+    }
+    save_skip::vpod(r, c.stageDates);
+    save_skip::vstr(r);
+    save_skip::vpod(r, c.stageLegs);
+    save_skip::vvi(r);
+    for (const auto* list : {&c.roundSurvivors, &c.finalOrder, &c.extraTeams, &c.groupThirds, &c.heldTeams})
+        save_skip::vpod(r, *list);
+    save_skip::vpod(r, c.events);
+    if (version >= 37) {
+        pod(r, c.waitingStages);
+        save_skip::vpod(r, c.championsPath);
+    }
+    return r.ok;
+}
+
 }  // namespace
 
 namespace rawsave {
@@ -267,9 +340,9 @@ bool scanCompetitions(Reader& r, Career& c, uint32_t version, size_t runSize, co
     std::vector<Competition>& list = c.season.competitions;
     list.reserve(count + LATER_COMPETITIONS);  // as a built season's list has
     list.resize(count);
-    Competition scratch;
-    return scanRuns(r, list.size(), runSize, scratch,
-                    [version](Reader& in, Competition& comp) { return readCompetition(in, comp, version); }, found);
+    bool nothing = false;  // no record is kept
+    return scanRuns(r, list.size(), runSize, nothing,
+                    [version](Reader& in, bool&) { return passCompetition(in, version); }, found);
 }
 
 bool readCompetitionRun(const RecordRun& run, Career& c, uint32_t version) {
