@@ -335,18 +335,29 @@ inline const unsigned char* varintAt(const unsigned char* at, const unsigned cha
 }
 
 // `count` packed records of n bytes each (see putPacked), one after the
-// other from `at`, into `p`: the position after them, or null on a failure (a
-// bad varint, a word value above 32 bits, a zero run reaching past its own
-// record, too few bytes).
+// other from `at`, into `p`, or only passed over when `Store` is false (`p`
+// unused): the position after them, or null on a failure (a bad varint, a
+// word value above 32 bits, a zero run reaching past its own record, too few
+// bytes). Passing over accepts exactly what reading accepts.
 //
 // While five bytes are left, a word's varint of up to five bytes is decoded
 // without a loop, and a zero run with a one-byte length at once; the rest goes
 // the general way. The position stays in a local for the whole run of
 // records.
-inline const unsigned char* getPackedRecords(const unsigned char* at, const unsigned char* const end,
-                                             unsigned char* p, size_t n, size_t count) {
+template <bool Store>
+inline const unsigned char* packedRecords(const unsigned char* at, const unsigned char* const end,
+                                          unsigned char* p, size_t n, size_t count) {
     const size_t words = n / 4, tail = n % 4;
-    for (size_t record = 0; record < count; ++record, p += n) {
+    const auto word = [&p](size_t index, uint64_t v) {
+        if constexpr (Store) {
+            const uint32_t w = unzigzag((uint32_t)v);
+            memcpy(p + 4 * index, &w, 4);
+        }
+    };
+    const auto zeros = [&p](size_t index, size_t run) {
+        if constexpr (Store) memset(p + 4 * index, 0, run * 4);
+    };
+    for (size_t record = 0; record < count; ++record) {
         size_t filled = 0;
         while (filled < words) {
             if (end - at >= 5) {
@@ -369,8 +380,7 @@ inline const unsigned char* getPackedRecords(const unsigned char* at, const unsi
                     }
                 }
                 if (v - 1 < UINT32_MAX) {  // a word, not zero
-                    const uint32_t w = unzigzag((uint32_t)v);
-                    memcpy(p + 4 * filled, &w, 4);
+                    word(filled, v);
                     at += len;
                     ++filled;
                     continue;
@@ -378,7 +388,7 @@ inline const unsigned char* getPackedRecords(const unsigned char* at, const unsi
                 if (v == 0 && len == 1 && at[1] < 0x80) {  // a run of at most 128 zero words
                     const size_t run = (size_t)at[1] + 1;
                     if (run > words - filled) return nullptr;  // a run may not reach past its own record
-                    memset(p + 4 * filled, 0, run * 4);
+                    zeros(filled, run);
                     at += 2;
                     filled += run;
                     continue;
@@ -389,8 +399,7 @@ inline const unsigned char* getPackedRecords(const unsigned char* at, const unsi
             if (!at) return nullptr;
             if (v != 0) {
                 if (v > UINT32_MAX) return nullptr;
-                const uint32_t w = unzigzag((uint32_t)v);
-                memcpy(p + 4 * filled, &w, 4);
+                word(filled, v);
                 ++filled;
                 continue;
             }
@@ -399,16 +408,22 @@ inline const unsigned char* getPackedRecords(const unsigned char* at, const unsi
             if (!at) return nullptr;
             ++run;  // a count that wraps to 0 fills nothing
             if (run > words - filled) return nullptr;
-            memset(p + 4 * filled, 0, (size_t)run * 4);
+            zeros(filled, (size_t)run);
             filled += run;
         }
         if (tail > 0) {
             if ((size_t)(end - at) < tail) return nullptr;
-            memcpy(p + 4 * words, at, tail);
+            if constexpr (Store) memcpy(p + 4 * words, at, tail);
             at += tail;
         }
+        if constexpr (Store) p += n;
     }
     return at;
+}
+
+inline const unsigned char* getPackedRecords(const unsigned char* at, const unsigned char* const end,
+                                             unsigned char* p, size_t n, size_t count) {
+    return packedRecords<true>(at, end, p, n, count);
 }
 
 // One packed record of n bytes into `p`; clears `ok` on a failure.

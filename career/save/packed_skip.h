@@ -23,67 +23,10 @@ inline const unsigned char* varintEnd(const unsigned char* at, const unsigned ch
 }
 
 // Where `count` packed records of n bytes each, from `at`, end: the bytes
-// getPackedRecords would read, null where it would fail. The same steps as
-// getPackedRecords, nothing written.
+// getPackedRecords would read, null where it would fail. Nothing is written.
 inline const unsigned char* recordsEnd(const unsigned char* at, const unsigned char* const end, size_t n,
                                        size_t count) {
-    const size_t words = n / 4, tail = n % 4;
-    for (size_t record = 0; record < count; ++record) {
-        size_t filled = 0;
-        while (filled < words) {
-            if (end - at >= 5) {
-                uint64_t v = at[0];
-                unsigned len = 1;
-                if (v >= 0x80) {
-                    v = (v & 0x7F) | (uint64_t)(at[1] & 0x7F) << 7;
-                    len = 2;
-                    if (at[1] >= 0x80) {
-                        v |= (uint64_t)(at[2] & 0x7F) << 14;
-                        len = 3;
-                        if (at[2] >= 0x80) {
-                            v |= (uint64_t)(at[3] & 0x7F) << 21;
-                            len = 4;
-                            if (at[3] >= 0x80) {
-                                v |= (uint64_t)at[4] << 28;  // a fifth byte going on makes it too large here
-                                len = 5;
-                            }
-                        }
-                    }
-                }
-                if (v - 1 < UINT32_MAX) {  // a word, not zero
-                    at += len;
-                    ++filled;
-                    continue;
-                }
-                if (v == 0 && len == 1 && at[1] < 0x80) {  // a run of at most 128 zero words
-                    const size_t run = (size_t)at[1] + 1;
-                    if (run > words - filled) return nullptr;  // a run may not reach past its own record
-                    at += 2;
-                    filled += run;
-                    continue;
-                }
-            }
-            uint64_t v;
-            at = save_detail::varintAt(at, end, v);
-            if (!at) return nullptr;
-            if (v != 0) {
-                if (v > UINT32_MAX) return nullptr;
-                ++filled;
-                continue;
-            }
-            uint64_t run;
-            at = save_detail::varintAt(at, end, run);
-            if (!at) return nullptr;
-            ++run;  // a count that wraps to 0 covers nothing
-            if (run > words - filled) return nullptr;
-            filled += (size_t)run;
-        }
-        if (tail > 0) {
-            if ((size_t)(end - at) < tail) return nullptr;
-            at += tail;
-        }
-    }
-    return at;
+    return save_detail::packedRecords<false>(at, end, nullptr, n, count);
 }
 
 // `count` packed records of n bytes each, as getPackedRecords reads them.
