@@ -297,11 +297,49 @@ MuseumSeason& activeRow(Career& c, ClubHistory& h) {
     return h.seasons.back();
 }
 
+// The museums the hooks found while the span living now began, by team: a
+// season finds each tracked club's museum twice a fixture. Museums are only
+// added while a span lives; a span's start or end, or new museums (a load),
+// make the table start again.
+struct FoundMuseums {
+    uint64_t generation = 0;             // g_seenGeneration when filled
+    const Career* career = nullptr;
+    std::vector<ClubHistory*> byTeam;
+};
+FoundMuseums g_foundMuseums;
+
+ClubHistory* foundMuseum(const Career& c, int team) {
+    const FoundMuseums& found = g_foundMuseums;
+    if (found.generation != g_seenGeneration || found.career != &c || (size_t)team >= found.byTeam.size())
+        return nullptr;
+    return found.byTeam[team];
+}
+
+void noteFound(const Career& c, int team, ClubHistory& h) {
+    const MuseumTrackingSpan* const span = MuseumTrackingSpan::current();
+    if (!span || span->career != &c || team < 0 || (size_t)team >= g_world.teams.size()) return;
+    FoundMuseums& found = g_foundMuseums;
+    if (found.generation != g_seenGeneration || found.career != &c) {
+        found.generation = g_seenGeneration;
+        found.career = &c;
+        found.byTeam.assign(g_world.teams.size(), nullptr);
+    }
+    if (found.byTeam.size() < g_world.teams.size()) found.byTeam.resize(g_world.teams.size(), nullptr);
+    found.byTeam[team] = &h;
+}
+
+void museumKeyAdded(const Career& c, int team);
+
 ClubHistory& openHistory(Career& c, int team) {
+    if (ClubHistory* known = foundMuseum(c, team)) {
+        activeRow(c, *known);
+        return *known;
+    }
     ClubHistory& h = c.museums[team];
     if (h.club == -1) {
         h.club = team;
         h.firstSeason = c.year;
+        museumKeyAdded(c, team);
         // Room for what a season brings, made once instead of by doubling.
         h.records.reserve(NUM_MUSEUM_RECORDS);
         h.players.reserve(48);
@@ -309,6 +347,7 @@ ClubHistory& openHistory(Career& c, int team) {
                        g_world.teams[team].customClub ? "Création du club / début des archives"
                                                       : "Début des archives de la carrière");
     }
+    noteFound(c, team, h);
     activeRow(c, h);
     return h;
 }
@@ -351,24 +390,32 @@ public:
     explicit RecordBars(ClubHistory& h) : h_(h) {}
 
     // Offers the value (see museumOfferRecord) when it would change the record.
-    void offer(int kind, int64_t value, int year, double date, std::string_view holder, int holderId) {
-        Bar& bar = bars_[kind];
-        if (!bar.known) {
-            const MuseumRecord* rec = findRecord(h_, kind);
-            bar = {true, rec != nullptr, rec ? rec->value : 0};
-        }
-        if (bar.held && (lowerIsBetter(kind) ? value >= bar.value : value <= bar.value)) return;
-        museumOfferRecord(h_, kind, value, year, date, holder, "", holderId);
-        bar = {true, true, value};
+    [[gnu::always_inline]] void offer(int kind, int64_t value, int year, double date, std::string_view holder,
+                                      int holderId) {
+        const uint32_t bit = uint32_t{1} << kind;
+        if (!(known_ & bit)) read(kind);
+        if ((held_ & bit) && (lowerIsBetter(kind) ? value >= values_[kind] : value <= values_[kind])) return;
+        store(kind, value, year, date, holder, holderId);
     }
 
 private:
-    struct Bar {
-        bool known = false, held = false;
-        int64_t value = 0;
-    };
+    [[gnu::noinline]] void read(int kind) {
+        const MuseumRecord* rec = findRecord(h_, kind);
+        known_ |= uint32_t{1} << kind;
+        held_ = rec ? held_ | uint32_t{1} << kind : held_ & ~(uint32_t{1} << kind);
+        values_[kind] = rec ? rec->value : 0;
+    }
+    [[gnu::noinline]] void store(int kind, int64_t value, int year, double date, std::string_view holder,
+                                 int holderId) {
+        museumOfferRecord(h_, kind, value, year, date, holder, "", holderId);
+        held_ |= uint32_t{1} << kind;
+        values_[kind] = value;
+    }
+
+    static_assert(NUM_MUSEUM_RECORDS <= 32);
     ClubHistory& h_;
-    Bar bars_[NUM_MUSEUM_RECORDS];
+    uint32_t known_ = 0, held_ = 0;   // by kind: read, and held by someone
+    int64_t values_[NUM_MUSEUM_RECORDS];
 };
 
 // Credits the growth of the player's season counters since the museum last
@@ -397,7 +444,9 @@ void observeEntry(Career& c, const Player& p, MuseumPlayer& e, RecordBars& bars)
     const int year = c.year;
     const double date = c.season.date;
     const std::string_view name = p.name;
-    auto offer = [&](int kind, int64_t value) { bars.offer(kind, value, year, date, name, p.id); };
+    auto offer = [&](int kind, int64_t value) __attribute__((always_inline)) {
+        bars.offer(kind, value, year, date, name, p.id);
+    };
     if (appsDelta > 0) {
         offer(REC_YOUNGEST, p.age);
         offer(REC_OLDEST, p.age);
@@ -468,8 +517,13 @@ private:
 // squad size, a span's start or end, or new museums (a load) make the pass
 // read everything again.
 struct SeenPlayer {
-    int32_t id, apps, goals, assists, at;
+    uint64_t key;        // seenKey
+    int32_t assists, at;
 };
+// The player's id, goals and apps in one number.
+[[gnu::always_inline]] inline uint64_t seenKey(const Player& p) {
+    return (uint64_t)(uint32_t)p.id | (uint64_t)(uint16_t)p.goals << 32 | (uint64_t)(uint16_t)p.apps << 48;
+}
 struct SeenSquad {
     uint64_t generation = 0;             // g_seenGeneration when made; 0 never
     const ClubHistory* history = nullptr;
@@ -510,7 +564,7 @@ void observeSquadWhole(Career& c, ClubHistory& h, const Team& t, SeenPlayer* see
             appendPlayer(h, p);
             if (index) index->add(p.id, at);
         }
-        if (seen) seen[i] = {p.id, p.apps, p.goals, p.assists, at};
+        if (seen) seen[i] = {seenKey(p), p.assists, at};
         // No entry and nothing to credit: he stays out of the hall.
         if (at < 0) continue;
         h.playerHint = (uint32_t)(at + 1);
@@ -536,9 +590,10 @@ const SeenPlayer* observeSquad(Career& c, ClubHistory& h, int team) {
         for (size_t i = 0; i < n; ++i) {
             const Player& p = t.squad[i];
             SeenPlayer& s = seen->players[i];
-            if (p.id == s.id && p.apps == s.apps && p.goals == s.goals && p.assists == s.assists) continue;
+            const uint64_t key = seenKey(p);
+            if (key == s.key && p.assists == s.assists) continue;
             int32_t at = s.at;
-            if (p.id != s.id || (at < 0 && grown) || (at >= 0 && h.players[at].id != p.id)) {
+            if (p.id != (int32_t)(uint32_t)s.key || (at < 0 && grown) || (at >= 0 && h.players[at].id != p.id)) {
                 const MuseumPlayer* e = findPlayerEntry(h, p.id);
                 at = e ? (int32_t)(e - h.players.data()) : -1;
             }
@@ -547,7 +602,7 @@ const SeenPlayer* observeSquad(Career& c, ClubHistory& h, int team) {
                 appendPlayer(h, p);
                 grown = true;
             }
-            s = {p.id, p.apps, p.goals, p.assists, at};
+            s = {key, p.assists, at};
             if (at < 0) continue;
             h.playerHint = (uint32_t)(at + 1);
             observeEntry(c, p, h.players[at], bars);
@@ -1090,6 +1145,15 @@ bool hasMuseum(const Career& c, int team) {
     const MuseumKeys& keys = g_museumKeys;
     if (keys.map != &c.museums || keys.count != c.museums.size()) remakeKeys(c);
     return (size_t)team / 64 < keys.bits.size() && (keys.bits[(size_t)team / 64] >> (team % 64) & 1);
+}
+
+// A museum the hooks just opened, into bits that stood for the map before it.
+void museumKeyAdded(const Career& c, int team) {
+    MuseumKeys& keys = g_museumKeys;
+    if (keys.map != &c.museums || keys.count + 1 != c.museums.size() || team < 0) return;
+    if ((size_t)team / 64 >= keys.bits.size()) keys.bits.resize((size_t)team / 64 + 1, 0);
+    keys.bits[(size_t)team / 64] |= uint64_t{1} << (team % 64);
+    keys.count = c.museums.size();
 }
 
 } // namespace
