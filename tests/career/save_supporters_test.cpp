@@ -12,6 +12,7 @@
 #include "career/save/extension_sections.h"
 #include "club/extensions/supporters.h"
 #include "tests/career/save_career_fixture.h"
+#include "tests/support/save_pieces.h"
 
 namespace {
 
@@ -214,30 +215,14 @@ TEST(SaveSupporters, PiecesWrittenInAnyOrderJoinIntoTheSectionInBothLayouts) {
             SCOPED_TRACE(std::to_string(parts) + (packed ? " packed" : " plain"));
             const std::vector<std::function<void(Writer&)>> pieces = supportersSaveParts(g_career, parts);
             EXPECT_LE(pieces.size(), g_career.supporters.profiles.size());
-            std::vector<std::string> bytes(pieces.size());
-            for (size_t k = pieces.size(); k-- > 0;) {
-                Writer w;
-                w.packed = packed;
-                pieces[k](w);
-                bytes[k] = w.bytes;
-            }
-            std::string joined;
-            for (const std::string& b : bytes) joined += b;
-            EXPECT_EQ(joined, whole);
+            EXPECT_EQ(joinSavePieces(pieces, packed, true), whole);
         }
         // The list the pieces share made first by the step a save puts ahead.
         std::vector<std::function<void()>> prepare;
         const std::vector<std::function<void(Writer&)>> pieces = supportersSaveParts(g_career, 3, &prepare);
         ASSERT_EQ(prepare.size(), 1u);
         prepare[0]();
-        std::string joined;
-        for (const auto& piece : pieces) {
-            Writer w;
-            w.packed = packed;
-            piece(w);
-            joined += w.bytes;
-        }
-        EXPECT_EQ(joined, whole) << (packed ? "packed" : "plain");
+        EXPECT_EQ(joinSavePieces(pieces, packed, false), whole) << (packed ? "packed" : "plain");
     }
 }
 

@@ -14,6 +14,7 @@
 #include "career/save/extension_sections.h"
 #include "club/extensions/personality.h"
 #include "tests/club/museum_fixture.h"
+#include "tests/support/save_pieces.h"
 
 namespace {
 
@@ -236,30 +237,14 @@ TEST_F(PersonalitySave, PiecesWrittenInAnyOrderJoinIntoTheSectionInBothLayouts) 
             SCOPED_TRACE(std::to_string(parts) + (packed ? " packed" : " plain"));
             const std::vector<std::function<void(Writer&)>> pieces = personalitySaveParts(g_career, parts);
             EXPECT_LE(pieces.size(), std::max<size_t>(1, g_career.personality.players.size()));
-            std::vector<std::string> bytes(pieces.size());
-            for (size_t k = pieces.size(); k-- > 0;) {
-                Writer w;
-                w.packed = packed;
-                pieces[k](w);
-                bytes[k] = w.bytes;
-            }
-            std::string joined;
-            for (const std::string& b : bytes) joined += b;
-            EXPECT_EQ(joined, whole);
+            EXPECT_EQ(joinSavePieces(pieces, packed, true), whole);
         }
         // The shared work made first by the steps a save puts ahead, in any order.
         std::vector<std::function<void()>> prepare;
         const std::vector<std::function<void(Writer&)>> pieces = personalitySaveParts(g_career, 3, &prepare);
         EXPECT_EQ(prepare.size(), 2u);
         for (size_t k = prepare.size(); k-- > 0;) prepare[k]();
-        std::string joined;
-        for (const auto& piece : pieces) {
-            Writer w;
-            w.packed = packed;
-            piece(w);
-            joined += w.bytes;
-        }
-        EXPECT_EQ(joined, whole) << (packed ? "packed" : "plain");
+        EXPECT_EQ(joinSavePieces(pieces, packed, false), whole) << (packed ? "packed" : "plain");
     }
 }
 
