@@ -7,12 +7,13 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -98,18 +99,141 @@ bool pwriteAll(int fd, const void* data, size_t n, uint64_t at) {
 struct Written {
     unsigned char header[ZRV_HEADER_BYTES];
     struct Chunk {
+        uint64_t at;  // its offset in the file
         uint32_t rawLen, stored, storedCrc;
     };
-    std::vector<Chunk> chunks;
+    uint32_t chunks = 0;
     uint64_t size = ZRV_HEADER_BYTES;  // of the whole file
 };
+
+// The temporary file's checks, made while the pipeline still makes the next
+// chunks: each chunk written is flushed to disk and read back, its lengths
+// and stored bytes matched against those it was made with. The final fsync
+// then has only the last chunks and the header left to keep.
+struct FileCheck {
+    int fd = -1;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<Written::Chunk> queued;  // written, not yet read back
+    bool closing = false;                // every chunk is written
+    bool flushed = true;                 // every flush so far succeeded
+    bool matched = true;                 // every chunk read back so far matched
+    std::thread thread;
+
+    FileCheck() = default;
+    FileCheck(const FileCheck&) = delete;
+    FileCheck& operator=(const FileCheck&) = delete;
+    ~FileCheck();  // stops and joins the thread when the write stopped short
+};
+
+// Reads chunk c back from the file (its pages are the system's cached ones,
+// mapped with nothing copied; read when they cannot be mapped) and matches it.
+bool chunkReadsBack(int fd, const Written::Chunk& c) {
+    const size_t len = 8 + (size_t)c.stored;
+    const uint64_t page = (uint64_t)sysconf(_SC_PAGESIZE);
+    const uint64_t from = c.at / page * page;
+    const size_t mapped = (size_t)(c.at - from) + len;
+    void* map = mmap(nullptr, mapped, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, (off_t)from);
+    std::unique_ptr<unsigned char[]> copy;
+    const unsigned char* p;
+    if (map != MAP_FAILED) {
+        p = (const unsigned char*)map + (c.at - from);
+    } else {
+        try {
+            copy.reset(new unsigned char[len]);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        size_t got = 0;
+        while (got < len) {
+            const ssize_t n = pread(fd, copy.get() + got, len - got, (off_t)(c.at + got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            got += (size_t)n;
+        }
+        p = copy.get();
+    }
+    const bool ok = get32(p) == c.rawLen && get32(p + 4) == c.stored && saveCrc32(p + 8, c.stored, 0) == c.storedCrc;
+    if (map != MAP_FAILED) munmap(map, mapped);
+    return ok;
+}
+
+// The checking thread's work: flush and read back the chunks written, as they
+// come, until the file is closing and every chunk is read back. Once it is
+// closing, the writer's own fsync covers what is left to flush.
+void checkChunks(FileCheck& check) {
+    std::unique_lock<std::mutex> hold(check.lock);
+    for (;;) {
+        check.changed.wait(hold, [&] { return !check.queued.empty() || check.closing; });
+        if (check.queued.empty()) return;
+        std::vector<Written::Chunk> chunks;
+        chunks.swap(check.queued);
+        const bool closing = check.closing;
+        hold.unlock();
+        const bool flushed = closing || fdatasync(check.fd) == 0;
+        bool matched = true;
+        for (const Written::Chunk& c : chunks) matched = matched && chunkReadsBack(check.fd, c);
+        hold.lock();
+        check.flushed = check.flushed && flushed;
+        check.matched = check.matched && matched;
+    }
+}
+
+void startCheck(FileCheck& check, int fd) {
+    check.fd = fd;
+    try {
+        check.thread = std::thread([&check] { checkChunks(check); });
+    } catch (const std::system_error&) {
+        // Without a thread, every chunk is read back once the file is closing.
+    }
+}
+
+void queueCheck(FileCheck& check, const Written::Chunk& c) {
+    try {
+        std::lock_guard<std::mutex> hold(check.lock);
+        check.queued.push_back(c);
+    } catch (const std::bad_alloc&) {
+        std::lock_guard<std::mutex> hold(check.lock);
+        check.matched = false;  // a chunk that cannot be read back fails the write
+    }
+    check.changed.notify_one();
+}
+
+FileCheck::~FileCheck() {
+    if (!thread.joinable()) return;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        queued.clear();
+        closing = true;
+    }
+    changed.notify_one();
+    thread.join();
+}
+
+// Every chunk is written: the file is flushed to disk (fsync) while the
+// checking thread reads back the last chunks, the caller's thread reading them
+// when that thread could not be started. True when every flush succeeded and
+// every chunk matched. When the write failed (`written` false), stops at once.
+bool finishCheck(FileCheck& check, bool written) {
+    {
+        std::lock_guard<std::mutex> hold(check.lock);
+        check.closing = true;
+        if (!written) check.queued.clear();
+    }
+    check.changed.notify_one();
+    const bool synced = written && fsync(check.fd) == 0;
+    if (check.thread.joinable()) check.thread.join();
+    else checkChunks(check);
+    return synced && check.flushed && check.matched;
+}
 
 // Writes the chunks into the open file `fd` as the pipeline compresses them,
 // in order, then the header before them: false at the first failed write or
 // when the pipeline fails. The disk starts on each chunk as soon as it is
-// written, while the next ones are made. `compressed` gets the time at which
-// the last chunk was compressed.
-bool writeChunks(int fd, ChunkPipeline& pipeline, bool compress, Written& out, double& compressed) {
+// written, while the next ones are made, and `check` reads it back.
+// `compressed` gets the time at which the last chunk was compressed.
+bool writeChunks(int fd, ChunkPipeline& pipeline, bool compress, FileCheck& check, Written& out,
+                 double& compressed) {
     bool ok = true;
     uint32_t crc = 0;
     for (size_t c = 0; ok; ++c) {
@@ -124,64 +248,61 @@ bool writeChunks(int fd, ChunkPipeline& pipeline, bool compress, Written& out, d
 #ifdef SYNC_FILE_RANGE_WRITE
         if (ok) sync_file_range(fd, (off_t)at, (off_t)(8 + chunk->stored), SYNC_FILE_RANGE_WRITE);
 #endif
+        if (ok) queueCheck(check, {at, chunk->rawLen, chunk->stored, chunk->storedCrc});
         crc = c == 0 ? chunk->rawCrc : (uint32_t)crc32_combine(crc, chunk->rawCrc, (z_off_t)chunk->rawLen);
-        out.chunks.push_back({chunk->rawLen, chunk->stored, chunk->storedCrc});
+        ++out.chunks;
         out.size += 8 + chunk->stored;
         chunkWritten(pipeline, c);
     }
     if (!finishPipeline(pipeline, ok)) return false;
-    if (out.chunks.empty()) compressed = now();
+    if (out.chunks == 0) compressed = now();
     put32(out.header, ZRV_MAGIC);
     put32(out.header + 4, ZRV_VERSION);
     put32(out.header + 8, compress ? 1 : 0);
     put64(out.header + 12, pipeline.prefixBytes);
     put32(out.header + 20, crc);
-    put32(out.header + 24, (uint32_t)out.chunks.size());
+    put32(out.header + 24, out.chunks);
     return pwriteAll(fd, out.header, ZRV_HEADER_BYTES, 0);
 }
 
-// The temporary file read back whole: exactly the header and the chunks
-// written, every chunk's stored bytes matching the CRC taken when it was made.
-bool verifyBytes(const unsigned char* file, size_t size, const Written& written) {
-    if (size != written.size || std::memcmp(file, written.header, ZRV_HEADER_BYTES) != 0) return false;
-    std::vector<const unsigned char*> payloads;
-    payloads.reserve(written.chunks.size());
-    const unsigned char* p = file + ZRV_HEADER_BYTES;
-    for (const Written::Chunk& c : written.chunks) {
-        if (get32(p) != c.rawLen || get32(p + 4) != c.stored) return false;
-        payloads.push_back(p + 8);
-        p += 8 + c.stored;
+// The temporary file read back: exactly the size written and the header
+// written (its chunks are read back as they are written).
+bool headerReadsBack(int fd, const Written& written) {
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (uint64_t)st.st_size != written.size) return false;
+    unsigned char header[ZRV_HEADER_BYTES];
+    size_t got = 0;
+    while (got < sizeof header) {
+        const ssize_t n = pread(fd, header + got, sizeof header - got, (off_t)got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        got += (size_t)n;
     }
-    std::atomic<size_t> next{0};
-    std::atomic<bool> bad{false};
-    runWorkers(chunkWorkers((uint32_t)written.chunks.size()), [&] {
-        for (size_t i; !bad && (i = next++) < written.chunks.size();)
-            if (saveCrc32(payloads[i], written.chunks[i].stored, 0) != written.chunks[i].storedCrc) bad = true;
-    });
-    return !bad;
+    return std::memcmp(header, written.header, ZRV_HEADER_BYTES) == 0;
 }
 
-bool verifyWritten(const std::string& tmp, const Written& written) {
-    // Read through a mapping of the file: its pages are the system's cached
-    // ones, with nothing copied; a file that cannot be mapped is read.
-    int fd = open(tmp.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+// The save before the previous one, "<path>.bak", held open while the rename
+// replaces it: the rename then only drops its name, and the file's blocks,
+// tens of megabytes, are freed at its last close, made on a thread of its own
+// rather than within the rename. -1 when there is no such file.
+int holdReplaced(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return -1;
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (uint64_t)st.st_size != written.size) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
-        return false;
+        return -1;
     }
-    const size_t size = (size_t)st.st_size;
-    void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-    close(fd);
-    if (map != MAP_FAILED) {
-        const bool ok = verifyBytes((const unsigned char*)map, size, written);
-        munmap(map, size);
-        return ok;
+    return fd;
+}
+
+void releaseReplaced(int fd) {
+    if (fd < 0) return;
+    try {
+        std::thread([fd] { close(fd); }).detach();
+    } catch (const std::system_error&) {
+        close(fd);
     }
-    std::string file;
-    if (!readFile(tmp, MAX_CONTAINER_BYTES, file, nullptr)) return false;
-    return verifyBytes((const unsigned char*)file.data(), file.size(), written);
 }
 
 // The raw save of `source` (or `raw` whole when it is null) into a container
@@ -191,36 +312,25 @@ bool writeContainer(const SavePieces* source, std::string_view raw, const std::s
     if (!source && raw.size() > ZRV_MAX_RAW) return false;
     std::string tmp = path + ".tmp", bak = path + ".bak";
 
-    int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int fd = open(tmp.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     Written written;
     double compressed = start;
     bool ok;
+    FileCheck check;
+    startCheck(check, fd);
     {
         ChunkPipeline pipeline;
         startPipeline(pipeline, source, raw, compress);
-        ok = writeChunks(fd, pipeline, compress, written, compressed);
+        ok = writeChunks(fd, pipeline, compress, check, written, compressed);
     }
     if (ok) step(SaveStep::Written, path);
-    // The new bytes go to disk while the file is read back and verified;
-    // nothing is renamed before both are done.
-    bool synced = false, verified = false;
-    double closed = now();
-    if (ok) {
-        const auto sync = [fd, &synced, &closed] {
-            synced = fsync(fd) == 0;
-            closed = now();
-        };
-        std::thread syncer;
-        try {
-            syncer = std::thread(sync);
-        } catch (const std::system_error&) {
-            sync();
-        }
-        verified = verifyWritten(tmp, written);
-        if (syncer.joinable()) syncer.join();
-    }
-    ok = close(fd) == 0 && ok && synced;
+    // The last bytes go to disk while the last chunks are read back; nothing
+    // is renamed before both are done.
+    const bool checked = finishCheck(check, ok);
+    const bool verified = checked && headerReadsBack(fd, written);
+    ok = close(fd) == 0 && ok && checked;
+    const double closed = now();
     if (ok) step(SaveStep::Synced, path);
     ok = ok && verified;
     if (!ok) {
@@ -231,19 +341,23 @@ bool writeContainer(const SavePieces* source, std::string_view raw, const std::s
 
     // The previous save becomes the backup in one rename (replacing the older
     // backup atomically): the path or its backup holds a save at every instant.
+    const int replaced = holdReplaced(bak);
     bool rotated = rename(path.c_str(), bak.c_str()) == 0;
     if (!rotated && errno != ENOENT) {
+        releaseReplaced(replaced);
         unlink(tmp.c_str());
         return false;
     }
     step(SaveStep::Rotated, path);
     if (rename(tmp.c_str(), path.c_str()) != 0) {
         if (rotated) rename(bak.c_str(), path.c_str());
+        releaseReplaced(replaced);
         unlink(tmp.c_str());
         return false;
     }
     step(SaveStep::Renamed, path);
     syncDirectoryOf(path);
+    releaseReplaced(replaced);
 
     double end = now();
     g_saveTimes[0] = compressed - start;

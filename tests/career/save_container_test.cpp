@@ -321,6 +321,52 @@ TEST(SaveContainer, SecondSaveKeepsTheFirstAsBackup) {
     EXPECT_GE(g_saveTimes[3], g_saveTimes[0]);
 }
 
+// Whatever stands at the backup's path is replaced by the previous save, or
+// refuses the save when it is a folder; none of it holds the write up (a pipe
+// with no writer among them), and what a link points to is left alone.
+TEST(SaveContainer, WhatStandsAtTheBackupPathIsReplaced) {
+    enum Kind { OldBackup, EmptyFile, Pipe, Link, Folder };
+    const struct { Kind kind; const char* name; bool saves; } CASES[] = {
+        {OldBackup, "older save", true}, {EmptyFile, "empty file", true}, {Pipe, "pipe", true},
+        {Link, "link to a file", true},  {Folder, "folder", false},
+    };
+    for (const auto& c : CASES) {
+        ScratchDir dir;
+        const std::string path = dir.file("slot.sav"), bak = path + ".bak";
+        const std::string older = sampleSaveBytes(4000, 21), old = sampleSaveBytes(6000, 22);
+        const std::string next = sampleSaveBytes(300000, 23);
+        ASSERT_TRUE(saveContainerWriteBytes(older, path, true)) << c.name;
+        ASSERT_TRUE(saveContainerWriteBytes(old, path, true)) << c.name;
+        const std::string oldFile = dir.read("slot.sav");
+        dir.write("target", "untouched");
+        if (c.kind != OldBackup) {
+            ASSERT_EQ(unlink(bak.c_str()), 0) << c.name;
+        }
+        switch (c.kind) {
+            case OldBackup: break;
+            case EmptyFile: dir.write("slot.sav.bak", ""); break;
+            case Pipe: ASSERT_EQ(mkfifo(bak.c_str(), 0600), 0); break;
+            case Link: ASSERT_EQ(symlink(dir.file("target").c_str(), bak.c_str()), 0); break;
+            case Folder: ASSERT_EQ(mkdir(bak.c_str(), 0700), 0); break;
+        }
+        // In a child that an alarm ends, so that a write held up fails here.
+        const int status = runInChild([&] {
+            alarm(60);
+            return saveContainerWriteBytes(next, path, true) ? 1 : 0;
+        });
+        ASSERT_TRUE(WIFEXITED(status)) << c.name << " " << status;
+        EXPECT_EQ(WEXITSTATUS(status), c.saves ? 1 : 0) << c.name;
+        std::string raw;
+        EXPECT_EQ(saveContainerOpenBytes(path, raw), 1) << c.name;
+        EXPECT_TRUE(raw == (c.saves ? next : old)) << c.name;
+        if (c.saves) {
+            EXPECT_EQ(dir.read("slot.sav.bak"), oldFile) << c.name;
+        }
+        EXPECT_EQ(dir.read("target"), "untouched") << c.name;
+        EXPECT_FALSE(exists(path + ".tmp")) << c.name;
+    }
+}
+
 TEST(SaveContainer, WriteFromARawFile) {
     ScratchDir dir;
     std::string raw = sampleSaveBytes(3000, 3), back;
