@@ -452,7 +452,7 @@ float personalityTrainingMultiplier(const Career& career, const Player& player) 
 float personalityLearningMultiplier(const Career& career, const Player& player) {
     if (!career.personalityEnabled()) return 1.0f;
     // After a simulated match, the elevens of both squads just handled learn.
-    const int packed = packedProfessionalism(career, player);
+    const int packed = packedProfessionalism(career.personality, player);
     return 0.6f + 0.008f * (float)(packed >= 0 ? packed : personalityTraits(career, player).professionalism);
 }
 

@@ -39,6 +39,38 @@ bool wonTitle(const Career& career, int team) {
 
 }  // namespace
 
+namespace {
+
+// Whether the club's packed squad stands for the squad as it is and was made
+// after the month step `stamp` (hotClub's test, the squad's print taken last).
+bool monthDone(const Career& career, int club, int stamp) {
+    const PersonalityState& state = career.personality;
+    if (g_personalitySlowSteps || club < 0 || (size_t)club >= state.hotClubs.size()) return false;
+    const PersonalityClubHot& hot = state.hotClubs[(size_t)club];
+    const Team& t = g_world.teams[club];
+    if (hot.month != stamp || hot.generation != state.generation || hot.size != t.squad.size()) return false;
+    return hotClub(career, club) == &hot;
+}
+
+// How many players of a squad share a nation, counted once for each nation
+// asked about in a step.
+struct NationCounts {
+    static constexpr int KEPT = 8;
+    int nations[KEPT];
+    int counts[KEPT];
+    int kept = 0;
+    int of(const std::vector<Player>& squad, int nation) {
+        for (int i = 0; i < kept; ++i)
+            if (nations[i] == nation) return counts[i];
+        int n = 0;
+        for (const Player& o : squad) n += o.nation == nation;
+        if (kept < KEPT) nations[kept] = nation, counts[kept++] = n;
+        return n;
+    }
+};
+
+}  // namespace
+
 void Career::personalityMonth(int club) {
     if (!personalityEnabled() || !activeClub(club)) return;
     const int stamp = monthStamp(*this);
@@ -46,7 +78,7 @@ void Career::personalityMonth(int club) {
     // a second pass changes nothing: while the club's packed squad stands and
     // was made after this month's pass, the pass is skipped (every fixture of
     // a club asks for it).
-    if (const PersonalityClubHot* hot = hotClub(*this, club); hot && hot->month == stamp) return;
+    if (monthDone(*this, club, stamp)) return;
     Team& t = g_world.teams[club];
     // With its captain in the squad, making the club ready only makes its
     // players' records, which the loop below does player by player; without
@@ -59,14 +91,21 @@ void Career::personalityMonth(int club) {
     const bool packing = packsSquad(*this, club);
     bool packed = packing;
     uint64_t places[HOT_MAX_PACKED];
-    for (size_t i = 0; i < t.squad.size(); ++i) {
-        Player& p = t.squad[i];
+    NationCounts nations;
+    PersonalityState& state = personality;
+    // Nothing in the pass adds to the squad or takes from it.
+    Player* const squad = t.squad.data();
+    const size_t n = t.squad.size();
+    for (size_t i = 0; i < n; ++i) {
+        Player& p = squad[i];
         if (packing) places[i] = HOT_LIVE;
         if (p.id <= 0) continue;
-        PersonalityPlayer& r = sideRecord(*this, side, p);
-        PlayerClubRelation& b = sideBond(*this, side, r);
+        PersonalityPlayer* ready = readySideRecord(state, side, p);
+        PersonalityPlayer& r = ready ? *ready : sideRecord(*this, side, p);
+        PlayerClubRelation* found = firstBond(state, r, side.bondKey);
+        PlayerClubRelation& b = found ? *found : sideBond(*this, side, r);
         if (b.lastMonth >= stamp) {
-            if (packing) packed &= packPlace(personality, r, club, side.bondKey, places[i]);
+            if (packing) packed &= packPlace(state, r, club, side.bondKey, places[i]);
             continue;
         }
         b.lastMonth = stamp;
@@ -78,9 +117,7 @@ void Career::personalityMonth(int club) {
         const bool played = newApps > 0;
         const int pl = std::clamp(newApps, 0, 2);
         if (b.adaptation < 100) {
-            int compatriots = 0;
-            for (const Player& o : t.squad)
-                if (&o != &p && o.nation == p.nation) ++compatriots;
+            const int compatriots = nations.of(t.squad, p.nation) - 1;
             const int c = 3 + std::min(compatriots, 3);
             const int v = b.adaptation + c + tr.adaptability / 20 + pl + (b.mentorId ? 1 : 0) + (p.morale > 65 ? 1 : 0) +
                           (p.age >= 25 ? 1 : 0);
@@ -105,6 +142,7 @@ void Career::personalityMonth(int club) {
         b.influence = clamp100((b.attachment + tr.leadership) / 2 + (b.captain ? 10 : 0));
         b.popularity = clamp100(b.popularity + std::clamp(p.goals - b.lastGoals, 0, 3) + (played && b.captain ? 1 : 0) +
                                 (played && tr.loyalty >= 80 ? 1 : 0));
+        bool decided = false;
         if (p.injury > 0) {
             b.benchMonths = 0;
         } else {
@@ -114,18 +152,28 @@ void Career::personalityMonth(int club) {
             } else {
                 const bool already = b.benchMonths > 0;
                 ++b.benchMonths;
-                if (already) personalityDecision(p, club, PDEC_BENCH);
+                // A bench decision that cannot hurt him (the decision's first
+                // test) leaves his record and bond as they are: it is made
+                // only when it may act, or when finding his bond for it could
+                // do more than find this one.
+                const bool quiet = tr.sensitivity + tr.ambition - tr.loyalty < 95 && !side.own && r.club == club &&
+                                   side.relation == side.bondKey && found;
+                if (already && !quiet) {
+                    personalityDecision(p, club, PDEC_BENCH);
+                    decided = true;
+                }
             }
         }
         // personalityDecision may have appended to the record's bonds: find it again.
-        PlayerClubRelation& bond = sideBond(*this, side, r);
+        PlayerClubRelation* again = decided || !found ? firstBond(state, r, side.bondKey) : &b;
+        PlayerClubRelation& bond = again ? *again : sideBond(*this, side, r);
         if (tr.ambition >= 80 && tr.loyalty <= 49 && bond.stagnation >= 2 && bond.attachment <= 64 && !bond.wantsMove) {
             bond.wantsMove = 1;
             personalityEvent(r, club, PEV_WANTS_MOVE, p.name + personalitySentence(PEV_WANTS_MOVE));
         }
         bond.lastAppearances = p.apps;
         bond.lastGoals = p.goals;
-        if (packing) packed &= packPlace(personality, r, club, side.bondKey, places[i]);
+        if (packing) packed &= packPlace(state, r, club, side.bondKey, places[i]);
     }
     if (packed)
         storeHotClub(*this, club, stamp, places);
@@ -161,34 +209,40 @@ void packedMatchEnd(Career& career, const PersonalityClubHot& hot, int club, boo
     // Held here: a morale written is a byte, which could otherwise be any of them.
     Player* const squad = t.squad.data();
     const uint8_t* const places = state.hotPlaces.data() + (size_t)hot.at * HOT_PLACE_BYTES;
+    // A place's flags and loyalty lie in its fifth and sixth bytes (the bits
+    // from 32 on); a place with an id above 0 is never one without a record.
+    const auto flags = [places](int i) {
+        const uint8_t* at = places + (size_t)i * HOT_PLACE_BYTES + 4;
+        return (uint64_t)(at[0] | at[1] << 8) << 32;
+    };
+    if (ok) {
+        for (int i = 0; i < n; ++i) {
+            Player& p = squad[i];
+            if (p.id <= 0) continue;
+            addMorale(p, 1, 10);
+            if (flags(i) & HOT_CAPTAIN) {
+                if (side.club < 0) side = clubSide(career, club);
+                PlayerClubRelation& b = sideBond(career, side, sideRecord(career, side, p));
+                b.influence = clamp100(b.influence + 1);
+            }
+        }
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         Player& p = squad[i];
         if (p.id <= 0) continue;
-        uint64_t place = 0;
-        std::memcpy(&place, places + (size_t)i * HOT_PLACE_BYTES, HOT_PLACE_BYTES);
-        const bool sensitive = (place & HOT_SENSITIVE) != 0;
-        bool calm = true;
-        int delta = 0;
-        if (ok) {
-            delta = 1;
-            calm = !sensitive;
-        } else {
-            delta = -std::max(0, leaders - hotLoyaltyHalves(place));
-            if (sensitive) {
-                if (place & HOT_COACH_LOW) --delta;
-                calm = false;
+        const uint64_t place = flags(i);
+        int delta = -std::max(0, leaders - hotLoyaltyHalves(place));
+        if (place & HOT_SENSITIVE) {
+            if (place & HOT_COACH_LOW) --delta;
+            addMorale(p, delta, 10);
+            if (place & HOT_TENSE) {
+                if (side.club < 0) side = clubSide(career, club);
+                career.personalityEvent(sideRecord(career, side, p), club, PEV_TENSION,
+                                        p.name + personalitySentence(PEV_TENSION));
             }
-        }
-        addMorale(p, delta, 10);
-        if (ok && (place & HOT_CAPTAIN)) {
-            if (side.club < 0) side = clubSide(career, club);
-            PlayerClubRelation& b = sideBond(career, side, sideRecord(career, side, p));
-            b.influence = clamp100(b.influence + 1);
-        }
-        if (!ok && !calm && (place & HOT_TENSE)) {
-            if (side.club < 0) side = clubSide(career, club);
-            career.personalityEvent(sideRecord(career, side, p), club, PEV_TENSION,
-                                    p.name + personalitySentence(PEV_TENSION));
+        } else {
+            addMorale(p, delta, 10);
         }
     }
 }

@@ -31,15 +31,6 @@ bool usersSide(const Career& career, int club) {
     return career.userTeam >= 0 && (club == career.userTeam || g_world.teams[club].parent == career.userTeam);
 }
 
-// The bond a squad step finds first for the side's players, null without one.
-const PlayerClubRelation* stepBond(const PersonalityState& state, const PersonalityPlayer& record, int bondKey) {
-    if (record.bondCount == 0) return nullptr;
-    if (record.bond.club == bondKey) return &record.bond;
-    for (int32_t at = record.moreBonds; at >= 0; at = state.bonds[at].next)
-        if (state.bonds[at].bond.club == bondKey) return &state.bonds[at].bond;
-    return nullptr;
-}
-
 }  // namespace
 
 const PersonalityClubHot* hotClub(const Career& career, int club) {
@@ -50,26 +41,6 @@ const PersonalityClubHot* hotClub(const Career& career, int club) {
     const Team& t = g_world.teams[club];
     if (hot.size != t.squad.size() || hot.squad != squadPrint(t)) return nullptr;
     return &hot;
-}
-
-bool packPlace(const PersonalityState& state, const PersonalityPlayer& r, int club, int bondKey, uint64_t& place) {
-    if (!r.retired && r.club != club) return false;
-    const PlayerClubRelation* b = stepBond(state, r, bondKey);
-    if (!b) return false;
-    const PlayerPersonality& tr = r.traits;
-    // Traits and adaptation lie in 0..100 (a consistency of 127 would read as no record).
-    if ((tr.consistency | tr.composure | tr.leadership | tr.bigMatches | b->adaptation | tr.professionalism) > 127 ||
-        tr.consistency == HOT_LIVE || tr.loyalty > 100)
-        return false;
-    place = (uint64_t)tr.consistency | (uint64_t)tr.composure << 7 | (uint64_t)tr.leadership << 14 |
-            (uint64_t)tr.bigMatches << 21 | (uint64_t)b->adaptation << 28;
-    place |= (uint64_t)hotLoyaltyClass(tr.loyalty) << HOT_LOYALTY_SHIFT;
-    if (tr.sensitivity >= 85) place |= HOT_SENSITIVE;
-    if (b->coachBond < 35) place |= HOT_COACH_LOW;
-    if (b->captain) place |= HOT_CAPTAIN;
-    if (tr.professionalism < 40 && b->benchMonths > 2) place |= HOT_TENSE;
-    place |= (uint64_t)tr.professionalism << HOT_PROFESSIONALISM_SHIFT;
-    return true;
 }
 
 bool packsSquad(const Career& career, int club) {
@@ -132,25 +103,12 @@ void fillHotClub(Career& career, int club, int month) {
     storeHotClub(career, club, month, places);
 }
 
-namespace {
-
-// A squad as the last result step saw it: its ids in order tell whether a
-// player looked up later is still at the place the packed squad gives him.
-struct LearningSide {
-    const PersonalityState* state = nullptr;
-    const Player* first = nullptr;
-    uint32_t size = 0;
-    int club = -1;
-    uint64_t squad = 0;   // the print of the packed squad it was opened with
-    int32_t ids[64] = {};
-};
 LearningSide g_learning[2];
-
-}  // namespace
 
 void openLearning(const Career& career, int side, int club, const PersonalityClubHot* hot) {
     LearningSide& l = g_learning[side & 1];
     l.state = nullptr;
+    l.size = 0;
     if (!hot) return;
     const std::vector<Player>& squad = g_world.teams[club].squad;
     if (squad.size() > std::size(l.ids)) return;
@@ -160,23 +118,6 @@ void openLearning(const Career& career, int side, int club, const PersonalityClu
     l.size = (uint32_t)squad.size();
     l.club = club;
     l.squad = hot->squad;
-}
-
-int packedProfessionalism(const Career& career, const Player& player) {
-    const PersonalityState& state = career.personality;
-    for (const LearningSide& l : g_learning) {
-        // An address before the squad wraps to a large distance.
-        const uintptr_t distance = (uintptr_t)&player - (uintptr_t)l.first;
-        if (distance >= (uintptr_t)l.size * sizeof(Player) || l.state != &state) continue;
-        const size_t i = distance / sizeof(Player);
-        if (l.ids[i] != player.id || (size_t)l.club >= state.hotClubs.size()) return -1;
-        const PersonalityClubHot& hot = state.hotClubs[(size_t)l.club];
-        if (hot.generation != state.generation || hot.squad != l.squad || hot.size != l.size) return -1;
-        const uint64_t place = hotPlace(state, hot, (int)i);
-        if (hotLive(place)) return -1;
-        return (int)(place >> HOT_PROFESSIONALISM_SHIFT) & 127;
-    }
-    return -1;
 }
 
 }  // namespace personality_detail

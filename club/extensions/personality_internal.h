@@ -82,6 +82,27 @@ ClubSide clubSide(const Career& career, int club);
 // club's side again for each player when the record and bond are there.
 PersonalityPlayer& sideRecord(Career& career, const ClubSide& side, const Player& player);
 PlayerClubRelation& sideBond(Career& career, const ClubSide& side, PersonalityPlayer& record);
+// What sideRecord gives when it has nothing else to do (a player of another
+// club than the user's whose record is there and at the club), else null.
+inline PersonalityPlayer* readySideRecord(PersonalityState& state, const ClubSide& side, const Player& player) {
+    if (side.own) return nullptr;
+    const int32_t at = recordIndex(state, player);
+    if (at < 0) return nullptr;
+    PersonalityPlayer& r = state.players[(size_t)at];
+    return r.retired || (int)r.club == side.club ? &r : nullptr;
+}
+// The first of a record's bonds with the club `bondKey`, null without one
+// (what sideBond finds when it has not to make the bond).
+inline PlayerClubRelation* firstBond(PersonalityState& state, PersonalityPlayer& record, int bondKey) {
+    if (record.bondCount == 0) return nullptr;
+    if (record.bond.club == bondKey) return &record.bond;
+    for (int32_t at = record.moreBonds; at >= 0; at = state.bonds[(size_t)at].next)
+        if (state.bonds[(size_t)at].bond.club == bondKey) return &state.bonds[(size_t)at].bond;
+    return nullptr;
+}
+inline const PlayerClubRelation* firstBond(const PersonalityState& state, const PersonalityPlayer& record, int bondKey) {
+    return firstBond(const_cast<PersonalityState&>(state), const_cast<PersonalityPlayer&>(record), bondKey);
+}
 
 // --- Packed squads (PersonalityState::hotClubs, personality_hot.cpp) ---------
 //
@@ -146,15 +167,57 @@ void fillHotClub(Career& career, int club, int month);
 // of the whole squad in its order.
 constexpr size_t HOT_MAX_PACKED = 64;
 bool packsSquad(const Career& career, int club);
-bool packPlace(const PersonalityState& state, const PersonalityPlayer& record, int club, int bondKey, uint64_t& place);
+[[gnu::always_inline]] inline bool packPlace(const PersonalityState& state, const PersonalityPlayer& r, int club, int bondKey, uint64_t& place) {
+    if (!r.retired && r.club != club) return false;
+    const PlayerClubRelation* b = firstBond(state, r, bondKey);
+    if (!b) return false;
+    const PlayerPersonality& tr = r.traits;
+    // Traits and adaptation lie in 0..100 (a consistency of 127 would read as no record).
+    if ((tr.consistency | tr.composure | tr.leadership | tr.bigMatches | b->adaptation | tr.professionalism) > 127 ||
+        tr.consistency == HOT_LIVE || tr.loyalty > 100)
+        return false;
+    place = (uint64_t)tr.consistency | (uint64_t)tr.composure << 7 | (uint64_t)tr.leadership << 14 |
+            (uint64_t)tr.bigMatches << 21 | (uint64_t)b->adaptation << 28;
+    place |= (uint64_t)hotLoyaltyClass(tr.loyalty) << HOT_LOYALTY_SHIFT;
+    if (tr.sensitivity >= 85) place |= HOT_SENSITIVE;
+    if (b->coachBond < 35) place |= HOT_COACH_LOW;
+    if (b->captain) place |= HOT_CAPTAIN;
+    if (tr.professionalism < 40 && b->benchMonths > 2) place |= HOT_TENSE;
+    place |= (uint64_t)tr.professionalism << HOT_PROFESSIONALISM_SHIFT;
+    return true;
+}
 void storeHotClub(Career& career, int club, int month, const uint64_t* places);
 // The two squads of the fixture whose result step was the last (side 0 home):
 // the learning of their elevens follows at once and reads the packed squads
 // through them. A side without a standing packed squad is left closed.
 void openLearning(const Career& career, int side, int club, const PersonalityClubHot* hot);
+// A squad as the last result step saw it: its ids in order tell whether a
+// player looked up later is still at the place the packed squad gives him.
+struct LearningSide {
+    const PersonalityState* state = nullptr;
+    const Player* first = nullptr;
+    uint32_t size = 0;
+    int club = -1;
+    uint64_t squad = 0;   // the print of the packed squad it was opened with
+    int32_t ids[HOT_MAX_PACKED] = {};
+};
+extern LearningSide g_learning[2];
 // The professionalism of a player of one of those squads from its packed
-// squad, -1 when it cannot be read there.
-int packedProfessionalism(const Career& career, const Player& player);
+// squad, -1 when it cannot be read there (its packed squad no longer stands).
+inline int packedProfessionalism(const PersonalityState& state, const Player& player) {
+    for (const LearningSide& l : g_learning) {
+        // An address before the squad wraps to a large distance.
+        const uintptr_t distance = (uintptr_t)&player - (uintptr_t)l.first;
+        if (distance >= (uintptr_t)l.size * sizeof(Player) || l.state != &state) continue;
+        const size_t i = distance / sizeof(Player);
+        if (l.ids[i] != player.id || (size_t)l.club >= state.hotClubs.size()) return -1;
+        const PersonalityClubHot& hot = state.hotClubs[(size_t)l.club];
+        if (hot.generation != state.generation || hot.squad != l.squad || hot.size != l.size) return -1;
+        const uint64_t place = hotPlace(state, hot, (int)i);
+        return hotLive(place) ? -1 : (int)(place >> HOT_PROFESSIONALISM_SHIFT) & 127;
+    }
+    return -1;
+}
 // Marks a team's entry stale; every entry at once (a new generation).
 inline void staleHotClub(PersonalityState& state, int team) {
     if (team >= 0 && (size_t)team < state.hotClubs.size()) state.hotClubs[(size_t)team].generation = 0;

@@ -428,6 +428,36 @@ TEST_F(PersonalityHooks, SeasonEndsRewardClimbsTitlesAndLoyalty) {
     EXPECT_EQ(climber.attachment, attachment + 6);
 }
 
+// A computer club's squad of nine foreign nations: six players alone, two
+// pairs and six of one nation (whose compatriots count three at most).
+TEST_F(PersonalityHooks, EachForeignerCountsHisOwnCompatriotsInASquadOfManyNations) {
+    Team& t = g_world.teams[clubs[1]];
+    ASSERT_EQ(t.squad.size(), 16u);
+    const int nations[16] = {201, 202, 203, 204, 205, 206, 207, 207, 208, 208, 209, 209, 209, 209, 209, 209};
+    const int compatriots[16] = {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 3, 3, 3, 3, 3, 3};
+    g_career.personalityInitClub(clubs[1]);   // the captain chosen first: his armband moves his morale
+    plain(clubs[1]);
+    for (int i = 0; i < 16; ++i) {
+        Player& p = t.squad[i];
+        p.nation = nations[i];
+        PlayerClubRelation& b = g_career.personalityRelation(*record(p.id), clubs[1]);
+        b.adaptation = 10;
+        b.lastAppearances = p.apps;
+    }
+    g_career.personalityMonth(clubs[1]);
+    for (int i = 0; i < 16; ++i) {
+        const Player& p = t.squad[i];
+        // 3 and the compatriots, the adaptability's 50 / 20, one more from 25.
+        const int expected = 10 + 3 + compatriots[i] + 2 + (p.age >= 25 ? 1 : 0);
+        EXPECT_EQ(g_career.personalityRelation(*record(p.id), clubs[1]).adaptation, expected) << i;
+        EXPECT_EQ(p.morale, 49) << i;
+    }
+    // The month is done: a second step changes nothing.
+    g_career.personalityMonth(clubs[1]);
+    EXPECT_EQ(g_career.personalityRelation(*record(t.squad[0].id), clubs[1]).adaptation, 15);
+    EXPECT_EQ(t.squad[0].morale, 49);
+}
+
 TEST_F(PersonalityHooks, AForeignerAdaptsAmongCompatriotsAndMentorsNeedTheRightPlayers) {
     Player& p = club().squad[6];
     p.nation = 3;
