@@ -126,42 +126,48 @@ struct FileCheck {
     ~FileCheck();  // stops and joins the thread when the write stopped short
 };
 
-// Reads chunk c back from the file (its pages are the system's cached ones,
-// mapped with nothing copied; read when they cannot be mapped) and matches it.
-bool chunkReadsBack(int fd, const Written::Chunk& c) {
-    const size_t len = 8 + (size_t)c.stored;
-    const uint64_t page = (uint64_t)sysconf(_SC_PAGESIZE);
-    const uint64_t from = c.at / page * page;
-    const size_t mapped = (size_t)(c.at - from) + len;
-    void* map = mmap(nullptr, mapped, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, (off_t)from);
-    std::unique_ptr<unsigned char[]> copy;
-    const unsigned char* p;
-    if (map != MAP_FAILED) {
-        p = (const unsigned char*)map + (c.at - from);
-    } else {
-        try {
-            copy.reset(new unsigned char[len]);
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
+// The bytes a chunk is read back by at a time, into a buffer of the checking
+// thread that stays in the processor's cache.
+constexpr size_t READ_BACK_BYTES = 1 << 20;
+
+// Reads chunk c back from the file (from the system's cached pages, read
+// rather than mapped: a mapping would stop the threads still making chunks
+// while it is made and undone) and matches it.
+bool chunkReadsBack(int fd, const Written::Chunk& c, unsigned char* buffer) {
+    const uint64_t end = c.at + 8 + c.stored;
+    uint32_t crc = 0;
+    for (uint64_t at = c.at; at < end;) {
+        const size_t want = (size_t)std::min<uint64_t>(READ_BACK_BYTES, end - at);
         size_t got = 0;
-        while (got < len) {
-            const ssize_t n = pread(fd, copy.get() + got, len - got, (off_t)(c.at + got));
+        while (got < want) {
+            const ssize_t n = pread(fd, buffer + got, want - got, (off_t)(at + got));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) return false;
             got += (size_t)n;
         }
-        p = copy.get();
+        const unsigned char* p = buffer;
+        size_t n = want;
+        if (at == c.at) {
+            // The chunk's lengths, then its stored bytes.
+            if (n < 8 || get32(p) != c.rawLen || get32(p + 4) != c.stored) return false;
+            p += 8;
+            n -= 8;
+        }
+        crc = saveCrc32(p, n, crc);
+        at += want;
     }
-    const bool ok = get32(p) == c.rawLen && get32(p + 4) == c.stored && saveCrc32(p + 8, c.stored, 0) == c.storedCrc;
-    if (map != MAP_FAILED) munmap(map, mapped);
-    return ok;
+    return crc == c.storedCrc;
 }
 
 // The checking thread's work: flush and read back the chunks written, as they
 // come, until the file is closing and every chunk is read back. Once it is
 // closing, the writer's own fsync covers what is left to flush.
 void checkChunks(FileCheck& check) {
+    std::unique_ptr<unsigned char[]> buffer;
+    try {
+        buffer.reset(new unsigned char[READ_BACK_BYTES]);
+    } catch (const std::bad_alloc&) {
+    }
     std::unique_lock<std::mutex> hold(check.lock);
     for (;;) {
         check.changed.wait(hold, [&] { return !check.queued.empty() || check.closing; });
@@ -172,7 +178,7 @@ void checkChunks(FileCheck& check) {
         hold.unlock();
         const bool flushed = closing || fdatasync(check.fd) == 0;
         bool matched = true;
-        for (const Written::Chunk& c : chunks) matched = matched && chunkReadsBack(check.fd, c);
+        for (const Written::Chunk& c : chunks) matched = matched && buffer && chunkReadsBack(check.fd, c, buffer.get());
         hold.lock();
         check.flushed = check.flushed && flushed;
         check.matched = check.matched && matched;

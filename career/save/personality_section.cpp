@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <utility>
 
 #include "career/career.h"
@@ -373,6 +374,20 @@ std::vector<PersonalitySquadEntry> squadIndex() {
 
 namespace {
 
+// Traits XORed member by member (the saved words of the result are the XOR of
+// both records' words, each trait a byte).
+PlayerPersonality xorTraits(const PlayerPersonality& a, const PlayerPersonality& b) {
+    static_assert(std::is_trivially_copyable_v<PlayerPersonality> && sizeof(PlayerPersonality) == 10,
+                  "ten traits of a byte each");
+    unsigned char x[sizeof(PlayerPersonality)], y[sizeof(PlayerPersonality)];
+    std::memcpy(x, &a, sizeof x);
+    std::memcpy(y, &b, sizeof y);
+    for (size_t i = 0; i < sizeof x; ++i) x[i] ^= y[i];
+    PlayerPersonality out;
+    std::memcpy(&out, x, sizeof x);
+    return out;
+}
+
 // The records [first, last) of `byId` in the packed layout, the id before the
 // first being that of the record before it.
 void saveRecords(Writer& w, const Career& career, const std::vector<const PersonalityPlayer*>& byId,
@@ -380,7 +395,16 @@ void saveRecords(Writer& w, const Career& career, const std::vector<const Person
     const PersonalityState& state = career.personality;
     const int32_t baseYear = career.year;
     int32_t previousId = first > 0 ? byId[first - 1]->playerId : 0;
-    std::string& out = w.bytes;
+    // Encoded in place (a record takes about a hundred bytes).
+    Put out(w, (last - first) * 128);
+    const auto packed = [&out](const void* data, size_t n) {
+        out.room(save_detail::packedMaxBytes(n));
+        out.at = save_detail::putPacked(out.at, (const unsigned char*)data, n);
+    };
+    const auto text = [&out](std::string_view s) {
+        out.varint(s.size());
+        out.raw(s.data(), s.size());
+    };
     // The records and the index go up in id together: the squad entry of each
     // record is found walking forward from the last one's.
     auto entry = first < last ? std::lower_bound(index.begin(), index.end(), byId[first]->playerId,
@@ -396,35 +420,33 @@ void saveRecords(Writer& w, const Career& career, const std::vector<const Person
                                  rec->scoutObservation, rec->scoutPrecision,   rec->nextSeasonEnd - baseYear,
                                  live ? rec->age - live->player->age : rec->age};
         previousId = id;
-        packBytesWF(out, head, sizeof head);
+        packed(head, sizeof head);
         const std::string_view name = personalityName(state, *rec);
         const uint8_t flag = !live ? NAME_NO_PLAYER : live->player->name == name ? NAME_SAME : NAME_DIFFERS;
-        out.push_back((char)flag);
-        if (flag != NAME_SAME) PackW{&w}.str(name);
+        out.byte(flag);
+        if (flag != NAME_SAME) text(name);
         int32_t traits[10];
-        traitWords(rec->traits, traits);
-        if (live) {
-            int32_t generated[10];
-            traitWords(generatePersonality(*live->player), generated);
-            xorWords(traits, generated, 10);
-        }
-        packBytesWF(out, traits, sizeof traits);
-        packPutVF(out, rec->bondCount);
+        traitWords(live ? xorTraits(rec->traits, generatePersonality(*live->player)) : rec->traits, traits);
+        packed(traits, sizeof traits);
+        out.varint(rec->bondCount);
         eachBond(state, *rec, [&](const PlayerClubRelation& bond) {
             const int32_t club = bond.club - team;
-            packBytesWF(out, &club, 4);
+            packed(&club, 4);
             int32_t words[BOND_WORDS], mask[BOND_WORDS];
             bondWords(bond, words);
             bondMask(mask, bond.club, baseYear);
             xorWords(words, mask, BOND_WORDS);
-            packBytesWF(out, words, sizeof words);
+            packed(words, sizeof words);
         });
-        const std::vector<PersonalityEvent> history = rec->eventCount ? personalityHistory(state, *rec)
-                                                                      : std::vector<PersonalityEvent>();
-        packPutVF(out, history.size());
+        if (rec->eventCount == 0) {
+            out.varint(0);
+            continue;
+        }
+        const std::vector<PersonalityEvent> history = personalityHistory(state, *rec);
+        out.varint(history.size());
         for (const PersonalityEvent& e : history) {
-            packBytesWF(out, &e, 4 * EVENT_WORDS);
-            PackW{&w}.str(fixedText(e.text, TEXT_BYTES));
+            packed(&e, 4 * EVENT_WORDS);
+            text(fixedText(e.text, TEXT_BYTES));
         }
     }
 }
