@@ -382,12 +382,19 @@ SupporterProfileIndex::SupporterProfileIndex(Career* of) : career(of), outer(cur
         museumSeen.assign(g_world.teams.size(), UNSEEN);
         eligibleSeen.assign(g_world.teams.size(), -1);
         namesChecked.assign(g_world.teams.size(), 0);
+        recordPending.assign(g_world.teams.size(), 0);
         makeSeasonLists(*career);
     }
     current_ = this;
 }
 
 SupporterProfileIndex::~SupporterProfileIndex() {
+    if (career)
+        for (int32_t club : recordsBeaten)
+            if (recordPending[club] && slots[club]) {
+                supporter::writeRecordTexts(*career, *slots[club]);
+                recordPending[club] = 0;
+            }
     current_ = outer;
     if (!outer && career && career->season.finished) supporter::releaseSeasonCaches();
 }

@@ -54,6 +54,23 @@ struct SupporterProfileIndex {
         if (of == career && club >= 0 && (size_t)club < namesChecked.size() && slots[club] == profile)
             namesChecked[club] = 1;
     }
+    // A home record beaten in this span: its texts (the competition's and the
+    // opponent's names and the kick-off) are written once, when the span ends,
+    // from the record's numbers as they stand then; a club beats its record
+    // many times in a season, and nothing in an advance reads those texts.
+    // False outside the span's career: the caller writes them at once.
+    bool recordBeaten(const Career* of, int club, SupporterProfile* profile) {
+        if (of != career || club < 0 || (size_t)club >= recordPending.size() || slots[club] != profile) return false;
+        if (!recordPending[club]) {
+            recordPending[club] = 1;
+            recordsBeaten.push_back(club);
+        }
+        return true;
+    }
+    // The club's record texts were written at once: none waits any more.
+    void recordWritten(int club) {
+        if (club >= 0 && (size_t)club < recordPending.size()) recordPending[club] = 0;
+    }
     // Every living span forgets what it remembered (a table was replaced).
     static void forgetAll() {
         for (SupporterProfileIndex* span = current_; span; span = span->outer) {
@@ -61,6 +78,8 @@ struct SupporterProfileIndex {
             std::fill(span->museumSeen.begin(), span->museumSeen.end(), UNSEEN);
             std::fill(span->eligibleSeen.begin(), span->eligibleSeen.end(), -1);
             std::fill(span->namesChecked.begin(), span->namesChecked.end(), 0);
+            std::fill(span->recordPending.begin(), span->recordPending.end(), 0);
+            span->recordsBeaten.clear();
         }
     }
     // The span living now, null outside one.
@@ -72,6 +91,8 @@ struct SupporterProfileIndex {
     std::vector<int64_t> museumSeen;        // by club: UNSEEN, WITH_MUSEUM, or the museums' count when seen without
     std::vector<int8_t> eligibleSeen;       // by club: -1 not yet asked, else supporterEligible
     std::vector<uint8_t> namesChecked;      // by club: 1 once its profile's names were found the club's
+    std::vector<uint8_t> recordPending;     // by club: 1 while its record's texts wait for the span's end
+    std::vector<int32_t> recordsBeaten;     // clubs whose record texts waited in this span
     SupporterProfileIndex* outer;           // the span this one lives in, null none
     uint64_t serial;                        // tells this span from an earlier one at the same place
     static inline SupporterProfileIndex* current_ = nullptr;

@@ -63,6 +63,10 @@ void prefetchKnownLists(const Career& career, int club);
 void prefetchNextRecords(const Career& career, int competition, int match);
 void prefetchNextLists(const Career& career, int competition, int match);
 
+// The texts of the profile's home record (its competition's and opponent's
+// names, its kick-off) from the record's numbers, as the running season has them.
+void writeRecordTexts(const Career& career, SupporterProfile& p);
+
 // The home gate of a fixture both of whose clubs keep supporters, prepared
 // when this season has none yet; `home` is the home club's profile.
 const SupporterGate* prepareGate(Career& career, int competition, int match, int weather, const MatchRes& m,

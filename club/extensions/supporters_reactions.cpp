@@ -2,6 +2,7 @@
 // boycott, sporting rivalries, popular players), to transfers and to a new
 // manager, and the fans' popularity of a player.
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "career/career.h"
@@ -109,7 +110,33 @@ int freshPopularity(const Career& career, int club, size_t at) {
     return &P.popularity.back();
 }
 
+// "Record : <crowd> spectateurs contre <opponent> (<competition>)."
+std::string recordText(int crowd, const std::string& opponent, const std::string& competition) {
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, crowd).ptr;
+    std::string text;
+    text.reserve(40 + opponent.size() + competition.size());
+    text.append("Record : ").append(digits, (size_t)(end - digits)).append(" spectateurs contre ");
+    text.append(opponent).append(" (").append(competition).append(").");
+    return text;
+}
+
 }  // namespace
+
+namespace supporter {
+
+void writeRecordTexts(const Career& career, SupporterProfile& p) {
+    // Written into the strings' own room (a club beats its record again and again).
+    const std::vector<Competition>& competitions = career.season.competitions;
+    const int c = p.recordCompetition;
+    if (c >= 0 && c < (int)competitions.size()) p.recordCompetitionName.assign(cutView(competitions[c].name, 95));
+    if (g_world.validTeam(p.recordOpponent))
+        p.recordOpponentName.assign(cutView(g_world.teams[p.recordOpponent].name, 63));
+    const std::string kickoff = kickoffText(c, p.recordMatch, true);
+    p.recordKickoff.assign(cutView(kickoff, 63));
+}
+
+}  // namespace supporter
 
 int supporterFanPopularity(const Career& career, int club, int playerId) {
     if (!g_world.validTeam(club)) return 0;
@@ -165,15 +192,17 @@ void Career::supportersOnMatchEnd(int competition, int match) {
             H.recordOpponent = m.away;
             H.recordCompetition = competition;
             H.recordMatch = match;
-            // Written into the strings' own room (a club beats its record again and again).
-            H.recordCompetitionName.assign(supporter::cutView(comp.name, 95));
-            H.recordOpponentName.assign(supporter::cutView(g_world.teams[m.away].name, 63));
-            const std::string kickoff = kickoffText(competition, match, true);
-            H.recordKickoff.assign(supporter::cutView(kickoff, 63));
-            char text[400];
-            std::snprintf(text, sizeof text, "Record : %d spectateurs contre %s (%s).", crowd,
-                          g_world.teams[m.away].name.c_str(), comp.name.c_str());
-            supportersEvent(m.home, SUP_RECORD, text, gate->atmosphere, 0, competition, match, 0);
+            // A league's fixtures keep their rounds and kick-offs: the texts of a
+            // league record wait for the advance's end, when the club has beaten
+            // its record for the last time in it. A cup's round may yet be
+            // joined by another in its week, which moves its kick-off.
+            const bool fixedKickoff = comp.format == FMT_LEAGUE && comp.stages.size() == 1;
+            if (!fixedKickoff || !index || !index->recordBeaten(this, m.home, &H)) {
+                supporter::writeRecordTexts(*this, H);
+                if (index) index->recordWritten(m.home);
+            }
+            supportersEvent(m.home, SUP_RECORD, recordText(crowd, g_world.teams[m.away].name, comp.name),
+                            gate->atmosphere, 0, competition, match, 0);
         }
     }
 

@@ -4,12 +4,14 @@
 // alone, whatever results come in and however the rounds list the fixtures.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "career/career.h"
 #include "club/extensions/supporters.h"
 #include "club/extensions/supporters_index.h"
+#include "competition/kickoff.h"
 #include "tests/club/supporters_fixture.h"
 
 namespace {
@@ -166,4 +168,114 @@ TEST_F(SupportersLongLeague, AStadiumRenamedBetweenTwoAdvancesOpensAtTheNextHome
     int opened = 0;
     for (const SupporterEvent& e : profile(home).events) opened += e.eventKind == SUP_NEW_STADIUM;
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(SupportersLongLeague, RecordTextsReadAsWhenEachRecordWasBeatenWhetherOrNotASeasonAdvances) {
+    // A cup tie at the first club's ground after the league, in a week that a
+    // round drawn afterwards joins: the tie's kick-off moves with it.
+    const int host = teams[0];
+    Competition cup;
+    cup.name = "Coupe d'essai";
+    cup.kind = KIND_NATIONAL_CUP;
+    cup.format = FMT_CUP;
+    Stage stage;
+    stage.type = STAGE_KNOCKOUT;
+    Round tie;
+    tie.date = 20.0;
+    tie.name = "Huitièmes";
+    tie.matches = {0};
+    stage.rounds.push_back(tie);
+    cup.stages.push_back(stage);
+    MatchRes m;
+    m.home = host;
+    m.away = teams[5];
+    cup.matches.push_back(m);
+    g_career.season.competitions.push_back(cup);
+    const int cupIndex = (int)g_career.season.competitions.size() - 1;
+    const auto drawLaterRound = [&] {
+        Competition& c = comp(cupIndex);
+        MatchRes later;
+        later.home = teams[6];
+        later.away = teams[7];
+        c.matches.push_back(later);
+        Round round;
+        round.date = 20.6;
+        round.name = "Quarts";
+        round.matches = {(int32_t)c.matches.size() - 1};
+        c.stages[0].rounds.push_back(round);
+    };
+    const auto undrawLaterRound = [&] {
+        Competition& c = comp(cupIndex);
+        c.matches.resize(1);
+        c.stages[0].rounds.resize(1);
+        c.matches[0].played = 0;
+        c.matches[0].homeGoals = c.matches[0].awayGoals = -1;
+    };
+    const std::string tieKickoff = kickoffText(cupIndex, 0, true);
+    drawLaterRound();
+    ASSERT_NE(kickoffText(cupIndex, 0, true), tieKickoff) << "the later round must move the tie's kick-off";
+    undrawLaterRound();
+
+    // The crowds grow through the season, so that records fall again and again.
+    const SupporterState start = g_career.supporters;
+    const auto season = [&](bool advancing) {
+        g_career.supporters = start;
+        for (MatchRes& f : comp(longLeague).matches) {
+            f.played = 0;
+            f.homeGoals = f.awayGoals = -1;
+        }
+        undrawLaterRound();
+        std::optional<SupporterProfileIndex> span;
+        if (advancing) span.emplace(&g_career);
+        int step = 0;
+        for (const Round& round : comp(longLeague).stages[0].rounds) {
+            g_career.season.date = round.date;
+            for (int32_t f : round.matches) {
+                play(f, step++ % 3);
+                g_career.supportersOnMatchEnd(longLeague, f);
+            }
+            for (int t : teams) g_career.supportersProfile(t).fanBase += 400;
+        }
+        g_career.season.date = 20.0;
+        g_career.supportersProfile(host).fanBase += 6000;   // the town turns out for the cup
+        MatchRes& cupTie = comp(cupIndex).matches[0];
+        cupTie.homeGoals = 2;
+        cupTie.awayGoals = 0;
+        cupTie.played = 1;
+        g_career.supportersOnMatchEnd(cupIndex, 0);
+        drawLaterRound();
+        span.reset();
+        return g_career.supporters;
+    };
+    const SupporterState alone = season(false);
+    const SupporterState advanced = season(true);
+
+    int leagueRecords = 0;
+    for (int t : teams) {
+        SCOPED_TRACE("club " + std::to_string(t));
+        const SupporterProfile& a = alone.profiles.at(t);
+        const SupporterProfile& b = advanced.profiles.at(t);
+        EXPECT_EQ(b.recordAttendance, a.recordAttendance);
+        EXPECT_EQ(b.recordCompetition, a.recordCompetition);
+        EXPECT_EQ(b.recordMatch, a.recordMatch);
+        EXPECT_EQ(b.recordCompetitionName, a.recordCompetitionName);
+        EXPECT_EQ(b.recordOpponentName, a.recordOpponentName);
+        EXPECT_EQ(b.recordKickoff, a.recordKickoff);
+        ASSERT_EQ(b.events.size(), a.events.size());
+        for (size_t i = 0; i < a.events.size(); ++i) {
+            EXPECT_EQ(b.events[i].eventKind, a.events[i].eventKind);
+            EXPECT_STREQ(b.events[i].text, a.events[i].text);
+            leagueRecords += a.events[i].eventKind == SUP_RECORD && a.events[i].key1 == longLeague;
+        }
+        if (t != host) {
+            EXPECT_EQ(a.recordCompetitionName, "Ligue longue");
+            EXPECT_EQ(a.recordKickoff, kickoffText(longLeague, a.recordMatch, true));
+        }
+    }
+    EXPECT_GT(leagueRecords, 2 * (int)teams.size()) << "records must fall again and again";
+    const SupporterProfile& hosts = alone.profiles.at(host);
+    ASSERT_EQ(hosts.recordCompetition, cupIndex) << "the cup tie must beat the host's league record";
+    EXPECT_EQ(hosts.recordCompetitionName, "Coupe d'essai");
+    EXPECT_EQ(hosts.recordOpponentName, g_world.teams[teams[5]].name);
+    EXPECT_EQ(hosts.recordKickoff, tieKickoff) << "the kick-off when the record fell";
 }
