@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "career/career.h"
 #include "club/extensions/personality_internal.h"
 #include "club/extensions/supporters.h"
 #include "competition/comp_internal.h"
 #include "competition/competition.h"
+#include "competition/match_points.h"
 #include "world/player.h"
 #include "world/pyramid.h"
 #include "world/rng.h"
@@ -120,15 +122,86 @@ std::array<int, 11> personalityEleven(int club) {
     return g_world.pickElevenArray(club, g_world.teams[club].formation, CareerRules);
 }
 
-const std::vector<Standing>& lateLeagueTable(const Career& career, const Competition& competition) {
+namespace {
+
+// The teams in the first three and the last three rows of the competition's
+// first table as it stands. The table ranks by points first, its tie-breaks
+// only reordering teams level on points: with the points counted the table's
+// way, they alone answer unless a run of teams level on points straddles the
+// end of the third row or the start of the last three; only then is the
+// whole table made.
+void edgeTeams(const Competition& c, std::vector<int32_t>& out) {
+    out.clear();
+    if (c.stages.empty() || c.stages[0].groups.empty()) return;
+    const Stage& stage = c.stages[0];
+    const std::vector<int32_t>& teams = stage.groups[0];
+    const size_t rows = teams.size();
+    // Team -> row, for the group's teams while they are counted (the season
+    // is worked out on one thread), and the rows' points.
+    static std::vector<int32_t> rowOf;
+    static std::vector<int32_t> points, sorted;
+    size_t marked = 0;
+    bool distinct = true;
+    for (; marked < rows; ++marked) {
+        const int32_t team = teams[marked];
+        if (team < 0) {
+            distinct = false;
+            break;
+        }
+        if ((size_t)team >= rowOf.size()) rowOf.resize((size_t)team + 1, -1);
+        if (rowOf[(size_t)team] >= 0) {
+            distinct = false;
+            break;
+        }
+        rowOf[(size_t)team] = (int32_t)marked;
+    }
+    bool byPoints = distinct;
+    if (distinct && rows <= 6) {
+        out = teams;   // every row is among the first or the last three
+    } else if (distinct) {
+        const auto row = [](int32_t team) {
+            return team >= 0 && (size_t)team < rowOf.size() ? rowOf[(size_t)team] : -1;
+        };
+        points.assign(rows, 0);
+        for (const Round& round : stage.rounds)
+            for (int32_t idx : round.matches) {
+                if (idx < 0 || idx >= (int32_t)c.matches.size()) continue;
+                const MatchRes& m = c.matches[(size_t)idx];
+                if (!m.played) continue;
+                const int home = row(m.home), away = row(m.away);
+                if (home < 0 || away < 0) continue;
+                if (stage.type == STAGE_LEAGUE && m.group != 0) continue;
+                int homePoints, awayPoints;
+                matchPoints(c, m, homePoints, awayPoints);
+                points[(size_t)home] += homePoints;
+                points[(size_t)away] += awayPoints;
+            }
+        sorted = points;
+        std::sort(sorted.begin(), sorted.end(), std::greater<int32_t>());
+        const int32_t third = sorted[2], lastThree = sorted[rows - 3];
+        byPoints = third != sorted[3] && sorted[rows - 4] != lastThree;
+        if (byPoints)
+            for (size_t r = 0; r < rows; ++r)
+                if (points[r] >= third || points[r] <= lastThree) out.push_back(teams[r]);
+    }
+    for (size_t r = 0; r < marked; ++r) rowOf[(size_t)teams[r]] = -1;
+    if (byPoints) return;
+    const std::vector<Standing> table = c.table(0, 0);
+    for (size_t i = 0; i < table.size(); ++i)
+        if (i < 3 || (table.size() > 3 && i >= table.size() - 3)) out.push_back(table[i].team);
+}
+
+}  // namespace
+
+bool lateLeagueEdge(const Career& career, const Competition& competition, int home, int away) {
     struct Kept {
         const Competition* competition = nullptr;
         int year = 0;
         double date = -1;
         size_t fixtures = 0;
-        std::vector<Standing> table;
+        std::vector<int32_t> edge;
     };
-    // One table per competition of the season, made again when the date or
+    // One answer per competition of the season, made again when the date or
     // the fixture list has moved since.
     static std::vector<Kept> kept;
     const std::vector<Competition>& comps = career.season.competitions;
@@ -141,9 +214,11 @@ const std::vector<Standing>& lateLeagueTable(const Career& career, const Competi
         k.year = career.year;
         k.date = career.season.date;
         k.fixtures = competition.matches.size();
-        k.table = competition.table(0, 0);
+        edgeTeams(competition, k.edge);
     }
-    return k.table;
+    for (int32_t team : k.edge)
+        if (team == home || team == away) return true;
+    return false;
 }
 
 ClubSide clubSide(const Career& career, int club) {
@@ -350,6 +425,22 @@ PlayerClubRelation& Career::personalityRelation(PersonalityPlayer& record, int t
     return *added;
 }
 
+namespace {
+
+// personalityCaptainScore with the relation club of `club` worked out.
+int captainScore(const Career& career, const Player& p, int club, int relation) {
+    const PersonalityPlayer* r = findRecord(career, p);
+    const PlayerPersonality t = r ? r->traits : generatePersonality(p);
+    int score = std::min<int>(p.age, 35);
+    if (g_world.validTeam(club) && p.id != 0 && g_world.teams[club].captainId == p.id) score += 20;
+    score += t.professionalism + t.loyalty + 4 * t.leadership;
+    if (const PlayerClubRelation* b = r ? firstBond(career.personality, *r, relation) : nullptr)
+        score += 8 * b->seasons + b->attachment;
+    return score;
+}
+
+}  // namespace
+
 void Career::personalityInitClub(int club) {
     if (!personalityEnabled() || !activeClub(club)) return;
     Team& t = g_world.teams[club];
@@ -360,21 +451,17 @@ void Career::personalityInitClub(int club) {
     if (t.captainId != 0 && std::any_of(t.squad.begin(), t.squad.end(),
                                         [&t](const Player& p) { return p.id == t.captainId; }))
         return;
+    const int relation = personalityRelationClub(club);
     int best = -1, bestScore = 0;
     for (int i = 0; i < (int)t.squad.size(); ++i) {
-        const int score = personalityCaptainScore(*this, t.squad[i], club);
+        const int score = captainScore(*this, t.squad[i], club, relation);
         if (best < 0 || score > bestScore) best = i, bestScore = score;
     }
     personalityCaptain(club, t.squad[best].id);
 }
 
 int personalityCaptainScore(const Career& career, const Player& p, int club) {
-    const PlayerPersonality t = personalityTraits(career, p);
-    int score = std::min<int>(p.age, 35);
-    if (g_world.validTeam(club) && p.id != 0 && g_world.teams[club].captainId == p.id) score += 20;
-    score += t.professionalism + t.loyalty + 4 * t.leadership;
-    if (const PlayerClubRelation* b = findBond(career.personality, findRecord(career, p), club)) score += 8 * b->seasons + b->attachment;
-    return score;
+    return captainScore(career, p, club, personalityRelationClub(club));
 }
 
 void Career::personalityCaptain(int club, int playerId) {
@@ -543,13 +630,7 @@ bool bigMatchOf(const Career& career, const MatchRes& m, const Competition* c) {
     if (c && (c->kind == 3 || c->kind == 7 || c->kind == 8 || c->format == 8)) return true;
     if (activeClub(m.home) && activeClub(m.away) && supporterDistance(m.home, m.away) < 30) return true;
     if (!c || c->format != FMT_LEAGUE || !(career.season.date > 29.0)) return false;
-    const std::vector<Standing>& table = lateLeagueTable(career, *c);
-    const int rows = (int)table.size();
-    for (int i = 0; i < rows; ++i) {
-        const bool end = i < 3 || (rows > 3 && i >= rows - 3);
-        if (end && (table[i].team == m.home || table[i].team == m.away)) return true;
-    }
-    return false;
+    return lateLeagueEdge(career, *c, m.home, m.away);
 }
 
 }  // namespace
@@ -578,6 +659,47 @@ namespace {
     const float C = bigMatch ? 0.00008f * (float)(bigMatches - 50) : 0.0f;
     const float D = adaptation < 100 ? 0.00005f * d : 0.0f;
     return std::clamp(1.0f + A - B + C - D, 0.955f, 1.04f);
+}
+
+// The crowd's pressure on a simulated match.
+constexpr float SIMULATED_PRESSURE = 0.5f;
+
+// The terms of formFactor that depend on one trait or the adaptation alone,
+// at the simulated matches' pressure: each the float its expression there
+// gives, so that a packed place reads them instead.
+struct FormTerms {
+    float settled[128];    // 1.0f + 0.002f * d
+    float unsettled[128];  // 0.00005f * d below an adaptation of 100, else 0
+    float nerves[2][128];  // by big match and composure: the pressure's part of B before the leadership's
+    float guided[128];     // 1.0f - 0.003f * leadership
+    float occasion[128];   // 0.00008f * (bigMatches - 50)
+    FormTerms() {
+        for (int v = 0; v < 128; ++v) {
+            const float d = (float)(100 - v);
+            settled[v] = 1.0f + 0.002f * d;
+            unsettled[v] = v < 100 ? 0.00005f * d : 0.0f;
+            for (int big = 0; big < 2; ++big)
+                nerves[big][v] = (0.002f * SIMULATED_PRESSURE + (big ? 0.006f : 0.0f)) * (float)(50 - v) / 50.0f;
+            guided[v] = 1.0f - 0.003f * (float)v;
+            occasion[v] = 0.00008f * (float)(v - 50);
+        }
+    }
+};
+const FormTerms g_formTerms;
+
+// formFactor of a packed place at the simulated matches' pressure, the same
+// float steps in the same order with the terms read from the tables.
+[[gnu::always_inline]] inline float packedFormFactor(uint64_t place, int32_t playerId, int year, int salt, bool bigMatch) {
+    const FormTerms& f = g_formTerms;
+    const int consistency = hotField(place, 0), composure = hotField(place, 1), leadership = hotField(place, 2);
+    const int bigMatches = hotField(place, 3), adaptation = hotField(place, 4);
+    const uint64_t seed = ((uint64_t)(uint32_t)playerId * 2863740279ull) ^ ((uint64_t)(uint32_t)year << 32) ^ (uint32_t)salt;
+    const float u = Rng(seed).uniform();
+    const float e = (float)(100 - consistency) * (2.0f * u - 1.0f);
+    const float A = 0.0003f * e * f.settled[adaptation];
+    const float B = f.nerves[bigMatch][composure] * f.guided[leadership];
+    const float C = bigMatch ? f.occasion[bigMatches] : 0.0f;
+    return std::clamp(1.0f + A - B + C - f.unsettled[adaptation], 0.955f, 1.04f);
 }
 
 float matchFactor(Career& career, const ClubSide& side, const Player& player, int salt, bool bigMatch, float pressure) {
@@ -621,10 +743,9 @@ float personalityTeamMultiplier(Career& career, int club, const MatchRes& match,
         const uint64_t place = hot ? hotPlace(state, *hot, k) : HOT_LIVE;
         if (hotLive(place)) {
             if (side.club < 0) side = clubSide(career, club);
-            sum += matchFactor(career, side, t.squad[k], salt, big, 0.5f);
+            sum += matchFactor(career, side, t.squad[k], salt, big, SIMULATED_PRESSURE);
         } else
-            sum += formFactor(hotField(place, 0), hotField(place, 1), hotField(place, 2), hotField(place, 3),
-                              hotField(place, 4), t.squad[k].id, career.year, salt, big, 0.5f);
+            sum += packedFormFactor(place, t.squad[k].id, career.year, salt, big);
         ++n;
     }
     return n ? sum / (float)n : 1.0f;

@@ -64,9 +64,11 @@ inline int clamp100(int v) {
 }
 // The squad indices of the club's first eleven in the match being simulated.
 std::array<int, 11> personalityEleven(int club);
-// The first table of a league competition as it stands today (kept per
-// competition and refreshed when a result has come in since).
-const std::vector<Standing>& lateLeagueTable(const Career& career, const Competition& competition);
+// Whether either side stands in the first or the last three rows of a
+// league competition's first table as it stood at the day's first question
+// (kept per competition of the season, worked out again when the date or the
+// fixture list has moved since).
+bool lateLeagueEdge(const Career& career, const Competition& competition, int home, int away);
 
 // What the players of one club's squad share in the steps that go through the
 // whole squad, worked out once for the squad rather than for each player.

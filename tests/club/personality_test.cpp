@@ -9,6 +9,7 @@
 #include "career/career.h"
 #include "club/extensions/personality.h"
 #include "club/extensions/supporters.h"
+#include "competition/competition.h"
 #include "tests/club/museum_fixture.h"
 
 namespace {
@@ -275,6 +276,64 @@ TEST_F(PersonalityFactors, BigMatchesAndFormInAMatch) {
     for (const auto& [adaptation, form] : {std::pair{100, 0.9906f}, std::pair{0, 0.9838f}}) {
         g_career.personalityRelation(r, clubs[1]).adaptation = adaptation;
         EXPECT_NEAR(personalityMatchMultiplier(g_career, p, clubs[1], 500017, false, 0.5f), form, 1e-4);
+    }
+}
+
+// Late in a league of eight, a side in the first or the last three rows of
+// the table plays a big match, also where sides level on points across the
+// third or the sixth row are placed by the tie-break.
+TEST_F(PersonalityFactors, LateLeagueEdgesFollowTheTableThroughLevelRuns) {
+    Competition c;
+    c.kind = 1, c.format = FMT_LEAGUE;
+    Stage stage;
+    std::vector<int32_t> teams;
+    for (int i = 0; i < 8; ++i) teams.push_back(1000 + i);
+    stage.groups = {teams};
+    stage.rounds.resize(1);
+    // Every pair meets once: the earlier side wins 1-0 unless a case says otherwise.
+    struct Score { int home, away, homeGoals, awayGoals; };
+    struct Case {
+        const char* name;
+        std::vector<Score> scores;
+        std::vector<int> edge;   // the sides in the first or the last three rows
+    };
+    const Case cases[] = {
+        {"points alone", {}, {0, 1, 2, 5, 6, 7}},
+        {"level within the first three and within the middle rows", {{0, 1, 0, 0}, {3, 4, 0, 0}}, {0, 1, 2, 5, 6, 7}},
+        {"level across the third row, the later side ahead on goal difference", {{2, 3, 2, 2}, {3, 7, 5, 0}},
+         {0, 1, 3, 5, 6, 7}},
+        {"level across the third row, the earlier side ahead on goals", {{2, 3, 2, 2}, {2, 7, 3, 2}},
+         {0, 1, 2, 5, 6, 7}},
+        {"level across the sixth row", {{4, 5, 0, 0}, {4, 7, 4, 0}}, {0, 1, 2, 5, 6, 7}},
+        {"level across the sixth row, the later side ahead", {{4, 5, 0, 0}, {5, 7, 4, 0}}, {0, 1, 2, 4, 6, 7}},
+        {"three level across the third row, each beating another", {{1, 3, 0, 1}, {3, 6, 6, 0}}, {0, 1, 3, 5, 6, 7}},
+    };
+    g_career.season.date = 30.0;
+    for (const Case& k : cases) {
+        c.matches.clear();
+        stage.rounds[0].matches.clear();
+        for (int h = 0; h < 8; ++h)
+            for (int a = h + 1; a < 8; ++a) {
+                MatchRes m;
+                m.home = teams[h], m.away = teams[a];
+                m.homeGoals = 1, m.awayGoals = 0, m.played = 1, m.group = 0;
+                for (const Score& sc : k.scores)
+                    if (sc.home == h && sc.away == a) m.homeGoals = (int16_t)sc.homeGoals, m.awayGoals = (int16_t)sc.awayGoals;
+                stage.rounds[0].matches.push_back((int32_t)c.matches.size());
+                c.matches.push_back(m);
+            }
+        c.stages = {stage};
+        const std::vector<Standing> table = c.table(0, 0);
+        ASSERT_EQ(table.size(), 8u);
+        for (int i = 0; i < 8; ++i) {
+            const bool atEdge = std::find(k.edge.begin(), k.edge.end(), i) != k.edge.end();
+            const auto row = std::find_if(table.begin(), table.end(), [&](const Standing& s) { return s.team == teams[i]; });
+            const long place = row - table.begin();
+            EXPECT_EQ(atEdge, place < 3 || place >= 5) << k.name << ": side " << i << " in row " << place;
+            MatchRes m;
+            m.home = teams[i], m.away = -1;
+            EXPECT_EQ(personalityBigMatch(g_career, m, &c), atEdge) << k.name << ": side " << i;
+        }
     }
 }
 
