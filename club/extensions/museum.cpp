@@ -10,6 +10,7 @@
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -108,12 +109,82 @@ inline MuseumRecord* findRecord(ClubHistory& h, int kind) {
     return searchRecord(h, kind);
 }
 
+// A club's record values by kind (the last entry of each kind, as
+// findRecord reads them), kept while a season advances: a fixture offers a
+// dozen records of each side and most change nothing, so these few lines
+// answer instead of a record entry each. Made again when the records were
+// added to, dropped or moved, at a span's start or end and after a load;
+// museumOfferRecord, the one writer of a value, writes here too.
+struct RecordValues {
+    uint64_t generation = 0;             // g_seenGeneration when made; 0 never
+    const ClubHistory* history = nullptr;
+    const MuseumRecord* records = nullptr;   // the records' storage and count when made
+    size_t count = 0;
+    uint32_t held = 0;                   // by kind: someone holds it
+    int64_t values[NUM_MUSEUM_RECORDS];
+};
+// By team, in blocks of 64 teams made as a team of theirs is first asked
+// for: a world has tens of thousands of teams and a few hundred museums.
+constexpr size_t VALUES_BLOCK = 64;
+std::vector<std::unique_ptr<RecordValues[]>> g_recordValues;
+
+RecordValues* valuesOf(size_t team, bool make) {
+    const size_t block = team / VALUES_BLOCK;
+    if (block >= g_recordValues.size()) {
+        if (!make) return nullptr;
+        g_recordValues.resize(block + 1);
+    }
+    std::unique_ptr<RecordValues[]>& values = g_recordValues[block];
+    if (!values) {
+        if (!make) return nullptr;
+        values = std::make_unique<RecordValues[]>(VALUES_BLOCK);
+    }
+    return &values[team % VALUES_BLOCK];
+}
+
+[[gnu::noinline]] void makeRecordValues(RecordValues& v, const ClubHistory& h) {
+    v.generation = g_seenGeneration;
+    v.history = &h;
+    v.records = h.records.data();
+    v.count = h.records.size();
+    v.held = 0;
+    for (const MuseumRecord& rec : h.records)
+        if (rec.kind >= 0 && rec.kind < NUM_MUSEUM_RECORDS) {
+            v.held |= uint32_t{1} << rec.kind;
+            v.values[rec.kind] = rec.value;
+        }
+}
+
+// The club's values while a span lives, else null (records are then read).
+RecordValues* recordValues(const ClubHistory& h) {
+    const MuseumTrackingSpan* const span = MuseumTrackingSpan::current();
+    if (!span || h.club < 0 || (size_t)h.club >= g_world.teams.size()) return nullptr;
+    RecordValues* const v = valuesOf((size_t)h.club, true);
+    if (v->generation != g_seenGeneration || v->history != &h || v->records != h.records.data() ||
+        v->count != h.records.size()) [[unlikely]]
+        makeRecordValues(*v, h);
+    return v;
+}
+
+// The value a kind's record holds, false when nobody holds it: from the
+// club's values when given (recordValues), else from the records.
+[[gnu::always_inline]] inline bool recordValue(ClubHistory& h, const RecordValues* values, int kind,
+                                               int64_t& value) {
+    if (values && kind >= 0 && kind < NUM_MUSEUM_RECORDS) {
+        value = values->values[kind];
+        return values->held >> kind & 1;
+    }
+    const MuseumRecord* rec = findRecord(h, kind);
+    if (rec) value = rec->value;
+    return rec != nullptr;
+}
+
 // True when offering the value would change the kind's record: nobody holds
 // it yet, or the value is better. Most offers change nothing; asking first
 // spares making the holder's texts.
-[[gnu::always_inline]] inline bool improves(ClubHistory& h, int kind, int64_t value) {
-    const MuseumRecord* rec = findRecord(h, kind);
-    return !rec || (lowerIsBetter(kind) ? value < rec->value : value > rec->value);
+[[gnu::always_inline]] inline bool improves(ClubHistory& h, const RecordValues* values, int kind, int64_t value) {
+    int64_t held;
+    return !recordValue(h, values, kind, held) || (lowerIsBetter(kind) ? value < held : value > held);
 }
 
 bool managedByUser(const ClubHistory& h) { return !h.managers.empty(); }
@@ -122,6 +193,11 @@ bool periodOpen(const ClubHistory& h) { return !h.managers.empty() && h.managers
 
 // Inserts a key into a sorted set; false when it was already there.
 bool insertKey(std::vector<uint64_t>& keys, uint64_t key) {
+    // A club's fixtures mostly come in key order: the end is looked at first.
+    if (keys.empty() || keys.back() < key) {
+        keys.push_back(key);
+        return true;
+    }
     auto it = std::lower_bound(keys.begin(), keys.end(), key);
     if (it != keys.end() && *it == key) return false;
     keys.insert(it, key);
@@ -387,7 +463,7 @@ MuseumPlayer& playerEntry(ClubHistory& h, const Player& p) {
 // none of them.
 class RecordBars {
 public:
-    explicit RecordBars(ClubHistory& h) : h_(h) {}
+    explicit RecordBars(ClubHistory& h) : h_(h), recordValues_(recordValues(h)) {}
 
     // Offers the value (see museumOfferRecord) when it would change the record.
     [[gnu::always_inline]] void offer(int kind, int64_t value, int year, double date, std::string_view holder,
@@ -400,10 +476,11 @@ public:
 
 private:
     [[gnu::noinline]] void read(int kind) {
-        const MuseumRecord* rec = findRecord(h_, kind);
+        int64_t value = 0;
+        const bool held = recordValue(h_, recordValues_, kind, value);
         known_ |= uint32_t{1} << kind;
-        held_ = rec ? held_ | uint32_t{1} << kind : held_ & ~(uint32_t{1} << kind);
-        values_[kind] = rec ? rec->value : 0;
+        held_ = held ? held_ | uint32_t{1} << kind : held_ & ~(uint32_t{1} << kind);
+        values_[kind] = held ? value : 0;
     }
     [[gnu::noinline]] void store(int kind, int64_t value, int year, double date, std::string_view holder,
                                  int holderId) {
@@ -414,6 +491,7 @@ private:
 
     static_assert(NUM_MUSEUM_RECORDS <= 32);
     ClubHistory& h_;
+    const RecordValues* recordValues_;   // the club's values while a span lives, else null
     uint32_t known_ = 0, held_ = 0;   // by kind: read, and held by someone
     int64_t values_[NUM_MUSEUM_RECORDS];
 };
@@ -770,14 +848,15 @@ ClubHistory& matchSide(Career& c, const Competition& comp, int competition, cons
     h.unbeatenRun = lost ? 0 : h.unbeatenRun + 1;
     h.winRun = won ? h.winRun + 1 : 0;
     h.cleanSheetRun = opp == 0 ? h.cleanSheetRun + 1 : 0;
+    const RecordValues* const values = recordValues(h);   // museumOfferRecord keeps them
     for (const auto& [kind, run] : {std::pair{REC_UNBEATEN, h.unbeatenRun}, std::pair{REC_WINS_RUN, h.winRun},
                                     std::pair{REC_CLEAN_RUN, h.cleanSheetRun}})
-        if (improves(h, kind, run)) museumOfferRecord(h, kind, run, year, date, compName, "", 0);
+        if (improves(h, values, kind, run)) museumOfferRecord(h, kind, run, year, date, compName, "", 0);
 
     // The opponent and the score, written when a result record changes.
     ScoreHolder holder;
     auto offerResult = [&](int kind, int64_t value) {
-        if (!improves(h, kind, value)) return false;
+        if (!improves(h, values, kind, value)) return false;
         return museumOfferRecord(h, kind, value, year, date, holder.text(opponent, own, opp), compName, 0);
     };
     const int margin = std::abs(own - opp), total = own + opp;
@@ -1080,16 +1159,40 @@ void museumAddEvent(ClubHistory& history, int season, double date, int category,
     history.timeline.push_back(e);
 }
 
+namespace {
+
+// The club's values when they stand for its records as they are, else null.
+RecordValues* standingValues(const ClubHistory& h) {
+    RecordValues* const v = h.club >= 0 ? valuesOf((size_t)h.club, false) : nullptr;
+    if (!v || v->generation != g_seenGeneration || v->history != &h || v->records != h.records.data() ||
+        v->count != h.records.size())
+        return nullptr;
+    return v;
+}
+
+}  // namespace
+
 bool museumOfferRecord(ClubHistory& h, int kind, int64_t value, int season, double date, std::string_view holder,
                        std::string_view detail, int holderId) {
     MuseumRecord* rec = findRecord(h, kind);
     if (rec) {
         const bool better = lowerIsBetter(kind) ? value < rec->value : value > rec->value;
         if (!better) return false;
-    } else {
+    }
+    // The club's values follow the change when they stood for the records.
+    RecordValues* const values = standingValues(h);
+    if (!rec) {
         h.records.emplace_back();
         rec = &h.records.back();
         if (kind >= 0 && kind < NUM_MUSEUM_RECORDS && h.records.size() < 256) h.recordSlot[kind] = (uint8_t)h.records.size();
+    }
+    if (values) {
+        values->records = h.records.data();
+        values->count = h.records.size();
+        if (kind >= 0 && kind < NUM_MUSEUM_RECORDS) {
+            values->held |= uint32_t{1} << kind;
+            values->values[kind] = value;
+        }
     }
     rec->kind = kind;
     rec->value = value;
@@ -1161,7 +1264,10 @@ void museumKeyAdded(const Career& c, int team) {
 void museumKeysChanged() {
     g_museumKeys.count = SIZE_MAX;
     ++g_seenGeneration;
-    for (MuseumTrackingSpan* span = MuseumTrackingSpan::current(); span; span = span->outer) span->answers.clear();
+    for (MuseumTrackingSpan* span = MuseumTrackingSpan::current(); span; span = span->outer) {
+        span->answers.clear();
+        span->untracked.clear();
+    }
 }
 
 namespace {
@@ -1198,11 +1304,13 @@ namespace {
 [[gnu::noinline]] void restartSpan(MuseumTrackingSpan& span, const Career& c) {
     span.userTeam = c.userTeam;
     span.answers.assign(g_world.teams.size(), 0);
+    span.untracked.assign((g_world.teams.size() + 63) / 64, 0);
 }
 
 [[gnu::noinline]] bool rememberTracked(MuseumTrackingSpan& span, const Career& c, int team) {
     const bool tracked = workOutTracked(c, team);
     span.answers[team] = tracked ? 2 : 1;
+    if (!tracked && (size_t)team / 64 < span.untracked.size()) span.untracked[team / 64] |= uint64_t{1} << (team % 64);
     return tracked;
 }
 
@@ -1222,11 +1330,14 @@ namespace {
 
 bool museumTracked(const Career& c, int team) { return trackedNow(c, team); }
 
+bool museumKept(const Career& c, int club) { return hasMuseum(c, club); }
+
 namespace {
 
 // True when the span living now already knows that neither side of the
 // fixture is tracked: the answer for most fixtures of the world, given
-// twice each with a few reads before anything else.
+// twice each with a few reads before anything else (the answers' bits: a
+// world's clubs fit in a few lines of them).
 [[gnu::always_inline]] inline bool untrackedFixture(const Career& c, int competition, int match) {
     const MuseumTrackingSpan* const span = MuseumTrackingSpan::current();
     if (!span || span->career != &c || span->userTeam != c.userTeam) return false;
@@ -1234,11 +1345,11 @@ namespace {
     const Competition& comp = c.season.competitions[competition];
     if ((size_t)(uint32_t)match >= comp.matches.size()) return false;
     const MatchRes& m = comp.matches[match];
-    const uint8_t* const answers = span->answers.data();
-    const size_t known = span->answers.size();
+    const uint64_t* const bits = span->untracked.data();
+    const size_t words = span->untracked.size();
     const size_t home = (uint32_t)m.home, away = (uint32_t)m.away;
-    return home < known && away < known && answers[home] == 1 && answers[away] == 1 &&
-           known == g_world.teams.size();
+    return home / 64 < words && away / 64 < words && (bits[home / 64] >> (home % 64) & 1) &&
+           (bits[away / 64] >> (away % 64) & 1) && span->answers.size() == g_world.teams.size();
 }
 
 // The fixture museumMatch handled last while a span lived, and the museums
@@ -1270,6 +1381,12 @@ const LastFixture* lastFixture(const Career& c, int competition, int match) {
     return span && span->career == &c ? &f : nullptr;
 }
 
+// Where museumSummary last found a fixture of each competition (by index).
+struct RoundHint {
+    int32_t stage = -1, round = -1;
+};
+std::vector<RoundHint> g_roundHints;
+
 }  // namespace
 
 MuseumMatch museumSummary(const Career& c, int competition, int match) {
@@ -1289,14 +1406,30 @@ MuseumMatch museumSummary(const Career& c, int competition, int match) {
     s.awayPens = m.awayPens;
     s.extraTime = m.extraTime ? 1 : 0;
     s.date = c.season.date;
+    // A fixture belongs to one round, and a competition's fixtures are
+    // summarised round after round: the round of the competition's last
+    // summary is looked at before the others.
+    if (g_roundHints.size() < c.season.competitions.size()) g_roundHints.resize(c.season.competitions.size());
+    RoundHint& hint = g_roundHints[competition];
     int stageOf = -1;
+    if (hint.stage >= 0 && hint.stage < (int)comp.stages.size() &&
+        hint.round < (int)comp.stages[hint.stage].rounds.size()) {
+        const Round& r = comp.stages[hint.stage].rounds[hint.round];
+        if (std::find(r.matches.begin(), r.matches.end(), match) != r.matches.end()) {
+            s.date = r.date;
+            stageOf = hint.stage;
+        }
+    }
     for (int st = 0; st < (int)comp.stages.size() && stageOf < 0; ++st)
-        for (const Round& r : comp.stages[st].rounds)
+        for (int round = 0; round < (int)comp.stages[st].rounds.size(); ++round) {
+            const Round& r = comp.stages[st].rounds[round];
             if (std::find(r.matches.begin(), r.matches.end(), match) != r.matches.end()) {
                 s.date = r.date;
                 stageOf = st;
+                hint = {st, round};
                 break;
             }
+        }
     if (s.homeGoals != s.awayGoals) s.winner = s.homeGoals > s.awayGoals ? m.home : m.away;
     else if (m.homePens >= 0) s.winner = m.homePens > m.awayPens ? m.home : m.away;
     setText(s.competitionName, comp.name);

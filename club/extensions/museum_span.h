@@ -25,8 +25,13 @@ struct MuseumTrackingSpan {
     const Career* career;            // the career whose answers it keeps; null none
     int32_t userTeam = -1;           // the user's club when the answers were made
     std::vector<uint8_t> answers;    // by club: 0 not worked out yet, 1 untracked, 2 tracked
+    std::vector<uint64_t> untracked; // by club, a bit: answered untracked (the fixtures' first test)
     MuseumTrackingSpan* outer;       // the span this one lives in, null none
 
 private:
     static inline MuseumTrackingSpan* current_ = nullptr;
 };
+
+// True when the club keeps a museum in the career: a bit test on what the
+// museums' table holds, for the layers that ask it for every fixture.
+bool museumKept(const Career& career, int club);

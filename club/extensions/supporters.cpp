@@ -14,6 +14,7 @@
 #include "club/extensions/supporters_index.h"
 #include "club/extensions/supporters_internal.h"
 #include "club/extensions/museum.h"
+#include "club/extensions/museum_span.h"
 #include "competition/competition.h"
 #include "world/economy.h"
 #include "world/pyramid.h"
@@ -251,7 +252,7 @@ void prefetchKnownLists(const Career& career, int club) {
     prefetchProfile(*p);
     // What the club's next home gate compares (its stadium and town, as the
     // profile knows them and as they are, unless found the same already in
-    // this advance) and its museum mark.
+    // this advance).
     if (!index->namesKnown(&career, club, p)) {
         __builtin_prefetch(p->stadiumName.data());
         __builtin_prefetch(p->town.data());
@@ -259,7 +260,6 @@ void prefetchKnownLists(const Career& career, int club) {
         __builtin_prefetch(t.stadium.data());
         __builtin_prefetch(t.town.data());
     }
-    if ((size_t)club < index->museumSeen.size()) __builtin_prefetch(&index->museumSeen[club]);
 }
 
 namespace {
@@ -399,16 +399,7 @@ SupporterProfileIndex::~SupporterProfileIndex() {
     if (!outer && career && career->season.finished) supporter::releaseSeasonCaches();
 }
 
-bool SupporterProfileIndex::hasMuseum(const Career& of, int club) {
-    if (&of != career || club < 0 || (size_t)club >= museumSeen.size()) return of.museums.count(club) > 0;
-    int64_t& seen = museumSeen[club];
-    const int64_t count = (int64_t)of.museums.size();
-    if (seen == WITH_MUSEUM) return true;
-    if (seen == count) return false;
-    const bool has = of.museums.count(club) > 0;
-    seen = has ? WITH_MUSEUM : count;
-    return has;
-}
+bool SupporterProfileIndex::hasMuseum(const Career& of, int club) { return museumKept(of, club); }
 
 SupporterProfile& Career::supportersProfile(int club) {
     SupporterProfileIndex* const index = SupporterProfileIndex::current();

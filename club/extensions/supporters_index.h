@@ -29,9 +29,7 @@ struct SupporterProfileIndex {
     void remember(const Career* of, int club, SupporterProfile* profile) {
         if (of == career && club >= 0 && (size_t)club < slots.size()) slots[club] = profile;
     }
-    // Whether a club of this career keeps a museum. Museums are only ever
-    // added while a season advances: a club seen with one keeps it, and one
-    // seen without is still without while the museums' count is unchanged.
+    // Whether a club of this career keeps a museum (museumKept).
     bool hasMuseum(const Career& of, int club);
     // Whether a club keeps supporters (supporterEligible), remembered by
     // club: nothing in an advance changes what a club is.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -272,6 +273,96 @@ TEST_F(MuseumCareer, SquadPassesInASeasonSpanCreditAsPassesWithoutOne) {
     EXPECT_GT(apps, 0);
     EXPECT_GT(goals, 0);
     EXPECT_EQ(assists, 2);
+}
+
+// While a season advances the fixtures' record offers read the records'
+// values as the span keeps them; whatever changes the records between two
+// fixtures, the museums are those of offers that read the records.
+TEST_F(MuseumCareer, RecordOffersInASeasonSpanSeeEveryChangeOfTheRecords) {
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int homeGoals, awayGoals;   // the user's next fixture, at home or away
+    };
+    const Step steps[] = {
+        {"a first fixture", [] {}, 3, 0},
+        {"a long unbeaten run offered by another layer",
+         [&] { museumOfferRecord(museum(user), 12, 40, g_career.year, 1.0, "Ailleurs", "", 0); }, 2, 2},
+        {"a wide win and a kind the fixtures leave offered by other layers",
+         [&] {
+             museumOfferRecord(museum(user), 9, 6, g_career.year, 1.0, "Ailleurs", "", 0);
+             museumOfferRecord(museum(user), 18, 1, g_career.year, 1.0, "Ailleurs", "", 0);
+         },
+         5, 0},
+        {"every record dropped", [&] { museum(user).records.clear(); }, 1, 0},
+        {"a record added with the records moved",
+         [&] {
+             ClubHistory& h = museum(user);
+             h.records.reserve(h.records.capacity() * 2 + 8);
+             museumOfferRecord(h, 21, 900, g_career.year, 1.0, "Recrue", "", 0);
+         },
+         0, 4},
+        {"the museums replaced by a copy (a load)",
+         [&] {
+             const std::map<int32_t, ClubHistory> copy = g_career.museums;
+             g_career.museums = copy;
+             museumKeysChanged();
+         },
+         4, 4},
+    };
+    std::vector<int> fixtures;   // the user's league fixtures
+    for (int k = 0; k < (int)comp(league).matches.size(); ++k)
+        if (comp(league).matches[k].home == user || comp(league).matches[k].away == user) fixtures.push_back(k);
+    ASSERT_GE(fixtures.size(), std::size(steps));
+    const Competition startLeague = comp(league);
+    auto run = [&](bool inSpan) {
+        comp(league) = startLeague;
+        g_career.museums.clear();
+        museumKeysChanged();
+        g_career.museumState(user);
+        std::optional<MuseumTrackingSpan> span;
+        if (inSpan) span.emplace(&g_career);
+        for (size_t k = 0; k < std::size(steps); ++k) {
+            steps[k].change();
+            const int f = fixtures[k];
+            const bool home = comp(league).matches[f].home == user;
+            play(league, f, home ? steps[k].homeGoals : steps[k].awayGoals,
+                 home ? steps[k].awayGoals : steps[k].homeGoals);
+        }
+        Writer w;
+        museumSave(w, g_career);
+        return w.bytes;
+    };
+    const std::string kept = run(true), read = run(false);
+    EXPECT_TRUE(kept == read) << kept.size() << " bytes against " << read.size();
+    const ClubHistory& h = museum(user);
+    ASSERT_NE(record(h, 12), nullptr);
+    EXPECT_EQ(record(h, 12)->value, 4);   // 40 dropped with the rest, then the run going on
+    ASSERT_NE(record(h, 9), nullptr);
+    EXPECT_EQ(record(h, 9)->value, 1);    // 6 dropped with the rest, then 1-0
+    ASSERT_NE(record(h, 21), nullptr);
+    EXPECT_EQ(record(h, 21)->value, 900);
+}
+
+// A summary takes the date of its fixture's round, whatever order the
+// fixtures of several competitions are asked in.
+TEST_F(MuseumCareer, SummariesTakeTheirRoundsDateInAnyOrder) {
+    const int final = cup(user, clubs[1]);
+    std::vector<std::pair<int, int>> asked;   // competition, fixture
+    const int n = (int)comp(league).matches.size();
+    for (int k : {n - 1, 0, n / 2, n / 2 + 1, 0, n - 1}) asked.push_back({league, k});
+    asked.insert(asked.begin() + 2, {final, 0});
+    asked.push_back({final, 0});
+    for (auto [competition, k] : asked) {
+        double date = -1;
+        for (const Stage& st : comp(competition).stages)
+            for (const Round& r : st.rounds)
+                if (date < 0 && std::find(r.matches.begin(), r.matches.end(), k) != r.matches.end()) date = r.date;
+        ASSERT_GE(date, 0) << competition << "/" << k;
+        const MuseumMatch s = museumSummary(g_career, competition, k);
+        EXPECT_EQ(s.date, date) << competition << "/" << k;
+        EXPECT_EQ(s.isFinal, competition == final ? 1 : 0) << competition << "/" << k;
+    }
 }
 
 TEST_F(MuseumCareer, SummariesNameTheWinnerAndTheVenue) {
