@@ -899,7 +899,17 @@ ClubHistory& matchSide(Career& c, const Competition& comp, int competition, cons
         h.legendary.push_back(keep());
         h.legendary.back().legend = flags;
     }
-    observeSquad(c, h, team);
+    // The entries the fixture's events will credit, asked for while the
+    // events are made: a hall is read a round apart, long out of the caches.
+    if (const SeenPlayer* seen = observeSquad(c, h, team)) {
+        const size_t places = g_world.teams[team].squad.size(), hall = h.players.size();
+        for (size_t i = 0; i < places; ++i)
+            if (seen[i].at >= 0 && (size_t)seen[i].at < hall) {
+                const char* entry = reinterpret_cast<const char*>(&h.players[seen[i].at]);
+                __builtin_prefetch(entry);
+                __builtin_prefetch(entry + offsetof(MuseumPlayer, clubSeasonGoals));
+            }
+    }
     return h;
 }
 
@@ -1474,6 +1484,45 @@ bool Career::museumEnabled() const { return mode == MODE_CLUB && !opts[OPT_PLAY_
 
 namespace {
 
+// The next fixture's hooks, asked for ahead: the fixture after a tracked
+// one is mostly another of the same round of a tracked league, and its
+// clubs' museums were last read a round ago. The museum's record and key
+// lines first, then (at the events, when those lines are in) what they
+// point to. Only museums already found in the span are asked for.
+void prefetchLines(const void* at, size_t bytes) {
+    const char* const p = static_cast<const char*>(at);
+    for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
+}
+
+template <class F>
+void eachNextSide(const Career& c, int competition, int match, F apply) {
+    const Competition& comp = c.season.competitions[competition];
+    if ((size_t)match + 1 >= comp.matches.size()) return;
+    const MatchRes& next = comp.matches[match + 1];
+    for (int team : {(int)next.home, (int)next.away})
+        if (ClubHistory* h = foundMuseum(c, team)) apply(team, *h);
+}
+
+void prefetchNextMuseums(const Career& c, int competition, int match) {
+    eachNextSide(c, competition, match, [](int team, const ClubHistory& h) {
+        prefetchLines(&h, sizeof h);
+        if ((size_t)team < g_seenSquads.size()) __builtin_prefetch(&g_seenSquads[team]);
+        if (const RecordValues* v = valuesOf((size_t)team, false)) prefetchLines(v, sizeof *v);
+    });
+}
+
+void prefetchNextRows(const Career& c, int competition, int match) {
+    eachNextSide(c, competition, match, [](int team, const ClubHistory& h) {
+        if (!h.seasons.empty()) __builtin_prefetch(&h.seasons.back());
+        if (!h.seenMatches.empty()) __builtin_prefetch(&h.seenMatches.back());
+        if (!h.seenEvents.empty()) __builtin_prefetch(&h.seenEvents.back());
+        if ((size_t)team < g_seenSquads.size()) {
+            const std::vector<SeenPlayer>& seen = g_seenSquads[team].players;
+            prefetchLines(seen.data(), seen.size() * sizeof(SeenPlayer));
+        }
+    });
+}
+
 [[gnu::noinline]] void matchHook(Career& c, int competition, int match) {
     if (!c.museumEnabled() || !validCompetition(c, competition)) return;
     const Competition& comp = c.season.competitions[competition];
@@ -1486,6 +1535,7 @@ namespace {
     ClubHistory* const homeMuseum = home ? &matchSide(c, comp, competition, s, 0) : nullptr;
     ClubHistory* const awayMuseum = away ? &matchSide(c, comp, competition, s, 1) : nullptr;
     rememberFixture(c, competition, match, homeMuseum, awayMuseum);
+    prefetchNextMuseums(c, competition, match);
 }
 
 [[gnu::noinline]] void eventsHook(Career& c, int competition, int match) {
@@ -1497,12 +1547,13 @@ namespace {
     if (const LastFixture* f = lastFixture(c, competition, match)) {
         for (int side = 0; side < 2; ++side)
             if (f->sides[side]) eventsSide(c, *f->sides[side], comp, competition, match, side);
-        return;
+    } else {
+        for (int side = 0; side < 2; ++side) {
+            const int team = side == 0 ? m.home : m.away;
+            if (trackedNow(c, team)) eventsSide(c, openHistory(c, team), comp, competition, match, side);
+        }
     }
-    for (int side = 0; side < 2; ++side) {
-        const int team = side == 0 ? m.home : m.away;
-        if (trackedNow(c, team)) eventsSide(c, openHistory(c, team), comp, competition, match, side);
-    }
+    prefetchNextRows(c, competition, match);
 }
 
 }  // namespace
