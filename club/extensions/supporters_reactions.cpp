@@ -3,6 +3,7 @@
 // manager, and the fans' popularity of a player.
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "career/career.h"
@@ -119,6 +120,64 @@ std::string recordText(int crowd, const std::string& opponent, const std::string
     text.append("Record : ").append(digits, (size_t)(end - digits)).append(" spectateurs contre ");
     text.append(opponent).append(" (").append(competition).append(").");
     return text;
+}
+
+// A result counted on a player's row: his goals since the last counted, two
+// points each and three at most, his matches, and the captain's point (a key
+// no id equals when the armband does not count). A row of another season
+// starts the season's counters.
+inline void countRow(SupporterPopularity& row, const Player& player, int season, int64_t captain) {
+    if (row.year != season) [[unlikely]] {
+        row.year = (int16_t)season;
+        row.goalsCounted = 0;
+        row.appearances = 0;
+        row.seasonsSeen = (int16_t)(row.seasonsSeen + 1);
+    }
+    const int goals = player.goals, apps = player.apps;
+    const int scored = std::min(std::max(2 * (goals - row.goalsCounted), 0), 3);
+    row.popularityValue = (uint8_t)std::min(row.popularityValue + scored + (player.id == captain ? 1 : 0), 100);
+    row.appearances = (int16_t)apps;
+    row.goalsCounted = (int16_t)goals;
+}
+
+// countRow for the squad's players from `from` on while each one's row is the
+// row at `hint`, the next row then; where the player's row is elsewhere (or
+// missing), the squad index he has. Kept apart from the result hook so that
+// its few values stay in registers.
+[[gnu::noinline]] size_t countInOrder(SupporterPopularity* rows, size_t rowCount, size_t& hint, const Player* squad,
+                                      size_t from, size_t squadSize, int season, int64_t captain) {
+    size_t at = hint;
+    size_t i = from;
+    for (; i < squadSize; ++i, ++at) {
+        if (at >= rowCount || rows[at].playerId != squad[i].id) break;
+        countRow(rows[at], squad[i], season, captain);
+    }
+    hint = at;
+    return i;
+}
+
+// Whether the first `count` players of a squad have distinct ids.
+bool distinctIds(const Player* squad, size_t count) {
+    static std::vector<int32_t> ids;   // scratch: the season is single-threaded
+    ids.resize(count);
+    for (size_t i = 0; i < count; ++i) ids[i] = squad[i].id;
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
+}
+
+// The rows of a profile that has none yet, for a squad of distinct ids: each
+// player's in squad order, as the pass would append them one by one, without
+// looking each up first. Their index is made when next searched.
+void addSquadRows(const Career& career, SupporterProfile& P, int club, const std::vector<Player>& squad) {
+    supporter::roomFor(P.popularity, squad.size());
+    for (const Player& player : squad) {
+        SupporterPopularity fresh;
+        fresh.playerId = player.id;
+        fresh.popularityValue =
+            (uint8_t)squadPopularity(career, club, player, bondPopularity(career, club, player.id));
+        P.popularity.push_back(fresh);
+    }
+    P.popularityIndex.clear();
 }
 
 }  // namespace
@@ -280,35 +339,20 @@ void Career::supportersOnMatchEnd(int competition, int match) {
         const Team& t = g_world.teams[club];
         const Player* const squad = t.squad.data();
         const size_t squadSize = t.squad.size();
-        const int captain = won ? t.captainId : 0;   // the armband counts after a win
-        const int season = year;
-        SupporterPopularity* rows = P.popularity.data();
-        size_t rowCount = P.popularity.size();
-        size_t hint = 0;   // rows were appended in squad order: the next row is mostly the next player's
-        for (size_t i = 0; i < squadSize; ++i) {
-            const Player& player = squad[i];
-            const int id = player.id;
-            SupporterPopularity* row;
-            if (hint < rowCount && rows[hint].playerId == id) {
-                row = &rows[hint++];
-            } else {
-                row = findOrAddRow(*this, P, club, t.squad, i);
-                rows = P.popularity.data();
-                rowCount = P.popularity.size();
-                hint = (size_t)(row - rows) + 1;
-            }
-            if (row->year != season) {
-                row->year = (int16_t)season;
-                row->goalsCounted = 0;
-                row->appearances = 0;
-                row->seasonsSeen = (int16_t)(row->seasonsSeen + 1);
-            }
-            const int goals = std::max(player.goals - row->goalsCounted, 0);
-            int value = row->popularityValue + std::min(2 * goals, 3);
-            if (captain != 0 && captain == id) value += 1;
-            row->popularityValue = (uint8_t)clampInt(value, 0, 100);
-            row->appearances = (int16_t)player.apps;
-            row->goalsCounted = (int16_t)player.goals;
+        // The armband counts after a win; a key no id equals otherwise.
+        const int64_t captain = won && t.captainId != 0 ? (int64_t)t.captainId : INT64_MIN;
+        // A club's first result: the whole squad is new to its supporters.
+        if (P.popularity.empty() && squadSize > 0 && distinctIds(squad, squadSize))
+            addSquadRows(*this, P, club, t.squad);
+        // Rows were appended in squad order: the next row is mostly the next
+        // player's. Where it is not, his row is found or made for him.
+        size_t hint = 0;
+        for (size_t i = countInOrder(P.popularity.data(), P.popularity.size(), hint, squad, 0, squadSize, year, captain);
+             i < squadSize;
+             i = countInOrder(P.popularity.data(), P.popularity.size(), hint, squad, i + 1, squadSize, year, captain)) {
+            SupporterPopularity* row = findOrAddRow(*this, P, club, t.squad, i);
+            countRow(*row, squad[i], year, captain);
+            hint = (size_t)(row - P.popularity.data()) + 1;
         }
         if (P.popularity.size() > 180) {
             P.popularity.erase(P.popularity.begin(), P.popularity.end() - 180);

@@ -2,7 +2,9 @@
 // boycotts, sales and arrivals, a player's popularity and a new manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "career/career.h"
 #include "club/extensions/museum.h"
@@ -221,6 +223,48 @@ TEST_F(SupportersCareer, APlayersPopularityCountsGoalsMatchesArmbandAndNation) {
     EXPECT_EQ(supporterFanPopularity(g_career, user, captain.id), 12 + 20 + 15 + 20 + 5);
     EXPECT_EQ(supporterFanPopularity(g_career, user, 999999), 0);
     EXPECT_EQ(supporterFanPopularity(g_career, -1, captain.id), 0);
+}
+
+TEST_F(SupportersCareer, AClubsFirstResultGivesEachPlayerOneRowInSquadOrder) {
+    for (const bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "an id twice in the squad" : "distinct ids");
+        g_career.supporters.profiles.clear();
+        Team& team = g_world.teams[user];
+        std::vector<Player>& squad = team.squad;
+        for (size_t i = 0; i < squad.size(); ++i) {
+            squad[i].goals = (int16_t)(i % 3);
+            squad[i].apps = (int16_t)(5 + i);
+        }
+        if (twice) {
+            squad[9] = squad[4];   // the same player again, later and with more goals
+            squad[9].goals = 3;
+        }
+        team.captainId = squad[2].id;
+        // One row an id, in the order the squad first lists them, valued as
+        // the fans saw him before the result; then each entry's goals since
+        // the last counted and, after a win, the armband.
+        std::vector<int> ids, values, counted;
+        for (const Player& player : squad)
+            if (std::find(ids.begin(), ids.end(), player.id) == ids.end()) {
+                ids.push_back(player.id);
+                values.push_back(supporterFanPopularity(g_career, user, player.id));
+                counted.push_back(0);
+            }
+        for (const Player& player : squad) {
+            const size_t r = (size_t)(std::find(ids.begin(), ids.end(), player.id) - ids.begin());
+            const int goals = std::max(player.goals - counted[r], 0);
+            values[r] = std::min(values[r] + std::min(2 * goals, 3) + (player.id == team.captainId ? 1 : 0), 100);
+            counted[r] = player.goals;
+        }
+        Results{*this}.play(user, clubs[1], 2, 0);
+        const SupporterProfile& p = profile(user);
+        ASSERT_EQ(p.popularity.size(), ids.size());
+        for (size_t r = 0; r < ids.size(); ++r) {
+            EXPECT_EQ(p.popularity[r].playerId, ids[r]) << "row " << r;
+            EXPECT_EQ(p.popularity[r].popularityValue, values[r]) << "row " << r;
+            EXPECT_EQ(supporterFanPopularity(g_career, user, ids[r]), values[r]) << "row " << r;
+        }
+    }
 }
 
 TEST_F(SupportersCareer, ANewManagerResetsTheCoachsTrust) {
