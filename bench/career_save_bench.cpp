@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "career/career.h"
+#include "career/save/container.h"
 #include "career/save/raw_save.h"
 #include "club/extensions/museum.h"
 #include "club/extensions/personality.h"
@@ -122,9 +124,21 @@ void reportSizes(benchmark::State& state, const PlayedCareer& career) {
 
 }  // namespace
 
+// Besides the wall time: the processor time of all the process's threads per
+// save (the save's threads do most of its work), and the time from the last
+// chunk compressed to the save in place (the file's flush, its last read-back,
+// the renames), of the last save.
 static void BM_CareerSave(benchmark::State& state) {
     PlayedCareer& career = played((int)state.range(0));
+    const auto processSeconds = [] {
+        timespec ts;
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return (double)ts.tv_sec + (double)ts.tv_nsec * 1e-9;
+    };
+    const double cpu0 = processSeconds();
     for (auto _ : state) benchmark::DoNotOptimize(g_career.save(career.path));
+    state.counters["all_threads_cpu_ms"] = (processSeconds() - cpu0) * 1e3 / (double)state.iterations();
+    state.counters["after_last_chunk_ms"] = (g_saveTimes[1] + g_saveTimes[2]) * 1e3;
     reportSizes(state, career);
 }
 

@@ -36,8 +36,13 @@ const char* const CLUBS_LABEL = "CLUBS (hors effectifs)";
 constexpr size_t CLUB_PARTS = 8;
 constexpr size_t COMPETITION_PARTS = 8;
 constexpr size_t TACTICS_PARTS = 4;
-constexpr size_t EXTENSION_PARTS = 8;  // supporters, personalities
+constexpr size_t V11_PARTS = 8;  // the teams' births and histories
+constexpr size_t ARCHIVE_PARTS = 4;  // each of the clubs' archive maps
+constexpr size_t EXTENSION_PARTS = 8;  // supporters
+constexpr size_t PERSONALITY_PARTS = 16;  // the last and slowest: smaller pieces end together
 
+const char* const V11_LABEL = "V10-V11";
+const char* const V14_LABEL = "V14";
 const char* const SUPPORTERS_LABEL = "SUPPORTERS";
 const char* const PERSONALITY_LABEL = "PERSONALITY";
 
@@ -72,7 +77,7 @@ std::vector<SavePiece> savePlan(const Career& c, uint32_t version) {
     // made first, as pieces of no bytes, beside the first sections.
     std::vector<std::function<void()>> prepare;
     using Parts = std::vector<std::function<void(Writer&)>>;
-    const Parts personalityParts = version >= 33 ? personalitySaveParts(c, EXTENSION_PARTS, &prepare) : Parts();
+    const Parts personalityParts = version >= 33 ? personalitySaveParts(c, PERSONALITY_PARTS, &prepare) : Parts();
     const Parts supportersParts = version >= 32 ? supportersSaveParts(c, EXTENSION_PARTS, &prepare) : Parts();
     for (auto& step : prepare) add(HEADER_LABEL, 0, [step](Writer&) { step(); });
     addRanges(CLUBS_LABEL, (int)teams, teams, CLUB_PARTS,
@@ -89,13 +94,17 @@ std::vector<SavePiece> savePlan(const Career& c, uint32_t version) {
     add("V7", 0, [&c](Writer& w) { c.saveV7(w); });
     add("V8", 0, [&c](Writer& w) { writeV8(w, c); });
     add("V9", 0, [&c](Writer& w) { c.saveV9(w); });
-    add("V10-V11", 0, [&c](Writer& w) {
+    add(V11_LABEL, 0, [&c](Writer& w) {
         writeOffers(w, c);
-        c.saveV11(w);
+        writeV11Head(w, c);
     });
+    addRanges(V11_LABEL, 0, teams, V11_PARTS,
+              [](Writer& w, size_t first, size_t last, size_t&) { writeV11Teams(w, first, last); });
     add("V12", 0, [&c](Writer& w) { c.saveV12(w); });
     add("V13", 0, [&c](Writer& w) { c.saveV13(w); });
-    add("V14", 0, [&c](Writer& w) { c.saveV14(w); });
+    add(V14_LABEL, 0, [&c](Writer& w) { writeV14Head(w, c); });
+    for (auto& part : archiveSaveParts(c, ARCHIVE_PARTS)) add(V14_LABEL, 0, part);
+    add(V14_LABEL, 0, [&c](Writer& w) { writeV14Lists(w, c); });
     add("V15", 0, [&c](Writer& w) { c.saveV15(w); });
     add("V17 (vie privée)", 0, [&c](Writer& w) { c.saveV17(w); });
     add("V23-V27 (coupes, ballon, awards)", 0, [&c, version](Writer& w) { writeCupsAndAwards(w, c, version); });

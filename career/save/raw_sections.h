@@ -121,6 +121,10 @@ void writeV8(Writer& w, const Career& c);
 void readV8(Reader& r, Career& c);
 void writeOffers(Writer& w, const Career& c);
 void readOffers(Reader& r, Career& c);
+// "V10-V11" written as its head, then its teams' records [first, last), side
+// by side (Career::saveV11 writes both).
+void writeV11Head(Writer& w, const Career& c);
+void writeV11Teams(Writer& w, size_t first, size_t last);
 // The "V10-V11" block of files of version 35 on, in two steps as the
 // tactics below: a pass that reads its head, passes over each team's record
 // (checking its layout and its squad's size) and gives the runs of `runSize`
@@ -141,6 +145,14 @@ bool readV11Run(const TeamRecords& records, size_t firstTeam, size_t lastTeam);
 // the sections after it are read (it touches nothing they read); null when
 // the file is refused. Career::loadV14 makes the step at once.
 std::function<void()> readV14(Reader& r, Career& c);
+// "V14" written in three steps side by side (Career::saveV14 writes all):
+// the coach block with the regions' cups and champions, the archives
+// (archiveSave), then the players' and teams' lists.
+void writeV14Head(Writer& w, const Career& c);
+void writeV14Lists(Writer& w, const Career& c);
+// The archives as archiveSave writes them, in steps of about `parts` ranges of
+// each map's clubs, to be written in order.
+std::vector<std::function<void(Writer&)>> archiveSaveParts(const Career& c, size_t parts);
 
 // The later sections.
 void writeCupsAndAwards(Writer& w, const Career& c, uint32_t version);

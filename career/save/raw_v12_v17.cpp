@@ -111,11 +111,13 @@ void Career::loadV13(Reader& r) {
     }
 }
 
-void Career::saveV14(Writer& w) const {
-    coachSave(w, *this);
-    w.vpod(regionSuperCups);
-    writeIntPairs(w, regionChampions);
-    archiveSave(w, *this);
+void rawsave::writeV14Head(Writer& w, const Career& c) {
+    coachSave(w, c);
+    w.vpod(c.regionSuperCups);
+    writeIntPairs(w, c.regionChampions);
+}
+
+void rawsave::writeV14Lists(Writer& w, const Career& c) {
     std::vector<int32_t> women, womenPresidents;
     std::vector<uint8_t> reputations, academies;
     std::vector<ContractRec> contracts;
@@ -139,14 +141,49 @@ void Career::saveV14(Writer& w) const {
     }
     w.vpod(women);
     w.vpod(womenPresidents);
-    w.pod(managerGender);
+    w.pod(c.managerGender);
     w.vpod(reputations);
     w.vpod(academies);
     w.vpod(contracts);
-    w.pod(manager.cupLeaveTakings);
-    w.pod(manager.tvRights);
-    w.pod(manager.dncgWarnings);
-    w.pod(manager.dncgBankrupt);
+    w.pod(c.manager.cupLeaveTakings);
+    w.pod(c.manager.tvRights);
+    w.pod(c.manager.dncgWarnings);
+    w.pod(c.manager.dncgBankrupt);
+}
+
+std::vector<std::function<void(Writer&)>> rawsave::archiveSaveParts(const Career& c, size_t parts) {
+    std::vector<std::function<void(Writer&)>> out;
+    // Each map in ranges of about equal entry counts (one at least, for an
+    // empty map's count), its count before the first range.
+    const auto addMap = [&out, parts](const auto& map, auto write) {
+        const size_t n = map.size();
+        const size_t ranges = std::max<size_t>(1, std::min(parts, n));
+        auto at = map.begin();
+        for (size_t k = 0; k < ranges; ++k) {
+            const auto from = at;
+            std::advance(at, (long)(n * (k + 1) / ranges - n * k / ranges));
+            out.push_back([&map, from, to = at, k, write](Writer& w) {
+                if (k == 0) w.pod((int32_t)map.size());
+                Put put(w);
+                for (auto e = from; e != to; ++e) write(put, *e);
+            });
+        }
+    };
+    addMap(c.clubArchive, [](Put& put, const auto& entry) {
+        put.pod(entry.first);
+        put.pod(entry.second);
+    });
+    addMap(c.clubScorers, [](Put& put, const auto& entry) {
+        put.pod(entry.first);
+        put.vpod(entry.second);
+    });
+    return out;
+}
+
+void Career::saveV14(Writer& w) const {
+    rawsave::writeV14Head(w, *this);
+    archiveSave(w, *this);
+    rawsave::writeV14Lists(w, *this);
 }
 
 namespace {

@@ -147,20 +147,24 @@ void Career::loadU19(Reader& r) {
     boundCompetition(*this, u19CupComp);
 }
 
-void Career::saveV11(Writer& w) const {
-    w.pod(youthUclPrelimComp);
-    w.pod(youthUclComp);
-    w.pod(u19Champion);
-    w.vpod(youthUclEntrants);
-    w.pod(manager.assistantTraining);
-    w.pod(manager.assistantSubs);
-    w.pod(manager.fullManagerMode);
-    w.str(managerBirthplace);
-    w.pod(managerBirthDay);
-    w.pod(managerBirthMonth);
-    w.vstr(reconversions);
+void rawsave::writeV11Head(Writer& w, const Career& c) {
+    w.pod(c.youthUclPrelimComp);
+    w.pod(c.youthUclComp);
+    w.pod(c.u19Champion);
+    w.vpod(c.youthUclEntrants);
+    w.pod(c.manager.assistantTraining);
+    w.pod(c.manager.assistantSubs);
+    w.pod(c.manager.fullManagerMode);
+    w.str(c.managerBirthplace);
+    w.pod(c.managerBirthDay);
+    w.pod(c.managerBirthMonth);
+    w.vstr(c.reconversions);
+}
+
+void rawsave::writeV11Teams(Writer& w, size_t first, size_t last) {
     Put out(w);
-    for (const Team& t : g_world.teams) {
+    for (size_t i = first; i < last; ++i) {
+        const Team& t = g_world.teams[i];
         out.str(t.presName);
         out.pod(t.presAge);
         out.str(t.presPlace);
@@ -174,6 +178,11 @@ void Career::saveV11(Writer& w) const {
             out.vpod(p.history);
         }
     }
+}
+
+void Career::saveV11(Writer& w) const {
+    rawsave::writeV11Head(w, *this);
+    rawsave::writeV11Teams(w, 0, g_world.teams.size());
 }
 
 namespace {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "career/save/codec.h"
+#include "career/save/raw_sections.h"
 #include "tests/career/save_career_fixture.h"
+#include "tests/support/save_pieces.h"
 
 namespace {
 
@@ -215,6 +217,49 @@ void expectSharedId(const Team& t, int32_t wage) {
 
 // Every case changes the running career, saves it and loads it back; a
 // refused file must leave the running career exactly as it was.
+// "V10-V11" and "V14" are written in steps side by side, their teams and
+// archives in ranges: joined, in any order of writing, they give the whole
+// sections byte for byte, however many ranges they are cut into.
+TEST_F(SaveRaw, SectionsWrittenInStepsJoinIntoTheWholeSections) {
+    ClubArch arch;
+    arch.bestRank = 3;
+    ArchScorer scorer;
+    scorer.playerId = 41;
+    scorer.goals = 9;
+    for (int32_t t = 0; t < (int32_t)g_world.teams.size(); t += 2) g_career.clubArchive[t] = arch;
+    for (int32_t t = 1; t < (int32_t)g_world.teams.size(); t += 3)
+        g_career.clubScorers[t] = std::vector<ArchScorer>((size_t)t % 4 + 1, scorer);
+    const size_t teams = g_world.teams.size();
+    for (bool emptyArchives : {false, true}) {
+        if (emptyArchives) {
+            g_career.clubArchive.clear();
+            g_career.clubScorers.clear();
+        }
+        for (bool packed : {true, false}) {
+            Writer v11, v14;
+            v11.packed = v14.packed = packed;
+            g_career.saveV11(v11);
+            g_career.saveV14(v14);
+            for (size_t parts : {(size_t)1, (size_t)3, teams + 5}) {
+                SCOPED_TRACE(testing::Message() << "parts " << parts << " packed " << packed << " empty "
+                                                << emptyArchives);
+                std::vector<std::function<void(Writer&)>> steps = {
+                    [](Writer& w) { rawsave::writeV11Head(w, g_career); }};
+                for (size_t k = 0; k < parts; ++k)
+                    steps.push_back([first = teams * k / parts, last = teams * (k + 1) / parts](Writer& w) {
+                        rawsave::writeV11Teams(w, first, last);
+                    });
+                EXPECT_TRUE(joinSavePieces(steps, packed, true) == v11.bytes);
+                steps = {[](Writer& w) { rawsave::writeV14Head(w, g_career); }};
+                for (auto& step : rawsave::archiveSaveParts(g_career, parts)) steps.push_back(step);
+                steps.push_back([](Writer& w) { rawsave::writeV14Lists(w, g_career); });
+                EXPECT_TRUE(joinSavePieces(steps, packed, true) == v14.bytes);
+                EXPECT_TRUE(joinSavePieces(steps, packed, false) == v14.bytes);
+            }
+        }
+    }
+}
+
 TEST_F(SaveRaw, RefusalsAndRepairs) {
     struct Case {
         const char* what;
