@@ -9,6 +9,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <cstring>
 #include <new>
 #include <system_error>
@@ -101,6 +106,118 @@ void save_container::runWorkers(unsigned workers, const std::function<void()>& b
     for (std::thread& t : threads) t.join();
 }
 
+namespace {
+
+// Never destroyed: its threads wait for jobs until the program ends. A
+// process forked from this one has none of them, and leaves the pool alone.
+struct KeptPool {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<std::function<void()>> jobs;
+    std::vector<std::thread> threads;
+    const pid_t owner = getpid();
+
+    KeptPool() {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned count = std::clamp(cores - 1, 1u, MAX_WORKERS - 1);
+        for (unsigned i = 0; i < count; ++i) {
+            try {
+                threads.emplace_back([this] { run(); });
+            } catch (const std::exception&) {
+                break;  // fewer threads
+            }
+        }
+    }
+    void run() {
+        std::unique_lock<std::mutex> hold(lock);
+        for (;;) {
+            changed.wait(hold, [this] { return !jobs.empty(); });
+            std::function<void()> job = std::move(jobs.front());
+            jobs.pop_front();
+            hold.unlock();
+            job();
+            job = nullptr;
+            hold.lock();
+        }
+    }
+    // Its threads, to this process.
+    bool usable() const { return !threads.empty() && getpid() == owner; }
+};
+
+KeptPool& keptPool() {
+    static KeptPool* pool = new KeptPool;
+    return *pool;
+}
+
+}  // namespace
+
+unsigned save_container::keptThreads() {
+    const KeptPool& pool = keptPool();
+    return pool.usable() ? (unsigned)pool.threads.size() : 0;
+}
+
+bool save_container::postKept(std::function<void()> job) {
+    KeptPool& pool = keptPool();
+    if (!pool.usable()) return false;
+    {
+        std::lock_guard<std::mutex> hold(pool.lock);
+        pool.jobs.push_back(std::move(job));
+    }
+    pool.changed.notify_one();
+    return true;
+}
+
+bool save_container::helpKept() {
+    KeptPool& pool = keptPool();
+    if (!pool.usable()) return false;
+    std::function<void()> job;
+    {
+        std::lock_guard<std::mutex> hold(pool.lock);
+        if (pool.jobs.empty()) return false;
+        job = std::move(pool.jobs.front());
+        pool.jobs.pop_front();
+    }
+    job();
+    return true;
+}
+
+void save_container::runKeptWorkers(unsigned workers, const std::function<void()>& body) {
+    if (keptThreads() == 0) {
+        runWorkers(workers, body);
+        return;
+    }
+    struct Done {
+        std::mutex lock;
+        std::condition_variable changed;
+        unsigned left = 0;
+    };
+    auto done = std::make_shared<Done>();
+    unsigned posted = 0;
+    for (unsigned i = 1; i < workers; ++i) {
+        {
+            std::lock_guard<std::mutex> hold(done->lock);
+            ++done->left;
+        }
+        const bool taken = postKept([done, &body] {
+            body();
+            std::lock_guard<std::mutex> hold(done->lock);
+            if (--done->left == 0) done->changed.notify_all();
+        });
+        if (!taken) {
+            std::lock_guard<std::mutex> hold(done->lock);
+            --done->left;
+            break;
+        }
+        ++posted;
+    }
+    body();
+    // The jobs not yet taken are made here; then the ones running are waited for.
+    while (helpKept()) {
+    }
+    std::unique_lock<std::mutex> hold(done->lock);
+    done->changed.wait(hold, [&done] { return done->left == 0; });
+}
+
 uint32_t saveCrc32(const void* data, size_t len, uint32_t crc) {
     // zlib returns 0 for a null buffer whatever the running value: an empty
     // piece must leave the value as it is.
@@ -179,7 +296,7 @@ int decodeContainer(const void* data, size_t size, const std::function<char*(siz
     std::atomic<uint32_t> next{0};
     std::atomic<bool> bad{false};
     if (lz4) {
-        runWorkers(workers, [&] {
+        runKeptWorkers(workers, [&] {
             for (uint32_t i; !bad && (i = next++) < chunks;)
                 if (!lz4BlockValid(list[i].payload, list[i].stored, list[i].rawLen)) bad = true;
         });
@@ -201,7 +318,7 @@ int decodeContainer(const void* data, size_t size, const std::function<char*(siz
         if (!whole && rawSize > 0) return fail();
     }
     next = 0;
-    runWorkers(workers, [&] {
+    runKeptWorkers(workers, [&] {
         std::string scratch;  // the chunk being checked when the output is not kept
         for (uint32_t i; !bad && (i = next++) < chunks;) {
             const Chunk& c = list[i];

@@ -61,6 +61,20 @@ unsigned chunkWorkers(uint32_t chunks);  // threads for this many chunks: 1 to M
 // work from a shared counter and must not throw.
 void runWorkers(unsigned workers, const std::function<void()>& body);
 
+// Threads kept from one load to the next (a load's decoding and its parts),
+// so that a load neither starts threads nor waits for them to start: as many
+// as the cores but the caller's, at most MAX_WORKERS - 1, started at the
+// first use and kept until the program ends. Jobs run in the order given.
+unsigned keptThreads();  // 0 when none could be started, and in a forked process
+// Gives `job` to the kept threads; false, the job not taken, without them.
+bool postKept(std::function<void()> job);
+// Runs the oldest job given and not yet taken on the caller's thread; false
+// when there is none.
+bool helpKept();
+// runWorkers on the kept threads, the caller helping with the jobs waiting
+// while it waits; runWorkers itself without them.
+void runKeptWorkers(unsigned workers, const std::function<void()>& body);
+
 // The chunk pipeline of a write (container_pipeline.cpp): threads make the
 // raw save's pieces and compress its chunks side by side, while the caller
 // writes the compressed chunks in order.

@@ -29,16 +29,30 @@ inline const unsigned char* recordsEnd(const unsigned char* at, const unsigned c
     return save_detail::packedRecords<false>(at, end, nullptr, n, count);
 }
 
-// `count` packed records of n bytes each, as getPackedRecords reads them.
-inline void records(Reader& r, size_t n, size_t count) {
-    if (!r.ok) return;
-    const unsigned char* at = recordsEnd(r.at, r.end, n, count);
+// One packed record of four bytes (a 32-bit value) from `at`: where it ends,
+// null where getPackedRecords would fail. A word below 0x80 and a zero word
+// take their one and two bytes at once.
+inline const unsigned char* wordEnd(const unsigned char* at, const unsigned char* const end) {
+    if (end - at >= 2) {
+        if ((unsigned)at[0] - 1u < 0x7Fu) return at + 1;
+        if (at[0] == 0 && at[1] == 0) return at + 2;
+    }
+    return recordsEnd(at, end, 4, 1);
+}
+
+// The reader moved to `at`, or at its end with its flag cleared when null.
+inline void moveTo(Reader& r, const unsigned char* at) {
     if (at) {
         r.at = at;
     } else {
         r.ok = false;
         r.at = r.end;
     }
+}
+
+// `count` packed records of n bytes each, as getPackedRecords reads them.
+inline void records(Reader& r, size_t n, size_t count) {
+    if (r.ok) moveTo(r, recordsEnd(r.at, r.end, n, count));
 }
 
 // `count` varints (the values of a delta-coded set).
@@ -81,12 +95,22 @@ inline void bytes(Reader& r, uint64_t n) {
 // A value as Reader::pod reads it.
 template <SavePod T>
 inline void pod(Reader& r, const T&) {
-    if (!r.packed || sizeof(T) < 4) bytes(r, sizeof(T));
-    else records(r, sizeof(T), 1);
+    if (!r.packed || sizeof(T) < 4) {
+        bytes(r, sizeof(T));
+    } else if constexpr (sizeof(T) == 4) {
+        if (r.ok) moveTo(r, wordEnd(r.at, r.end));
+    } else {
+        records(r, sizeof(T), 1);
+    }
 }
 
 // A string as Reader::str reads it.
 inline void str(Reader& r) {
+    // A packed length of one byte, within the bytes left after it.
+    if (r.ok && r.packed && r.at != r.end && *r.at < 0x80 && (size_t)*r.at < r.left()) {
+        r.at += 1 + *r.at;
+        return;
+    }
     const uint64_t n = r.count(SAVE_MAX_STR, 1);  // checked against the bytes left
     if (r.ok) r.at += n;
 }

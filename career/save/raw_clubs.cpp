@@ -220,22 +220,23 @@ bool passTeam(Reader& r) {
     save_skip::vstr(r);
     uint32_t players = 0;
     if (!readWordCount(r, players, MAX_SQUAD, MIN_PLAYER_BYTES)) return false;
+    // A player's record: the name, the bytes from the position to the
+    // nation, the id, and the bytes from the age on, all stored as they are
+    // in both encodings but the id.
     const Player& p = player;
+    constexpr size_t head = sizeof p.pos + sizeof p.number + sizeof p.pace + sizeof p.shooting + sizeof p.passing +
+                            sizeof p.tackling + sizeof p.goalkeeping + sizeof p.stamina + sizeof p.skin +
+                            sizeof p.hair + sizeof p.suspension + sizeof p.yellows + sizeof p.injury +
+                            sizeof p.goals + sizeof p.apps + sizeof p.nation;
+    constexpr size_t tail = sizeof p.age + sizeof p.potential + sizeof p.assists + sizeof p.contractKind +
+                            sizeof p.condition + sizeof p.morale + sizeof p.dribOverride + sizeof p.headOverride;
+    static_assert(sizeof p.goals < 4 && sizeof p.apps < 4 && sizeof p.nation < 4 && sizeof p.assists < 4,
+                  "the bytes around the id are stored as they are");
     for (uint32_t i = 0; i < players && r.ok; ++i) {
         save_skip::str(r);
-        pod(r, p.pos);
-        pod(r, p.number);
-        for (const uint8_t* v : {&p.pace, &p.shooting, &p.passing, &p.tackling, &p.goalkeeping, &p.stamina}) pod(r, *v);
-        for (const uint8_t* v : {&p.skin, &p.hair, &p.suspension, &p.yellows, &p.injury}) pod(r, *v);
-        pod(r, p.goals);
-        pod(r, p.apps);
-        pod(r, p.nation);
+        save_skip::bytes(r, head);
         pod(r, p.id);
-        pod(r, p.age);
-        pod(r, p.potential);
-        pod(r, p.assists);
-        for (const uint8_t* v : {&p.contractKind, &p.condition, &p.morale, &p.dribOverride, &p.headOverride})
-            pod(r, *v);
+        save_skip::bytes(r, tail);
     }
     save_skip::vpod(r, t.savedEleven);
     pod(r, t.status);

@@ -8,7 +8,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -113,55 +112,23 @@ void loadLine(const Reader& r, const std::string_view bytes, const char* stage) 
     std::fprintf(stderr, "LOAD %-14s ok=%d pos=%ld\n", stage, r.ok ? 1 : 0, pos);
 }
 
-// Parts of a load made on a few threads while the caller reads on: the team
-// and competition records, then the position knowledge of the players, the
-// supporters' profiles and the personalities. The threads start with
-// the first part; without them, a part is made when it is added.
+// Parts of a load made on the threads kept between loads while the caller
+// reads on: the team and competition records, then the position knowledge of
+// the players, the supporters' profiles and the personalities. Without those
+// threads, a part is made when it is added.
 struct LoadParts {
     std::mutex lock;
     std::condition_variable changed;
-    std::deque<std::function<bool()>> queue;
-    int pending = 0;  // parts queued or being made
+    int pending = 0;  // parts given and not yet made
     bool failed = false;
-    bool stopping = false;
-    bool started = false;
-    std::vector<std::thread> threads;
 
-    void start() {
-        started = true;
-        for (unsigned i = 0; i < save_container::pipelineThreads(); ++i) {
-            try {
-                threads.emplace_back([this] {
-                    adviseThreadHeap();  // the teams read here live in this thread's heap
-                    run();
-                });
-            } catch (const std::exception&) {
-                break;  // fewer threads
-            }
-        }
-    }
-    void run() {
-        std::unique_lock<std::mutex> hold(lock);
-        for (;;) {
-            changed.wait(hold, [this] { return stopping || !queue.empty(); });
-            if (queue.empty()) return;
-            makeNext(hold);
-        }
-    }
-    // Makes the first queued part (none once one failed); `hold` is held
-    // before and after.
-    void makeNext(std::unique_lock<std::mutex>& hold) {
-        std::function<bool()> part = std::move(queue.front());
-        queue.pop_front();
-        const bool skip = failed;
-        hold.unlock();
-        const bool ok = skip || make(part);
-        hold.lock();
-        if (!ok) failed = true;
-        --pending;
-        changed.notify_all();
-    }
     static bool make(const std::function<bool()>& part) {
+        // The teams read on a kept thread live in that thread's heap, advised once.
+        thread_local bool advised = false;
+        if (!advised) {
+            advised = true;
+            adviseThreadHeap();
+        }
         try {
             return part();
         } catch (...) {
@@ -169,15 +136,31 @@ struct LoadParts {
         }
     }
     void add(std::function<bool()> part) {
-        if (!started) start();
-        if (threads.empty()) {
+        if (save_container::keptThreads() == 0) {
             if (!make(part)) failed = true;
             return;
         }
-        std::lock_guard<std::mutex> hold(lock);
-        queue.push_back(std::move(part));
-        ++pending;
-        changed.notify_one();
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            ++pending;
+        }
+        const bool given = save_container::postKept([this, part = std::move(part)] {
+            bool skip;
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                skip = failed;  // none once one failed
+            }
+            const bool ok = skip || make(part);
+            std::lock_guard<std::mutex> hold(lock);
+            if (!ok) failed = true;
+            --pending;
+            changed.notify_all();
+        });
+        if (!given) {  // not taken: the file is not loaded
+            std::lock_guard<std::mutex> hold(lock);
+            failed = true;
+            --pending;
+        }
     }
     // Adds `make` over [0, count) as parts of `size`: [0, size), [size, 2 size)...
     void addRuns(size_t count, size_t size, const std::function<bool(size_t first, size_t last)>& make) {
@@ -186,25 +169,29 @@ struct LoadParts {
             add([make, first, last] { return make(first, last); });
         }
     }
-    // Waits for every part added, making queued ones meanwhile; false when
+    // Waits for every part added, making waiting ones meanwhile; false when
     // one failed.
     bool wait() {
-        std::unique_lock<std::mutex> hold(lock);
         for (;;) {
-            changed.wait(hold, [this] { return pending == 0 || !queue.empty(); });
-            if (queue.empty()) return !failed;
-            makeNext(hold);
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                if (pending == 0) return !failed;
+            }
+            if (save_container::helpKept()) continue;
+            // None waits: one being made ends, or the last one did meanwhile.
+            std::unique_lock<std::mutex> hold(lock);
+            const int seen = pending;
+            if (seen > 0) changed.wait(hold, [this, seen] { return pending < seen; });
         }
     }
+    // The parts not yet made are dropped (a refused file) and the ones being
+    // made waited for: they read the load's scratch.
     ~LoadParts() {
         {
             std::lock_guard<std::mutex> hold(lock);
-            stopping = true;
-            pending -= (int)queue.size();
-            queue.clear();
+            failed = true;
         }
-        changed.notify_all();
-        for (std::thread& t : threads) t.join();
+        wait();
     }
     LoadParts() = default;
     LoadParts(const LoadParts&) = delete;
