@@ -124,12 +124,47 @@ std::array<int, 11> personalityEleven(int club) {
 
 namespace {
 
+// What the table counts of a team's matches, by row of the first group.
+struct EdgeRow {
+    int32_t points = 0, goalsFor = 0, goalsAgainst = 0, won = 0, awayWins = 0;
+    int32_t h2hPoints = 0, h2hDiff = 0;   // among the teams level with it
+};
+
+// Whether the row goes before the other one it is level with on points: the
+// table's tie-break keys of the competition's mode, in its order.
+bool tieBreakFirst(int mode, const EdgeRow& a, const EdgeRow& b) {
+    const int diffA = a.goalsFor - a.goalsAgainst, diffB = b.goalsFor - b.goalsAgainst;
+    int keys[6][2];
+    int n = 0;
+    const auto key = [&](int x, int y) { keys[n][0] = x, keys[n][1] = y, ++n; };
+    switch (mode) {
+        case 1:
+            key(diffA, diffB), key(a.h2hPoints, b.h2hPoints), key(a.h2hDiff, b.h2hDiff);
+            key(a.goalsFor, b.goalsFor), key(a.won, b.won), key(a.awayWins, b.awayWins);
+            break;
+        case 2:
+        case 3:
+            key(a.h2hPoints, b.h2hPoints), key(a.h2hDiff, b.h2hDiff), key(diffA, diffB), key(a.goalsFor, b.goalsFor);
+            break;
+        case 4:
+        case 5:
+            key(diffA, diffB), key(a.goalsFor, b.goalsFor), key(a.h2hPoints, b.h2hPoints);
+            break;
+        default:
+            key(diffA, diffB), key(a.goalsFor, b.goalsFor);
+            break;
+    }
+    for (int i = 0; i < n; ++i)
+        if (keys[i][0] != keys[i][1]) return keys[i][0] > keys[i][1];
+    return false;
+}
+
 // The teams in the first three and the last three rows of the competition's
-// first table as it stands. The table ranks by points first, its tie-breaks
-// only reordering teams level on points: with the points counted the table's
-// way, they alone answer unless a run of teams level on points straddles the
-// end of the third row or the start of the last three; only then is the
-// whole table made.
+// first table as it stands, counted the table's way. The table ranks by
+// points, in the group's order where they are level, and then orders each run
+// of teams level on points by the tie-break: the points alone place a team at
+// an end or away from both unless its run straddles an end, and only such a
+// run is ordered by the tie-break (with the matches among its teams).
 void edgeTeams(const Competition& c, std::vector<int32_t>& out) {
     out.clear();
     if (c.stages.empty() || c.stages[0].groups.empty()) return;
@@ -137,9 +172,10 @@ void edgeTeams(const Competition& c, std::vector<int32_t>& out) {
     const std::vector<int32_t>& teams = stage.groups[0];
     const size_t rows = teams.size();
     // Team -> row, for the group's teams while they are counted (the season
-    // is worked out on one thread), and the rows' points.
+    // is worked out on one thread), and the rows.
     static std::vector<int32_t> rowOf;
-    static std::vector<int32_t> points, sorted;
+    static std::vector<EdgeRow> counts;
+    static std::vector<int32_t> run;
     size_t marked = 0;
     bool distinct = true;
     for (; marked < rows; ++marked) {
@@ -155,14 +191,9 @@ void edgeTeams(const Competition& c, std::vector<int32_t>& out) {
         }
         rowOf[(size_t)team] = (int32_t)marked;
     }
-    bool byPoints = distinct;
-    if (distinct && rows <= 6) {
-        out = teams;   // every row is among the first or the last three
-    } else if (distinct) {
-        const auto row = [](int32_t team) {
-            return team >= 0 && (size_t)team < rowOf.size() ? rowOf[(size_t)team] : -1;
-        };
-        points.assign(rows, 0);
+    const auto row = [](int32_t team) { return team >= 0 && (size_t)team < rowOf.size() ? rowOf[(size_t)team] : -1; };
+    // The matches the table counts, each with its two rows.
+    const auto eachCounted = [&](auto&& count) {
         for (const Round& round : stage.rounds)
             for (int32_t idx : round.matches) {
                 if (idx < 0 || idx >= (int32_t)c.matches.size()) continue;
@@ -171,24 +202,77 @@ void edgeTeams(const Competition& c, std::vector<int32_t>& out) {
                 const int home = row(m.home), away = row(m.away);
                 if (home < 0 || away < 0) continue;
                 if (stage.type == STAGE_LEAGUE && m.group != 0) continue;
+                count(m, home, away);
+            }
+    };
+    const auto edge = [rows](size_t i) { return i < 3 || (rows > 3 && i >= rows - 3); };
+    if (distinct && rows <= 6) {
+        out = teams;   // every row is among the first or the last three
+    } else if (distinct) {
+        counts.assign(rows, EdgeRow{});
+        eachCounted([&](const MatchRes& m, int home, int away) {
+            int homePoints, awayPoints;
+            matchPoints(c, m, homePoints, awayPoints);
+            EdgeRow& h = counts[(size_t)home];
+            EdgeRow& a = counts[(size_t)away];
+            h.points += homePoints, a.points += awayPoints;
+            h.goalsFor += m.homeGoals, h.goalsAgainst += m.awayGoals;
+            a.goalsFor += m.awayGoals, a.goalsAgainst += m.homeGoals;
+            if (m.homeGoals > m.awayGoals) {
+                ++h.won;
+            } else if (m.homeGoals < m.awayGoals) {
+                ++a.won;
+                ++a.awayWins;
+            }
+        });
+        for (size_t r = 0; r < rows; ++r) {
+            const int32_t level = counts[r].points;
+            size_t above = 0, same = 0;
+            for (const EdgeRow& o : counts) {
+                above += o.points > level;
+                same += o.points == level;
+            }
+            bool allEdge = true, noEdge = true;
+            for (size_t i = above; i < above + same; ++i) {
+                allEdge &= edge(i);
+                noEdge &= !edge(i);
+            }
+            if (allEdge || noEdge) {
+                if (allEdge) out.push_back(teams[r]);
+                continue;
+            }
+            // The run straddles an end: ordered by the tie-break from the
+            // group's order, once for all its teams (at its first row).
+            bool first = true;
+            for (size_t o = 0; o < r && first; ++o) first = counts[o].points != level;
+            if (!first) continue;
+            run.clear();
+            for (size_t o = 0; o < rows; ++o) {
+                counts[o].h2hPoints = counts[o].h2hDiff = 0;
+                if (counts[o].points == level) run.push_back((int32_t)o);
+            }
+            eachCounted([&](const MatchRes& m, int home, int away) {
+                if (counts[(size_t)home].points != level || counts[(size_t)away].points != level) return;
                 int homePoints, awayPoints;
                 matchPoints(c, m, homePoints, awayPoints);
-                points[(size_t)home] += homePoints;
-                points[(size_t)away] += awayPoints;
-            }
-        sorted = points;
-        std::sort(sorted.begin(), sorted.end(), std::greater<int32_t>());
-        const int32_t third = sorted[2], lastThree = sorted[rows - 3];
-        byPoints = third != sorted[3] && sorted[rows - 4] != lastThree;
-        if (byPoints)
-            for (size_t r = 0; r < rows; ++r)
-                if (points[r] >= third || points[r] <= lastThree) out.push_back(teams[r]);
+                counts[(size_t)home].h2hPoints += homePoints;
+                counts[(size_t)away].h2hPoints += awayPoints;
+                counts[(size_t)home].h2hDiff += m.homeGoals - m.awayGoals;
+                counts[(size_t)away].h2hDiff += m.awayGoals - m.homeGoals;
+            });
+            const int mode = c.tieBreak;
+            std::stable_sort(run.begin(), run.end(), [mode](int32_t x, int32_t y) {
+                return tieBreakFirst(mode, counts[(size_t)x], counts[(size_t)y]);
+            });
+            for (size_t j = 0; j < run.size(); ++j)
+                if (edge(above + j)) out.push_back(teams[(size_t)run[j]]);
+        }
     }
     for (size_t r = 0; r < marked; ++r) rowOf[(size_t)teams[r]] = -1;
-    if (byPoints) return;
+    if (distinct) return;
     const std::vector<Standing> table = c.table(0, 0);
     for (size_t i = 0; i < table.size(); ++i)
-        if (i < 3 || (table.size() > 3 && i >= table.size() - 3)) out.push_back(table[i].team);
+        if (edge(i)) out.push_back(table[i].team);
 }
 
 }  // namespace

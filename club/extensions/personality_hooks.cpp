@@ -220,7 +220,7 @@ void packedMatchEnd(Career& career, const PersonalityClubHot& hot, int club, boo
             Player& p = squad[i];
             if (p.id <= 0) continue;
             addMorale(p, 1, 10);
-            if (flags(i) & HOT_CAPTAIN) {
+            if (places[(size_t)i * HOT_PLACE_BYTES + 4] & (uint8_t)(HOT_CAPTAIN >> 32)) {
                 if (side.club < 0) side = clubSide(career, club);
                 PlayerClubRelation& b = sideBond(career, side, sideRecord(career, side, p));
                 b.influence = clamp100(b.influence + 1);

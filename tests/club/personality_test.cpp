@@ -307,6 +307,9 @@ TEST_F(PersonalityFactors, LateLeagueEdgesFollowTheTableThroughLevelRuns) {
         {"level across the sixth row", {{4, 5, 0, 0}, {4, 7, 4, 0}}, {0, 1, 2, 5, 6, 7}},
         {"level across the sixth row, the later side ahead", {{4, 5, 0, 0}, {5, 7, 4, 0}}, {0, 1, 2, 4, 6, 7}},
         {"three level across the third row, each beating another", {{1, 3, 0, 1}, {3, 6, 6, 0}}, {0, 1, 3, 5, 6, 7}},
+        // The later side wins their match, the earlier one has the better goal difference.
+        {"level across the third row, the match between them against the goal difference",
+         {{2, 3, 0, 1}, {3, 7, 0, 1}, {2, 7, 3, 0}}, {0, 1, 2, 5, 6, 7}},
     };
     g_career.season.date = 30.0;
     for (const Case& k : cases) {
@@ -323,16 +326,24 @@ TEST_F(PersonalityFactors, LateLeagueEdgesFollowTheTableThroughLevelRuns) {
                 c.matches.push_back(m);
             }
         c.stages = {stage};
-        const std::vector<Standing> table = c.table(0, 0);
-        ASSERT_EQ(table.size(), 8u);
-        for (int i = 0; i < 8; ++i) {
-            const bool atEdge = std::find(k.edge.begin(), k.edge.end(), i) != k.edge.end();
-            const auto row = std::find_if(table.begin(), table.end(), [&](const Standing& s) { return s.team == teams[i]; });
-            const long place = row - table.begin();
-            EXPECT_EQ(atEdge, place < 3 || place >= 5) << k.name << ": side " << i << " in row " << place;
-            MatchRes m;
-            m.home = teams[i], m.away = -1;
-            EXPECT_EQ(personalityBigMatch(g_career, m, &c), atEdge) << k.name << ": side " << i;
+        // Every tie-break mode, the table's answer read from its rows (the
+        // first mode's also given above).
+        for (int mode = 0; mode <= 5; ++mode) {
+            c.tieBreak = mode;
+            const std::vector<Standing> table = c.table(0, 0);
+            ASSERT_EQ(table.size(), 8u);
+            for (int i = 0; i < 8; ++i) {
+                const auto row =
+                    std::find_if(table.begin(), table.end(), [&](const Standing& s) { return s.team == teams[i]; });
+                const long place = row - table.begin();
+                const bool atEdge = place < 3 || place >= 5;
+                if (mode == 0)
+                    EXPECT_EQ(std::find(k.edge.begin(), k.edge.end(), i) != k.edge.end(), atEdge)
+                        << k.name << ": side " << i << " in row " << place;
+                MatchRes m;
+                m.home = teams[i], m.away = -1;
+                EXPECT_EQ(personalityBigMatch(g_career, m, &c), atEdge) << k.name << ", mode " << mode << ": side " << i;
+            }
         }
     }
 }
