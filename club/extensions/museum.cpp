@@ -128,18 +128,19 @@ struct RecordValues {
 constexpr size_t VALUES_BLOCK = 64;
 std::vector<std::unique_ptr<RecordValues[]>> g_recordValues;
 
-RecordValues* valuesOf(size_t team, bool make) {
+[[gnu::noinline]] RecordValues* makeValuesBlock(size_t team) {
     const size_t block = team / VALUES_BLOCK;
-    if (block >= g_recordValues.size()) {
-        if (!make) return nullptr;
-        g_recordValues.resize(block + 1);
-    }
+    if (block >= g_recordValues.size()) g_recordValues.resize(block + 1);
     std::unique_ptr<RecordValues[]>& values = g_recordValues[block];
-    if (!values) {
-        if (!make) return nullptr;
-        values = std::make_unique<RecordValues[]>(VALUES_BLOCK);
-    }
+    if (!values) values = std::make_unique<RecordValues[]>(VALUES_BLOCK);
     return &values[team % VALUES_BLOCK];
+}
+
+[[gnu::always_inline]] inline RecordValues* valuesOf(size_t team, bool make) {
+    const size_t block = team / VALUES_BLOCK;
+    if (block < g_recordValues.size() && g_recordValues[block]) [[likely]]
+        return &g_recordValues[block][team % VALUES_BLOCK];
+    return make ? makeValuesBlock(team) : nullptr;
 }
 
 [[gnu::noinline]] void makeRecordValues(RecordValues& v, const ClubHistory& h) {
@@ -463,7 +464,14 @@ MuseumPlayer& playerEntry(ClubHistory& h, const Player& p) {
 // none of them.
 class RecordBars {
 public:
-    explicit RecordBars(ClubHistory& h) : h_(h), recordValues_(recordValues(h)) {}
+    explicit RecordBars(ClubHistory& h) : h_(h), recordValues_(recordValues(h)) {
+        // The club's values, kept while a span lives, are every bar at once.
+        if (recordValues_) {
+            known_ = (uint32_t{1} << NUM_MUSEUM_RECORDS) - 1;
+            held_ = recordValues_->held;
+            std::memcpy(values_, recordValues_->values, sizeof values_);
+        }
+    }
 
     // Offers the value (see museumOfferRecord) when it would change the record.
     [[gnu::always_inline]] void offer(int kind, int64_t value, int year, double date, std::string_view holder,
@@ -822,15 +830,42 @@ uint32_t europeanMilestones(Career& c, ClubHistory& h, const MuseumMatch& s, boo
     return flags;
 }
 
+bool summaryFigures(const Career& c, int competition, int match, MuseumMatch& s);
+void summaryTexts(const Career& c, MuseumMatch& s);
+
+// A fixture's summary whose texts are written when first read: most
+// fixtures change no record and keep no match.
+class LazySummary {
+public:
+    LazySummary(const Career& c, MuseumMatch& s) : c_(c), s_(s) {}
+    const MuseumMatch& figures() const { return s_; }
+    const MuseumMatch& full() {
+        if (!texts_) {
+            summaryTexts(c_, s_);
+            texts_ = true;
+        }
+        return s_;
+    }
+
+private:
+    const Career& c_;
+    MuseumMatch& s_;
+    bool texts_ = false;
+};
+
 // One side of a recorded fixture in its club's museum.
-ClubHistory& matchSide(Career& c, const Competition& comp, int competition, const MuseumMatch& s, int side) {
+ClubHistory& matchSide(Career& c, const Competition& comp, int competition, LazySummary& summary, int side) {
+    const MuseumMatch& s = summary.figures();
     const int team = side == 0 ? s.home : s.away;
     ClubHistory& h = openHistory(c, team);
     if (!insertKey(h.seenMatches, museumFixtureKey(competition, s.match))) return h;
     const int own = side == 0 ? s.homeGoals : s.awayGoals;
     const int opp = side == 0 ? s.awayGoals : s.homeGoals;
-    const std::string_view opponent = side == 0 ? textOf(s.awayName) : textOf(s.homeName);
-    const std::string_view compName = textOf(s.competitionName);
+    auto opponent = [&] {
+        const MuseumMatch& full = summary.full();
+        return side == 0 ? textOf(full.awayName) : textOf(full.homeName);
+    };
+    auto compName = [&] { return textOf(summary.full().competitionName); };
     const bool won = own > opp, lost = own < opp;
     const int year = c.year;
     const double date = s.date;
@@ -851,13 +886,13 @@ ClubHistory& matchSide(Career& c, const Competition& comp, int competition, cons
     const RecordValues* const values = recordValues(h);   // museumOfferRecord keeps them
     for (const auto& [kind, run] : {std::pair{REC_UNBEATEN, h.unbeatenRun}, std::pair{REC_WINS_RUN, h.winRun},
                                     std::pair{REC_CLEAN_RUN, h.cleanSheetRun}})
-        if (improves(h, values, kind, run)) museumOfferRecord(h, kind, run, year, date, compName, "", 0);
+        if (improves(h, values, kind, run)) museumOfferRecord(h, kind, run, year, date, compName(), "", 0);
 
     // The opponent and the score, written when a result record changes.
     ScoreHolder holder;
     auto offerResult = [&](int kind, int64_t value) {
         if (!improves(h, values, kind, value)) return false;
-        return museumOfferRecord(h, kind, value, year, date, holder.text(opponent, own, opp), compName, 0);
+        return museumOfferRecord(h, kind, value, year, date, holder.text(opponent(), own, opp), compName(), 0);
     };
     const int margin = std::abs(own - opp), total = own + opp;
     bool resultRecord = false;
@@ -876,21 +911,22 @@ ClubHistory& matchSide(Career& c, const Competition& comp, int competition, cons
 
     std::optional<MuseumMatch> stored;   // the summary with its elevens, made once when kept
     auto keep = [&]() -> const MuseumMatch& {
-        if (!stored) stored = withElevens(s);
+        if (!stored) stored = withElevens(summary.full());
         return *stored;
     };
     if (s.isFinal) {
         h.finals.push_back(keep());
         h.finals.back().legend = 0;
         museumAddEvent(h, year, date, MUSEUM_TROPHIES,
-                       "Finale : " + std::string(compName) + " contre " + std::string(opponent) + scoreText(own, opp));
+                       "Finale : " + std::string(compName()) + " contre " + std::string(opponent()) +
+                           scoreText(own, opp));
     }
     uint32_t flags = 0;
     if (s.isFinal) flags |= LEGEND_FINAL;
     if (s.homeGoals > 4 || s.awayGoals > 4) flags |= LEGEND_FIVE_GOALS;
     if (s.homePens >= 0) flags |= LEGEND_SHOOT_OUT;
     if (resultRecord && big) flags |= LEGEND_RECORD;
-    if (europeanCup(c, competition)) flags |= europeanMilestones(c, h, s, won);
+    if (europeanCup(c, competition)) flags |= europeanMilestones(c, h, summary.full(), won);
     if (g_world.teams[team].status == 0 && !(h.milestones & MILESTONE_PRO)) {
         h.milestones |= MILESTONE_PRO;
         museumAddEvent(h, year, date, MUSEUM_GENERAL, "Premier match avec le statut professionnel");
@@ -1347,7 +1383,8 @@ namespace {
 // True when the span living now already knows that neither side of the
 // fixture is tracked: the answer for most fixtures of the world, given
 // twice each with a few reads before anything else (the answers' bits: a
-// world's clubs fit in a few lines of them).
+// world's clubs fit in a few lines of them). A team made since the answers
+// has no bit: its fixtures go the long way, which starts the span again.
 [[gnu::always_inline]] inline bool untrackedFixture(const Career& c, int competition, int match) {
     const MuseumTrackingSpan* const span = MuseumTrackingSpan::current();
     if (!span || span->career != &c || span->userTeam != c.userTeam) return false;
@@ -1359,7 +1396,7 @@ namespace {
     const size_t words = span->untracked.size();
     const size_t home = (uint32_t)m.home, away = (uint32_t)m.away;
     return home / 64 < words && away / 64 < words && (bits[home / 64] >> (home % 64) & 1) &&
-           (bits[away / 64] >> (away % 64) & 1) && span->answers.size() == g_world.teams.size();
+           (bits[away / 64] >> (away % 64) & 1);
 }
 
 // The fixture museumMatch handled last while a span lived, and the museums
@@ -1399,11 +1436,14 @@ std::vector<RoundHint> g_roundHints;
 
 }  // namespace
 
-MuseumMatch museumSummary(const Career& c, int competition, int match) {
-    MuseumMatch s;
-    if (!validCompetition(c, competition)) return s;
+namespace {
+
+// museumSummary without its texts (competition, clubs, venue): false, and
+// nothing written, for a fixture the career does not have.
+bool summaryFigures(const Career& c, int competition, int match, MuseumMatch& s) {
+    if (!validCompetition(c, competition)) return false;
     const Competition& comp = c.season.competitions[competition];
-    if (match < 0 || match >= (int)comp.matches.size()) return s;
+    if (match < 0 || match >= (int)comp.matches.size()) return false;
     const MatchRes& m = comp.matches[match];
     s.season = c.year;
     s.competition = competition;
@@ -1442,6 +1482,19 @@ MuseumMatch museumSummary(const Career& c, int competition, int match) {
         }
     if (s.homeGoals != s.awayGoals) s.winner = s.homeGoals > s.awayGoals ? m.home : m.away;
     else if (m.homePens >= 0) s.winner = m.homePens > m.awayPens ? m.home : m.away;
+    const int last = (int)comp.stages.size() - 1;
+    if (stageOf >= 0 && stageOf == last && comp.stages[last].ties.size() == 1 && !minorCup(c, competition)) {
+        const std::string& name = comp.stages[last].name;
+        if (comp.finished || name.find("Finale") != std::string::npos || name == "Final") s.isFinal = 1;
+    }
+    return true;
+}
+
+// The texts of a summary summaryFigures wrote.
+void summaryTexts(const Career& c, MuseumMatch& s) {
+    const int competition = s.competition;
+    const Competition& comp = c.season.competitions[competition];
+    const MatchRes& m = comp.matches[s.match];
     setText(s.competitionName, comp.name);
     if (g_world.validTeam(m.home)) setText(s.homeName, g_world.teams[m.home].name);
     if (g_world.validTeam(m.away)) setText(s.awayName, g_world.teams[m.away].name);
@@ -1452,11 +1505,13 @@ MuseumMatch museumSummary(const Career& c, int competition, int match) {
     } else if (g_world.validTeam(m.home)) {
         setText(s.venue, g_world.teams[m.home].stadium);
     }
-    const int last = (int)comp.stages.size() - 1;
-    if (stageOf >= 0 && stageOf == last && comp.stages[last].ties.size() == 1 && !minorCup(c, competition)) {
-        const std::string& name = comp.stages[last].name;
-        if (comp.finished || name.find("Finale") != std::string::npos || name == "Final") s.isFinal = 1;
-    }
+}
+
+}  // namespace
+
+MuseumMatch museumSummary(const Career& c, int competition, int match) {
+    MuseumMatch s;
+    if (summaryFigures(c, competition, match, s)) summaryTexts(c, s);
     return s;
 }
 
@@ -1516,6 +1571,7 @@ void prefetchNextRows(const Career& c, int competition, int match) {
         if (!h.seasons.empty()) __builtin_prefetch(&h.seasons.back());
         if (!h.seenMatches.empty()) __builtin_prefetch(&h.seenMatches.back());
         if (!h.seenEvents.empty()) __builtin_prefetch(&h.seenEvents.back());
+        if (!h.seenGates.empty()) __builtin_prefetch(&h.seenGates.back());
         if ((size_t)team < g_seenSquads.size()) {
             const std::vector<SeenPlayer>& seen = g_seenSquads[team].players;
             prefetchLines(seen.data(), seen.size() * sizeof(SeenPlayer));
@@ -1531,9 +1587,11 @@ void prefetchNextRows(const Career& c, int competition, int match) {
     if (!m.played || m.home < 0 || m.away < 0) return;
     const bool home = trackedNow(c, m.home), away = trackedNow(c, m.away);
     if (!home && !away) return;
-    const MuseumMatch s = museumSummary(c, competition, match);
-    ClubHistory* const homeMuseum = home ? &matchSide(c, comp, competition, s, 0) : nullptr;
-    ClubHistory* const awayMuseum = away ? &matchSide(c, comp, competition, s, 1) : nullptr;
+    MuseumMatch s;
+    summaryFigures(c, competition, match, s);
+    LazySummary summary(c, s);
+    ClubHistory* const homeMuseum = home ? &matchSide(c, comp, competition, summary, 0) : nullptr;
+    ClubHistory* const awayMuseum = away ? &matchSide(c, comp, competition, summary, 1) : nullptr;
     rememberFixture(c, competition, match, homeMuseum, awayMuseum);
     prefetchNextMuseums(c, competition, match);
 }
