@@ -50,9 +50,10 @@ std::vector<std::function<void(Writer& w)>> personalitySaveParts(const Career& c
 // parts that read runs of its records, to be made once each, on any thread
 // and in any order (false from one refuses the file); after every part is
 // made, the step returned puts the records in the career in file order (false
-// refuses the file). Null, with the reader's flag cleared, when the pass
-// refuses the file. The loaders above are these with each part made as it is
-// given.
+// refuses the file): the personalities' step does so through more parts it
+// gives `add`, to be made as the others before the career is used. Null, with
+// the reader's flag cleared, when the pass refuses the file. The loaders above
+// are these with each part made as it is given.
 using LoadPartAdder = std::function<void(const std::function<bool()>& part)>;
 struct LoadSquadIndex;
 std::function<bool()> supportersLoadParts(Reader& r, Career& career, int version, const LoadPartAdder& add);

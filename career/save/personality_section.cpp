@@ -5,6 +5,7 @@
 // record is mostly runs of zero words. Files of versions 33 and 34 hold the
 // records at fixed widths and are still read; a plain writer writes them.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -193,9 +194,23 @@ void makeSquadIndex(std::vector<PersonalitySquadEntry>& index, std::vector<Perso
                 index.end());
 }
 
-const PersonalitySquadEntry* findLive(const std::vector<PersonalitySquadEntry>& index, int32_t id) {
-    const auto it = std::lower_bound(index.begin(), index.end(), id,
+// The squad entry of player `id`, or null. `from` is where the search of
+// the id read before ended: the records of a run come in increasing id, so
+// that the entry is found a few steps after it, among entries the search
+// before brought into the cache; an id below those looked at is searched in
+// the whole index. `from` then holds where this search ended.
+const PersonalitySquadEntry* findLive(const std::vector<PersonalitySquadEntry>& index, int32_t id, size_t& from) {
+    const size_t n = index.size();
+    size_t low = from <= n && from > 0 && index[from - 1].id < id ? from : 0;  // every entry before `low` is below id
+    size_t high = low, step = 1;
+    while (high < n && index[high].id < id) {
+        low = high + 1;
+        high = low + step;
+        step *= 2;
+    }
+    const auto it = std::lower_bound(index.begin() + (ptrdiff_t)low, index.begin() + (ptrdiff_t)std::min(high + 1, n), id,
                                      [](const PersonalitySquadEntry& l, int32_t v) { return l.id < v; });
+    from = (size_t)(it - index.begin());
     return it != index.end() && it->id == id ? &*it : nullptr;
 }
 
@@ -541,13 +556,14 @@ struct PersonalityRuns {
 
 // One packed record read into `rec` (the id before it in `previousId`), as
 // far as the reader's flag allows; `held` false when a value cannot be held.
+// `searched` is where the squad index's search of the id before ended.
 void readRecord(Reader& r, const std::vector<PersonalitySquadEntry>& index, int32_t baseYear, int32_t& previousId,
-                LoadedRecord& rec, bool& held) {
+                size_t& searched, LoadedRecord& rec, bool& held) {
     int32_t head[7] = {};
     packBytesRF(r, head, sizeof head);
     head[0] = (int32_t)((uint32_t)head[0] + (uint32_t)previousId);  // wrapping, as a damaged file may
     previousId = head[0];
-    const PersonalitySquadEntry* live = findLive(index, head[0]);
+    const PersonalitySquadEntry* live = findLive(index, head[0], searched);
     const int32_t team = live ? live->team : -1;
     head[1] += team;
     head[5] += baseYear;
@@ -652,13 +668,14 @@ bool readRun(PersonalityRuns& runs, size_t run, Reader from, const unsigned char
     std::vector<PersonalityPlayer> read((size_t)count);
     Reader r = from;
     LoadedRecord rec;  // its bonds and events keep their room from one record to the next
+    size_t searched = 0;
     for (int32_t k = 0; k < count && r.ok; ++k) {
         rec.head = PersonalityPlayer{};
         std::memset(rec.name, 0, sizeof rec.name);
         rec.relations.clear();
         rec.events.clear();
         bool held = true;
-        readRecord(r, index, runs.baseYear, previousId, rec, held);
+        readRecord(r, index, runs.baseYear, previousId, searched, rec, held);
         keepRecord(r, lists, rec, held, runs.debug, &read[(size_t)k]);
     }
     if (!r.ok || r.at != end) return false;
@@ -666,40 +683,44 @@ bool readRun(PersonalityRuns& runs, size_t run, Reader from, const unsigned char
     return true;
 }
 
-// Indexes the records of a run, from `first` on, and appends its lists to the
-// state's, each link moved by the lengths of the lists before it; false when
-// one of its ids has a record already.
-bool appendRun(PersonalityState& state, const PersonalityState& lists, int32_t first, int32_t count, bool debug) {
-    const int32_t names = (int32_t)state.names.size(), texts = (int32_t)state.texts.size();
-    const int32_t bonds = (int32_t)state.bonds.size(), history = (int32_t)state.history.size();
-    const auto moved = [](int32_t link, int32_t by) { return link < 0 ? link : link + by; };
+// Where a run's names, texts, bonds and history go in the state's lists.
+struct RunPlace {
+    size_t names = 0, texts = 0, bonds = 0, history = 0;
+};
+
+// Indexes the records of a run, from `first` on, and copies its lists into
+// the state's at `place`, each link moved by the lengths of the lists before
+// it; false when one of its ids has a record already. Runs are placed side by
+// side: each writes its own records and its own part of the lists, and takes
+// the slots of its small ids one at a time (the other ids were taken before).
+bool placeRun(PersonalityState& state, PersonalityState& lists, int32_t first, int32_t count, const RunPlace& place,
+              bool debug) {
+    const auto moved = [](int32_t link, size_t by) { return link < 0 ? link : link + (int32_t)by; };
     for (int32_t at = first; at < first + count; ++at) {
         PersonalityPlayer& rec = state.players[(size_t)at];
         const int32_t id = rec.playerId;
-        int32_t* slot = nullptr;
         if (id >= 0 && id < personality_detail::SMALL_IDS) {
-            if ((size_t)id >= state.slotOfId.size()) state.slotOfId.resize((size_t)id + 1, -1);
-            slot = &state.slotOfId[(size_t)id];
-        } else {
-            slot = &state.farIds.try_emplace(id, -1).first->second;
+            int32_t none = -1;
+            if (!std::atomic_ref<int32_t>(state.slotOfId[(size_t)id]).compare_exchange_strong(none, at)) {
+                if (debug) std::fprintf(stderr, "Rejected pid=%d (twice)\n", id);
+                return false;
+            }
         }
-        if (*slot >= 0) {
-            if (debug) std::fprintf(stderr, "Rejected pid=%d (twice)\n", id);
-            return false;
-        }
-        *slot = at;
-        rec.name = moved(rec.name, names);
-        rec.moreBonds = moved(rec.moreBonds, bonds);
-        rec.firstEvent = moved(rec.firstEvent, history);
+        rec.name = moved(rec.name, place.names);
+        rec.moreBonds = moved(rec.moreBonds, place.bonds);
+        rec.firstEvent = moved(rec.firstEvent, place.history);
     }
-    for (const PersonalityBondLink& link : lists.bonds) state.bonds.push_back({link.bond, moved(link.next, bonds)});
+    size_t at = place.bonds;
+    for (const PersonalityBondLink& link : lists.bonds) state.bonds[at++] = {link.bond, moved(link.next, place.bonds)};
+    at = place.history;
     for (PersonalityHistoryEntry h : lists.history) {
-        h.next = moved(h.next, history);
-        h.text = moved(h.text, texts);
-        state.history.push_back(h);
+        h.next = moved(h.next, place.history);
+        h.text = moved(h.text, place.texts);
+        state.history[at++] = h;
     }
-    state.names += lists.names;
-    state.texts += lists.texts;
+    std::copy(lists.names.begin(), lists.names.end(), state.names.begin() + (ptrdiff_t)place.names);
+    std::copy(lists.texts.begin(), lists.texts.end(), state.texts.begin() + (ptrdiff_t)place.texts);
+    lists = PersonalityState();  // freed here, side by side
     return true;
 }
 
@@ -746,6 +767,7 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
         });
     }
     int32_t previousId = 0, largest = -1;
+    std::vector<int32_t> far;  // the records whose ids are not small ones
     for (int32_t first = 0; first < records; first += runSize) {
         const int32_t count = std::min(runSize, records - first);
         const Reader from = r;
@@ -753,6 +775,7 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
         for (int32_t k = 0; k < count && r.ok; ++k) {
             passRecord(r, previousId);
             if (previousId < personality_detail::SMALL_IDS) largest = std::max(largest, previousId);
+            if (previousId < 0 || previousId >= personality_detail::SMALL_IDS) far.push_back(first + k);
         }
         if (!r.ok) return nullptr;
         const size_t run = (size_t)(first / runSize);
@@ -760,20 +783,39 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
             return readRun(*runs, run, from, end, before, first, count);
         });
     }
-    return [runs, largest] {
+    // Once every run is read: the lists' room is made and the runs placed
+    // side by side, as parts.
+    return [runs, largest, far = std::move(far), add] {
         PersonalityState& state = *runs->state;
         state.slotOfId.assign((size_t)(largest + 1), -1);
-        size_t names = 0, texts = 0;
-        for (const PersonalityState& lists : runs->lists) names += lists.names.size(), texts += lists.texts.size();
-        state.names.reserve(names);
-        state.texts.reserve(texts);
+        for (const int32_t at : far) {
+            const int32_t id = state.players[(size_t)at].playerId;
+            if (!state.farIds.try_emplace(id, at).second) {
+                if (runs->debug) std::fprintf(stderr, "Rejected pid=%d (twice)\n", id);
+                return false;
+            }
+        }
+        std::vector<RunPlace> places(runs->lists.size());
+        RunPlace end{state.names.size(), state.texts.size(), state.bonds.size(), state.history.size()};
+        for (size_t run = 0; run < runs->lists.size(); ++run) {
+            const PersonalityState& lists = runs->lists[run];
+            places[run] = end;
+            end.names += lists.names.size();
+            end.texts += lists.texts.size();
+            end.bonds += lists.bonds.size();
+            end.history += lists.history.size();
+        }
+        state.names.resize(end.names);
+        state.texts.resize(end.texts);
+        state.bonds.resize(end.bonds);
+        state.history.resize(end.history);
         for (size_t run = 0; run < runs->lists.size(); ++run) {
             const int32_t first = (int32_t)run * runs->runSize;
             const int32_t count = std::min(runs->runSize, runs->records - first);
-            if (!appendRun(state, runs->lists[run], first, count, runs->debug))
-                return false;
+            add([runs, run, first, count, place = places[run]] {
+                return placeRun(*runs->state, runs->lists[run], first, count, place, runs->debug);
+            });
         }
-        runs->lists.clear();
         return true;
     };
 }
@@ -782,5 +824,6 @@ void personalityLoad(Reader& r, Career& career, int version, const unsigned char
     bool made = true;
     const std::function<bool()> finish = personalityLoadParts(
         r, career, version, [&made](const std::function<bool()>& part) { made = part() && made; }, fileStart);
-    if (!finish || !made || !finish()) r.fail();
+    // The finishing step gives the parts that put the records in place.
+    if (!finish || !made || !finish() || !made) r.fail();
 }

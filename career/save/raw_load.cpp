@@ -323,9 +323,11 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     readMonthly(r, c, version);
     // Nothing may follow the last section.
     if (!r.ok || r.left() != 0 || !scratch.parts.wait()) return false;
-    // The supporters put in place on another thread.
+    // The supporters put in place on another thread, and the personalities
+    // in parts side by side.
     scratch.parts.add(supporters);
-    return personalities() & scratch.parts.wait();
+    const bool placed = personalities();
+    return scratch.parts.wait() && placed;
 }
 
 // The default world a load starts from (World::build, or the world

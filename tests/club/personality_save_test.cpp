@@ -223,7 +223,11 @@ TEST_F(PersonalitySave, RunsOfRecordsMadeInAnyOrderGiveTheStateOfTheFile) {
     EXPECT_EQ(r.left(), 0u);
     ASSERT_GT(parts.size(), 2u);
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) EXPECT_TRUE((*part)());
+    // The finishing step's own parts, which place the runs, last first too.
+    const size_t read = parts.size();
     ASSERT_TRUE(finish());
+    ASSERT_GT(parts.size(), read + 1);
+    for (size_t k = parts.size(); k-- > read;) EXPECT_TRUE(parts[k]());
     expectSame(before, g_career.personality);
     EXPECT_EQ(save(), bytes);
 }
@@ -288,17 +292,21 @@ TEST_F(PersonalitySave, AnIdLoadedTwiceFailsTheLoadWhereverItsRecordsAre) {
         size_t at;       // the record given the id of the one before it, or of the first
         int32_t step;
         bool loads;
+        int32_t next = 1;  // the step of the record after it
     };
     const Case cases[] = {
         {"increasing ids", 1, 1, true},
         {"an id below those before it", 63, -100, true},
         {"the same id twice in a row", 5, 0, false},
         {"the first id again in the last record", 63, -62, false},
+        {"ids beyond the small ones from a record on", 10, 1 << 22, true},
+        {"an id beyond the small ones twice in a row", 10, 1 << 22, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<int32_t> steps = increasing;
         steps[c.at] = c.step;
+        if (c.at + 1 < steps.size()) steps[c.at + 1] = c.next;
         EXPECT_EQ(load(recordsWithIdSteps(steps)), c.loads);
         if (c.loads) {
             EXPECT_EQ(g_career.personality.players.size(), steps.size());
