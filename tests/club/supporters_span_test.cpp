@@ -112,6 +112,28 @@ TEST_F(SupportersLongLeague, TheLatePullFollowsTheTableAsResultsComeInDuringAnAd
     }
 }
 
+TEST_F(SupportersLongLeague, TheLatePullFollowsTheTableWhenAskedOnceAResult) {
+    // A single club asked about after each result: every result must count,
+    // however few times the table was looked at since the last one.
+    const SupporterProfileIndex span(&g_career);
+    Competition& league = comp(longLeague);
+    int step = 0;
+    for (const Round& round : league.stages[0].rounds) {
+        for (int32_t m : round.matches) {
+            play(m, (step * 5 + m) % 3, step % 3 == 0);
+            const std::vector<Standing> rows = league.table(0, 0);
+            const size_t r = (size_t)(step * 7) % rows.size();
+            const int fixture = homeFixture[rows[r].team];
+            const bool edge = r < 3 || r + 3 >= rows.size();
+            const int late = crowd(fixture, 30.0);
+            EXPECT_EQ(late > crowd(fixture, 20.0), edge)
+                << "after " << step + 1 << " results, row " << r << " on " << rows[r].points << " points";
+            ++step;
+            if (HasFailure()) return;
+        }
+    }
+}
+
 TEST_F(SupportersLongLeague, ARoundsKickOffsGiveTheCrowdOfEachFixtureAskedAlone) {
     // Fixtures listed again: one of the third round (at a weekend) in the
     // sixth (midweek) too, one twice in the eighth; a kick-off on a weekday
