@@ -159,9 +159,8 @@ bool chunkReadsBack(int fd, const Written::Chunk& c, unsigned char* buffer) {
     return crc == c.storedCrc;
 }
 
-// The checking thread's work: flush and read back the chunks written, as they
-// come, until the file is closing and every chunk is read back. Once it is
-// closing, the writer's own fsync covers what is left to flush.
+// The checking thread's work: read back and flush the chunks written, as they
+// come, until the file is closing (the writer then reads back those left).
 void checkChunks(FileCheck& check) {
     std::unique_ptr<unsigned char[]> buffer;
     try {
@@ -174,11 +173,12 @@ void checkChunks(FileCheck& check) {
         if (check.queued.empty()) return;
         std::vector<Written::Chunk> chunks;
         chunks.swap(check.queued);
-        const bool closing = check.closing;
         hold.unlock();
-        const bool flushed = closing || fdatasync(check.fd) == 0;
+        // Read back first: the disk is already writing them, and the flush
+        // then has less left to wait for.
         bool matched = true;
         for (const Written::Chunk& c : chunks) matched = matched && buffer && chunkReadsBack(check.fd, c, buffer.get());
+        const bool flushed = fdatasync(check.fd) == 0;
         hold.lock();
         check.flushed = check.flushed && flushed;
         check.matched = check.matched && matched;
@@ -216,21 +216,28 @@ FileCheck::~FileCheck() {
     thread.join();
 }
 
-// Every chunk is written: the file is flushed to disk (fsync) while the
-// checking thread reads back the last chunks, the caller's thread reading them
-// when that thread could not be started. True when every flush succeeded and
-// every chunk matched. When the write failed (`written` false), stops at once.
+// Every chunk is written: the chunks the checking thread has not taken yet
+// are read back here, then the file is flushed to disk (fsync), whose writes
+// have gone on meanwhile, while that thread ends what it took. True when every
+// flush succeeded and every chunk matched. When the write failed (`written`
+// false), stops at once.
 bool finishCheck(FileCheck& check, bool written) {
+    std::vector<Written::Chunk> left;
     {
         std::lock_guard<std::mutex> hold(check.lock);
         check.closing = true;
-        if (!written) check.queued.clear();
+        if (written) left.swap(check.queued);
+        check.queued.clear();
     }
     check.changed.notify_one();
+    bool matched = true;
+    if (!left.empty()) {
+        std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[READ_BACK_BYTES]);
+        for (const Written::Chunk& c : left) matched = matched && buffer && chunkReadsBack(check.fd, c, buffer.get());
+    }
     const bool synced = written && fsync(check.fd) == 0;
     if (check.thread.joinable()) check.thread.join();
-    else checkChunks(check);
-    return synced && check.flushed && check.matched;
+    return synced && matched && check.flushed && check.matched;
 }
 
 // Writes the chunks into the open file `fd` as the pipeline compresses them,
