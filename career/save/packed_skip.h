@@ -126,7 +126,22 @@ template <SavePod T>
 inline void vpod(Reader& r, const std::vector<T>&) {
     static_assert(!SaveSetValue<T>);
     const bool bytewise = !r.packed || sizeof(T) < 4;
-    const uint64_t n = r.count(SAVE_MAX_VPOD, bytewise ? sizeof(T) : save_detail::packedMinBytes(sizeof(T)));
+    const uint64_t minBytes = bytewise ? sizeof(T) : save_detail::packedMinBytes(sizeof(T));
+    // A packed count of one byte, checked as Reader::count checks it: n
+    // above the bytes left after it divided by minBytes is n * minBytes
+    // above them.
+    if (r.ok && r.packed && r.at != r.end && *r.at < 0x80) {
+        const uint64_t n = *r.at;
+        if (n * minBytes > r.left() - 1) {
+            r.ok = false;
+            return;
+        }
+        ++r.at;
+        if (bytewise) bytes(r, n * sizeof(T));
+        else records(r, sizeof(T), (size_t)n);
+        return;
+    }
+    const uint64_t n = r.count(SAVE_MAX_VPOD, minBytes);
     if (!r.ok) return;
     if (bytewise) bytes(r, n * sizeof(T));
     else records(r, sizeof(T), (size_t)n);

@@ -245,12 +245,16 @@ bool passTeamDetails(Reader& r, const Team& t) {
         r.fail();
         return false;
     }
+    // A player's birth day and month, a text, four bytes and the history;
+    // the bytes are stored as they are in both encodings.
+    static_assert(sizeof(Player::birthDay) + sizeof(Player::birthMonth) == 2 &&
+                      sizeof(Player::posiOverride) + sizeof(Player::compOverride) + sizeof(Player::yellowsOfSeason) +
+                              sizeof(Player::redsOfSeason) == 4,
+                  "bytes stored as they are");
     for (const Player& p : t.squad) {
-        save_skip::pod(r, p.birthDay);
-        save_skip::pod(r, p.birthMonth);
+        save_skip::bytes(r, 2);
         save_skip::str(r);
-        for (const uint8_t* v : {&p.posiOverride, &p.compOverride, &p.yellowsOfSeason, &p.redsOfSeason})
-            save_skip::pod(r, *v);
+        save_skip::bytes(r, 4);
         save_skip::vpod(r, p.history);
         if (!r.ok) return false;
     }
