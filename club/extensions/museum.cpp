@@ -473,13 +473,14 @@ public:
         }
     }
 
-    // Offers the value (see museumOfferRecord) when it would change the record.
-    [[gnu::always_inline]] void offer(int kind, int64_t value, int year, double date, std::string_view holder,
-                                      int holderId) {
+    // Offers the player's value (see museumOfferRecord) when it would change
+    // the record. His name is read only then: it lies on a line of his record
+    // that a simulated match does not read.
+    [[gnu::always_inline]] void offer(int kind, int64_t value, int year, double date, const Player& holder) {
         const uint32_t bit = uint32_t{1} << kind;
         if (!(known_ & bit)) read(kind);
         if ((held_ & bit) && (lowerIsBetter(kind) ? value >= values_[kind] : value <= values_[kind])) return;
-        store(kind, value, year, date, holder, holderId);
+        store(kind, value, year, date, holder);
     }
 
 private:
@@ -490,9 +491,8 @@ private:
         held_ = held ? held_ | uint32_t{1} << kind : held_ & ~(uint32_t{1} << kind);
         values_[kind] = held ? value : 0;
     }
-    [[gnu::noinline]] void store(int kind, int64_t value, int year, double date, std::string_view holder,
-                                 int holderId) {
-        museumOfferRecord(h_, kind, value, year, date, holder, "", holderId);
+    [[gnu::noinline]] void store(int kind, int64_t value, int year, double date, const Player& holder) {
+        museumOfferRecord(h_, kind, value, year, date, holder.name, "", holder.id);
         held_ |= uint32_t{1} << kind;
         values_[kind] = value;
     }
@@ -529,10 +529,7 @@ void observeEntry(Career& c, const Player& p, MuseumPlayer& e, RecordBars& bars)
     } now{e.apps, e.goals, e.assists, e.clubSeasonGoals};
     const int year = c.year;
     const double date = c.season.date;
-    const std::string_view name = p.name;
-    auto offer = [&](int kind, int64_t value) __attribute__((always_inline)) {
-        bars.offer(kind, value, year, date, name, p.id);
-    };
+    auto offer = [&](int kind, int64_t value) __attribute__((always_inline)) { bars.offer(kind, value, year, date, p); };
     if (appsDelta > 0) {
         offer(REC_YOUNGEST, p.age);
         offer(REC_OLDEST, p.age);
