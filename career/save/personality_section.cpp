@@ -532,11 +532,11 @@ namespace {
 // fewer records).
 constexpr int32_t RECORD_RUNS = 32;
 
-// The packed records read in runs side by side, each straight into its place
-// in the state's records, with its names, bonds and history in lists of its
-// own that the finishing step appends to the state's in file order. The
-// squad index (the load's own, when it gave one) and the room for the records
-// are made once each, by the first part that needs them.
+// The packed records read in runs side by side, each run's records aside
+// with its names, bonds and history in lists of its own, which the finishing
+// step's parts put in the state's in file order. The squad index (the load's
+// own, when it gave one) and the room for the records are made once each, by
+// the first part that needs them.
 struct PersonalityRuns {
     PersonalityState* state = nullptr;
     int32_t records = 0;
@@ -546,6 +546,7 @@ struct PersonalityRuns {
     std::once_flag placed;
     std::shared_ptr<LoadSquadIndex> index;
     std::vector<PersonalityState> lists;  // one per run, its records unused
+    std::vector<std::vector<PersonalityPlayer>> read;  // one per run: its records
 
     const std::vector<PersonalitySquadEntry>& squads() { return index->get(); }
     std::deque<PersonalityPlayer>& places() {
@@ -657,10 +658,9 @@ void passRecord(Reader& r, int32_t& previousId) {
 }
 
 // Reads the `count` records of a run that begins at `from` (the id before
-// it `previousId`) into their places from `first` on; false when one is
-// refused or the run does not end at `end`. The records are read aside and
-// copied into their places at the end, so that the room for them is made
-// meanwhile.
+// it `previousId`), the `first` one on, aside; false when one is refused or
+// the run does not end at `end`. They go into their places with the run's
+// lists, so that no run waits for the room of every record to be made.
 bool readRun(PersonalityRuns& runs, size_t run, Reader from, const unsigned char* end, int32_t previousId,
              int32_t first, int32_t count) {
     const std::vector<PersonalitySquadEntry>& index = runs.squads();
@@ -679,7 +679,7 @@ bool readRun(PersonalityRuns& runs, size_t run, Reader from, const unsigned char
         keepRecord(r, lists, rec, held, runs.debug, &read[(size_t)k]);
     }
     if (!r.ok || r.at != end) return false;
-    std::copy(read.begin(), read.end(), runs.places().begin() + first);
+    runs.read[run] = std::move(read);
     return true;
 }
 
@@ -688,14 +688,17 @@ struct RunPlace {
     size_t names = 0, texts = 0, bonds = 0, history = 0;
 };
 
-// Indexes the records of a run, from `first` on, and copies its lists into
-// the state's at `place`, each link moved by the lengths of the lists before
-// it; false when one of its ids has a record already. Runs are placed side by
-// side: each writes its own records and its own part of the lists, and takes
-// the slots of its small ids one at a time (the other ids were taken before).
-bool placeRun(PersonalityState& state, PersonalityState& lists, int32_t first, int32_t count, const RunPlace& place,
-              bool debug) {
+// Puts the records of a run in their places from `first` on, indexes them
+// and copies its lists into the state's at `place`, each link moved by the
+// lengths of the lists before it; false when one of its ids has a record
+// already. Runs are placed side by side: each writes its own records and its
+// own part of the lists, and takes the slots of its small ids one at a time
+// (the other ids were taken before).
+bool placeRun(PersonalityState& state, std::vector<PersonalityPlayer>& read, PersonalityState& lists, int32_t first,
+              int32_t count, const RunPlace& place, bool debug) {
     const auto moved = [](int32_t link, size_t by) { return link < 0 ? link : link + (int32_t)by; };
+    std::copy(read.begin(), read.end(), state.players.begin() + first);
+    std::vector<PersonalityPlayer>().swap(read);
     for (int32_t at = first; at < first + count; ++at) {
         PersonalityPlayer& rec = state.players[(size_t)at];
         const int32_t id = rec.playerId;
@@ -755,6 +758,7 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
     runs->records = records;
     runs->runSize = runSize;
     runs->lists.resize((size_t)((records + runSize - 1) / runSize));
+    runs->read.resize(runs->lists.size());
     // The room for the records and the squad index are made first, side by side.
     if (records > 0) {
         add([runs] {
@@ -789,7 +793,7 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
         PersonalityState& state = *runs->state;
         state.slotOfId.assign((size_t)(largest + 1), -1);
         for (const int32_t at : far) {
-            const int32_t id = state.players[(size_t)at].playerId;
+            const int32_t id = runs->read[(size_t)(at / runs->runSize)][(size_t)(at % runs->runSize)].playerId;
             if (!state.farIds.try_emplace(id, at).second) {
                 if (runs->debug) std::fprintf(stderr, "Rejected pid=%d (twice)\n", id);
                 return false;
@@ -813,7 +817,8 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
             const int32_t first = (int32_t)run * runs->runSize;
             const int32_t count = std::min(runs->runSize, runs->records - first);
             add([runs, run, first, count, place = places[run]] {
-                return placeRun(*runs->state, runs->lists[run], first, count, place, runs->debug);
+                runs->places();
+                return placeRun(*runs->state, runs->read[run], runs->lists[run], first, count, place, runs->debug);
             });
         }
         return true;
