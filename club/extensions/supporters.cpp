@@ -379,7 +379,6 @@ void makeSeasonLists(Career& career) {
 SupporterProfileIndex::SupporterProfileIndex(Career* of) : career(of), outer(current_), serial(++spans_) {
     if (career && career->supportersEnabled()) {
         slots.assign(g_world.teams.size(), nullptr);
-        museumSeen.assign(g_world.teams.size(), UNSEEN);
         eligibleSeen.assign(g_world.teams.size(), -1);
         namesChecked.assign(g_world.teams.size(), 0);
         recordPending.assign(g_world.teams.size(), 0);

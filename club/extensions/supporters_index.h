@@ -73,7 +73,6 @@ struct SupporterProfileIndex {
     static void forgetAll() {
         for (SupporterProfileIndex* span = current_; span; span = span->outer) {
             std::fill(span->slots.begin(), span->slots.end(), nullptr);
-            std::fill(span->museumSeen.begin(), span->museumSeen.end(), UNSEEN);
             std::fill(span->eligibleSeen.begin(), span->eligibleSeen.end(), -1);
             std::fill(span->namesChecked.begin(), span->namesChecked.end(), 0);
             std::fill(span->recordPending.begin(), span->recordPending.end(), 0);
@@ -83,10 +82,8 @@ struct SupporterProfileIndex {
     // The span living now, null outside one.
     static SupporterProfileIndex* current() { return current_; }
 
-    static constexpr int64_t UNSEEN = -1, WITH_MUSEUM = -2;
     Career* career;
     std::vector<SupporterProfile*> slots;   // by club
-    std::vector<int64_t> museumSeen;        // by club: UNSEEN, WITH_MUSEUM, or the museums' count when seen without
     std::vector<int8_t> eligibleSeen;       // by club: -1 not yet asked, else supporterEligible
     std::vector<uint8_t> namesChecked;      // by club: 1 once its profile's names were found the club's
     std::vector<uint8_t> recordPending;     // by club: 1 while its record's texts wait for the span's end
