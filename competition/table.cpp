@@ -59,12 +59,8 @@ private:
     bool ready_ = false;
 };
 
-struct HeadToHead {
-    int points = 0;
-    int goalDiff = 0;
-};
+}  // namespace
 
-// Orders two rows level on points by the tie-break mode; true when a goes first.
 bool tieBreakBefore(int mode, const Standing& a, const HeadToHead& ha, const Standing& b, const HeadToHead& hb) {
     struct Key { int a, b; };
     Key keys[6];
@@ -100,8 +96,6 @@ bool tieBreakBefore(int mode, const Standing& a, const HeadToHead& ha, const Sta
         if (keys[i].a != keys[i].b) return keys[i].a > keys[i].b;
     return false;
 }
-
-}  // namespace
 
 void matchPoints(const Competition& c, const MatchRes& m, int& home, int& away) {
     if (m.homeGoals > m.awayGoals) {

@@ -98,12 +98,7 @@ const PersonalityPlayer* findRecord(const Career& career, const Player& player) 
 }
 
 const PlayerClubRelation* findBond(const PersonalityState& state, const PersonalityPlayer* record, int club) {
-    if (!record || record->bondCount == 0) return nullptr;
-    const int relation = personalityRelationClub(club);
-    if (record->bond.club == relation) return &record->bond;
-    for (int32_t at = record->moreBonds; at >= 0; at = state.bonds[at].next)
-        if (state.bonds[at].bond.club == relation) return &state.bonds[at].bond;
-    return nullptr;
+    return record ? firstBond(state, *record, personalityRelationClub(club)) : nullptr;
 }
 
 PlayerClubRelation* findBond(PersonalityState& state, PersonalityPlayer& record, int club) {
@@ -130,33 +125,16 @@ struct EdgeRow {
     int32_t h2hPoints = 0, h2hDiff = 0;   // among the teams level with it
 };
 
-// Whether the row goes before the other one it is level with on points: the
-// table's tie-break keys of the competition's mode, in its order.
+// Whether the row goes before the other one it is level with on points, by
+// the table's own tie-break.
 bool tieBreakFirst(int mode, const EdgeRow& a, const EdgeRow& b) {
-    const int diffA = a.goalsFor - a.goalsAgainst, diffB = b.goalsFor - b.goalsAgainst;
-    int keys[6][2];
-    int n = 0;
-    const auto key = [&](int x, int y) { keys[n][0] = x, keys[n][1] = y, ++n; };
-    switch (mode) {
-        case 1:
-            key(diffA, diffB), key(a.h2hPoints, b.h2hPoints), key(a.h2hDiff, b.h2hDiff);
-            key(a.goalsFor, b.goalsFor), key(a.won, b.won), key(a.awayWins, b.awayWins);
-            break;
-        case 2:
-        case 3:
-            key(a.h2hPoints, b.h2hPoints), key(a.h2hDiff, b.h2hDiff), key(diffA, diffB), key(a.goalsFor, b.goalsFor);
-            break;
-        case 4:
-        case 5:
-            key(diffA, diffB), key(a.goalsFor, b.goalsFor), key(a.h2hPoints, b.h2hPoints);
-            break;
-        default:
-            key(diffA, diffB), key(a.goalsFor, b.goalsFor);
-            break;
-    }
-    for (int i = 0; i < n; ++i)
-        if (keys[i][0] != keys[i][1]) return keys[i][0] > keys[i][1];
-    return false;
+    const auto standing = [](const EdgeRow& r) {
+        Standing s;
+        s.goalsFor = r.goalsFor, s.goalsAgainst = r.goalsAgainst, s.won = r.won, s.awayWins = r.awayWins;
+        return s;
+    };
+    return tieBreakBefore(mode, standing(a), HeadToHead{a.h2hPoints, a.h2hDiff}, standing(b),
+                          HeadToHead{b.h2hPoints, b.h2hDiff});
 }
 
 // The teams in the first three and the last three rows of the competition's

@@ -236,38 +236,23 @@ size_t placeInRun(EdgeRows& e, const Competition& comp, size_t row) {
             h2h[2 * away + 1] += times * (m.awayGoals - m.homeGoals);
         }
     }
-    const auto keys = [&](size_t r, int out[6]) {
-        const int diff = e.goalsFor[r] - e.goalsAgainst[r], goals = e.goalsFor[r];
-        const int points = h2h[2 * r], h2hDiff = h2h[2 * r + 1];
-        int n = 0;
-        switch (mode) {
-            case 1:
-                for (int k : {diff, points, h2hDiff, goals, e.won[r], e.awayWins[r]}) out[n++] = k;
-                break;
-            case 2:
-            case 3:
-                for (int k : {points, h2hDiff, diff, goals}) out[n++] = k;
-                break;
-            case 4:
-            case 5:
-                for (int k : {diff, goals, points}) out[n++] = k;
-                break;
-            default:
-                for (int k : {diff, goals}) out[n++] = k;
-                break;
-        }
-        return n;
+    const auto standing = [&e](size_t r) {
+        Standing s;
+        s.goalsFor = e.goalsFor[r], s.goalsAgainst = e.goalsAgainst[r], s.won = e.won[r], s.awayWins = e.awayWins[r];
+        return s;
     };
-    int own[6], other[6];
-    const int n = keys(row, own);
+    const auto headToHead = [&h2h](size_t r) { return HeadToHead{h2h[2 * r], h2h[2 * r + 1]}; };
+    const Standing own = standing(row);
+    const HeadToHead ownH2h = headToHead(row);
     size_t before = 0;
     for (size_t r = 0; r < rows; ++r) {
         if (r == row || e.points[r] != level) continue;
-        keys(r, other);
-        int order = 0;   // 1: r goes first, -1: after, 0: level on every key
-        for (int i = 0; i < n && order == 0; ++i)
-            if (other[i] != own[i]) order = other[i] > own[i] ? 1 : -1;
-        if (order > 0 || (order == 0 && r < row)) ++before;
+        const Standing other = standing(r);
+        const HeadToHead otherH2h = headToHead(r);
+        // Level on every key: the group's order.
+        if (tieBreakBefore(mode, other, otherH2h, own, ownH2h) ||
+            (r < row && !tieBreakBefore(mode, own, ownH2h, other, otherH2h)))
+            ++before;
     }
     return before;
 }
