@@ -95,6 +95,20 @@ bool pwriteAll(int fd, const void* data, size_t n, uint64_t at) {
     return true;
 }
 
+// Reads exactly n bytes at `at`; false on an error or a file that ends before.
+bool preadAll(int fd, void* data, size_t n, uint64_t at) {
+    char* p = (char*)data;
+    while (n > 0) {
+        const ssize_t r = pread(fd, p, n, (off_t)at);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        p += r;
+        n -= (size_t)r;
+        at += (uint64_t)r;
+    }
+    return true;
+}
+
 // What the write put in the file, for its verification.
 struct Written {
     unsigned char header[ZRV_HEADER_BYTES];
@@ -138,13 +152,7 @@ bool chunkReadsBack(int fd, const Written::Chunk& c, unsigned char* buffer) {
     uint32_t crc = 0;
     for (uint64_t at = c.at; at < end;) {
         const size_t want = (size_t)std::min<uint64_t>(READ_BACK_BYTES, end - at);
-        size_t got = 0;
-        while (got < want) {
-            const ssize_t n = pread(fd, buffer + got, want - got, (off_t)(at + got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
-            got += (size_t)n;
-        }
+        if (!preadAll(fd, buffer, want, at)) return false;
         const unsigned char* p = buffer;
         size_t n = want;
         if (at == c.at) {
@@ -284,14 +292,7 @@ bool headerReadsBack(int fd, const Written& written) {
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (uint64_t)st.st_size != written.size) return false;
     unsigned char header[ZRV_HEADER_BYTES];
-    size_t got = 0;
-    while (got < sizeof header) {
-        const ssize_t n = pread(fd, header + got, sizeof header - got, (off_t)got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        got += (size_t)n;
-    }
-    return std::memcmp(header, written.header, ZRV_HEADER_BYTES) == 0;
+    return preadAll(fd, header, sizeof header, 0) && std::memcmp(header, written.header, ZRV_HEADER_BYTES) == 0;
 }
 
 // The save before the previous one, "<path>.bak", held open while the rename
