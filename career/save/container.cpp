@@ -192,7 +192,6 @@ void save_container::runKeptWorkers(unsigned workers, const std::function<void()
         unsigned left = 0;
     };
     auto done = std::make_shared<Done>();
-    unsigned posted = 0;
     for (unsigned i = 1; i < workers; ++i) {
         {
             std::lock_guard<std::mutex> hold(done->lock);
@@ -208,7 +207,6 @@ void save_container::runKeptWorkers(unsigned workers, const std::function<void()
             --done->left;
             break;
         }
-        ++posted;
     }
     body();
     // The jobs not yet taken are made here; then the ones running are waited for.
