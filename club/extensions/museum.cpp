@@ -1,8 +1,8 @@
-// The club museums (see museum.h): opening a club's museum and its season
-// row, records, timeline entries, refreshing a club from its data, crediting
-// players, summarising fixtures; the match, transfer and departure hooks;
-// trophies and the two season-end passes.
+// The club museums' hooks (see museum.h): which fixtures reach a museum,
+// opening a club's museum and its season row, crediting players, summarising
+// fixtures, and the match, events, gate, enrichment and transfer hooks.
 #include "club/extensions/museum.h"
+#include "club/extensions/museum_internal.h"
 #include "club/extensions/museum_span.h"
 
 #include <algorithm>
@@ -17,180 +17,19 @@
 #include "career/career.h"
 #include "career/save/fixed_text.h"
 #include "competition/comp_internal.h"
-#include "club/extensions/personality.h"
 #include "world/positions.h"
 #include "world/text.h"
 #include "world/world.h"
 
+using namespace museum;
+
 bool g_museumHooksOn = true;
+
+uint64_t museum::g_seenGeneration = 1;
 
 namespace {
 
-// Moves on whenever what the hooks remember from one call to the next may no
-// longer stand: a tracking span starts or ends, or the museums were replaced.
-uint64_t g_seenGeneration = 1;
-
-constexpr const char* CATEGORY_NAMES[] = {
-    "Tous",                  // 0
-    "Trophées",              // 1
-    "Montées / descentes",   // 2
-    "Joueurs",               // 3
-    "Stades",                // 4
-    "Records",               // 5
-    "Europe",                // 6
-    "Direction",             // 7
-};
-static_assert(std::size(CATEGORY_NAMES) == NUM_MUSEUM_CATEGORIES);
-
-constexpr const char* RECORD_NAMES[] = {
-    "Apparitions",                    // 0
-    "Buts",                           // 1
-    "Passes décisives",               // 2
-    "Matchs sans encaisser (G)",      // 3
-    "Saisons au club",                // 4
-    "Plus jeune joueur",              // 5
-    "Plus vieux joueur",              // 6
-    "Plus jeune buteur",              // 7
-    "Plus vieux buteur",              // 8
-    "Plus large victoire (écart)",    // 9
-    "Plus large défaite (écart)",     // 10
-    "Buts dans un match",             // 11
-    "Série sans défaite",             // 12
-    "Série de victoires",             // 13
-    "Série sans encaisser",           // 14
-    "Points en championnat",          // 15
-    "Victoires en championnat",       // 16
-    "Buts en championnat",            // 17
-    "Moins de buts encaissés",        // 18
-    "Différence de buts",             // 19
-    "Affluence",                      // 20
-    "Transfert entrant (kEUR)",       // 21
-    "Transfert sortant (kEUR)",       // 22
-    "Budget (kEUR)",                  // 23
-    "Valeur d'effectif (kEUR)",       // 24
-    "Buts d'un joueur / saison",      // 25
-};
-static_assert(std::size(RECORD_NAMES) == NUM_MUSEUM_RECORDS);
-
-enum RecordKind : int {
-    REC_APPS = 0, REC_GOALS = 1, REC_ASSISTS = 2, REC_CLEAN_SHEETS = 3, REC_SEASONS = 4,
-    REC_YOUNGEST = 5, REC_OLDEST = 6, REC_YOUNGEST_SCORER = 7, REC_OLDEST_SCORER = 8,
-    REC_WIN_MARGIN = 9, REC_LOSS_MARGIN = 10, REC_MATCH_GOALS = 11,
-    REC_UNBEATEN = 12, REC_WINS_RUN = 13, REC_CLEAN_RUN = 14,
-    REC_POINTS = 15, REC_LEAGUE_WINS = 16, REC_LEAGUE_GOALS = 17, REC_FEWEST_CONCEDED = 18, REC_GOAL_DIFF = 19,
-    REC_ATTENDANCE = 20, REC_FEE_IN = 21, REC_FEE_OUT = 22, REC_BUDGET = 23, REC_SQUAD_VALUE = 24,
-    REC_SEASON_GOALS = 25,
-};
-
-constexpr int FRIENDLY_KIND = 12;
 constexpr size_t SEASON_FIXTURES = 64;   // more than most clubs play in a season
-
-bool lowerIsBetter(int kind) {
-    return kind == REC_YOUNGEST || kind == REC_YOUNGEST_SCORER || kind == REC_FEWEST_CONCEDED;
-}
-
-// The last record entry of a kind, found where it was last seen when it is
-// still there (entries are only ever appended), else searched for.
-[[gnu::noinline]] MuseumRecord* searchRecord(ClubHistory& h, int kind) {
-    const bool cached = kind >= 0 && kind < NUM_MUSEUM_RECORDS;
-    for (size_t i = h.records.size(); i-- > 0;)
-        if (h.records[i].kind == kind) {
-            if (cached && i < 255) h.recordSlot[kind] = (uint8_t)(i + 1);
-            return &h.records[i];
-        }
-    return nullptr;
-}
-
-inline MuseumRecord* findRecord(ClubHistory& h, int kind) {
-    if (kind >= 0 && kind < NUM_MUSEUM_RECORDS) {
-        const size_t slot = h.recordSlot[kind];
-        if (slot > 0 && slot <= h.records.size() && h.records[slot - 1].kind == kind) return &h.records[slot - 1];
-    }
-    return searchRecord(h, kind);
-}
-
-// A club's record values by kind (the last entry of each kind, as
-// findRecord reads them), kept while a season advances: a fixture offers a
-// dozen records of each side and most change nothing, so these few lines
-// answer instead of a record entry each. Made again when the records were
-// added to, dropped or moved, at a span's start or end and after a load;
-// museumOfferRecord, the one writer of a value, writes here too.
-struct RecordValues {
-    uint64_t generation = 0;             // g_seenGeneration when made; 0 never
-    const ClubHistory* history = nullptr;
-    const MuseumRecord* records = nullptr;   // the records' storage and count when made
-    size_t count = 0;
-    uint32_t held = 0;                   // by kind: someone holds it
-    int64_t values[NUM_MUSEUM_RECORDS];
-};
-// By team, in blocks of 64 teams made as a team of theirs is first asked
-// for: a world has tens of thousands of teams and a few hundred museums.
-constexpr size_t VALUES_BLOCK = 64;
-std::vector<std::unique_ptr<RecordValues[]>> g_recordValues;
-
-[[gnu::noinline]] RecordValues* makeValuesBlock(size_t team) {
-    const size_t block = team / VALUES_BLOCK;
-    if (block >= g_recordValues.size()) g_recordValues.resize(block + 1);
-    std::unique_ptr<RecordValues[]>& values = g_recordValues[block];
-    if (!values) values = std::make_unique<RecordValues[]>(VALUES_BLOCK);
-    return &values[team % VALUES_BLOCK];
-}
-
-[[gnu::always_inline]] inline RecordValues* valuesOf(size_t team, bool make) {
-    const size_t block = team / VALUES_BLOCK;
-    if (block < g_recordValues.size() && g_recordValues[block]) [[likely]]
-        return &g_recordValues[block][team % VALUES_BLOCK];
-    return make ? makeValuesBlock(team) : nullptr;
-}
-
-[[gnu::noinline]] void makeRecordValues(RecordValues& v, const ClubHistory& h) {
-    v.generation = g_seenGeneration;
-    v.history = &h;
-    v.records = h.records.data();
-    v.count = h.records.size();
-    v.held = 0;
-    for (const MuseumRecord& rec : h.records)
-        if (rec.kind >= 0 && rec.kind < NUM_MUSEUM_RECORDS) {
-            v.held |= uint32_t{1} << rec.kind;
-            v.values[rec.kind] = rec.value;
-        }
-}
-
-// The club's values while a span lives, else null (records are then read).
-RecordValues* recordValues(const ClubHistory& h) {
-    const MuseumTrackingSpan* const span = MuseumTrackingSpan::current();
-    if (!span || h.club < 0 || (size_t)h.club >= g_world.teams.size()) return nullptr;
-    RecordValues* const v = valuesOf((size_t)h.club, true);
-    if (v->generation != g_seenGeneration || v->history != &h || v->records != h.records.data() ||
-        v->count != h.records.size()) [[unlikely]]
-        makeRecordValues(*v, h);
-    return v;
-}
-
-// The value a kind's record holds, false when nobody holds it: from the
-// club's values when given (recordValues), else from the records.
-[[gnu::always_inline]] inline bool recordValue(ClubHistory& h, const RecordValues* values, int kind,
-                                               int64_t& value) {
-    if (values && kind >= 0 && kind < NUM_MUSEUM_RECORDS) {
-        value = values->values[kind];
-        return values->held >> kind & 1;
-    }
-    const MuseumRecord* rec = findRecord(h, kind);
-    if (rec) value = rec->value;
-    return rec != nullptr;
-}
-
-// True when offering the value would change the kind's record: nobody holds
-// it yet, or the value is better. Most offers change nothing; asking first
-// spares making the holder's texts.
-[[gnu::always_inline]] inline bool improves(ClubHistory& h, const RecordValues* values, int kind, int64_t value) {
-    int64_t held;
-    return !recordValue(h, values, kind, held) || (lowerIsBetter(kind) ? value < held : value > held);
-}
-
-bool managedByUser(const ClubHistory& h) { return !h.managers.empty(); }
-
-bool periodOpen(const ClubHistory& h) { return !h.managers.empty() && h.managers.back().lastSeason == 0; }
 
 // Inserts a key into a sorted set; false when it was already there.
 bool insertKey(std::vector<uint64_t>& keys, uint64_t key) {
@@ -203,23 +42,6 @@ bool insertKey(std::vector<uint64_t>& keys, uint64_t key) {
     if (it != keys.end() && *it == key) return false;
     keys.insert(it, key);
     return true;
-}
-
-bool validCompetition(const Career& c, int competition) {
-    return competition >= 0 && competition < (int)c.season.competitions.size();
-}
-
-// The career's regional rounds of the national cup and its Intertoto cup:
-// neither crowns anybody nor plays a final of its own.
-bool minorCup(const Career& c, int competition) {
-    if (competition == c.intertotoComp) return true;
-    return std::find(c.cdfRegionalComps.begin(), c.cdfRegionalComps.end(), competition) != c.cdfRegionalComps.end();
-}
-
-bool europeanCup(const Career& c, int competition) {
-    if (competition < 0) return false;
-    return competition == c.uclComp || competition == c.uelComp || competition == c.ueclComp ||
-           competition == c.euroSuperCupComp || competition == c.intertotoComp;
 }
 
 std::string scoreText(int own, int opponent) { return fmt(" (%d-%d)", own, opponent); }
@@ -258,89 +80,6 @@ private:
     char buffer_[sizeof MuseumMatch::homeName + 32];
     size_t size_ = 0;
 };
-
-// The museum of a tracked team, opened (with its archive entry) and its
-// season row of the current year opened.
-ClubHistory& openHistory(Career& c, int team);
-
-// Where each team stands in the career's pyramids (pyramid, pool, group and
-// place in the group), made once for the many season rows a year opens:
-// walking every pyramid for each row cost more than the rest of opening it.
-// An answer is used only after checking that the group still holds the team
-// at that place; anything else asks Career::tierOfTeam.
-struct GroupPlace {
-    int32_t pyramid = -1, pool = -1, group = -1, at = -1;
-};
-struct TierIndex {
-    const Career* career = nullptr;
-    int year = 0;
-    const Pyramid* pyramids = nullptr;   // the career's pyramid list it was made from
-    size_t pyramidCount = 0;
-    std::vector<GroupPlace> places;   // by team; pyramid -1 unknown or met twice
-};
-TierIndex g_tierIndex;
-
-void buildTierIndex(const Career& c) {
-    TierIndex& index = g_tierIndex;
-    index.career = &c;
-    index.year = c.year;
-    index.pyramids = c.pyramids.data();
-    index.pyramidCount = c.pyramids.size();
-    index.places.assign(g_world.teams.size(), GroupPlace{});
-    std::vector<uint8_t> met(g_world.teams.size(), 0);
-    for (int p = 0; p < (int)c.pyramids.size(); ++p)
-        for (int q = 0; q < (int)c.pyramids[p].pools.size(); ++q) {
-            const Pool& pool = c.pyramids[p].pools[q];
-            for (int g = 0; g < (int)pool.groups.size(); ++g)
-                for (int at = 0; at < (int)pool.groups[g].size(); ++at) {
-                    const int32_t team = pool.groups[g][at];
-                    if (team < 0 || team >= (int)met.size()) continue;
-                    if (met[team]) {
-                        index.places[team] = GroupPlace{};   // met twice: the career answers
-                    } else {
-                        met[team] = 1;
-                        index.places[team] = GroupPlace{p, q, g, at};
-                    }
-                }
-        }
-}
-
-// The place of the team the index holds, when the pyramids still agree.
-bool indexedPlace(const Career& c, int team, GroupPlace& out) {
-    const TierIndex& index = g_tierIndex;
-    if (team < 0 || (size_t)team >= index.places.size()) return false;
-    const GroupPlace& place = index.places[team];
-    if (place.pyramid < 0 || place.pyramid >= (int)c.pyramids.size()) return false;
-    const Pyramid& pyramid = c.pyramids[place.pyramid];
-    if (place.pool >= (int)pyramid.pools.size()) return false;
-    const Pool& pool = pyramid.pools[place.pool];
-    if (place.group >= (int)pool.groups.size() || place.at >= (int)pool.groups[place.group].size()) return false;
-    if (pool.groups[place.group][place.at] != team) return false;
-    out = place;
-    return true;
-}
-
-// Career::tierOfTeam, through the index when it knows the team. The index is
-// made again for a new year, and when a team it knows is no longer where it
-// was (the pyramids changed).
-int rowTier(const Career& c, int team, int* pyramidOut, int* poolOut, int* groupOut) {
-    if (c.euroOnly) return -1;
-    const TierIndex& index = g_tierIndex;
-    if (index.career != &c || index.year != c.year || index.pyramids != c.pyramids.data() ||
-        index.pyramidCount != c.pyramids.size())
-        buildTierIndex(c);
-    GroupPlace place;
-    bool known = indexedPlace(c, team, place);
-    if (!known && team >= 0 && (size_t)team < g_tierIndex.places.size() && g_tierIndex.places[team].pyramid >= 0) {
-        buildTierIndex(c);
-        known = indexedPlace(c, team, place);
-    }
-    if (!known) return c.tierOfTeam(team, pyramidOut, poolOut, groupOut);
-    *pyramidOut = place.pyramid;
-    *poolOut = place.pool;
-    *groupOut = place.group;
-    return c.pyramids[place.pyramid].pools[place.pool].tier;
-}
 
 // The current season row, opened when the year's row is missing; a new year
 // also empties the key sets.
@@ -407,7 +146,9 @@ void noteFound(const Career& c, int team, ClubHistory& h) {
 
 void museumKeyAdded(const Career& c, int team);
 
-ClubHistory& openHistory(Career& c, int team) {
+}  // namespace
+
+ClubHistory& museum::openHistory(Career& c, int team) {
     if (ClubHistory* known = foundMuseum(c, team)) {
         activeRow(c, *known);
         return *known;
@@ -428,6 +169,8 @@ ClubHistory& openHistory(Career& c, int team) {
     activeRow(c, h);
     return h;
 }
+
+namespace {
 
 // The club's entry for a player, found from where the last lookup ended
 // (squads are met in the same order each time), or nullptr.
@@ -454,10 +197,14 @@ MuseumPlayer& appendPlayer(ClubHistory& h, const Player& p) {
     return h.players.back();
 }
 
-MuseumPlayer& playerEntry(ClubHistory& h, const Player& p) {
+}  // namespace
+
+MuseumPlayer& museum::playerEntry(ClubHistory& h, const Player& p) {
     if (MuseumPlayer* e = findPlayerEntry(h, p.id)) return *e;
     return appendPlayer(h, p);
 }
+
+namespace {
 
 // The club's records as offers to them stand, read once per kind for a pass
 // over a squad instead of once per offer: most players of a pass improve on
@@ -589,6 +336,8 @@ private:
     static thread_local inline std::vector<int32_t> slots_;   // reused from pass to pass
 };
 
+}  // namespace
+
 // What the last squad pass of a club saw, while a season advances (a
 // MuseumTrackingSpan lives): by squad place, the player's id and season
 // counters and where his hall entry stands (-1 none). A club's squad is
@@ -599,10 +348,13 @@ private:
 // an entry's season counters; a hall that grew or moved, a new year, another
 // squad size, a span's start or end, or new museums (a load) make the pass
 // read everything again.
-struct SeenPlayer {
+struct museum::SeenPlayer {
     uint64_t key;        // seenKey
     int32_t assists, at;
 };
+
+namespace {
+
 // The player's id, goals and apps in one number.
 [[gnu::always_inline]] inline uint64_t seenKey(const Player& p) {
     return (uint64_t)(uint32_t)p.id | (uint64_t)(uint16_t)p.goals << 32 | (uint64_t)(uint16_t)p.apps << 48;
@@ -655,10 +407,12 @@ void observeSquadWhole(Career& c, ClubHistory& h, const Team& t, SeenPlayer* see
     }
 }
 
+}  // namespace
+
 // Credits every squad player's growth (see observeEntry). Returns, by squad
 // place, what the pass saw (where each entry stands) while a span lives,
 // else null.
-const SeenPlayer* observeSquad(Career& c, ClubHistory& h, int team) {
+const SeenPlayer* museum::observeSquad(Career& c, ClubHistory& h, int team) {
     const Team& t = g_world.teams[team];
     if (!t.squadReady) return nullptr;
     SeenSquad* seen = seenSquadOf(c, team);
@@ -700,6 +454,8 @@ const SeenPlayer* observeSquad(Career& c, ClubHistory& h, int team) {
     return seen->players.data();
 }
 
+namespace {
+
 // The entry of the squad's player at place i, where the pass that returned
 // `seen` found it when it still holds him, else looked up or added.
 MuseumPlayer& squadEntry(ClubHistory& h, const Player& p, const SeenPlayer* seen, size_t i) {
@@ -739,76 +495,16 @@ void fillEleven(MuseumMatch& m, int side, int team) {
     }
 }
 
+}  // namespace
+
 // The summary with its elevens, as it is stored.
-MuseumMatch withElevens(MuseumMatch m) {
+MuseumMatch museum::withElevens(MuseumMatch m) {
     fillEleven(m, 0, m.home);
     fillEleven(m, 1, m.away);
     return m;
 }
 
-int32_t stadiumCapacity(const Team& t) {
-    int32_t places = 0;
-    for (const StandInfo& s : t.stadiumInfo.stands) places += s.capacity + s.vipSeats;
-    return places;
-}
-
-MuseumShirt shirtOf(const Career& c, const Team& t) {
-    MuseumShirt s;
-    s.season = c.year;
-    for (int k = 0; k < 3; ++k) {
-        s.shirtColour[k] = t.kits[k].shirt;
-        s.secondColour[k] = t.kits[k].second;
-        s.thirdColour[k] = t.kits[k].shorts;
-        s.patternColour[k] = t.kits[k].socks;
-        s.pattern[k] = t.kits[k].pattern;
-    }
-    s.thirdKit = t.hasThirdKit ? 1 : 0;
-    setText(s.sponsor, t.shirtSponsor);
-    return s;
-}
-
-bool sameShirt(const MuseumShirt& a, const MuseumShirt& b) {
-    return std::memcmp(&a, &b, offsetof(MuseumShirt, sponsor)) == 0 && textOf(a.sponsor) == textOf(b.sponsor);
-}
-
-void refreshStadium(Career& c, ClubHistory& h, const Team& t) {
-    const int32_t capacity = stadiumCapacity(t);
-    if (h.stadiums.empty() || textOf(h.stadiums.back().name) != utf8Cut(t.stadium, sizeof(MuseumStadium::name) - 1)) {
-        if (!h.stadiums.empty()) h.stadiums.back().lastSeason = c.year;
-        MuseumStadium s;
-        s.firstSeason = c.year;
-        s.capacityStart = s.capacity = capacity;
-        setText(s.name, t.stadium);
-        setText(s.town, t.town);
-        h.stadiums.push_back(s);
-        museumAddEvent(h, c.year, c.season.date, MUSEUM_STADIUMS, "Stade : " + t.stadium);
-    } else if (h.stadiums.back().capacity != capacity) {
-        museumAddEvent(h, c.year, c.season.date, MUSEUM_STADIUMS,
-                       fmt("Capacité du stade : %d -> %d places", h.stadiums.back().capacity, capacity));
-        h.stadiums.back().capacity = capacity;
-    }
-}
-
-void refreshManager(Career& c, ClubHistory& h, MuseumSeason& row, const Team& t) {
-    const int64_t budget = c.manager.cash;
-    if (!row.budgetKnown) {
-        row.budgetStart = budget;
-        row.budgetKnown = 1;
-    }
-    row.budgetEnd = budget;
-    if (budget > 0) museumOfferRecord(h, REC_BUDGET, budget, c.year, c.season.date, t.name, "", 0);
-    const std::string name = c.managerName.empty() ? std::string("Manager du joueur") : c.managerName;
-    const std::string_view kept = utf8Cut(name, sizeof(MuseumManager::name) - 1);
-    if (h.managers.empty() || h.managers.back().lastSeason != 0 || textOf(h.managers.back().name) != kept) {
-        MuseumManager m;
-        m.firstSeason = c.year;
-        setText(m.name, name);
-        h.managers.push_back(m);
-        museumAddEvent(h, c.year, c.season.date, MUSEUM_DIRECTION, "Arrivée : " + name);
-    }
-    // Adding entries may have moved nothing of `seasons`, but take the row again.
-    setText(h.seasons.back().manager, name);
-}
+namespace {
 
 // The legendary flags of a result, and the timeline's European milestones.
 uint32_t europeanMilestones(Career& c, ClubHistory& h, const MuseumMatch& s, bool won) {
@@ -1016,247 +712,7 @@ void storedMatchesOf(ClubHistory& h, int year, int competition, int match, F app
             if (m.season == year && m.competition == competition && m.match == match) apply(m);
 }
 
-// The trophy of a finished competition in its winner's museum.
-void storeTrophy(Career& c, int competition) {
-    const Competition& comp = c.season.competitions[competition];
-    const int winner = comp.winner;
-    ClubHistory& h = openHistory(c, winner);
-    for (const MuseumTrophy& t : h.trophies)
-        if (t.season == c.year && t.competition == competition) return;
-    MuseumTrophy trophy;
-    trophy.season = c.year;
-    trophy.competition = competition;
-    trophy.kind = comp.kind;
-    trophy.date = c.season.date;
-    setText(trophy.competitionName, comp.name);
-    // Only a match of a last stage of one tie can be a final: the last one
-    // found, in match order, is the deciding one.
-    bool fromFixtures = false;
-    if (!comp.stages.empty() && comp.stages.back().ties.size() == 1) {
-        std::vector<int32_t> last;
-        for (const Round& r : comp.stages.back().rounds) last.insert(last.end(), r.matches.begin(), r.matches.end());
-        std::sort(last.begin(), last.end());
-        for (int32_t m : last) {
-            if (m < 0 || m >= (int)comp.matches.size() || !comp.matches[m].played) continue;
-            const MuseumMatch s = museumSummary(c, competition, m);
-            if (s.isFinal) trophy.final = s, fromFixtures = true;
-        }
-    }
-    if (fromFixtures) trophy.final = withElevens(trophy.final);
-    bool stored = false;
-    for (const MuseumMatch& f : h.finals)
-        if (f.season == c.year && f.competition == competition) trophy.final = f, stored = true;
-    if (stored) trophy.final.winner = winner;
-    h.trophies.push_back(trophy);
-    ++h.seasons.back().trophyCount;
-    museumAddEvent(h, c.year, c.season.date, MUSEUM_TROPHIES, "Vainqueur : " + comp.name);
-    if (periodOpen(h)) ++h.managers.back().trophyCount;
-    const Team& t = g_world.teams[winner];
-    if (t.squadReady)
-        for (const Player& p : t.squad)
-            if (p.apps >= 1) ++playerEntry(h, p).trophyCount;
-    for (int finalist : {trophy.final.home, trophy.final.away}) {
-        auto it = c.museums.find(finalist);
-        if (it == c.museums.end()) continue;
-        for (std::vector<MuseumMatch>* list : {&it->second.finals, &it->second.legendary})
-            for (MuseumMatch& m : *list)
-                if (m.season == c.year && m.competition == competition && m.isFinal) m.winner = winner;
-    }
-}
-
-// The final table line of the club's league this season.
-void copyLeagueTable(const Career& c, MuseumSeason& row, int team) {
-    if (!validCompetition(c, row.league)) return;
-    const Competition& comp = c.season.competitions[row.league];
-    if (comp.stages.empty() || comp.stages[0].groups.empty()) return;
-    for (int g = 0; g < (int)comp.stages[0].groups.size(); ++g) {
-        const std::vector<int32_t>& group = comp.stages[0].groups[g];
-        if (std::find(group.begin(), group.end(), team) == group.end()) continue;
-        const std::vector<Standing> table = comp.table(0, g);
-        for (int rank = 0; rank < (int)table.size(); ++rank) {
-            const Standing& s = table[rank];
-            if (s.team != team) continue;
-            row.position = rank + 1;
-            row.played = s.played;
-            row.won = s.won;
-            row.drawn = s.drawn;
-            row.lost = s.lost;
-            row.goalsFor = s.goalsFor;
-            row.goalsAgainst = s.goalsAgainst;
-            row.points = s.points;
-            return;
-        }
-    }
-}
-
-int legendScore(const Career& c, const MuseumPlayer& p, int club) {
-    return 25 * p.seasonCount + p.apps + 50 * p.trophyCount + 2 * (p.captaincies + p.assists) +
-           3 * (p.cleanSheets + p.goals) + 60 * p.awards + personalityLegendBonus(c, p.id, club);
-}
-
-// Seasons, the season's best players, awards and the hall of fame.
-void closePlayers(Career& c, ClubHistory& h, MuseumSeason& row) {
-    const int year = c.year;
-    const double date = c.season.date;
-    int keyScore = -1;
-    for (MuseumPlayer& p : h.players) {
-        if (p.countedSeason != year || p.seasonApps <= 0) continue;
-        if (p.lastCountedSeason != year) {
-            p.lastCountedSeason = year;
-            ++p.seasonCount;
-        }
-        const MuseumPlayer now = p;
-        museumOfferRecord(h, REC_SEASONS, now.seasonCount, year, date, textOf(now.name), "", now.id);
-        if (now.clubSeasonGoals > row.topScorerGoals) {
-            row.topScorer = now.id;
-            row.topScorerGoals = now.clubSeasonGoals;
-            setText(row.topScorerName, textOf(now.name));
-        }
-        if (now.seasonAssists > row.topAssisterAssists) {
-            row.topAssister = now.id;
-            row.topAssisterAssists = now.seasonAssists;
-            setText(row.topAssisterName, textOf(now.name));
-        }
-        const int score = now.seasonGoals * 3 + now.seasonApps + now.seasonAssists * 2;
-        if (score > keyScore) {
-            keyScore = score;
-            row.keyPlayer = now.id;
-            setText(row.keyPlayerName, textOf(now.name));
-        }
-    }
-    for (const SeasonAwards& awards : c.seasonAwards) {
-        if (awards.year != year) continue;
-        for (int k = 0; k < 6; ++k) {
-            if (!awards.awarded[k] || awards.winners[k].team != h.club) continue;
-            for (MuseumPlayer& p : h.players)
-                if (p.id == awards.winners[k].playerId && p.id != 0) {
-                    ++p.awards;
-                    ++row.awards;
-                    break;
-                }
-        }
-        break;
-    }
-    int inducted = 0;
-    for (const MuseumPlayer& p : h.players) inducted += p.hallOfFame ? 1 : 0;
-    for (MuseumPlayer& p : h.players) {
-        if (inducted >= 12) break;
-        if (p.hallOfFame) continue;
-        if (legendScore(c, p, h.club) > 1499 || (p.seasonCount >= 12 && p.apps >= 150)) {
-            p.hallOfFame = 1;
-            ++inducted;
-            museumAddEvent(h, year, date, MUSEUM_PLAYERS, "Entrée au panthéon : " + std::string(textOf(p.name)));
-        }
-    }
-}
-
-void closeRow(Career& c, ClubHistory& h) {
-    const int year = c.year;
-    const double date = c.season.date;
-    MuseumSeason& row = h.seasons.back();
-    row.closed = 1;
-    row.tierEnd = c.tierOfTeam(h.club);
-    setText(row.levelEnd, c.teamLevelName(h.club));
-    if (row.tierStart >= 0) {
-        row.relegated = row.tierStart < row.tierEnd;
-        row.promoted = row.tierEnd >= 0 && row.tierEnd < row.tierStart;
-        if (row.promoted || row.relegated)
-            museumAddEvent(h, year, date, MUSEUM_MOVES,
-                           std::string(row.promoted ? "Promotion : " : "Relégation : ") +
-                               std::string(textOf(row.levelStart)) + " -> " + std::string(textOf(row.levelEnd)));
-    }
-    if (row.promoted && periodOpen(h)) ++h.managers.back().promotions;
-    closePlayers(c, h, h.seasons.back());
-    museumTrim(h, year);
-    MuseumSeason& closed = h.seasons.back();
-    if (closed.played > 0) {
-        const std::string league(textOf(closed.leagueName));
-        bool changed = false;
-        changed |= museumOfferRecord(h, REC_POINTS, closed.points, year, date, league, "", 0);
-        changed |= museumOfferRecord(h, REC_LEAGUE_WINS, closed.won, year, date, league, "", 0);
-        changed |= museumOfferRecord(h, REC_LEAGUE_GOALS, closed.goalsFor, year, date, league, "", 0);
-        changed |= museumOfferRecord(h, REC_FEWEST_CONCEDED, closed.goalsAgainst, year, date, league, "", 0);
-        changed |= museumOfferRecord(h, REC_GOAL_DIFF, closed.goalsFor - closed.goalsAgainst, year, date, league,
-                                     "", 0);
-        if (changed || closed.promoted || closed.trophyCount >= 1) closed.memorable = 1;
-        if (closed.lost == 0) museumAddEvent(h, year, date, MUSEUM_GENERAL, "Saison de championnat invaincue");
-    }
-}
-
 }  // namespace
-
-// --- Names and shared operations ------------------------------------------------------
-
-const char* museumCategoryName(int category) {
-    return CATEGORY_NAMES[std::clamp(category, 0, NUM_MUSEUM_CATEGORIES - 1)];
-}
-
-const char* museumRecordName(int kind) { return RECORD_NAMES[std::clamp(kind, 0, NUM_MUSEUM_RECORDS - 1)]; }
-
-void museumAddEvent(ClubHistory& history, int season, double date, int category, std::string_view text) {
-    MuseumEvent e;
-    e.season = season;
-    e.category = category;
-    e.date = date;
-    setText(e.text, text);
-    history.timeline.push_back(e);
-}
-
-namespace {
-
-// The club's values when they stand for its records as they are, else null.
-RecordValues* standingValues(const ClubHistory& h) {
-    RecordValues* const v = h.club >= 0 ? valuesOf((size_t)h.club, false) : nullptr;
-    if (!v || v->generation != g_seenGeneration || v->history != &h || v->records != h.records.data() ||
-        v->count != h.records.size())
-        return nullptr;
-    return v;
-}
-
-}  // namespace
-
-bool museumOfferRecord(ClubHistory& h, int kind, int64_t value, int season, double date, std::string_view holder,
-                       std::string_view detail, int holderId) {
-    MuseumRecord* rec = findRecord(h, kind);
-    if (rec) {
-        const bool better = lowerIsBetter(kind) ? value < rec->value : value > rec->value;
-        if (!better) return false;
-    }
-    // The club's values follow the change when they stood for the records.
-    RecordValues* const values = standingValues(h);
-    if (!rec) {
-        h.records.emplace_back();
-        rec = &h.records.back();
-        if (kind >= 0 && kind < NUM_MUSEUM_RECORDS && h.records.size() < 256) h.recordSlot[kind] = (uint8_t)h.records.size();
-    }
-    if (values) {
-        values->records = h.records.data();
-        values->count = h.records.size();
-        if (kind >= 0 && kind < NUM_MUSEUM_RECORDS) {
-            values->held |= uint32_t{1} << kind;
-            values->values[kind] = value;
-        }
-    }
-    rec->kind = kind;
-    rec->value = value;
-    rec->season = season;
-    rec->date = date;
-    rec->holderId = holderId;
-    setText(rec->holder, holder);
-    setText(rec->detail, detail);
-    if (!managedByUser(h)) return true;
-
-    const std::string prefix = std::string(museumRecordName(kind)) + " : ";
-    const std::string text = prefix + std::string(textOf(rec->holder)) + fmt(" (%lld)", (long long)value);
-    for (auto it = h.timeline.rbegin(); it != h.timeline.rend() && it->season == season; ++it) {
-        if (it->category != MUSEUM_RECORDS || textOf(it->text).substr(0, prefix.size()) != prefix) continue;
-        it->date = date;
-        setText(it->text, text);
-        return true;
-    }
-    museumAddEvent(h, season, date, MUSEUM_RECORDS, text);
-    return true;
-}
 
 namespace {
 
@@ -1512,24 +968,6 @@ MuseumMatch museumSummary(const Career& c, int competition, int match) {
     return s;
 }
 
-// --- State -------------------------------------------------------------------------------
-
-void Career::museumState(int team) {
-    if (!g_museumHooksOn || !museumTracked(*this, team)) return;
-    ClubHistory& h = openHistory(*this, team);
-    const Team& t = g_world.teams[team];
-    refreshStadium(*this, h, t);
-    if (team == userTeam) refreshManager(*this, h, h.seasons.back(), t);
-    if (t.squadReady) {
-        int64_t value = 0;
-        for (const Player& p : t.squad) value += p.value();
-        if (value > 0) museumOfferRecord(h, REC_SQUAD_VALUE, value, year, season.date, t.name, "", 0);
-    }
-    const MuseumShirt shirt = shirtOf(*this, t);
-    if (h.shirts.empty() || h.shirts.back().season != year || !sameShirt(h.shirts.back(), shirt))
-        h.shirts.push_back(shirt);
-}
-
 bool Career::museumEnabled() const { return mode == MODE_CLUB && !opts[OPT_PLAY_ONLY] && !euroOnly; }
 
 // --- Hooks ---------------------------------------------------------------------------------
@@ -1697,46 +1135,5 @@ void Career::museumTransfer(const Player& player, int fromClub, int toClub, int 
     if (museumTracked(*this, toClub)) {
         ClubHistory& h = openHistory(*this, toClub);
         if (fee > 0) museumOfferRecord(h, REC_FEE_IN, fee, year, season.date, player.name, "", 0);
-    }
-}
-
-void Career::museumLeave(int team) {
-    auto it = museums.find(team);
-    if (it == museums.end() || !periodOpen(it->second)) return;
-    ClubHistory& h = it->second;
-    MuseumManager& m = h.managers.back();
-    m.lastSeason = year;
-    setText(m.reason, "Changement de club");
-    museumAddEvent(h, year, season.date, MUSEUM_DIRECTION, "Départ : " + std::string(textOf(m.name)));
-}
-
-// --- Trophies and season end --------------------------------------------------------------
-
-void Career::museumCompetition(int competition) {
-    if (!g_museumHooksOn || !validCompetition(*this, competition)) return;
-    const Competition& comp = season.competitions[competition];
-    if (!comp.finished || comp.winner < 0 || comp.kind == FRIENDLY_KIND || minorCup(*this, competition)) return;
-    if (!museumTracked(*this, comp.winner)) return;
-    storeTrophy(*this, competition);
-}
-
-void Career::museumSeasonEnd(bool afterMoves) {
-    if (!g_museumHooksOn || !museumEnabled()) return;
-    if (!afterMoves) {
-        museumState(userTeam);
-        for (auto& [team, h] : museums) {
-            if (h.seasons.empty() || h.seasons.back().season != year || !g_world.validTeam(team)) continue;
-            observeSquad(*this, h, team);
-            copyLeagueTable(*this, h.seasons.back(), team);
-            if (team == userTeam) h.seasons.back().budgetEnd = manager.cash;
-        }
-        return;
-    }
-    for (int competition = 0; competition < (int)season.competitions.size(); ++competition)
-        museumCompetition(competition);
-    for (auto& [team, h] : museums) {
-        if (h.seasons.empty() || h.seasons.back().season != year || h.seasons.back().closed) continue;
-        if (!g_world.validTeam(team)) continue;
-        closeRow(*this, h);
     }
 }
