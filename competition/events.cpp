@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "career/career.h"
+#include "club/extensions/museum_span.h"
 #include "club/referees.h"
 #include "club/staff.h"
 #include "competition/competition.h"
@@ -522,5 +523,6 @@ void genMatchEvents(Competition& comp, int match) {
         injure(ctx, s);
     }
     sortByMinute(comp.events.data() + first, comp.events.data() + comp.events.size());
-    if (careerIndex >= 0) g_career.museumEvents(careerIndex, match);
+    if (careerIndex >= 0 && !museumUntrackedFixture(g_career, m.home, m.away))
+        g_career.museumEvents(careerIndex, match);
 }

@@ -461,7 +461,8 @@ FixtureRef Season::peekNext() const {
 void Season::recordResult(int c, int match, bool playedLive) {
     if (c < 0 || c >= (int)competitions.size() || !validMatch(competitions[c], match)) return;
     if (isCareerSeason()) {
-        g_career.museumMatch(c, match);
+        const MatchRes& sides = competitions[c].matches[match];
+        if (!museumUntrackedFixture(g_career, sides.home, sides.away)) g_career.museumMatch(c, match);
         g_career.supportersOnMatchEnd(c, match);
         g_career.personalityMatchEnd(c, match);
         if (g_career.sporting.active) g_career.sportingMatch(c, match);

@@ -206,17 +206,23 @@ MuseumPlayer& museum::playerEntry(ClubHistory& h, const Player& p) {
 
 namespace {
 
-// The club's records as offers to them stand, read once per kind for a pass
-// over a squad instead of once per offer: most players of a pass improve on
-// none of them.
+// The club's records as offers to them stand, read once for a pass over a
+// squad instead of once per offer: most players of a pass improve on none of
+// them. By kind, the bar a value must pass to change the record: the held
+// value, or the lowest (highest when lower is better) when nobody holds it.
 class RecordBars {
 public:
-    explicit RecordBars(ClubHistory& h) : h_(h), recordValues_(recordValues(h)) {
+    explicit RecordBars(ClubHistory& h) : h_(h) {
         // The club's values, kept while a span lives, are every bar at once.
-        if (recordValues_) {
-            known_ = (uint32_t{1} << NUM_MUSEUM_RECORDS) - 1;
-            held_ = recordValues_->held;
-            std::memcpy(values_, recordValues_->values, sizeof values_);
+        if (const RecordValues* const values = recordValues(h)) {
+            std::memcpy(bars_, values->values, sizeof bars_);
+            for (uint32_t free = ~values->held & ((uint32_t{1} << NUM_MUSEUM_RECORDS) - 1); free; free &= free - 1)
+                bars_[__builtin_ctz(free)] = noBar(__builtin_ctz(free));
+            return;
+        }
+        for (int kind = 0; kind < NUM_MUSEUM_RECORDS; ++kind) {
+            const MuseumRecord* const rec = findRecord(h, kind);
+            bars_[kind] = rec ? rec->value : noBar(kind);
         }
     }
 
@@ -224,31 +230,21 @@ public:
     // the record. His name is read only then: it lies on a line of his record
     // that a simulated match does not read.
     [[gnu::always_inline]] void offer(int kind, int64_t value, int year, double date, const Player& holder) {
-        const uint32_t bit = uint32_t{1} << kind;
-        if (!(known_ & bit)) read(kind);
-        if ((held_ & bit) && (lowerIsBetter(kind) ? value >= values_[kind] : value <= values_[kind])) return;
-        store(kind, value, year, date, holder);
+        if (lowerIsBetter(kind) ? value < bars_[kind] : value > bars_[kind]) store(kind, value, year, date, holder);
     }
 
 private:
-    [[gnu::noinline]] void read(int kind) {
-        int64_t value = 0;
-        const bool held = recordValue(h_, recordValues_, kind, value);
-        known_ |= uint32_t{1} << kind;
-        held_ = held ? held_ | uint32_t{1} << kind : held_ & ~(uint32_t{1} << kind);
-        values_[kind] = held ? value : 0;
-    }
     [[gnu::noinline]] void store(int kind, int64_t value, int year, double date, const Player& holder) {
         museumOfferRecord(h_, kind, value, year, date, holder.name, "", holder.id);
-        held_ |= uint32_t{1} << kind;
-        values_[kind] = value;
+        bars_[kind] = value;
     }
+
+    // The bar of a kind nobody holds: any value passes it.
+    static int64_t noBar(int kind) { return lowerIsBetter(kind) ? INT64_MAX : INT64_MIN; }
 
     static_assert(NUM_MUSEUM_RECORDS <= 32);
     ClubHistory& h_;
-    const RecordValues* recordValues_;   // the club's values while a span lives, else null
-    uint32_t known_ = 0, held_ = 0;   // by kind: read, and held by someone
-    int64_t values_[NUM_MUSEUM_RECORDS];
+    int64_t bars_[NUM_MUSEUM_RECORDS];
 };
 
 // Credits the growth of the player's season counters since the museum last
@@ -417,11 +413,13 @@ const SeenPlayer* museum::observeSquad(Career& c, ClubHistory& h, int team) {
     if (!t.squadReady) return nullptr;
     SeenSquad* seen = seenSquadOf(c, team);
     const size_t n = t.squad.size();
-    RecordBars bars(h);
+    // Most passes while a span lives find nothing grown: the bars are read
+    // at the first player who needs them.
+    std::optional<RecordBars> bars;
     if (!seen || seen->generation != g_seenGeneration || seen->history != &h || seen->hall != h.players.data() ||
         seen->hallSize != h.players.size() || seen->year != c.year || seen->players.size() != n) {
         if (seen) seen->players.resize(n);
-        observeSquadWhole(c, h, t, seen ? seen->players.data() : nullptr, bars);
+        observeSquadWhole(c, h, t, seen ? seen->players.data() : nullptr, bars.emplace(h));
     } else {
         bool grown = false;   // an entry added by this pass (a later place may then find his)
         for (size_t i = 0; i < n; ++i) {
@@ -442,7 +440,7 @@ const SeenPlayer* museum::observeSquad(Career& c, ClubHistory& h, int team) {
             s = {key, p.assists, at};
             if (at < 0) continue;
             h.playerHint = (uint32_t)(at + 1);
-            observeEntry(c, p, h.players[at], bars);
+            observeEntry(c, p, h.players[at], bars ? *bars : bars.emplace(h));
         }
     }
     if (!seen) return nullptr;
@@ -834,22 +832,13 @@ bool museumKept(const Career& c, int club) { return hasMuseum(c, club); }
 namespace {
 
 // True when the span living now already knows that neither side of the
-// fixture is tracked: the answer for most fixtures of the world, given
-// twice each with a few reads before anything else (the answers' bits: a
-// world's clubs fit in a few lines of them). A team made since the answers
-// has no bit: its fixtures go the long way, which starts the span again.
+// fixture is tracked (museumUntrackedFixture), for the hooks' other callers.
 [[gnu::always_inline]] inline bool untrackedFixture(const Career& c, int competition, int match) {
-    const MuseumTrackingSpan* const span = MuseumTrackingSpan::current();
-    if (!span || span->career != &c || span->userTeam != c.userTeam) return false;
     if ((size_t)(uint32_t)competition >= c.season.competitions.size()) return false;
     const Competition& comp = c.season.competitions[competition];
     if ((size_t)(uint32_t)match >= comp.matches.size()) return false;
     const MatchRes& m = comp.matches[match];
-    const uint64_t* const bits = span->untracked.data();
-    const size_t words = span->untracked.size();
-    const size_t home = (uint32_t)m.home, away = (uint32_t)m.away;
-    return home / 64 < words && away / 64 < words && (bits[home / 64] >> (home % 64) & 1) &&
-           (bits[away / 64] >> (away % 64) & 1);
+    return museumUntrackedFixture(c, m.home, m.away);
 }
 
 // The fixture museumMatch handled last while a span lived, and the museums

@@ -2,10 +2,11 @@
 // season advances. Outside such a span museumTracked works each answer out.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-struct Career;
+#include "career/career.h"
 
 // While one lives, museumTracked remembers each club's answer for its career
 // as it first works it out: the test runs for both sides of every fixture of
@@ -31,6 +32,20 @@ struct MuseumTrackingSpan {
 private:
     static inline MuseumTrackingSpan* current_ = nullptr;
 };
+
+// True when the span living now already knows that neither club of a
+// fixture is tracked: the answer for most fixtures of the world. The
+// season's loop asks it before the fixture's museum hooks, which it then
+// need not call (they would do nothing). A club made since the answers has
+// no bit: its fixtures take the hooks, which work the answer out.
+[[gnu::always_inline]] inline bool museumUntrackedFixture(const Career& career, int home, int away) {
+    const MuseumTrackingSpan* const span = MuseumTrackingSpan::current();
+    if (!span || span->career != &career || span->userTeam != career.userTeam) return false;
+    const uint64_t* const bits = span->untracked.data();
+    const size_t words = span->untracked.size();
+    const size_t h = (uint32_t)home, a = (uint32_t)away;
+    return h / 64 < words && a / 64 < words && (bits[h / 64] >> (h % 64) & 1) && (bits[a / 64] >> (a % 64) & 1);
+}
 
 // True when the club keeps a museum in the career: a bit test on what the
 // museums' table holds, for the layers that ask it for every fixture.

@@ -184,6 +184,14 @@ TEST_F(MuseumCareer, ASeasonSpanRemembersTrackingAsTheCareerStands) {
     EXPECT_TRUE(museumTracked(g_career, reserve));
     for (int t : {spanish, spanishThird}) EXPECT_FALSE(museumTracked(g_career, t));
     EXPECT_TRUE(museumTracked(g_career, clubs[1]));
+    // The season's loop skips the hooks of a fixture only when both clubs
+    // were answered untracked for the user's club of now.
+    const int unasked = team("ESP", 1);
+    EXPECT_TRUE(museumUntrackedFixture(g_career, spanish, spanishThird));
+    EXPECT_FALSE(museumUntrackedFixture(g_career, spanish, clubs[1]));
+    EXPECT_FALSE(museumUntrackedFixture(g_career, reserve, spanishThird));
+    EXPECT_FALSE(museumUntrackedFixture(g_career, spanish, unasked));
+    EXPECT_FALSE(museumUntrackedFixture(g_career, spanish, -1));
     g_career.museumState(user);
     g_career.userTeam = spanish;   // the user moves abroad
     struct Case {
@@ -198,8 +206,11 @@ TEST_F(MuseumCareer, ASeasonSpanRemembersTrackingAsTheCareerStands) {
         {"the old club's reserve", reserve, false},
         {"a club of the old nation", clubs[1], false},
     };
+    EXPECT_FALSE(museumUntrackedFixture(g_career, spanish, spanishThird)) << "the old answers";
     for (const Case& c : cases) EXPECT_EQ(museumTracked(g_career, c.team), c.tracked) << c.what;
+    EXPECT_TRUE(museumUntrackedFixture(g_career, reserve, clubs[1]));
     span.reset();   // the same answers, worked out afresh
+    EXPECT_FALSE(museumUntrackedFixture(g_career, reserve, clubs[1])) << "no span";
     for (const Case& c : cases) EXPECT_EQ(museumTracked(g_career, c.team), c.tracked) << c.what << ", no span";
 }
 
