@@ -138,8 +138,8 @@ inline int hotField(uint64_t place, int field) {   // 0 consistency .. 4 adaptat
 inline bool hotLive(uint64_t place) {
     return (place & 127) == HOT_LIVE;
 }
-inline int hotLoyaltyClass(int loyalty) {
-    return loyalty < 50 ? 0 : loyalty < 65 ? 1 : loyalty < 100 ? 2 : 3;
+inline int hotLoyaltyClass(int loyalty) {   // 0 under 50, 1 under 65, 2 under 100, else 3
+    return (loyalty >= 50) + (loyalty >= 65) + (loyalty >= 100);
 }
 inline int hotLoyaltyHalves(uint64_t place) {   // loyalty / 50
     return (int)(place >> HOT_LOYALTY_SHIFT & 3) - ((place >> HOT_LOYALTY_SHIFT & 3) >= 2);
@@ -154,10 +154,14 @@ uint64_t squadPrint(const Team& team);
 // (never for the user's club: its records carry the scouting marks).
 const PersonalityClubHot* hotClub(const Career& career, int club);
 inline uint64_t hotPlace(const PersonalityState& state, const PersonalityClubHot& hot, int index) {
-    uint64_t place = 0;
-    __builtin_memcpy(&place, state.hotPlaces.data() + (size_t)(hot.at + (uint32_t)index) * HOT_PLACE_BYTES,
-                     HOT_PLACE_BYTES);
-    return place;
+    // Two loads joined in a register: six bytes copied into a zeroed word
+    // would go through memory and wait for both stores to land.
+    const uint8_t* at = state.hotPlaces.data() + (size_t)(hot.at + (uint32_t)index) * HOT_PLACE_BYTES;
+    uint32_t low = 0;
+    uint16_t high = 0;
+    __builtin_memcpy(&low, at, sizeof low);
+    __builtin_memcpy(&high, at + sizeof low, sizeof high);
+    return (uint64_t)low | (uint64_t)high << 32;
 }
 // Makes the club's entry from its records (the month step `month` has been
 // done for the squad); leaves it stale when a place has no record to read.
@@ -180,11 +184,13 @@ bool packsSquad(const Career& career, int club);
         return false;
     place = (uint64_t)tr.consistency | (uint64_t)tr.composure << 7 | (uint64_t)tr.leadership << 14 |
             (uint64_t)tr.bigMatches << 21 | (uint64_t)b->adaptation << 28;
+    // The class and the flags by arithmetic rather than branches: they follow
+    // the players' traits, which no branch predictor learns.
     place |= (uint64_t)hotLoyaltyClass(tr.loyalty) << HOT_LOYALTY_SHIFT;
-    if (tr.sensitivity >= 85) place |= HOT_SENSITIVE;
-    if (b->coachBond < 35) place |= HOT_COACH_LOW;
-    if (b->captain) place |= HOT_CAPTAIN;
-    if (tr.professionalism < 40 && b->benchMonths > 2) place |= HOT_TENSE;
+    place |= (uint64_t)(tr.sensitivity >= 85) * HOT_SENSITIVE;
+    place |= (uint64_t)(b->coachBond < 35) * HOT_COACH_LOW;
+    place |= (uint64_t)(b->captain != 0) * HOT_CAPTAIN;
+    place |= (uint64_t)((tr.professionalism < 40) & (b->benchMonths > 2)) * HOT_TENSE;
     place |= (uint64_t)tr.professionalism << HOT_PROFESSIONALISM_SHIFT;
     return true;
 }
