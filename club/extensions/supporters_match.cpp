@@ -77,6 +77,14 @@ struct EdgeRows {
     bool addable = false;                 // every weight fits its byte
     std::vector<int32_t> rows;            // by fixture: home and away rows
     std::vector<int32_t> added;           // results played since (scratch)
+    // The fixtures as the last look found them, so that a look compares
+    // them a block at a time and reads one by one only those that changed;
+    // how many of them were played; and the fixtures whose played flag or
+    // score differs from what `counted` and `scores` hold, marked by fixture.
+    std::vector<MatchRes> seen;
+    size_t seenPlayed = 0;
+    std::vector<int32_t> unsettled;
+    std::vector<uint8_t> isUnsettled;
 };
 std::vector<EdgeRows> g_edges;
 std::vector<int32_t> g_edgeRowOf;    // team -> row of the group being counted, -1 none (scratch)
@@ -186,25 +194,91 @@ bool countPoints(const Competition& comp, EdgeRows& e) {
     return distinct;
 }
 
+// Whether a fixture's played flag or score is not what the points counted.
+bool unsettledAt(const EdgeRows& e, const MatchRes& m, size_t i) {
+    const uint8_t p = m.played;
+    if (p != e.counted[i]) return true;
+    return p && scoreOf(m) != e.scores[i];
+}
+
+// Marks a fixture as matching what the points counted, or not.
+void markUnsettled(EdgeRows& e, size_t i, bool differs) {
+    if ((e.isUnsettled[i] != 0) == differs) return;
+    e.isUnsettled[i] = differs ? 1 : 0;
+    if (differs) e.unsettled.push_back((int32_t)i);
+    else e.unsettled.erase(std::find(e.unsettled.begin(), e.unsettled.end(), (int32_t)i));
+}
+
+// The points were just counted (or a fixture's result added to them): it
+// matches what they counted.
+void settled(EdgeRows& e, size_t i) {
+    if (i < e.isUnsettled.size()) markUnsettled(e, i, false);
+}
+
 // The results played since the points were counted, in `e.added`, and how
 // many fixtures are played; false when a counted result is no longer played
-// or its score changed (the points are then counted again).
-bool resultsSince(const EdgeRows& e, const Competition& comp, size_t& played, std::vector<int32_t>& added) {
+// or its score changed (the points are then counted again). The fixtures are
+// compared with those the last look found; only the ones that changed since
+// are read.
+bool resultsSince(EdgeRows& e, const Competition& comp, size_t& played, std::vector<int32_t>& added) {
     added.clear();
-    played = 0;
     const size_t n = comp.matches.size();
     const MatchRes* fixtures = comp.matches.data();
-    const uint8_t* counted = e.counted.data();
-    const uint64_t* scores = e.scores.data();
-    bool kept = e.counted.size() == n && e.scores.size() == n;
-    for (size_t i = 0; i < n; ++i) {
-        const uint8_t p = fixtures[i].played;
-        played += p;
-        if (!kept) continue;
-        if (p != counted[i]) {
-            if (p && !counted[i]) added.push_back((int32_t)i);
-            else kept = false;
-        } else if (p && scoreOf(fixtures[i]) != scores[i]) {
+    const bool sized = e.counted.size() == n && e.scores.size() == n;
+    if (!sized || e.seen.size() != n) {
+        played = 0;
+        bool kept = sized;
+        for (size_t i = 0; i < n; ++i) {
+            const uint8_t p = fixtures[i].played;
+            played += p;
+            if (!kept) continue;
+            if (p != e.counted[i]) {
+                if (p && !e.counted[i]) added.push_back((int32_t)i);
+                else kept = false;
+            } else if (p && scoreOf(fixtures[i]) != e.scores[i]) {
+                kept = false;
+            }
+        }
+        e.seen.assign(fixtures, fixtures + n);
+        e.seenPlayed = played;
+        e.unsettled.clear();
+        e.isUnsettled.assign(n, 0);
+        if (sized)
+            for (size_t i = 0; i < n; ++i)
+                if (unsettledAt(e, fixtures[i], i)) markUnsettled(e, i, true);
+        return kept;
+    }
+    played = e.seenPlayed;
+    // Blocks of 64 fixtures, a block that changed by blocks of 8, and those
+    // fixture by fixture: mostly one fixture changed since the last look.
+    constexpr size_t BLOCK = 64, PART = 8;
+    MatchRes* const seen = e.seen.data();
+    const auto same = [&](size_t from, size_t to) {
+        return std::memcmp(seen + from, fixtures + from, (to - from) * sizeof(MatchRes)) == 0;
+    };
+    for (size_t start = 0; start < n; start += BLOCK) {
+        const size_t end = std::min(start + BLOCK, n);
+        if (same(start, end)) continue;
+        for (size_t part = start; part < end; part += PART) {
+            const size_t partEnd = std::min(part + PART, end);
+            if (same(part, partEnd)) continue;
+            for (size_t i = part; i < partEnd; ++i) {
+                if (same(i, i + 1)) continue;
+                played += fixtures[i].played;
+                played -= seen[i].played;
+                seen[i] = fixtures[i];
+                markUnsettled(e, i, unsettledAt(e, fixtures[i], i));
+            }
+        }
+    }
+    e.seenPlayed = played;
+    // In fixture order, as a pass over them all would find them.
+    std::sort(e.unsettled.begin(), e.unsettled.end());
+    bool kept = true;
+    for (int32_t i : e.unsettled) {
+        if (fixtures[i].played && !e.counted[i]) {
+            if (kept) added.push_back(i);
+        } else {
             kept = false;
         }
     }
@@ -276,6 +350,7 @@ bool atTableEdge(const Career& career, int competition, int team) {
             for (int32_t idx : e.added) {
                 e.counted[idx] = comp.matches[idx].played;
                 e.scores[idx] = scoreOf(comp.matches[idx]);
+                settled(e, idx);
                 const int times = e.weight[idx];
                 if (times == 0) continue;
                 addResult(e, comp, comp.matches[idx], e.rows[2 * idx], e.rows[2 * idx + 1], times);
@@ -284,7 +359,12 @@ bool atTableEdge(const Career& career, int competition, int team) {
             e.pointsKnown = false;
         }
     }
-    if (!e.tableKnown && !e.pointsKnown) e.pointsKnown = countPoints(comp, e);
+    if (!e.tableKnown && !e.pointsKnown) {
+        e.pointsKnown = countPoints(comp, e);
+        // Every fixture is counted as it stands (as the look just found it).
+        std::fill(e.isUnsettled.begin(), e.isUnsettled.end(), 0);
+        e.unsettled.clear();
+    }
     if (!e.tableKnown && e.pointsKnown) {
         const std::vector<int32_t>& teams = comp.stages.empty() || comp.stages[0].groups.empty()
                                                 ? e.teams   // no group: no rows (points empty)
@@ -563,7 +643,7 @@ SupporterAtmosphere atmosphereOf(const Career* career, int home, int away, int c
     // The fixture's context.
     double importance = 1.0;
     bool weekday = false, decisive = false, continental = false;
-    int tableBonus = 0;
+    bool lateLeague = false;   // the bonus of a side at an edge of its table may count
     if (career && competition >= 0 && competition < (int)career->season.competitions.size() && match >= 0 &&
         match < (int)career->season.competitions[competition].matches.size()) {
         const Competition& comp = career->season.competitions[competition];
@@ -576,7 +656,7 @@ SupporterAtmosphere atmosphereOf(const Career* career, int home, int away, int c
         importance = (decisive ? 0.35 : continental ? 0.25 : 0.0) + (league ? 1.0 : 1.15);
         const int kickoff = kickoffOf(career->season, competition, match);
         weekday = (kickoff / 1440) % 7 < 5;
-        if (league && career->season.date > 29.0 && atTableEdge(*career, competition, home)) tableBonus = 15;
+        lateLeague = league && career->season.date > 29.0;
     }
 
     // Visitors.
@@ -596,13 +676,23 @@ SupporterAtmosphere atmosphereOf(const Career* career, int home, int away, int c
     const double strengthFactor = std::clamp(1.0 + 0.007 * (at.strength - ht.strength), 0.8, 1.3);
     const double dayFactor = weekday ? 0.93 : 1.0;
     const double base = std::min((H->loyalty / 150.0 + 0.45) * capacity, (double)H->fanBase);
-    const double demand = (H->satisfaction / 180.0 + 0.65 + H->loyalty / 500.0) * base * strengthFactor * importance *
-                          priceFactor * weatherFactor * dayFactor * (w / 240.0 + 1.0 + tableBonus / 180.0);
-    const double floor = (H->loyalty / 500.0 + 0.75) * H->seasonTicketHolders;
-    double x = std::max(floor, demand);
-    if (H->boycottMatches > 0) x *= H->protest == 5 ? 0.4 : 0.7;
-    if (H->newStadiumPending || H->celebration) x *= 1.15;
-    a.crowd = (int)std::clamp((double)(int64_t)x + a.visitors, 0.0, (double)capacity);
+    const auto crowdWith = [&](int tableBonus) {
+        const double demand = (H->satisfaction / 180.0 + 0.65 + H->loyalty / 500.0) * base * strengthFactor *
+                              importance * priceFactor * weatherFactor * dayFactor *
+                              (w / 240.0 + 1.0 + tableBonus / 180.0);
+        const double floor = (H->loyalty / 500.0 + 0.75) * H->seasonTicketHolders;
+        double x = std::max(floor, demand);
+        if (H->boycottMatches > 0) x *= H->protest == 5 ? 0.4 : 0.7;
+        if (H->newStadiumPending || H->celebration) x *= 1.15;
+        return (int)std::clamp((double)(int64_t)x + a.visitors, 0.0, (double)capacity);
+    };
+    a.crowd = crowdWith(0);
+    // The table is read only when the bonus would change the crowd (a full
+    // ground stays full): the crowd is all it counts for.
+    if (lateLeague) {
+        const int bonusCrowd = crowdWith(15);
+        if (bonusCrowd != a.crowd && atTableEdge(*career, competition, home)) a.crowd = bonusCrowd;
+    }
     a.visitors = std::min(a.visitors, a.crowd);
 
     // Atmosphere, chant and tifo.

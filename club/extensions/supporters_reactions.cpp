@@ -3,6 +3,7 @@
 // manager, and the fans' popularity of a player.
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -144,13 +145,26 @@ inline void countRow(SupporterPopularity& row, const Player& player, int season,
 // row at `hint`, the next row then; where the player's row is elsewhere (or
 // missing), the squad index he has. Kept apart from the result hook so that
 // its few values stay in registers.
+// A row of this season that has counted the player's goals and matches as
+// they stand is left as it was by the count, unless the armband counts for
+// him: the two counters side by side, read at once.
+static_assert(offsetof(SupporterPopularity, appearances) == offsetof(SupporterPopularity, goalsCounted) + 2 &&
+              offsetof(Player, apps) == offsetof(Player, goals) + 2);
 [[gnu::noinline]] size_t countInOrder(SupporterPopularity* rows, size_t rowCount, size_t& hint, const Player* squad,
                                       size_t from, size_t squadSize, int season, int64_t captain) {
     size_t at = hint;
     size_t i = from;
-    for (; i < squadSize; ++i, ++at) {
-        if (at >= rowCount || rows[at].playerId != squad[i].id) break;
-        countRow(rows[at], squad[i], season, captain);
+    const size_t steps = std::min(rowCount > at ? rowCount - at : 0, squadSize > i ? squadSize - i : 0);
+    const size_t last = i + steps;
+    for (; i < last; ++i, ++at) {
+        const Player& player = squad[i];
+        SupporterPopularity& row = rows[at];
+        if (row.playerId != player.id) break;
+        uint32_t counted, now;
+        std::memcpy(&counted, &row.goalsCounted, sizeof counted);
+        std::memcpy(&now, &player.goals, sizeof now);
+        if (counted == now && row.year == season && player.id != captain) continue;
+        countRow(row, player, season, captain);
     }
     hint = at;
     return i;
