@@ -209,22 +209,24 @@ namespace {
 // The club's records as offers to them stand, read once for a pass over a
 // squad instead of once per offer: most players of a pass improve on none of
 // them. By kind, the bar a value must pass to change the record: the held
-// value, or the lowest (highest when lower is better) when nobody holds it.
+// value, or noRecordBar when nobody holds it.
 class RecordBars {
 public:
     explicit RecordBars(ClubHistory& h) : h_(h) {
-        // The club's values, kept while a span lives, are every bar at once.
-        if (const RecordValues* const values = recordValues(h)) {
-            std::memcpy(bars_, values->values, sizeof bars_);
-            for (uint32_t free = ~values->held & ((uint32_t{1} << NUM_MUSEUM_RECORDS) - 1); free; free &= free - 1)
-                bars_[__builtin_ctz(free)] = noBar(__builtin_ctz(free));
+        // While a span lives the club's values are the bars, and
+        // museumOfferRecord keeps them as the records change.
+        if (RecordValues* const values = recordValues(h)) {
+            bars_ = values->values;
             return;
         }
         for (int kind = 0; kind < NUM_MUSEUM_RECORDS; ++kind) {
             const MuseumRecord* const rec = findRecord(h, kind);
-            bars_[kind] = rec ? rec->value : noBar(kind);
+            own_[kind] = rec ? rec->value : noRecordBar(kind);
         }
+        bars_ = own_;
     }
+    RecordBars(const RecordBars&) = delete;
+    RecordBars& operator=(const RecordBars&) = delete;
 
     // Offers the player's value (see museumOfferRecord) when it would change
     // the record. His name is read only then: it lies on a line of his record
@@ -239,12 +241,9 @@ private:
         bars_[kind] = value;
     }
 
-    // The bar of a kind nobody holds: any value passes it.
-    static int64_t noBar(int kind) { return lowerIsBetter(kind) ? INT64_MAX : INT64_MIN; }
-
-    static_assert(NUM_MUSEUM_RECORDS <= 32);
     ClubHistory& h_;
-    int64_t bars_[NUM_MUSEUM_RECORDS];
+    int64_t* bars_;                      // the club's values, or own_
+    int64_t own_[NUM_MUSEUM_RECORDS];    // outside a span
 };
 
 // Credits the growth of the player's season counters since the museum last

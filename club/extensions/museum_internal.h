@@ -38,6 +38,10 @@ inline bool lowerIsBetter(int kind) {
     return kind == REC_YOUNGEST || kind == REC_YOUNGEST_SCORER || kind == REC_FEWEST_CONCEDED;
 }
 
+// The bar a value must pass to change a record that nobody holds: the lowest
+// value, or the highest when lower is better.
+inline int64_t noRecordBar(int kind) { return lowerIsBetter(kind) ? INT64_MAX : INT64_MIN; }
+
 // The last record entry of a kind, found where it was last seen when it is
 // still there (entries are only ever appended), else searched for.
 [[gnu::noinline]] MuseumRecord* searchRecord(ClubHistory& h, int kind);
@@ -62,7 +66,7 @@ struct RecordValues {
     const MuseumRecord* records = nullptr;   // the records' storage and count when made
     size_t count = 0;
     uint32_t held = 0;                   // by kind: someone holds it
-    int64_t values[NUM_MUSEUM_RECORDS];
+    int64_t values[NUM_MUSEUM_RECORDS];  // by kind: the held value, else noRecordBar (any value passes it)
 };
 // By team, in blocks of 64 teams made as a team of theirs is first asked
 // for: a world has tens of thousands of teams and a few hundred museums.

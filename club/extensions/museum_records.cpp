@@ -87,6 +87,7 @@ static_assert(std::size(RECORD_NAMES) == NUM_MUSEUM_RECORDS);
     v.records = h.records.data();
     v.count = h.records.size();
     v.held = 0;
+    for (int kind = 0; kind < NUM_MUSEUM_RECORDS; ++kind) v.values[kind] = noRecordBar(kind);
     for (const MuseumRecord& rec : h.records)
         if (rec.kind >= 0 && rec.kind < NUM_MUSEUM_RECORDS) {
             v.held |= uint32_t{1} << rec.kind;
