@@ -81,35 +81,43 @@ private:
     size_t size_ = 0;
 };
 
+// The current year's season row, at the end of the club's rows.
+[[gnu::cold, gnu::noinline]] void openRow(Career& c, ClubHistory& h) {
+    MuseumSeason row;
+    row.season = c.year;
+    int pyramid = -1, pool = -1, group = -1;
+    const int tier = rowTier(c, h.club, &pyramid, &pool, &group);
+    row.tierStart = row.tierEnd = tier;
+    if (tier >= 0) {
+        const Pool& p = c.pyramids[pyramid].pools[pool];
+        setText(row.levelStart, poolLabel(c.pyramids[pyramid], p, group));
+        if (group < (int)p.leagueComps.size() && validCompetition(c, p.leagueComps[group])) {
+            row.league = p.leagueComps[group];
+            setText(row.leagueName, c.season.competitions[row.league].name);
+        }
+    }
+    h.seasons.push_back(row);
+}
+
+// The key sets of a new year, empty.
+[[gnu::cold, gnu::noinline]] void newKeySets(Career& c, ClubHistory& h) {
+    h.seenSeason = c.year;
+    h.seenMatches.clear();
+    h.seenEvents.clear();
+    h.seenGates.clear();
+    // Room for a season's fixtures, made once instead of by doubling.
+    h.seenMatches.reserve(SEASON_FIXTURES);
+    h.seenEvents.reserve(SEASON_FIXTURES);
+    h.seenGates.reserve(SEASON_FIXTURES / 2);
+}
+
 // The current season row, opened when the year's row is missing; a new year
 // also empties the key sets.
-MuseumSeason& activeRow(Career& c, ClubHistory& h) {
-    if (h.seasons.empty() || h.seasons.back().season != c.year) {
-        MuseumSeason row;
-        row.season = c.year;
-        int pyramid = -1, pool = -1, group = -1;
-        const int tier = rowTier(c, h.club, &pyramid, &pool, &group);
-        row.tierStart = row.tierEnd = tier;
-        if (tier >= 0) {
-            const Pool& p = c.pyramids[pyramid].pools[pool];
-            setText(row.levelStart, poolLabel(c.pyramids[pyramid], p, group));
-            if (group < (int)p.leagueComps.size() && validCompetition(c, p.leagueComps[group])) {
-                row.league = p.leagueComps[group];
-                setText(row.leagueName, c.season.competitions[row.league].name);
-            }
-        }
-        h.seasons.push_back(row);
-    }
-    if (h.seenSeason != c.year) {
-        h.seenSeason = c.year;
-        h.seenMatches.clear();
-        h.seenEvents.clear();
-        h.seenGates.clear();
-        // Room for a season's fixtures, made once instead of by doubling.
-        h.seenMatches.reserve(SEASON_FIXTURES);
-        h.seenEvents.reserve(SEASON_FIXTURES);
-        h.seenGates.reserve(SEASON_FIXTURES / 2);
-    }
+inline MuseumSeason& activeRow(Career& c, ClubHistory& h) {
+    if (h.seasons.empty() || h.seasons.back().season != c.year) [[unlikely]]
+        openRow(c, h);
+    if (h.seenSeason != c.year) [[unlikely]]
+        newKeySets(c, h);
     return h.seasons.back();
 }
 
@@ -146,13 +154,8 @@ void noteFound(const Career& c, int team, ClubHistory& h) {
 
 void museumKeyAdded(const Career& c, int team);
 
-}  // namespace
-
-ClubHistory& museum::openHistory(Career& c, int team) {
-    if (ClubHistory* known = foundMuseum(c, team)) {
-        activeRow(c, *known);
-        return *known;
-    }
+// openHistory for a museum the span has not found yet.
+[[gnu::noinline]] ClubHistory& findHistory(Career& c, int team) {
     ClubHistory& h = c.museums[team];
     if (h.club == -1) {
         h.club = team;
@@ -168,6 +171,16 @@ ClubHistory& museum::openHistory(Career& c, int team) {
     noteFound(c, team, h);
     activeRow(c, h);
     return h;
+}
+
+}  // namespace
+
+ClubHistory& museum::openHistory(Career& c, int team) {
+    if (ClubHistory* known = foundMuseum(c, team)) [[likely]] {
+        activeRow(c, *known);
+        return *known;
+    }
+    return findHistory(c, team);
 }
 
 namespace {
@@ -187,8 +200,14 @@ MuseumPlayer* findPlayerEntry(ClubHistory& h, int id) {
     return nullptr;
 }
 
+// Where the club's entry for a player stands, -1 none.
+[[gnu::noinline]] int32_t entryIndex(ClubHistory& h, int id) {
+    const MuseumPlayer* const e = findPlayerEntry(h, id);
+    return e ? (int32_t)(e - h.players.data()) : -1;
+}
+
 // A new entry for the player at the hall's end.
-MuseumPlayer& appendPlayer(ClubHistory& h, const Player& p) {
+[[gnu::noinline]] MuseumPlayer& appendPlayer(ClubHistory& h, const Player& p) {
     MuseumPlayer e;
     e.id = p.id;
     setText(e.name, p.name);
@@ -377,7 +396,8 @@ SeenSquad* seenSquadOf(const Career& c, int team) {
 // squad order as they first play, so the entry after the last one found is
 // tried first, and an index is made at the first player it misses). Notes
 // where each one stands into `seen` when given.
-void observeSquadWhole(Career& c, ClubHistory& h, const Team& t, SeenPlayer* seen, RecordBars& bars) {
+[[gnu::cold, gnu::noinline]] void observeSquadWhole(Career& c, ClubHistory& h, const Team& t, SeenPlayer* seen,
+                                                    RecordBars& bars) {
     std::optional<HallIndex> index;
     for (size_t i = 0; i < t.squad.size(); ++i) {
         const Player& p = t.squad[i];
@@ -427,11 +447,9 @@ const SeenPlayer* museum::observeSquad(Career& c, ClubHistory& h, int team) {
             const uint64_t key = seenKey(p);
             if (key == s.key && p.assists == s.assists) continue;
             int32_t at = s.at;
-            if (p.id != (int32_t)(uint32_t)s.key || (at < 0 && grown) || (at >= 0 && h.players[at].id != p.id)) {
-                const MuseumPlayer* e = findPlayerEntry(h, p.id);
-                at = e ? (int32_t)(e - h.players.data()) : -1;
-            }
-            if (at < 0 && (p.apps > 0 || p.goals > 0 || p.assists > 0)) {
+            if (p.id != (int32_t)(uint32_t)s.key || (at < 0 && grown) || (at >= 0 && h.players[at].id != p.id))
+                [[unlikely]] at = entryIndex(h, p.id);
+            if (at < 0 && (p.apps > 0 || p.goals > 0 || p.assists > 0)) [[unlikely]] {
                 at = (int32_t)h.players.size();
                 appendPlayer(h, p);
                 grown = true;
@@ -504,7 +522,7 @@ MuseumMatch museum::withElevens(MuseumMatch m) {
 namespace {
 
 // The legendary flags of a result, and the timeline's European milestones.
-uint32_t europeanMilestones(Career& c, ClubHistory& h, const MuseumMatch& s, bool won) {
+[[gnu::cold, gnu::noinline]] uint32_t europeanMilestones(Career& c, ClubHistory& h, const MuseumMatch& s, bool won) {
     uint32_t flags = 0;
     const std::string name = s.competitionName;
     if (!(h.milestones & MILESTONE_EUROPE)) {
@@ -542,6 +560,42 @@ private:
     MuseumMatch& s_;
     bool texts_ = false;
 };
+
+// The summary with its elevens, made once for the lists that keep it.
+const MuseumMatch& kept(LazySummary& summary, std::optional<MuseumMatch>& stored) {
+    if (!stored) stored = withElevens(summary.full());
+    return *stored;
+}
+
+// A result record offered with its holder text, the opponent and the score.
+[[gnu::cold, gnu::noinline]] bool offerResultRecord(ClubHistory& h, int kind, int64_t value, int year, double date,
+                                                    ScoreHolder& holder, std::string_view opponent, int own, int opp,
+                                                    std::string_view competition) {
+    return museumOfferRecord(h, kind, value, year, date, holder.text(opponent, own, opp), competition, 0);
+}
+
+// A final of the club: kept, with its timeline entry.
+[[gnu::cold, gnu::noinline]] void keepFinal(ClubHistory& h, LazySummary& summary, std::optional<MuseumMatch>& stored,
+                                            int side, int own, int opp) {
+    h.finals.push_back(kept(summary, stored));
+    h.finals.back().legend = 0;
+    const MuseumMatch& full = summary.full();
+    const std::string_view opponent = side == 0 ? textOf(full.awayName) : textOf(full.homeName);
+    museumAddEvent(h, full.season, full.date, MUSEUM_TROPHIES,
+                   "Finale : " + std::string(textOf(full.competitionName)) + " contre " + std::string(opponent) +
+                       scoreText(own, opp));
+}
+
+[[gnu::cold, gnu::noinline]] void keepLegendary(ClubHistory& h, LazySummary& summary,
+                                                std::optional<MuseumMatch>& stored, uint32_t flags) {
+    h.legendary.push_back(kept(summary, stored));
+    h.legendary.back().legend = flags;
+}
+
+[[gnu::cold, gnu::noinline]] void firstProfessionalMatch(ClubHistory& h, int year, double date) {
+    h.milestones |= MILESTONE_PRO;
+    museumAddEvent(h, year, date, MUSEUM_GENERAL, "Premier match avec le statut professionnel");
+}
 
 // One side of a recorded fixture in its club's museum.
 ClubHistory& matchSide(Career& c, const Competition& comp, int competition, LazySummary& summary, int side) {
@@ -582,7 +636,7 @@ ClubHistory& matchSide(Career& c, const Competition& comp, int competition, Lazy
     ScoreHolder holder;
     auto offerResult = [&](int kind, int64_t value) {
         if (!improves(h, values, kind, value)) return false;
-        return museumOfferRecord(h, kind, value, year, date, holder.text(opponent(), own, opp), compName(), 0);
+        return offerResultRecord(h, kind, value, year, date, holder, opponent(), own, opp, compName());
     };
     const int margin = std::abs(own - opp), total = own + opp;
     bool resultRecord = false;
@@ -600,31 +654,19 @@ ClubHistory& matchSide(Career& c, const Competition& comp, int competition, Lazy
     }
 
     std::optional<MuseumMatch> stored;   // the summary with its elevens, made once when kept
-    auto keep = [&]() -> const MuseumMatch& {
-        if (!stored) stored = withElevens(summary.full());
-        return *stored;
-    };
-    if (s.isFinal) {
-        h.finals.push_back(keep());
-        h.finals.back().legend = 0;
-        museumAddEvent(h, year, date, MUSEUM_TROPHIES,
-                       "Finale : " + std::string(compName()) + " contre " + std::string(opponent()) +
-                           scoreText(own, opp));
-    }
+    if (s.isFinal) [[unlikely]]
+        keepFinal(h, summary, stored, side, own, opp);
     uint32_t flags = 0;
     if (s.isFinal) flags |= LEGEND_FINAL;
     if (s.homeGoals > 4 || s.awayGoals > 4) flags |= LEGEND_FIVE_GOALS;
     if (s.homePens >= 0) flags |= LEGEND_SHOOT_OUT;
     if (resultRecord && big) flags |= LEGEND_RECORD;
-    if (europeanCup(c, competition)) flags |= europeanMilestones(c, h, summary.full(), won);
-    if (g_world.teams[team].status == 0 && !(h.milestones & MILESTONE_PRO)) {
-        h.milestones |= MILESTONE_PRO;
-        museumAddEvent(h, year, date, MUSEUM_GENERAL, "Premier match avec le statut professionnel");
-    }
-    if (flags) {
-        h.legendary.push_back(keep());
-        h.legendary.back().legend = flags;
-    }
+    if (europeanCup(c, competition)) [[unlikely]]
+        flags |= europeanMilestones(c, h, summary.full(), won);
+    if (g_world.teams[team].status == 0 && !(h.milestones & MILESTONE_PRO)) [[unlikely]]
+        firstProfessionalMatch(h, year, date);
+    if (flags) [[unlikely]]
+        keepLegendary(h, summary, stored, flags);
     // The entries the fixture's events will credit, asked for while the
     // events are made: a hall is read a round apart, long out of the caches.
     if (const SeenPlayer* seen = observeSquad(c, h, team)) {
@@ -666,6 +708,25 @@ void creditGoals(Career& c, ClubHistory& h, const Competition& comp, int competi
     }
 }
 
+// A match without conceding, to the eleven's goalkeeper.
+[[gnu::noinline]] void creditCleanSheet(Career& c, ClubHistory& h, int team, const SeenPlayer* seen) {
+    const Team& t = g_world.teams[team];
+    bool eleven = false;
+    std::array<int, 11> picked{};
+    for (size_t i = 0; i < t.squad.size(); ++i) {
+        const Player& p = t.squad[i];
+        if (p.pos != 0 || p.apps < 1) continue;
+        // The reading the match's own choice kept serves when there is one.
+        if (!eleven && !g_world.pickElevenAgain(team, t.formation, PlainRules, picked))
+            picked = g_world.pickElevenArray(team, t.formation, PlainRules);
+        eleven = true;
+        if (picked[0] != (int)i) continue;
+        MuseumPlayer& e = squadEntry(h, p, seen, i);
+        ++e.cleanSheets;
+        museumOfferRecord(h, REC_CLEAN_SHEETS, e.cleanSheets, c.year, c.season.date, p.name, "", p.id);
+    }
+}
+
 // One side of a fixture's events in its club's museum, opened.
 void eventsSide(Career& c, ClubHistory& h, const Competition& comp, int competition, int match, int side) {
     const MatchRes& m = comp.matches[match];
@@ -676,22 +737,7 @@ void eventsSide(Career& c, ClubHistory& h, const Competition& comp, int competit
     if (!t.squadReady) return;
     const int opp = side == 0 ? m.awayGoals : m.homeGoals;
     const int own = side == 0 ? m.homeGoals : m.awayGoals;
-    if (opp == 0) {
-        bool eleven = false;
-        std::array<int, 11> picked{};
-        for (size_t i = 0; i < t.squad.size(); ++i) {
-            const Player& p = t.squad[i];
-            if (p.pos != 0 || p.apps < 1) continue;
-            // The reading the match's own choice kept serves when there is one.
-            if (!eleven && !g_world.pickElevenAgain(team, t.formation, PlainRules, picked))
-                picked = g_world.pickElevenArray(team, t.formation, PlainRules);
-            eleven = true;
-            if (picked[0] != (int)i) continue;
-            MuseumPlayer& e = squadEntry(h, p, seen, i);
-            ++e.cleanSheets;
-            museumOfferRecord(h, REC_CLEAN_SHEETS, e.cleanSheets, c.year, c.season.date, p.name, "", p.id);
-        }
-    }
+    if (opp == 0) creditCleanSheet(c, h, team, seen);
     if (t.captainId != 0)
         for (size_t i = 0; i < t.squad.size(); ++i)
             if (t.squad[i].id == t.captainId) {
@@ -879,6 +925,21 @@ std::vector<RoundHint> g_roundHints;
 
 namespace {
 
+// The stage of the round that holds the fixture (-1 none), its date into
+// the summary and its place into the hint.
+[[gnu::noinline]] int searchRound(const Competition& comp, int match, MuseumMatch& s, RoundHint& hint) {
+    for (int st = 0; st < (int)comp.stages.size(); ++st)
+        for (int round = 0; round < (int)comp.stages[st].rounds.size(); ++round) {
+            const Round& r = comp.stages[st].rounds[round];
+            if (std::find(r.matches.begin(), r.matches.end(), match) != r.matches.end()) {
+                s.date = r.date;
+                hint = {st, round};
+                return st;
+            }
+        }
+    return -1;
+}
+
 // museumSummary without its texts (competition, clubs, venue): false, and
 // nothing written, for a fixture the career does not have.
 bool summaryFigures(const Career& c, int competition, int match, MuseumMatch& s) {
@@ -911,16 +972,8 @@ bool summaryFigures(const Career& c, int competition, int match, MuseumMatch& s)
             stageOf = hint.stage;
         }
     }
-    for (int st = 0; st < (int)comp.stages.size() && stageOf < 0; ++st)
-        for (int round = 0; round < (int)comp.stages[st].rounds.size(); ++round) {
-            const Round& r = comp.stages[st].rounds[round];
-            if (std::find(r.matches.begin(), r.matches.end(), match) != r.matches.end()) {
-                s.date = r.date;
-                stageOf = st;
-                hint = {st, round};
-                break;
-            }
-        }
+    if (stageOf < 0) [[unlikely]]
+        stageOf = searchRound(comp, match, s, hint);
     if (s.homeGoals != s.awayGoals) s.winner = s.homeGoals > s.awayGoals ? m.home : m.away;
     else if (m.homePens >= 0) s.winner = m.homePens > m.awayPens ? m.home : m.away;
     const int last = (int)comp.stages.size() - 1;
