@@ -69,16 +69,38 @@ void prefetchRecords(const PersonalityState& state, const std::vector<Player>& s
     for (const Player& p : squad) prefetchRecord(state, p);
 }
 
+void prefetchPlaces(const PersonalityState& state, const PersonalityClubHot& hot) {
+    const char* first = reinterpret_cast<const char*>(state.hotPlaces.data()) + (size_t)hot.at * HOT_PLACE_BYTES;
+    for (size_t at = 0; at < (size_t)hot.size * HOT_PLACE_BYTES; at += 64) __builtin_prefetch(first + at);
+    __builtin_prefetch(first + (size_t)hot.size * HOT_PLACE_BYTES - 1);
+}
+
 void prefetchNextSquads(const Career& career, int competition, int match) {
     const std::vector<Competition>& comps = career.season.competitions;
     if (competition < 0 || competition >= (int)comps.size()) return;
     const std::vector<MatchRes>& matches = comps[competition].matches;
-    if (match < 0 || match + 1 >= (int)matches.size()) return;
-    const MatchRes& next = matches[match + 1];
-    if (next.played) return;
-    const std::vector<PersonalityClubHot>& hot = career.personality.hotClubs;
-    for (int team : {next.home, next.away})
-        if (team >= 0 && (size_t)team < hot.size()) __builtin_prefetch(&hot[(size_t)team]);
+    const PersonalityState& state = career.personality;
+    const std::vector<PersonalityClubHot>& hot = state.hotClubs;
+    // Two fixtures ahead the entries, one ahead their places: the entries of
+    // the next fixture were asked for at the last result step.
+    for (int ahead = 1; ahead <= 2; ++ahead) {
+        if (match < 0 || match + ahead >= (int)matches.size()) return;
+        const MatchRes& next = matches[(size_t)(match + ahead)];
+        if (next.played) continue;
+        for (int team : {next.home, next.away}) {
+            // What the first questions about a side read of its team: its
+            // kind and the free-agents mark, on two lines far apart.
+            if (ahead == 1 && g_world.validTeam(team)) {
+                __builtin_prefetch(&g_world.teams[(size_t)team].kind);
+                __builtin_prefetch(&g_world.teams[(size_t)team].freeAgentPool);
+            }
+            if (team < 0 || (size_t)team >= hot.size()) continue;
+            if (ahead == 2)
+                __builtin_prefetch(&hot[(size_t)team]);
+            else if (hot[(size_t)team].generation == state.generation && hot[(size_t)team].size != 0)
+                prefetchPlaces(state, hot[(size_t)team]);
+        }
+    }
 }
 
 bool prefetchHotPlaces(const Career& career, int club, int month) {
@@ -86,9 +108,7 @@ bool prefetchHotPlaces(const Career& career, int club, int month) {
     if (club < 0 || (size_t)club >= state.hotClubs.size()) return false;
     const PersonalityClubHot& hot = state.hotClubs[(size_t)club];
     if (hot.generation != state.generation || hot.month != month) return false;
-    const char* first = reinterpret_cast<const char*>(state.hotPlaces.data()) + (size_t)hot.at * HOT_PLACE_BYTES;
-    for (size_t at = 0; at < (size_t)hot.size * HOT_PLACE_BYTES; at += 64) __builtin_prefetch(first + at);
-    __builtin_prefetch(first + (size_t)hot.size * HOT_PLACE_BYTES - 1);
+    prefetchPlaces(state, hot);
     return true;
 }
 
@@ -361,10 +381,16 @@ const char* personalityGrade(int v) {
 }
 
 PlayerPersonality generatePersonality(const Player& player) {
-    Rng stream((uint64_t)(uint32_t)player.id * 0xD6E8FEB86659FD93ull ^ 0x17294FA2ull);
+    const Rng stream((uint64_t)(uint32_t)player.id * 0xD6E8FEB86659FD93ull ^ 0x17294FA2ull);
     // Drawn in the traits' order; every value but leadership's lies in 10..94.
+    // The stream's i-th draw mixes its state moved on i + 1 steps: each is
+    // made from that state directly, so that the ten do not wait on each other.
     uint8_t v[10];
-    for (int i = 0; i < 10; ++i) v[i] = (uint8_t)(10 + stream.next() % 85);
+    for (int i = 0; i < 10; ++i) {
+        Rng at;
+        at.state = stream.state + (uint64_t)i * 0x9E3779B97F4A7C15ull;
+        v[i] = (uint8_t)(10 + at.next() % 85);
+    }
     const int a = player.age < 17 ? 0 : std::min<int>(player.age, 37) - 17;
     v[4] = (uint8_t)clamp100(v[4] - 10 + a - 2);
     return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]};
@@ -783,10 +809,12 @@ float personalityMatchMultiplier(Career& career, const Player& player, int club,
 float personalityTeamMultiplier(Career& career, int club, const MatchRes& match, const Competition* competition) {
     if (!career.personalityEnabled() || !activeClub(club) || !g_world.teams[club].squadReady) return 1.0f;
     const Team& t = g_world.teams[club];
+    // The places are read last: their loads start before the fixture's tests.
+    const PersonalityClubHot* hot = hotClub(career, club);
+    if (hot) prefetchPlaces(career.personality, *hot);
     const bool big = personalityBigMatch(career, match, competition);
     const int salt = (int)(career.season.date * 1000.0) + 31 * match.home + match.away;
     const std::array<int, 11> eleven = personalityEleven(club);
-    const PersonalityClubHot* hot = hotClub(career, club);
     if (club == match.home && activeClub(match.away) && g_world.teams[match.away].squadReady) {
         // The away side's eleven is read a moment from now, and a squad whose
         // month has not been handled has its records read as the match ends:

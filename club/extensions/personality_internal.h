@@ -44,12 +44,14 @@ inline int32_t recordIndex(const PersonalityState& state, const Player& player) 
 }
 // Starts loading the records of a squad's players so that their cache misses overlap.
 void prefetchRecords(const PersonalityState& state, const std::vector<Player>& squad);
-// Starts loading the packed squads' entries of the fixture that follows a
-// competition's match in its list, mostly the next one played.
+// Starts loading the packed squads of the two fixtures that follow a
+// competition's match in its list, mostly the next ones played: the places of
+// the next one, the entries of the one after.
 void prefetchNextSquads(const Career& career, int competition, int match);
 // Starts loading a club's packed squad places when they may stand and its
 // month step is done (`month`); false otherwise.
 bool prefetchHotPlaces(const Career& career, int club, int month);
+void prefetchPlaces(const PersonalityState& state, const PersonalityClubHot& hot);   // an entry's places
 // The first bond of a record with the relation club of `club`; null without one.
 const PlayerClubRelation* findBond(const PersonalityState& state, const PersonalityPlayer* record, int club);
 PlayerClubRelation* findBond(PersonalityState& state, PersonalityPlayer& record, int club);
