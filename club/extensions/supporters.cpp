@@ -131,6 +131,28 @@ int supporterPrice(int team) {
 
 namespace supporter {
 
+void stadiumFigures(int team, int& price, int& capacity) {
+    if (!g_world.validTeam(team)) {
+        price = supporterPrice(team);
+        capacity = supporterCapacity(team);
+        return;
+    }
+    // supporterPrice's and supporterCapacity's sums in one pass over the stands.
+    const Team& t = g_world.teams[team];
+    const StadiumInfo& s = t.stadiumInfo;
+    int64_t ordinary = 0, weighted = 0, vip = 0;
+    for (const StandInfo& stand : s.stands) {
+        ordinary += stand.capacity;
+        weighted += (int64_t)stand.capacity * stand.price;
+        vip += stand.vipSeats;
+    }
+    price = ordinary > 0 ? (int)std::max<int64_t>(weighted / ordinary, 1) : t.status == 0 ? 25 : 3;
+    const int64_t places = ordinary + vip;
+    if (s.initialised && places > 0) capacity = (int)std::min<int64_t>(places, INT32_MAX);
+    else if (t.kind == 0) capacity = 60000;
+    else capacity = t.status == 0 ? 20000 : t.status == 1 ? 3000 : 500;
+}
+
 int referencePrice(int capacity) {
     if (capacity >= 20000) return 25;
     if (capacity >= 8000) return 15;

@@ -43,6 +43,9 @@ inline void roomFor(std::vector<T>& list, size_t expected) {
 // has been played to its end.
 void releaseSeasonCaches();
 
+// supporterPrice and supporterCapacity of a team at once.
+void stadiumFigures(int team, int& price, int& capacity);
+
 // supporterEligible, remembered by club while a season advances.
 bool eligibleClub(int club);
 

@@ -761,7 +761,8 @@ const SupporterGate* prepareGate(Career& career, int competition, int match, int
         return gate;
     }
     // The stadium read once for the gate: nothing below changes it.
-    const int price = supporterPrice(m.home), capacity = supporterCapacity(m.home);
+    int price, capacity;
+    stadiumFigures(m.home, price, capacity);
     ticketPriceChange(career, H, m.home, price);
     stadiumChange(career, H, m.home, capacity);
     if (weather < 0) {

@@ -46,10 +46,10 @@ const MuseumPlayer* museumPlayer(const Career& career, int club, int playerId) {
 namespace {
 
 // The fans' popularity of a player from his personality record's bond with
-// the club, 0 without one.
-int bondPopularity(const Career& career, int club, int playerId) {
+// the club, 0 without one; `personalities`: whether the career keeps them.
+int bondPopularity(const Career& career, int club, int playerId, bool personalities) {
     int p = 0;
-    if (career.personalityEnabled()) {
+    if (personalities) {
         if (const PersonalityPlayer* record = personalityFind(career.personality, playerId)) {
             const int senior = seniorClub(club);
             for (const PlayerClubRelation* bond : personalityBonds(career.personality, *record))
@@ -62,25 +62,38 @@ int bondPopularity(const Career& career, int club, int playerId) {
     return p;
 }
 
+int bondPopularity(const Career& career, int club, int playerId) {
+    return bondPopularity(career, club, playerId, career.personalityEnabled());
+}
+
+// The club's museum, null when it keeps none.
+const ClubHistory* museumOf(const Career& career, int club) {
+    SupporterProfileIndex* const index = SupporterProfileIndex::current();
+    if (index && !index->hasMuseum(career, club)) return nullptr;
+    auto museum = career.museums.find(club);
+    return museum != career.museums.end() ? &museum->second : nullptr;
+}
+
 // The fans' popularity of a squad's player from his goals, appearances,
-// armband, nation and museum entries, at least `p`.
-int squadPopularity(const Career& career, int club, const Player& player, int p) {
+// armband, nation and entries in the club's museum (`museum`, null none), at
+// least `p`.
+int squadPopularity(int club, const Player& player, int p, const ClubHistory* museum) {
     const Team& t = g_world.teams[club];
     const int playerId = player.id;
     int q = std::min(2 * player.goals, 25) + std::min<int>(player.apps, 25) + 15;
     if (t.captainId != 0 && t.captainId == playerId) q += 20;
     if (player.nation >= 0 && player.nation == t.nation) q += 5;
-    SupporterProfileIndex* const index = SupporterProfileIndex::current();
-    if (!index || index->hasMuseum(career, club)) {
-        auto museum = career.museums.find(club);
-        if (museum != career.museums.end())
-            for (const MuseumPlayer& m : museum->second.players)
-                if (m.id == playerId) {
-                    q += std::min(5 * m.seasonCount + m.apps / 15, 35);
-                    if (m.hallOfFame) q += 20;
-                }
-    }
+    if (museum)
+        for (const MuseumPlayer& m : museum->players)
+            if (m.id == playerId) {
+                q += std::min(5 * m.seasonCount + m.apps / 15, 35);
+                if (m.hallOfFame) q += 20;
+            }
     return std::max(p, clampInt(q, 0, 100));
+}
+
+int squadPopularity(const Career& career, int club, const Player& player, int p) {
+    return squadPopularity(club, player, p, museumOf(career, club));
 }
 
 // supporterFanPopularity of the squad's player at `at` for a profile that has
@@ -184,11 +197,14 @@ bool distinctIds(const Player* squad, size_t count) {
 // looking each up first. Their index is made when next searched.
 void addSquadRows(const Career& career, SupporterProfile& P, int club, const std::vector<Player>& squad) {
     supporter::roomFor(P.popularity, squad.size());
+    // Asked once for the squad: nothing below opens a museum or changes the layers kept.
+    const bool personalities = career.personalityEnabled();
+    const ClubHistory* const museum = museumOf(career, club);
     for (const Player& player : squad) {
         SupporterPopularity fresh;
         fresh.playerId = player.id;
-        fresh.popularityValue =
-            (uint8_t)squadPopularity(career, club, player, bondPopularity(career, club, player.id));
+        fresh.popularityValue = (uint8_t)squadPopularity(
+            club, player, bondPopularity(career, club, player.id, personalities), museum);
         P.popularity.push_back(fresh);
     }
     P.popularityIndex.clear();
