@@ -89,10 +89,16 @@ void prefetchNextSquads(const Career& career, int competition, int match) {
         if (next.played) continue;
         for (int team : {next.home, next.away}) {
             // What the first questions about a side read of its team: its
-            // kind and the free-agents mark, on two lines far apart.
+            // kind and the free-agents mark, on two lines far apart; and the
+            // index entry of its captain, whose record the fixture's first
+            // step then loads for the result step.
+            if (ahead == 2 && g_world.validTeam(team)) __builtin_prefetch(&g_world.teams[(size_t)team].captainId);
             if (ahead == 1 && g_world.validTeam(team)) {
-                __builtin_prefetch(&g_world.teams[(size_t)team].kind);
-                __builtin_prefetch(&g_world.teams[(size_t)team].freeAgentPool);
+                const Team& t = g_world.teams[(size_t)team];
+                __builtin_prefetch(&t.kind);
+                __builtin_prefetch(&t.freeAgentPool);
+                if (t.captainId > 0 && t.captainId < SMALL_IDS && (size_t)t.captainId < state.slotOfId.size())
+                    __builtin_prefetch(&state.slotOfId[(size_t)t.captainId]);
             }
             if (team < 0 || (size_t)team >= hot.size()) continue;
             if (ahead == 2)
@@ -101,6 +107,15 @@ void prefetchNextSquads(const Career& career, int competition, int match) {
                 prefetchPlaces(state, hot[(size_t)team]);
         }
     }
+}
+
+void prefetchCaptain(const PersonalityState& state, int32_t captainId) {
+    if (captainId <= 0 || captainId >= SMALL_IDS || (size_t)captainId >= state.slotOfId.size()) return;
+    const int32_t at = state.slotOfId[(size_t)captainId];
+    if (at < 0 || (size_t)at >= state.players.size()) return;
+    const char* record = reinterpret_cast<const char*>(&state.players[(size_t)at]);
+    __builtin_prefetch(record);
+    __builtin_prefetch(record + sizeof(PersonalityPlayer) - 1);
 }
 
 bool prefetchHotPlaces(const Career& career, int club, int month) {
@@ -811,7 +826,11 @@ float personalityTeamMultiplier(Career& career, int club, const MatchRes& match,
     const Team& t = g_world.teams[club];
     // The places are read last: their loads start before the fixture's tests.
     const PersonalityClubHot* hot = hotClub(career, club);
-    if (hot) prefetchPlaces(career.personality, *hot);
+    if (hot) {
+        prefetchPlaces(career.personality, *hot);
+        // After a win or a draw the result step raises the captain's influence.
+        prefetchCaptain(career.personality, t.captainId);
+    }
     const bool big = personalityBigMatch(career, match, competition);
     const int salt = (int)(career.season.date * 1000.0) + 31 * match.home + match.away;
     const std::array<int, 11> eleven = personalityEleven(club);

@@ -52,6 +52,8 @@ void prefetchNextSquads(const Career& career, int competition, int match);
 // month step is done (`month`); false otherwise.
 bool prefetchHotPlaces(const Career& career, int club, int month);
 void prefetchPlaces(const PersonalityState& state, const PersonalityClubHot& hot);   // an entry's places
+// Starts loading the record of a team's captain (its index entry loaded already).
+void prefetchCaptain(const PersonalityState& state, int32_t captainId);
 // The first bond of a record with the relation club of `club`; null without one.
 const PlayerClubRelation* findBond(const PersonalityState& state, const PersonalityPlayer* record, int club);
 PlayerClubRelation* findBond(PersonalityState& state, PersonalityPlayer& record, int club);
