@@ -8,6 +8,7 @@
 #include "career/career.h"
 #include "club/extensions/museum.h"
 #include "club/extensions/supporters.h"
+#include "club/extensions/supporters_internal.h"
 #include "tests/club/supporters_fixture.h"
 
 TEST_F(SupportersCareer, AClubWithoutStandsTakesItsStatusCapacityAndPrice) {
@@ -36,6 +37,39 @@ TEST_F(SupportersCareer, AClubWithoutStandsTakesItsStatusCapacityAndPrice) {
     EXPECT_EQ(supporter::referencePrice(4500), 8);
     EXPECT_EQ(supporter::referencePrice(1000), 5);
     EXPECT_EQ(supporter::referencePrice(8000), 15);
+}
+
+TEST_F(SupportersCareer, AGateReadsTheStadiumsPriceAndPlacesAsTheClubsFiguresGiveThem) {
+    // The stands' block initialised or not, standing places or VIP seats
+    // only, by status: the pair read at once is the pair read one by one.
+    struct Case {
+        const char* what;
+        int initialised, status;
+        int standing, vip, standPrice;
+        int price, capacity;
+    };
+    const Case cases[] = {
+        {"stands", 1, 0, 3000, 500, 12, 12, 3500},
+        {"stands never initialised", 0, 1, 4000, 0, 12, 12, 3000},
+        {"VIP seats only", 1, 0, 0, 400, 12, 25, 400},
+        {"empty stands", 1, 2, 0, 0, 12, 3, 500},
+        {"a price of nothing", 1, 1, 2000, 0, 0, 1, 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int t = club(std::string("Stade ") + c.what, 2);
+        Team& team = g_world.teams[t];
+        team.status = c.status;
+        StadiumInfo& s = team.stadiumInfo;
+        s.initialised = (uint8_t)c.initialised;
+        s.stands[0].capacity = c.standing, s.stands[0].vipSeats = c.vip, s.stands[0].price = (int16_t)c.standPrice;
+        int price = -1, capacity = -1;
+        supporter::stadiumFigures(t, price, capacity);
+        EXPECT_EQ(price, c.price);
+        EXPECT_EQ(capacity, c.capacity);
+        EXPECT_EQ(price, supporterPrice(t));
+        EXPECT_EQ(capacity, supporterCapacity(t));
+    }
 }
 
 TEST_F(SupportersCareer, AFirstProfileFollowsTheClubsSizeAndItsSeed) {
