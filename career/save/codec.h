@@ -562,6 +562,23 @@ void PackW::vpod(const std::vector<T>& v) {
 template <SavePod T>
 void Reader::pod(T& v) {
     if (!ok) return;
+    if constexpr (sizeof(T) == 4) {
+        // The commonest words at once: a word of one byte, and a zero word
+        // (a run of one). Anything else goes the general way.
+        if (packed && end - at >= 2) {
+            if ((unsigned)at[0] - 1u < 0x7Fu) {
+                const uint32_t w = save_detail::unzigzag(at[0]);
+                memcpy(&v, &w, 4);
+                at += 1;
+                return;
+            }
+            if (at[0] == 0 && at[1] == 0) {
+                memset(&v, 0, 4);
+                at += 2;
+                return;
+            }
+        }
+    }
     if (packed && sizeof(T) >= 4) save_detail::getPacked(*this, (unsigned char*)&v, sizeof(T));
     else raw(&v, sizeof(T));
 }

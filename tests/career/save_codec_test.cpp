@@ -287,6 +287,38 @@ TEST(SaveCodec, VarintsAndWords) {
     EXPECT_EQ(s, "keep");
 }
 
+// One packed word read alone, with and without a byte after it: the short
+// forms (one byte, a zero run of one) and the long ones read alike.
+TEST(SaveCodec, OneWordInEveryForm) {
+    const struct { const char* bytes; bool ok; int32_t value; size_t used; } CASES[] = {
+        {"02", true, 1, 1},          {"02 FF", true, 1, 1},        {"01 05", true, -1, 1},
+        {"7F 00", true, -64, 1},     {"7E 7E", true, 63, 1},       {"00 00", true, 0, 2},
+        {"00 00 05", true, 0, 2},    {"00 01", false, 0, 0},       {"00 01 05", false, 0, 0},
+        {"00", false, 0, 0},         {"81 00 05", true, -1, 2},    {"80 00 00 05", true, 0, 3},
+        {"00 80 00 05", true, 0, 3}, {"80 01 09", true, 64, 2},    {"FE FF FF FF 0F 01", true, INT32_MAX, 5},
+        {"FF FF FF FF 1F 01", false, 0, 0},
+    };
+    for (const auto& c : CASES) {
+        const std::string bytes = unhex(c.bytes);
+        Reader r = makeReader(bytes, true);
+        int32_t v = 77;
+        r.pod(v);
+        EXPECT_EQ(r.ok, c.ok) << c.bytes;
+        if (!c.ok || !r.ok) continue;
+        EXPECT_EQ(v, c.value) << c.bytes;
+        EXPECT_EQ(bytes.size() - r.left(), c.used) << c.bytes;
+        // A float's word the same way, as its bits.
+        Reader rf = makeReader(bytes, true);
+        float f = 1.5f;
+        rf.pod(f);
+        int32_t bits;
+        std::memcpy(&bits, &f, 4);
+        EXPECT_TRUE(rf.ok) << c.bytes;
+        EXPECT_EQ(bits, c.value) << c.bytes;
+        EXPECT_EQ(rf.left(), r.left()) << c.bytes;
+    }
+}
+
 // Records of every length up to three windows of eight words, their words
 // small, zero in runs, negative or large, read back exactly and consuming
 // their own bytes only, followed by other bytes or not; cut short, they fail.
