@@ -201,28 +201,28 @@ void readTactics(Reader& r, uint32_t version) {
 bool readTacticsRecords(Reader& r, TacticsRecords& out, size_t runSize,
                         const std::function<void(size_t firstTeam, size_t lastTeam)>& found) {
     out.reader = r;
-    out.playersAt.clear();
-    out.playersAt.reserve(g_world.teams.size());
-    for (Team& t : g_world.teams) {
-        TacticalPlan plan;
-        r.pod(plan);
-        if (!r.ok || !validPlan(plan)) {
-            r.fail();
+    out.teamAt.clear();
+    out.teamAt.reserve(g_world.teams.size());
+    // Each team's plan and each of its players' stored knowledge passed
+    // over, a flag byte first: read by applyTactics.
+    const unsigned char* at = r.at;
+    const unsigned char* const end = r.end;
+    for (const Team& t : g_world.teams) {
+        out.teamAt.push_back(at);
+        at = r.ok ? save_skip::recordsEnd(at, end, sizeof(TacticalPlan), 1) : nullptr;
+        for (size_t i = 0; i < t.squad.size() && at; ++i) {
+            if (at == end || *at > 1) at = nullptr;
+            else if (*at++ == 1) at = save_skip::recordsEnd(at, end, sizeof(PositionKnowledge), 1);
+        }
+        if (!at) {
+            save_skip::moveTo(r, nullptr);
             return false;
         }
-        applyTacticalPlan(t, plan);
-        out.playersAt.push_back(r.at);
-        for (size_t i = 0; i < t.squad.size(); ++i) {
-            uint8_t stored = 0;
-            r.pod(stored);
-            if (stored > 1) r.fail();
-            if (stored == 1) save_skip::pod(r, PositionKnowledge{});  // read by applyTactics
-            if (!r.ok) return false;
-        }
-        const size_t read = out.playersAt.size();
+        const size_t read = out.teamAt.size();
         if (read % runSize == 0) found(read - runSize, read);
     }
-    const size_t teams = out.playersAt.size();
+    r.at = at;
+    const size_t teams = out.teamAt.size();
     if (teams % runSize != 0) found(teams - teams % runSize, teams);
     return r.ok;
 }
@@ -230,8 +230,13 @@ bool readTacticsRecords(Reader& r, TacticsRecords& out, size_t runSize,
 bool applyTactics(const TacticsRecords& records, size_t firstTeam, size_t lastTeam) {
     for (size_t t = firstTeam; t < lastTeam; ++t) {
         Reader r = records.reader;
-        r.at = records.playersAt[t];
-        for (Player& p : g_world.teams[t].squad) {
+        r.at = records.teamAt[t];
+        Team& team = g_world.teams[t];
+        TacticalPlan plan;
+        r.pod(plan);
+        if (!r.ok || !validPlan(plan)) return false;
+        applyTacticalPlan(team, plan);
+        for (Player& p : team.squad) {
             uint8_t stored = 0;
             r.pod(stored);
             PositionKnowledge k = defaultKnowledge(p);

@@ -161,14 +161,14 @@ void readCupsAndAwards(Reader& r, Career& c, uint32_t version);
 void writeTactics(Writer& w, uint32_t version, size_t first, size_t last);
 // The same read from files older than version 35.
 void readTactics(Reader& r, uint32_t version);
-// The same from files of version 35 on, in two steps: the section read through
-// in file order (every record checked, the teams' tactics applied at once),
-// then the players' position knowledge, each the default one and the
-// difference stored, made and checked a range of teams at a time, side by
-// side. False when the file is refused.
+// The same from files of version 35 on, in two steps: a pass through the
+// section in file order (every record's layout checked, none kept), then each
+// team's tactics and its players' position knowledge, each the default one
+// and the difference stored, made and checked a range of teams at a time,
+// side by side. False when the file is refused.
 struct TacticsRecords {
-    Reader reader;                              // at the section
-    std::vector<const unsigned char*> playersAt;  // per team: where its players' records begin
+    Reader reader;                            // at the section
+    std::vector<const unsigned char*> teamAt;  // per team: where its record begins
 };
 // The pass gives each run of `runSize` teams as soon as it has read them
 // through, so that their knowledge can be made while it goes on.
