@@ -10,6 +10,7 @@
 #include "competition/kickoff.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -107,9 +108,13 @@ int rankInRound(const Competition& comp, const RoundPos& pos, int match, int yea
 void ranksOfRound(const Competition& comp, const RoundPos& pos, int year, std::vector<int>& ranks) {
     const std::vector<int32_t>& matches = comp.stages[pos.stage].rounds[pos.round].matches;
     const uint32_t c = rankSalt(pos, year);
-    static std::vector<std::pair<std::pair<uint32_t, int32_t>, int>> order;   // scratch: the season is single-threaded
+    // By key, then fixture, then place in the round: the key in the high half,
+    // the fixture's index (its sign bit flipped, so that it orders as unsigned)
+    // in the low half.
+    static std::vector<std::pair<uint64_t, int>> order;   // scratch: the season is single-threaded
     order.clear();
-    for (size_t i = 0; i < matches.size(); ++i) order.push_back({{rankKey(comp, matches[i], c), matches[i]}, (int)i});
+    for (size_t i = 0; i < matches.size(); ++i)
+        order.push_back({((uint64_t)rankKey(comp, matches[i], c) << 32) | ((uint32_t)matches[i] ^ 0x80000000u), (int)i});
     std::sort(order.begin(), order.end());
     ranks.assign(matches.size(), 0);
     for (size_t k = 0; k < order.size(); ++k) ranks[order[k].second] = (int)k;
@@ -229,9 +234,10 @@ uint32_t lowbias32(uint32_t x) {
 RoundPos roundPosOf(const Competition& comp, int match) {
     for (int s = 0; s < (int)comp.stages.size(); ++s) {
         const std::vector<Round>& rounds = comp.stages[s].rounds;
-        for (int r = 0; r < (int)rounds.size(); ++r)
-            for (int32_t m : rounds[r].matches)
-                if (m == match) return {s, r};
+        for (int r = 0; r < (int)rounds.size(); ++r) {
+            const std::vector<int32_t>& matches = rounds[r].matches;
+            if (std::find(matches.begin(), matches.end(), match) != matches.end()) return {s, r};
+        }
     }
     return {};
 }
@@ -314,14 +320,45 @@ int slotKickoff(const Season& season, int competition, const Competition& comp, 
     }
 }
 
+// What a slot kick-off of a round reads besides the round: the match's rank
+// only, the match only (its teams, its hash), or both. Must follow
+// slotKickoff's rules case by case.
+enum class SlotInputs { Rank, Match, Both };
+
+SlotInputs slotInputs(const Competition& comp, const SlotRules& rules) {
+    if (rules.fromDates) return SlotInputs::Match;
+    const bool tournament = rules.tournament;
+    switch (comp.kind) {
+        case 3: return SlotInputs::Both;
+        case 6:
+        case 7:
+        case 8:
+        case 12:
+        case 20:
+        case 21: return SlotInputs::Rank;
+        case 1:
+            if (tournament) return SlotInputs::Both;
+            return rules.tier >= 0 ? SlotInputs::Rank : SlotInputs::Both;
+        default: return tournament ? SlotInputs::Both : SlotInputs::Match;
+    }
+}
+
 // Slot kick-offs of every match of a round, in the round's order.
 void slotKickoffsOfRound(const Season& season, int competition, const Competition& comp, const SlotRules& rules,
                          const RoundPos& pos, std::vector<int>& out) {
     const Placement p = placementAt(comp, pos);
     const std::vector<int32_t>& matches = p.round->matches;
+    out.resize(matches.size());
+    if (slotInputs(comp, rules) == SlotInputs::Match) {   // no ranks to work out
+        for (size_t i = 0; i < matches.size(); ++i) {
+            const int m = matches[i];
+            out[i] = m >= 0 && m < (int)comp.matches.size() ? slotKickoff(season, competition, comp, rules, m, p, 0)
+                                                            : KICKOFF_FALLBACK;
+        }
+        return;
+    }
     static std::vector<int> ranks;   // scratch
     ranksOfRound(comp, pos, season.year, ranks);
-    out.resize(matches.size());
     for (size_t i = 0; i < matches.size(); ++i) {
         const int m = matches[i];
         out[i] = m >= 0 && m < (int)comp.matches.size() ? slotKickoff(season, competition, comp, rules, m, p, ranks[i])
@@ -357,27 +394,13 @@ int midweekKickoff(int day, int rank) {
     return day * DAY + (rank % 2 == 0 ? 20 * 60 + 45 : 19 * 60);
 }
 
-// What a slot kick-off of a round reads besides the round: the match's rank
-// only, the match only (its teams, its hash), or both. Must follow
-// slotKickoff's rules case by case.
-enum class SlotInputs { Rank, Match, Both };
-
-SlotInputs slotInputs(const Competition& comp, const SlotRules& rules) {
-    if (rules.fromDates) return SlotInputs::Match;
-    const bool tournament = rules.tournament;
-    switch (comp.kind) {
-        case 3: return SlotInputs::Both;
-        case 6:
-        case 7:
-        case 8:
-        case 12:
-        case 20:
-        case 21: return SlotInputs::Rank;
-        case 1:
-            if (tournament) return SlotInputs::Both;
-            return rules.tier >= 0 ? SlotInputs::Rank : SlotInputs::Both;
-        default: return tournament ? SlotInputs::Both : SlotInputs::Match;
-    }
+// The kick-off of a valid fixture at its place (the first round listing it).
+int kickoffAt(const Season& season, int competition, const Competition& comp, int match, const Placement& p) {
+    const int rank = rankInRound(comp, p.pos, match, season.year);
+    const SlotRules rules = slotRules(season, competition, comp);
+    const int midweek = midweekDay(season, competition, comp, rules, p);
+    if (midweek >= 0) return midweekKickoff(midweek, rank);
+    return slotKickoff(season, competition, comp, rules, match, p, rank);
 }
 
 }  // namespace
@@ -386,12 +409,7 @@ int kickoffMinutesIn(const Season& season, int competition, int match) {
     if (competition < 0 || competition >= (int)season.competitions.size()) return KICKOFF_FALLBACK;
     const Competition& comp = season.competitions[competition];
     if (match < 0 || match >= (int)comp.matches.size()) return KICKOFF_FALLBACK;
-    const Placement p = placementOf(comp, match);
-    const int rank = rankInRound(comp, p.pos, match, season.year);
-    const SlotRules rules = slotRules(season, competition, comp);
-    const int midweek = midweekDay(season, competition, comp, rules, p);
-    if (midweek >= 0) return midweekKickoff(midweek, rank);
-    return slotKickoff(season, competition, comp, rules, match, p, rank);
+    return kickoffAt(season, competition, comp, match, placementOf(comp, match));
 }
 
 void roundKickoffs(const Season& season, int competition, int stage, int round, std::vector<int>& out) {
@@ -457,17 +475,43 @@ int kickoffMinutes(int competition, int match) {
     return kickoffMinutesIn(g_career.season, competition, match);
 }
 
+namespace {
+
+void appendInt(std::string& out, int value) {
+    char digits[12];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end.ptr);
+}
+
+// "%s %dh%02d" of a day's name and a time of day.
+void appendDayAndHour(std::string& out, const char* day, int hour, int minutes) {
+    out.append(day);
+    out.push_back(' ');
+    appendInt(out, hour);
+    out.push_back('h');
+    if (minutes >= 0 && minutes < 10) out.push_back('0');
+    appendInt(out, minutes);
+}
+
+}  // namespace
+
 std::string kickoffText(int competition, int match, bool withDate) {
     const Season& season = g_career.season;
     if (competition < 0 || competition >= (int)season.competitions.size()) return "";
-    const int t = kickoffMinutes(competition, match);
+    const Competition& comp = season.competitions[competition];
+    // The fixture's round, looked for once for both the kick-off and the date.
+    const bool valid = match >= 0 && match < (int)comp.matches.size();
+    const RoundPos pos = valid || withDate ? roundPosOf(comp, match) : RoundPos{};
+    const int t = valid ? kickoffAt(season, competition, comp, match, placementAt(comp, pos)) : KICKOFF_FALLBACK;
     const int dayIndex = t / DAY;
     const char* dayName = DAYS[dayIndex % 7];
     const int hour = (t % DAY) / 60, minutes = t % 60;
-    if (!withDate) return fmt("%s %dh%02d", dayName, hour, minutes);
+    std::string text;
+    if (!withDate) {
+        appendDayAndHour(text, dayName, hour, minutes);
+        return text;
+    }
 
-    const Competition& comp = season.competitions[competition];
-    RoundPos pos = roundPosOf(comp, match);
     double date = pos.stage >= 0 ? comp.stages[pos.stage].rounds[pos.round].date : 0.0;
     const int year = season.year;
     const int firstMonday = (7 - weekday(year, 8, 1)) % 7;   // days from 1 August
@@ -477,7 +521,14 @@ std::string kickoffText(int competition, int match, bool withDate) {
         dayNumber -= daysInMonth(month, monthYear);
         if (++month == 12) month = 0, ++monthYear;
     }
-    return fmt("%s %d %s %dh%02d", dayName, dayNumber, MONTHS[month], hour, minutes);
+    // "%s %d %s %dh%02d"
+    text.reserve(32);
+    text.append(dayName);
+    text.push_back(' ');
+    appendInt(text, dayNumber);
+    text.push_back(' ');
+    appendDayAndHour(text, MONTHS[month], hour, minutes);
+    return text;
 }
 
 std::string kickoffHour(int competition, int match) {

@@ -125,6 +125,35 @@ TEST_F(Kickoff, DatesInTheText) {
     EXPECT_EQ(kickoffText(c, 0, true), "sam. 7 août 15h00");
 }
 
+// The text of each round's kick-off across the season's months, with and
+// without the date; a fixture index listed in a round but not among the
+// fixtures takes the fallback slot on that round's day, and a fixture listed
+// twice the day of its first round.
+TEST_F(Kickoff, TextsAcrossTheSeason) {
+    int c = addComp(1, FMT_LEAGUE, STAGE_LEAGUE, {0.0, 17.0, 26.0, 40.0}, 1);
+    inPool(c, 1);
+    Competition& edit = g_career.season.competitions[c];
+    edit.stages[0].rounds[1].matches.push_back(99);
+    edit.stages[0].rounds[2].matches.push_back(0);
+    struct Case {
+        int match;
+        const char* text;
+        const char* withDate;
+    };
+    const Case cases[] = {
+        {0, "sam. 15h00", "sam. 8 août 15h00"},
+        {1, "sam. 15h00", "sam. 5 déc. 15h00"},
+        {2, "lun. 20h45", "lun. 8 févr. 20h45"},   // second of its round: the next week's Monday
+        {3, "ven. 20h00", "ven. 14 mai 20h00"},   // the last matchday
+        {99, "sam. 15h00", "sam. 5 déc. 15h00"},
+        {-1, "sam. 15h00", "sam. 8 août 15h00"},   // in no round: week 0
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(kickoffText(c, k.match, false), k.text) << k.match;
+        EXPECT_EQ(kickoffText(c, k.match, true), k.withDate) << k.match;
+    }
+}
+
 TEST_F(Kickoff, OutOfRange) {
     int c = addComp(1, FMT_LEAGUE, STAGE_LEAGUE, {1}, 1);
     EXPECT_EQ(kickoffMinutes(-1, 0), 8100);
