@@ -111,12 +111,25 @@ void ranksOfRound(const Competition& comp, const RoundPos& pos, int year, std::v
     // By key, then fixture, then place in the round: the key in the high half,
     // the fixture's index (its sign bit flipped, so that it orders as unsigned)
     // in the low half.
+    const size_t n = matches.size();
+    ranks.resize(n);
+    if (n <= 16) {
+        // A round's few matches: each rank is the count of those ahead of it.
+        uint64_t keys[16];
+        for (size_t i = 0; i < n; ++i)
+            keys[i] = ((uint64_t)rankKey(comp, matches[i], c) << 32) | ((uint32_t)matches[i] ^ 0x80000000u);
+        for (size_t i = 0; i < n; ++i) {
+            int rank = 0;
+            for (size_t j = 0; j < n; ++j) rank += keys[j] < keys[i] || (keys[j] == keys[i] && j < i);
+            ranks[i] = rank;
+        }
+        return;
+    }
     static std::vector<std::pair<uint64_t, int>> order;   // scratch: the season is single-threaded
     order.clear();
-    for (size_t i = 0; i < matches.size(); ++i)
+    for (size_t i = 0; i < n; ++i)
         order.push_back({((uint64_t)rankKey(comp, matches[i], c) << 32) | ((uint32_t)matches[i] ^ 0x80000000u), (int)i});
     std::sort(order.begin(), order.end());
-    ranks.assign(matches.size(), 0);
     for (size_t k = 0; k < order.size(); ++k) ranks[order[k].second] = (int)k;
 }
 
@@ -286,9 +299,11 @@ SlotRules slotRules(const Season& season, int competition, const Competition& co
     return rules;
 }
 
-// A match's kick-off by the slot rules of its kind, level and rank.
+// A match's kick-off by the slot rules of its kind, level and rank;
+// `europeanNights` is europeanNightsOf for the round when already known, -1
+// to work it out where the rules need it.
 int slotKickoff(const Season& season, int competition, const Competition& comp, const SlotRules& rules, int match,
-                const Placement& p, int rank) {
+                const Placement& p, int rank, int europeanNights = -1) {
     const MatchRes& m = comp.matches[match];
     if (rules.fromDates) return dayOfRoundTime(p, rules.marnePart);
 
@@ -316,7 +331,7 @@ int slotKickoff(const Season& season, int competition, const Competition& comp, 
             if (tournament) return tournamentRule(m, p, rank);
             return hashRule(comp, m, p,
                             lowbias32((uint32_t)season.year + 7919u * (uint32_t)competition + 31u * (uint32_t)match),
-                            europeanNightsOf(season, comp, p));
+                            europeanNights >= 0 ? europeanNights : europeanNightsOf(season, comp, p));
     }
 }
 
@@ -350,10 +365,13 @@ void slotKickoffsOfRound(const Season& season, int competition, const Competitio
     const std::vector<int32_t>& matches = p.round->matches;
     out.resize(matches.size());
     if (slotInputs(comp, rules) == SlotInputs::Match) {   // no ranks to work out
+        // The European nights are the round's week's: looked up once for its matches.
+        const int nights = rules.fromDates ? -1 : europeanNightsOf(season, comp, p);
         for (size_t i = 0; i < matches.size(); ++i) {
             const int m = matches[i];
-            out[i] = m >= 0 && m < (int)comp.matches.size() ? slotKickoff(season, competition, comp, rules, m, p, 0)
-                                                            : KICKOFF_FALLBACK;
+            out[i] = m >= 0 && m < (int)comp.matches.size()
+                         ? slotKickoff(season, competition, comp, rules, m, p, 0, nights)
+                         : KICKOFF_FALLBACK;
         }
         return;
     }
@@ -462,7 +480,9 @@ int roundFirstKickoff(const Season& season, int competition, int stage, int roun
         for (int rank = 0; rank < (int)matches.size(); ++rank)
             first = std::min(first, slotKickoff(season, competition, comp, rules, matches[0], p, rank));
     } else if (inputs == SlotInputs::Match) {
-        for (int32_t m : matches) first = std::min(first, slotKickoff(season, competition, comp, rules, m, p, 0));
+        const int nights = rules.fromDates ? -1 : europeanNightsOf(season, comp, p);
+        for (int32_t m : matches)
+            first = std::min(first, slotKickoff(season, competition, comp, rules, m, p, 0, nights));
     } else {
         static std::vector<int> kickoffs;   // scratch: the season is single-threaded
         slotKickoffsOfRound(season, competition, comp, rules, pos, kickoffs);

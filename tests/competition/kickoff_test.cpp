@@ -331,6 +331,36 @@ TEST_F(Kickoff, EarlierRoundsOfAWeekPlayMidweek) {
     }
 }
 
+// A round's kick-offs worked out at once rank its matches as each fixture's
+// own kick-off does, for small and large rounds, with fixtures of one home team
+// (equal keys, ordered by fixture) and with fixture indices out of order.
+TEST_F(Kickoff, RoundKickoffsRankAsEachFixture) {
+    for (int perRound : {1, 6, 16, 17, 30}) {
+        for (bool sharedHomes : {false, true}) {
+            g_career = Career();
+            resetTierCache();
+            const int c = addComp(1, FMT_LEAGUE, STAGE_LEAGUE, {1, 2, 2.5}, perRound);
+            inPool(c, 0);
+            Competition& edit = g_career.season.competitions[c];
+            for (Round& r : edit.stages[0].rounds) std::reverse(r.matches.begin(), r.matches.end());
+            if (sharedHomes)
+                for (size_t m = 1; m < edit.matches.size(); m += 2) edit.matches[m].home = edit.matches[m - 1].home;
+            for (int r = 0; r < 3; ++r) {
+                std::vector<int> round;
+                roundKickoffs(g_career.season, c, 0, r, round);
+                const std::vector<int32_t>& matches = comp(c).stages[0].rounds[r].matches;
+                ASSERT_EQ(round.size(), matches.size());
+                std::set<int> ranks;
+                for (size_t i = 0; i < matches.size(); ++i) {
+                    EXPECT_EQ(round[i], kickoffMinutes(c, matches[i])) << perRound << " round " << r;
+                    ranks.insert(rankOf(c, matches[i]));
+                }
+                EXPECT_EQ(ranks.size(), matches.size()) << perRound << " round " << r;
+            }
+        }
+    }
+}
+
 // The earliest kick-off of a round, worked out without ranking the round where
 // the rules need no rank, is the earliest of the round's kick-offs, for each
 // kind of rules: league slots by tier or by the teams' level, tournaments,
