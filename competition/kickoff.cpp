@@ -394,14 +394,15 @@ int midweekDay(const Season& season, int competition, const Competition& comp, c
     if (!p.stage || rules.fromDates) return -1;
     const std::vector<Round>& rounds = p.stage->rounds;
     const double week = std::floor(p.round->date);
-    int earlierInWeek = 0, lastInWeek = -1;
-    for (int r = 0; r < (int)rounds.size(); ++r) {
-        // floor(date) == week, without the call
-        if (!(rounds[r].date >= week && rounds[r].date < week + 1.0)) continue;
-        if (r < p.pos.round) ++earlierInWeek;
-        if (r > p.pos.round) lastInWeek = r;
-    }
-    if (lastInWeek < 0) return -1;
+    // floor(date) == week, without the call
+    const auto inWeek = [&](int r) { return rounds[r].date >= week && rounds[r].date < week + 1.0; };
+    // The last later round of the week first: most rounds have none, and then
+    // the earlier ones need no count.
+    int lastInWeek = (int)rounds.size() - 1;
+    while (lastInWeek > p.pos.round && !inWeek(lastInWeek)) --lastInWeek;
+    if (lastInWeek <= p.pos.round) return -1;
+    int earlierInWeek = 0;
+    for (int r = 0; r < p.pos.round; ++r) earlierInWeek += inWeek(r);
     static std::vector<int> slots;   // scratch
     slotKickoffsOfRound(season, competition, comp, rules, RoundPos{p.pos.stage, lastInWeek}, slots);
     if (!slots.empty() && *std::min_element(slots.begin(), slots.end()) < FRIDAY) return -1;
