@@ -80,7 +80,7 @@ Placement placementOf(const Competition& comp, int match) {
 }
 
 // The key that orders a round's matches for their ranks.
-uint32_t rankKey(const Competition& comp, int m, uint32_t c) {
+inline uint32_t rankKey(const Competition& comp, int m, uint32_t c) {
     int home = m >= 0 && m < (int)comp.matches.size() ? comp.matches[m].home : -1;
     return lowbias32(((uint32_t)home * 0x9E3779B1u) ^ c);
 }
@@ -94,13 +94,15 @@ int rankInRound(const Competition& comp, const RoundPos& pos, int match, int yea
     const Round& r = comp.stages[pos.stage].rounds[pos.round];
     if (r.matches.empty()) return 0;
     const uint32_t c = rankSalt(pos, year);
-    const uint32_t own = rankKey(comp, match, c);
+    // By key, then fixture: the key in the high half, the fixture's index (its
+    // sign bit flipped, so that it orders as unsigned) in the low half. The
+    // fixture itself is never ahead of itself.
+    const auto packed = [&](int32_t m) {
+        return ((uint64_t)rankKey(comp, m, c) << 32) | ((uint32_t)m ^ 0x80000000u);
+    };
+    const uint64_t own = packed(match);
     int rank = 0;
-    for (int32_t m : r.matches) {
-        if (m == match) continue;
-        uint32_t k = rankKey(comp, m, c);
-        if (k < own || (k == own && m < match)) ++rank;
-    }
+    for (int32_t m : r.matches) rank += packed(m) < own;
     return rank;
 }
 
