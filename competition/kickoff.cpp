@@ -115,16 +115,12 @@ void ranksOfRound(const Competition& comp, const RoundPos& pos, int year, std::v
     // in the low half.
     const size_t n = matches.size();
     ranks.resize(n);
-    if (n <= 16) {
-        // A round's few matches: each rank is the count of those ahead of it.
-        uint64_t keys[16];
+    if (n <= 16) {   // a round's few matches, sorted in place
+        std::pair<uint64_t, int> few[16];
         for (size_t i = 0; i < n; ++i)
-            keys[i] = ((uint64_t)rankKey(comp, matches[i], c) << 32) | ((uint32_t)matches[i] ^ 0x80000000u);
-        for (size_t i = 0; i < n; ++i) {
-            int rank = 0;
-            for (size_t j = 0; j < n; ++j) rank += keys[j] < keys[i] || (keys[j] == keys[i] && j < i);
-            ranks[i] = rank;
-        }
+            few[i] = {((uint64_t)rankKey(comp, matches[i], c) << 32) | ((uint32_t)matches[i] ^ 0x80000000u), (int)i};
+        std::sort(few, few + n);
+        for (size_t k = 0; k < n; ++k) ranks[few[k].second] = (int)k;
         return;
     }
     static std::vector<std::pair<uint64_t, int>> order;   // scratch: the season is single-threaded
