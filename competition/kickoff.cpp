@@ -85,6 +85,13 @@ inline uint32_t rankKey(const Competition& comp, int m, uint32_t c) {
     return lowbias32(((uint32_t)home * 0x9E3779B1u) ^ c);
 }
 
+// The order by key, then fixture, as one number: the key in the high half,
+// the fixture's index (its sign bit flipped, so that it orders as unsigned)
+// in the low half.
+inline uint64_t packedRankKey(const Competition& comp, int32_t m, uint32_t c) {
+    return ((uint64_t)rankKey(comp, m, c) << 32) | ((uint32_t)m ^ 0x80000000u);
+}
+
 uint32_t rankSalt(const RoundPos& pos, int year) {
     return (uint32_t)year + 97u * (uint32_t)pos.round + 13u * (uint32_t)pos.stage;
 }
@@ -94,15 +101,10 @@ int rankInRound(const Competition& comp, const RoundPos& pos, int match, int yea
     const Round& r = comp.stages[pos.stage].rounds[pos.round];
     if (r.matches.empty()) return 0;
     const uint32_t c = rankSalt(pos, year);
-    // By key, then fixture: the key in the high half, the fixture's index (its
-    // sign bit flipped, so that it orders as unsigned) in the low half. The
-    // fixture itself is never ahead of itself.
-    const auto packed = [&](int32_t m) {
-        return ((uint64_t)rankKey(comp, m, c) << 32) | ((uint32_t)m ^ 0x80000000u);
-    };
-    const uint64_t own = packed(match);
+    // The fixture itself is never ahead of itself.
+    const uint64_t own = packedRankKey(comp, match, c);
     int rank = 0;
-    for (int32_t m : r.matches) rank += packed(m) < own;
+    for (int32_t m : r.matches) rank += packedRankKey(comp, m, c) < own;
     return rank;
 }
 
@@ -110,23 +112,20 @@ int rankInRound(const Competition& comp, const RoundPos& pos, int match, int yea
 void ranksOfRound(const Competition& comp, const RoundPos& pos, int year, std::vector<int>& ranks) {
     const std::vector<int32_t>& matches = comp.stages[pos.stage].rounds[pos.round].matches;
     const uint32_t c = rankSalt(pos, year);
-    // By key, then fixture, then place in the round: the key in the high half,
-    // the fixture's index (its sign bit flipped, so that it orders as unsigned)
-    // in the low half.
+    // By key, then fixture, then place in the round.
     const size_t n = matches.size();
     ranks.resize(n);
     if (n <= 16) {   // a round's few matches, sorted in place
         std::pair<uint64_t, int> few[16];
         for (size_t i = 0; i < n; ++i)
-            few[i] = {((uint64_t)rankKey(comp, matches[i], c) << 32) | ((uint32_t)matches[i] ^ 0x80000000u), (int)i};
+            few[i] = {packedRankKey(comp, matches[i], c), (int)i};
         std::sort(few, few + n);
         for (size_t k = 0; k < n; ++k) ranks[few[k].second] = (int)k;
         return;
     }
     static std::vector<std::pair<uint64_t, int>> order;   // scratch: the season is single-threaded
     order.clear();
-    for (size_t i = 0; i < n; ++i)
-        order.push_back({((uint64_t)rankKey(comp, matches[i], c) << 32) | ((uint32_t)matches[i] ^ 0x80000000u), (int)i});
+    for (size_t i = 0; i < n; ++i) order.push_back({packedRankKey(comp, matches[i], c), (int)i});
     std::sort(order.begin(), order.end());
     for (size_t k = 0; k < order.size(); ++k) ranks[order[k].second] = (int)k;
 }
