@@ -43,6 +43,11 @@ inline void roomFor(std::vector<T>& list, size_t expected) {
 // has been played to its end.
 void releaseSeasonCaches();
 
+// A fixture's result was recorded or changed while a season advances (the
+// result hook reports each one): a league's table kept for its crowds takes
+// it at its next look instead of comparing every fixture.
+void resultReported(const Career& career, int competition, int match);
+
 // supporterPrice and supporterCapacity of a team at once.
 void stadiumFigures(int team, int& price, int& capacity);
 

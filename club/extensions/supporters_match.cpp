@@ -85,6 +85,12 @@ struct EdgeRows {
     size_t seenPlayed = 0;
     std::vector<int32_t> unsettled;
     std::vector<uint8_t> isUnsettled;
+    // The fixtures the result hook reported since the last look, while the
+    // advance of that look lives: in an advance every result is recorded
+    // through the hook, so they are all that changed since.
+    const SupporterProfileIndex* reportSpan = nullptr;
+    uint64_t reportSerial = 0;
+    std::vector<int32_t> reported;
 };
 std::vector<EdgeRows> g_edges;
 std::vector<int32_t> g_edgeRowOf;    // team -> row of the group being counted, -1 none (scratch)
@@ -331,12 +337,50 @@ size_t placeInRun(EdgeRows& e, const Competition& comp, size_t row) {
     return before;
 }
 
-bool atTableEdge(const Career& career, int competition, int team) {
-    const Competition& comp = career.season.competitions[competition];
-    if ((int)g_edges.size() <= competition) g_edges.resize(competition + 1);
-    EdgeRows& e = g_edges[competition];
-    size_t played = 0;
+// Whether the reported fixtures are all results that the points do not
+// count yet or results they count as they stand.
+bool onlyNewResults(const EdgeRows& e, const Competition& comp) {
+    const size_t n = comp.matches.size();
+    if (e.counted.size() != n || e.scores.size() != n || e.seen.size() != n || e.isUnsettled.size() != n) return false;
+    for (int32_t idx : e.reported) {
+        if (idx < 0 || (size_t)idx >= n) return false;
+        const MatchRes& m = comp.matches[idx];
+        if (m.played ? e.counted[idx] && scoreOf(m) != e.scores[idx] : e.counted[idx] != 0) return false;
+    }
+    return true;
+}
+
+// The points brought up to date with the results since the last look:
+// from the reported ones when the last look was made in this advance and
+// they are new results, else from the fixtures as they stand.
+void takeResults(EdgeRows& e, const Career& career, const Competition& comp) {
+    const SupporterProfileIndex* const span = SupporterProfileIndex::current();
     const bool same = e.career == &career && e.year == career.year;
+    if (span && same && e.reportSpan == span && e.reportSerial == span->serial && e.pointsKnown && e.addable &&
+        sameLists(e, comp) && onlyNewResults(e, comp)) {
+        // The looks' copy of the fixtures follows, as if the look had compared them.
+        for (int32_t idx : e.reported) {
+            const MatchRes& m = comp.matches[idx];
+            e.seenPlayed += m.played;
+            e.seenPlayed -= e.seen[idx].played;
+            e.seen[idx] = m;
+            if (m.played && !e.counted[idx]) {
+                e.counted[idx] = 1;
+                e.scores[idx] = scoreOf(m);
+                e.played += 1;
+                e.tableKnown = false;
+                const int times = e.weight[idx];
+                if (times != 0) addResult(e, comp, m, e.rows[2 * idx], e.rows[2 * idx + 1], times);
+            }
+            markUnsettled(e, idx, unsettledAt(e, m, idx));
+        }
+        e.reported.clear();
+        return;
+    }
+    e.reportSpan = span;
+    e.reportSerial = span ? span->serial : 0;
+    e.reported.clear();
+    size_t played = 0;
     const bool kept = resultsSince(e, comp, played, e.added);
     if (!same || e.played != played) {
         // Points counted from these very lists, every change since a new
@@ -359,6 +403,13 @@ bool atTableEdge(const Career& career, int competition, int team) {
             e.pointsKnown = false;
         }
     }
+}
+
+bool atTableEdge(const Career& career, int competition, int team) {
+    const Competition& comp = career.season.competitions[competition];
+    if ((int)g_edges.size() <= competition) g_edges.resize(competition + 1);
+    EdgeRows& e = g_edges[competition];
+    takeResults(e, career, comp);
     if (!e.tableKnown && !e.pointsKnown) {
         e.pointsKnown = countPoints(comp, e);
         // Every fixture is counted as it stands (as the look just found it).
@@ -560,6 +611,13 @@ int kickoffOf(const Season& season, int competition, int match) {
 }  // namespace
 
 namespace supporter {
+
+void resultReported(const Career& career, int competition, int match) {
+    const SupporterProfileIndex* const span = SupporterProfileIndex::current();
+    if (!span || competition < 0 || (size_t)competition >= g_edges.size()) return;
+    EdgeRows& e = g_edges[competition];
+    if (e.reportSpan == span && e.reportSerial == span->serial && e.career == &career) e.reported.push_back(match);
+}
 
 void releaseSeasonCaches() {
     std::vector<EdgeRows>().swap(g_edges);

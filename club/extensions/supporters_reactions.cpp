@@ -251,15 +251,14 @@ void Career::supportersOnMatchEnd(int competition, int match) {
     if (!supportersEnabled() || competition < 0 || match < 0 || competition >= (int)season.competitions.size()) return;
     const Competition& comp = season.competitions[competition];
     if (match >= (int)comp.matches.size()) return;
+    supporter::resultReported(*this, competition, match);
     const MatchRes m = comp.matches[match];
-    supporter::prefetchKnown(*this, m.home);
-    supporter::prefetchKnown(*this, m.away);
+    // The two profiles and their lists were asked for when the fixture was
+    // prepared, just before its match: the next fixture's are asked for now.
     supporter::prefetchNextLists(*this, competition, match);
     if (!m.played || !supporter::eligibleClub(m.home) || !supporter::eligibleClub(m.away)) return;
     SupporterProfile& H = supportersProfile(m.home);
     SupporterProfile& A = supportersProfile(m.away);
-    supporter::prefetchProfile(H);
-    supporter::prefetchProfile(A);
     const uint64_t key = supporter::fixtureKey(competition, match);
 
     const SupporterGate* gate = supporter::prepareGate(*this, competition, match, -1, m, H);

@@ -1,7 +1,8 @@
 // While a season advances, a fixture's crowd is worked out from what the
 // advance keeps between fixtures (a league's points late in the season, a
 // round's kick-offs): it must be the crowd the fixture has when asked about
-// alone, whatever results come in and however the rounds list the fixtures.
+// alone, whatever results the result hook reports and however the rounds list
+// the fixtures.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include "career/career.h"
 #include "club/extensions/supporters.h"
 #include "club/extensions/supporters_index.h"
+#include "club/extensions/supporters_internal.h"
 #include "competition/kickoff.h"
 #include "tests/club/supporters_fixture.h"
 
@@ -49,6 +51,15 @@ struct SupportersLongLeague : SupportersCareer {
         m.homeGoals = (int16_t)(kind == 0 ? 1 + margin : 1);
         m.awayGoals = (int16_t)(kind == 2 ? 1 + margin : 1);
         m.played = 1;
+        supporter::resultReported(g_career, longLeague, match);
+    }
+
+    // Takes a fixture's result back, as the result hook would report it.
+    void takeBack(int match) {
+        MatchRes& m = comp(longLeague).matches[match];
+        m.played = 0;
+        m.homeGoals = m.awayGoals = -1;
+        supporter::resultReported(g_career, longLeague, match);
     }
 
     int crowd(int match, double date) {
@@ -82,10 +93,7 @@ TEST_F(SupportersLongLeague, TheLatePullFollowsTheTableAsResultsComeInDuringAnAd
     for (int mode = 0; mode <= 5; ++mode) {
         SCOPED_TRACE("tie-break " + std::to_string(mode));
         league.tieBreak = mode;
-        for (MatchRes& m : league.matches) {
-            m.played = 0;
-            m.homeGoals = m.awayGoals = -1;
-        }
+        for (int m = 0; m < (int)league.matches.size(); ++m) takeBack(m);
         expectPullAtTheEdges("before a ball is kicked");
         // Results one at a time, wins by one or three goals and draws mixed so
         // that runs of teams level on points straddle the edges now and then,
@@ -103,8 +111,7 @@ TEST_F(SupportersLongLeague, TheLatePullFollowsTheTableAsResultsComeInDuringAnAd
         // A result taken back, then given again along with another
         // result's new score.
         const int32_t last = league.stages[0].rounds[4].matches[0];
-        league.matches[last].played = 0;
-        league.matches[last].homeGoals = league.matches[last].awayGoals = -1;
+        takeBack(last);
         expectPullAtTheEdges("after a result was taken back");
         play(last, 2);
         play(league.stages[0].rounds[6].matches[0], 2, true);
