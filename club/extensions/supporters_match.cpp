@@ -790,8 +790,8 @@ void Career::supportersPrepareMatch(int competition, int match, int weather) {
     const Competition& comp = season.competitions[competition];
     if (match >= (int)comp.matches.size()) return;
     const MatchRes m = comp.matches[match];
-    supporter::prefetchKnown(*this, m.home);
-    supporter::prefetchKnown(*this, m.away);
+    // The two profiles were asked for by the fixture before (mostly the one
+    // played before it): this one asks for the next fixture's.
     supporter::prefetchNextRecords(*this, competition, match);
     if (!supporter::eligibleClub(m.home) || !supporter::eligibleClub(m.away)) return;
     SupporterProfile& H = supportersProfile(m.home);

@@ -163,6 +163,9 @@ inline void countRow(SupporterPopularity& row, const Player& player, int season,
 // him: the two counters side by side, read at once.
 static_assert(offsetof(SupporterPopularity, appearances) == offsetof(SupporterPopularity, goalsCounted) + 2 &&
               offsetof(Player, apps) == offsetof(Player, goals) + 2);
+// `Armband`: whether the captain's point counts (a win); else `captain` is a
+// key no id equals and the test is left out.
+template <bool Armband>
 [[gnu::noinline]] size_t countInOrder(SupporterPopularity* rows, size_t rowCount, size_t& hint, const Player* squad,
                                       size_t from, size_t squadSize, int season, int64_t captain) {
     size_t at = hint;
@@ -176,8 +179,8 @@ static_assert(offsetof(SupporterPopularity, appearances) == offsetof(SupporterPo
         uint32_t counted, now;
         std::memcpy(&counted, &row.goalsCounted, sizeof counted);
         std::memcpy(&now, &player.goals, sizeof now);
-        if (counted == now && row.year == season && player.id != captain) continue;
-        countRow(row, player, season, captain);
+        if (counted == now && row.year == season && (!Armband || player.id != captain)) continue;
+        countRow(row, player, season, Armband ? captain : INT64_MIN);
     }
     hint = at;
     return i;
@@ -376,9 +379,9 @@ void Career::supportersOnMatchEnd(int competition, int match) {
         // Rows were appended in squad order: the next row is mostly the next
         // player's. Where it is not, his row is found or made for him.
         size_t hint = 0;
-        for (size_t i = countInOrder(P.popularity.data(), P.popularity.size(), hint, squad, 0, squadSize, year, captain);
-             i < squadSize;
-             i = countInOrder(P.popularity.data(), P.popularity.size(), hint, squad, i + 1, squadSize, year, captain)) {
+        const auto count = captain == INT64_MIN ? countInOrder<false> : countInOrder<true>;
+        for (size_t i = count(P.popularity.data(), P.popularity.size(), hint, squad, 0, squadSize, year, captain);
+             i < squadSize; i = count(P.popularity.data(), P.popularity.size(), hint, squad, i + 1, squadSize, year, captain)) {
             SupporterPopularity* row = findOrAddRow(*this, P, club, t.squad, i);
             countRow(*row, squad[i], year, captain);
             hint = (size_t)(row - P.popularity.data()) + 1;
