@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -263,8 +264,14 @@ void prefetchKnown(const Career& career, int club) {
     const SupporterProfileIndex* index = SupporterProfileIndex::current();
     const SupporterProfile* p = index ? index->find(&career, club) : nullptr;
     if (!p) return;
+    // The numbers before the texts and the lists after them: a fixture's
+    // hooks read the texts only at a club's first gate of an advance, and
+    // the lists' stage asks for them then.
     const char* at = reinterpret_cast<const char*>(p);
-    for (size_t offset = 0; offset < sizeof(SupporterProfile); offset += 64) __builtin_prefetch(at + offset);
+    constexpr size_t texts = offsetof(SupporterProfile, recordCompetitionName);
+    constexpr size_t lists = offsetof(SupporterProfile, seasonTicketReceipts);
+    for (size_t offset = 0; offset < texts; offset += 64) __builtin_prefetch(at + offset);
+    for (size_t offset = lists; offset < sizeof(SupporterProfile); offset += 64) __builtin_prefetch(at + offset);
 }
 
 void prefetchKnownLists(const Career& career, int club) {

@@ -794,8 +794,8 @@ void Career::supportersPrepareMatch(int competition, int match, int weather) {
     // played before it): this one asks for the next fixture's.
     supporter::prefetchNextRecords(*this, competition, match);
     if (!supporter::eligibleClub(m.home) || !supporter::eligibleClub(m.away)) return;
+    // The two profiles' lists were asked for by the fixture before.
     SupporterProfile& H = supportersProfile(m.home);
-    supporter::prefetchProfile(H);
     supporter::prepareGate(*this, competition, match, weather, m, H);
 }
 
@@ -829,7 +829,6 @@ const SupporterGate* prepareGate(Career& career, int competition, int match, int
         if (month >= 3 && month <= 7) weather = ((unsigned)(year - competition - match) & 3u) == 0 ? 2 : 1;
     }
     SupporterProfile& A = career.supportersProfile(m.away);
-    prefetchProfile(A);
     const SupporterAtmosphere a =
         atmosphereOf(&career, m.home, m.away, competition, match, weather, m.neutral, &H, &A, capacity, price);
     roomFor(H.gates, (size_t)std::max(H.homeLeagueMatches, 0) + 2);
