@@ -476,6 +476,7 @@ struct KickoffRound {
     std::vector<int32_t> listed;                 // the round's fixtures
     std::vector<int> kickoffs;                   // by place in the round, -1 none
     std::vector<int32_t> sorted;                 // the round's fixtures, ascending (scratch)
+    size_t next = 0;                             // the place after the last one asked about
 };
 KickoffRound g_kickoffRound;
 
@@ -564,9 +565,16 @@ int kickoffOf(const Season& season, int competition, int match) {
     if (k.span == span && k.spanSerial == span->serial && k.season == &season && k.year == season.year &&
         k.competitions == season.competitions.data() && k.competitionCount == season.competitions.size() &&
         k.competition == competition && k.stages == comp.stages.data() && k.stageCount == comp.stages.size() &&
-        k.fixtures == comp.matches.data() && k.fixtureCount == comp.matches.size())
+        k.fixtures == comp.matches.data() && k.fixtureCount == comp.matches.size()) {
+        // A round's fixtures are mostly asked about in the round's order. A
+        // fixture listed twice has no kick-off of its own (either place answers).
+        if (k.next < k.listed.size() && k.listed[k.next] == match) return known(k.next++);
         for (size_t i = 0; i < k.listed.size(); ++i)
-            if (k.listed[i] == match) return known(i);
+            if (k.listed[i] == match) {
+                k.next = i + 1;
+                return known(i);
+            }
+    }
     // The fixture's first round (roundPosOf's answer), from the listings.
     const FirstListings& listings = firstListings(season, competition, *span);
     const int32_t ordinal = listings.first[match];
@@ -604,7 +612,11 @@ int kickoffOf(const Season& season, int competition, int match) {
         for (size_t i = 0; i < k.listed.size(); ++i)
             if (k.listed[i] == m) k.kickoffs[i] = -1;
     for (size_t i = 0; i < k.listed.size(); ++i)
-        if (k.listed[i] == match) return known(i);
+        if (k.listed[i] == match) {
+            k.next = i + 1;
+            return known(i);
+        }
+    k.next = 0;
     return kickoffMinutesIn(season, competition, match);
 }
 
