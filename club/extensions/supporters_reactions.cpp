@@ -50,13 +50,18 @@ namespace {
 int bondPopularity(const Career& career, int club, int playerId, bool personalities) {
     int p = 0;
     if (personalities) {
-        if (const PersonalityPlayer* record = personalityFind(career.personality, playerId)) {
+        const PersonalityState& state = career.personality;
+        if (const PersonalityPlayer* record = personalityFind(state, playerId); record && record->bondCount != 0) {
+            // His newest bond with the club counts: the bonds walked oldest
+            // first in place, the first in his record, the others chained.
             const int senior = seniorClub(club);
-            for (const PlayerClubRelation* bond : personalityBonds(career.personality, *record))
-                if (bond->club == senior)
-                    p = clampInt((record->traits.loyalty + record->traits.leadership - 100) / 10 + bond->popularity +
-                                     bond->attachment / 10,
-                                 0, 100);
+            const PlayerClubRelation* newest = record->bond.club == senior ? &record->bond : nullptr;
+            for (int32_t at = record->moreBonds; at >= 0; at = state.bonds[at].next)
+                if (state.bonds[at].bond.club == senior) newest = &state.bonds[at].bond;
+            if (newest)
+                p = clampInt((record->traits.loyalty + record->traits.leadership - 100) / 10 + newest->popularity +
+                                 newest->attachment / 10,
+                             0, 100);
         }
     }
     return p;

@@ -8,6 +8,7 @@
 
 #include "career/career.h"
 #include "club/extensions/museum.h"
+#include "club/extensions/personality.h"
 #include "club/extensions/supporters.h"
 #include "tests/club/supporters_fixture.h"
 
@@ -223,6 +224,47 @@ TEST_F(SupportersCareer, APlayersPopularityCountsGoalsMatchesArmbandAndNation) {
     EXPECT_EQ(supporterFanPopularity(g_career, user, captain.id), 12 + 20 + 15 + 20 + 5);
     EXPECT_EQ(supporterFanPopularity(g_career, user, 999999), 0);
     EXPECT_EQ(supporterFanPopularity(g_career, -1, captain.id), 0);
+}
+
+TEST_F(SupportersCareer, APlayersNewestBondWithTheSeniorClubSetsHisLeastPopularity) {
+    ASSERT_TRUE(g_career.personalityEnabled());
+    const int reserve = club("Réserve", 5);
+    g_world.teams[reserve].parent = user;
+    const Player& player = g_world.teams[user].squad[5];
+    g_world.teams[reserve].squad.push_back(player);
+    const int fromSquad = supporterFanPopularity(g_career, user, player.id);
+    ASSERT_LT(fromSquad, 30) << "the bonds' values must stand above the squad's";
+    PersonalityPlayer& record = personalityAdd(g_career.personality, player.id);
+    record.traits.loyalty = 70;
+    record.traits.leadership = 50;   // +2
+    const auto bond = [&](int club, int popularity, int attachment) {
+        PlayerClubRelation b;
+        b.club = club;
+        b.popularity = (uint8_t)popularity;
+        b.attachment = (uint8_t)attachment;
+        personalityAppendBond(g_career.personality, record, b);
+    };
+    struct Case {
+        const char* what;
+        int club, popularity, attachment;
+        int expected;
+    };
+    // Each case appends one bond to those before it.
+    const Case cases[] = {
+        {"another club's bond only", clubs[1], 90, 90, fromSquad},
+        {"a bond with the club after it", user, 60, 30, 2 + 60 + 3},
+        {"another club's bond after it", clubs[2], 10, 10, 2 + 60 + 3},
+        {"a newer bond with the club, less popular", user, 35, 55, 2 + 35 + 5},
+        {"then another club's", clubs[1], 95, 95, 2 + 35 + 5},
+    };
+    for (const Case& c : cases) {
+        bond(c.club, c.popularity, c.attachment);
+        EXPECT_EQ(supporterFanPopularity(g_career, user, player.id), c.expected) << c.what;
+        // A reserve side's fans read the senior club's bonds.
+        if (c.expected != fromSquad) {
+            EXPECT_EQ(supporterFanPopularity(g_career, reserve, player.id), c.expected) << c.what << ", at the reserve";
+        }
+    }
 }
 
 TEST_F(SupportersCareer, AClubsFirstResultGivesEachPlayerOneRowInSquadOrder) {
