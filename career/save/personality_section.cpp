@@ -549,7 +549,7 @@ struct PersonalityRuns {
     std::vector<std::vector<PersonalityPlayer>> read;  // one per run: its records
 
     const std::vector<PersonalitySquadEntry>& squads() { return index->get(); }
-    std::deque<PersonalityPlayer>& places() {
+    PersonalityRecords& places() {
         std::call_once(placed, [this] { state->players.resize((size_t)records); });
         return state->players;
     }

@@ -9,11 +9,16 @@
 // personalityLegendBonus to a player's legend score in the club museum.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct Career;
@@ -118,11 +123,112 @@ struct PersonalityClubHot {
     uint16_t room = 0;         // the places it may use from `at`
 };
 
+// The records in the order they were made, in blocks of 4096 that never move
+// (a record's reference stands while others are added): a record is found by
+// its block and its place in it, with no map of small blocks between them.
+class PersonalityRecords {
+public:
+    static constexpr int BLOCK_BITS = 12;
+    static constexpr size_t BLOCK = size_t(1) << BLOCK_BITS;
+
+    template <bool Const>
+    class Iter {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = PersonalityPlayer;
+        using difference_type = std::ptrdiff_t;
+        using Owner = std::conditional_t<Const, const PersonalityRecords, PersonalityRecords>;
+        using reference = std::conditional_t<Const, const PersonalityPlayer&, PersonalityPlayer&>;
+        using pointer = std::conditional_t<Const, const PersonalityPlayer*, PersonalityPlayer*>;
+
+        Iter() = default;
+        Iter(Owner* owner, size_t at) : owner_(owner), at_(at) {}
+        reference operator*() const { return (*owner_)[at_]; }
+        pointer operator->() const { return &(*owner_)[at_]; }
+        reference operator[](difference_type n) const { return (*owner_)[at_ + (size_t)n]; }
+        Iter& operator++() { return ++at_, *this; }
+        Iter operator++(int) { Iter was = *this; ++at_; return was; }
+        Iter& operator--() { return --at_, *this; }
+        Iter operator--(int) { Iter was = *this; --at_; return was; }
+        Iter& operator+=(difference_type n) { return at_ += (size_t)n, *this; }
+        Iter& operator-=(difference_type n) { return at_ -= (size_t)n, *this; }
+        Iter operator+(difference_type n) const { return Iter(owner_, at_ + (size_t)n); }
+        friend Iter operator+(difference_type n, const Iter& it) { return it + n; }
+        Iter operator-(difference_type n) const { return Iter(owner_, at_ - (size_t)n); }
+        difference_type operator-(const Iter& o) const { return (difference_type)at_ - (difference_type)o.at_; }
+        bool operator==(const Iter& o) const { return at_ == o.at_; }
+        bool operator!=(const Iter& o) const { return at_ != o.at_; }
+        bool operator<(const Iter& o) const { return at_ < o.at_; }
+        bool operator>(const Iter& o) const { return at_ > o.at_; }
+        bool operator<=(const Iter& o) const { return at_ <= o.at_; }
+        bool operator>=(const Iter& o) const { return at_ >= o.at_; }
+
+    private:
+        Owner* owner_ = nullptr;
+        size_t at_ = 0;
+    };
+    using iterator = Iter<false>;
+    using const_iterator = Iter<true>;
+
+    PersonalityRecords() = default;
+    PersonalityRecords(const PersonalityRecords& other) { *this = other; }
+    PersonalityRecords(PersonalityRecords&& other) noexcept
+        : blocks_(std::move(other.blocks_)), size_(std::exchange(other.size_, 0)) {}
+    PersonalityRecords& operator=(const PersonalityRecords& other) {
+        if (this == &other) return *this;
+        clear();
+        resize(other.size_);
+        for (size_t b = 0; b << BLOCK_BITS < other.size_; ++b)
+            std::copy_n(other.blocks_[b].begin(), std::min(BLOCK, other.size_ - (b << BLOCK_BITS)), blocks_[b].begin());
+        return *this;
+    }
+    PersonalityRecords& operator=(PersonalityRecords&& other) noexcept {
+        blocks_ = std::move(other.blocks_);
+        size_ = std::exchange(other.size_, 0);
+        other.blocks_.clear();
+        return *this;
+    }
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    PersonalityPlayer& operator[](size_t at) { return blocks_[at >> BLOCK_BITS].data()[at & (BLOCK - 1)]; }
+    const PersonalityPlayer& operator[](size_t at) const { return blocks_[at >> BLOCK_BITS].data()[at & (BLOCK - 1)]; }
+    PersonalityPlayer& back() { return (*this)[size_ - 1]; }
+    const PersonalityPlayer& back() const { return (*this)[size_ - 1]; }
+    iterator begin() { return iterator(this, 0); }
+    iterator end() { return iterator(this, size_); }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size_); }
+
+    // A new record at the end, as a default record.
+    PersonalityPlayer& emplace_back() {
+        if (size_ == blocks_.size() << BLOCK_BITS) blocks_.emplace_back(BLOCK);
+        PersonalityPlayer& r = (*this)[size_++];
+        r = PersonalityPlayer{};
+        return r;
+    }
+    // The records past `n` dropped, or default records added up to it.
+    void resize(size_t n) {
+        while (blocks_.size() << BLOCK_BITS < n) blocks_.emplace_back(BLOCK);
+        for (size_t at = size_; at < n; ++at) (*this)[at] = PersonalityPlayer{};
+        size_ = n;
+    }
+    void clear() { size_ = 0; }
+    // The heap bytes its blocks hold.
+    size_t heapBytes() const {
+        return blocks_.size() * BLOCK * sizeof(PersonalityPlayer) + blocks_.capacity() * sizeof(blocks_[0]);
+    }
+
+private:
+    std::vector<std::vector<PersonalityPlayer>> blocks_;   // each of BLOCK records, never resized
+    size_t size_ = 0;
+};
+
 // The personalities of the players (Career::personality). A player's record
 // is found through the slot his `Player` keeps (checked against the id), else
 // through the index by id.
 struct PersonalityState {
-    std::deque<PersonalityPlayer> players;        // in the order they were made
+    PersonalityRecords players;                   // in the order they were made
     std::vector<int32_t> slotOfId;                // player id -> position in players (-1 none), small ids
     std::unordered_map<int32_t, int32_t> farIds;  // the same for the other ids
     std::deque<PersonalityBondLink> bonds;        // bonds after each player's first

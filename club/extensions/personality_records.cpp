@@ -289,7 +289,7 @@ static size_t seenBytes(const PersonalityState& state) {
 
 size_t personalityHeapBytes(const PersonalityState& state) {
     const size_t farNode = sizeof(std::pair<const int32_t, int32_t>) + 2 * sizeof(void*);
-    return state.players.size() * sizeof(PersonalityPlayer) + state.slotOfId.capacity() * sizeof(int32_t) +
+    return state.players.heapBytes() + state.slotOfId.capacity() * sizeof(int32_t) +
            state.farIds.size() * farNode + state.farIds.bucket_count() * sizeof(void*) +
            state.bonds.size() * sizeof(PersonalityBondLink) + state.history.size() * sizeof(PersonalityHistoryEntry) +
            state.names.capacity() + state.texts.capacity() + seenBytes(state) +

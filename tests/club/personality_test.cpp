@@ -87,6 +87,48 @@ struct PersonalityCareer : MuseumCareer {
     }
 };
 
+TEST(PersonalityModel, RecordsStayInPlaceAcrossBlocksAndCopyWhole) {
+    // More records than two blocks hold: a reference taken early must still
+    // name its record after the list has grown, and every position must keep
+    // what was written there.
+    const size_t n = 2 * PersonalityRecords::BLOCK + 7;
+    PersonalityRecords records;
+    PersonalityPlayer& first = records.emplace_back();
+    first.playerId = 1;
+    for (size_t i = 1; i < n; ++i) records.emplace_back().playerId = (int32_t)i + 1;
+    EXPECT_EQ(&first, &records[0]);
+    EXPECT_EQ(first.playerId, 1);
+    ASSERT_EQ(records.size(), n);
+    for (size_t i = 0; i < n; ++i) ASSERT_EQ(records[i].playerId, (int32_t)i + 1) << i;
+    int32_t expected = 1;
+    for (const PersonalityPlayer& r : records) ASSERT_EQ(r.playerId, expected++);
+    EXPECT_EQ(expected, (int32_t)n + 1);
+
+    // A copy holds the same records in its own room; a record made after a
+    // shrink starts as a new one, not as what stood there before.
+    PersonalityRecords copy = records;
+    copy[n - 1].playerId = -5;
+    EXPECT_EQ(records[n - 1].playerId, (int32_t)n);
+    EXPECT_EQ(copy[PersonalityRecords::BLOCK].playerId, (int32_t)PersonalityRecords::BLOCK + 1);
+    copy.resize(3);
+    PersonalityPlayer& fresh = copy.emplace_back();
+    EXPECT_EQ(fresh.playerId, 0);
+    EXPECT_EQ(fresh.club, -1);
+    EXPECT_EQ(copy.size(), 4u);
+    copy.resize(PersonalityRecords::BLOCK + 1);
+    EXPECT_EQ(copy[PersonalityRecords::BLOCK].playerId, 0);
+
+    // A move leaves the source empty and the records where they were.
+    const PersonalityPlayer* at = &records[PersonalityRecords::BLOCK];
+    PersonalityRecords moved = std::move(records);
+    EXPECT_TRUE(records.empty());
+    EXPECT_EQ(&moved[PersonalityRecords::BLOCK], at);
+    std::copy(copy.begin(), copy.begin() + 2, moved.begin() + 5);
+    EXPECT_EQ(moved[5].playerId, 1);
+    EXPECT_EQ(moved[6].playerId, 2);
+    EXPECT_EQ(moved[7].playerId, 8);
+}
+
 TEST(PersonalityModel, HandledFixturesAreKeptOnceInOrderAsSavedKeys) {
     PersonalityState s;
     // Marks arrive mostly in order, sometimes late, sometimes twice.
