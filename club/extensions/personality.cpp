@@ -29,11 +29,9 @@ float unitDraw(uint64_t seed) {
     return Rng(seed).uniform();
 }
 
-bool activeClub(int team) {
-    if (!g_world.validTeam(team)) return false;
-    const Team& t = g_world.teams[team];
+bool freeAgentsNamed(const Team& t) {
     static constexpr std::string_view FREE_AGENTS = "Joueurs libres (sans club)";
-    return t.kind == 1 && !t.freeAgentPool && !(t.nation < 0 && std::string_view(t.name) == FREE_AGENTS);
+    return std::string_view(t.name) == FREE_AGENTS;
 }
 
 int monthStamp(const Career& career) {

@@ -9,6 +9,7 @@
 
 #include "club/extensions/personality.h"
 #include "world/player.h"
+#include "world/world.h"
 
 struct Career;
 struct Competition;
@@ -27,7 +28,15 @@ constexpr int32_t SMALL_IDS = 1 << 22;
 
 uint64_t seededDraw(uint64_t seed);     // the first draw of a stream seeded with `seed`
 float unitDraw(uint64_t seed);          // its top 24 bits as a float in [0, 1)
-bool activeClub(int team);              // a valid club side that is not the free-agents pool
+// Whether a club side bears the free-agents pool's name (a side of no nation only).
+bool freeAgentsNamed(const Team& team);
+// A valid club side that is not the free-agents pool: asked for every side of
+// every fixture several times, inline, the name read only for a side of no nation.
+inline bool activeClub(int team) {
+    if (team < 0 || (size_t)team >= g_world.teams.size()) return false;
+    const Team& t = g_world.teams[(size_t)team];
+    return t.kind == 1 && !t.freeAgentPool && !(t.nation < 0 && freeAgentsNamed(t));
+}
 int monthStamp(const Career& career);   // year x 12 + the month 0..11 of the season date
 const PersonalityPlayer* findRecord(const Career& career, int playerId);
 // The same through the slot the player keeps (refreshed when stale).
