@@ -93,6 +93,11 @@ void Career::personalityMonth(int club) {
     uint64_t places[HOT_MAX_PACKED];
     NationCounts nations;
     PersonalityState& state = personality;
+    // The squad's packed places as they stood before the pass, when they
+    // stand: a place whose record and bond the pass finds ready, and whose
+    // traits and coach relation it leaves (no mentor, no decision, never the
+    // user's club), keeps all but its adaptation and its benched flag.
+    const PersonalityClubHot* const before = packing ? hotClub(*this, club) : nullptr;
     // Nothing in the pass adds to the squad or takes from it.
     Player* const squad = t.squad.data();
     const size_t n = t.squad.size();
@@ -104,10 +109,17 @@ void Career::personalityMonth(int club) {
         PersonalityPlayer& r = ready ? *ready : sideRecord(*this, side, p);
         PlayerClubRelation* found = firstBond(state, r, side.bondKey);
         PlayerClubRelation& b = found ? *found : sideBond(*this, side, r);
+        // Read before anything of the pass: later writes may mark the squad stale.
+        const bool kept = before && ready && found;
+        const uint64_t was = kept ? hotPlace(state, *before, (int)i) : HOT_LIVE;
         if (b.lastMonth >= stamp) {
-            if (packing) packed &= packPlace(state, r, club, side.bondKey, places[i]);
+            if (kept)
+                places[i] = was;
+            else if (packing)
+                packed &= packPlace(state, r, club, side.bondKey, places[i]);
             continue;
         }
+        const bool mentored = b.mentorId != 0;
         b.lastMonth = stamp;
         PlayerPersonality& tr = r.traits;
         if (club == userTeam && coach != 0 && b.coachHash != 0 && (uint32_t)b.coachHash != coach)
@@ -173,7 +185,10 @@ void Career::personalityMonth(int club) {
         }
         bond.lastAppearances = p.apps;
         bond.lastGoals = p.goals;
-        if (packing) packed &= packPlace(state, r, club, side.bondKey, places[i]);
+        if (kept && !decided && !mentored)
+            places[i] = monthPlace(was, tr, bond);
+        else if (packing)
+            packed &= packPlace(state, r, club, side.bondKey, places[i]);
     }
     if (packed)
         storeHotClub(*this, club, stamp, places);

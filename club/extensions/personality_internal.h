@@ -207,6 +207,15 @@ bool packsSquad(const Career& career, int club);
     place |= (uint64_t)tr.professionalism << HOT_PROFESSIONALISM_SHIFT;
     return true;
 }
+// A place packed from a record and bond before a month step that changed of
+// them only the bond's adaptation and months on the bench: the same as
+// packPlace of them after it.
+inline uint64_t monthPlace(uint64_t place, const PlayerPersonality& tr, const PlayerClubRelation& b) {
+    place &= ~(127ull << 28 | HOT_TENSE);
+    place |= (uint64_t)b.adaptation << 28;
+    place |= (uint64_t)((tr.professionalism < 40) & (b.benchMonths > 2)) * HOT_TENSE;
+    return place;
+}
 void storeHotClub(Career& career, int club, int month, const uint64_t* places);
 // The two squads of the fixture whose result step was the last (side 0 home):
 // the learning of their elevens follows at once and reads the packed squads
