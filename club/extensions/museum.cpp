@@ -121,35 +121,24 @@ inline MuseumSeason& activeRow(Career& c, ClubHistory& h) {
     return h.seasons.back();
 }
 
-// The museums the hooks found while the span living now began, by team: a
-// season finds each tracked club's museum twice a fixture. Museums are only
-// added while a span lives; a span's start or end, or new museums (a load),
-// make the table start again.
-struct FoundMuseums {
-    uint64_t generation = 0;             // g_seenGeneration when filled
-    const Career* career = nullptr;
-    std::vector<ClubHistory*> byTeam;
-};
-FoundMuseums g_foundMuseums;
-
+// The museum the hooks found of a club the span living now tracks, from its
+// block: a season finds each tracked club's museum twice a fixture. Museums
+// are only added while a span lives; a span's start or end, or new museums
+// (a load), make the blocks forget what they found.
 ClubHistory* foundMuseum(const Career& c, int team) {
-    const FoundMuseums& found = g_foundMuseums;
-    if (found.generation != g_seenGeneration || found.career != &c || (size_t)team >= found.byTeam.size())
-        return nullptr;
-    return found.byTeam[team];
+    const ClubBlock* const block = team >= 0 ? blockOf(MuseumTrackingSpan::current(), (size_t)team) : nullptr;
+    if (!block || block->generation != g_seenGeneration || block->career != &c) return nullptr;
+    return block->history;
 }
 
 void noteFound(const Career& c, int team, ClubHistory& h) {
-    const MuseumTrackingSpan* const span = MuseumTrackingSpan::current();
-    if (!span || span->career != &c || team < 0 || (size_t)team >= g_world.teams.size()) return;
-    FoundMuseums& found = g_foundMuseums;
-    if (found.generation != g_seenGeneration || found.career != &c) {
-        found.generation = g_seenGeneration;
-        found.career = &c;
-        found.byTeam.assign(g_world.teams.size(), nullptr);
+    MuseumTrackingSpan* const span = MuseumTrackingSpan::current();
+    if (!span || span->career != &c || team < 0) return;
+    if (ClubBlock* const block = blockOf(span, (size_t)team)) {
+        block->generation = g_seenGeneration;
+        block->career = &c;
+        block->history = &h;
     }
-    if (found.byTeam.size() < g_world.teams.size()) found.byTeam.resize(g_world.teams.size(), nullptr);
-    found.byTeam[team] = &h;
 }
 
 void museumKeyAdded(const Career& c, int team);
@@ -353,19 +342,15 @@ private:
 }  // namespace
 
 // What the last squad pass of a club saw, while a season advances (a
-// MuseumTrackingSpan lives): by squad place, the player's id and season
-// counters and where his hall entry stands (-1 none). A club's squad is
-// passed twice a fixture and mostly holds what the last pass saw: a player
-// whose id and counters are as they were then has nothing to credit (his
-// entry, or his having none, is as that pass left it), and a player whose
-// counters moved finds his entry without a search. Only the hooks here write
-// an entry's season counters; a hall that grew or moved, a new year, another
-// squad size, a span's start or end, or new museums (a load) make the pass
-// read everything again.
-struct museum::SeenPlayer {
-    uint64_t key;        // seenKey
-    int32_t assists, at;
-};
+// MuseumTrackingSpan lives, SeenSquad in the club's block): by squad place,
+// the player's id and season counters and where his hall entry stands (-1
+// none). A club's squad is passed twice a fixture and mostly holds what the
+// last pass saw: a player whose id and counters are as they were then has
+// nothing to credit (his entry, or his having none, is as that pass left
+// it), and a player whose counters moved finds his entry without a search.
+// Only the hooks here write an entry's season counters; a hall that grew or
+// moved, a new year, another squad size, a span's start or end, or new
+// museums (a load) make the pass read everything again.
 
 namespace {
 
@@ -373,22 +358,14 @@ namespace {
 [[gnu::always_inline]] inline uint64_t seenKey(const Player& p) {
     return (uint64_t)(uint32_t)p.id | (uint64_t)(uint16_t)p.goals << 32 | (uint64_t)(uint16_t)p.apps << 48;
 }
-struct SeenSquad {
-    uint64_t generation = 0;             // g_seenGeneration when made; 0 never
-    const ClubHistory* history = nullptr;
-    const MuseumPlayer* hall = nullptr;  // the hall's storage and size after the pass
-    size_t hallSize = 0;
-    int32_t year = 0;
-    std::vector<SeenPlayer> players;     // by squad place
-};
-std::vector<SeenSquad> g_seenSquads;     // by team
 
-// The memory of the team's squad while a span of the career lives, else null.
+// The memory of the team's squad while a span of the career lives and
+// tracks the team, else null.
 SeenSquad* seenSquadOf(const Career& c, int team) {
-    const MuseumTrackingSpan* span = MuseumTrackingSpan::current();
-    if (!span || span->career != &c || team < 0 || (size_t)team >= g_world.teams.size()) return nullptr;
-    if (g_seenSquads.size() < g_world.teams.size()) g_seenSquads.resize(g_world.teams.size());
-    return &g_seenSquads[team];
+    MuseumTrackingSpan* const span = MuseumTrackingSpan::current();
+    if (!span || span->career != &c || team < 0) return nullptr;
+    ClubBlock* const block = blockOf(span, (size_t)team);
+    return block ? &block->seen : nullptr;
 }
 
 // The pass over a squad the memory does not stand for: every player is
@@ -432,13 +409,17 @@ const SeenPlayer* museum::observeSquad(Career& c, ClubHistory& h, int team) {
     if (!t.squadReady) return nullptr;
     SeenSquad* seen = seenSquadOf(c, team);
     const size_t n = t.squad.size();
+    if (seen && n > SEEN_PLACES) [[unlikely]] {
+        seen->generation = 0;   // no room: the squad is passed whole each time
+        seen = nullptr;
+    }
     // Most passes while a span lives find nothing grown: the bars are read
     // at the first player who needs them.
     std::optional<RecordBars> bars;
     if (!seen || seen->generation != g_seenGeneration || seen->history != &h || seen->hall != h.players.data() ||
-        seen->hallSize != h.players.size() || seen->year != c.year || seen->players.size() != n) {
-        if (seen) seen->players.resize(n);
-        observeSquadWhole(c, h, t, seen ? seen->players.data() : nullptr, bars.emplace(h));
+        seen->hallSize != h.players.size() || seen->year != c.year || seen->places != n) {
+        if (seen) seen->places = (uint32_t)n;
+        observeSquadWhole(c, h, t, seen ? seen->players : nullptr, bars.emplace(h));
     } else {
         bool grown = false;   // an entry added by this pass (a later place may then find his)
         for (size_t i = 0; i < n; ++i) {
@@ -466,7 +447,7 @@ const SeenPlayer* museum::observeSquad(Career& c, ClubHistory& h, int team) {
     seen->hall = h.players.data();
     seen->hallSize = h.players.size();
     seen->year = c.year;
-    return seen->players.data();
+    return seen->players;
 }
 
 namespace {
@@ -809,6 +790,7 @@ void museumKeysChanged() {
     for (MuseumTrackingSpan* span = MuseumTrackingSpan::current(); span; span = span->outer) {
         span->answers.clear();
         span->untracked.clear();
+        span->blocks.clear();
     }
 }
 
@@ -847,12 +829,20 @@ namespace {
     span.userTeam = c.userTeam;
     span.answers.assign(g_world.teams.size(), 0);
     span.untracked.assign((g_world.teams.size() + 63) / 64, 0);
+    span.blocks.clear();
 }
 
 [[gnu::noinline]] bool rememberTracked(MuseumTrackingSpan& span, const Career& c, int team) {
     const bool tracked = workOutTracked(c, team);
-    span.answers[team] = tracked ? 2 : 1;
-    if (!tracked && (size_t)team / 64 < span.untracked.size()) span.untracked[team / 64] |= uint64_t{1} << (team % 64);
+    if (tracked) {
+        // A new block moves the others: the hooks take pointers to blocks
+        // only once both sides of a fixture have been answered.
+        span.answers[team] = (uint32_t)(2 + span.blocks.size());
+        span.blocks.emplace_back();
+    } else {
+        span.answers[team] = 1;
+        if ((size_t)team / 64 < span.untracked.size()) span.untracked[team / 64] |= uint64_t{1} << (team % 64);
+    }
     return tracked;
 }
 
@@ -863,8 +853,8 @@ namespace {
     if (span->userTeam != c.userTeam || span->answers.size() != g_world.teams.size()) [[unlikely]]
         restartSpan(*span, c);
     if ((size_t)team >= span->answers.size()) return false;   // no such team
-    const uint8_t known = span->answers[team];
-    if (known) [[likely]] return known == 2;
+    const uint32_t known = span->answers[team];
+    if (known) [[likely]] return known >= 2;
     return rememberTracked(*span, c, team);
 }
 
@@ -1025,33 +1015,35 @@ void prefetchLines(const void* at, size_t bytes) {
     for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
 }
 
+// The next fixture's sides whose museums the span has found, with their blocks.
 template <class F>
 void eachNextSide(const Career& c, int competition, int match, F apply) {
     const Competition& comp = c.season.competitions[competition];
     if ((size_t)match + 1 >= comp.matches.size()) return;
     const MatchRes& next = comp.matches[match + 1];
-    for (int team : {(int)next.home, (int)next.away})
-        if (ClubHistory* h = foundMuseum(c, team)) apply(team, *h);
+    MuseumTrackingSpan* const span = MuseumTrackingSpan::current();
+    for (int team : {(int)next.home, (int)next.away}) {
+        const ClubBlock* const block = team >= 0 ? blockOf(span, (size_t)team) : nullptr;
+        if (block && block->generation == g_seenGeneration && block->career == &c && block->history)
+            apply(*block, *block->history);
+    }
 }
 
 void prefetchNextMuseums(const Career& c, int competition, int match) {
-    eachNextSide(c, competition, match, [](int team, const ClubHistory& h) {
-        prefetchLines(&h, sizeof h);
-        if ((size_t)team < g_seenSquads.size()) __builtin_prefetch(&g_seenSquads[team]);
-        if (const RecordValues* v = valuesOf((size_t)team, false)) prefetchLines(v, sizeof *v);
+    eachNextSide(c, competition, match, [](const ClubBlock& block, const ClubHistory& h) {
+        prefetchLines(&h, offsetof(ClubHistory, trophies));
+        prefetchLines(&block, offsetof(ClubBlock, seen.players));
     });
 }
 
 void prefetchNextRows(const Career& c, int competition, int match) {
-    eachNextSide(c, competition, match, [](int team, const ClubHistory& h) {
+    eachNextSide(c, competition, match, [](const ClubBlock& block, const ClubHistory& h) {
         if (!h.seasons.empty()) __builtin_prefetch(&h.seasons.back());
         if (!h.seenMatches.empty()) __builtin_prefetch(&h.seenMatches.back());
         if (!h.seenEvents.empty()) __builtin_prefetch(&h.seenEvents.back());
         if (!h.seenGates.empty()) __builtin_prefetch(&h.seenGates.back());
-        if ((size_t)team < g_seenSquads.size()) {
-            const std::vector<SeenPlayer>& seen = g_seenSquads[team].players;
-            prefetchLines(seen.data(), seen.size() * sizeof(SeenPlayer));
-        }
+        const size_t places = std::min<size_t>(block.seen.places, SEEN_PLACES);
+        prefetchLines(block.seen.players, places * sizeof(SeenPlayer));
     });
 }
 

@@ -281,7 +281,9 @@ static_assert(offsetof(MuseumShirt, secondColour) == 16 && offsetof(MuseumShirt,
               "MuseumShirt layout");
 
 // The museum of one club (the values of Career::museums, keyed by team).
-struct ClubHistory {
+// The members a simulated season reads at every fixture of the club come
+// first, on the museum's first four cache lines.
+struct alignas(64) ClubHistory {
     int32_t club = -1;                // team; -1 until the museum is opened
     int32_t firstSeason = 0;          // year the archive began
     int32_t seenSeason = -1;          // year of the three key sets
@@ -289,23 +291,23 @@ struct ClubHistory {
     int32_t winRun = 0;
     int32_t cleanSheetRun = 0;        // matches without conceding
     uint32_t milestones = 0;          // MuseumMilestone bits
+    uint32_t playerHint = 0;          // not saved: where the last player lookup ended
     std::vector<MuseumSeason> seasons;      // in order of opening
-    std::vector<MuseumTrophy> trophies;     // in order of winning
-    std::vector<MuseumMatch> finals;
-    std::vector<MuseumMatch> legendary;
     std::vector<MuseumRecord> records;      // at most one per kind
-    std::vector<MuseumEvent> timeline;      // in order of addition
     std::vector<MuseumPlayer> players;      // one per player id
     std::vector<MuseumManager> managers;    // not empty only for clubs the user managed
-    std::vector<MuseumStadium> stadiums;
-    std::vector<MuseumShirt> shirts;
     // Fixture keys (competition << 32 | match) the hooks handled this season,
     // ascending without repeats.
     std::vector<uint64_t> seenMatches;      // Career::museumMatch
     std::vector<uint64_t> seenEvents;       // Career::museumEvents
     std::vector<uint64_t> seenGates;        // Career::museumAttendance
-    uint32_t playerHint = 0;                // not saved: where the last player lookup ended
     uint8_t recordSlot[NUM_MUSEUM_RECORDS] = {};  // not saved: 1 + where each kind was last found, 0 unknown
+    std::vector<MuseumTrophy> trophies;     // in order of winning
+    std::vector<MuseumMatch> finals;
+    std::vector<MuseumMatch> legendary;
+    std::vector<MuseumEvent> timeline;      // in order of addition
+    std::vector<MuseumStadium> stadiums;
+    std::vector<MuseumShirt> shirts;
 };
 
 // --- Names -------------------------------------------------------------------------

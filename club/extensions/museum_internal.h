@@ -68,26 +68,52 @@ struct RecordValues {
     uint32_t held = 0;                   // by kind: someone holds it
     int64_t values[NUM_MUSEUM_RECORDS];  // by kind: the held value, else noRecordBar (any value passes it)
 };
-// By team, in blocks of 64 teams made as a team of theirs is first asked
-// for: a world has tens of thousands of teams and a few hundred museums.
-constexpr size_t VALUES_BLOCK = 64;
-extern std::vector<std::unique_ptr<RecordValues[]>> g_recordValues;
-[[gnu::noinline]] RecordValues* makeValuesBlock(size_t team);
 
-[[gnu::always_inline]] inline RecordValues* valuesOf(size_t team, bool make) {
-    const size_t block = team / VALUES_BLOCK;
-    if (block < g_recordValues.size() && g_recordValues[block]) [[likely]]
-        return &g_recordValues[block][team % VALUES_BLOCK];
-    return make ? makeValuesBlock(team) : nullptr;
+// What the last squad pass of a club saw, while a season advances (see
+// observeSquad): by squad place, the player's id and season counters and
+// where his hall entry stands (-1 none).
+struct SeenPlayer {
+    uint64_t key;        // the id, goals and apps (seenKey)
+    int32_t assists, at;
+};
+constexpr size_t SEEN_PLACES = 48;       // a larger squad is passed whole each time
+struct SeenSquad {
+    uint64_t generation = 0;             // g_seenGeneration when made; 0 never
+    const ClubHistory* history = nullptr;
+    const MuseumPlayer* hall = nullptr;  // the hall's storage and size after the pass
+    size_t hallSize = 0;
+    int32_t year = 0;
+    uint32_t places = 0;                 // the squad's size then
+    SeenPlayer players[SEEN_PLACES];     // by squad place
+};
+
+// One tracked club while a span lives: its museum as the hooks found it,
+// its record values and what its last squad pass saw, side by side. Each
+// part says itself when it was made and for which museum, and is made again
+// when that no longer stands.
+struct alignas(64) ClubBlock {
+    uint64_t generation = 0;             // g_seenGeneration when the museum was found; 0 not yet
+    const Career* career = nullptr;
+    ClubHistory* history = nullptr;
+    RecordValues values;
+    SeenSquad seen;
+};
+
+// The block of a club the span living now answered tracked, else null.
+[[gnu::always_inline]] inline ClubBlock* blockOf(MuseumTrackingSpan* span, size_t team) {
+    if (!span || team >= span->answers.size()) return nullptr;
+    const uint32_t answer = span->answers[team];
+    return answer >= 2 ? &span->blocks[answer - 2] : nullptr;
 }
 
 [[gnu::noinline]] void makeRecordValues(RecordValues& v, const ClubHistory& h);
 
-// The club's values while a span lives, else null (records are then read).
+// The club's values while a span lives and tracks it, else null (records
+// are then read).
 inline RecordValues* recordValues(const ClubHistory& h) {
-    const MuseumTrackingSpan* const span = MuseumTrackingSpan::current();
-    if (!span || h.club < 0 || (size_t)h.club >= g_world.teams.size()) return nullptr;
-    RecordValues* const v = valuesOf((size_t)h.club, true);
+    ClubBlock* const block = h.club >= 0 ? blockOf(MuseumTrackingSpan::current(), (size_t)h.club) : nullptr;
+    if (!block) return nullptr;
+    RecordValues* const v = &block->values;
     if (v->generation != g_seenGeneration || v->history != &h || v->records != h.records.data() ||
         v->count != h.records.size()) [[unlikely]]
         makeRecordValues(*v, h);
@@ -145,7 +171,6 @@ int rowTier(const Career& c, int team, int* pyramidOut, int* poolOut, int* group
 MuseumPlayer& playerEntry(ClubHistory& h, const Player& p);
 // Credits every squad player's growth since the museum last saw him (see
 // museum.cpp); what the pass saw by squad place while a span lives, else null.
-struct SeenPlayer;
 const SeenPlayer* observeSquad(Career& c, ClubHistory& h, int team);
 // The summary with its elevens, as it is stored.
 MuseumMatch withElevens(MuseumMatch m);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <memory>
 #include <string>
 
 #include "career/save/fixed_text.h"
@@ -14,8 +13,6 @@
 #include "world/text.h"
 
 using namespace museum;
-
-std::vector<std::unique_ptr<RecordValues[]>> museum::g_recordValues;
 
 namespace {
 
@@ -73,14 +70,6 @@ static_assert(std::size(RECORD_NAMES) == NUM_MUSEUM_RECORDS);
     return nullptr;
 }
 
-[[gnu::noinline]] RecordValues* museum::makeValuesBlock(size_t team) {
-    const size_t block = team / VALUES_BLOCK;
-    if (block >= g_recordValues.size()) g_recordValues.resize(block + 1);
-    std::unique_ptr<RecordValues[]>& values = g_recordValues[block];
-    if (!values) values = std::make_unique<RecordValues[]>(VALUES_BLOCK);
-    return &values[team % VALUES_BLOCK];
-}
-
 [[gnu::noinline]] void museum::makeRecordValues(RecordValues& v, const ClubHistory& h) {
     v.generation = g_seenGeneration;
     v.history = &h;
@@ -116,7 +105,8 @@ namespace {
 
 // The club's values when they stand for its records as they are, else null.
 RecordValues* standingValues(const ClubHistory& h) {
-    RecordValues* const v = h.club >= 0 ? valuesOf((size_t)h.club, false) : nullptr;
+    ClubBlock* const block = h.club >= 0 ? blockOf(MuseumTrackingSpan::current(), (size_t)h.club) : nullptr;
+    RecordValues* const v = block ? &block->values : nullptr;
     if (!v || v->generation != g_seenGeneration || v->history != &h || v->records != h.records.data() ||
         v->count != h.records.size())
         return nullptr;

@@ -8,12 +8,21 @@
 
 #include "career/career.h"
 
+namespace museum {
+struct ClubBlock;   // museum_internal.h
+}
+
 // While one lives, museumTracked remembers each club's answer for its career
 // as it first works it out: the test runs for both sides of every fixture of
 // the world, twice. Nothing a season's advance does changes an answer: the
 // clubs' levels, nations and parent sides stay as they are, and a museum
 // opened meanwhile belongs to a club already tracked. A new user's club or a
 // new number of teams makes the span start again. Spans nest.
+//
+// Each club answered tracked gets a block of its own (museum_internal.h):
+// what the hooks read of the club fixture after fixture, in a few lines
+// side by side instead of lines spread over the museum, its records and
+// tables by club.
 struct MuseumTrackingSpan {
     explicit MuseumTrackingSpan(const Career* career);
     ~MuseumTrackingSpan();
@@ -25,8 +34,11 @@ struct MuseumTrackingSpan {
 
     const Career* career;            // the career whose answers it keeps; null none
     int32_t userTeam = -1;           // the user's club when the answers were made
-    std::vector<uint8_t> answers;    // by club: 0 not worked out yet, 1 untracked, 2 tracked
+    // By club: 0 not worked out yet, 1 untracked, else tracked, its block
+    // being blocks[answer - 2].
+    std::vector<uint32_t> answers;
     std::vector<uint64_t> untracked; // by club, a bit: answered untracked (the fixtures' first test)
+    std::vector<museum::ClubBlock> blocks;   // of the tracked clubs, in the order first answered
     MuseumTrackingSpan* outer;       // the span this one lives in, null none
 
 private:
