@@ -255,8 +255,9 @@ private:
 };
 
 // Credits the growth of the player's season counters since the museum last
-// saw them, and offers the player records.
-void observeEntry(Career& c, const Player& p, MuseumPlayer& e, RecordBars& bars) {
+// saw them, and offers the player records. Inlined into the squad passes,
+// whose values (the year, the date, the bars) then stay in registers.
+[[gnu::always_inline]] inline void observeEntry(Career& c, const Player& p, MuseumPlayer& e, RecordBars& bars) {
     if (e.countedSeason != c.year) {
         e.countedSeason = c.year;
         e.seasonApps = e.seasonGoals = e.seasonAssists = e.clubSeasonGoals = 0;

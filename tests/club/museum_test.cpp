@@ -227,6 +227,11 @@ TEST_F(MuseumCareer, SquadPassesInASeasonSpanCreditAsPassesWithoutOne) {
     arrival.apps = 4;
     arrival.goals = 1;
     const Player newcomer = player(2, 19);
+    std::vector<Player> extras;   // enough to pass the places a pass remembers
+    for (int k = 0; k < 34; ++k) {
+        extras.push_back(player(3, 24));
+        extras.back().apps = 1;
+    }
     const Step steps[] = {
         {"a first fixture", [] {}},
         {"the same squads, a captain who has not played", [&] { own.captainId = own.squad[14].id; }},
@@ -234,6 +239,9 @@ TEST_F(MuseumCareer, SquadPassesInASeasonSpanCreditAsPassesWithoutOne) {
         {"a player gone", [&] { own.squad.erase(own.squad.begin() + 1); }},
         {"a newcomer who has not played", [&] { own.squad.push_back(newcomer); }},
         {"his counters moved outside the hooks", [&] { own.squad.back().assists = 2; }},
+        {"a squad past the places a pass remembers",
+         [&] { own.squad.insert(own.squad.end(), extras.begin(), extras.end()); }},
+        {"the squad back within them", [&] { own.squad.resize(own.squad.size() - extras.size()); }},
         {"a new season",
          [&] {
              ++g_career.year;
