@@ -26,7 +26,7 @@ ListW g_spLW;
 
 namespace {
 
-constexpr size_t NAME_MAX = 40;
+constexpr size_t SPONSOR_NAME_MAX = 40;
 constexpr size_t IMAGE_MAX = 300;
 constexpr Color FIELD_ON{240, 200, 60, 255};
 constexpr Color FIELD_OFF{44, 72, 124, 255};
@@ -107,7 +107,7 @@ void pageView() {
 
     if (g_spTyping) {
         if (g_spField == 0) {
-            textEdit(s.name, NAME_MAX);
+            textEdit(s.name, SPONSOR_NAME_MAX);
             // A name starting with '#' would be read back as a comment.
             if (!s.name.empty() && s.name[0] == '#') s.name.erase(0, 1);
         } else {

@@ -27,7 +27,7 @@ constexpr Color PANEL{16, 30, 62, 220};
 constexpr int LIST_X = 14, LIST_Y = 32, LIST_W = 370, ROW_H = 18, ROWS_SHOWN = 15;
 constexpr int PANEL_X = 394, PANEL_Y = 32, PANEL_W = 232, PANEL_H = 270;
 constexpr int COURSE_LINES = 4, TEAM_ROW_H = 12, TEAM_COLUMN_W = 108;
-constexpr size_t NAME_MAX = 40;
+constexpr size_t COMP_NAME_MAX = 40;
 
 // One row: the section's bar, the caption, the value after " : " on the right.
 void drawRow(const CustomRow& row, int x, int y, bool selected) {
@@ -115,7 +115,7 @@ void screenCustom() {
     const std::vector<CustomRow> rows = customRows();
     const bool typing = g_cdefTyping;
     if (typing) {
-        textEdit(g_cdef.name, NAME_MAX);
+        textEdit(g_cdef.name, COMP_NAME_MAX);
         if (IN.enter || IN.back || IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_ESCAPE)) {
             g_cdefTyping = g_textMode = false;
         }
