@@ -802,12 +802,16 @@ void Career::supportersPrepareMatch(int competition, int match, int weather) {
     const Competition& comp = season.competitions[competition];
     if (match >= (int)comp.matches.size()) return;
     const MatchRes m = comp.matches[match];
-    // The two profiles were asked for by the fixture before (mostly the one
-    // played before it): this one asks for the next fixture's.
+    // The two profiles are asked for again although the fixture before
+    // asked for them: a match and its hooks run between the two asks and
+    // push many of those lines out, and lines asked for together load side
+    // by side where the reads below would wait for them one after another.
+    supporter::prefetchKnown(*this, m.home);
+    supporter::prefetchKnown(*this, m.away);
     supporter::prefetchNextRecords(*this, competition, match);
     if (!supporter::eligibleClub(m.home) || !supporter::eligibleClub(m.away)) return;
-    // The two profiles' lists were asked for by the fixture before.
     SupporterProfile& H = supportersProfile(m.home);
+    supporter::prefetchProfile(H);
     supporter::prepareGate(*this, competition, match, weather, m, H);
 }
 
@@ -841,6 +845,7 @@ const SupporterGate* prepareGate(Career& career, int competition, int match, int
         if (month >= 3 && month <= 7) weather = ((unsigned)(year - competition - match) & 3u) == 0 ? 2 : 1;
     }
     SupporterProfile& A = career.supportersProfile(m.away);
+    prefetchProfile(A);
     const SupporterAtmosphere a =
         atmosphereOf(&career, m.home, m.away, competition, match, weather, m.neutral, &H, &A, capacity, price);
     roomFor(H.gates, (size_t)std::max(H.homeLeagueMatches, 0) + 2);

@@ -261,12 +261,16 @@ void Career::supportersOnMatchEnd(int competition, int match) {
     if (match >= (int)comp.matches.size()) return;
     supporter::resultReported(*this, competition, match);
     const MatchRes m = comp.matches[match];
-    // The two profiles and their lists were asked for when the fixture was
-    // prepared, just before its match: the next fixture's are asked for now.
+    // Asked for again after the match (see supportersPrepareMatch): the
+    // lines load side by side instead of one read after another.
+    supporter::prefetchKnown(*this, m.home);
+    supporter::prefetchKnown(*this, m.away);
     supporter::prefetchNextLists(*this, competition, match);
     if (!m.played || !supporter::eligibleClub(m.home) || !supporter::eligibleClub(m.away)) return;
     SupporterProfile& H = supportersProfile(m.home);
     SupporterProfile& A = supportersProfile(m.away);
+    supporter::prefetchProfile(H);
+    supporter::prefetchProfile(A);
     const uint64_t key = supporter::fixtureKey(competition, match);
 
     const SupporterGate* gate = supporter::prepareGate(*this, competition, match, -1, m, H);
