@@ -208,9 +208,12 @@ public:
         return r;
     }
     // The records past `n` dropped, or default records added up to it.
+    // A new block's records are made default: only the places of blocks
+    // already there, used before a shrink, are made default again.
     void resize(size_t n) {
+        const size_t fresh = blocks_.size() << BLOCK_BITS;
         while (blocks_.size() << BLOCK_BITS < n) blocks_.emplace_back(BLOCK);
-        for (size_t at = size_; at < n; ++at) (*this)[at] = PersonalityPlayer{};
+        for (size_t at = size_; at < std::min(n, fresh); ++at) (*this)[at] = PersonalityPlayer{};
         size_ = n;
     }
     void clear() { size_ = 0; }
