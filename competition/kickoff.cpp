@@ -477,10 +477,6 @@ int roundFirstKickoff(const Season& season, int competition, int stage, int roun
         // The ranks are 0 .. n-1, whichever match holds which.
         for (int rank = 0; rank < (int)matches.size(); ++rank)
             first = std::min(first, slotKickoff(season, competition, comp, rules, matches[0], p, rank));
-    } else if (inputs == SlotInputs::Match) {
-        const int nights = rules.fromDates ? -1 : europeanNightsOf(season, comp, p);
-        for (int32_t m : matches)
-            first = std::min(first, slotKickoff(season, competition, comp, rules, m, p, 0, nights));
     } else {
         static std::vector<int> kickoffs;   // scratch: the season is single-threaded
         slotKickoffsOfRound(season, competition, comp, rules, pos, kickoffs);

@@ -106,39 +106,28 @@ int supporterDistance(int a, int b) {
 }
 
 int supporterCapacity(int team) {
-    if (!g_world.validTeam(team)) return 500;
-    const Team& t = g_world.teams[team];
-    const StadiumInfo& s = t.stadiumInfo;
-    if (s.initialised) {
-        int64_t places = 0;
-        for (const StandInfo& stand : s.stands) places += (int64_t)stand.capacity + stand.vipSeats;
-        if (places > 0) return (int)std::min<int64_t>(places, INT32_MAX);
-    }
-    if (t.kind == 0) return 60000;
-    return t.status == 0 ? 20000 : t.status == 1 ? 3000 : 500;
+    int price, capacity;
+    supporter::stadiumFigures(team, price, capacity);
+    return capacity;
 }
 
 int supporterPrice(int team) {
-    if (!g_world.validTeam(team)) return 3;
-    const Team& t = g_world.teams[team];
-    int64_t places = 0, weighted = 0;
-    for (const StandInfo& stand : t.stadiumInfo.stands) {
-        places += stand.capacity;
-        weighted += (int64_t)stand.capacity * stand.price;
-    }
-    if (places > 0) return (int)std::max<int64_t>(weighted / places, 1);
-    return t.status == 0 ? 25 : 3;
+    int price, capacity;
+    supporter::stadiumFigures(team, price, capacity);
+    return price;
 }
 
 namespace supporter {
 
 void stadiumFigures(int team, int& price, int& capacity) {
     if (!g_world.validTeam(team)) {
-        price = supporterPrice(team);
-        capacity = supporterCapacity(team);
+        price = 3;
+        capacity = 500;
         return;
     }
-    // supporterPrice's and supporterCapacity's sums in one pass over the stands.
+    // The price is the stands' mean price by standing place, the capacity
+    // every place, standing and seated, once the stands are set up; both
+    // summed in one pass.
     const Team& t = g_world.teams[team];
     const StadiumInfo& s = t.stadiumInfo;
     int64_t ordinary = 0, weighted = 0, vip = 0;
