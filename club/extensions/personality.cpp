@@ -396,14 +396,10 @@ const char* personalityGrade(int v) {
 PlayerPersonality generatePersonality(const Player& player) {
     const Rng stream((uint64_t)(uint32_t)player.id * 0xD6E8FEB86659FD93ull ^ 0x17294FA2ull);
     // Drawn in the traits' order; every value but leadership's lies in 10..94.
-    // The stream's i-th draw mixes its state moved on i + 1 steps: each is
-    // made from that state directly, so that the ten do not wait on each other.
+    // Each draw is made from the stream's first state directly, so that the
+    // ten do not wait on each other.
     uint8_t v[10];
-    for (int i = 0; i < 10; ++i) {
-        Rng at;
-        at.state = stream.state + (uint64_t)i * 0x9E3779B97F4A7C15ull;
-        v[i] = (uint8_t)(10 + at.next() % 85);
-    }
+    for (int i = 0; i < 10; ++i) v[i] = (uint8_t)(10 + stream.drawAhead((uint64_t)i) % 85);
     const int a = player.age < 17 ? 0 : std::min<int>(player.age, 37) - 17;
     v[4] = (uint8_t)clamp100(v[4] - 10 + a - 2);
     return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]};

@@ -18,6 +18,13 @@ TEST(Rng, SeedZeroIsGoldenRatioSeed) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(a.next(), b.next());
 }
 
+TEST(Rng, DrawAheadIsTheDrawAfterThatManyAndLeavesTheStream) {
+    const Rng stream(1234567);
+    Rng walked = stream;
+    for (uint64_t earlier = 0; earlier < 5; ++earlier) EXPECT_EQ(stream.drawAhead(earlier), walked.next()) << earlier;
+    EXPECT_EQ(stream.state, 1234567u);
+}
+
 // g_rng is set before any code runs, so this reads it before any test draws.
 static const uint64_t g_rngAtLoad = g_rng.state;
 
