@@ -10,6 +10,7 @@
 #pragma once
 
 #include <algorithm>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -157,11 +158,7 @@ public:
         Iter operator-(difference_type n) const { return Iter(owner_, at_ - (size_t)n); }
         difference_type operator-(const Iter& o) const { return (difference_type)at_ - (difference_type)o.at_; }
         bool operator==(const Iter& o) const { return at_ == o.at_; }
-        bool operator!=(const Iter& o) const { return at_ != o.at_; }
-        bool operator<(const Iter& o) const { return at_ < o.at_; }
-        bool operator>(const Iter& o) const { return at_ > o.at_; }
-        bool operator<=(const Iter& o) const { return at_ <= o.at_; }
-        bool operator>=(const Iter& o) const { return at_ >= o.at_; }
+        auto operator<=>(const Iter& o) const { return at_ <=> o.at_; }
 
     private:
         Owner* owner_ = nullptr;
