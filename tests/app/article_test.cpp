@@ -15,6 +15,7 @@
 #include "competition/competition.h"
 #include "tests/app/audio_probe.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/tree_paths.h"
 #include "tests/support/world_fixture.h"
 #include "platform/localization.h"
 #include "world/world.h"

@@ -13,6 +13,7 @@
 #include "render/text.h"
 #include "tests/app/drawn_texts.h"
 #include "tests/app/hub_fixture.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

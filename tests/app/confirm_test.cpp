@@ -9,6 +9,7 @@
 #include "platform/localization.h"
 #include "render/text.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "render/render.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/match/match_support.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "club/referees.h"
 #include "match/match.h"
 #include "platform/localization.h"
+#include "tests/support/tree_paths.h"
 #include "world/world.h"
 #include "world/world_tables.h"
 

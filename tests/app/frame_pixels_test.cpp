@@ -22,6 +22,7 @@
 #include "render/surroundings.h"
 #include "tests/app/matchday_fixture.h"
 #include "tests/support/golden.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "app/matchday/setup_screen.h"
 #include "platform/localization.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/tree_paths.h"
 #include "tests/support/world_fixture.h"
 #include "world/world.h"
 

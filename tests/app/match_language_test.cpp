@@ -14,6 +14,7 @@
 #include "platform/localization.h"
 #include "tests/app/english_check.h"
 #include "tests/app/matchday_fixture.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "tests/app/audio_probe.h"
 #include "tests/app/matchday_fixture.h"
 #include "tests/support/env_var.h"
+#include "tests/support/tree_paths.h"
 
 namespace fs = std::filesystem;
 

@@ -16,6 +16,7 @@
 #include "competition/kickoff.h"
 #include "platform/localization.h"
 #include "tests/app/post_match_fixture.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/support/scratch_dir.h"
+#include "tests/support/tree_paths.h"
 
 // Width and height of a PNG file from its header; 0, 0 when it is not one.
 inline std::pair<int, int> pngSize(const std::string& path) {

@@ -10,6 +10,7 @@
 #include "app/career_screens/hub.h"
 #include "platform/localization.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/tree_paths.h"
 #include "tests/support/world_fixture.h"
 #include "world/rng.h"
 

@@ -39,6 +39,7 @@
 #include "tests/app/english_check.h"
 #include "tests/app/picker_fixture.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/tree_paths.h"
 #include "tests/support/world_fixture.h"
 #include "world/world.h"
 

@@ -19,6 +19,7 @@
 #include "platform/localization.h"
 #include "render/text.h"
 #include "tests/app/matchday_fixture.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "render/render.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/child_process.h"
+#include "tests/support/tree_paths.h"
 #include "tests/support/world_fixture.h"
 
 namespace {

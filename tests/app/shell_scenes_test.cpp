@@ -27,6 +27,7 @@
 #include "platform/localization.h"
 #include "tests/app/real_program.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/tree_paths.h"
 
 namespace fs = std::filesystem;
 

@@ -13,6 +13,7 @@
 #include "career/career.h"
 #include "tests/app/real_program.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "render/text.h"
 #include "tests/platform/platform_fixture.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/localization.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/locale_fixture.h"
+#include "tests/support/tree_paths.h"
 
 namespace fs = std::filesystem;
 

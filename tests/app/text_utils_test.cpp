@@ -11,6 +11,7 @@
 #include "render/text.h"
 #include "tests/platform/platform_fixture.h"
 #include "tests/support/locale_fixture.h"
+#include "tests/support/tree_paths.h"
 #include "tests/support/world_fixture.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "app/window.h"
 #include "tests/app/real_program.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/tree_paths.h"
 
 namespace fs = std::filesystem;
 

@@ -19,6 +19,7 @@
 #include "audio/synth.h"
 #include "platform/raylib/headless.h"
 #include "platform/raylib/raylib.h"
+#include "tests/support/tree_paths.h"
 
 // Every sound of the bank, as renderBank hands them over.
 struct Bank {

@@ -16,6 +16,7 @@
 #include "tests/support/save_read_ops.h"
 #include "tests/support/save_sample.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "tests/career/save_career_fixture.h"
 #include "tests/career/sporting_sample.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "career/save/raw_save.h"
 #include "competition/season.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/tree_paths.h"
 #include "tests/support/world_fixture.h"
 #include "tests/support/world_season.h"
 #include "world/rng.h"

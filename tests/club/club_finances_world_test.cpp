@@ -14,6 +14,7 @@
 #include "career/career.h"
 #include "club/stadium.h"
 #include "tests/support/club_season_driver.h"
+#include "tests/support/tree_paths.h"
 #include "tests/support/world_fixture.h"
 #include "world/rng.h"
 #include "world/text.h"

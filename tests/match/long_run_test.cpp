@@ -27,6 +27,7 @@
 
 #include "match/match.h"
 #include "tests/match/match_support.h"
+#include "tests/support/tree_paths.h"
 #include "tests/support/world_fixture.h"
 #include "world/world_tables.h"
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform_fixture.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/raylib/raylib.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "platform/input.h"
 #include "platform_fixture.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

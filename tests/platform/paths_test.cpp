@@ -7,6 +7,7 @@
 
 #include "platform/paths.h"
 #include "platform/raylib/raylib.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "platform/raylib/headless.h"
 #include "platform/raylib/raylib.h"
+#include "tests/support/tree_paths.h"
 
 inline bool sameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform_fixture.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

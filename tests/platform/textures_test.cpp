@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform_fixture.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

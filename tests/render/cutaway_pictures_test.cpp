@@ -8,6 +8,7 @@
 
 #include "overlay_fixture.h"
 #include "tests/support/locale_fixture.h"
+#include "tests/support/tree_paths.h"
 #include "world/world.h"
 
 namespace {

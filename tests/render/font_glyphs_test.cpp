@@ -17,6 +17,7 @@
 #include "render/text_internal.h"
 #include "tests/platform/platform_fixture.h"
 #include "tests/support/locale_fixture.h"
+#include "tests/support/tree_paths.h"
 #include "tests/support/world_fixture.h"
 #include "world/names.h"
 #include "world/text.h"

@@ -7,6 +7,7 @@
 #include "overlay_fixture.h"
 #include "render/surroundings.h"
 #include "tests/support/locale_fixture.h"
+#include "tests/support/tree_paths.h"
 #include "world/world.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "match_view_fixture.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "render/text_internal.h"
 #include "tests/platform/platform_fixture.h"
 #include "tests/support/locale_fixture.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/tree_paths.h"
+
 inline bool updatingGolden() {
     const char* v = std::getenv("ZV_UPDATE_GOLDEN");
     return v && std::strcmp(v, "1") == 0;

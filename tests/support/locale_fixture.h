@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/localization.h"
+#include "tests/support/tree_paths.h"
 
 // The Debian font shipped beside the program as locales/font.ttf.
 inline const char* DEJAVU_SANS = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/tree_paths.h"
 #include "world/france_pyramid.h"
 #include "world/france_tables.h"
 #include "world/geography.h"

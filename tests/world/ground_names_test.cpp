@@ -16,6 +16,7 @@
 #include "career/modes/women.h"
 #include "career/super_cups.h"
 #include "competition/history.h"
+#include "tests/support/tree_paths.h"
 #include "world/french_clubs.h"
 #include "world/text.h"
 #include "world/world.h"
