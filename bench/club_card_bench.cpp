@@ -21,11 +21,11 @@
 
 namespace {
 
-constexpr const char* CLUB = "Paris Saint-Germain";
-constexpr int VISIBLE_ROWS = 15;
+constexpr const char* CARD_CLUB = "Paris Saint-Germain";
+constexpr int CARD_VISIBLE_ROWS = 15;
 
 struct CardSeason {
-    MidSeason season{CLUB};
+    MidSeason season{CARD_CLUB};
     int club = g_career.userTeam;
     CardSeason() { openFiche(club, SCR_HUB); }
 };
@@ -67,7 +67,7 @@ void BM_ClubCardCalendarWork(benchmark::State& state) {
     for (auto _ : state) {
         const std::vector<FM>& fixtures = ficheFixtures(card.club);
         benchmark::DoNotOptimize(ficheCompetitions(card.club));
-        for (int i = 0; i < (int)fixtures.size() && i < VISIBLE_ROWS; ++i) {
+        for (int i = 0; i < (int)fixtures.size() && i < CARD_VISIBLE_ROWS; ++i) {
             benchmark::DoNotOptimize(dateOf(fixtures[i].date));
             benchmark::DoNotOptimize(ficheScore(card.club, fixtures[i].comp, fixtures[i].match));
         }

@@ -27,15 +27,15 @@
 
 namespace {
 
-int brest() {
+int brestForEditor() {
     for (int t = 0; t < (int)g_world.teams.size(); ++t)
         if (g_world.teams[t].name == "Stade Brestois 29") return t;
     return g_world.firstClub;
 }
 
 // n created clubs appended to the world, copies of Brest renamed.
-void createdClubs(int n) {
-    Team model = g_world.teams[brest()];
+void appendCreatedClubs(int n) {
+    Team model = g_world.teams[brestForEditor()];
     model.squad.clear();
     model.squadReady = false;
     model.parent = -1;
@@ -66,7 +66,7 @@ struct ScratchCwd {
 static void BM_ClubEditRows(benchmark::State& state) {
     KeptGlobals kept;
     freshWorld();
-    openClubEditor(brest(), false, SCR_MAIN);
+    openClubEditor(brestForEditor(), false, SCR_MAIN);
     initStadium(g_ed, 10, -1.0f);
     size_t rows = 0;
     for (auto _ : state) {
@@ -105,7 +105,7 @@ BENCHMARK(BM_DeptPickDistricts)->Unit(benchmark::kMicrosecond);
 static void BM_CustomListRows(benchmark::State& state) {
     KeptGlobals kept;
     freshWorld();
-    createdClubs(MAX_CUSTOM_CLUBS);
+    appendCreatedClubs(MAX_CUSTOM_CLUBS);
     size_t n = 0;
     for (auto _ : state) {
         std::vector<int> list;
@@ -127,7 +127,7 @@ BENCHMARK(BM_CustomListRows)->Unit(benchmark::kMicrosecond);
 static void BM_ClubEditFrame(benchmark::State& state) {
     KeptGlobals kept;
     freshWorld();
-    openClubEditor(brest(), false, SCR_MAIN);
+    openClubEditor(brestForEditor(), false, SCR_MAIN);
     drawnFrames(state, SCR_CLUB_EDIT, [] {
         IN = MenuInput{};
         screenClubEdit();
@@ -151,7 +151,7 @@ BENCHMARK(BM_DeptPickFrame)->Unit(benchmark::kMicrosecond);
 static void BM_CustomListFrame(benchmark::State& state) {
     KeptGlobals kept;
     freshWorld();
-    createdClubs(MAX_CUSTOM_CLUBS);
+    appendCreatedClubs(MAX_CUSTOM_CLUBS);
     g_clLW = ListW{};
     drawnFrames(state, SCR_CUSTOM_LIST, [] {
         IN = MenuInput{};
@@ -170,7 +170,7 @@ static void BM_CreatedClubDeletion(benchmark::State& state) {
         state.PauseTiming();
         std::remove("clubs_perso.txt");
         g_world.build();
-        createdClubs(10);
+        appendCreatedClubs(10);
         if (!saveCustomClubs()) state.SkipWithError("the clubs file cannot be written");
         g_world.build();
         int first = -1;

@@ -26,12 +26,12 @@
 
 namespace {
 
-constexpr const char* CLUB = "Stade Lavallois";
+constexpr const char* SCREENS_CLUB = "Stade Lavallois";
 
 // The club menu's own work: the tile list, the texts fitted into the tiles
 // and the header band's texts.
 void BM_ClubMenuFrameWork(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(SCREENS_CLUB);
     const int club = g_career.userTeam;
     size_t tiles = 0;
     for (auto _ : state) {
@@ -54,7 +54,7 @@ BENCHMARK(BM_ClubMenuFrameWork)->Unit(benchmark::kMicrosecond);
 
 // The finance screen's own work: every figure and text it shows.
 void BM_FinanceFrameWork(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(SCREENS_CLUB);
     const int club = g_career.userTeam;
     const ManagerState& m = g_career.manager;
     int64_t value = 0;
@@ -84,13 +84,13 @@ void BM_FinanceFrameWork(benchmark::State& state) {
 BENCHMARK(BM_FinanceFrameWork)->Unit(benchmark::kMicrosecond);
 
 void BM_ClubMenuDrawn(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(SCREENS_CLUB);
     state.counters["screen_left"] = drawnFrames(state, SCR_CLUB_MENU, screenClubMenu);
 }
 BENCHMARK(BM_ClubMenuDrawn)->Unit(benchmark::kMicrosecond);
 
 void BM_FinanceDrawn(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(SCREENS_CLUB);
     state.counters["screen_left"] = drawnFrames(state, SCR_FINANCE, screenFinance);
 }
 BENCHMARK(BM_FinanceDrawn)->Unit(benchmark::kMicrosecond);

@@ -30,11 +30,11 @@
 
 namespace {
 
-constexpr const char* CLUB = "Stade Lavallois";
+constexpr const char* SIDES_CLUB = "Stade Lavallois";
 
 // The staff screen's own work for role `state.range(0)`.
 void BM_StaffFrameWork(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(SIDES_CLUB);
     const int role = (int)state.range(0);
     const ManagerState& m = g_career.manager;
     for (auto _ : state) {
@@ -62,7 +62,7 @@ BENCHMARK(BM_StaffFrameWork)->Arg(0)->Arg(7)->Unit(benchmark::kMicrosecond);
 // The reserves screen's own work in its list mode: the sides among every team,
 // each row's texts and the founding buttons' counts.
 void BM_ReservesListFrameWork(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(SIDES_CLUB);
     const int club = g_career.userTeam;
     size_t sides = 0;
     for (auto _ : state) {
@@ -87,7 +87,7 @@ BENCHMARK(BM_ReservesListFrameWork)->Unit(benchmark::kMicrosecond);
 // The reserves screen's own work on the first side's players: the sides
 // checked, the squad sorted by rating and each row's numbers.
 void BM_ReservesPlayersFrameWork(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(SIDES_CLUB);
     const int club = g_career.userTeam;
     const int side = clubSides(club).front();
     g_world.ensureSquad(side);
@@ -103,7 +103,7 @@ BENCHMARK(BM_ReservesPlayersFrameWork)->Unit(benchmark::kMicrosecond);
 // The academy screen's own work: the U19 side among every team, its players
 // sorted by potential with their classes and opinions, and the panel's texts.
 void BM_AcademyFrameWork(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(SIDES_CLUB);
     const int club = g_career.userTeam;
     size_t players = 0;
     for (auto _ : state) {
@@ -128,19 +128,19 @@ void BM_AcademyFrameWork(benchmark::State& state) {
 BENCHMARK(BM_AcademyFrameWork)->Unit(benchmark::kMicrosecond);
 
 void BM_StaffDrawn(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(SIDES_CLUB);
     state.counters["screen_left"] = drawnFrames(state, SCR_STAFF, screenStaff);
 }
 BENCHMARK(BM_StaffDrawn)->Unit(benchmark::kMicrosecond);
 
 void BM_ReservesDrawn(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(SIDES_CLUB);
     state.counters["screen_left"] = drawnFrames(state, SCR_RESERVES, screenReserves);
 }
 BENCHMARK(BM_ReservesDrawn)->Unit(benchmark::kMicrosecond);
 
 void BM_AcademyDrawn(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(SIDES_CLUB);
     state.counters["screen_left"] = drawnFrames(state, SCR_ACADEMY, screenAcademy);
 }
 BENCHMARK(BM_AcademyDrawn)->Unit(benchmark::kMicrosecond);

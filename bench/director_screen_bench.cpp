@@ -32,7 +32,7 @@ struct DirectorDesk {
     }
 };
 
-size_t ownWork(int page) {
+size_t directorOwnWork(int page) {
     g_career.directorSync();
     size_t bytes = 0;
     const DirectorState& d = g_career.director;
@@ -50,7 +50,7 @@ void BM_DirectorOwnWork(benchmark::State& state) {
     const int page = (int)state.range(0);
     size_t bytes = 0;
     for (auto _ : state) {
-        bytes = ownWork(page);
+        bytes = directorOwnWork(page);
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["targets"] = (double)g_career.director.targets.size();

@@ -26,7 +26,7 @@ void noEditFiles() {
     g_cstaffLoaded = true;
 }
 
-int brest() {
+int brestForEditors() {
     for (int t = g_world.firstClub; t < (int)g_world.teams.size(); ++t)
         if (g_world.teams[t].name == "Stade Brestois 29") return t;
     return g_world.firstClub;
@@ -120,7 +120,7 @@ static void BM_DbSquadFrame(benchmark::State& state) {
     freshWorld();
     noEditFiles();
     openEditDbFwd();
-    dbOpenClub(brest());
+    dbOpenClub(brestForEditors());
     const int left = drawnFrames(state, SCR_EDIT_DB, [] {
         IN = MenuInput{};
         screenEditDb();

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr const char* CLUB = "Stade Lavallois";
+constexpr const char* MARKET_CLUB = "Stade Lavallois";
 
 int readySquads() {
     int n = 0;
@@ -44,7 +44,7 @@ void BM_MarketFirstBuild(benchmark::State& state) {
         state.PauseTiming();
         freshWorld();
         g_careerActive = true;
-        g_career.newClubCareer(requireTeam(CLUB), 2026);
+        g_career.newClubCareer(requireTeam(MARKET_CLUB), 2026);
         const int before = readySquads();
         state.ResumeTiming();
         buildMarket();
@@ -60,7 +60,7 @@ BENCHMARK(BM_MarketFirstBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 // A rebuild in the middle of the season, every squad made: by rating and by
 // the role sort (the dearest key).
 void BM_MarketRebuild(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(MARKET_CLUB);
     g_mkSort = (int)state.range(0);
     buildMarket();
     for (auto _ : state) buildMarket();
@@ -72,7 +72,7 @@ BENCHMARK(BM_MarketRebuild)->Arg(0)->Arg(MARKET_SORT_ROLE)->ArgNames({"sort"})->
 // The buy tab's own work with both display filters on: the visible rows, and
 // for the rows shown the texts and figures the row drawer works out.
 void BM_MarketBuyTabWork(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(MARKET_CLUB);
     buildMarket();
     g_mkAfford = g_mkReal = true;
     const int club = g_career.userTeam;
@@ -98,7 +98,7 @@ BENCHMARK(BM_MarketBuyTabWork)->Unit(benchmark::kMicrosecond);
 // Whole frames of each tab (0 the buy tab with both display filters on, 5 the
 // negotiation panel, 6 the received offers), drawn into a headless canvas.
 void BM_MarketDrawn(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(MARKET_CLUB);
     g_career.genOffers(3);
     buildMarket();
     const int variant = (int)state.range(0);

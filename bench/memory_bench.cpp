@@ -43,7 +43,7 @@ struct Run {
 
 // Runs the game headless with the given variables; it ends by itself after
 // its frames, or is stopped after `seconds` when it has none.
-Run runGame(const std::vector<std::string>& vars, double seconds) {
+Run runGameFor(const std::vector<std::string>& vars, double seconds) {
     std::vector<std::string> env = {"ZV_HEADLESS=1", "VRLX_EVERY=1000000"};
     for (char** e = environ; *e; ++e) {
         std::string v = *e;
@@ -91,14 +91,14 @@ void report(benchmark::State& state, const Run& run) {
 
 void BM_MemoryFirstScreens(benchmark::State& state) {
     Run run;
-    for (auto _ : state) run = runGame({"VRLX_FRAMES=1000000000"}, 3.0);
+    for (auto _ : state) run = runGameFor({"VRLX_FRAMES=1000000000"}, 3.0);
     report(state, run);
 }
 BENCHMARK(BM_MemoryFirstScreens)->Name("BM_Memory/first_screens")->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_MemoryAfterFriendly(benchmark::State& state) {
     Run run;
-    for (auto _ : state) run = runGame({"VRLX_TEST=match", "VRLX_ENDTEST=1", "VRLX_FRAMES=3000"}, 120.0);
+    for (auto _ : state) run = runGameFor({"VRLX_TEST=match", "VRLX_ENDTEST=1", "VRLX_FRAMES=3000"}, 120.0);
     report(state, run);
 }
 BENCHMARK(BM_MemoryAfterFriendly)->Name("BM_Memory/after_friendly")->Iterations(1)->Unit(benchmark::kSecond);

@@ -27,8 +27,8 @@ void put(char (&field)[N], const std::string& text) {
     std::snprintf(field, N, "%s", text.c_str());
 }
 
-const char* const LEAGUES[3] = {"Ligue 1", "Ligue 2", "National"};
-const char* const CUPS[4] = {"Coupe de France", "Trophée des champions", "Ligue des champions", "Ligue Europa"};
+const char* const MUSEUM_LEAGUES[3] = {"Ligue 1", "Ligue 2", "National"};
+const char* const MUSEUM_CUPS[4] = {"Coupe de France", "Trophée des champions", "Ligue des champions", "Ligue Europa"};
 
 // The user's museum filled as after forty managed seasons.
 struct LongMuseum {
@@ -47,15 +47,15 @@ struct LongMuseum {
             row.closed = 1;
             row.promoted = s % 7 == 3;
             row.relegated = s % 9 == 5;
-            put(row.leagueName, LEAGUES[s % 3]);
-            put(row.levelStart, LEAGUES[s % 3]);
+            put(row.leagueName, MUSEUM_LEAGUES[s % 3]);
+            put(row.levelStart, MUSEUM_LEAGUES[s % 3]);
             put(row.manager, "Manager du joueur");
             h.seasons.push_back(row);
             MuseumTrophy t;
             t.season = row.season;
             t.kind = s % 5;
             t.final.isFinal = s % 2;
-            put(t.competitionName, s % 10 == 0 ? fmtName("Coupe régionale %d", s) : CUPS[s % 4]);
+            put(t.competitionName, s % 10 == 0 ? fmtName("Coupe régionale %d", s) : MUSEUM_CUPS[s % 4]);
             h.trophies.push_back(t);
         }
         for (int m = 0; m < 150; ++m) {
@@ -67,7 +67,7 @@ struct LongMuseum {
             x.awayPens = m % 5 == 0 ? 3 : -1;
             x.winner = m % 2 ? club : -1;
             x.attendance = m % 4 ? 20000 + m : -1;
-            put(x.competitionName, CUPS[m % 4]);
+            put(x.competitionName, MUSEUM_CUPS[m % 4]);
             put(x.homeName, g_world.teams[club].name);
             put(x.awayName, "Adversaire " + std::to_string(m));
             put(x.venue, "Stade " + std::to_string(m));
@@ -77,7 +77,7 @@ struct LongMuseum {
         }
         for (int e = 0; e < 1200; ++e)
             museumAddEvent(h, 1990 + e % 40, (e * 7) % 44, e % NUM_MUSEUM_CATEGORIES,
-                           std::string(e % 3 ? "Vainqueur : " : "Promotion : ") + LEAGUES[e % 3] + " après une saison n° " +
+                           std::string(e % 3 ? "Vainqueur : " : "Promotion : ") + MUSEUM_LEAGUES[e % 3] + " après une saison n° " +
                                std::to_string(e));
         for (int p = 0; p < 80; ++p) {
             MuseumPlayer x;
@@ -101,7 +101,7 @@ struct LongMuseum {
 // One frame's own work on a page: rows, choices and the filter on the first
 // competition choice, and on the home page the trophy groups and the
 // summary. The rows kept.
-size_t ownWork(const ClubHistory& h, int page) {
+size_t museumOwnWork(const ClubHistory& h, int page) {
     std::vector<MuseumRowUI> rows = museumRows(h, page);
     const std::vector<int> years = museumSeasonChoices(h);
     const std::vector<std::string> comps = museumCompChoices(h, page, rows);
@@ -121,7 +121,7 @@ void BM_MuseumOwnWork(benchmark::State& state) {
     state.counters["rows"] = (double)museumRows(h, page).size();
     size_t rows = 0;
     for (auto _ : state) {
-        rows = ownWork(h, page);
+        rows = museumOwnWork(h, page);
         benchmark::DoNotOptimize(rows);
     }
     state.counters["timeline"] = (double)h.timeline.size();

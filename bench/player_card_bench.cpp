@@ -28,13 +28,13 @@
 
 namespace {
 
-constexpr const char* CLUB = "Stade Brestois 29";
+constexpr const char* PLAYER_CARD_CLUB = "Stade Brestois 29";
 
 // The card on the club's first player, given 20 seasons of history.
-struct CardSeason {
-    MidSeason season{CLUB};
+struct PlayerCardSeason {
+    MidSeason season{PLAYER_CARD_CLUB};
     int club = g_career.userTeam;
-    CardSeason() {
+    PlayerCardSeason() {
         Player& p = g_world.teams[club].squad[0];
         p.history.clear();
         for (int i = 0; i < 20; ++i) {
@@ -55,7 +55,7 @@ struct CardSeason {
 };
 
 void BM_PlayerCardFrameWork(benchmark::State& state) {
-    CardSeason card;
+    PlayerCardSeason card;
     const Team& team = g_world.teams[card.club];
     const Player& p = card.player();
     for (auto _ : state) {
@@ -84,7 +84,7 @@ void BM_PlayerCardFrameWork(benchmark::State& state) {
 BENCHMARK(BM_PlayerCardFrameWork)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayerPositionsFrameWork(benchmark::State& state) {
-    CardSeason card;
+    PlayerCardSeason card;
     Player& p = card.player();
     for (auto _ : state) {
         initPositions(p);
@@ -99,7 +99,7 @@ void BM_PlayerPositionsFrameWork(benchmark::State& state) {
 BENCHMARK(BM_PlayerPositionsFrameWork)->Unit(benchmark::kMicrosecond);
 
 void BM_TrainingFrameWork(benchmark::State& state) {
-    CardSeason card;
+    PlayerCardSeason card;
     const std::vector<Player>& squad = g_world.teams[card.club].squad;
     for (auto _ : state) {
         int cond = 0, morale = 0;
@@ -120,14 +120,14 @@ void BM_TrainingFrameWork(benchmark::State& state) {
 BENCHMARK(BM_TrainingFrameWork)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayerCardDrawn(benchmark::State& state) {
-    CardSeason card;
+    PlayerCardSeason card;
     g_rolePlayerTab = 0;
     state.counters["screen_left"] = drawnFrames(state, SCR_PLAYER, screenPlayer);
 }
 BENCHMARK(BM_PlayerCardDrawn)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayerPositionsDrawn(benchmark::State& state) {
-    CardSeason card;
+    PlayerCardSeason card;
     g_rolePlayerTab = 1;
     state.counters["screen_left"] = drawnFrames(state, SCR_PLAYER, screenPlayer);
     g_rolePlayerTab = 0;
@@ -135,7 +135,7 @@ void BM_PlayerPositionsDrawn(benchmark::State& state) {
 BENCHMARK(BM_PlayerPositionsDrawn)->Unit(benchmark::kMicrosecond);
 
 void BM_TrainingDrawn(benchmark::State& state) {
-    CardSeason card;
+    PlayerCardSeason card;
     state.counters["screen_left"] = drawnFrames(state, SCR_TRAINING, screenTraining);
 }
 BENCHMARK(BM_TrainingDrawn)->Unit(benchmark::kMicrosecond);

@@ -56,7 +56,7 @@ struct SportingDesk {
 };
 
 // Page 0, 1, 16, 17, 18: the frame's upkeep, then the page's texts.
-size_t ownWork(int page) {
+size_t hubOwnWork(int page) {
     Career& career = g_career;
     if (career.sporting.attached)
         career.directorSync();
@@ -83,7 +83,7 @@ void BM_SportingHubOwnWork(benchmark::State& state) {
     SportingDesk desk(state.range(1) != 0);
     size_t bytes = 0;
     for (auto _ : state) {
-        bytes = ownWork(page);
+        bytes = hubOwnWork(page);
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["offers"] = (double)g_career.sporting.jobs.size();

@@ -42,7 +42,7 @@ struct SquadDesk {
     }
 };
 
-size_t ownWork(int page) {
+size_t squadPagesOwnWork(int page) {
     size_t bytes = 0;
     const std::vector<Player>& squad = g_world.teams[g_career.userTeam].squad;
     if (page == 7) {
@@ -68,7 +68,7 @@ void BM_SportingSquadOwnWork(benchmark::State& state) {
     const int page = (int)state.range(0);
     size_t bytes = 0;
     for (auto _ : state) {
-        bytes = ownWork(page);
+        bytes = squadPagesOwnWork(page);
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["squad"] = (double)g_world.teams[g_career.userTeam].squad.size();

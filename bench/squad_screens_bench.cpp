@@ -34,11 +34,11 @@
 
 namespace {
 
-constexpr const char* CLUB = "Stade Lavallois";
-constexpr int VISIBLE_ROWS = 19;  // the squad list's rows on screen
+constexpr const char* SQUAD_CLUB = "Stade Lavallois";
+constexpr int SQUAD_VISIBLE_ROWS = 19;  // the squad list's rows on screen
 
 void BM_SquadTeams(benchmark::State& state) {
-    MidSeason season{CLUB};
+    MidSeason season{SQUAD_CLUB};
     size_t n = 0;
     for (auto _ : state) {
         const std::vector<int> teams = squadTeams();
@@ -52,7 +52,7 @@ BENCHMARK(BM_SquadTeams)->Unit(benchmark::kMicrosecond);
 // The squad screen's own work on entry `state.range(0)` of its list of teams
 // (0 Laval, 1 its first side).
 void BM_SquadFrameWork(benchmark::State& state) {
-    MidSeason season{CLUB};
+    MidSeason season{SQUAD_CLUB};
     const std::vector<int> listed = squadTeams();
     const int team = listed[std::min<size_t>((size_t)state.range(0), listed.size() - 1)];
     for (auto _ : state) {
@@ -64,7 +64,7 @@ void BM_SquadFrameWork(benchmark::State& state) {
                                  money(g_career.wageBill(team)) + " / an");
         const std::vector<int> eleven = g_world.pickEleven(team, t.formation, careerRules());
         benchmark::DoNotOptimize(eleven.data());
-        for (int i = 0; i < (int)t.squad.size() && i < VISIBLE_ROWS; ++i) {
+        for (int i = 0; i < (int)t.squad.size() && i < SQUAD_VISIBLE_ROWS; ++i) {
             const Player& p = t.squad[i];
             benchmark::DoNotOptimize(fmt("%2d  ", p.number) + uiPosName(p.pos));
             benchmark::DoNotOptimize(fitText(p.name, 112 - textWidth(" (VC)", 10), 10));
@@ -79,7 +79,7 @@ void BM_SquadFrameWork(benchmark::State& state) {
 BENCHMARK(BM_SquadFrameWork)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_SquadDrawn(benchmark::State& state) {
-    MidSeason season{CLUB};
+    MidSeason season{SQUAD_CLUB};
     g_squadTeamIdx = 0;
     g_squadLW = ListW{};
     state.counters["teams"] = (double)squadTeams().size();
@@ -89,7 +89,7 @@ BENCHMARK(BM_SquadDrawn)->Unit(benchmark::kMicrosecond);
 
 // The role plan's own work with slot 5 selected on "Marquage individuel".
 void BM_RolePlanMarkingFrameWork(benchmark::State& state) {
-    MidSeason season{CLUB};
+    MidSeason season{SQUAD_CLUB};
     const int club = g_career.userTeam;
     Team& t = g_world.teams[club];
     for (int i = 0; i < 11; ++i) t.slotTactics[i] = defaultSlotTactic(slotPosition(t.formation, i), t.id & 1, i);
@@ -126,7 +126,7 @@ void BM_RolePlanMarkingFrameWork(benchmark::State& state) {
 BENCHMARK(BM_RolePlanMarkingFrameWork)->Unit(benchmark::kMicrosecond);
 
 void BM_RolePlanMarkingDrawn(benchmark::State& state) {
-    MidSeason season{CLUB};
+    MidSeason season{SQUAD_CLUB};
     g_rolePlayerTab = 1;
     g_roleSlot = 5;
     g_roleInstr = 10;
@@ -139,7 +139,7 @@ BENCHMARK(BM_RolePlanMarkingDrawn)->Unit(benchmark::kMicrosecond);
 // The kits screen's own work: whether the season allows a change, and every
 // row's value (the colours' names from the nearest palette colour).
 void BM_KitsFrameWork(benchmark::State& state) {
-    MidSeason season{CLUB};
+    MidSeason season{SQUAD_CLUB};
     openKits();
     for (auto _ : state) {
         benchmark::DoNotOptimize(kitsEditable());
@@ -155,7 +155,7 @@ void BM_KitsFrameWork(benchmark::State& state) {
 BENCHMARK(BM_KitsFrameWork)->Unit(benchmark::kMicrosecond);
 
 void BM_KitsDrawn(benchmark::State& state) {
-    MidSeason season{CLUB};
+    MidSeason season{SQUAD_CLUB};
     openKits();
     state.counters["screen_left"] = drawnFrames(state, SCR_KITS, screenKits);
 }

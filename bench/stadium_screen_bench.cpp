@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr const char* CLUB = "Stade Lavallois";
+constexpr const char* STADIUM_CLUB = "Stade Lavallois";
 
 // The header line and the budget.
 void headerWork(const StadiumInfo& s) {
@@ -47,7 +47,7 @@ void headerWork(const StadiumInfo& s) {
 // The stands tab: each row's texts, forecast and gauge, and the works
 // buttons' prices; with the geometry of the view shown.
 void BM_StadiumStandsTabWork(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(STADIUM_CLUB);
     const bool iso = state.range(0) != 0;
     const int club = g_career.userTeam;
     const StadiumInfo& s = ensureStadium(club);
@@ -83,7 +83,7 @@ BENCHMARK(BM_StadiumStandsTabWork)->Arg(0)->Arg(1)->ArgNames({"iso"})->Unit(benc
 
 // The equipment tab: eight levels and the price of each next level.
 void BM_StadiumEquipmentTabWork(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(STADIUM_CLUB);
     const int club = g_career.userTeam;
     const StadiumInfo& s = ensureStadium(club);
     const int kinds[] = {WORKS_BAR,  WORKS_SHOP,   WORKS_PARKING,  WORKS_LIGHTING,
@@ -112,7 +112,7 @@ struct RunningWorks {
 
 // The works tab: each running project's name, months and cost.
 void BM_StadiumWorksTabWork(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(STADIUM_CLUB);
     RunningWorks works;
     const StadiumInfo& s = ensureStadium(g_career.userTeam);
     for (auto _ : state) {
@@ -132,7 +132,7 @@ BENCHMARK(BM_StadiumWorksTabWork)->Unit(benchmark::kMicrosecond);
 
 // The shop tab: the header's sums and each product row's texts and colour.
 void BM_StadiumShopTabWork(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(STADIUM_CLUB);
     const int club = g_career.userTeam;
     const Team& t = g_world.teams[club];
     if (!t.merch.initialised) initMerch(club);
@@ -159,7 +159,7 @@ BENCHMARK(BM_StadiumShopTabWork)->Unit(benchmark::kMicrosecond);
 
 // The sponsors tab: the shirt offer, the naming offer and the club's figures.
 void BM_StadiumSponsorsTabWork(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(STADIUM_CLUB);
     const int club = g_career.userTeam;
     const Team& t = g_world.teams[club];
     const ManagerState& m = g_career.manager;
@@ -182,7 +182,7 @@ BENCHMARK(BM_StadiumSponsorsTabWork)->Unit(benchmark::kMicrosecond);
 
 // The turf tab: the state line, the wrapped texts and the two costs.
 void BM_StadiumTurfTabWork(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(STADIUM_CLUB);
     const StadiumInfo& s = ensureStadium(g_career.userTeam);
     for (auto _ : state) {
         headerWork(s);
@@ -197,7 +197,7 @@ BENCHMARK(BM_StadiumTurfTabWork)->Unit(benchmark::kMicrosecond);
 
 // The land tab: the rent, the purchase price and the annexes' costs.
 void BM_StadiumLandTabWork(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(STADIUM_CLUB);
     const StadiumInfo& s = ensureStadium(g_career.userTeam);
     for (auto _ : state) {
         headerWork(s);
@@ -211,7 +211,7 @@ BENCHMARK(BM_StadiumLandTabWork)->Unit(benchmark::kMicrosecond);
 // Whole frames of one tab: 0 the stands in 3D, 1 the stands from above, then
 // the equipment, works, shop, sponsors, turf and land tabs.
 void BM_StadiumDrawn(benchmark::State& state) {
-    MidSeason season(CLUB);
+    MidSeason season(STADIUM_CLUB);
     RunningWorks works;
     const int variant = (int)state.range(0);
     const StadiumScreenState kept = g_stScreen;

@@ -12,7 +12,7 @@ void buildBasePyramids(World& world) {
     g_usedNames.clear();
     for (const Team& team : world.teams) g_usedNames.insert(team.name);
     buildFrance(world);
-    for (int type = YOUTH_U19; type <= YOUTH_U15; ++type) buildYouthPyr(world, type);
+    for (int type = YOUTH_PYRAMID_U19; type <= YOUTH_PYRAMID_U15; ++type) buildYouthPyr(world, type);
     buildForeign(world);
     buildWomen(world);
     // The register of names only serves the builders above; the next build

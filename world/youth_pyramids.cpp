@@ -95,16 +95,16 @@ int makeYouthTeam(World& world, int club, int type) {
     return appendTeam(world, std::move(t));
 }
 
-int makeU19Team(World& world, int club) { return makeYouthTeam(world, club, YOUTH_U19); }
-int makeU17Team(World& world, int club) { return makeYouthTeam(world, club, YOUTH_U17); }
+int makeU19Team(World& world, int club) { return makeYouthTeam(world, club, YOUTH_PYRAMID_U19); }
+int makeU17Team(World& world, int club) { return makeYouthTeam(world, club, YOUTH_PYRAMID_U17); }
 
 void buildYouthPyr(World& world, int type) {
     if (g_basePyramids.empty() || g_basePyramids[0].key != "FRA") return;
-    if (type < YOUTH_U19 || type > YOUTH_U15) return;
+    if (type < YOUTH_PYRAMID_U19 || type > YOUTH_PYRAMID_U15) return;
     const YouthCategory& cat = CATEGORIES[type];
     const std::string code = cat.code;
-    const bool hasNational = type != YOUTH_U15;
-    const bool hasR3 = type == YOUTH_U19;
+    const bool hasNational = type != YOUTH_PYRAMID_U15;
+    const bool hasR3 = type == YOUTH_PYRAMID_U19;
 
     Pyramid p;
     p.key = code;
@@ -156,7 +156,7 @@ void buildYouthPyr(World& world, int type) {
             const Team& t = world.teams[club];
             if (t.parent >= 0 || t.region < 0 || t.region >= NUM_METRO_REGIONS) continue;
             float score = t.strength + (pool.tier <= 2 ? 30.0f : 0.0f);
-            if (type != YOUTH_U19) score += 8 * rng.uniform() - 4;
+            if (type != YOUTH_PYRAMID_U19) score += 8 * rng.uniform() - 4;
             ranked.emplace_back(-score, club);
         }
     }

@@ -3,7 +3,7 @@
 
 struct World;
 
-enum YouthType : int { YOUTH_U19 = 1, YOUTH_U17 = 2, YOUTH_U15 = 3 };
+enum YouthType : int { YOUTH_PYRAMID_U19 = 1, YOUTH_PYRAMID_U17 = 2, YOUTH_PYRAMID_U15 = 3 };
 
 // Builds the youth pyramid of a category from the French senior pyramid (the
 // first of g_basePyramids) and appends it; nothing when that pyramid is absent.

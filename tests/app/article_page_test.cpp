@@ -23,7 +23,7 @@ namespace {
 constexpr Color TABLE{40, 36, 32, 255};
 constexpr Color PAPER{240, 234, 216, 255};
 constexpr Color INK{25, 22, 20, 255};
-constexpr Color PANEL{225, 216, 192, 255};
+constexpr Color PAPER_PANEL{225, 216, 192, 255};
 constexpr Color UNLIT{190, 180, 160, 255};
 constexpr Color CUP_GOLD{200, 160, 40, 255};
 constexpr Color SENT_OFF{150, 20, 20, 255};
@@ -244,7 +244,7 @@ TEST_F(ArticlePageTest, PixelsOfAReportAndOfThePreview) {
     ASSERT_TRUE(page.dropCap);
     EXPECT_COLOR(at(28, page.top - 1), INK) << "the drop cap's square";
     EXPECT_GT(count(28, page.top - 1, 40, page.top + 11, PAPER), 0) << "its letter in paper colour";
-    EXPECT_COLOR(at(609, 250), PANEL);
+    EXPECT_COLOR(at(609, 250), PAPER_PANEL);
     int lit = 0, unlit = 0;
     for (int k = 0; k < 5; ++k) {
         lit += sameColor(at(571 + 8 * k, 302), INK);

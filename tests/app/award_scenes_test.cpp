@@ -46,7 +46,7 @@ struct AwardScene {
 void PrintTo(const AwardScene& c, std::ostream* os) { *os << c.scene << "_" << c.lang; }
 
 bool withLife() { return g_career.opts[OPT_NO_MANAGER_LIFE] == 0 && g_career.opts[OPT_NO_BRIBES] == 0; }
-bool standardOptions() {
+bool hasStandardOptions() {
     const Career::Opts& o = g_career.opts;
     return o[OPT_LEAGUE_CUP] && o[OPT_AWAY_GOALS] && o[OPT_CUP_EXTRA_TIME] && !o[OPT_LEAGUE_PHASE] &&
            !o[OPT_PLAY_ONLY] && o[OPT_NO_MANAGER_LIFE] && o[OPT_NO_BRIBES] && !o[OPT_UNUSED];
@@ -68,7 +68,7 @@ void inTheMarneLeague() {
 }
 
 // Every fixture of the competition has its result.
-bool playedOut(int comp) {
+bool compPlayedOut(int comp) {
     for (const MatchRes& m : g_career.season.competitions[comp].matches)
         if (!m.played) return false;
     return !g_career.season.competitions[comp].matches.empty();
@@ -76,7 +76,7 @@ bool playedOut(int comp) {
 
 void bestPlayer() {
     EXPECT_EQ(g_career.userTeam, g_world.firstClub);
-    EXPECT_TRUE(standardOptions());
+    EXPECT_TRUE(hasStandardOptions());
     ASSERT_GE(g_ballonEdition, 0);
     EXPECT_EQ(g_career.ballonEditions[g_ballonEdition].year, 2026) << "this autumn's edition, held by the scene";
     EXPECT_FALSE(g_ballonReplay);
@@ -91,7 +91,7 @@ void leagueAwards(int page) {
     EXPECT_TRUE(g_career.season.finished);
     const int league = userLeague();
     ASSERT_GE(league, 0);
-    EXPECT_TRUE(playedOut(league)) << "the user's league is played, not marked finished";
+    EXPECT_TRUE(compPlayedOut(league)) << "the user's league is played, not marked finished";
     ASSERT_GE(g_awardEdition, 0);
     EXPECT_FALSE(g_awardReplay);
     EXPECT_EQ(g_awardPage, page);
@@ -105,7 +105,7 @@ void youthCentreRanking() {
     const Competition& cup = g_career.season.competitions[g_career.poleCupComp];
     EXPECT_TRUE(cup.finished);
     EXPECT_GE(cup.winner, 0) << "the cup has a winner";
-    EXPECT_TRUE(playedOut(g_career.poleCupComp));
+    EXPECT_TRUE(compPlayedOut(g_career.poleCupComp));
     EXPECT_FALSE(g_career.poleRanking().empty());
 }
 
@@ -181,7 +181,7 @@ TEST_P(AwardScenes, RunsFor150FramesOnItsScreen) {
     finishOn(c.after, WORLD_NAMES, "no input");
 }
 
-const std::vector<AwardScene> SCENES = inBothLanguages<AwardScene>({
+const std::vector<AwardScene> AWARD_SCENES = inBothLanguages<AwardScene>({
     {"ballondor", "", nullptr, SCR_BALLON, SCR_BALLON, bestPlayer},
     {"season-awards", "fr", nullptr, SCR_SEASON_AWARDS, SCR_SEASON_AWARDS, [] { leagueAwards(0); }},
     {"season-awards", "en", "3", SCR_SEASON_AWARDS, SCR_SEASON_AWARDS, [] { leagueAwards(3); }},
@@ -193,7 +193,7 @@ const std::vector<AwardScene> SCENES = inBothLanguages<AwardScene>({
     {"status", "", nullptr, SCR_HUB, SCR_SEASON_START, regional2Hub},
 });
 
-INSTANTIATE_TEST_SUITE_P(AwardScenes, AwardScenes, ::testing::ValuesIn(SCENES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(AwardScenes, AwardScenes, ::testing::ValuesIn(AWARD_SCENES), CaseName{});
 
 // "pole-match" reports the rules of the youth-centre match it started: two
 // halves of 20 minutes, the clock at the start of the second, a winner

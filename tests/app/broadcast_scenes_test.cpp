@@ -61,7 +61,7 @@ int team(const char* name) { return findTeamByName(name); }
 const Competition& pendingComp() { return g_career.season.competitions.at(g_pending.first); }
 const MatchRes& pendingFixture() { return pendingComp().matches.at(g_pending.second); }
 
-Match& M() { return *g_match; }
+Match& liveMatch() { return *g_match; }
 
 // ---------------------------------------------------------------------------
 // Friendly group
@@ -93,18 +93,18 @@ void tunnelWalking() {
 void homeGoalBeforeTheInterview() {
     televisedFriendly();
     ASSERT_NE(g_match, nullptr);
-    EXPECT_FALSE(M().ceremony);
-    EXPECT_EQ(M().period, 0);
-    EXPECT_EQ(M().score[0], 1);
-    EXPECT_EQ(M().score[1], 0);
-    ASSERT_EQ(M().events.size(), 1u);
-    const MatchEvent& goal = M().events[0];
+    EXPECT_FALSE(liveMatch().ceremony);
+    EXPECT_EQ(liveMatch().period, 0);
+    EXPECT_EQ(liveMatch().score[0], 1);
+    EXPECT_EQ(liveMatch().score[1], 0);
+    ASSERT_EQ(liveMatch().events.size(), 1u);
+    const MatchEvent& goal = liveMatch().events[0];
     EXPECT_EQ(goal.kind, MatchEventKind::Goal);
     EXPECT_EQ(goal.team, 0);
     EXPECT_EQ(goal.minute, 20);
-    ASSERT_NE(M().squadPlayer(9), nullptr);
-    EXPECT_EQ(goal.player, M().squadPlayer(9)->name);
-    EXPECT_EQ(goal.playerId, M().squadPlayer(9)->id);
+    ASSERT_NE(liveMatch().squadPlayer(9), nullptr);
+    EXPECT_EQ(goal.player, liveMatch().squadPlayer(9)->name);
+    EXPECT_EQ(goal.playerId, liveMatch().squadPlayer(9)->id);
     EXPECT_EQ(g_itwT, 0);
 }
 
@@ -205,7 +205,7 @@ void previewOfTheSeason(int year) {
 }
 
 // The season run out, not yet changed.
-void seasonOver() {
+void broadcastSeasonOver() {
     parisCareer();
     EXPECT_TRUE(g_career.season.finished);
     EXPECT_EQ(g_career.season.year, 2026);
@@ -219,7 +219,7 @@ void nextSeason() {
 }
 
 void leagueCupBracket() {
-    seasonOver();
+    broadcastSeasonOver();
     const int cup = g_career.leagueCupComp;
     if (cup < 0) {
         EXPECT_EQ(g_screen, SCR_HUB) << "no league cup: the hub";
@@ -276,29 +276,29 @@ void launchedPending(int club) {
     firstFixturePending(club);
     pendingSetUp();
     ASSERT_NE(g_match, nullptr);
-    EXPECT_EQ(M().setup.home, pendingFixture().home);
-    EXPECT_EQ(M().setup.away, pendingFixture().away);
+    EXPECT_EQ(liveMatch().setup.home, pendingFixture().home);
+    EXPECT_EQ(liveMatch().setup.away, pendingFixture().away);
 }
 
 void parisMatch() { launchedPending(team("Paris Saint-Germain")); }
 
-int amateurClub() {
+int amateurBroadcastClub() {
     const int france = frenchSeniorPyramid();
     return france < 0 ? -1 : firstClubOfTier(g_basePyramids[france], FR_TIER_DEPARTEMENTAL_2);
 }
 
 void amateurMatch() {
-    ASSERT_GE(amateurClub(), 0);
-    launchedPending(amateurClub());
+    ASSERT_GE(amateurBroadcastClub(), 0);
+    launchedPending(amateurBroadcastClub());
 }
 
 void lastSeconds() {
     parisMatch();
-    EXPECT_FALSE(M().ceremony);
-    EXPECT_EQ(M().period, 1);
-    EXPECT_FLOAT_EQ(M().clock, 89.9f);
-    EXPECT_EQ(M().phase, Match::Play);
-    EXPECT_EQ(M().score[0], 1);
+    EXPECT_FALSE(liveMatch().ceremony);
+    EXPECT_EQ(liveMatch().period, 1);
+    EXPECT_FLOAT_EQ(liveMatch().clock, 89.9f);
+    EXPECT_EQ(liveMatch().phase, Match::Play);
+    EXPECT_EQ(liveMatch().score[0], 1);
 }
 
 void matchPlayed() { EXPECT_NE(g_match, nullptr); }
@@ -391,7 +391,7 @@ void onTunnel() {
 }
 
 // The scenes that play no season out, then those that play a whole season each, in both languages.
-const std::vector<BroadcastScene> SCENES = inBothLanguages<BroadcastScene>({
+const std::vector<BroadcastScene> BROADCAST_SCENES = inBothLanguages<BroadcastScene>({
     {"tunnel", "", {}, SCR_TUNNEL, inTheTunnel, onTunnel},
     {"htitw", "", {}, SCR_HT_INTERVIEW, interviewOf<0>, stillInterviewing<0>},
     {"htitw", "", {{"VRLX_ITW", ""}}, SCR_HT_INTERVIEW, interviewOf<1>, stillInterviewing<1>, "htitw_away"},
@@ -412,17 +412,17 @@ const std::vector<BroadcastScene> SCENES = inBothLanguages<BroadcastScene>({
     {"post", "", {}, SCR_POST, firstFixtureSimulated, nullptr},
     {"controls2", "", {}, SCR_CONTROLS, parisPending, nullptr},
     // A whole season each.
-    {"clubend", "", {}, SCR_SEASON_END, [] { seasonOver(); EXPECT_EQ(seTab, 3); }, nullptr},
+    {"clubend", "", {}, SCR_SEASON_END, [] { broadcastSeasonOver(); EXPECT_EQ(seTab, 3); }, nullptr},
     {"seasonart2", "", {}, SCR_ARTICLE, [] { previewOfTheSeason(2027); }, nullptr},
     {"cdlbracket", "", {}, SCR_COMP_VIEW, leagueCupBracket, nullptr},
     // French alone: the English season news, the real history's venues and
     // some regional rounds' names are not all translated yet.
     {"comparch", "fr", {}, SCR_COMP_ARCH, [] { nextSeason(); EXPECT_EQ(g_caSel, -1); }, nullptr},
     {"history", "fr", {}, SCR_HISTORY, [] { nextSeason(); EXPECT_EQ(g_histTab, 5); }, nullptr},
-    {"seasonnews", "fr", {}, SCR_SEASON_END, [] { seasonOver(); EXPECT_EQ(seTab, 1); }, nullptr},
+    {"seasonnews", "fr", {}, SCR_SEASON_END, [] { broadcastSeasonOver(); EXPECT_EQ(seTab, 1); }, nullptr},
 });
 
-INSTANTIATE_TEST_SUITE_P(BroadcastScenes, BroadcastScenes, ::testing::ValuesIn(SCENES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(BroadcastScenes, BroadcastScenes, ::testing::ValuesIn(BROADCAST_SCENES), CaseName{});
 
 }  // namespace
 

@@ -22,7 +22,7 @@ namespace {
 
 // A pyramid keyed `key` with one division per name, each holding one pool of
 // one new club (returned in `clubs`, one per division).
-Pyramid pyramidOf(WorldFixture& world, const std::string& key, const std::vector<std::string>& tiers,
+Pyramid labelsPyramidOf(WorldFixture& world, const std::string& key, const std::vector<std::string>& tiers,
                   std::vector<int>& clubs, int region = -1) {
     Pyramid p;
     p.key = key;
@@ -70,7 +70,7 @@ TEST_F(CareerLabels, ShortLabelsOfEveryKindOfPyramid) {
     };
     std::vector<std::vector<int>> clubs(cases.size());
     for (size_t i = 0; i < cases.size(); ++i)
-        g_basePyramids.push_back(pyramidOf(world, cases[i].key, cases[i].tiers, clubs[i], cases[i].region));
+        g_basePyramids.push_back(labelsPyramidOf(world, cases[i].key, cases[i].tiers, clubs[i], cases[i].region));
     const int nowhere = world.addTeam("FRA");
     g_world.teams[nowhere].name = "Sans ligue";
 
@@ -87,7 +87,7 @@ TEST_F(CareerLabels, ShortLabelsOfEveryKindOfPyramid) {
 
 TEST_F(CareerLabels, ACareerReadsItsOwnPyramidsAndTheCacheWaitsForTheCounter) {
     std::vector<int> clubs;
-    g_basePyramids.push_back(pyramidOf(world, "FRA", {"Ligue 1", "Ligue 2"}, clubs));
+    g_basePyramids.push_back(labelsPyramidOf(world, "FRA", {"Ligue 1", "Ligue 2"}, clubs));
     // In the career the first club has gone down.
     g_career.pyramids = g_basePyramids;
     std::swap(g_career.pyramids[0].pools[0].teams, g_career.pyramids[0].pools[1].teams);
@@ -119,7 +119,7 @@ TEST_F(CareerLabels, DivisionTextRules) {
     const int nationFra = world.addTeam("FRA", 0);
     g_world.teams[nationFra].name = "France";
     std::vector<int> base;
-    Pyramid france = pyramidOf(world, "FRA", {"Ligue 1", "Départemental 5", "Départemental 6"}, base);
+    Pyramid france = labelsPyramidOf(world, "FRA", {"Ligue 1", "Départemental 5", "Départemental 6"}, base);
     france.tiers[1].scope = france.tiers[2].scope = SCOPE_DISTRICT;
     for (int t = 1; t <= 2; ++t) france.pools[t].key = 7;
     g_basePyramids.push_back(france);

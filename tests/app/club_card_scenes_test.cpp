@@ -35,9 +35,9 @@ struct CardScene {
 
 void PrintTo(const CardScene& c, std::ostream* os) { *os << c.scene << "_" << c.lang; }
 
-void noCheck() {}
+void noCardCheck() {}
 
-void playedOut() {
+void seasonPlayedOut() {
     const std::vector<FM>& fixtures = ficheFixtures(g_ficheTeam);
     ASSERT_FALSE(fixtures.empty());
     for (const FM& f : fixtures)
@@ -94,14 +94,14 @@ TEST_P(CardScenes, RunsFor150FramesOnTheCard) {
     EXPECT_EQ(g_fichePage, c.page);
 }
 
-const std::vector<CardScene> SCENES = inBothLanguages<CardScene>({
-    {"fiche", "", "Stade Brestois 29", FICHE_SQUAD, false, noCheck},
-    {"fiche2", "", "Stade Rennais FC", FICHE_RELATED, false, noCheck},
-    {"fichecal", "", "", FICHE_CALENDAR, true, playedOut},
+const std::vector<CardScene> CARD_SCENES = inBothLanguages<CardScene>({
+    {"fiche", "", "Stade Brestois 29", FICHE_SQUAD, false, noCardCheck},
+    {"fiche2", "", "Stade Rennais FC", FICHE_RELATED, false, noCardCheck},
+    {"fichecal", "", "", FICHE_CALENDAR, true, seasonPlayedOut},
     {"archive", "", "Stade Lavallois", FICHE_ARCHIVE, true, oneSeasonArchived},
     {"fiche3", "", "Paris Saint-Germain", FICHE_HONOURS, true, threeSeasons},
 });
 
-INSTANTIATE_TEST_SUITE_P(Card, CardScenes, ::testing::ValuesIn(SCENES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Card, CardScenes, ::testing::ValuesIn(CARD_SCENES), CaseName{});
 
 }  // namespace

@@ -50,7 +50,7 @@ void pendingAndStill() {
     EXPECT_EQ(userPlayed(), 0);
 }
 
-void fourteenPlayed() {
+void fourteenClubRounds() {
     EXPECT_EQ(userPlayed(), 14);
     EXPECT_TRUE(g_needAdvance);
 }
@@ -75,7 +75,7 @@ void brestPositions() {
     EXPECT_EQ(g_rolePlayerTab, 1) << "the positions page";
 }
 
-void newCareer() {
+void newClubSceneCareer() {
     EXPECT_EQ(userPlayed(), 0);
     EXPECT_LT(g_pending.first, 0) << "nothing pending";
 }
@@ -94,7 +94,7 @@ void kitsOfANewCareer() {
 
 template <int tab>
 void onTab() {
-    fourteenPlayed();
+    fourteenClubRounds();
     EXPECT_EQ(g_stTab, tab);
 }
 
@@ -109,7 +109,7 @@ void rowPastTheStands() {
 }
 
 void marketTab(int tab) {
-    fourteenPlayed();
+    fourteenClubRounds();
     EXPECT_EQ(g_mkTab, tab);
     EXPECT_FALSE(g_mkList.empty());
     EXPECT_FALSE(g_nego.active);
@@ -121,7 +121,7 @@ void lavalNumbers() { marketTab(3); }
 void lavalLoans() { marketTab(4); }
 
 void negotiationOnTheFirstRow() {
-    fourteenPlayed();
+    fourteenClubRounds();
     ASSERT_FALSE(g_mkList.empty());
     EXPECT_TRUE(g_nego.active);
     EXPECT_EQ(g_nego.playerId, g_mkList[0].playerId);
@@ -180,12 +180,12 @@ TEST_P(ClubScenes, RunsFor150FramesOnItsScreen) {
     }
 }
 
-const std::vector<ClubScene> SCENES = inBothLanguages<ClubScene>({
+const std::vector<ClubScene> CLUB_SCENES = inBothLanguages<ClubScene>({
     {"clubmenu", "", SCR_CLUB_MENU, "Paris Saint-Germain", pendingAndStill},
     {"staff", "", SCR_STAFF, "Paris Saint-Germain", pendingAndStill},
     {"reserves", "", SCR_RESERVES, "Paris Saint-Germain", pendingAndStill},
     {"referees", "", SCR_REFEREES, "Paris Saint-Germain", pendingAndStill},
-    {"finance2", "", SCR_FINANCE, "Paris Saint-Germain", newCareer},
+    {"finance2", "", SCR_FINANCE, "Paris Saint-Germain", newClubSceneCareer},
     {"clubmenu2", "fr", SCR_CLUB_MENU, "Stade Rennais FC",
      [] {
          EXPECT_TRUE(g_needAdvance);
@@ -194,8 +194,8 @@ const std::vector<ClubScene> SCENES = inBothLanguages<ClubScene>({
     {"clubmenu2", "en", SCR_CLUB_MENU, "Stade Rennais FC", [] { EXPECT_TRUE(g_needAdvance); }},
     {"academy", "", SCR_ACADEMY, "Stade Rennais FC", [] { EXPECT_TRUE(g_needAdvance); }},
     {"u19res", "", SCR_RESERVES, "Stade Brestois 29", [] { EXPECT_TRUE(g_needAdvance); }},
-    {"finance", "", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
-    {"finance3", "", SCR_FINANCE, "Stade Lavallois", fourteenPlayed},
+    {"finance", "", SCR_FINANCE, "Stade Lavallois", fourteenClubRounds},
+    {"finance3", "", SCR_FINANCE, "Stade Lavallois", fourteenClubRounds},
     {"stadium", "", SCR_STADIUM, "Stade Lavallois", onTab<0>},
     {"stadium2", "", SCR_STADIUM, "Stade Lavallois", onTab<1>},
     {"stadium3", "", SCR_STADIUM, "Stade Lavallois", onTab<2>},
@@ -240,6 +240,6 @@ TEST_F(MarketSceneEdge, NegoOnAnEmptyListOpensNothing) {
     g_mkTab = 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(Club, ClubScenes, ::testing::ValuesIn(SCENES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Club, ClubScenes, ::testing::ValuesIn(CLUB_SCENES), CaseName{});
 
 }  // namespace

@@ -24,7 +24,6 @@
 namespace {
 
 // The hub opened: shown, or already gone on to the draw it shows first.
-bool atHub() { return g_screen == SCR_HUB || g_screen == SCR_DRAW; }
 
 class CoachPagesTest : public RealWorldShellTest {
 protected:

@@ -78,17 +78,17 @@ bool holdsUser(const Competition& c) {
     return std::find(teams.begin(), teams.end(), g_career.userTeam) != teams.end();
 }
 
-void newCareer() {
+void newCompSceneCareer() {
     EXPECT_EQ(userPlayed(), 0);
     EXPECT_LT(g_pending.first, 0) << "nothing pending";
 }
 
-void fourteenPlayed() {
+void fourteenCompRounds() {
     EXPECT_EQ(userPlayed(), 14);
     EXPECT_TRUE(g_needAdvance);
 }
 
-void browser(int category, int sub) {
+void openBrowser(int category, int sub) {
     EXPECT_EQ(g_compsCat, category);
     if (category == 1 || category == 2) {
         EXPECT_EQ(g_compsSub, sub);
@@ -97,7 +97,7 @@ void browser(int category, int sub) {
 
 void coefficients(int tab) {
     EXPECT_EQ(g_coeffTab, tab);
-    newCareer();
+    newCompSceneCareer();
 }
 
 // The user's own league on page `mode`, its current stage.
@@ -110,7 +110,7 @@ void userLeagueOn(int mode) {
 }
 
 // The standard options: no private life, no bribes, the league cup played.
-void standardOptions() {
+void setStandardOptions() {
     EXPECT_EQ(g_career.opts[OPT_LEAGUE_CUP], 1);
     EXPECT_EQ(g_career.opts[OPT_NO_MANAGER_LIFE], 1);
     EXPECT_EQ(g_career.opts[OPT_NO_BRIBES], 1);
@@ -143,12 +143,12 @@ void brestEditor() {
 }
 
 void rulesOfTheLeague() {
-    standardOptions();
+    setStandardOptions();
     userLeagueOn(4);
 }
 
 void rulesOfTheEuropeanCup() {
-    standardOptions();
+    setStandardOptions();
     EXPECT_EQ(g_career.opts[OPT_LEAGUE_PHASE], 1) << "the current European format";
     EXPECT_EQ(g_cv, g_career.uclComp);
     EXPECT_EQ(g_cvMode, 4);
@@ -156,7 +156,7 @@ void rulesOfTheEuropeanCup() {
 }
 
 void rulesOfTheFrenchCup() {
-    standardOptions();
+    setStandardOptions();
     const int cup = g_career.cdfComp >= 0 ? g_career.cdfComp : g_career.cdfRegionalComps.at(0);
     EXPECT_EQ(g_cv, cup);
     EXPECT_EQ(g_cvMode, 4);
@@ -164,7 +164,7 @@ void rulesOfTheFrenchCup() {
 }
 
 void lavalLeague(int mode) {
-    fourteenPlayed();
+    fourteenCompRounds();
     userLeagueOn(mode);
     EXPECT_GT(std::count_if(shown().matches.begin(), shown().matches.end(),
                             [](const MatchRes& m) { return m.played; }),
@@ -172,14 +172,14 @@ void lavalLeague(int mode) {
 }
 
 void leagueCup() {
-    fourteenPlayed();
+    fourteenCompRounds();
     EXPECT_EQ(g_cv, g_career.leagueCupComp);
     EXPECT_EQ(g_cvStage, 2);
     EXPECT_EQ(shown().format, FMT_CUP);
 }
 
 void frenchTopTable() {
-    fourteenPlayed();
+    fourteenCompRounds();
     EXPECT_EQ(g_cvStage, 0);
     EXPECT_EQ(g_cvGroup, 0);
     EXPECT_EQ(g_cvMode, 0);
@@ -198,13 +198,13 @@ void europeanGroups() {
     EXPECT_EQ(g_cvMode, 0);
 }
 
-void seasonOver() {
+void compSeasonOver() {
     EXPECT_TRUE(g_career.season.finished);
     EXPECT_GT(userPlayed(), 14);
 }
 
 void lastPlayedSheet() {
-    fourteenPlayed();
+    fourteenCompRounds();
     const std::vector<std::pair<int, int>> played = userMatches(true);
     ASSERT_FALSE(played.empty());
     EXPECT_EQ(std::make_pair(g_miComp, g_miMatch), played.back());
@@ -215,7 +215,7 @@ void lastPlayedSheet() {
 }
 
 void confirmOverTheHub() {
-    fourteenPlayed();
+    fourteenCompRounds();
     EXPECT_TRUE(g_confirm.active);
     EXPECT_EQ(g_confirm.message, "Revenir au menu principal ? (la partie est sauvegardée automatiquement)");
     EXPECT_EQ(g_confirm.label1, "Oui");
@@ -274,19 +274,19 @@ TEST_P(CompScenes, RunsFor150FramesOnItsScreen) {
              "no input: the scene's screen, or where it leads by itself");
 }
 
-const std::vector<CompScene> SCENES = inBothLanguages<CompScene>({
+const std::vector<CompScene> COMP_SCENES = inBothLanguages<CompScene>({
     {"u19comps", "", SCR_COMP_VIEW, "Stade Brestois 29", u19League},
     {"playeredit", "", SCR_PLAYER_EDIT, "Stade Brestois 29", brestEditor},
     {"youthucl", "", SCR_COMP_VIEW, "Stade Brestois 29", youthEuropeanCup},
     {"coeffpts", "", SCR_COEFF, "Stade Brestois 29", [] { coefficients(3); }},
-    {"jeunes", "", SCR_COMPS, "Stade Brestois 29", [] { browser(1, 3); }},
+    {"jeunes", "", SCR_COMPS, "Stade Brestois 29", [] { openBrowser(1, 3); }},
     {"spots", "", SCR_COEFF, "Stade Brestois 29", [] { coefficients(0); }},
     {"coeff", "", SCR_COEFF, nullptr, [] { coefficients(0); }},
     {"coeffclub", "", SCR_COEFF, nullptr, [] { coefficients(1); }},
     {"eurospots", "", SCR_COEFF, nullptr, [] { coefficients(2); }},
-    {"compsreg", "", SCR_COMPS, "Stade Briochin", [] { browser(2, 1); }},
-    {"compsdist", "", SCR_COMPS, "Stade Briochin", [] { browser(2, 2); }},
-    {"comps2", "", SCR_COMPS, "Stade Lavallois", [] { browser(1, 0); newCareer(); }},
+    {"compsreg", "", SCR_COMPS, "Stade Briochin", [] { openBrowser(2, 1); }},
+    {"compsdist", "", SCR_COMPS, "Stade Briochin", [] { openBrowser(2, 2); }},
+    {"comps2", "", SCR_COMPS, "Stade Lavallois", [] { openBrowser(1, 0); newCompSceneCareer(); }},
     {"rules2", "", SCR_COMP_VIEW, "Stade Lavallois", rulesOfTheLeague},
     {"rulesucl", "", SCR_COMP_VIEW, "Stade Lavallois", rulesOfTheEuropeanCup},
     {"rulescdf", "", SCR_COMP_VIEW, "Stade Lavallois", rulesOfTheFrenchCup},
@@ -296,17 +296,17 @@ const std::vector<CompScene> SCENES = inBothLanguages<CompScene>({
     {"cup", "", SCR_COMP_VIEW, "Stade Lavallois", leagueCup},
     {"table1", "", SCR_COMP_VIEW, "Stade Lavallois", frenchTopTable},
     {"groups", "", SCR_COMP_VIEW, "Stade Lavallois", europeanGroups},
-    {"hub2", "", SCR_HUB, "Stade Lavallois", fourteenPlayed, SCR_BALLON},
-    {"fixtures", "", SCR_FIXTURES, "Stade Lavallois", fourteenPlayed},
-    {"end", "", SCR_SEASON_END, "Stade Lavallois", seasonOver, SCR_SEASON_AWARDS},
-    {"compsfr", "", SCR_COMPS, "Stade Lavallois", [] { fourteenPlayed(); browser(1, 0); }},
-    {"compsworld", "", SCR_COMPS, "Stade Lavallois", [] { fourteenPlayed(); browser(4, 0); }},
+    {"hub2", "", SCR_HUB, "Stade Lavallois", fourteenCompRounds, SCR_BALLON},
+    {"fixtures", "", SCR_FIXTURES, "Stade Lavallois", fourteenCompRounds},
+    {"end", "", SCR_SEASON_END, "Stade Lavallois", compSeasonOver, SCR_SEASON_AWARDS},
+    {"compsfr", "", SCR_COMPS, "Stade Lavallois", [] { fourteenCompRounds(); openBrowser(1, 0); }},
+    {"compsworld", "", SCR_COMPS, "Stade Lavallois", [] { fourteenCompRounds(); openBrowser(4, 0); }},
     {"minfo", "", SCR_MATCH_INFO, "Stade Lavallois", lastPlayedSheet},
     {"confirm", "", SCR_HUB, "Stade Lavallois", confirmOverTheHub},
     {"cuphub", "", SCR_HUB, "Stade Lavallois", cupFixturePending, SCR_BALLON},
 });
 
-INSTANTIATE_TEST_SUITE_P(CompScenes, CompScenes, ::testing::ValuesIn(SCENES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(CompScenes, CompScenes, ::testing::ValuesIn(COMP_SCENES), CaseName{});
 
 // A scene whose competition the career lacks opens no view and ends on the
 // hub: the career's options or the world take the competition away first.
@@ -341,7 +341,7 @@ TEST_P(CompScenesGuards, EndOnTheHubWithTheViewClosed) {
     g_cv = 0;
 }
 
-const MissingComp MISSING[] = {
+const MissingComp MISSING_COMPS[] = {
     {"cup", "no league cup", [] { g_career.opts[OPT_LEAGUE_CUP] = 0; }},
     {"u19comps", "no U19 pyramid", [] { dropBasePyramids("U19"); }},
     {"table1", "no top pool of the French pyramid",
@@ -352,7 +352,7 @@ const MissingComp MISSING[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(CompScenes, CompScenesGuards, ::testing::ValuesIn(MISSING),
+INSTANTIATE_TEST_SUITE_P(CompScenes, CompScenesGuards, ::testing::ValuesIn(MISSING_COMPS),
                          [](const ::testing::TestParamInfo<MissingComp>& info) {
                              return std::string(info.param.scene);
                          });

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int PAD_A = 7;
-constexpr float FRAME = 0.1f;
+constexpr int HINT_PAD_A = 7;
+constexpr float HINT_FRAME = 0.1f;
 
 // What the view was asked to keep free while it drew, frame by frame.
 int g_keptWhileDrawn = -1;
@@ -42,7 +42,7 @@ protected:
         away = world->addClub("Racing Beta", "BETA", 18, 60);
         headlessGamepadConnect(0, "Manette test");
         headlessPollInput();
-        headlessSetFrameStep(FRAME);
+        headlessSetFrameStep(HINT_FRAME);
         matchScreenReset();
         g_paused = false;
         g_settings.lockerRoom = false;
@@ -70,11 +70,11 @@ protected:
         g_screen = SCR_MATCH;
         for (int i = 0; i < 600 && !(g_match && g_match->phase == Match::Play); ++i) {
             if (i % 15 == 0) {
-                headlessGamepadButton(0, PAD_A, true);
-                frame(FRAME);
-                headlessGamepadButton(0, PAD_A, false);
+                headlessGamepadButton(0, HINT_PAD_A, true);
+                frame(HINT_FRAME);
+                headlessGamepadButton(0, HINT_PAD_A, false);
             } else {
-                frame(FRAME);
+                frame(HINT_FRAME);
             }
         }
         ASSERT_TRUE(g_match && g_match->phase == Match::Play);
@@ -97,9 +97,9 @@ TEST_P(ControlsHint, TheViewKeepsTheHintsRowsFreeWhileItShows) {
     g_matchRenderer = recordingRenderer;
     for (bool radar : {true, false}) {
         g_settings.radar = radar;
-        frame(FRAME);
+        frame(HINT_FRAME);
         ClearBackground(BLACK);
-        frame(FRAME);
+        frame(HINT_FRAME);
         ASSERT_LT(matchHintSeconds(), 8.0f);
         const int top = hintTop();
         ASSERT_GT(top, 0) << "the hint shows";
@@ -110,9 +110,9 @@ TEST_P(ControlsHint, TheViewKeepsTheHintsRowsFreeWhileItShows) {
     }
     // The hint's clock runs only while the ball is in play: set pieces and
     // goals on the way, as another test's draws may bring, stop it.
-    for (int i = 0; i < 2000 && matchHintSeconds() <= 8; ++i) frame(FRAME);
+    for (int i = 0; i < 2000 && matchHintSeconds() <= 8; ++i) frame(HINT_FRAME);
     ASSERT_GT(matchHintSeconds(), 8.0f);
-    frame(FRAME);
+    frame(HINT_FRAME);
     EXPECT_EQ(g_keptWhileDrawn, HUD_ROWS) << "the hint gone, nothing is kept";
 }
 
@@ -127,7 +127,7 @@ TEST_P(ControlsHint, TheCommentaryAndTheBannerStayVisibleAboveTheHint) {
     m.bannerTitle = "France - Argentine";
     m.bannerSub = "Stade de France";
     m.bannerTime = 5;
-    for (int i = 0; i < 4; ++i) frame(FRAME);   // the banner opens
+    for (int i = 0; i < 4; ++i) frame(HINT_FRAME);   // the banner opens
     ASSERT_LT(matchHintSeconds(), 8.0f);
     const int top = hintTop();
     ASSERT_GT(top, 0);

@@ -37,9 +37,9 @@ struct DirectorScene {
 
 void PrintTo(const DirectorScene& c, std::ostream* os) { *os << c.scene << "_" << c.lang; }
 
-void noCheck() {}
+void noDirectorCheck() {}
 
-void amateurClub() { EXPECT_EQ(g_world.teams[g_career.userTeam].status, 2) << "a Départemental 1 club"; }
+void expectAmateurClub() { EXPECT_EQ(g_world.teams[g_career.userTeam].status, 2) << "a Départemental 1 club"; }
 
 void targetOpened() {
     EXPECT_EQ(g_dsDetail, 0);
@@ -85,23 +85,23 @@ TEST_P(DirectorScenes, RunsFor150FramesOnItsScreen) {
     EXPECT_EQ(g_dsPage, c.dsPage);
 }
 
-const std::vector<DirectorScene> SCENES = inBothLanguages<DirectorScene>({
-    {"director", "fr", nullptr, SCR_DIRECTOR, DS_PROFILE, noCheck},
-    {"director", "en", "1", SCR_DIRECTOR, DS_DELEGATION, noCheck},
-    {"director-amateur", "fr", "2", SCR_DIRECTOR, DS_LIMITS, amateurClub},
-    {"director-amateur", "en", "9", SCR_DIRECTOR, DS_REQUEST, amateurClub},
+const std::vector<DirectorScene> DIRECTOR_SCENES = inBothLanguages<DirectorScene>({
+    {"director", "fr", nullptr, SCR_DIRECTOR, DS_PROFILE, noDirectorCheck},
+    {"director", "en", "1", SCR_DIRECTOR, DS_DELEGATION, noDirectorCheck},
+    {"director-amateur", "fr", "2", SCR_DIRECTOR, DS_LIMITS, expectAmateurClub},
+    {"director-amateur", "en", "9", SCR_DIRECTOR, DS_REQUEST, expectAmateurClub},
     {"director-detail", "", "4", SCR_DIRECTOR, DS_TARGETS, targetOpened},
     {"director-negotiation", "", nullptr, SCR_DIRECTOR, DS_FILES, negotiating},
-    {"director-club", "fr", "3", SCR_CLUB_MENU, DS_REPORT, noCheck},
-    {"director-club", "en", "8", SCR_CLUB_MENU, DS_STATUSES, noCheck},
+    {"director-club", "fr", "3", SCR_CLUB_MENU, DS_REPORT, noDirectorCheck},
+    {"director-club", "en", "8", SCR_CLUB_MENU, DS_STATUSES, noDirectorCheck},
     {"director-staff", "fr", "6", SCR_STAFF, DS_CONTRACTS, staffOnTheDirector},
     {"director-staff", "en", "99", SCR_STAFF, DS_REQUEST, staffOnTheDirector},
-    {"directorX", "fr", "3", SCR_DIRECTOR, DS_REPORT, noCheck},
-    {"directorX", "en", "8", SCR_DIRECTOR, DS_STATUSES, noCheck},
-    {"director-pages", "fr", "7", SCR_DIRECTOR, DS_LOANS, noCheck},
-    {"director-pages", "en", "6", SCR_DIRECTOR, DS_CONTRACTS, noCheck},
+    {"directorX", "fr", "3", SCR_DIRECTOR, DS_REPORT, noDirectorCheck},
+    {"directorX", "en", "8", SCR_DIRECTOR, DS_STATUSES, noDirectorCheck},
+    {"director-pages", "fr", "7", SCR_DIRECTOR, DS_LOANS, noDirectorCheck},
+    {"director-pages", "en", "6", SCR_DIRECTOR, DS_CONTRACTS, noDirectorCheck},
 });
 
-INSTANTIATE_TEST_SUITE_P(Director, DirectorScenes, ::testing::ValuesIn(SCENES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Director, DirectorScenes, ::testing::ValuesIn(DIRECTOR_SCENES), CaseName{});
 
 }  // namespace

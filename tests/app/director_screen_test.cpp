@@ -29,12 +29,6 @@ const char* const NO_DIRECTOR =
     "Aucun directeur sportif au club. Recrutez ce membre du staff pour utiliser les responsabilités et les "
     "recherches. Les décisions restent manuelles.";
 
-template <size_t N>
-void put(char (&field)[N], const std::string& text) {
-    std::strncpy(field, text.c_str(), N - 1);
-    field[N - 1] = 0;
-}
-
 class DirectorScreen : public ShellTest {
 protected:
     WorldFixture world;

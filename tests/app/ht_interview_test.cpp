@@ -11,7 +11,7 @@
 
 namespace {
 
-struct TwoClubs : MatchWorld {
+struct InterviewClubs : MatchWorld {
     int home = addClub("Alpha", "ALP", 18);
     int away = addClub("Beta", "BET", 18);
 };
@@ -19,7 +19,7 @@ struct TwoClubs : MatchWorld {
 }  // namespace
 
 TEST(Interview, AnswersByGoalDifferenceAndScorer) {
-    TwoClubs w;
+    InterviewClubs w;
     Match m;
     ASSERT_TRUE(initSeeded(m, watchedSetup(w.home, w.away), 2));
     m.score[0] = 1;

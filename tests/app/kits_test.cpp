@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr Color SELECTED{240, 200, 60, 255};
+constexpr Color KIT_SELECTED{240, 200, 60, 255};
 constexpr Kit HOME{0x0050A0, 0xFFFFFF, 0x101010, 0xE2001A, 0};
 constexpr Kit AWAY{0xFFFFFF, 0x0055A4, 0xFFFFFF, 0xFFFFFF, 5};
 constexpr Kit THIRD{0x101010, 0xE2001A, 0x101010, 0x123456, 2};
@@ -123,8 +123,8 @@ TEST_F(Kits, RowsSitInThreeGroupsAboveTheButtons) {
     const int rows[] = {0, 5, 10, 15, 16}, ys[] = {36, 109, 182, 255, 269};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(kitRowY(rows[i]), ys[i]) << rows[i];
     selectRow(5);
-    EXPECT_COLOR(at(14, 109), SELECTED);
-    EXPECT_COLOR(at(370, 121), SELECTED);
+    EXPECT_COLOR(at(14, 109), KIT_SELECTED);
+    EXPECT_COLOR(at(370, 121), KIT_SELECTED);
     EXPECT_COLOR(at(14, 36), (Color{44, 72, 124, 255}));
     EXPECT_COLOR(at(14, 182), (Color{50, 50, 96, 255}));
     EXPECT_COLOR(at(14, 269), (Color{30, 46, 80, 255}));

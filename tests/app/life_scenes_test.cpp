@@ -130,7 +130,7 @@ TEST_P(LifeScenes, RunsFor150FramesOnItsScreen) {
     finishOn(c.screen);
 }
 
-const std::vector<LifeScene> SCENES = inBothLanguages<LifeScene>({
+const std::vector<LifeScene> LIFE_SCENES = inBothLanguages<LifeScene>({
     {"lifenew", "", SCR_LIFE_NEW, theForm},
     {"lifehub", "", SCR_HUB, youngOnTheHub},
     {"life", "", SCR_LIFE, lifeTab<0>},
@@ -141,7 +141,7 @@ const std::vector<LifeScene> SCENES = inBothLanguages<LifeScene>({
     {"lifematch", "", SCR_MATCH, onThePitch},
 });
 
-INSTANTIATE_TEST_SUITE_P(Life, LifeScenes, ::testing::ValuesIn(SCENES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Life, LifeScenes, ::testing::ValuesIn(LIFE_SCENES), CaseName{});
 
 // "lifesim"'s season on a hand-made league of three or four clubs meeting
 // twice: four or six fixtures for the footballer's club.

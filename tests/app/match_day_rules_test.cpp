@@ -16,12 +16,13 @@
 #include "match/match.h"
 #include "render/overlays.h"
 #include "tests/match/match_support.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scratch_dir.h"
 #include "world/rng.h"
 
 namespace {
 
-struct TwoClubs : MatchWorld {
+struct RulesClubs : MatchWorld {
     int home = addClub("Alpha", "ALP", 18);
     int away = addClub("Beta", "BET", 18);
 };
@@ -48,17 +49,10 @@ Finish simulate(MatchSetup s, int minute, int scoreHome, int scoreAway, uint64_t
             m.period};
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 }  // namespace
 
 TEST(SimulateRest, AtFullTimeALevelTieIsSettled) {
-    TwoClubs w;
+    RulesClubs w;
     MatchSetup s = watchedSetup(w.home, w.away);
     s.needWinner = true;
     int shootouts = 0;
@@ -89,7 +83,7 @@ TEST(SimulateRest, AtFullTimeALevelTieIsSettled) {
 }
 
 TEST(SimulateRest, FollowsThePlayedEndRules) {
-    TwoClubs w;
+    RulesClubs w;
     MatchSetup s = watchedSetup(w.home, w.away);
     s.needWinner = true;
     // A second leg level on aggregate, won on away goals by the home side
@@ -125,7 +119,7 @@ TEST(SimulateRest, FollowsThePlayedEndRules) {
 }
 
 TEST(SimulateRest, CardsOnlyForOutfieldPlayersOnThePitch) {
-    TwoClubs w;
+    RulesClubs w;
     MatchSetup s = watchedSetup(w.home, w.away);
     for (uint64_t seed = 1; seed <= 10; ++seed) {
         Match m;
@@ -145,7 +139,7 @@ TEST(SimulateRest, CardsOnlyForOutfieldPlayersOnThePitch) {
 // the sheet agrees with the score and the clock reads the full time of the
 // last period played.
 TEST(SimulateRest, FromMinute8TheSheetAgreesWithTheScore) {
-    TwoClubs w;
+    RulesClubs w;
     int goals = 0, extraTimes = 0;
     for (bool knockout : {false, true}) {
         for (uint64_t seed = 1; seed <= 25; ++seed) {
@@ -187,7 +181,7 @@ TEST(SimulateRest, FromMinute8TheSheetAgreesWithTheScore) {
 }
 
 TEST(LockerEffect, ByPhaseTalkAndMentality) {
-    TwoClubs w;
+    RulesClubs w;
     Match m;
     ASSERT_TRUE(initSeeded(m, watchedSetup(w.home, w.away), 2));
     struct Case {
@@ -214,7 +208,7 @@ TEST(LockerEffect, ByPhaseTalkAndMentality) {
 }
 
 TEST(LockerEffect, RecoveryIsCappedAtTheCeilingAndSkipsPlayersOffThePitch) {
-    TwoClubs w;
+    RulesClubs w;
     Match m;
     ASSERT_TRUE(initSeeded(m, watchedSetup(w.home, w.away), 2));
     m.players[3].startEnergy = 1.0f;
@@ -247,7 +241,7 @@ TEST(Interview, TypingShowsWholeCharactersOnly) {
 }
 
 TEST(Halftime, AnAwayOwnGoalIsListedUnderHome) {
-    TwoClubs w;
+    RulesClubs w;
     Match m;
     ASSERT_TRUE(initSeeded(m, watchedSetup(w.home, w.away), 2));
     MatchEvent own;

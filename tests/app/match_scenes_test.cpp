@@ -45,7 +45,7 @@ int sentOff() {
     return n;
 }
 
-bool near(V2 a, V2 b) { return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f; }
+bool closeTo(V2 a, V2 b) { return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f; }
 
 // The spot `metres` in front of the goal the home side attacks, at x.
 V2 homeAttackSpot(float x, float metres) {
@@ -61,7 +61,7 @@ void expectSetPiece(int kind, V2 spot) {
     EXPECT_EQ(M().spKind, kind);
     EXPECT_EQ(M().spTeam, 0);
     EXPECT_EQ(M().setup.control[0], 0);
-    EXPECT_TRUE(near(M().spSpot, spot)) << M().spSpot.x << ", " << M().spSpot.y;
+    EXPECT_TRUE(closeTo(M().spSpot, spot)) << M().spSpot.x << ", " << M().spSpot.y;
     ASSERT_GE(M().spTaker, 0);
     EXPECT_LT(distance(M().players[M().spTaker].pos, spot), 1.0f) << "the taker at the ball";
 }
@@ -97,8 +97,8 @@ const std::vector<SceneCase>& sceneCases() {
              ASSERT_NE(g_match, nullptr);
              EXPECT_TRUE(M().ceremony);
              EXPECT_EQ(M().ceremonyState, 10);
-             EXPECT_TRUE(near(M().players[3].pos, anthemSpot(0, 3)));
-             EXPECT_TRUE(near(M().players[14].pos, anthemSpot(1, 3)));
+             EXPECT_TRUE(closeTo(M().players[3].pos, anthemSpot(0, 3)));
+             EXPECT_TRUE(closeTo(M().players[14].pos, anthemSpot(1, 3)));
          }},
         {"anthem", "anthem_ceremony", {{"VRLX_CER", ""}, {"VRLX_ASSIST", ""}}, [] {
              ASSERT_NE(g_match, nullptr);
@@ -146,7 +146,7 @@ const std::vector<SceneCase>& sceneCases() {
              EXPECT_EQ(M().phase, Match::Stoppage);
              EXPECT_EQ(M().cardSlot, 5);
              EXPECT_EQ(M().cardKind, 1);
-             EXPECT_TRUE(near(M().restartSpot, M().players[5].pos));
+             EXPECT_TRUE(closeTo(M().restartSpot, M().players[5].pos));
          }},
         {"pstats", "pstats", {{"VRLX_TV_HUD", ""}}, [] {
              expectInPlay();

@@ -155,7 +155,7 @@ TEST_P(ModeScenes, RunsFor150FramesOnItsScreen) {
     expectNoFrench(0);
 }
 
-const std::vector<ModeScene> SCENES = inBothLanguages<ModeScene>({
+const std::vector<ModeScene> MODE_SCENES = inBothLanguages<ModeScene>({
     {"careeropt", "", SCR_CAREER_OPT, &ModeScenes::everyOption},
     {"copt", "", SCR_CAREER_OPT, &ModeScenes::everyOption},
     {"managers", "", SCR_MANAGERS, &ModeScenes::aProfile},
@@ -164,6 +164,6 @@ const std::vector<ModeScene> SCENES = inBothLanguages<ModeScene>({
     {"custom", "", SCR_CUSTOM, &ModeScenes::everyFormat},
 });
 
-INSTANTIATE_TEST_SUITE_P(Modes, ModeScenes, ::testing::ValuesIn(SCENES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Modes, ModeScenes, ::testing::ValuesIn(MODE_SCENES), CaseName{});
 
 }  // namespace

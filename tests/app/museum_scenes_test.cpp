@@ -36,7 +36,7 @@ struct MuseumScene {
 
 void PrintTo(const MuseumScene& c, std::ostream* os) { *os << c.scene << "_" << c.lang; }
 
-void noCheck() {}
+void noMuseumCheck() {}
 
 void demoCase() {
     const std::vector<MuseumGroup> groups = museumGroups(g_career.museums.at(g_career.userTeam));
@@ -94,16 +94,16 @@ TEST_P(MuseumScenes, RunsFor150FramesOnTheMuseum) {
     expectNoFrench(0);
 }
 
-const std::vector<MuseumScene> SCENES = inBothLanguages<MuseumScene>({
-    {"museum-empty", "", false, nullptr, MU_HOME, noCheck},
+const std::vector<MuseumScene> MUSEUM_SCENES = inBothLanguages<MuseumScene>({
+    {"museum-empty", "", false, nullptr, MU_HOME, noMuseumCheck},
     {"museum-detail", "", false, "1", MU_SEASONS, [] { EXPECT_EQ(g_muDetail, 0); }},
     {"museum-filter", "", false, nullptr, MU_TIMELINE, filtered},
-    {"museum-switch", "", false, nullptr, -1, noCheck},
+    {"museum-switch", "", false, nullptr, -1, noMuseumCheck},
     {"museum", "fr", true, nullptr, MU_HOME, demoCase},
     {"museum", "en", true, "30", MU_SHIRTS, demoCase},
 });
 
-INSTANTIATE_TEST_SUITE_P(Museum, MuseumScenes, ::testing::ValuesIn(SCENES),
+INSTANTIATE_TEST_SUITE_P(Museum, MuseumScenes, ::testing::ValuesIn(MUSEUM_SCENES),
                          [](const ::testing::TestParamInfo<MuseumScene>& info) {
                              std::string name = info.param.scene;
                              for (char& ch : name)

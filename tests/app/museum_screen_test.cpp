@@ -17,12 +17,6 @@
 
 namespace {
 
-template <size_t N>
-void put(char (&field)[N], const std::string& text) {
-    std::strncpy(field, text.c_str(), N - 1);
-    field[N - 1] = 0;
-}
-
 MuseumSeason season(int year, const char* league, int points, bool closed, bool promoted, bool relegated) {
     MuseumSeason s;
     s.season = year;

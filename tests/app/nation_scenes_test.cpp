@@ -93,7 +93,7 @@ TEST_P(NationScenes, RunsFor150FramesOnItsScreen) {
     expectNoFrench(0);
 }
 
-const std::vector<NationScene> SCENES = inBothLanguages<NationScene>({
+const std::vector<NationScene> NATION_SCENES = inBothLanguages<NationScene>({
     {"intlopt", "", SCR_INTL, &NationScenes::everyType},
     {"legends", "", SCR_LEGENDS, &NationScenes::everyEdition},
     {"callup", "", SCR_CALLUP, &NationScenes::nothing},
@@ -103,6 +103,6 @@ const std::vector<NationScene> SCENES = inBothLanguages<NationScene>({
     {"coachpick", "", SCR_PICK, &NationScenes::eligibleOnly},
 });
 
-INSTANTIATE_TEST_SUITE_P(Nations, NationScenes, ::testing::ValuesIn(SCENES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Nations, NationScenes, ::testing::ValuesIn(NATION_SCENES), CaseName{});
 
 }  // namespace

@@ -21,12 +21,6 @@ namespace {
 // Positions of rows in the options' navigation order.
 constexpr int POS_HALF = 0, POS_RADAR = 3, POS_REFEREE = 6, POS_LANGUAGE = 8, POS_MUSIC = 10, POS_VIBRATION = 11;
 
-MenuInput with(bool MenuInput::*flag) {
-    MenuInput in;
-    in.*flag = true;
-    return in;
-}
-
 MenuInput clickAt(int x, int y) {
     MenuInput in;
     in.click = true;

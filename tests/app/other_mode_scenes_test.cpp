@@ -45,7 +45,7 @@ using namespace scene_run;
 
 constexpr int LEGENDS_FORMAT = 10;   // a legends career's custom format: 10 + its edition
 
-struct ModeScene {
+struct OtherModeScene {
     const char* scene;
     const char* lang;
     int screen;                   // the screen the scene opens
@@ -53,7 +53,7 @@ struct ModeScene {
     std::function<void()> check;  // the state the scene builds
 };
 
-void PrintTo(const ModeScene& c, std::ostream* os) { *os << c.scene << "_" << c.lang; }
+void PrintTo(const OtherModeScene& c, std::ostream* os) { *os << c.scene << "_" << c.lang; }
 
 int france() { return findNation("FRA"); }
 
@@ -70,7 +70,7 @@ bool nonePlayed() {
     return true;
 }
 
-void coachOfFrance() {
+void startCoachOfFrance() {
     EXPECT_TRUE(g_career.coachMode);
     EXPECT_EQ(g_career.mode, MODE_NATIONAL);
     EXPECT_EQ(g_career.coachTeam(), france());
@@ -182,7 +182,7 @@ void lyonLeaguePlayed() {
     EXPECT_TRUE(allPlayed(competition(g_cv))) << "the league season played out";
 }
 
-class OtherCareerModes : public SceneRun<ModeScene> {
+class OtherCareerModes : public SceneRun<OtherModeScene> {
 protected:
     void TearDown() override {
         resetPickerState();
@@ -196,7 +196,7 @@ protected:
 };
 
 TEST_P(OtherCareerModes, RunsFor150FramesOnItsScreen) {
-    const ModeScene& c = GetParam();
+    const OtherModeScene& c = GetParam();
     buildWorld(0xC0FFEE);
     appTestStart(c.scene);
     ASSERT_EQ(g_screen, c.screen);
@@ -208,8 +208,8 @@ TEST_P(OtherCareerModes, RunsFor150FramesOnItsScreen) {
 // The hub of the coach and of the continents cup advances to the user's first
 // fixture on its first frame, whose draw the ceremony then shows; a club
 // career's hub first shows the season's start.
-const std::vector<ModeScene> SCENES = inBothLanguages<ModeScene>({
-    {"coach", "", SCR_HUB, SCR_DRAW, coachOfFrance},
+const std::vector<OtherModeScene> OTHER_MODE_SCENES = inBothLanguages<OtherModeScene>({
+    {"coach", "", SCR_HUB, SCR_DRAW, startCoachOfFrance},
     {"rulesnl", "", SCR_COMP_VIEW, SCR_COMP_VIEW, nationsLeagueRules},
     {"youthintl", "", SCR_HUB, SCR_DRAW, youthTournament},
     {"continents", "", SCR_HUB, SCR_DRAW, continentsOfTheFirstSelection},
@@ -224,7 +224,7 @@ const std::vector<ModeScene> SCENES = inBothLanguages<ModeScene>({
     {"wtable", "", SCR_COMP_VIEW, SCR_COMP_VIEW, lyonLeaguePlayed},
 });
 
-INSTANTIATE_TEST_SUITE_P(ModeScenes, OtherCareerModes, ::testing::ValuesIn(SCENES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(ModeScenes, OtherCareerModes, ::testing::ValuesIn(OTHER_MODE_SCENES), CaseName{});
 
 // The bounded calendar of "legend82" and "wtable": a step simulates every
 // match left and answers no fixture, so the loop stops after its first step,

@@ -73,7 +73,7 @@ TEST_P(PersonalityScenes, RunsFor150FramesOnThePlayerCard) {
 
 constexpr int TOP = FR_TIER_LIGUE_1, D1 = FR_TIER_DEPARTEMENTAL_1;
 
-const std::vector<PersonalityScene> SCENES = inBothLanguages<PersonalityScene>({
+const std::vector<PersonalityScene> PERSONALITY_SCENES = inBothLanguages<PersonalityScene>({
     {"personality", "", TOP, false, 2, false, true},
     {"personality-amateur", "", D1, false, 2, false, true},
     {"personality-simple", "", TOP, false, 0, false, false},
@@ -86,7 +86,7 @@ const std::vector<PersonalityScene> SCENES = inBothLanguages<PersonalityScene>({
     {"personality-tabs", "", TOP, false, 2, false, true},
 });
 
-INSTANTIATE_TEST_SUITE_P(Club, PersonalityScenes, ::testing::ValuesIn(SCENES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Club, PersonalityScenes, ::testing::ValuesIn(PERSONALITY_SCENES), CaseName{});
 
 // Without the layer the card has no personality page: the scenes that drive
 // it stop with status 11 and say which step failed.

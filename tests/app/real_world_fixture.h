@@ -14,6 +14,9 @@
 #include "tests/support/world_fixture.h"
 #include "world/rng.h"
 
+// Whether the shell shows the career hub (or the draw that opens over it).
+inline bool atHub() { return g_screen == SCR_HUB || g_screen == SCR_DRAW; }
+
 class RealWorldShellTest : public ShellTest {
 protected:
     WorldFixture world;

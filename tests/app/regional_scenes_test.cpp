@@ -43,12 +43,12 @@ struct RegionalScene {
 
 void PrintTo(const RegionalScene& c, std::ostream* os) { *os << c.scene << "_" << c.lang; }
 
-int frenchPyramid() { return seniorPyramidOf(g_basePyramids, "FRA"); }
+int frenchPyramidIndex() { return seniorPyramidOf(g_basePyramids, "FRA"); }
 
 // The French league of that tier and area is shown on its first page, the
 // user's club its first team.
 void showsLeague(int tier, int key) {
-    const Pyramid& france = g_basePyramids[frenchPyramid()];
+    const Pyramid& france = g_basePyramids[frenchPyramidIndex()];
     const int pool = france.poolIndex(tier, key);
     ASSERT_GE(pool, 0) << "the real world has the league";
     EXPECT_EQ(g_career.userTeam, france.pools[pool].teams[0]);
@@ -104,13 +104,13 @@ void careerOfTopClub(const char* code) {
     EXPECT_FALSE(g_needAdvance);
 }
 
-void seasonOver() {
+void regionalSeasonOver() {
     careerOfTopClub("GER");
     EXPECT_TRUE(g_career.season.finished);
     EXPECT_EQ(seTab, 0);
 }
 
-void browser(int category) {
+void openRegionalBrowser(int category) {
     careerOfTopClub("GER");
     EXPECT_EQ(g_compsCat, category);
     EXPECT_EQ(g_compsSub, 0);
@@ -146,7 +146,7 @@ TEST_P(RegionalScenes, RunsFor150FramesOnItsScreen) {
     finishOn(c.after, WORLD_NAMES, "no input");
 }
 
-const std::vector<RegionalScene> SCENES = inBothLanguages<RegionalScene>({
+const std::vector<RegionalScene> REGIONAL_SCENES = inBothLanguages<RegionalScene>({
     {"bretagne", "", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inRegion(5, 7); }},
     {"normandie", "", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inRegion(5, 3); }},
     {"officialreg", "", nullptr, SCR_COMP_VIEW, SCR_COMP_VIEW, [] { inRegion(5, 6); }},
@@ -155,15 +155,15 @@ const std::vector<RegionalScene> SCENES = inBothLanguages<RegionalScene>({
     {"nation-options", "fr", nullptr, SCR_CAREER_OPT, SCR_CAREER_OPT, [] { optionsOfTopClub("GER"); }},
     {"nation-options", "en", "ESP", SCR_CAREER_OPT, SCR_CAREER_OPT, [] { optionsOfTopClub("ESP"); }},
     // The season-end page hands over to the league's awards first.
-    {"nation-end", "", nullptr, SCR_SEASON_END, SCR_SEASON_AWARDS, seasonOver},
+    {"nation-end", "", nullptr, SCR_SEASON_END, SCR_SEASON_AWARDS, regionalSeasonOver},
     // The hub hands over to the season's first page.
     {"nation-hub", "fr", nullptr, SCR_HUB, SCR_SEASON_START, [] { careerOfTopClub("GER"); }},
     {"nation-hub", "en", "ENG", SCR_HUB, SCR_SEASON_START, [] { careerOfTopClub("ENG"); }},
-    {"nation-cup", "", nullptr, SCR_COMPS, SCR_COMPS, [] { browser(2); }},
-    {"nation-table", "", nullptr, SCR_COMPS, SCR_COMPS, [] { browser(1); }},
+    {"nation-cup", "", nullptr, SCR_COMPS, SCR_COMPS, [] { openRegionalBrowser(2); }},
+    {"nation-table", "", nullptr, SCR_COMPS, SCR_COMPS, [] { openRegionalBrowser(1); }},
 });
 
-INSTANTIATE_TEST_SUITE_P(RegionalScenes, RegionalScenes, ::testing::ValuesIn(SCENES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(RegionalScenes, RegionalScenes, ::testing::ValuesIn(REGIONAL_SCENES), CaseName{});
 
 // A league or a country the world lacks: the scene builds nothing, the
 // program stays where start-up left it.
@@ -177,11 +177,11 @@ void PrintTo(const Missing& c, std::ostream* os) { *os << c.scene; }
 
 // The French pool of that tier and area, emptied or taken out.
 void emptyPool(int tier, int key) {
-    Pyramid& france = g_basePyramids[frenchPyramid()];
+    Pyramid& france = g_basePyramids[frenchPyramidIndex()];
     france.pools[france.poolIndex(tier, key)].teams.clear();
 }
 void dropPool(int tier, int key) {
-    Pyramid& france = g_basePyramids[frenchPyramid()];
+    Pyramid& france = g_basePyramids[frenchPyramidIndex()];
     france.pools.erase(france.pools.begin() + france.poolIndex(tier, key));
 }
 
@@ -207,13 +207,13 @@ TEST_P(RegionalScenesMissing, BuildsNothing) {
     EXPECT_EQ(g_screen, SCR_MAIN);
 }
 
-const Missing MISSING[] = {
+const Missing MISSING_REGIONAL[] = {
     {"bretagne", nullptr, [] { dropPool(5, 7); }},
     {"normandie", nullptr, [] { emptyPool(5, 3); }},
     {"officialreg", nullptr, [] { dropPool(5, 6); }},
     {"finistere", nullptr, [] { emptyPool(9, districtIndex(sanitize("Finistère"))); }},
     {"officialdist", nullptr, [] { dropPool(8, districtIndex(sanitize("Maine-et-Loire"))); }},
-    {"finistere", nullptr, [] { g_basePyramids[frenchPyramid()].key = "XFR"; }},
+    {"finistere", nullptr, [] { g_basePyramids[frenchPyramidIndex()].key = "XFR"; }},
     {"nation-options", "XYZ", nullptr},
     {"nation-hub", "", nullptr},
     {"nation-end", "ger", nullptr},
@@ -225,7 +225,7 @@ const Missing MISSING[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(RegionalScenes, RegionalScenesMissing, ::testing::ValuesIn(MISSING),
+INSTANTIATE_TEST_SUITE_P(RegionalScenes, RegionalScenesMissing, ::testing::ValuesIn(MISSING_REGIONAL),
                          [](const ::testing::TestParamInfo<Missing>& info) {
                              std::string name = std::string(info.param.scene) + "_" + std::to_string(info.index);
                              for (char& ch : name)

@@ -12,8 +12,6 @@
 
 namespace {
 
-bool goldish(Color c) { return c.r > 200 && c.g > 170 && c.b < 150; }
-
 // Records the back input a framed screen received.
 bool s_back = false;
 void framedScreen() {

@@ -164,7 +164,7 @@ void leaguePhaseDraw() {
     drawPending(STAGE_LEAGUE_PHASE, true);
 }
 
-void seasonOver() {
+void seasonScenesOver() {
     EXPECT_TRUE(g_career.season.finished);
     EXPECT_EQ(seTab, 2);
     EXPECT_EQ(g_career.opts[OPT_NO_MANAGER_LIFE], 1) << "the standard options";
@@ -225,7 +225,7 @@ TEST_P(SeasonScenesRun, RunsFor150Frames) {
 const char* const BREST = "Stade Brestois 29";
 const char* const PARIS = "Paris Saint-Germain";
 
-const std::vector<SeasonScene> SCENES = inBothLanguages<SeasonScene>({
+const std::vector<SeasonScene> SEASON_SCENES = inBothLanguages<SeasonScene>({
     // A new career's hub shows the season's entries first.
     {"hub", "hub", "", {}, SCR_HUB, SCR_SEASON_START, BREST, newCareerOnTheHub},
     {"hub", "hub-sim5", "", {{"VRLX_SIM", "5"}}, SCR_HUB, SCR_HUB, BREST, fivePlayed},
@@ -245,12 +245,12 @@ const std::vector<SeasonScene> SCENES = inBothLanguages<SeasonScene>({
     {"drawgrp", "drawgrp", "", {}, SCR_DRAW, SCR_DRAW, PARIS, groupDraw},
     {"drawlp", "drawlp", "", {}, SCR_DRAW, SCR_DRAW, PARIS, leaguePhaseDraw},
     // The season end hands over to the league's awards evening first.
-    {"seasonend", "seasonend", "", {}, SCR_SEASON_END, SCR_SEASON_AWARDS, PARIS, seasonOver},
+    {"seasonend", "seasonend", "", {}, SCR_SEASON_END, SCR_SEASON_AWARDS, PARIS, seasonScenesOver},
     // The cups-only career's first advance draws its European cups.
     {"euromode", "euromode", "", {}, SCR_HUB, SCR_DRAW, PARIS, europeanCupsOnly},
 });
 
-INSTANTIATE_TEST_SUITE_P(SeasonScenes, SeasonScenesRun, ::testing::ValuesIn(SCENES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(SeasonScenes, SeasonScenesRun, ::testing::ValuesIn(SEASON_SCENES), CaseName{});
 
 // "drawlp" for a club whose draws never hold a league phase: each due draw
 // is dropped, the season played to its end, and the season end shows.

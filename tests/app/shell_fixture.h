@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -18,6 +19,23 @@
 #include "tests/app/audio_probe.h"
 #include "tests/platform/platform_fixture.h"
 #include "tests/support/scratch_dir.h"
+
+// A frame's menu input with one flag set.
+inline MenuInput with(bool MenuInput::*flag) {
+    MenuInput in;
+    in.*flag = true;
+    return in;
+}
+
+// Whether a pixel is of the gold the frames draw highlights in.
+inline bool goldish(Color c) { return c.r > 200 && c.g > 170 && c.b < 150; }
+
+// Copies a text into a fixed field of a form, cut to fit with its end.
+template <size_t N>
+void put(char (&field)[N], const std::string& text) {
+    std::strncpy(field, text.c_str(), N - 1);
+    field[N - 1] = 0;
+}
 
 class ShellTest : public HeadlessWindow {
 protected:

@@ -14,6 +14,7 @@
 #include "render/render.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/child_process.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/tree_paths.h"
 #include "tests/support/world_fixture.h"
 
@@ -37,13 +38,6 @@ void threeButtons() {
 void noButtons() {
     ++s_seen.frames;
     s_seen.in = IN;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 class ShellFrame : public ShellTest {

@@ -71,14 +71,14 @@ void recordMiss(const std::string& piece) {
     if (letters >= 3 && !partOfATranslation(piece)) g_untranslated.insert(piece);
 }
 
-struct SceneRun {
+struct ShellSceneRun {
     const char* scene;
     const char* lang;
     const char* ctlRow;  // VRLX_CTL_ROW, or null
     const char* shot;    // picture name after "scene_"
 };
 
-class SceneShots : public ShellTest, public ::testing::WithParamInterface<SceneRun> {
+class SceneShots : public ShellTest, public ::testing::WithParamInterface<ShellSceneRun> {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
@@ -101,7 +101,7 @@ protected:
 }  // namespace
 
 TEST_P(SceneShots, RunsFor150FramesAndLeavesItsPicture) {
-    const SceneRun& run = GetParam();
+    const ShellSceneRun& run = GetParam();
     const bool english = std::string(run.lang) == "en";
     if (english) {
         ASSERT_TRUE(i18n::select("en", false));
@@ -131,7 +131,7 @@ TEST_P(SceneShots, RunsFor150FramesAndLeavesItsPicture) {
     }
 }
 
-const SceneRun SCENE_RUNS[] = {
+const ShellSceneRun SCENE_RUNS[] = {
     {"main", "fr", nullptr, "main"},          {"main", "en", nullptr, "main"},
     {"language", "fr", nullptr, "language"},  {"language", "en", nullptr, "language"},
     {"drelvo", "fr", nullptr, "drelvo"},      {"drelvo", "en", nullptr, "drelvo"},
@@ -146,7 +146,7 @@ const SceneRun SCENE_RUNS[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shell, SceneShots, ::testing::ValuesIn(SCENE_RUNS),
-                         [](const ::testing::TestParamInfo<SceneRun>& info) {
+                         [](const ::testing::TestParamInfo<ShellSceneRun>& info) {
                              std::string n = std::string(info.param.shot) + "_" + info.param.lang;
                              for (char& c : n)
                                  if (!std::isalnum((unsigned char)c)) c = '_';

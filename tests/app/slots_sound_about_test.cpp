@@ -17,12 +17,6 @@
 
 namespace {
 
-MenuInput with(bool MenuInput::*flag) {
-    MenuInput in;
-    in.*flag = true;
-    return in;
-}
-
 // What the fake save file was asked, and what it answers.
 struct FakeSaves {
     std::vector<std::string> saved, loaded;

@@ -24,7 +24,7 @@
 
 namespace {
 
-StaffMember member(int role, const char* name, int wage) {
+StaffMember networkMember(int role, const char* name, int wage) {
     StaffMember m;
     std::strncpy(m.name, name, sizeof m.name - 1);
     m.role = role;
@@ -104,7 +104,7 @@ TEST_F(SportingNetworkPages, TheSelectedStaffRowTargetsItsRoleButNeverTheDirecto
 
     open(12);
     staff().clear();
-    for (int role = 0; role < NUM_STAFF_ROLES; ++role) staff().push_back(member(role, "Membre", 10));
+    for (int role = 0; role < NUM_STAFF_ROLES; ++role) staff().push_back(networkMember(role, "Membre", 10));
     frame();
     click(300, 82 + 7 * 18 + 9);  // the eighth row: the director himself
     EXPECT_EQ(g_sdRows.sel, 7);
@@ -132,8 +132,8 @@ TEST_F(SportingNetworkPages, RecruitmentIsRefusedByALimitedPowerOrAShortStaffBud
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "power " << c.power << " row " << c.row << " budget " << c.budget);
-        staff() = {member(0, "Adjoint Un", 100), member(1, "Physique", 20), member(2, "Gardiens", 20),
-                   member(0, "Adjoint Deux", 100), member(3, "Recruteur", 10)};
+        staff() = {networkMember(0, "Adjoint Un", 100), networkMember(1, "Physique", 20), networkMember(2, "Gardiens", 20),
+                   networkMember(0, "Adjoint Deux", 100), networkMember(3, "Recruteur", 10)};
         sc().power = c.power;
         const int wage = sdStaffCandidate(c.row).wage;
         int others = 0;
@@ -194,8 +194,8 @@ TEST_F(SportingNetworkPages, TheCandidateDependsOnlyOnTheNameTheYearAndTheRole) 
 TEST_F(SportingNetworkPages, RenewalGivesTheTargetRoleThreeYears) {
     open(12);
     // The target is the row, not the member on it.
-    staff() = {member(0, "Adjoint", 100), member(3, "Recruteur", 10), member(5, "Formateur", 10),
-               member(1, "Physique", 10)};
+    staff() = {networkMember(0, "Adjoint", 100), networkMember(3, "Recruteur", 10), networkMember(5, "Formateur", 10),
+               networkMember(1, "Physique", 10)};
     g_career.directorSync();
     for (DirectorStaffContract& c : g_career.director.staffContracts) c.yearsLeft = 1;
     g_sdRows.sel = 3;  // the fourth row targets role 3 whoever holds it

@@ -30,8 +30,8 @@
 
 namespace {
 
-constexpr char FIRST[] = "Tanguy";   // a made-up director
-constexpr char LAST[] = "Morvennec";
+constexpr char PAGES_FIRST[] = "Tanguy";   // a made-up director
+constexpr char PAGES_LAST[] = "Morvennec";
 
 // Journal kinds the pages write.
 constexpr int MEETING_KIND = 8, AGENT_KIND = 9;
@@ -92,7 +92,7 @@ protected:
 TEST_F(SportingPagesRoad, EachClubPageFromTheDashboardWithOneActionAndBack) {
     atTheMainMenu(0x102);
     const int lorient = requireTeam("FC Lorient");
-    ASSERT_NO_FATAL_FAILURE(experiencedDirector(FIRST, LAST, "Ligue 1", lorient, [] {}));
+    ASSERT_NO_FATAL_FAILURE(experiencedDirector(PAGES_FIRST, PAGES_LAST, "Ligue 1", lorient, [] {}));
     SportingCareer& s = g_career.sporting;
     ASSERT_EQ(s.attached, 1);
     for (int i = 0; i < 10 && g_needAdvance; ++i) frame();

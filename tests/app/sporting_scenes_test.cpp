@@ -130,7 +130,7 @@ TEST_P(SportingScenes, RunsFor150FramesOnItsScreen) {
     }
 }
 
-const std::vector<SportingScene> SCENES = inBothLanguages<SportingScene>({
+const std::vector<SportingScene> SPORTING_SCENES = inBothLanguages<SportingScene>({
     {"sporting", "fr", nullptr, SCR_SPORTING, 0, atTheTopClub},
     {"sporting", "en", "16", SCR_SPORTING, 16, atTheTopClub},
     {"sportingX", "fr", "7", SCR_SPORTING, 7, atTheTopClub},
@@ -146,7 +146,7 @@ const std::vector<SportingScene> SCENES = inBothLanguages<SportingScene>({
     {"sporting-half", "", nullptr, SCR_HALFTIME, 0, watched},
 });
 
-INSTANTIATE_TEST_SUITE_P(Sporting, SportingScenes, ::testing::ValuesIn(SCENES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Sporting, SportingScenes, ::testing::ValuesIn(SPORTING_SCENES), CaseName{});
 
 // The supporters round trip with stand-ins for the hub and the supporters
 // screen: the scene goes on only when page 20 leads to the supporters, their

@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr Color PANEL{20, 26, 40, 255};
+constexpr Color VIEW_PANEL{20, 26, 40, 255};
 constexpr Color MARK_GOLD{240, 200, 60, 255};
 constexpr Color LAMP{255, 250, 200, 255};
-constexpr Color SELECTED{220, 190, 80, 255};
+constexpr Color VIEW_SELECTED{220, 190, 80, 255};
 constexpr Color SELECTED_NEAR{176, 152, 64, 255};
 constexpr Color SELECTED_ROWS{154, 133, 56, 255};
 constexpr uint32_t SHIRT = 0x10C040;  // a green no other part of the pictures uses
@@ -140,10 +140,10 @@ TEST_F(StadiumViews, TopViewStandsFollowTheirShareOfTheCapacity) {
             const int x0 = (int)r.x, y0 = (int)r.y, x1 = x0 + (int)r.width - 1, y1 = y0 + (int)r.height - 1;
             const int mx = x0 + (int)r.width / 2, my = y0 + (int)r.height / 2;
             switch (i) {
-            case 0: EXPECT_COLOR(at(mx, y1), terrace); EXPECT_COLOR(at(mx, y1 + 1), PANEL); break;
-            case 1: EXPECT_COLOR(at(mx, y0), terrace); EXPECT_COLOR(at(mx, y0 - 1), PANEL); break;
-            case 2: EXPECT_COLOR(at(x0, my), terrace); EXPECT_COLOR(at(x0 - 1, my), PANEL); break;
-            default: EXPECT_COLOR(at(x1, my), terrace); EXPECT_COLOR(at(x1 + 1, my), PANEL); break;
+            case 0: EXPECT_COLOR(at(mx, y1), terrace); EXPECT_COLOR(at(mx, y1 + 1), VIEW_PANEL); break;
+            case 1: EXPECT_COLOR(at(mx, y0), terrace); EXPECT_COLOR(at(mx, y0 - 1), VIEW_PANEL); break;
+            case 2: EXPECT_COLOR(at(x0, my), terrace); EXPECT_COLOR(at(x0 - 1, my), VIEW_PANEL); break;
+            default: EXPECT_COLOR(at(x1, my), terrace); EXPECT_COLOR(at(x1 + 1, my), VIEW_PANEL); break;
             }
         }
     }
@@ -262,7 +262,7 @@ TEST_F(StadiumViews, IsoStandsReachTheirDepthAndTheSelectedOneIsGold) {
             // The two near stands' faces are drawn at 0.8 of their colour.
             // Seen from behind, a near stand's face is a sliver along the
             // pitch that its rows of spectators cover: their lines show it.
-            const Rectangle box = colourBox(near ? SELECTED_ROWS : SELECTED);
+            const Rectangle box = colourBox(near ? SELECTED_ROWS : VIEW_SELECTED);
             ASSERT_GT(box.width, 0) << "no gold drawn";
             const float slack = near ? 3.0f : 1.5f;
             EXPECT_NEAR(box.x, x0, slack);
@@ -292,11 +292,11 @@ TEST_F(StadiumViews, IsoNearStandsCoverTheFarOnes) {
             const Vector2 p{x + 0.5f, y + 0.5f};
             if (!insideQuad(p, mainFace, 1.0f) || !insideQuad(p, southRoof, 1.0f)) continue;
             ++shared;
-            gold += sameColor(at(x, y), SELECTED);
+            gold += sameColor(at(x, y), VIEW_SELECTED);
         }
     ASSERT_GT(shared, 50);
     EXPECT_EQ(gold, 0);
-    EXPECT_GT(count(0, 0, 640, 360, SELECTED), 500) << "the main stand shows plain gold elsewhere";
+    EXPECT_GT(count(0, 0, 640, 360, VIEW_SELECTED), 500) << "the main stand shows plain gold elsewhere";
     EXPECT_GT(count(0, 0, 640, 360, Color{120, 130, 160, 255}), 0) << "the north end's seats, at full colour";
 }
 
@@ -349,7 +349,7 @@ TEST_F(StadiumViews, SmallAndBigGroundsInBothViews) {
         drawStadiumIso(c.info, SHIRT, c.selected);
         save((std::string("stadium_iso_") + c.name).c_str());
         EXPECT_GT(count(12, 62, 212, 212, hexc(SHIRT)), 5) << "supporters in the club's colour";
-        EXPECT_GT(count(12, 62, 212, 212, SELECTED) + count(12, 62, 212, 212, SELECTED_NEAR) +
+        EXPECT_GT(count(12, 62, 212, 212, VIEW_SELECTED) + count(12, 62, 212, 212, SELECTED_NEAR) +
                       count(12, 62, 212, 212, SELECTED_ROWS),
                   50)
             << "the selected stand";

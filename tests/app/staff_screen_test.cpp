@@ -17,13 +17,13 @@
 
 namespace {
 
-std::vector<std::string> names(const std::vector<StaffMember>& list) {
+std::vector<std::string> staffNames(const std::vector<StaffMember>& list) {
     std::vector<std::string> out;
     for (const StaffMember& m : list) out.push_back(m.name);
     return out;
 }
 
-StaffMember member(const char* name, int role, int level, int wage, int woman = 0) {
+StaffMember staffMember(const char* name, int role, int level, int wage, int woman = 0) {
     StaffMember m;
     std::strncpy(m.name, name, sizeof m.name - 1);
     m.role = role;
@@ -69,17 +69,17 @@ protected:
 TEST_F(StaffScreen, CandidatesFollowTheMonthTheYearAndTheRole) {
     career(0, 4);
     EXPECT_EQ(staffCandidateSeed(3), 265450u);
-    const std::vector<std::string> first = names(staffCandidates(3));
+    const std::vector<std::string> first = staffNames(staffCandidates(3));
     ASSERT_EQ(first.size(), 5u);
-    EXPECT_EQ(names(staffCandidates(3)), first) << "a second visit of the month";
-    EXPECT_NE(names(staffCandidates(2)), first) << "another role";
+    EXPECT_EQ(staffNames(staffCandidates(3)), first) << "a second visit of the month";
+    EXPECT_NE(staffNames(staffCandidates(2)), first) << "another role";
     g_career.manager.monthsProcessed = 5;
     EXPECT_EQ(staffCandidateSeed(3), 265453u);
-    EXPECT_NE(names(staffCandidates(3)), first) << "a month processed";
+    EXPECT_NE(staffNames(staffCandidates(3)), first) << "a month processed";
     g_career.manager.monthsProcessed = 4;
     g_career.year = 2027;
     EXPECT_EQ(staffCandidateSeed(3), 265581u);
-    EXPECT_NE(names(staffCandidates(3)), first) << "the next year";
+    EXPECT_NE(staffNames(staffCandidates(3)), first) << "the next year";
     // A negative seed is widened with its sign.
     g_career.year = -20000000;
     EXPECT_EQ(staffCandidateSeed(0), (uint64_t)(int64_t)(int32_t)(12u + 131u * (uint32_t)-20000000 + 11u));
@@ -120,7 +120,7 @@ TEST_F(StaffScreen, GeneratedLevelsRiseUnderTheStatusCap) {
 TEST_F(StaffScreen, UserMadeMembersComeFirstWithinTheirLimits) {
     career(2);
     g_world.teams[clubs[0]].name = "Club 0";
-    g_career.manager.staff = {member("Déjà Là", 3, 2, 10)};
+    g_career.manager.staff = {staffMember("Déjà Là", 3, 2, 10)};
     const std::string longName = "Elodie-Marguerite de la Fertéé-Saint";
     g_cstaff = {
         {"Autre Club", 3, 2, 50, "", "Club 1"},   // bound to another club
@@ -151,8 +151,8 @@ TEST_F(StaffScreen, UserMadeMembersComeFirstWithinTheirLimits) {
 
 TEST_F(StaffScreen, HiringAndDismissingChangeTheWholeRole) {
     career(0);
-    g_career.manager.staff = {member("Adjoint Un", 0, 2, 45), member("Recruteur Un", 3, 1, 20),
-                              member("Recruteur Deux", 3, 4, 180), member("Médecin Bénévole", 4, 2, 0, 1)};
+    g_career.manager.staff = {staffMember("Adjoint Un", 0, 2, 45), staffMember("Recruteur Un", 3, 1, 20),
+                              staffMember("Recruteur Deux", 3, 4, 180), staffMember("Médecin Bénévole", 4, 2, 0, 1)};
     openStaff(3);
     const std::vector<StaffMember> offered = staffCandidates(3);
     EXPECT_TRUE(drawn_texts::drawn("bénévole")) << "a volunteer's wage";
@@ -168,7 +168,7 @@ TEST_F(StaffScreen, HiringAndDismissingChangeTheWholeRole) {
     EXPECT_STREQ(staff.back().name, offered[2].name);
     EXPECT_EQ(staff.back().level, offered[2].level);
     EXPECT_EQ(g_toast, "Nouveau membre du staff engagé");
-    EXPECT_EQ(names(staffCandidates(3)), names(offered)) << "the same candidates for the month";
+    EXPECT_EQ(staffNames(staffCandidates(3)), staffNames(offered)) << "the same candidates for the month";
     for (const StaffMember& m : staff) EXPECT_TRUE(m.role != 3 || std::string(m.name) == offered[2].name);
 
     clickAt(100, 264);   // dismiss the holder
@@ -189,7 +189,7 @@ TEST_F(StaffScreen, HolderButtonsAndTheWayOut) {
     EXPECT_FALSE(drawn_texts::drawn("Se séparer du titulaire du poste"));
     EXPECT_FALSE(drawn_texts::drawn("Prolonger"));
 
-    g_career.manager.staff = {member("Directeur", STAFF_DIRECTOR, 3, 90)};
+    g_career.manager.staff = {staffMember("Directeur", STAFF_DIRECTOR, 3, 90)};
     drawn_texts::again();
     frame();
     EXPECT_TRUE(drawn_texts::drawn("Gestion du directeur sportif"));

@@ -20,8 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool goldish(Color c) { return c.r > 200 && c.g > 170 && c.b < 150; }
-
 class StartScreens : public ShellTest {
 protected:
     void TearDown() override {
@@ -60,12 +58,6 @@ protected:
         screenSplash(dt);
     }
 };
-
-MenuInput with(bool MenuInput::*flag) {
-    MenuInput in;
-    in.*flag = true;
-    return in;
-}
 
 }  // namespace
 

@@ -68,11 +68,11 @@ TEST_P(SupportersScenes, RunsFor150FramesOnTheMatch) {
     }
 }
 
-const std::vector<SupportersScene> SCENES = inBothLanguages<SupportersScene>({
+const std::vector<SupportersScene> SUPPORTERS_SCENES = inBothLanguages<SupportersScene>({
     {"supporters-match", "", false},
     {"supporters-whistles", "", true},
 });
 
-INSTANTIATE_TEST_SUITE_P(Club, SupportersScenes, ::testing::ValuesIn(SCENES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Club, SupportersScenes, ::testing::ValuesIn(SUPPORTERS_SCENES), CaseName{});
 
 }  // namespace

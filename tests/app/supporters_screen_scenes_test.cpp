@@ -84,13 +84,13 @@ TEST_P(SupportersScreenScenes, StaysOnItsScreenFor60Frames) {
     expectNoFrench(0);
 }
 
-const std::vector<ScreenScene> SCENES = inBothLanguages<ScreenScene>({
+const std::vector<ScreenScene> SCREEN_SCENES = inBothLanguages<ScreenScene>({
     {"supporters-major", "", FR_TIER_LIGUE_1, nullptr, SCR_SUPPORTERS, 0},
     {"supporters-crisis", "", FR_TIER_DEPARTEMENTAL_1, "3", SCR_SUPPORTERS, 3},
     {"supporters-party", "", FR_TIER_DEPARTEMENTAL_1, nullptr, SCR_SUPPORTER_PARTY, 0},
     {"supporters", "", FR_TIER_DEPARTEMENTAL_1, "9", SCR_SUPPORTERS, 7},
 });
 
-INSTANTIATE_TEST_SUITE_P(Club, SupportersScreenScenes, ::testing::ValuesIn(SCENES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Club, SupportersScreenScenes, ::testing::ValuesIn(SCREEN_SCENES), CaseName{});
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using WrappedLines = std::vector<std::string>;
 
 // Widths come from the layer's default font: a headless window, no font file.
 class Wrap : public HeadlessWindow {
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(Wrap, BreaksBetweenWordsAndAtNewLines) {
     int twoWords = textWidth("Bonjour le", 10);
-    struct Case { const char* text; int width; Lines lines; } cases[] = {
+    struct Case { const char* text; int width; WrappedLines lines; } cases[] = {
         {"Bonjour le monde", twoWords, {"Bonjour le", "monde"}},
         {"Bonjour le monde", twoWords - 1, {"Bonjour", "le monde"}},
         {"Bonjour le monde", 1000, {"Bonjour le monde"}},
@@ -52,7 +52,7 @@ TEST_F(Wrap, WrapsTheTranslation) {
     writeBytes(root + "/locales/en.tsv", "@name\tEnglish\nBonjour le monde\tHello big world\n");
     i18n::init(root + "/locales", root + "/language.ini");
     ASSERT_TRUE(i18n::select("en", false));
-    EXPECT_EQ(wrapTextSz("Bonjour le monde", textWidth("Hello big", 10), 10), (Lines{"Hello big", "world"}));
+    EXPECT_EQ(wrapTextSz("Bonjour le monde", textWidth("Hello big", 10), 10), (WrappedLines{"Hello big", "world"}));
 }
 
 TEST(TextUtils, SortKey) {

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60;
+constexpr float TV_FRAME = 1.0f / 60;
 
 class TvIntro : public MatchdayTest {
 protected:
@@ -47,12 +47,12 @@ protected:
         g_screen = SCR_TV_INTRO;
     }
     // One frame of the screen alone with this input.
-    void introFrame(MenuInput in = {}, float dt = FRAME) {
+    void introFrame(MenuInput in = {}, float dt = TV_FRAME) {
         nextFrame();
         IN = in;
         screenTvIntro(dt);
     }
-    void studioFrame(MenuInput in = {}, float dt = FRAME) {
+    void studioFrame(MenuInput in = {}, float dt = TV_FRAME) {
         nextFrame();
         IN = in;
         screenStudio(dt);
@@ -84,7 +84,7 @@ TEST_F(TvIntro, LeftAloneTheShotsRunTheirLengthsAndTheCompositionsWait) {
     float boothLeft = -1;
     while (t < 30) {
         introFrame();
-        t += FRAME;
+        t += TV_FRAME;
         if (g_tvOpenPhase != shot && g_tvOpenPhase <= 3) {
             ends.push_back(t);
             shot = g_tvOpenPhase;
@@ -96,8 +96,8 @@ TEST_F(TvIntro, LeftAloneTheShotsRunTheirLengthsAndTheCompositionsWait) {
     }
     ASSERT_EQ(ends.size(), 3u);
     const float expected[3] = {3.0f, 7.8f, 11.8f};
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(ends[i], expected[i], 2.5f * FRAME) << "shot " << i;
-    EXPECT_NEAR(boothLeft, 18.3f, 2.5f * FRAME);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(ends[i], expected[i], 2.5f * TV_FRAME) << "shot " << i;
+    EXPECT_NEAR(boothLeft, 18.3f, 2.5f * TV_FRAME);
     EXPECT_EQ(g_tvIntroPhase, 1) << "the compositions page waits";
     if (audio) {
         EXPECT_FALSE(crowdInShot[0]) << "the ident is silent";
@@ -319,7 +319,7 @@ TEST_F(Studio, BeforeKickOffTheLinesComeOneByOneAndOkRevealsThenLeaves) {
     float t = 0;
     while (t < 4.35f) {
         studioFrame();
-        t += FRAME;
+        t += TV_FRAME;
     }
     drawn_texts::again();
     studioFrame({}, 0);

@@ -9,12 +9,6 @@
 
 namespace {
 
-bool anyJingle() {
-    for (const Sound& s : g_jingles)
-        if (IsSoundPlaying(s)) return true;
-    return false;
-}
-
 // A menu track and a jingle sounding together, as no rule of the unit would
 // leave them, so that one start can be seen stopping both.
 void startTrackAndJingle() {

@@ -11,12 +11,6 @@
 
 namespace {
 
-float peakOf(const Buffer& b) {
-    float p = 0;
-    for (float v : b) p = std::max(p, std::fabs(v));
-    return p;
-}
-
 // The samples a built-in anthem's render must have: the French arrangement
 // and generic anthem 3 by their known lengths, the other scores by their
 // passes (3 when two last under 14 s) plus the held last note, the room and

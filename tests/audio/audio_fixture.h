@@ -210,3 +210,17 @@ protected:
     }
     void TearDown() override { audioShutdown(); }
 };
+
+// Whether any jingle is playing.
+inline bool anyJingle() {
+    for (const Sound& s : g_jingles)
+        if (IsSoundPlaying(s)) return true;
+    return false;
+}
+
+// The largest magnitude of a buffer's samples.
+inline float peakOf(const Buffer& b) {
+    float p = 0;
+    for (float v : b) p = std::max(p, std::fabs(v));
+    return p;
+}

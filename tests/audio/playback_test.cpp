@@ -19,15 +19,9 @@ int playingOf(const Sound* sounds, int count) {
     return found;
 }
 
-int playingTrack() { return playingOf(g_tracks, TRACK_COUNT); }
+int playingMenuTrack() { return playingOf(g_tracks, TRACK_COUNT); }
 
 int playingChant() { return playingOf(g_fanVoice, CHANT_COUNT); }
-
-bool anyJingle() {
-    for (const Sound& s : g_jingles)
-        if (IsSoundPlaying(s)) return true;
-    return false;
-}
 
 // The track that ends: the next request starts another.
 void endTrack() { StopSound(g_music); }
@@ -41,19 +35,19 @@ TEST_F(AudioUnit, RotationRunsThroughTheEightTracksAndBack) {
     const int EXPECTED[] = {0, 1, 2, 3, 4, 5, 6, 7, 0, 1};
     for (int expected : EXPECTED) {
         audioMusic(true);
-        EXPECT_EQ(playingTrack(), expected);
+        EXPECT_EQ(playingMenuTrack(), expected);
         EXPECT_EQ(audioCurrentTrack(), expected);
         audioMusic(true);  // a playing track simply continues
-        EXPECT_EQ(playingTrack(), expected);
+        EXPECT_EQ(playingMenuTrack(), expected);
         endTrack();
     }
     // A frame without music stops the track; the next start is the following one.
     audioMusic(true);
-    EXPECT_EQ(playingTrack(), 2);
+    EXPECT_EQ(playingMenuTrack(), 2);
     audioMusic(false);
-    EXPECT_EQ(playingTrack(), -1);
+    EXPECT_EQ(playingMenuTrack(), -1);
     audioMusic(true);
-    EXPECT_EQ(playingTrack(), 3);
+    EXPECT_EQ(playingMenuTrack(), 3);
 }
 
 TEST_F(AudioUnit, TrackModesFixTheTrackAndAChangeStopsTheOnePlaying) {
@@ -62,26 +56,26 @@ TEST_F(AudioUnit, TrackModesFixTheTrackAndAChangeStopsTheOnePlaying) {
     g_curTrack = 4;  // as after five tracks in rotation
     // Track 5 plays, mode 3 stops it and the next start is track 2, again and again.
     audioMusic(true);
-    ASSERT_EQ(playingTrack(), 5);
+    ASSERT_EQ(playingMenuTrack(), 5);
     audioSetTrackMode(3);
-    EXPECT_EQ(playingTrack(), -1);
+    EXPECT_EQ(playingMenuTrack(), -1);
     EXPECT_EQ(audioCurrentTrack(), 2);
     audioMusic(true);
-    EXPECT_EQ(playingTrack(), 2);
+    EXPECT_EQ(playingMenuTrack(), 2);
     audioSetTrackMode(3);  // the same mode twice stops nothing
-    EXPECT_EQ(playingTrack(), 2);
+    EXPECT_EQ(playingMenuTrack(), 2);
     endTrack();
     audioMusic(true);
-    EXPECT_EQ(playingTrack(), 2);
+    EXPECT_EQ(playingMenuTrack(), 2);
     // Modes past 8 are track 7.
     audioSetTrackMode(12);
     EXPECT_EQ(audioCurrentTrack(), 7);
     audioMusic(true);
-    EXPECT_EQ(playingTrack(), 7);
+    EXPECT_EQ(playingMenuTrack(), 7);
     // Back to rotation: the next start follows the fixed track.
     audioSetTrackMode(0);
     audioMusic(true);
-    EXPECT_EQ(playingTrack(), 0);
+    EXPECT_EQ(playingMenuTrack(), 0);
 }
 
 TEST_F(AudioUnit, TrackNamesAndRotationFromAFixedTrackWithoutAnEarlierRotation) {
@@ -93,29 +87,29 @@ TEST_F(AudioUnit, TrackNamesAndRotationFromAFixedTrackWithoutAnEarlierRotation) 
     EXPECT_STREQ(audioTrackName(-1), "");
     audioSetTrackMode(4);
     audioMusic(true);
-    EXPECT_EQ(playingTrack(), 3);
+    EXPECT_EQ(playingMenuTrack(), 3);
     audioSetTrackMode(0);
     audioMusic(true);
-    EXPECT_EQ(playingTrack(), 3) << "no rotation start yet: the fixed track itself";
+    EXPECT_EQ(playingMenuTrack(), 3) << "no rotation start yet: the fixed track itself";
 }
 
 TEST_F(AudioUnit, JinglesHoldBackTracksAndFollowTheirSettings) {
     audioMusic(true);
-    ASSERT_EQ(playingTrack(), 0);
+    ASSERT_EQ(playingMenuTrack(), 0);
     audioJingle(2);
-    EXPECT_EQ(playingTrack(), -1) << "a jingle stops the track";
+    EXPECT_EQ(playingMenuTrack(), -1) << "a jingle stops the track";
     EXPECT_TRUE(IsSoundPlaying(g_jingles[2]));
     audioMusic(true);
-    EXPECT_EQ(playingTrack(), -1) << "no track over a jingle";
+    EXPECT_EQ(playingMenuTrack(), -1) << "no track over a jingle";
     audioJingle(5);
     EXPECT_FALSE(IsSoundPlaying(g_jingles[2])) << "one jingle at a time";
     EXPECT_TRUE(IsSoundPlaying(g_jingles[5]));
     StopSound(g_jingles[5]);  // the jingle ends: the next track starts
     audioMusic(true);
-    EXPECT_EQ(playingTrack(), 1);
+    EXPECT_EQ(playingMenuTrack(), 1);
     // With music off a jingle is silent, a forced one plays while effects are on.
     audioMusicEnabled(false);
-    EXPECT_EQ(playingTrack(), -1);
+    EXPECT_EQ(playingMenuTrack(), -1);
     audioJingle(0);
     EXPECT_FALSE(anyJingle());
     audioJingleForce(6);
@@ -277,7 +271,7 @@ TEST(AudioStart, TheLateSoundsWaitForTheirStart) {
     EXPECT_FALSE(bankHas(BankItem::Track, 0));
     audioMusic(true);
     audioUpdate();
-    EXPECT_EQ(playingTrack(), -1);  // nothing to play yet, and nothing started it
+    EXPECT_EQ(playingMenuTrack(), -1);  // nothing to play yet, and nothing started it
     EXPECT_FALSE(g_musicOk);
     audioShutdown();  // returns without making them
     EXPECT_FALSE(g_musicOk);

@@ -9,12 +9,6 @@
 
 namespace {
 
-float peakOf(const Buffer& b) {
-    float p = 0;
-    for (float v : b) p = std::max(p, std::fabs(v));
-    return p;
-}
-
 bool allFinite(const Buffer& b) {
     return std::all_of(b.begin(), b.end(), [](float v) { return std::isfinite(v); });
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-int playingTrack() {
+int playingWalkoutTrack() {
     for (int k = 0; k < TRACK_COUNT; ++k)
         if (IsSoundPlaying(g_tracks[k])) return k;
     return -1;
@@ -107,7 +107,7 @@ TEST_F(WalkoutUnit, AFileThatEndsIsUnloadedByTheNextUpdate) {
     EXPECT_FALSE(audioWalkoutPlaying());
     // With it gone, the menu music may start again.
     audioMusic(true);
-    EXPECT_GE(playingTrack(), 0);
+    EXPECT_GE(playingWalkoutTrack(), 0);
 }
 
 TEST_F(WalkoutUnit, AJingleEndsTheWalkoutMusicForGood) {
@@ -124,17 +124,17 @@ TEST_F(WalkoutUnit, AJingleEndsTheWalkoutMusicForGood) {
 
 TEST_F(WalkoutUnit, PreviewingATrackMovesTheRotationOn) {
     audioMusic(true);
-    ASSERT_EQ(playingTrack(), 0);
+    ASSERT_EQ(playingWalkoutTrack(), 0);
     StopSound(g_music);  // the track ends
     audioPreview(2, 5);
-    EXPECT_EQ(playingTrack(), 5);
+    EXPECT_EQ(playingWalkoutTrack(), 5);
     EXPECT_TRUE(audioPreviewPlaying());
     audioMusic(true);  // the shell's request is ignored during the preview
-    EXPECT_EQ(playingTrack(), 5);
+    EXPECT_EQ(playingWalkoutTrack(), 5);
     audioPreviewStop();
-    EXPECT_EQ(playingTrack(), -1);
+    EXPECT_EQ(playingWalkoutTrack(), -1);
     audioMusic(true);
-    EXPECT_EQ(playingTrack(), 6);
+    EXPECT_EQ(playingWalkoutTrack(), 6);
 }
 
 TEST_F(WalkoutUnit, AnthemPreviewsPlayTheBuiltInAnthemOfTheirListPosition) {
@@ -163,10 +163,10 @@ TEST_F(WalkoutUnit, ItemsOutOfRangePlayNothingButHoldTheMenuMusicUntilStopped) {
         EXPECT_FALSE(audioPreviewPlaying()) << c.category << "/" << c.item;
         EXPECT_FALSE(audioAnthemPlaying()) << c.category << "/" << c.item;
         audioMusic(true);
-        EXPECT_EQ(playingTrack() < 0, c.blocksMusic) << c.category << "/" << c.item;
+        EXPECT_EQ(playingWalkoutTrack() < 0, c.blocksMusic) << c.category << "/" << c.item;
         audioPreviewStop();
         audioMusic(true);
-        EXPECT_GE(playingTrack(), 0) << c.category << "/" << c.item;
+        EXPECT_GE(playingWalkoutTrack(), 0) << c.category << "/" << c.item;
     }
 }
 

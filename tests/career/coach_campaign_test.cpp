@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr int FRIENDLY = 12;
+constexpr int CAMPAIGN_FRIENDLIES = 12;   // the kind of the friendlies a campaign plans
+
 
 struct CoachCampaignWorld : IntlWorld {
     // A coach of `code` in a category at a campaign index, not yet started.
@@ -166,7 +167,7 @@ TEST_F(CoachCampaignWorld, TheObjectiveFollowsTheStrengthRanking) {
 TEST_F(CoachCampaignWorld, FriendliesAlternateHomeAndAwayAgainstTheSameDrawnOpponents) {
     auto friendlies = [] {
         std::vector<std::pair<int32_t, int32_t>> list;
-        for (const Competition* c : ofKindAll(FRIENDLY)) {
+        for (const Competition* c : ofKindAll(CAMPAIGN_FRIENDLIES)) {
             EXPECT_EQ(c->format, FMT_SUPER_CUP);
             EXPECT_EQ(c->shortName, "Amical");
             const MatchRes& m = c->matches.at(0);

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int FRIENDLY = 12, FINAL_TOURNAMENT = 100;
+constexpr int FRIENDLY_KIND = 12, FINAL_TOURNAMENT = 100;
 
 struct CoachChain : IntlWorld {
     static std::vector<const Competition*> ofKinds(int low, int high) {
@@ -84,13 +84,13 @@ TEST_F(CoachChain, AFrenchSeniorCoachPlaysFiveCampaignsAndTheWorldAgesBetweenThe
         int uefaLeagues = 0;
         for (const Competition* c : ofKinds(KIND_NL_LEAGUE, KIND_NL_LEAGUE)) uefaLeagues += isUefaNationsLeague(*c);
         EXPECT_GT(uefaLeagues, 0) << "nations league";
-        EXPECT_EQ(ofKinds(FRIENDLY, FRIENDLY).size(), 4u);
+        EXPECT_EQ(ofKinds(FRIENDLY_KIND, FRIENDLY_KIND).size(), 4u);
         EXPECT_GE(g_career.coachObjective, 0);
         EXPECT_LE(g_career.coachObjective, 2);
 
         playWholeSeason();
         if (HasFatalFailure()) return;
-        for (const Competition* c : ofKinds(FRIENDLY, FRIENDLY)) EXPECT_TRUE(c->finished) << c->name;
+        for (const Competition* c : ofKinds(FRIENDLY_KIND, FRIENDLY_KIND)) EXPECT_TRUE(c->finished) << c->name;
         finalPlayed();
 
         std::map<int32_t, int> ages;

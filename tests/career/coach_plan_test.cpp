@@ -21,8 +21,6 @@
 
 namespace {
 
-int nation(const char* code) { return World::nationIndex(code); }
-
 std::vector<CoachCampaign> campaigns(std::initializer_list<std::array<int, 3>> rows) {
     std::vector<CoachCampaign> out;
     for (const auto& r : rows) out.push_back({r[0], r[1], r[2]});

@@ -28,7 +28,7 @@ std::unique_ptr<Career> coachCareer() {
     return c;
 }
 
-std::string blockOf(const Career& c, bool packed) {
+std::string coachBlockOf(const Career& c, bool packed) {
     Writer w;
     w.packed = packed;
     coachSave(w, c);
@@ -36,7 +36,7 @@ std::string blockOf(const Career& c, bool packed) {
 }
 
 // Reads a block into `c`; whether the reader stayed ok and read every byte.
-bool readBlock(Career& c, const std::string& bytes, bool packed) {
+bool readCoachBlock(Career& c, const std::string& bytes, bool packed) {
     Reader r = makeReader(bytes, packed);
     coachLoad(r, c);
     return r.ok && r.left() == 0;
@@ -62,9 +62,9 @@ TEST(CoachBlock, PlainAndPackedLoadToTheSameCareerWithTheFlagTheOnlyRawByte) {
     auto c = coachCareer();
     for (bool packed : {false, true}) {
         SCOPED_TRACE(packed ? "packed" : "plain");
-        const std::string bytes = blockOf(*c, packed);
+        const std::string bytes = coachBlockOf(*c, packed);
         auto back = std::make_unique<Career>();
-        ASSERT_TRUE(readBlock(*back, bytes, packed));
+        ASSERT_TRUE(readCoachBlock(*back, bytes, packed));
         expectSameCoach(*c, *back);
         // The flag, then the coached nation: 42 as four bytes, or zigzagged into one.
         ASSERT_GE(bytes.size(), 5u);
@@ -74,7 +74,7 @@ TEST(CoachBlock, PlainAndPackedLoadToTheSameCareerWithTheFlagTheOnlyRawByte) {
     }
     // A cleared flag is a zero byte in the packed encoding too, not a run of zero words.
     c->coachMode = false;
-    const std::string packed = blockOf(*c, true);
+    const std::string packed = coachBlockOf(*c, true);
     EXPECT_EQ((unsigned char)packed[0], 0);
     EXPECT_EQ((unsigned char)packed[1], 84);
 }
@@ -104,7 +104,7 @@ TEST(CoachBlock, KeepsTheCoachFieldsWithinTheirRanges) {
             c->coachCampaignCount = k.campaign;
             c->coachMode = k.flag;
             auto back = std::make_unique<Career>();
-            ASSERT_TRUE(readBlock(*back, blockOf(*c, packed), packed));
+            ASSERT_TRUE(readCoachBlock(*back, coachBlockOf(*c, packed), packed));
             EXPECT_EQ(back->coachNation, k.wantNation);
             EXPECT_EQ(back->coachObjective, k.wantObjective);
             EXPECT_EQ(back->coachState, k.wantState);
@@ -180,9 +180,9 @@ TEST(CoachBlock, ReadsTheBlockOfEarlierSaves) {
         w.vpod(c->coachCalls);
         w.vpod(std::vector<CoachCampaign>{});
         w.vstr(c->coachLog);
-        EXPECT_EQ(w.bytes, blockOf(*c, packed));
+        EXPECT_EQ(w.bytes, coachBlockOf(*c, packed));
         auto back = std::make_unique<Career>();
-        ASSERT_TRUE(readBlock(*back, w.bytes, packed));
+        ASSERT_TRUE(readCoachBlock(*back, w.bytes, packed));
         expectSameCoach(*c, *back);
     }
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-int nation(const char* code) { return World::nationIndex(code); }
-
 // Sets g_intl's hosts and finalist count for the time of a test.
 struct IntlGuard {
     IntlState saved = g_intl;

@@ -17,7 +17,14 @@
 #include "world/world.h"
 #include "world/world_tables.h"
 
-inline int nation(const char* code) { return World::nationIndex(code); }
+using Pairs = std::vector<std::pair<int32_t, int32_t>>;
+
+// The two teams of each tie of a stage, in draw order.
+inline Pairs tiePairs(const Competition& c, int stage = 0) {
+    Pairs pairs;
+    for (const Tie& tie : c.stages.at(stage).ties) pairs.push_back({tie.teamA, tie.teamB});
+    return pairs;
+}
 
 inline bool listed(const std::vector<int32_t>& list, int32_t team) {
     return std::find(list.begin(), list.end(), team) != list.end();

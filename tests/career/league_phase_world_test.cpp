@@ -24,10 +24,6 @@
 
 namespace {
 
-bool listed(const std::vector<int32_t>& list, int32_t team) {
-    return std::find(list.begin(), list.end(), team) != list.end();
-}
-
 // Every club that played a match of the cup.
 std::set<int32_t> playersOf(const Competition& c) {
     std::set<int32_t> teams;
@@ -51,7 +47,7 @@ void saveAndLoad() {
 
 // Plays the season to its end; the player's matches are simulated as the
 // others. `during` runs before each of them.
-void playSeason(const std::function<void()>& during) {
+void playLeaguePhaseSeason(const std::function<void()>& during) {
     for (;;) {
         const FixtureRef r = g_career.season.advance(false);
         if (r == ADVANCE_AWARD) continue;
@@ -151,7 +147,7 @@ TEST(LeaguePhaseWorld, FiveSeasonsOfTheLeaguePhaseCups) {
     for (int season = 1; season <= 5; ++season) {
         SCOPED_TRACE(season);
         bool savedInLeaguePhase = season != 1;
-        playSeason([&] {
+        playLeaguePhaseSeason([&] {
             const Competition& c1 = g_career.season.competitions[g_career.uclComp];
             if (savedInLeaguePhase || c1.stages.empty() || c1.stages[c1.currentStage].type != STAGE_LEAGUE_PHASE)
                 return;

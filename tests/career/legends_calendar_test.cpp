@@ -6,11 +6,9 @@
 
 #include "career/modes/legends.h"
 #include "competition/competition.h"
+#include "tests/career/legend_editions.h"
 
 namespace {
-
-constexpr int E1930 = 0, E1934 = 1, E1950 = 3, E1998 = 15, E2022 = 21, E2026 = 22;
-constexpr double DAY = 1.0 / 7.0;
 
 // A competition of kind 50 with one group stage of three matchdays and one
 // knock-out round of two ties, all dated at week 40, and planned stage dates.

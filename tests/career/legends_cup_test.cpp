@@ -12,15 +12,12 @@
 #include "career/modes/legends_internal.h"
 #include "career/modes/women.h"
 #include "competition/season.h"
+#include "tests/career/legend_editions.h"
 #include "tests/support/world_fixture.h"
 #include "world/text.h"
 #include "world/world.h"
 
 namespace {
-
-constexpr int E1930 = 0, E1934 = 1, E1938 = 2, E1950 = 3, E1954 = 4, E1974 = 9, E1982 = 11, E1986 = 12,
-              E1998 = 15, E2002 = 16, E2022 = 21, E2026 = 22;
-constexpr double DAY = 1.0 / 7.0;
 
 struct LegendsCup : BuiltWorldTest {
     RngGuard rng;

@@ -10,13 +10,11 @@
 #include "career/modes/legends.h"
 #include "career/save/raw_save.h"
 #include "competition/season.h"
+#include "tests/career/legend_editions.h"
 #include "tests/support/world_fixture.h"
 #include "world/world.h"
 
 namespace {
-
-constexpr int E1930 = 0, E1982 = 11;
-constexpr double DAY = 1.0 / 7.0;
 
 struct LegendsSave : BuiltWorldTest {
     RngGuard rng;

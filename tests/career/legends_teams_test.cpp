@@ -11,13 +11,12 @@
 #include "career/modes/legends.h"
 #include "career/modes/legends_internal.h"
 #include "career/modes/women.h"
+#include "tests/career/legend_editions.h"
 #include "tests/support/world_fixture.h"
 #include "world/text.h"
 #include "world/world.h"
 
 namespace {
-
-constexpr int E1938 = 2, E1954 = 4, E1974 = 9, E2026 = 22;
 
 struct LegendsTeams : BuiltWorldTest {};
 
@@ -34,7 +33,7 @@ std::set<std::string> squadNames(const Team& t) {
     return names;
 }
 
-const LegendSquadDef& squadRow(int year, const char* key) {
+const LegendSquadDef& legendSquadRow(int year, const char* key) {
     for (const LegendSquadDef& row : LEGEND_SQUADS)
         if (row.year == year && std::string(row.key) == key) return row;
     ADD_FAILURE() << "no squad " << year << " " << key;
@@ -114,17 +113,17 @@ TEST_F(LegendsTeams, HistoricNamesKitsAndSquads) {
         for (const Player& p : rda.squad) EXPECT_EQ(listed.count(p.name), 0u) << p.name;
     }
     EXPECT_EQ(rfa.shortName, "RFA");
-    EXPECT_EQ(squadNames(rfa), listedNames(squadRow(1974, "GER:RFA").players));
+    EXPECT_EQ(squadNames(rfa), listedNames(legendSquadRow(1974, "GER:RFA").players));
 
     // 1954: "GER:78:RFA" takes the row keyed "GER".
     const Team& rfa54 = g_world.teams[legendTeams(E1954)[5]];
     EXPECT_EQ(rfa54.name, "RFA 1954");
-    EXPECT_EQ(squadNames(rfa54), listedNames(squadRow(1954, "GER").players));
+    EXPECT_EQ(squadNames(rfa54), listedNames(legendSquadRow(1954, "GER").players));
 
     // Czechoslovakia is its edition's only team of the code CZE: the row "CZE".
     const Team& tch = g_world.teams[legendTeams(1)[2]];
     EXPECT_EQ(tch.shortName, "TCH");
-    EXPECT_EQ(squadNames(tch), listedNames(squadRow(1934, "CZE").players));
+    EXPECT_EQ(squadNames(tch), listedNames(legendSquadRow(1934, "CZE").players));
 
     // 1938: Sweden alone in its group is one team like the others.
     const std::vector<int32_t> t1938 = legendTeams(E1938);

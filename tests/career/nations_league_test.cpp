@@ -20,14 +20,6 @@
 
 namespace {
 
-using Pairs = std::vector<std::pair<int32_t, int32_t>>;
-
-Pairs tiePairs(const Competition& c) {
-    Pairs pairs;
-    for (const Tie& tie : c.stages.at(0).ties) pairs.push_back({tie.teamA, tie.teamB});
-    return pairs;
-}
-
 std::vector<int32_t> sorted(std::vector<int32_t> teams) {
     std::sort(teams.begin(), teams.end());
     return teams;

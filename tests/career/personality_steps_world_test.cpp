@@ -32,7 +32,7 @@ void put(std::string& out, const T& v) {
     out.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-SeasonPersonalities playSeason(bool slowSteps) {
+SeasonPersonalities playPersonalitySeason(bool slowSteps) {
     g_world = World();
     g_world.build();
     g_career = Career();
@@ -72,8 +72,8 @@ SeasonPersonalities playSeason(bool slowSteps) {
 TEST(PersonalityStepsWorld, PackedSquadsLeaveTheSeasonTheRecordsLeave) {
     BuiltWorldFixture fixture;
     RngGuard rng;
-    const SeasonPersonalities packed = playSeason(false);
-    const SeasonPersonalities slow = playSeason(true);
+    const SeasonPersonalities packed = playPersonalitySeason(false);
+    const SeasonPersonalities slow = playPersonalitySeason(true);
     ASSERT_FALSE(packed.ids.empty());
     // The packed squads were read: nearly every club's still stands at the end.
     EXPECT_GT(packed.packedClubs, 10000);

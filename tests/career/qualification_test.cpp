@@ -18,14 +18,6 @@
 
 namespace {
 
-using Pairs = std::vector<std::pair<int32_t, int32_t>>;
-
-Pairs tiePairs(const Competition& c, int stage = 0) {
-    Pairs pairs;
-    for (const Tie& tie : c.stages.at(stage).ties) pairs.push_back({tie.teamA, tie.teamB});
-    return pairs;
-}
-
 // Sets the result of the match between a and b (either at home).
 void setResult(Competition& c, int32_t a, int32_t b, int goalsA, int goalsB) {
     for (MatchRes& m : c.matches) {

@@ -77,6 +77,6 @@ struct RulesCareer : ::testing::Test {
     std::string rulesOf(const Competition& c) { return career->divisionRules(add(c)); }
 };
 
-inline bool hasLine(const std::string& text, const std::string& line) {
+inline bool textHasLine(const std::string& text, const std::string& line) {
     return text.find(line + "\n") != std::string::npos;
 }

@@ -73,7 +73,7 @@ TEST_F(RulesTextIntl, EachBodyByKindAndFormat) {
     for (const Case& c : cases) {
         const std::string text = rulesOf(ofKind(c.label, c.kind, c.format));
         EXPECT_EQ(text.rfind(std::string("# ") + c.label + "\n", 0), 0u) << c.label;
-        for (const std::string& line : c.lines) EXPECT_TRUE(hasLine(text, line)) << c.label << "\n" << text;
+        for (const std::string& line : c.lines) EXPECT_TRUE(textHasLine(text, line)) << c.label << "\n" << text;
     }
 }
 
@@ -99,12 +99,12 @@ TEST_F(RulesTextIntl, LeaguePhaseCups) {
         Competition cup = ofKind("Coupe d'Europe", c.kind, FMT_LEAGUE_PHASE);
         cup.awayGoalsRule = true;
         const std::string text = rulesOf(cup);
-        EXPECT_TRUE(hasLine(text, c.pots)) << c.kind;
-        EXPECT_TRUE(hasLine(text, std::string("- Bonus : participation à la phase de ligue ") + c.bonus +
+        EXPECT_TRUE(textHasLine(text, c.pots)) << c.kind;
+        EXPECT_TRUE(textHasLine(text, std::string("- Bonus : participation à la phase de ligue ") + c.bonus +
                                       ", puis +1 par tour atteint à partir des 8es."))
             << c.kind;
         EXPECT_NE(text.find(std::string("## Accès\n") + c.firstAccess), std::string::npos) << c.kind;
-        EXPECT_TRUE(hasLine(text, "- À égalité : les buts marqués à l'extérieur comptent double (y compris pendant la "
+        EXPECT_TRUE(textHasLine(text, "- À égalité : les buts marqués à l'extérieur comptent double (y compris pendant la "
                                   "prolongation).\n- Puis tirs au but.\n## Feuille de match"))
             << c.kind;
     }
@@ -115,13 +115,13 @@ TEST_F(RulesTextIntl, NationsLeagues) {
                                   "meilleurs de la ligue A (demies et finale en matchs secs).\n## Départage en groupe\n"
                                   "- 1. Différence de buts\n- 2. Buts marqués";
     const std::string other = rulesOf(ofKind("Ligue des nations CONCACAF", 31, FMT_TOURNAMENT));
-    EXPECT_TRUE(hasLine(other, shortText + "\n## En cas d'égalité\n- Prolongation (2 x 15 min), puis tirs au but (5 "
+    EXPECT_TRUE(textHasLine(other, shortText + "\n## En cas d'égalité\n- Prolongation (2 x 15 min), puis tirs au but (5 "
                                            "tirs chacun, puis mort subite).\n## Feuille de match"));
-    EXPECT_TRUE(hasLine(rulesOf(ofKind("Ligue des nations", 30, FMT_TOURNAMENT)), shortText + "\n## Feuille de match"));
+    EXPECT_TRUE(textHasLine(rulesOf(ofKind("Ligue des nations", 30, FMT_TOURNAMENT)), shortText + "\n## Feuille de match"));
 
     const std::string uefa = rulesOf(ofKind("Ligue des nations de l'UEFA", 30, FMT_TOURNAMENT));
-    EXPECT_TRUE(hasLine(uefa, "## Promotions et relégations"));
-    EXPECT_TRUE(hasLine(uefa, "## Lien avec l'Euro et la Coupe du monde"));
+    EXPECT_TRUE(textHasLine(uefa, "## Promotions et relégations"));
+    EXPECT_TRUE(textHasLine(uefa, "## Lien avec l'Euro et la Coupe du monde"));
     EXPECT_EQ(uefa.find("Ligues A et B, groupes"), std::string::npos);
     EXPECT_EQ(uefa.find("## En cas d'égalité"), std::string::npos);
 }
@@ -129,7 +129,7 @@ TEST_F(RulesTextIntl, NationsLeagues) {
 TEST_F(RulesTextIntl, QualifiersByKind) {
     for (int kind : {124, 125, 126, 128}) {
         const std::string text = rulesOf(ofKind("Tournoi olympique", kind, FMT_TOURNAMENT));
-        EXPECT_TRUE(hasLine(text, "- 2. Buts marqués\n## Qualification\n## Feuille de match")) << kind;
+        EXPECT_TRUE(textHasLine(text, "- 2. Buts marqués\n## Qualification\n## Feuille de match")) << kind;
         EXPECT_EQ(text.find("Qualificatif olympique"), std::string::npos) << kind;
     }
     struct Case {
@@ -157,7 +157,7 @@ TEST_F(RulesTextIntl, QualifiersByKind) {
     };
     for (const Case& c : cases) {
         career->intlFormat = c.intlFormat;
-        EXPECT_TRUE(hasLine(rulesOf(ofKind("Éliminatoires", c.kind, FMT_GROUPS_ONLY)), c.line)) << c.kind;
+        EXPECT_TRUE(textHasLine(rulesOf(ofKind("Éliminatoires", c.kind, FMT_GROUPS_ONLY)), c.line)) << c.kind;
     }
 }
 
@@ -166,12 +166,12 @@ TEST_F(RulesTextIntl, TournamentsThirdsAndTheOlympicTournament) {
     cup.bestThirds = 8;
     cup.thirdPlaceMatch = true;
     const std::string plain = rulesOf(cup);
-    EXPECT_TRUE(hasLine(plain, "- Les deux premiers de chaque groupe et les 8 meilleurs troisièmes sont qualifiés.\n- "
+    EXPECT_TRUE(textHasLine(plain, "- Les deux premiers de chaque groupe et les 8 meilleurs troisièmes sont qualifiés.\n- "
                                "Match pour la 3e place.\n## Départage en groupe"));
 
     career->mode = MODE_NATIONAL;
     career->intlType = 7;
-    EXPECT_TRUE(hasLine(rulesOf(cup), "- Match pour la 3e place.\n- Tournoi olympique : sélections de moins de 23 ans, "
+    EXPECT_TRUE(textHasLine(rulesOf(cup), "- Match pour la 3e place.\n- Tournoi olympique : sélections de moins de 23 ans, "
                                       "trois joueurs plus âgés autorisés.\n- 12 équipes : pays hôte, 3 européennes, 2 "
                                       "africaines, 2 asiatiques, 2 sud-américaines, 1 CONCACAF, 1 océanienne.\n## "
                                       "Départage en groupe"));

@@ -90,23 +90,23 @@ TEST_F(RulesText, PromotionWordsFollowTheirCounts) {
     n2.relegated = 1;
     pool(RP_FRANCE, 4).promoted = 1;
     const std::string text = rulesOf(league("National 2", RP_FRANCE, 4, 16));
-    EXPECT_TRUE(hasLine(text, "- Montée en National 1 : 2 premiers (au total 1 montée pour la ligue : les meilleurs "
+    EXPECT_TRUE(textHasLine(text, "- Montée en National 1 : 2 premiers (au total 1 montée pour la ligue : les meilleurs "
                               "premiers)."));
-    EXPECT_TRUE(hasLine(text, "- Descente : 1 dernier (plus d'éventuelles descentes en cascade, rétrogradations "
+    EXPECT_TRUE(textHasLine(text, "- Descente : 1 dernier (plus d'éventuelles descentes en cascade, rétrogradations "
                               "administratives de la DNCG)."));
     pool(RP_FRANCE, 4).promoted = -1;   // no league-wide total
-    EXPECT_TRUE(hasLine(rulesOf(league("National 2", RP_FRANCE, 4, 16)), "- Montée en National 1 : 2 premiers."));
+    EXPECT_TRUE(textHasLine(rulesOf(league("National 2", RP_FRANCE, 4, 16)), "- Montée en National 1 : 2 premiers."));
 }
 
 TEST_F(RulesText, MatchdaysFollowTheFirstGroup) {
-    EXPECT_TRUE(hasLine(rulesOf(league("Ligue 2", RP_FRANCE, 1, 18)), "- 18 équipes, matchs aller-retour (34 journées)."));
+    EXPECT_TRUE(textHasLine(rulesOf(league("Ligue 2", RP_FRANCE, 1, 18)), "- 18 équipes, matchs aller-retour (34 journées)."));
     Competition noGroup = league("Ligue 2", RP_FRANCE, 1, 0);
     noGroup.stages[0].groups.clear();
-    EXPECT_TRUE(hasLine(rulesOf(noGroup), "- 0 équipes, matchs aller-retour (0 journées)."));
+    EXPECT_TRUE(textHasLine(rulesOf(noGroup), "- 0 équipes, matchs aller-retour (0 journées)."));
     Competition noStage = noGroup;
     noStage.stages.clear();
-    EXPECT_TRUE(hasLine(rulesOf(noStage), "- 0 équipes, matchs aller-retour (0 journées)."));
-    EXPECT_TRUE(hasLine(rulesOf(league("Ligue 2", RP_FRANCE, 1, 1)), "- 1 équipes, matchs aller-retour (0 journées)."));
+    EXPECT_TRUE(textHasLine(rulesOf(noStage), "- 0 équipes, matchs aller-retour (0 journées)."));
+    EXPECT_TRUE(textHasLine(rulesOf(league("Ligue 2", RP_FRANCE, 1, 1)), "- 1 équipes, matchs aller-retour (0 journées)."));
 }
 
 TEST_F(RulesText, TopTiersChampionAndDncgWords) {
@@ -116,17 +116,17 @@ TEST_F(RulesText, TopTiersChampionAndDncgWords) {
     }
     const std::string ligue1 = rulesOf(league("Ligue 1", RP_FRANCE, 0, 18));
     EXPECT_EQ(ligue1.find("Montée en"), std::string::npos);
-    EXPECT_TRUE(hasLine(ligue1, "- Le champion est sacré champion de France. Les places européennes dépendent du "
+    EXPECT_TRUE(textHasLine(ligue1, "- Le champion est sacré champion de France. Les places européennes dépendent du "
                                 "coefficient UEFA de la France."));
-    EXPECT_TRUE(hasLine(ligue1, "- Descente : 3 derniers (plus d'éventuelles descentes en cascade, rétrogradations "
+    EXPECT_TRUE(textHasLine(ligue1, "- Descente : 3 derniers (plus d'éventuelles descentes en cascade, rétrogradations "
                                 "administratives de la DNCG)."));
     EXPECT_EQ(ligue1.find("zone géographique"), std::string::npos);
 
     const std::string spain = rulesOf(league("Primera", RP_SPAIN, 0, 20));
     EXPECT_EQ(spain.find("champion de France"), std::string::npos);
     EXPECT_EQ(spain.find("DNCG"), std::string::npos);
-    EXPECT_TRUE(hasLine(spain, "- Descente : 3 derniers (plus d'éventuelles descentes en cascade)."));
-    EXPECT_TRUE(hasLine(spain, "## Équipes réserves\n- Selon le règlement du pays."));
+    EXPECT_TRUE(textHasLine(spain, "- Descente : 3 derniers (plus d'éventuelles descentes en cascade)."));
+    EXPECT_TRUE(textHasLine(spain, "## Équipes réserves\n- Selon le règlement du pays."));
 
     tier(RP_OVERSEAS, 0).relegated = 2;
     const std::string overseas = rulesOf(league("Régional 1 Guadeloupe", RP_OVERSEAS, 0, 12));
@@ -149,7 +149,7 @@ TEST_F(RulesText, PlayOffsBottomLevelAndReserves) {
         TierConf& t = tier(RP_SPAIN, 1);
         t.promoted = 2;
         t.playoffPlaces = c.scheme;
-        EXPECT_TRUE(hasLine(rulesOf(league("Segunda", RP_SPAIN, 1, 22)), c.line)) << c.scheme;
+        EXPECT_TRUE(textHasLine(rulesOf(league("Segunda", RP_SPAIN, 1, 22)), c.line)) << c.scheme;
     }
 
     TierConf& d4 = tier(RP_FRANCE, 11);
@@ -158,9 +158,9 @@ TEST_F(RulesText, PlayOffsBottomLevelAndReserves) {
     pool(RP_FRANCE, 11).openBottom = true;   // the bottom level of its district
     const std::string bottom = rulesOf(league("D4", RP_FRANCE, 11, 12));
     EXPECT_EQ(bottom.find("Descente"), std::string::npos);
-    EXPECT_TRUE(hasLine(bottom, "- Dernier niveau du district : pas de relégation ; deux équipes d'un même club sont "
+    EXPECT_TRUE(textHasLine(bottom, "- Dernier niveau du district : pas de relégation ; deux équipes d'un même club sont "
                                 "placées dans des poules différentes."));
-    EXPECT_TRUE(hasLine(bottom, "## Équipes réserves\n- Division interdite aux équipes réserves."));
+    EXPECT_TRUE(textHasLine(bottom, "## Équipes réserves\n- Division interdite aux équipes réserves."));
 
     pool(RP_FRANCE, 11).openBottom = false;
     d4.groupsBySize = true;   // the division's own no-relegation flag
@@ -169,26 +169,26 @@ TEST_F(RulesText, PlayOffsBottomLevelAndReserves) {
 
 TEST_F(RulesText, WomenAndYouthSections) {
     const std::string first = rulesOf(league("Première Ligue", RP_WOMEN_FR, 0, 12));
-    EXPECT_TRUE(hasLine(first, "## Football féminin\n- Séparation stricte : seules des joueuses peuvent évoluer dans ce "
+    EXPECT_TRUE(textHasLine(first, "## Football féminin\n- Séparation stricte : seules des joueuses peuvent évoluer dans ce "
                                "championnat.\n- Saison régulière en 22 journées. Les 4 premières disputent les play-offs "
                                "pour le titre : demi-finales (1re - 4e, 2e - 3e) et finale sur match unique.\n- Les 2 "
                                "dernières descendent en Seconde Ligue.\n- Feuille de match : 20 joueuses, 5 "
                                "remplacements.\n- Règle JFL : au moins 10 joueuses formées localement (JFL) sur la "
                                "feuille de match."));
-    EXPECT_TRUE(hasLine(rulesOf(league("Seconde Ligue", RP_WOMEN_FR, 1, 12)),
+    EXPECT_TRUE(textHasLine(rulesOf(league("Seconde Ligue", RP_WOMEN_FR, 1, 12)),
                         "- 22 journées : les 2 premières montent en Première Ligue, les 2 dernières descendent en D3."));
     const std::string third = rulesOf(league("D3", RP_WOMEN_FR, 2, 12));
     EXPECT_NE(third.find("## Football féminin"), std::string::npos);
     EXPECT_EQ(third.find("JFL"), std::string::npos);
     EXPECT_EQ(rulesOf(league("WSL", RP_WOMEN_EN, 0, 12)).find("JFL"), std::string::npos);
 
-    EXPECT_TRUE(hasLine(rulesOf(league("National U19", RP_U19, 0, 14)),
+    EXPECT_TRUE(textHasLine(rulesOf(league("National U19", RP_U19, 0, 14)),
                         "## Catégorie de jeunes\n- Joueurs de moins de 20 ans (U19). En fin de saison, les joueurs trop "
                         "âgés rejoignent la réserve ou l'équipe première.\n- National U19 : 4 poules de 14 ; les deux "
                         "premiers de chaque poule disputent la phase finale (quarts, demies, finale en matchs secs)."));
-    EXPECT_TRUE(hasLine(rulesOf(league("U17 R1", RP_U17, 1, 12)),
+    EXPECT_TRUE(textHasLine(rulesOf(league("U17 R1", RP_U17, 1, 12)),
                         "- Le meilleur premier de chaque ligue accède au National U17."));
-    EXPECT_TRUE(hasLine(rulesOf(league("U15 R1", RP_U15, 0, 12)),
+    EXPECT_TRUE(textHasLine(rulesOf(league("U15 R1", RP_U15, 0, 12)),
                         "- En fin de saison, les joueurs trop âgés rejoignent l'équipe U17 (ou U19) du club."));
 }
 
@@ -251,9 +251,9 @@ TEST_F(RulesText, MarneCups) {
     EXPECT_EQ(rulesOf(marneCup("Marne D3/D4")).find("Le premier club tiré reçoit"), std::string::npos);
 
     const std::string main = rulesOf(marneCup("Marne Vignes"));
-    EXPECT_TRUE(hasLine(main, "- Le club inférieur reçoit en cas d'écart d'au moins deux divisions, sauf finale sur "
+    EXPECT_TRUE(textHasLine(main, "- Le club inférieur reçoit en cas d'écart d'au moins deux divisions, sauf finale sur "
                               "terrain neutre."));
-    EXPECT_TRUE(hasLine(main, "## Tirage au sort\n- Le premier club tiré reçoit ; si deux divisions (ou plus) séparent "
+    EXPECT_TRUE(textHasLine(main, "## Tirage au sort\n- Le premier club tiré reçoit ; si deux divisions (ou plus) séparent "
                               "les clubs, le club de la plus petite division reçoit.\n## En cas d'égalité\n- Pas de "
                               "prolongation : tirs au but directement (5 tirs chacun, puis mort subite).\n## Finale"));
 }
@@ -262,7 +262,7 @@ TEST_F(RulesText, CareerOptionTakesExtraTimeOutOfTheFrenchCup) {
     career->opts[OPT_CUP_EXTRA_TIME] = 0;
     Competition cup = ofKind("Coupe de France", 2, FMT_CUP);
     const std::string french = rulesOf(cup);
-    EXPECT_TRUE(hasLine(french, "## En cas d'égalité\n"
+    EXPECT_TRUE(textHasLine(french, "## En cas d'égalité\n"
                                 "- Pas de prolongation : tirs au but directement (5 tirs chacun, puis mort subite).\n"
                                 "- Finale : prolongation (2 x 15 min) puis tirs au but.\n"
                                 "- Option de la carrière : prolongation supprimée avant la finale."));
@@ -270,7 +270,7 @@ TEST_F(RulesText, CareerOptionTakesExtraTimeOutOfTheFrenchCup) {
     const int foreign = add(ofKind("Coupe d'Espagne", 2, FMT_CUP));
     career->foreignCupComps.push_back(foreign);
     const std::string spanish = career->divisionRules(foreign);
-    EXPECT_TRUE(hasLine(spanish, "## En cas d'égalité\n- Prolongation (2 x 15 min), puis tirs au but (5 tirs chacun, "
+    EXPECT_TRUE(textHasLine(spanish, "## En cas d'égalité\n- Prolongation (2 x 15 min), puis tirs au but (5 tirs chacun, "
                                  "puis mort subite).\n## Finale"));
     EXPECT_EQ(spanish.find("Option de la carrière"), std::string::npos);
 
@@ -286,7 +286,7 @@ TEST_F(RulesText, FrenchCupPhasesLeagueCupAndFinalVenue) {
     regional.contextId = 3;
     EXPECT_NE(rulesOf(regional).find("- Entrées (règlement de la ligue) : districts D2"), std::string::npos);
     regional.contextId = 103;   // an overseas territory
-    EXPECT_TRUE(hasLine(rulesOf(regional), "- Deux qualifiés par territoire pour le 7e tour."));
+    EXPECT_TRUE(textHasLine(rulesOf(regional), "- Deux qualifiés par territoire pour le 7e tour."));
 
     Competition national = ofKind("Coupe de France", 2, FMT_CUP);
     national.noReserves = true;
@@ -297,12 +297,12 @@ TEST_F(RulesText, FrenchCupPhasesLeagueCupAndFinalVenue) {
     career->finalVenues[index] = "Stade de France (Saint-Denis)";
     career->opts[OPT_LEAGUE_PHASE] = 1;
     const std::string text = career->divisionRules(index);
-    EXPECT_TRUE(hasLine(text, "- Phase nationale : qualifiés des ligues et Ligue 2 au 7e tour, Ligue 1 en 32es (9e "
+    EXPECT_TRUE(textHasLine(text, "- Phase nationale : qualifiés des ligues et Ligue 2 au 7e tour, Ligue 1 en 32es (9e "
                               "tour). Le tenant du titre hors Ligue 1 entre aussi en 32es.\n- Les équipes réserves ne "
                               "participent pas.\n## Tirage au sort\n- Le premier club tiré reçoit ; si deux divisions "
                               "(ou plus) séparent les clubs, le club de la plus petite division reçoit.\n- Tirage "
                               "régionalisé (clubs géographiquement proches) dans les premiers tours."));
-    EXPECT_TRUE(hasLine(text, "## Finale\n- Sur terrain neutre, désigné en début de saison : Stade de France "
+    EXPECT_TRUE(textHasLine(text, "## Finale\n- Sur terrain neutre, désigné en début de saison : Stade de France "
                               "(Saint-Denis).\n## Europe\n- Le vainqueur est qualifié pour la phase de ligue de la Ligue "
                               "Europa.\n## Feuille de match"));
     career->opts[OPT_LEAGUE_PHASE] = 0;
@@ -312,12 +312,12 @@ TEST_F(RulesText, FrenchCupPhasesLeagueCupAndFinalVenue) {
     Competition leagueCup = ofKind("Coupe de la Ligue", KIND_LEAGUE_CUP, FMT_CUP);
     leagueCup.neutralFinal = false;
     const std::string lc = rulesOf(leagueCup);
-    EXPECT_TRUE(hasLine(lc, "- Clubs de Ligue 1, Ligue 2 et Ligue 3 : entrée échelonnée (L3 au 1er tour, L2 au 2e "
+    EXPECT_TRUE(textHasLine(lc, "- Clubs de Ligue 1, Ligue 2 et Ligue 3 : entrée échelonnée (L3 au 1er tour, L2 au 2e "
                             "tour, L1 en 16es)."));
-    EXPECT_TRUE(hasLine(lc, "## Tirage au sort\n- Tirage des tours préliminaires et des 16es ; le tirage des 8es fixe "
+    EXPECT_TRUE(textHasLine(lc, "## Tirage au sort\n- Tirage des tours préliminaires et des 16es ; le tirage des 8es fixe "
                             "le tableau jusqu'à la finale.\n- Le premier club tiré reçoit, sans protection du club de "
                             "division inférieure."));
-    EXPECT_TRUE(hasLine(lc, "## Finale\n- Chez le club tiré en premier.\n## Europe\n- Le vainqueur prend une des places "
+    EXPECT_TRUE(textHasLine(lc, "## Finale\n- Chez le club tiré en premier.\n## Europe\n- Le vainqueur prend une des places "
                             "françaises en Coupe UEFA."));
 }
 
@@ -325,10 +325,10 @@ TEST_F(RulesText, YouthCupsAndRegionalSuperCups) {
     Competition tolmiere = ofKind("Coupe Tolmière - tours régionaux (Bretagne)", 16, FMT_CUP);
     tolmiere.contextId = 3;
     const std::string u19 = rulesOf(tolmiere);
-    EXPECT_TRUE(hasLine(u19, "- Coupe Tolmière (U19) : tours régionaux organisés par la ligue ; les qualifiés "
+    EXPECT_TRUE(textHasLine(u19, "- Coupe Tolmière (U19) : tours régionaux organisés par la ligue ; les qualifiés "
                              "rejoignent la phase nationale."));
     EXPECT_EQ(u19.find("Entrées (règlement"), std::string::npos);
-    EXPECT_TRUE(hasLine(u19, "- Pas de prolongation : tirs au but directement (5 tirs chacun, puis mort subite).\n- "
+    EXPECT_TRUE(textHasLine(u19, "- Pas de prolongation : tirs au but directement (5 tirs chacun, puis mort subite).\n- "
                              "Finale : prolongation (2 x 15 min) puis tirs au but."));
 
     EXPECT_EQ(rulesOf(ofKind("Méga Coupe des Régions", 27, FMT_CUP)),
@@ -343,11 +343,11 @@ TEST_F(RulesText, YouthCupsAndRegionalSuperCups) {
               "- 14 joueurs : 11 titulaires et 3 remplaçants.\n"
               "- 3 remplacements autorisés.\n" +
                   std::string(DISCIPLINE));
-    EXPECT_TRUE(hasLine(rulesOf(ofKind("Supercoupe régionale", 26, FMT_SUPER_CUP)),
+    EXPECT_TRUE(textHasLine(rulesOf(ofKind("Supercoupe régionale", 26, FMT_SUPER_CUP)),
                         "## Qualification\n- Le vainqueur est qualifié pour la Méga Coupe des Régions."));
 
     const std::string pole = rulesOf(ofKind("Coupe des Pôles Espoirs", KIND_YOUTH_CENTRE, FMT_TOURNAMENT));
-    EXPECT_TRUE(hasLine(pole, "- Classement individuel après la finale ; recrutement pour les U15 du club à la saison "
+    EXPECT_TRUE(textHasLine(pole, "- Classement individuel après la finale ; recrutement pour les U15 du club à la saison "
                               "suivante.\n- 1. Différence de buts\n- 2. Buts marqués\n## Feuille de match\n- 18 joueurs "
                               ": 11 titulaires et 7 remplaçants.\n- Remplacements illimités : un joueur remplacé peut "
                               "revenir en jeu."));
@@ -358,10 +358,10 @@ TEST_F(RulesText, FriendliesHaveNoDisciplineSection) {
     friendly.cardsPerBan = 5;
     const std::string text = rulesOf(friendly);
     EXPECT_EQ(text.find("## Discipline"), std::string::npos);
-    EXPECT_TRUE(hasLine(text, "- 5 remplacements autorisés."));
+    EXPECT_TRUE(textHasLine(text, "- 5 remplacements autorisés."));
     Competition cup = ofKind("Coupe", 2, FMT_CUP);
     cup.cardsPerBan = 2;
-    EXPECT_TRUE(hasLine(rulesOf(cup), "- 2 avertissements : 1 match de suspension."));
+    EXPECT_TRUE(textHasLine(rulesOf(cup), "- 2 avertissements : 1 match de suspension."));
 }
 
 TEST_F(RulesText, AnIndexOutsideTheSeasonGivesNoText) {

@@ -48,12 +48,12 @@ using Words = std::array<int32_t, N>;
 
 // A record with trailing bytes: three words and two bytes.
 #pragma pack(push, 1)
-struct Odd {
+struct OddWords {
     int32_t a, b, c;
     uint8_t d, e;
 };
 #pragma pack(pop)
-static_assert(sizeof(Odd) == 14);
+static_assert(sizeof(OddWords) == 14);
 
 TEST(SaveCodec, PackedIntsAreZigzagVarints) {
     const struct { int value; const char* bytes; } CASES[] = {
@@ -78,8 +78,8 @@ TEST(SaveCodec, PackedRecordsValuesAndCounts) {
     EXPECT_EQ(hex(packed(Words<3>{5, 0, 0})), "0A 00 01");
     EXPECT_EQ(hex(packed(Words<3>{0, 0, -3})), "00 01 05");
     EXPECT_EQ(hex(packed(1.0)), "00 00 80 80 80 FF 07");  // low word zero, then the high word
-    EXPECT_EQ(hex(packed(Odd{1, 0, 0, 0xAB, 0xCD})), "02 00 01 AB CD");
-    EXPECT_EQ(hex(packed(Odd{})), "00 02 00 00");
+    EXPECT_EQ(hex(packed(OddWords{1, 0, 0, 0xAB, 0xCD})), "02 00 01 AB CD");
+    EXPECT_EQ(hex(packed(OddWords{})), "00 02 00 00");
     EXPECT_EQ(hex(packed((uint16_t)0x1234)), "34 12");   // two raw bytes
 
     Writer w;
@@ -141,7 +141,7 @@ TEST(SaveCodec, RoundTripInBothEncodings) {
         w.pod(123456789012345LL);
         w.pod(-0.25f);
         w.pod(1e300);
-        w.pod(Odd{-1, 0, 70000, 9, 8});
+        w.pod(OddWords{-1, 0, 70000, 9, 8});
         w.pod(opts);
         w.pod(name);
         w.pod(blank);
@@ -153,7 +153,7 @@ TEST(SaveCodec, RoundTripInBothEncodings) {
         w.vpod(std::vector<uint8_t>{0, 255, 1});
         w.vpod(std::vector<int8_t>{-1, 2});
         w.vpod(std::vector<uint64_t>{1, 1000000, 1000001});
-        w.vpod(std::vector<Odd>{{0, 0, 0, 0, 0}, {1, 2, 3, 4, 5}});
+        w.vpod(std::vector<OddWords>{{0, 0, 0, 0, 0}, {1, 2, 3, 4, 5}});
         w.vvi({{}, {1, 2}, {0}});
         ASSERT_TRUE(w.ok);
 
@@ -165,7 +165,7 @@ TEST(SaveCodec, RoundTripInBothEncodings) {
         long long ll = 0;
         float f = 0;
         double d = 0;
-        Odd odd{};
+        OddWords odd{};
         uint8_t optsBack[8] = {};
         char nameBack[8] = "xxxxxxx", blankBack[8] = "xxxxxxx";
         std::string s1, s2;
@@ -175,7 +175,7 @@ TEST(SaveCodec, RoundTripInBothEncodings) {
         std::vector<uint8_t> vb;
         std::vector<int8_t> vsb;
         std::vector<uint64_t> set;
-        std::vector<Odd> vodd;
+        std::vector<OddWords> vodd;
         std::vector<std::vector<int>> vvi;
         r.pod(b);
         r.pod(c);
@@ -385,7 +385,7 @@ TEST(SaveCodec, MalformedInputFails) {
     for (const auto& c : RECORDS) {
         std::string bytes = unhex(c.bytes);
         Reader r = makeReader(bytes, c.isPacked);
-        Odd odd{};
+        OddWords odd{};
         r.pod(odd);
         EXPECT_FALSE(r.ok) << c.what;
         // Once failed, a reader reads nothing more.
@@ -561,7 +561,7 @@ TEST(SaveCodec, WriterFlagsWhatNoReaderWouldTake) {
 // when other writes come before and after it.
 TEST(SaveCodec, PutWritesWhatTheWriterWrites) {
     const std::string longText(200000, 'x');
-    const std::vector<Odd> records(30000, Odd{1, 0, -70000, 0xAB, 0});
+    const std::vector<OddWords> records(30000, OddWords{1, 0, -70000, 0xAB, 0});
     const std::vector<uint64_t> set{9, 3, UINT64_MAX};
     const std::vector<std::vector<int>> lists{{}, {0, 0, 0}, {INT_MIN, 5}};
     char text[6] = {'a', 'b', 'c', 0, 'z', 'z'};
@@ -575,7 +575,7 @@ TEST(SaveCodec, PutWritesWhatTheWriterWrites) {
         byCalls.pod((uint8_t)1);
         byCalls.str(longText);
         byCalls.vpod(records);
-        byCalls.pod(Odd{});
+        byCalls.pod(OddWords{});
         byCalls.pod(-2.5);
         byCalls.pod(text);
         byCalls.vpod(set);
@@ -588,7 +588,7 @@ TEST(SaveCodec, PutWritesWhatTheWriterWrites) {
             out.byte(1);
             out.str(longText);
             out.vpod(records);
-            out.pod(Odd{});
+            out.pod(OddWords{});
             out.pod(-2.5);
             out.pod(text);
             out.vpod(set);

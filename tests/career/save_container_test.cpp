@@ -478,7 +478,7 @@ TEST(SaveContainer, FailedWritesKeepTheOldFiles) {
     }
 }
 
-SaveStep g_killAt;
+SaveStep g_containerKillAt;
 
 TEST(SaveContainer, WriteKilledAfterEachStepLeavesALoadableSave) {
     const struct { SaveStep step; const char* name; bool newSave; } CASES[] = {
@@ -488,10 +488,10 @@ TEST(SaveContainer, WriteKilledAfterEachStepLeavesALoadableSave) {
     };
     for (const auto& c : CASES) {
         OldSaves s;
-        g_killAt = c.step;
+        g_containerKillAt = c.step;
         int status = runInChild([&] {
             g_saveStepHook = [](SaveStep step, const std::string&) {
-                if (step == g_killAt) raise(SIGKILL);
+                if (step == g_containerKillAt) raise(SIGKILL);
             };
             (void)saveContainerWriteBytes(s.next, s.path, true);
             return 0;

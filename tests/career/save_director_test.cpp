@@ -85,7 +85,7 @@ void fillDirector(DirectorState& d, int club) {
     d.report = {"pas enregistré"};
 }
 
-std::string sectionBytes(bool packed) {
+std::string directorSectionBytes(bool packed) {
     Writer w;
     w.packed = packed;
     directorSave(w, g_career);
@@ -93,7 +93,7 @@ std::string sectionBytes(bool packed) {
 }
 
 // Loads a section into the career; true when the reader is content and at the end.
-bool loadSection(const std::string& bytes, bool packed) {
+bool loadDirectorSection(const std::string& bytes, bool packed) {
     Reader r = makeReader(bytes, packed);
     directorLoad(r, g_career);
     return r.ok && r.left() == 0;
@@ -107,7 +107,7 @@ TEST(SaveDirector, TheWholeStateRoundTripsInEveryLayout) {
     // A fresh state writes what the placeholder wrote: the defaults.
     g_career.director = DirectorState{};
     for (bool packed : {false, true}) {
-        ASSERT_TRUE(loadSection(sectionBytes(packed), packed));
+        ASSERT_TRUE(loadDirectorSection(directorSectionBytes(packed), packed));
         EXPECT_EQ(g_career.director.club, -1);
         EXPECT_EQ(g_career.director.rngState, 0x0D1AEC70u);
     }
@@ -189,28 +189,28 @@ TEST(SaveDirector, ValuesItCannotHoldFailTheLoad) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (packed ? " packed" : " plain"));
             fillDirector(g_career.director, user);
-            ASSERT_TRUE(loadSection(sectionBytes(packed), packed));
+            ASSERT_TRUE(loadDirectorSection(directorSectionBytes(packed), packed));
             c.damage(g_career.director);
-            const std::string bad = sectionBytes(packed);
-            EXPECT_FALSE(loadSection(bad, packed));
+            const std::string bad = directorSectionBytes(packed);
+            EXPECT_FALSE(loadDirectorSection(bad, packed));
         }
     }
     // -1 is accepted: the next synchronisation makes the state the club's.
     fillDirector(g_career.director, -1);
-    EXPECT_TRUE(loadSection(sectionBytes(false), false));
+    EXPECT_TRUE(loadDirectorSection(directorSectionBytes(false), false));
 
     // A plain file: at most 3000 records a vector, all within the file.
     g_career.director = DirectorState{};
     g_career.director.needs.resize(3000);
-    std::string bytes = sectionBytes(false);
-    EXPECT_TRUE(loadSection(bytes, false));
+    std::string bytes = directorSectionBytes(false);
+    EXPECT_TRUE(loadDirectorSection(bytes, false));
     g_career.director.needs.resize(3001);
-    EXPECT_FALSE(loadSection(sectionBytes(false), false));
+    EXPECT_FALSE(loadDirectorSection(directorSectionBytes(false), false));
     g_career.director = DirectorState{};
     g_career.director.needs.resize(2);
-    bytes = sectionBytes(false);
+    bytes = directorSectionBytes(false);
     bytes.resize(bytes.size() - 6 * 4 - 1);   // the six counts after the needs and their last byte
-    EXPECT_FALSE(loadSection(bytes, false));
+    EXPECT_FALSE(loadDirectorSection(bytes, false));
 }
 
 TEST(SaveDirector, AStepAfterALoadDrawsAsTheRunningCareerWould) {

@@ -48,9 +48,9 @@ struct ProfileOn {
     ~ProfileOn() { unsetenv("VRLX_SAVE_PROFILE"); }
 };
 
-SaveStep g_killAt;
+SaveStep g_fileKillAt;
 void killAtStep(SaveStep step, const std::string&) {
-    if (step == g_killAt) raise(SIGKILL);
+    if (step == g_fileKillAt) raise(SIGKILL);
 }
 
 }  // namespace
@@ -164,7 +164,7 @@ TEST_F(SaveFile, ASaveKilledAtAnyStepLeavesACareerToLoad) {
                           SaveStep::Renamed}) {
         SCOPED_TRACE((int)step);
         ASSERT_TRUE(saveAs("ancien"));
-        g_killAt = step;
+        g_fileKillAt = step;
         const int status = runInChild([this] {
             g_saveStepHook = killAtStep;
             saveAs("nouveau");

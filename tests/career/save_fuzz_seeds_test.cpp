@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "career/save/container.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/save_read_ops.h"
 #include "tests/support/save_sample.h"
 #include "tests/support/scratch_dir.h"
@@ -22,7 +23,7 @@ namespace {
 
 using namespace save_read_ops;
 
-const std::string SEEDS = std::string(ZV_SOURCE_DIR) + "/tests/career/data/seeds/";
+const std::string FUZZ_SEEDS = std::string(ZV_SOURCE_DIR) + "/tests/career/data/seeds/";
 
 std::string containerOf(const std::string& raw, bool compress) {
     ScratchDir dir;
@@ -73,27 +74,20 @@ std::vector<std::pair<std::string, std::string>> containerSeeds() {
     };
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 void updateSeeds() {
     const char* update = std::getenv("ZV_UPDATE_GOLDEN");
     if (!update || std::string(update) != "1") return;
-    std::filesystem::create_directories(SEEDS + "container");
-    std::filesystem::create_directories(SEEDS + "reader");
-    for (const auto& [name, bytes] : containerSeeds()) std::ofstream(SEEDS + "container/" + name, std::ios::binary) << bytes;
-    std::ofstream(SEEDS + "reader/packed.bin", std::ios::binary) << readerSeed(true);
-    std::ofstream(SEEDS + "reader/plain.bin", std::ios::binary) << readerSeed(false);
+    std::filesystem::create_directories(FUZZ_SEEDS + "container");
+    std::filesystem::create_directories(FUZZ_SEEDS + "reader");
+    for (const auto& [name, bytes] : containerSeeds()) std::ofstream(FUZZ_SEEDS + "container/" + name, std::ios::binary) << bytes;
+    std::ofstream(FUZZ_SEEDS + "reader/packed.bin", std::ios::binary) << readerSeed(true);
+    std::ofstream(FUZZ_SEEDS + "reader/plain.bin", std::ios::binary) << readerSeed(false);
 }
 
 TEST(SaveFuzzSeeds, ContainersOpen) {
     updateSeeds();
     int seen = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(SEEDS + "container")) {
+    for (const auto& entry : std::filesystem::directory_iterator(FUZZ_SEEDS + "container")) {
         std::string bytes = readFile(entry.path().string());
         std::string raw;
         EXPECT_EQ(saveContainerDecode(bytes.data(), bytes.size(), &raw), 1) << entry.path();
@@ -105,7 +99,7 @@ TEST(SaveFuzzSeeds, ContainersOpen) {
 TEST(SaveFuzzSeeds, ReaderInputsReadWhole) {
     updateSeeds();
     for (const char* name : {"packed.bin", "plain.bin"}) {
-        std::string bytes = readFile(SEEDS + "reader/" + name);
+        std::string bytes = readFile(FUZZ_SEEDS + "reader/" + name);
         ASSERT_FALSE(bytes.empty()) << name;
         EXPECT_TRUE(run((const uint8_t*)bytes.data(), bytes.size())) << name;
     }

@@ -18,7 +18,7 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string hex(const std::string& bytes) {
+std::string lifeHex(const std::string& bytes) {
     std::string out;
     for (unsigned char b : bytes) out += fmt("%s%02X", out.empty() ? "" : " ", b);
     return out;
@@ -32,7 +32,7 @@ std::string packedLife(const PlayerLife& life) {
 }
 
 // The block of `c` in an encoding.
-std::string blockOf(const Career& c, bool packed) {
+std::string lifeBlockOf(const Career& c, bool packed) {
     Writer w;
     w.packed = packed;
     c.saveV17(w);
@@ -40,7 +40,7 @@ std::string blockOf(const Career& c, bool packed) {
 }
 
 // Reads a block into `c`; whether the reader stayed ok and read every byte.
-bool readBlock(Career& c, const std::string& bytes, bool packed) {
+bool readLifeBlock(Career& c, const std::string& bytes, bool packed) {
     Reader r = makeReader(bytes, packed);
     c.loadV17(r);
     return r.ok && r.left() == 0;
@@ -95,27 +95,27 @@ TEST(SaveLifeBlock, PackedRecordsByteForByte) {
     g_career.lifeStart(true, 5);
     ASSERT_EQ(g_career.life.salaryK, 14);
     ASSERT_EQ(g_career.life.personalMoney, 5800);
-    EXPECT_EQ(hex(packedLife(g_career.life)),
+    EXPECT_EQ(lifeHex(packedLife(g_career.life)),
               "02 80 84 02 80 80 80 10 0A 1C 00 00 D0 5A 00 00 01 01 00 05 01 01 01 00 0A");
 
     PlayerLife zero;   // every field 0
     zero.happiness = zero.partnerWoman = 0;
     zero.betCompetition = zero.betMatch = zero.bribeCompetition = zero.bribeMatch = zero.bribeTarget = 0;
-    EXPECT_EQ(hex(packedLife(zero)), "00 1D");
+    EXPECT_EQ(lifeHex(packedLife(zero)), "00 1D");
 
     Writer loans;
     loans.packed = true;
     loans.vpod(std::vector<Loan>{Loan{7, 3, 9, 2026, 50, 0}});
-    EXPECT_EQ(hex(loans.bytes), "01 0E 06 12 D4 9F 90 03");
+    EXPECT_EQ(lifeHex(loans.bytes), "01 0E 06 12 D4 9F 90 03");
 }
 
 TEST(SaveLifeBlock, BothEncodingsRoundTripWithTheFlagBytesRaw) {
     const std::unique_ptr<Career> full = fullBlockCareer();
     for (bool packed : {false, true}) {
         SCOPED_TRACE(packed ? "packed" : "plain");
-        const std::string bytes = blockOf(*full, packed);
+        const std::string bytes = lifeBlockOf(*full, packed);
         auto back = std::make_unique<Career>();
-        ASSERT_TRUE(readBlock(*back, bytes, packed));
+        ASSERT_TRUE(readLifeBlock(*back, bytes, packed));
         EXPECT_EQ(std::memcmp(&back->life, &full->life, sizeof(PlayerLife)), 0);
         ASSERT_EQ(back->loans.size(), 2u);
         EXPECT_EQ(std::memcmp(back->loans.data(), full->loans.data(), 2 * sizeof(Loan)), 0);
@@ -126,7 +126,7 @@ TEST(SaveLifeBlock, BothEncodingsRoundTripWithTheFlagBytesRaw) {
         EXPECT_EQ(back->manager.jokerUsed, 2);
         EXPECT_EQ(back->manager.ffpBan, 4);
         EXPECT_EQ(back->manager.dncgWageCap, 0x100000002);
-        EXPECT_EQ(blockOf(*back, packed), bytes);
+        EXPECT_EQ(lifeBlockOf(*back, packed), bytes);
     }
 
     // With empty arrays the four flag bytes follow three counts as they are,
@@ -134,18 +134,18 @@ TEST(SaveLifeBlock, BothEncodingsRoundTripWithTheFlagBytesRaw) {
     full->loans.clear();
     full->compArchive.clear();
     full->compAllTime.clear();
-    const std::string plain = blockOf(*full, false);
+    const std::string plain = lifeBlockOf(*full, false);
     ASSERT_EQ(plain.size(), 120u + 12 + 4 + 8);
-    EXPECT_EQ(hex(plain.substr(120)), "00 00 00 00 00 00 00 00 00 00 00 00 01 02 03 04 02 00 00 00 01 00 00 00");
-    const std::string packed = blockOf(*full, true);
+    EXPECT_EQ(lifeHex(plain.substr(120)), "00 00 00 00 00 00 00 00 00 00 00 00 01 02 03 04 02 00 00 00 01 00 00 00");
+    const std::string packed = lifeBlockOf(*full, true);
     const size_t life = packedLife(full->life).size();
-    EXPECT_EQ(hex(packed.substr(life)), "00 00 00 01 02 03 04 04 02");
+    EXPECT_EQ(lifeHex(packed.substr(life)), "00 00 00 01 02 03 04 04 02");
 
     // A flag byte missing fails in either encoding.
     for (bool enc : {false, true}) {
         const std::string& bytes = enc ? packed : plain;
         auto back = std::make_unique<Career>();
-        EXPECT_FALSE(readBlock(*back, bytes.substr(0, bytes.size() - (enc ? 3 : 10)), enc));
+        EXPECT_FALSE(readLifeBlock(*back, bytes.substr(0, bytes.size() - (enc ? 3 : 10)), enc));
     }
 }
 
@@ -168,7 +168,7 @@ TEST(SaveLifeBlock, BadCountsAndRecordsFailWithoutTouchingTheLoans) {
         SCOPED_TRACE(c.what);
         auto career = std::make_unique<Career>();
         career->loans = {Loan{1, 2, 3, 2027, 10, 0}};
-        EXPECT_FALSE(readBlock(*career, c.bytes, true));
+        EXPECT_FALSE(readLifeBlock(*career, c.bytes, true));
         ASSERT_EQ(career->loans.size(), 1u);
         EXPECT_EQ(career->loans.capacity(), 1u) << "nothing allocated";
         EXPECT_EQ(career->loans[0].season, 2027);
@@ -178,7 +178,7 @@ TEST(SaveLifeBlock, BadCountsAndRecordsFailWithoutTouchingTheLoans) {
     const uint32_t count = 100000001;
     plain.append((const char*)&count, 4);
     auto career = std::make_unique<Career>();
-    EXPECT_FALSE(readBlock(*career, plain, false));
+    EXPECT_FALSE(readLifeBlock(*career, plain, false));
     EXPECT_TRUE(career->loans.empty());
 }
 
@@ -188,7 +188,7 @@ TEST(SaveLifeBlock, TheCareerLoaderBoundsTheLifeAndTheLoans) {
     SmallCareer small;
     g_career.life.house = 9;
     auto raw = std::make_unique<Career>();
-    ASSERT_TRUE(readBlock(*raw, blockOf(g_career, true), true));
+    ASSERT_TRUE(readLifeBlock(*raw, lifeBlockOf(g_career, true), true));
     EXPECT_EQ(raw->life.house, 9);
 
     struct Case {

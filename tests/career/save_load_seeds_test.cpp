@@ -18,19 +18,13 @@
 #include "club/staff.h"
 #include "tests/career/save_career_fixture.h"
 #include "tests/career/sporting_sample.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tree_paths.h"
 
 namespace {
 
-const std::string SEEDS = std::string(ZV_SOURCE_DIR) + "/tests/career/data/seeds/load/";
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+const std::string LOAD_SEEDS = std::string(ZV_SOURCE_DIR) + "/tests/career/data/seeds/load/";
 
 // The small career with a footballer's life under way: money, a home, a
 // partner, a pending bet on a fixture of another club, and two loans.
@@ -107,24 +101,24 @@ TEST(SaveLoadSeeds, EverySeedLoads) {
     if (std::getenv("ZV_UPDATE_GOLDEN")) {
         ScratchDir dir;
         ASSERT_TRUE(g_career.save(dir.file("v37.zrv")));
-        std::ofstream(SEEDS + "v37.zrv", std::ios::binary) << dir.read("v37.zrv");
-        std::ofstream(SEEDS + "v36.raw", std::ios::binary) << SmallCareer::save(36);
-        std::ofstream(SEEDS + "v34.raw", std::ios::binary) << SmallCareer::save(34);
-        std::ofstream(SEEDS + "v21.raw", std::ios::binary) << SmallCareer::save(21);
+        std::ofstream(LOAD_SEEDS + "v37.zrv", std::ios::binary) << dir.read("v37.zrv");
+        std::ofstream(LOAD_SEEDS + "v36.raw", std::ios::binary) << SmallCareer::save(36);
+        std::ofstream(LOAD_SEEDS + "v34.raw", std::ios::binary) << SmallCareer::save(34);
+        std::ofstream(LOAD_SEEDS + "v21.raw", std::ios::binary) << SmallCareer::save(21);
         startLife(small);
         ASSERT_GE(g_career.life.betCompetition, 0);
         ASSERT_TRUE(g_career.save(dir.file("life.zrv")));
-        std::ofstream(SEEDS + "life.zrv", std::ios::binary) << dir.read("life.zrv");
+        std::ofstream(LOAD_SEEDS + "life.zrv", std::ios::binary) << dir.read("life.zrv");
         ASSERT_TRUE(SmallCareer::load(running));
         startDirector(small);
         ASSERT_FALSE(g_career.director.contracts.empty());
         ASSERT_TRUE(g_career.save(dir.file("director.zrv")));
-        std::ofstream(SEEDS + "director.zrv", std::ios::binary) << dir.read("director.zrv");
+        std::ofstream(LOAD_SEEDS + "director.zrv", std::ios::binary) << dir.read("director.zrv");
         ASSERT_TRUE(SmallCareer::load(running));
     }
     for (const char* name : {"v37.zrv", "life.zrv", "director.zrv", "v36.raw", "v34.raw", "v21.raw"}) {
         SCOPED_TRACE(name);
-        const std::string bytes = readFile(SEEDS + name);
+        const std::string bytes = readFile(LOAD_SEEDS + name);
         ASSERT_FALSE(bytes.empty());
         std::string raw;
         const int opened = saveContainerDecode(bytes.data(), bytes.size(), &raw);

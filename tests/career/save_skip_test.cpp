@@ -15,12 +15,12 @@
 namespace {
 
 #pragma pack(push, 1)
-struct Odd {  // three words and two trailing bytes
+struct OddRecord {  // three words and two trailing bytes
     int32_t a, b, c;
     uint8_t d, e;
 };
 #pragma pack(pop)
-static_assert(sizeof(Odd) == 14);
+static_assert(sizeof(OddRecord) == 14);
 
 struct Outcome {
     bool ok;
@@ -54,14 +54,14 @@ void expectAllKindsSame(const std::string& bytes, bool packed, const std::string
                what + " int");
     expectSame(bytes, packed, [](Reader& r) { uint8_t v; r.pod(v); }, [](Reader& r) { save_skip::pod(r, uint8_t{}); },
                what + " byte");
-    expectSame(bytes, packed, [](Reader& r) { Odd v; r.pod(v); }, [](Reader& r) { save_skip::pod(r, Odd{}); },
+    expectSame(bytes, packed, [](Reader& r) { OddRecord v; r.pod(v); }, [](Reader& r) { save_skip::pod(r, OddRecord{}); },
                what + " record");
     expectSame(bytes, packed, [](Reader& r) { std::vector<int32_t> v; r.vpod(v); },
                [](Reader& r) { save_skip::vpod(r, std::vector<int32_t>{}); }, what + " ints");
     expectSame(bytes, packed, [](Reader& r) { std::vector<uint8_t> v; r.vpod(v); },
                [](Reader& r) { save_skip::vpod(r, std::vector<uint8_t>{}); }, what + " bytes");
-    expectSame(bytes, packed, [](Reader& r) { std::vector<Odd> v; r.vpod(v); },
-               [](Reader& r) { save_skip::vpod(r, std::vector<Odd>{}); }, what + " records");
+    expectSame(bytes, packed, [](Reader& r) { std::vector<OddRecord> v; r.vpod(v); },
+               [](Reader& r) { save_skip::vpod(r, std::vector<OddRecord>{}); }, what + " records");
 }
 
 template <class Write>
@@ -77,7 +77,7 @@ std::string written(bool packed, Write write) {
 // Values as the writer makes them, followed by other bytes or cut short at
 // every length: the pass ends where the read ends and fails where it fails.
 TEST(SaveSkip, WrittenValuesWholeAndCutShort) {
-    const std::vector<Odd> odd = {{1, -2, 0, 3, 4}, {0, 0, 0, 0, 0}, {1 << 30, -(1 << 30), 77, 255, 9}};
+    const std::vector<OddRecord> odd = {{1, -2, 0, 3, 4}, {0, 0, 0, 0, 0}, {1 << 30, -(1 << 30), 77, 255, 9}};
     const std::vector<int32_t> ints = {0, 0, 0, 5, -1, 1 << 20, 0, 127, 128, INT32_MIN, INT32_MAX};
     for (const bool packed : {true, false}) {
         const std::vector<std::pair<std::string, std::string>> cases = {
@@ -91,7 +91,7 @@ TEST(SaveSkip, WrittenValuesWholeAndCutShort) {
             {"records", written(packed, [&odd](Writer& w) { w.vpod(odd); })},
             {"ints", written(packed, [&ints](Writer& w) { w.vpod(ints); })},
             {"bytes", written(packed, [](Writer& w) { w.vpod(std::vector<uint8_t>(40, 7)); })},
-            {"empty vector", written(packed, [](Writer& w) { w.vpod(std::vector<Odd>{}); })},
+            {"empty vector", written(packed, [](Writer& w) { w.vpod(std::vector<OddRecord>{}); })},
         };
         for (const auto& [name, bytes] : cases) {
             const std::string what = name + (packed ? " packed" : " plain");

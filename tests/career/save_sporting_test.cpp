@@ -18,14 +18,14 @@
 
 namespace {
 
-std::string sectionBytes(bool packed) {
+std::string sportingSectionBytes(bool packed) {
     Writer w;
     w.packed = packed;
     sportingSave(w, g_career);
     return w.bytes;
 }
 
-bool loadSection(const std::string& bytes, bool packed) {
+bool loadSportingSection(const std::string& bytes, bool packed) {
     Reader r = makeReader(bytes, packed);
     sportingLoad(r, g_career);
     return r.ok && r.left() == 0;
@@ -60,9 +60,9 @@ TEST(SaveSporting, AFreshCareerKeepsItsBytesAndAFilledOneRoundTrips) {
     for (bool packed : {false, true}) {
         SCOPED_TRACE(packed ? "packed" : "plain");
         g_career.sporting = SportingCareer{};
-        EXPECT_EQ(sectionBytes(packed), freshBytes(packed));
-        ASSERT_TRUE(loadSection(freshBytes(packed), packed));
-        EXPECT_EQ(sectionBytes(packed), freshBytes(packed));
+        EXPECT_EQ(sportingSectionBytes(packed), freshBytes(packed));
+        ASSERT_TRUE(loadSportingSection(freshBytes(packed), packed));
+        EXPECT_EQ(sportingSectionBytes(packed), freshBytes(packed));
     }
     // A plain club career saves and loads its fresh state.
     ASSERT_TRUE(SmallCareer::load(SmallCareer::save()));
@@ -144,7 +144,7 @@ TEST(SaveSporting, TheStatusTextAndThePlainCountsHaveTheirLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g_career.sporting = SportingCareer{};
-        const std::string fresh = sectionBytes(c.packed);
+        const std::string fresh = sportingSectionBytes(c.packed);
         const size_t tail = c.packed ? 1 + 10 : 220 + 10 * 4;
         std::string bytes = fresh.substr(0, fresh.size() - tail);
         if (c.packed) {   // the length as a varint
@@ -153,7 +153,7 @@ TEST(SaveSporting, TheStatusTextAndThePlainCountsHaveTheirLimits) {
         }
         bytes += std::string(c.length, 'x');
         bytes += std::string(c.packed ? 10 : 40, '\0');
-        EXPECT_EQ(loadSection(bytes, c.packed), c.loads);
+        EXPECT_EQ(loadSportingSection(bytes, c.packed), c.loads);
         if (c.loads) {
             EXPECT_EQ(std::string(g_career.sporting.statusText), std::string(std::min<size_t>(c.length, 219), 'x'));
         }
@@ -162,15 +162,15 @@ TEST(SaveSporting, TheStatusTextAndThePlainCountsHaveTheirLimits) {
     // A plain vector holds at most 200,000 records, all within the file.
     g_career.sporting = SportingCareer{};
     g_career.sporting.seenFixtures.assign(200000, 7);
-    EXPECT_TRUE(loadSection(sectionBytes(false), false));
+    EXPECT_TRUE(loadSportingSection(sportingSectionBytes(false), false));
     EXPECT_EQ(g_career.sporting.seenFixtures.size(), 200000u);
     g_career.sporting.seenFixtures.assign(200001, 7);
-    EXPECT_FALSE(loadSection(sectionBytes(false), false));
+    EXPECT_FALSE(loadSportingSection(sportingSectionBytes(false), false));
     g_career.sporting = SportingCareer{};
     g_career.sporting.journal.resize(3);
-    std::string bytes = sectionBytes(false);
+    std::string bytes = sportingSectionBytes(false);
     bytes.resize(bytes.size() - 3 * 4 - 1);   // the three counts after the journal and its last byte
-    EXPECT_FALSE(loadSection(bytes, false));
+    EXPECT_FALSE(loadSportingSection(bytes, false));
 }
 
 TEST(SaveSporting, ValuesTheCareerCannotUseFailTheLoad) {
@@ -230,7 +230,7 @@ TEST(SaveSporting, ValuesTheCareerCannotUseFailTheLoad) {
             SCOPED_TRACE(std::string(c.what) + (packed ? " packed" : " plain"));
             fillSporting(g_career.sporting, clubs);
             c.change(g_career.sporting);
-            EXPECT_EQ(loadSection(sectionBytes(packed), packed), c.loads);
+            EXPECT_EQ(loadSportingSection(sportingSectionBytes(packed), packed), c.loads);
         }
     }
 }

@@ -17,7 +17,7 @@
 namespace {
 
 // The section's bytes of the running career in a layout.
-std::string sectionBytes(bool packed) {
+std::string supportersSectionBytes(bool packed) {
     Writer w;
     w.packed = packed;
     supportersSave(w, g_career);
@@ -75,14 +75,14 @@ void fillSupporters(const SmallCareer& small) {
 TEST(SaveSupporters, EveryLayoutRoundTripsAndAnEmptyStateIsTwoZeroRuns) {
     SmallCareer small;
     fillSupporters(small);
-    const std::string packed = sectionBytes(true), plain = sectionBytes(false);
+    const std::string packed = supportersSectionBytes(true), plain = supportersSectionBytes(false);
     for (uint32_t version : {32u, 34u, 35u, SAVE_VERSION}) {
         SCOPED_TRACE(version);
         const std::string bytes = SmallCareer::save(version);
         ASSERT_TRUE(SmallCareer::load(bytes));
         EXPECT_EQ(g_career.supporters.profiles.size(), 2u);
-        EXPECT_EQ(sectionBytes(true), packed);
-        EXPECT_EQ(sectionBytes(false), plain);
+        EXPECT_EQ(supportersSectionBytes(true), packed);
+        EXPECT_EQ(supportersSectionBytes(false), plain);
         EXPECT_EQ(SmallCareer::save(version), bytes);
     }
     const SupporterProfile& p = g_career.supporters.profiles.at(small.clubs[0]);
@@ -183,11 +183,11 @@ TEST(SaveSupporters, RunsOfProfilesMadeInAnyOrderGiveTheProfilesOfTheFile) {
         if (supporterEligible(small.clubs[i]))
             g_career.supporters.profiles[small.clubs[i]] = filledProfile(small.clubs[i], small.clubs[1], 10 + i);
     ASSERT_GT(g_career.supporters.profiles.size(), 3u);
-    const std::string bytes = sectionBytes(true);
+    const std::string bytes = supportersSectionBytes(true);
     Reader once = makeReader(bytes, true);
     supportersLoad(once, g_career, SAVE_VERSION);
     ASSERT_TRUE(once.ok);
-    const std::string loaded = sectionBytes(true);
+    const std::string loaded = supportersSectionBytes(true);
     const size_t profiles = g_career.supporters.profiles.size();
     // The parts kept, then made last first, as threads may make them.
     std::vector<std::function<bool()>> parts;
@@ -200,7 +200,7 @@ TEST(SaveSupporters, RunsOfProfilesMadeInAnyOrderGiveTheProfilesOfTheFile) {
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) EXPECT_TRUE((*part)());
     ASSERT_TRUE(finish());
     EXPECT_EQ(g_career.supporters.profiles.size(), profiles);
-    EXPECT_EQ(sectionBytes(true), loaded);
+    EXPECT_EQ(supportersSectionBytes(true), loaded);
 }
 
 TEST(SaveSupporters, PiecesWrittenInAnyOrderJoinIntoTheSectionInBothLayouts) {
@@ -210,7 +210,7 @@ TEST(SaveSupporters, PiecesWrittenInAnyOrderJoinIntoTheSectionInBothLayouts) {
         if (supporterEligible(small.clubs[i]))
             g_career.supporters.profiles[small.clubs[i]] = filledProfile(small.clubs[i], small.clubs[1], 10 + i);
     for (bool packed : {true, false}) {
-        const std::string whole = sectionBytes(packed);
+        const std::string whole = supportersSectionBytes(packed);
         for (size_t parts : {1u, 2u, 4u, 100u}) {
             SCOPED_TRACE(std::to_string(parts) + (packed ? " packed" : " plain"));
             const std::vector<std::function<void(Writer&)>> pieces = supportersSaveParts(g_career, parts);

@@ -70,12 +70,6 @@ const Pyramid* basePyramid(const std::string& key) {
     return nullptr;
 }
 
-int teamNamed(const std::string& name) {
-    for (int i = 0; i < (int)g_world.teams.size(); ++i)
-        if (g_world.teams[i].name == name) return i;
-    return -1;
-}
-
 }  // namespace
 
 // --- Tables ------------------------------------------------------------------
@@ -546,7 +540,7 @@ Team womenSide(const std::string& name, int kind, const char* nation) {
     return t;
 }
 
-const WomenSquadDef& squadRow(const WomenSquadDef* table, int count, const std::string& key) {
+const WomenSquadDef& womenSquadRow(const WomenSquadDef* table, int count, const std::string& key) {
     for (int i = 0; i < count; ++i)
         if (table[i].key == key) return table[i];
     throw std::runtime_error("no star list for " + key);
@@ -578,11 +572,11 @@ TEST(WomenStars, ClubAndNationalSidesGetTheirStars) {
     Rng rng(77);
     injectWomenStars(club, rng);
     EXPECT_EQ(club.squad.size(), 20u);  // every star found a slot of her position
-    expectStars(club, squadRow(WOMEN_SQUADS, NUM_WOMEN_SQUADS, "Chelsea FC Women"));
+    expectStars(club, womenSquadRow(WOMEN_SQUADS, NUM_WOMEN_SQUADS, "Chelsea FC Women"));
 
     Team france = womenSide("France", 0, "FRA");
     injectWomenStars(france, rng);
-    expectStars(france, squadRow(WOMEN_NATIONS, NUM_WOMEN_NATIONS, "FRA"));
+    expectStars(france, womenSquadRow(WOMEN_NATIONS, NUM_WOMEN_NATIONS, "FRA"));
     // Eighteen stars with at most two goalkeepers: nobody appended.
     EXPECT_EQ(france.squad.size(), 20u);
 }
@@ -593,7 +587,7 @@ TEST(WomenStars, RatingsFollowThePositionFromTheSquadGenerator) {
     Rng copy = rng;
     injectWomenStars(team, rng);
 
-    auto stars = records(squadRow(WOMEN_SQUADS, NUM_WOMEN_SQUADS, "Sydney FC Women").stars);
+    auto stars = records(womenSquadRow(WOMEN_SQUADS, NUM_WOMEN_SQUADS, "Sydney FC Women").stars);
     ASSERT_EQ(stars[0][1], "D");
     int r = std::atoi(stars[0][2].c_str());
     int d[5];
@@ -635,7 +629,7 @@ TEST(WomenStars, SlotsFallBackToOutfieldPlayersThenCopies) {
     team.squad = {mid};
     Rng rng(5);
     injectWomenStars(team, rng);
-    auto stars = records(squadRow(WOMEN_SQUADS, NUM_WOMEN_SQUADS, "Melbourne City Women").stars);
+    auto stars = records(womenSquadRow(WOMEN_SQUADS, NUM_WOMEN_SQUADS, "Melbourne City Women").stars);
     ASSERT_EQ(team.squad.size(), 3u);
     EXPECT_EQ(team.squad[0].name, sanitize(stars[0][0].c_str()));  // the goalkeeper took the only slot
     EXPECT_EQ(team.squad[0].pos, 0);

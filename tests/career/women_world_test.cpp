@@ -18,12 +18,6 @@ namespace {
 // The real world with its women's pyramids.
 using WomenBuiltWorld = BuiltWorldFixture;
 
-int teamNamed(const std::string& name) {
-    for (int i = 0; i < (int)g_world.teams.size(); ++i)
-        if (g_world.teams[i].name == name) return i;
-    return -1;
-}
-
 std::vector<std::string> starNames(const char* stars) {
     std::vector<std::string> names;
     for (const std::string& entry : splitW(stars, ';')) names.push_back(sanitize(splitW(entry, '|')[0].c_str()));

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int NEGOTIATION = 2, FULL = 3;
-
 // "Club Test" (see DirectorClub) with 20,000 available, reputation 70 and a
 // director of skills 60, relations and contracts 40 (negotiation power 50),
 // fees up to 5,000 and wages up to 1,000; "Vendeur" holds the targets.
@@ -438,7 +436,7 @@ TEST_F(DirectorFiles, SignaturesFillTheEnvelopeAndLoansKeepTheirOption) {
 }
 
 TEST_F(DirectorFiles, TheSixthContractTurnGivesUpAndABreakIsDrawn) {
-    delegate(FULL);
+    delegate(FULL_DELEGATION);
     struct Case {
         const char* what;
         int skill;

@@ -24,6 +24,10 @@ inline StaffMember staffMember(const char* name, int role, int level, int wage, 
     return m;
 }
 
+// Delegation levels of a domain: 2 lets the director negotiate, 3 hands him
+// the domain.
+constexpr int NEGOTIATION = 2, FULL_DELEGATION = 3;
+
 // A French professional club "Club Test" of a club career in 2026 with a
 // squad whose wage bill is 5,000 (best wage 300), a director "Directeur Test"
 // of level 3 paid 500, income 8,000 and 1,000 available.

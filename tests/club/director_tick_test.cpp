@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int FULL = 3;
-
 // "Club Test" (see DirectorClub) in August with 20,000 available and a
 // director of skills 60; every domain at "Manuel" unless a test sets it.
 struct DirectorStep : DirectorClub {
@@ -75,7 +73,7 @@ struct DirectorStep : DirectorClub {
 }  // namespace
 
 TEST_F(DirectorStep, TwoCallsOnOneDateActOnce) {
-    state().delegation[13] = FULL;
+    state().delegation[13] = FULL_DELEGATION;
     tickAt(1.0);
     g_career.directorTick();
     EXPECT_EQ(state().lastTick, 1.0);
@@ -118,7 +116,7 @@ TEST_F(DirectorStep, MissingStaffAreHiredByTheDirectorsSkill) {
         for (int role : c.roles) g_career.manager.staff.push_back(staffMember("Déjà là", role, 1, 0));
         g_career.season.news.clear();
         g_career.directorSync();
-        state().delegation[13] = FULL;
+        state().delegation[13] = FULL_DELEGATION;
         state().profile.skills[11] = (uint8_t)c.skill;
         state().lastTick = -100;
         const uint64_t stream = state().rngState;
@@ -142,7 +140,7 @@ TEST_F(DirectorStep, MissingStaffAreHiredByTheDirectorsSkill) {
 }
 
 TEST_F(DirectorStep, HisOwnFilesOneTransferAndOneLoanAStep) {
-    for (int domain : {2, 3, 4, 8, 11}) state().delegation[domain] = FULL;
+    for (int domain : {2, 3, 4, 8, 11}) state().delegation[domain] = FULL_DELEGATION;
     auto add = [&](int age, int fee, bool feeFree, bool loanable) {
         Player p = squadPlayer(2, 60, 150);
         p.age = (uint8_t)age;
@@ -181,7 +179,7 @@ TEST_F(DirectorStep, HisOwnFilesOneTransferAndOneLoanAStep) {
 
     // Youth recruitment at "Complète" lets him file the player of 20.
     state().negotiations = {closed};
-    state().delegation[12] = FULL;
+    state().delegation[12] = FULL_DELEGATION;
     tickAt(1.5);
     ASSERT_GE(state().negotiations.size(), 2u);
     EXPECT_EQ(state().negotiations[1].playerId, young);
@@ -202,7 +200,7 @@ TEST_F(DirectorStep, ContractAdviceOnceASeasonOrTheExtension) {
     EXPECT_EQ(newsCount(advice), 1);
     EXPECT_EQ(contractYears(team().squad.back()), 1);
 
-    state().delegation[5] = FULL;
+    state().delegation[5] = FULL_DELEGATION;
     tickAt(3.0);
     EXPECT_EQ(newsCount(advice), 1);
     EXPECT_EQ(contractYears(team().squad.back()), 2);
@@ -211,7 +209,7 @@ TEST_F(DirectorStep, ContractAdviceOnceASeasonOrTheExtension) {
 }
 
 TEST_F(DirectorStep, OldPlayersAtTheirCeilingGoOnTheList) {
-    state().delegation[7] = FULL;
+    state().delegation[7] = FULL_DELEGATION;
     struct Case {
         const char* what;
         int age, apps, potentialAbove;
@@ -246,7 +244,7 @@ TEST_F(DirectorStep, OldPlayersAtTheirCeilingGoOnTheList) {
 }
 
 TEST_F(DirectorStep, OffersAreTakenFromTheSalesThreshold) {
-    state().delegation[6] = FULL;
+    state().delegation[6] = FULL_DELEGATION;
     const int buyer = guard.addTeam("FRA");
     g_world.teams[buyer].name = "Acheteur";
     struct Case {
@@ -287,7 +285,7 @@ TEST_F(DirectorStep, OffersAreTakenFromTheSalesThreshold) {
 }
 
 TEST_F(DirectorStep, OneYoungPlayerGoesOnLoanAStep) {
-    state().delegation[9] = state().delegation[10] = FULL;
+    state().delegation[9] = state().delegation[10] = FULL_DELEGATION;
     guard.setLevel(club, 1);
     std::vector<int> clubs;
     for (int i = 0; i < 3; ++i) {

@@ -130,8 +130,3 @@ struct MarketState {
         return s;
     }
 };
-
-inline bool hasNews(const std::string& line) {
-    const std::vector<std::string>& news = g_career.season.news;
-    return std::find(news.begin(), news.end(), line) != news.end();
-}

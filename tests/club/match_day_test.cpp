@@ -82,11 +82,6 @@ struct MatchDay : ::testing::Test {
     int64_t wealth() const { return 1000 * g_career.manager.cash + g_career.spareInt; }
 };
 
-bool hasNews(const std::string& line) {
-    const std::vector<std::string>& news = g_career.season.news;
-    return std::find(news.begin(), news.end(), line) != news.end();
-}
-
 int64_t shopProfit(int team) {
     const Merch& m = g_world.teams[team].merch;
     return std::accumulate(std::begin(m.profit), std::end(m.profit), (int64_t)0);

@@ -30,11 +30,6 @@ int userClub(WorldFixture& w, int status, float strength) {
     return club;
 }
 
-bool hasNews(const std::string& line) {
-    const std::vector<std::string>& news = g_career.season.news;
-    return std::find(news.begin(), news.end(), line) != news.end();
-}
-
 }  // namespace
 
 TEST(Reserves, ThreeSidesNamedAndRatedFromTheFirstTeam) {

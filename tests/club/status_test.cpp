@@ -34,11 +34,6 @@ std::vector<int> kindsOf(int team) {
     return kinds;
 }
 
-bool hasNews(const std::string& line) {
-    const std::vector<std::string>& news = g_career.season.news;
-    return std::find(news.begin(), news.end(), line) != news.end();
-}
-
 }  // namespace
 
 TEST(Status, NamesAndWhatEachDivisionImposes) {

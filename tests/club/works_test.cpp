@@ -44,11 +44,6 @@ struct Works : ::testing::Test {
     }
 };
 
-bool hasNews(const std::string& line) {
-    const std::vector<std::string>& news = g_career.season.news;
-    return std::find(news.begin(), news.end(), line) != news.end();
-}
-
 size_t newsWith(const std::string& part) {
     const std::vector<std::string>& news = g_career.season.news;
     return (size_t)std::count_if(news.begin(), news.end(),

@@ -64,8 +64,3 @@ struct ScratchStart {
 };
 
 // The first team of that exact name; -1 none.
-inline int teamNamed(const std::string& name) {
-    for (int i = 0; i < (int)g_world.teams.size(); ++i)
-        if (g_world.teams[i].name == name) return i;
-    return -1;
-}

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float DT = 1.0f / 60;
-
 // What the ceremony did, step by step, as the match screen saw it.
 struct CeremonyLog {
     std::vector<int> stages;             // each stage once, in order
@@ -54,8 +52,8 @@ CeremonyLog runCeremony(Match& m, const AnthemScreen& screen = {},
         const float stageTime = m.ceremonyTime;
         if (log.stages.empty() || log.stages.back() != stage) log.stages.push_back(stage);
         const V2 camera = m.camera;
-        m.update(DT);
-        if (m.ceremonyState != stage || !m.ceremony) log.stageSeconds.push_back(stageTime + DT);
+        m.update(STEP);
+        if (m.ceremonyState != stage || !m.ceremony) log.stageSeconds.push_back(stageTime + STEP);
         if (stage == 10 || stage == 11) log.cameraXAtAnthemEnd[stage - 10] = camera.x;
         if (m.anthemRequest != request && m.anthemRequest != -1) log.requests.push_back(m.anthemRequest);
         request = m.anthemRequest;
@@ -84,7 +82,7 @@ struct Ceremony : ::testing::Test {
     static void stepUntil(Match& m, const std::function<bool(const Match&)>& done) {
         for (int i = 0; i < 3600 && !done(m); ++i) {
             for (Controls& c : m.input) c = Controls();
-            m.update(DT);
+            m.update(STEP);
             m.cueCount = 0;
         }
         ASSERT_TRUE(done(m));
@@ -92,7 +90,7 @@ struct Ceremony : ::testing::Test {
     static void press(Match& m, int controller, void (*set)(Controls&)) {
         for (Controls& c : m.input) c = Controls();
         set(m.input[controller]);
-        m.update(DT);
+        m.update(STEP);
     }
 };
 
@@ -132,11 +130,11 @@ TEST_F(Ceremony, StagesBySetUp) {
             EXPECT_FALSE(m.ceremony) << c.what;
             EXPECT_EQ(log.stages, c.stages) << c.what;
             EXPECT_EQ(log.requests, c.requests) << c.what << (answered ? " answered" : " unanswered");
-            EXPECT_LE(log.stageSeconds[0], 16.0f + DT) << c.what << ": the walk-out times out";
+            EXPECT_LE(log.stageSeconds[0], 16.0f + STEP) << c.what << ": the walk-out times out";
             for (size_t i = 0; i < log.stages.size(); ++i) {
                 if (log.stages[i] != 10 && log.stages[i] != 11) continue;
                 // An unanswered request lasts the 10.5 s default; an answered one the anthem + 0.5 s.
-                EXPECT_NEAR(log.stageSeconds[i], answered ? 14.5f : 10.5f, 2 * DT) << c.what;
+                EXPECT_NEAR(log.stageSeconds[i], answered ? 14.5f : 10.5f, 2 * STEP) << c.what;
             }
             EXPECT_EQ(m.phase, Match::SetPiece) << c.what;
             EXPECT_EQ(m.spKind, Match::KickOff) << c.what;
@@ -174,7 +172,7 @@ TEST_F(Ceremony, WalkOutFetchesTheBallAndLinesUp) {
     EXPECT_EQ(m.players[14].pos, (V2{-3.9f - 0.9f * 3, 53.5f}));
     stepUntil(m, [](const Match& x) { return x.ceremonyBall == 2; });
     EXPECT_EQ(m.commentary, "L'arbitre récupère le ballon du match sur son présentoir.");
-    m.update(DT);
+    m.update(STEP);
     EXPECT_NEAR(m.ballPos.x, m.refPos.x + 0.4f, 0.1f);   // in his hands
     EXPECT_FLOAT_EQ(m.ballZ, 0.5f);
     stepUntil(m, [](const Match& x) { return x.ceremonyState == 1; });   // on the line by the end of the anthems
@@ -300,7 +298,7 @@ TEST_F(Ceremony, TossNavigation) {
         m.input[controller].x = x;
         m.input[controller].y = y;
         m.cueCount = 0;
-        return m.tossNav(0, selection, count, DT);
+        return m.tossNav(0, selection, count, STEP);
     };
     nav(0.45f, 0);
     EXPECT_EQ(selection, 0) << "a push of 0.5 or less moves nothing";
@@ -316,14 +314,14 @@ TEST_F(Ceremony, TossNavigation) {
         if (selection != before) moves.push_back(step);
     }
     ASSERT_GE(moves.size(), 3u);
-    EXPECT_NEAR(moves[0] * DT, 0.25f, 1.5f * DT);
-    EXPECT_NEAR((moves[1] - moves[0]) * DT, 0.25f, 1.5f * DT);
+    EXPECT_NEAR(moves[0] * STEP, 0.25f, 1.5f * STEP);
+    EXPECT_NEAR((moves[1] - moves[0]) * STEP, 0.25f, 1.5f * STEP);
     // Released just after a move, then pushed again: 0.12 s later.
     for (const int before = selection; selection == before;) nav(0.9f, 0);
     nav(0, 0);
     int step = 0;
     for (const int before = selection; selection == before && step < 60; ++step) nav(0, 0.8f);
-    EXPECT_NEAR(step * DT, 0.12f, 1.5f * DT);
+    EXPECT_NEAR(step * STEP, 0.12f, 1.5f * STEP);
     // The larger component decides; a push back goes the other way round.
     m.tossNavTimer = 0;
     selection = 0;
@@ -334,13 +332,13 @@ TEST_F(Ceremony, TossNavigation) {
     for (Controls& c : m.input) c = Controls();
     m.input[1].x = 1;
     m.input[1].passPressed = true;
-    EXPECT_FALSE(m.tossNav(0, selection, 2, DT));
+    EXPECT_FALSE(m.tossNav(0, selection, 2, STEP));
     EXPECT_EQ(selection, 2);
     // Any of the three kick keys confirms, with a click.
     for (Controls& c : m.input) c = Controls();
     m.input[0].lobPressed = true;
     m.cueCount = 0;
-    EXPECT_TRUE(m.tossNav(0, selection, 2, DT));
+    EXPECT_TRUE(m.tossNav(0, selection, 2, STEP));
     EXPECT_EQ(m.cues[m.cueCount - 1], CUE_PASS);
 }
 
@@ -351,14 +349,14 @@ TEST_F(Ceremony, SilentHumanSidesAreDecidedFor) {
     Match m = start(s);
     float callAt = 0, choiceAt = 0, endsAt = 0;
     runCeremony(m, {}, [&](Match& x, int) {
-        const float t = x.ceremonyTime + DT;   // the stage's clock during the coming step
+        const float t = x.ceremonyTime + STEP;   // the stage's clock during the coming step
         if (x.ceremonyState == 3 && x.tossCall < 0) callAt = t;
         if (x.ceremonyState == 4 && x.winnerChoice < 0) choiceAt = t;
         if (x.ceremonyState == 4 && x.endsChoice < 0) endsAt = t - x.decisionTime;
     });
-    EXPECT_NEAR(callAt, 20.0f, 1.5f * DT);
-    EXPECT_NEAR(choiceAt, 30.0f, 1.5f * DT);
-    EXPECT_NEAR(endsAt, 25.0f, 1.5f * DT);
+    EXPECT_NEAR(callAt, 20.0f, 1.5f * STEP);
+    EXPECT_NEAR(choiceAt, 30.0f, 1.5f * STEP);
+    EXPECT_NEAR(endsAt, 25.0f, 1.5f * STEP);
     EXPECT_EQ(m.tossCall, 0);       // the highlighted face
     EXPECT_EQ(m.winnerChoice, 0);   // the ball
     EXPECT_EQ(m.endsChoice, 0);
@@ -375,7 +373,7 @@ TEST_F(Ceremony, ComputerWinnerTakesBallOrSideEvenly) {
         m.tossCall = 0;
         m.tossCoin = seed & 1;
         for (int i = 0; i < 400 && m.ceremonyState == 4; ++i) {
-            m.update(DT);
+            m.update(STEP);
             if (m.commentary.find(" prend le ballon : ") != std::string::npos) ++ballLines;
             if (m.winnerChoice == 0) m.commentary.clear();
         }
@@ -407,10 +405,10 @@ TEST_F(Ceremony, WinnerTakingTheBallLeavesTheEndsToTheLoser) {
     EXPECT_EQ(m.tossUI, 6);   // a computer side chooses the ends
     float waited = 0;
     while (m.endsChoice < 0 && waited < 5) {
-        waited = m.ceremonyTime + DT - m.decisionTime;
-        m.update(DT);
+        waited = m.ceremonyTime + STEP - m.decisionTime;
+        m.update(STEP);
     }
-    EXPECT_NEAR(waited, 1.2f, 1.5f * DT) << "after 1.2 s";
+    EXPECT_NEAR(waited, 1.2f, 1.5f * STEP) << "after 1.2 s";
     EXPECT_EQ(m.commentary, "Beta choisit son côté ; Alpha donnera le coup d'envoi.");
 }
 
@@ -468,8 +466,8 @@ TEST_F(Ceremony, MiniTossBeforeExtraTimeAndShootout) {
             m.tossCoin = (seed >> 1) & 1;
             m.tossUI = 2;
             int steps = 0;
-            while (m.updateMiniToss(DT)) ++steps;
-            EXPECT_NEAR(steps * DT, 3.7f + 2.4f, 2 * DT);
+            while (m.updateMiniToss(STEP)) ++steps;
+            EXPECT_NEAR(steps * STEP, 3.7f + 2.4f, 2 * STEP);
             EXPECT_EQ(m.miniToss, 0);
             EXPECT_EQ(m.tossUI, 0);
             const int w = m.winnerSide, l = 1 - w;

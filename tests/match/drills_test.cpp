@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr float DT = 1.0f / 60;
-
 struct Drills : ::testing::Test {
     MatchWorld world;
     int club = world.addClub("Alpha Football Club", "Alpha", 18);
@@ -36,7 +34,7 @@ struct Drills : ::testing::Test {
         m.bannerTitle.clear();
     }
     void stepUntil(const std::function<bool()>& done, int maxSteps = 4000) {
-        for (int i = 0; i < maxSteps && !done(); ++i) m.update(DT);
+        for (int i = 0; i < maxSteps && !done(); ++i) m.update(STEP);
         ASSERT_TRUE(done());
     }
 };
@@ -96,7 +94,7 @@ TEST_F(Drills, TenAttemptsOfEachDrill) {
                     }
                 }
             }
-            m.update(DT);
+            m.update(STEP);
             m.cueCount = m.rumbleCount = 0;
         }
         EXPECT_EQ(m.attempt, 11) << TITLES[drill - 1] << ": ten attempts played";
@@ -144,7 +142,7 @@ TEST_F(Drills, WhenAnAttemptIsOver) {
             m.ballOwner = c.owner;
         }
         const int before = m.successes;
-        EXPECT_FALSE(m.trainingUpdate(DT)) << c.what;
+        EXPECT_FALSE(m.trainingUpdate(STEP)) << c.what;
         EXPECT_EQ(m.phase == Match::Stoppage, c.over) << c.what;
         if (!c.over) continue;
         EXPECT_EQ(m.restartKind, -2) << c.what;
@@ -153,7 +151,7 @@ TEST_F(Drills, WhenAnAttemptIsOver) {
         EXPECT_EQ(m.successes, before + (c.drill == 5)) << c.what;
         EXPECT_EQ(m.cues[m.cueCount - 1], CUE_WHISTLE) << c.what;
         // The next attempt 0.8 s later, with the miss (or save) on the board.
-        for (int i = 0; i < 60 && m.attempt == 1; ++i) m.update(DT);
+        for (int i = 0; i < 60 && m.attempt == 1; ++i) m.update(STEP);
         EXPECT_EQ(m.attempt, 2) << c.what;
         EXPECT_EQ(m.score[0], c.drill == 5 ? 1 : 0) << c.what;
         EXPECT_EQ(m.score[1], c.drill == 5 ? 0 : 1) << c.what;
@@ -166,8 +164,8 @@ TEST_F(Drills, SavingPenaltiesCountsSavesAndMissesAsSuccesses) {
     inPlay(0.5f, {45, 105.5f}, {0, 20});
     m.lastTouch = 20;
     m.lastTouchTeam = 1;
-    m.update(DT);
-    m.update(DT);
+    m.update(STEP);
+    m.update(STEP);
     EXPECT_EQ(m.successes, 1);
     EXPECT_EQ(m.bannerTitle, "ARRÊT !");
     stepUntil([&] { return m.attempt == 2; });
@@ -196,7 +194,7 @@ TEST_F(Drills, ScoreboardCountsGoalsAgainstMisses) {
     }
     EXPECT_EQ(m.score[0], 1);
     EXPECT_EQ(m.score[1], 2);
-    m.update(DT);
+    m.update(STEP);
     EXPECT_EQ(m.score[0], 1) << "1 - 2 during the fourth attempt";
     EXPECT_EQ(m.score[1], 2);
 }

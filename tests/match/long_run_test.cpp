@@ -57,8 +57,6 @@ struct Totals {
     }
 };
 
-bool finite(V2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
 // What must hold after every step; an empty string when it does. Places are
 // not checked while the sides walk in for a kick-off: they come from the
 // tunnel queue beside the pitch at the start (a skipped ceremony kicks off

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -16,6 +17,15 @@
 #include "tests/support/world_fixture.h"
 #include "world/text.h"
 #include "world/world.h"
+
+// One step of the match: the engine runs at 60 steps a second.
+constexpr float STEP = 1.0f / 60;
+
+// Whether both coordinates of a position are finite numbers.
+inline bool finite(V2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// Whether two positions are within `eps` metres of each other.
+inline bool near(V2 a, V2 b, float eps = 1e-3f) { return distance(a, b) < eps; }
 
 // A world holding only the clubs a test adds, each with a squad of rated
 // players: the first of every eleven a goalkeeper, then four defenders, four

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int TWO_MINUTES = 120 * 60;   // steps of 1/60 s
 
-bool finite(V2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 bool allFinite(const Match& m) {
     if (!finite(m.ballPos) || !finite(m.ballVel) || !std::isfinite(m.ballZ) || !std::isfinite(m.ballVz)) return false;
     for (const MPlayer& p : m.players)

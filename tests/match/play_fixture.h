@@ -12,8 +12,6 @@
 #include "match/match_internal.h"
 #include "tests/match/match_support.h"
 
-constexpr float STEP = 1.0f / 60;
-
 struct PlayFixture : ::testing::Test {
     MatchWorld world;
     int home = world.addClub("Alpha Football Club", "Alpha", 18);

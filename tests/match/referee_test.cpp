@@ -6,13 +6,10 @@
 
 #include "tests/match/restart_fixture.h"
 
-namespace {
+// A namespace of their own: "Referee" here is the fixture, not the game's type.
+namespace referee_tests {
 
 using Referee = RestartTest;
-
-bool near(V2 a, V2 b, float eps = 1e-3f) { return distance(a, b) < eps; }
-
-}  // namespace
 
 TEST_F(Referee, TargetBySituation) {
     struct Case {
@@ -200,3 +197,5 @@ TEST_F(Referee, WalksToASpotForScenes) {
     EXPECT_EQ(m.refVel, V2{});
     EXPECT_LT(m.refFacing.y, -0.99f) << "then the way he is asked to";
 }
+
+}  // namespace referee_tests

@@ -17,8 +17,6 @@ int targetsWithin(const Match& m, int side, V2 p, float r) {
     return n;
 }
 
-bool near(V2 a, V2 b, float eps = 1e-3f) { return distance(a, b) < eps; }
-
 }  // namespace
 
 TEST_F(SetPiece, FreeKickWallByDistance) {

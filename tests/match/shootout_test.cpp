@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr float DT = 1.0f / 60;
-
 struct Shootout : ::testing::Test {
     MatchWorld world;
     int home = world.addClub("Alpha Football Club", "Alpha", 18);
@@ -68,7 +66,7 @@ struct Shootout : ::testing::Test {
         Controls& c = m.input[m.shootUISide];
         c.x = x;
         c.passPressed = confirm;
-        m.update(DT);
+        m.update(STEP);
     }
     // Chooses entry `index` of the board's list: the stick moves the cursor
     // there, the guard time passes, then a confirm.

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr float DT = 1.0f / 60;
-
 struct MatchStep : ::testing::Test {
     MatchWorld world;
     int home = world.addClub("Alpha Football Club", "Alpha", 18);
@@ -100,8 +98,8 @@ TEST_F(MatchStep, ClockRateHalvedInSetPieces) {
         Match m = inPhase(c.phase, s);
         m.spTime = 0;
         m.clock = 10;
-        m.update(DT);
-        EXPECT_NEAR(m.clock - 10, c.perSecond * DT, 1e-5f) << c.halfSeconds << " " << c.phase;
+        m.update(STEP);
+        EXPECT_NEAR(m.clock - 10, c.perSecond * STEP, 1e-5f) << c.halfSeconds << " " << c.phase;
     }
 }
 
@@ -109,7 +107,7 @@ TEST_F(MatchStep, CareerRulesCountMinutesByPosition) {
     MatchSetup s = setupFor(home, away);
     s.ruleSet = 1;
     Match m = inPhase(Match::Play, s);
-    for (int i = 0; i < 60; ++i) m.update(DT);
+    for (int i = 0; i < 60; ++i) m.update(STEP);
     const Player* p = m.squadPlayer(13);
     ASSERT_NE(p, nullptr);
     const auto it = m.positionMinutes.find({p->id, m.players[13].detailedPos});
@@ -169,7 +167,7 @@ TEST_F(MatchStep, TheAddedTimeBoardRunsDownInEveryPhase) {
     for (int phase : {Match::Play, Match::SetPiece, Match::Stoppage, Match::Celebration, Match::Replay}) {
         Match m = inPhase(phase);
         m.addedBoardTime = 5;
-        for (int i = 0; i < 60; ++i) m.update(DT);
+        for (int i = 0; i < 60; ++i) m.update(STEP);
         EXPECT_NEAR(m.addedBoardTime, 4, 0.01f) << "phase " << phase;
     }
 }
@@ -300,7 +298,7 @@ TEST_F(MatchStep, ShootoutKickResolved) {
         m.phaseTime = c.phaseTime;
         m.cueCount = 0;
         m.bannerTitle.clear();
-        m.update(DT);
+        m.update(STEP);
         if (!c.title) {
             EXPECT_EQ(m.phase, Match::Play) << c.what;
             EXPECT_EQ(m.shootKicks[0], 0) << c.what;
@@ -338,7 +336,7 @@ TEST_F(MatchStep, RetaliationAfterAFoul) {
         m.players[14].pos = {30 + c.gap, 30};
         m.input[0].shootPressed = c.pressed;
         m.bannerTime = 2;
-        m.update(DT);
+        m.update(STEP);
         EXPECT_EQ(m.sinceFoul == 99, c.retaliates) << c.pressed << " " << c.boundSide << " " << c.gap;
         EXPECT_EQ(m.bannerTime == 2, c.retaliates);   // the confrontation owns the step
     }
@@ -371,7 +369,7 @@ TEST_F(MatchStep, ReplayEndsWithAKickOffOrAGoldenGoal) {
         for (int i = 0; i < 200; ++i) m.record();
         m.startReplay();
         int steps = 0;
-        while (m.phase == Match::Replay && steps < 2000) m.update(DT), ++steps;
+        while (m.phase == Match::Replay && steps < 2000) m.update(STEP), ++steps;
         EXPECT_NEAR(steps, 200 - 1 + 1.1f * 60, 3);   // to the newest frame, then 1.1 s on it
         EXPECT_EQ(m.over, c.over);
         EXPECT_EQ(m.afterExtraTime, c.over);
@@ -394,13 +392,13 @@ TEST_F(MatchStep, OffsideReviewRunsAtHalfSpeedAndHolds) {
     g_matchRng.offsideHalfStep = 0;
     int steps = 0;
     while (m.phase == Match::Replay && steps < 2000) {
-        m.update(DT);
+        m.update(STEP);
         ++steps;
         if (steps == 10) { EXPECT_EQ(m.replayCursor, 95); }   // one frame every second step
     }
     EXPECT_EQ(m.phase, Match::Stoppage);
     EXPECT_FALSE(m.offsideReplay);
-    EXPECT_NEAR(m.offsideReplayHold, 2.2f, DT);
+    EXPECT_NEAR(m.offsideReplayHold, 2.2f, STEP);
     EXPECT_EQ(m.replayCursor, 171);   // 71 frames past the photograph
     EXPECT_NEAR(steps, 20 + 132 + 142, 3);
 }
@@ -416,7 +414,7 @@ TEST_F(MatchStep, InjuredPlayerTreatedWhileTheRestartWaits) {
     m.autoSubsDone = true;   // no change is made in this stoppage: only the medics hold the restart
     int steps = 0, lying = 0;
     while (m.phase == Match::Stoppage && steps < 3000) {
-        m.update(DT);
+        m.update(STEP);
         ++steps;
         if (steps == 1) {
             EXPECT_EQ(m.medicPatient, 5);
@@ -436,7 +434,7 @@ TEST_F(MatchStep, InjuredPlayerTreatedWhileTheRestartWaits) {
     // Treated once only: the next stoppage waits for nobody.
     m.phase = Match::Stoppage;
     m.phaseTime = 0;
-    for (int i = 0; i < 20 * 60; ++i) m.update(DT);
+    for (int i = 0; i < 20 * 60; ++i) m.update(STEP);
     EXPECT_EQ(m.medicPatient, -1);
 }
 
@@ -449,7 +447,7 @@ TEST_F(MatchStep, WeatherIncidents) {
     for (MPlayer& p : m.players) p.energy = p.startEnergy - 0.05f;
     m.beginSetPiece(Match::ThrowIn, 0, {0, 30});
     m.cueCount = 0;
-    m.update(DT);
+    m.update(STEP);
     EXPECT_EQ(m.bannerTitle, "PAUSE FRAÎCHEUR");
     EXPECT_EQ(m.bannerSub, "Les joueurs se désaltèrent");
     EXPECT_NEAR(m.phaseTime, -2.5f, 0.01f);
@@ -457,10 +455,10 @@ TEST_F(MatchStep, WeatherIncidents) {
     ASSERT_GE(m.cueCount, 1);
     EXPECT_EQ(m.cues[0], CUE_WHISTLE);
     int steps = 1;
-    while (m.phase == Match::SetPiece && steps < 1000) m.update(DT), ++steps;
+    while (m.phase == Match::SetPiece && steps < 1000) m.update(STEP), ++steps;
     EXPECT_NEAR(steps / 60.0f, 2.5f + 1.1f + 0.9f, 0.05f);   // the set piece's walk-in waited too
     m.beginSetPiece(Match::ThrowIn, 0, {0, 30});
-    m.update(DT);
+    m.update(STEP);
     EXPECT_GT(m.phaseTime, 0);   // once per half
 
     s.weather = 4;   // storm: thunder after 20 s, then every 14 to 34 s
@@ -468,7 +466,7 @@ TEST_F(MatchStep, WeatherIncidents) {
     int thunder = 0;
     for (int i = 0; i < 60 * 60; ++i) {
         m.cueCount = 0;
-        m.update(DT);
+        m.update(STEP);
         for (int k = 0; k < m.cueCount; ++k) thunder += m.cues[k] == CUE_THUNDER;
         if (i == 20 * 60 + 1) { EXPECT_GT(m.flashTime, 0); }
     }
@@ -491,7 +489,7 @@ TEST_F(MatchStep, CameraClosesInOnACard) {
         // Open play is watched only while it lasts (an offside may stop it).
         float zoom = m.zoom;
         for (int i = 0; i < 150; ++i) {
-            m.update(DT);
+            m.update(STEP);
             if (c.phase == Match::Play && m.phase != Match::Play) break;
             zoom = m.zoom;
         }

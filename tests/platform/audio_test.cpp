@@ -13,15 +13,10 @@
 
 #include "platform/raylib/headless.h"
 #include "platform/raylib/raylib.h"
+#include "tests/platform/platform_fixture.h"
 #include "tests/support/tree_paths.h"
 
 namespace {
-
-std::string outPath(const char* name) {
-    std::string dir = std::string(ZV_BUILD_DIR) + "/test-output";
-    MakeDirectory(dir.c_str());
-    return dir + "/" + name;
-}
 
 void put16(std::vector<unsigned char>& b, unsigned v) {
     b.push_back((unsigned char)v);
@@ -77,7 +72,7 @@ Sound soundOf(std::vector<int16_t> samples) {
 constexpr float CENTRE = 0.6875f;
 
 std::string g_lastLog;
-void captureLog(int, const char* text, va_list args) {
+void captureAudioLog(int, const char* text, va_list args) {
     char buf[1024];
     vsnprintf(buf, sizeof(buf), text, args);
     g_lastLog = buf;
@@ -450,7 +445,7 @@ TEST_F(Audio, FilesInEachFormatAreReadOrRefused) {
     EXPECT_EQ(LoadMusicStream("/nonexistent/anthem.ogg").frameCount, 0u);
 
     // The refusal says which file and why.
-    SetTraceLogCallback(captureLog);
+    SetTraceLogCallback(captureAudioLog);
     std::string notes = outPath("notes.txt");
     LoadMusicStream(notes.c_str());
     SetTraceLogCallback(nullptr);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int W = 160, H = 100;
+constexpr int BUFFER_W = 160, BUFFER_H = 100;
 
 // A canvas of every alpha: columns of one colour over rows of another, both
 // translucent, as the game's drawing leaves its canvas.
@@ -32,10 +32,10 @@ class BackBuffer : public HeadlessWindow {
 protected:
     RenderTexture2D expected{};
     void SetUp() override {
-        width = W;
-        height = H;
+        width = BUFFER_W;
+        height = BUFFER_H;
         HeadlessWindow::SetUp();
-        expected = LoadRenderTexture(W, H);
+        expected = LoadRenderTexture(BUFFER_W, BUFFER_H);
     }
     void TearDown() override {
         UnloadRenderTexture(expected);

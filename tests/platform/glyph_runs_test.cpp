@@ -9,8 +9,7 @@
 
 namespace {
 
-const char* DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr int W = 240, H = 90;
+constexpr int RUN_W = 240, RUN_H = 90;
 
 // Draws the text as DrawTextEx places its glyphs, one DrawTextCodepoint each.
 void drawGlyphByGlyph(Font font, const char* text, Vector2 at, float size, float spacing, Color tint) {
@@ -34,14 +33,14 @@ void drawGlyphByGlyph(Font font, const char* text, Vector2 at, float size, float
 // A background of many colours and alphas, so that blending order shows.
 void background() {
     ClearBackground(Color{0, 0, 0, 0});
-    DrawRectangleGradientH(0, 0, W, H, Color{20, 40, 200, 120}, Color{250, 200, 10, 255});
-    for (int y = 0; y < H; y += 4) DrawRectangle(0, y, W, 2, Color{255, 255, 255, 40});
+    DrawRectangleGradientH(0, 0, RUN_W, RUN_H, Color{20, 40, 200, 120}, Color{250, 200, 10, 255});
+    for (int y = 0; y < RUN_H; y += 4) DrawRectangle(0, y, RUN_W, 2, Color{255, 255, 255, 40});
 }
 
 int differing(RenderTexture2D a, RenderTexture2D b) {
     Image ia = LoadImageFromTexture(a.texture), ib = LoadImageFromTexture(b.texture);
     int n = 0;
-    for (int i = 0; i < W * H; ++i) n += !sameColor(((Color*)ia.data)[i], ((Color*)ib.data)[i]);
+    for (int i = 0; i < RUN_W * RUN_H; ++i) n += !sameColor(((Color*)ia.data)[i], ((Color*)ib.data)[i]);
     UnloadImage(ia);
     UnloadImage(ib);
     return n;
@@ -55,8 +54,8 @@ protected:
         HeadlessWindow::SetUp();
         dejavu = LoadFontEx(DEJAVU, 20, nullptr, 0);
         SetTextureFilter(dejavu.texture, TEXTURE_FILTER_POINT);
-        runs = LoadRenderTexture(W, H);
-        glyphs = LoadRenderTexture(W, H);
+        runs = LoadRenderTexture(RUN_W, RUN_H);
+        glyphs = LoadRenderTexture(RUN_W, RUN_H);
     }
     void TearDown() override {
         UnloadRenderTexture(runs);
@@ -103,11 +102,11 @@ TEST_F(GlyphRuns, DrawTheSamePixelsAsTheirGlyphs) {
 }
 
 TEST_F(GlyphRuns, IntoAnImageAndUnderAScissorToo) {
-    Image a = GenImageColor(W, H, Color{40, 80, 120, 200}), b = ImageCopy(a);
+    Image a = GenImageColor(RUN_W, RUN_H, Color{40, 80, 120, 200}), b = ImageCopy(a);
     ImageDrawTextEx(&a, dejavu, "Tirs au but", Vector2{6.5f, 9}, 17, 1, Color{250, 250, 250, 180});
     rlx::drawIntoImage(&b, [&] { drawGlyphByGlyph(dejavu, "Tirs au but", Vector2{6.5f, 9}, 17, 1, Color{250, 250, 250, 180}); });
     int n = 0;
-    for (int i = 0; i < W * H; ++i) n += !sameColor(((Color*)a.data)[i], ((Color*)b.data)[i]);
+    for (int i = 0; i < RUN_W * RUN_H; ++i) n += !sameColor(((Color*)a.data)[i], ((Color*)b.data)[i]);
     EXPECT_EQ(n, 0) << "image";
     UnloadImage(a);
     UnloadImage(b);

@@ -281,7 +281,7 @@ TEST(Random, ValuesStayInRangeAndFollowTheSeed) {
 
 std::string g_logged;
 int g_loggedLevel = -1;
-void captureLog(int level, const char* text, va_list args) {
+void captureInputLog(int level, const char* text, va_list args) {
     char buf[512];
     vsnprintf(buf, sizeof(buf), text, args);
     g_logged = buf;
@@ -290,7 +290,7 @@ void captureLog(int level, const char* text, va_list args) {
 
 TEST(Log, LinesReadSubsystemColonMessage) {
     SetTraceLogLevel(LOG_INFO);
-    SetTraceLogCallback(captureLog);
+    SetTraceLogCallback(captureInputLog);
     Image img = LoadImage("/nonexistent/picture.png");
     EXPECT_EQ(img.data, nullptr);
     EXPECT_EQ(g_loggedLevel, LOG_WARNING);

@@ -64,3 +64,13 @@ protected:
         UnloadImage(img);
     }
 };
+
+// The interface font the build copies beside the game (Debian's fonts-dejavu-core).
+inline const char* const DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// A path in the build's test-output folder, made if missing.
+inline std::string outPath(const char* name) {
+    std::string dir = std::string(ZV_BUILD_DIR) + "/test-output";
+    MakeDirectory(dir.c_str());
+    return dir + "/" + name;
+}

@@ -7,8 +7,6 @@
 
 namespace {
 
-const char* DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
 struct Extent {
     int x0 = 1 << 30, x1 = -1, y0 = 1 << 30, y1 = -1;  // inked pixels, inclusive
     bool empty() const { return x1 < 0; }
@@ -34,12 +32,6 @@ protected:
         return e;
     }
 };
-
-std::string outPath(const char* name) {
-    std::string dir = std::string(ZV_BUILD_DIR) + "/test-output";
-    MakeDirectory(dir.c_str());
-    return dir + "/" + name;
-}
 
 TEST_F(Text, DefaultFontInkMatchesItsMeasure) {
     struct Case { const char* text; int size; int x, y; } cases[] = {

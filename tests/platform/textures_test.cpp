@@ -13,13 +13,7 @@ const Color GREEN_{0, 255, 0, 255};
 const Color BLUE_{0, 0, 255, 255};
 const Color WHITE_{255, 255, 255, 255};
 
-std::string outPath(const char* name) {
-    std::string dir = std::string(ZV_BUILD_DIR) + "/test-output";
-    MakeDirectory(dir.c_str());
-    return dir + "/" + name;
-}
-
-void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+void writeImageBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
     SaveFileData(path.c_str(), (void*)bytes.data(), (int)bytes.size());
 }
 
@@ -381,7 +375,7 @@ TEST_F(Textures, CorruptOrHostileImagesAreRefused) {
         {"truncated.png", truncated}, {"huge.png", huge}, {"noise.png", noise}, {"empty.png", {}}};
     for (const Case& c : cases) {
         std::string path = outPath(c.name);
-        writeBytes(path, c.bytes);
+        writeImageBytes(path, c.bytes);
         Image img = LoadImage(path.c_str());
         EXPECT_EQ(img.data, nullptr) << c.name;
         Texture2D t = LoadTexture(path.c_str());

@@ -6,7 +6,7 @@
 
 namespace {
 
-const Color C1{200, 30, 40, 255}, C2{240, 240, 240, 255};
+const Color EFFECT_RED{200, 30, 40, 255}, EFFECT_WHITE{240, 240, 240, 255};
 const Color CONFETTI[] = {{255, 210, 70, 255}, {255, 80, 90, 255}, {90, 200, 255, 255}};
 
 class Effects : public RenderCanvas {};
@@ -16,7 +16,7 @@ TEST_F(Effects, SameSeedAndTimeSamePicture) {
         const char* name;
         std::function<void(uint32_t seed, float t)> draw;
     } cases[] = {
-        {"crowd", [](uint32_t s, float t) { fxCrowd(0, 40, 640, 120, C1, C2, t, 1.0f, s, 4); }},
+        {"crowd", [](uint32_t s, float t) { fxCrowd(0, 40, 640, 120, EFFECT_RED, EFFECT_WHITE, t, 1.0f, s, 4); }},
         {"confetti", [](uint32_t s, float t) { fxConfetti(0, 0, 640, 360, t, CONFETTI, 3, 200, s); }},
         {"fireworks", [](uint32_t s, float t) { fxFireworks(0, 0, 640, 300, t, s, 8); }},
         {"flares", [](uint32_t s, float t) {
@@ -46,14 +46,14 @@ TEST_F(Effects, EmptyEffectsDrawNothing) {
         const char* name;
         std::function<void()> draw;
     } cases[] = {
-        {"curtains of width 0", [] { fxCurtains(100, 100, 0, 100, C1, C2); }},
-        {"curtains of negative width", [] { fxCurtains(100, 100, -5, 100, C1, C2); }},
+        {"curtains of width 0", [] { fxCurtains(100, 100, 0, 100, EFFECT_RED, EFFECT_WHITE); }},
+        {"curtains of negative width", [] { fxCurtains(100, 100, -5, 100, EFFECT_RED, EFFECT_WHITE); }},
         {"no rockets", [] { fxFireworks(0, 0, 640, 300, 2.0f, 3, 0); }},
         {"no flakes", [] { fxConfetti(0, 0, 640, 360, 2.0f, CONFETTI, 3, 0, 3); }},
         {"no confetti colours", [] { fxConfetti(0, 0, 640, 360, 2.0f, CONFETTI, 0, 100, 3); }},
         {"confetti of width 0", [] { fxConfetti(0, 0, 0, 360, 2.0f, CONFETTI, 3, 100, 3); }},
-        {"no lamps", [] { fxSpotlights(0, 20, 640, 200, 1.0f, 0, C2); }},
-        {"crowd of width 0", [] { fxCrowd(0, 40, 0, 120, C1, C2, 1.0f, 1.0f, 3, 4); }},
+        {"no lamps", [] { fxSpotlights(0, 20, 640, 200, 1.0f, 0, EFFECT_WHITE); }},
+        {"crowd of width 0", [] { fxCrowd(0, 40, 0, 120, EFFECT_RED, EFFECT_WHITE, 1.0f, 1.0f, 3, 4); }},
     };
     for (const auto& c : cases) {
         clear();
@@ -68,27 +68,27 @@ TEST_F(Effects, QuietCrowdSitsStill) {
     auto flagPixels = [&](int y0, int y1) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
-            for (int x = 0; x < 640; ++x) n += sameColor(at(x, y), C1) || sameColor(at(x, y), C2);
+            for (int x = 0; x < 640; ++x) n += sameColor(at(x, y), EFFECT_RED) || sameColor(at(x, y), EFFECT_WHITE);
         return n;
     };
     clear();
-    fxCrowd(0, 60, 640, 120, C1, C2, 0.3f, 0.0f, 5, 4);
+    fxCrowd(0, 60, 640, 120, EFFECT_RED, EFFECT_WHITE, 0.3f, 0.0f, 5, 4);
     std::vector<Color> still = grab(0, 0, 640, 360);
     EXPECT_FALSE(anyDrawn(0, 0, 640, 60)) << "nothing rises above the crowd";
     for (float t : {0.9f, 1.7f, 4.2f}) {
         clear();
-        fxCrowd(0, 60, 640, 120, C1, C2, t, 0.0f, 5, 4);
+        fxCrowd(0, 60, 640, 120, EFFECT_RED, EFFECT_WHITE, t, 0.0f, 5, 4);
         EXPECT_TRUE(samePixels(still, grab(0, 0, 640, 360))) << "t " << t;
     }
     clear();
-    fxCrowd(0, 60, 640, 120, C1, C2, 0.3f, 1.0f, 5, 4);
+    fxCrowd(0, 60, 640, 120, EFFECT_RED, EFFECT_WHITE, 0.3f, 1.0f, 5, 4);
     EXPECT_GT(flagPixels(0, 59), 100) << "an excited crowd waves banners";
     std::vector<Color> excited = grab(0, 0, 640, 360);
     clear();
-    fxCrowd(0, 60, 640, 120, C1, C2, 0.9f, 1.0f, 5, 4);
+    fxCrowd(0, 60, 640, 120, EFFECT_RED, EFFECT_WHITE, 0.9f, 1.0f, 5, 4);
     EXPECT_FALSE(samePixels(excited, grab(0, 0, 640, 360))) << "an excited crowd moves";
     clear();
-    fxCrowd(0, 60, 640, 120, C1, C2, 0.3f, 0.3f, 5, 4);
+    fxCrowd(0, 60, 640, 120, EFFECT_RED, EFFECT_WHITE, 0.3f, 0.3f, 5, 4);
     EXPECT_EQ(flagPixels(0, 59), 0) << "banners come out above excitement 0.35";
 }
 
@@ -102,26 +102,26 @@ TEST_F(Effects, LowCrowdIsOneBrightRow) {
     } cases[] = {{15, -1, 15, true}, {5, -1, 15, true}, {19, -1, 15, true}, {20, -1, 25, false}};
     for (const auto& c : cases) {
         clear();
-        fxCrowd(100, 200, 300, c.h, C1, C2, 0.5f, 0.0f, 9, 10);
+        fxCrowd(100, 200, 300, c.h, EFFECT_RED, EFFECT_WHITE, 0.5f, 0.0f, 9, 10);
         Box b = drawnBox(0, 0, 640, 360);
         EXPECT_EQ(b.y0 - 200, c.top) << "h " << c.h;
         EXPECT_EQ(b.y1 - 200, c.bottom) << "h " << c.h;
         bool pure = false;
         int firstBodyRow = c.h < 20 ? 205 : 204;  // a body row of the front row, or of the back row
-        for (int x = 100; x < 400; ++x) pure |= sameColor(at(x, firstBodyRow), C1);
+        for (int x = 100; x < 400; ++x) pure |= sameColor(at(x, firstBodyRow), EFFECT_RED);
         EXPECT_EQ(pure, c.fullBright) << "h " << c.h;
     }
     clear();
-    fxCrowd(100, 200, 300, 15, C1, C2, 0.5f, 1.0f, 9, 10);
+    fxCrowd(100, 200, 300, 15, EFFECT_RED, EFFECT_WHITE, 0.5f, 1.0f, 9, 10);
     EXPECT_TRUE(anyDrawn(0, 0, 640, 199)) << "excited spectators rise above their heads";
 }
 
 TEST_F(Effects, CurtainPleats) {
-    fxCurtains(100, 100, 60, 80, C1, C2);
+    fxCurtains(100, 100, 60, 80, EFFECT_RED, EFFECT_WHITE);
     struct Case {
         int dx;
         Color base;
-    } cases[] = {{0, C2}, {4, C2}, {6, C1}, {10, C1}, {12, C2}, {18, C1}};
+    } cases[] = {{0, EFFECT_WHITE}, {4, EFFECT_WHITE}, {6, EFFECT_RED}, {10, EFFECT_RED}, {12, EFFECT_WHITE}, {18, EFFECT_RED}};
     for (const auto& c : cases) {
         float k = 0.75f + 0.25f * std::sin(0.55f * (float)(c.dx - c.dx % 2));
         Color expected{(unsigned char)(c.base.r * k), (unsigned char)(c.base.g * k), (unsigned char)(c.base.b * k),

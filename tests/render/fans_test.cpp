@@ -6,18 +6,18 @@ namespace {
 
 // At size 320 one grid unit is ten pixels.
 constexpr int X = 20, Y = 20, SIZE = 320;
-const Color C1{200, 30, 40, 255}, C2{250, 250, 250, 255};
+const Color FAN_RED{200, 30, 40, 255}, FAN_WHITE{250, 250, 250, 255};
 
 class FanGirl : public RenderCanvas {
 protected:
     void draw(int skin, int hair, int cut, float t, int gesture) {
         clear();
-        drawFanGirl(X, Y, SIZE, skin, hair, cut, C1, C2, t, gesture);
+        drawFanGirl(X, Y, SIZE, skin, hair, cut, FAN_RED, FAN_WHITE, t, gesture);
     }
     // The picture's grid origin, found from the top of the club shirt at (4, 25).
     int originY() const {
         for (int y = 0; y < 360; ++y)
-            if (sameColor(at(X + 45, y), C1)) return y - 250;
+            if (sameColor(at(X + 45, y), FAN_RED)) return y - 250;
         return -1000;
     }
     Color unit(float gx, float gy) const { return at(X + (int)(gx * 10), originY() + (int)(gy * 10)); }

@@ -2,7 +2,8 @@
 
 #include "render_fixture.h"
 
-namespace {
+// A namespace of its own: "Stage" here is the fixture, not a competition's stage.
+namespace stage_tests {
 
 class Stage : public RenderCanvas {
 protected:
@@ -162,4 +163,4 @@ TEST_F(Stage, QuietAudienceIsStill) {
     }
 }
 
-}  // namespace
+}  // namespace stage_tests

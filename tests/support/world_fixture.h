@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -65,6 +66,22 @@ struct WorldFixture {
         g_levelCache[team] = (int16_t)level;
     }
 };
+
+// The index of the nation of that three-letter code.
+inline int nation(const char* code) { return World::nationIndex(code); }
+
+// The index of the first team of that name, -1 when there is none.
+inline int teamNamed(const std::string& name) {
+    for (int i = 0; i < (int)g_world.teams.size(); ++i)
+        if (g_world.teams[i].name == name) return i;
+    return -1;
+}
+
+// Whether the career's news holds exactly this line.
+inline bool hasNews(const std::string& line) {
+    const std::vector<std::string>& news = g_career.season.news;
+    return std::find(news.begin(), news.end(), line) != news.end();
+}
 
 // Puts the shared generator back as it was when the guard was made.
 struct RngGuard {

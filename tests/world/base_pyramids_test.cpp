@@ -176,12 +176,12 @@ TEST(YouthPyramids, YouthTeamsOfAClub) {
 
     struct Case { int club, type; float strength; const char* name; const char* shortName; };
     const Case cases[] = {
-        {0, YOUTH_U19, 68.0f, "AS Saint-Étienne U19", "ASSE U19"},
-        {0, YOUTH_U17, 59.5f, "AS Saint-Étienne U17", "ASSE U17"},
-        {0, YOUTH_U15, 53.0f, "AS Saint-Étienne U15", "ASSE U15"},
-        {1, YOUTH_U19, 17.0f, "US Le Lude Sarthe Maine U19", "USLSM U19"},
-        {1, YOUTH_U17, 12.75f, "US Le Lude Sarthe Maine U17", "USLSM U17"},
-        {1, YOUTH_U15, 10.5f, "US Le Lude Sarthe Maine U15", "USLSM U15"},
+        {0, YOUTH_PYRAMID_U19, 68.0f, "AS Saint-Étienne U19", "ASSE U19"},
+        {0, YOUTH_PYRAMID_U17, 59.5f, "AS Saint-Étienne U17", "ASSE U17"},
+        {0, YOUTH_PYRAMID_U15, 53.0f, "AS Saint-Étienne U15", "ASSE U15"},
+        {1, YOUTH_PYRAMID_U19, 17.0f, "US Le Lude Sarthe Maine U19", "USLSM U19"},
+        {1, YOUTH_PYRAMID_U17, 12.75f, "US Le Lude Sarthe Maine U17", "USLSM U17"},
+        {1, YOUTH_PYRAMID_U15, 10.5f, "US Le Lude Sarthe Maine U15", "USLSM U15"},
     };
     for (const Case& c : cases) {
         int t = makeYouthTeam(g_world, c.club, c.type);
@@ -203,11 +203,11 @@ TEST(YouthPyramids, YouthTeamsOfAClub) {
 TEST(YouthPyramids, NothingWithoutTheFrenchPyramid) {
     WorldFixture f;
     g_basePyramids.clear();
-    buildYouthPyr(g_world, YOUTH_U19);
+    buildYouthPyr(g_world, YOUTH_PYRAMID_U19);
     EXPECT_TRUE(g_basePyramids.empty());
     Pyramid other;
     other.key = "ENG";
     g_basePyramids.push_back(other);
-    buildYouthPyr(g_world, YOUTH_U19);
+    buildYouthPyr(g_world, YOUTH_PYRAMID_U19);
     EXPECT_EQ(g_basePyramids.size(), 1u);
 }

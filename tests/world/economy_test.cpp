@@ -8,7 +8,7 @@
 
 namespace {
 
-int club(WorldFixture& w, const char* nation, float strength, int status, int level, int parent = -1) {
+int rankedClub(WorldFixture& w, const char* nation, float strength, int status, int level, int parent = -1) {
     int t = w.addTeam(nation);
     g_world.teams[t].strength = strength;
     g_world.teams[t].status = status;
@@ -21,16 +21,16 @@ int club(WorldFixture& w, const char* nation, float strength, int status, int le
 
 TEST(Economy, ReputationOfClubsReservesAndNationalTeams) {
     WorldFixture w;
-    int top = club(w, "FRA", 80, 0, 0);
+    int top = rankedClub(w, "FRA", 80, 0, 0);
     EXPECT_EQ(teamReputation(top), 86);                  // 68 + 14 + 4
     EXPECT_STREQ(reputationLabel(teamReputation(top)), "mondiale");
     EXPECT_EQ(g_world.teams[top].reputation, 86);        // cached
-    EXPECT_EQ(teamReputation(club(w, "FRA", 80, 0, 0, top)), 51);   // (68 + 18) x 0.6 = 51.6
-    EXPECT_EQ(teamReputation(club(w, "FRA", 60, 2, 1)), 59);        // 51 + 8
-    EXPECT_EQ(teamReputation(club(w, "FRA", 60, 1, 2)), 55);        // 51 + 4
-    EXPECT_EQ(teamReputation(club(w, "FRA", 60, 0, 99)), 55);       // 51 + 4, no level
-    EXPECT_EQ(teamReputation(club(w, "FRA", 0, 2, 99)), 1);
-    EXPECT_EQ(teamReputation(club(w, "FRA", 150, 0, 0)), 99);
+    EXPECT_EQ(teamReputation(rankedClub(w, "FRA", 80, 0, 0, top)), 51);   // (68 + 18) x 0.6 = 51.6
+    EXPECT_EQ(teamReputation(rankedClub(w, "FRA", 60, 2, 1)), 59);        // 51 + 8
+    EXPECT_EQ(teamReputation(rankedClub(w, "FRA", 60, 1, 2)), 55);        // 51 + 4
+    EXPECT_EQ(teamReputation(rankedClub(w, "FRA", 60, 0, 99)), 55);       // 51 + 4, no level
+    EXPECT_EQ(teamReputation(rankedClub(w, "FRA", 0, 2, 99)), 1);
+    EXPECT_EQ(teamReputation(rankedClub(w, "FRA", 150, 0, 0)), 99);
     int nation = w.addTeam("BRA", 0);
     g_world.teams[nation].strength = 83.7f;
     EXPECT_EQ(teamReputation(nation), 83);
@@ -44,7 +44,7 @@ TEST(Economy, ReputationOfClubsReservesAndNationalTeams) {
 
 TEST(Economy, AddReputationAccumulatesWithinBounds) {
     WorldFixture w;
-    int t = club(w, "FRA", 80, 0, 0);
+    int t = rankedClub(w, "FRA", 80, 0, 0);
     addReputation(t, -6);                     // computes 86 first
     EXPECT_EQ(teamReputation(t), 80);
     addReputation(t, -200);
@@ -72,8 +72,8 @@ TEST(Economy, WageDemandAgainstTheClubsReputation) {
         ~LayerOff() { g_personalityOff = false; }
     } off;
     WorldFixture w;
-    int small = club(w, "FRA", 30, 2, 99);    // reputation 25
-    int big = club(w, "FRA", 80, 0, 0);       // reputation 86
+    int small = rankedClub(w, "FRA", 30, 2, 99);    // reputation 25
+    int big = rankedClub(w, "FRA", 80, 0, 0);       // reputation 86
     ASSERT_EQ(teamReputation(small), 25);
     Player p = ratedPlayer(1, 2, 70);
     p.wage = 100;
@@ -100,12 +100,12 @@ TEST(Economy, WageDemandAgainstTheClubsReputation) {
 
 TEST(Economy, RefereeFees) {
     WorldFixture w;
-    int deep = club(w, "FRA", 30, 2, 12);
-    int third = club(w, "FRA", 50, 2, 3);
-    int top = club(w, "FRA", 80, 0, 0);
-    int below = club(w, "FRA", 20, 2, 20);
-    int none = club(w, "FRA", 20, 2, 99);
-    int spanish = club(w, "ESP", 50, 2, 3);
+    int deep = rankedClub(w, "FRA", 30, 2, 12);
+    int third = rankedClub(w, "FRA", 50, 2, 3);
+    int top = rankedClub(w, "FRA", 80, 0, 0);
+    int below = rankedClub(w, "FRA", 20, 2, 20);
+    int none = rankedClub(w, "FRA", 20, 2, 99);
+    int spanish = rankedClub(w, "ESP", 50, 2, 3);
     struct Case { int kind; const char* name; int team, fee; };
     const Case cases[] = {
         {-1, "", deep, 100}, {1, "Championnat", deep, 100}, {4, "", deep, 75}, {5, "", deep, 75},

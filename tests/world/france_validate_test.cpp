@@ -51,7 +51,7 @@ std::pair<int, Pool*> loneFirstTeam(Pyramid& p, int from, int to) {
 // A district of another region than `region`.
 int districtElsewhere(int region) { return districtRegion(0) == region ? numDistricts() - 1 : 0; }
 
-int teamNamed(const Pyramid& p, const std::string& name) {
+int poolTeamNamed(const Pyramid& p, const std::string& name) {
     for (const Pool& pool : p.pools)
         for (int t : pool.teams)
             if (nameOf(t) == name) return t;
@@ -223,9 +223,9 @@ TEST_F(ValidateTest, EachProblemForTheFixtureThatCausesIt) {
          }},
         {"a reserve of a reserve", false, false, [](Pyramid& p) {
              const OfficialClubRow& row = officialRow(2);
-             int reserve = teamNamed(p, sanitize(row.name));
+             int reserve = poolTeamNamed(p, sanitize(row.name));
              int first = g_world.teams[reserve].parent;
-             int other = teamNamed(p, sanitize(officialRow(1).name));
+             int other = poolTeamNamed(p, sanitize(officialRow(1).name));
              g_world.teams[first].parent = other;
              return std::vector<std::string>{"Invalid reserve link: " + nameOf(reserve)};
          }},
@@ -242,30 +242,30 @@ TEST_F(ValidateTest, EachProblemForTheFixtureThatCausesIt) {
          }},
         {"an official team renamed", false, true, [](Pyramid& p) {
              const OfficialClubRow& row = officialLoneClub();
-             int t = teamNamed(p, sanitize(row.name));
+             int t = poolTeamNamed(p, sanitize(row.name));
              g_world.teams[t].name = "Nom Inventé";
              return std::vector<std::string>{"Missing published team: " + std::string(row.name)};
          }},
         {"a wrong reserve number", false, true, [](Pyramid& p) {
-             int t = teamNamed(p, sanitize(officialRow(1).name));
+             int t = poolTeamNamed(p, sanitize(officialRow(1).name));
              g_world.teams[t].reserveRank = 1;
              return std::vector<std::string>{"Wrong reserve number: " + nameOf(t)};
          }},
         {"a wrong official parent", false, true, [](Pyramid& p) {
              const OfficialClubRow& row = officialRow(2);
-             int t = teamNamed(p, sanitize(row.name));
+             int t = poolTeamNamed(p, sanitize(row.name));
              // Another first team of the same district and department.
              for (const OfficialClubRow& other : FR_OFFICIAL_2627)
                  if (other.teamNumber == 1 && std::string(other.district) == row.district &&
                      std::string(other.deptCode) == row.deptCode && std::string(other.name) != row.parentName) {
-                     g_world.teams[t].parent = teamNamed(p, sanitize(other.name));
+                     g_world.teams[t].parent = poolTeamNamed(p, sanitize(other.name));
                      break;
                  }
              return std::vector<std::string>{"Wrong official parent: " + nameOf(t)};
          }},
         {"a wrong department", false, true, [](Pyramid& p) {
              const OfficialClubRow& row = officialRow(1);
-             int t = teamNamed(p, sanitize(row.name));
+             int t = poolTeamNamed(p, sanitize(row.name));
              g_world.teams[t].department = (g_world.teams[t].department + 1) % NUM_DEPTS;
              return std::vector<std::string>{"Wrong department: " + nameOf(t)};
          }},

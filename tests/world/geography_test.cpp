@@ -16,7 +16,7 @@ int dept(const char* code) {
     return -1;
 }
 
-int district(const char* name) {
+int districtNamed(const char* name) {
     int d = districtIndex(name);
     EXPECT_GE(d, 0) << "no district " << name;
     return d;
@@ -56,7 +56,7 @@ TEST(Geography, DistrictForSharedAndWholeDepartments) {
         {"976", "Mamoudzou", "", nullptr},
     };
     for (const Case& c : cases) {
-        int expected = c.district ? district(c.district) : -1;
+        int expected = c.district ? districtNamed(c.district) : -1;
         EXPECT_EQ(districtFor(dept(c.dept), c.town, c.name), expected)
             << c.dept << " / " << c.town << " / " << c.name;
     }
@@ -65,19 +65,19 @@ TEST(Geography, DistrictForSharedAndWholeDepartments) {
 TEST(Geography, ShortListedKeysMatchOnlyTheTown) {
     // "gex" has fewer than 5 bytes: it places a club by its town, never inside its name.
     int ain = dept("01");
-    EXPECT_EQ(districtFor(ain, "", "FC Gex"), district("Ain"));
-    EXPECT_EQ(districtFor(ain, "Gex", "Football Club"), district("Haute-Savoie Pays de Gex"));
+    EXPECT_EQ(districtFor(ain, "", "FC Gex"), districtNamed("Ain"));
+    EXPECT_EQ(districtFor(ain, "Gex", "Football Club"), districtNamed("Haute-Savoie Pays de Gex"));
     // "ferneyvoltaire" is long enough to be found inside a name.
-    EXPECT_EQ(districtFor(ain, "", "AS Ferney-Voltaire"), district("Haute-Savoie Pays de Gex"));
+    EXPECT_EQ(districtFor(ain, "", "AS Ferney-Voltaire"), districtNamed("Haute-Savoie Pays de Gex"));
 }
 
 TEST(Geography, OwnTownOffTheListWinsOverTheName) {
     // "Péronnas" holds the listed "Péron"; its clubs stay in the Ain district.
     int ain = dept("01");
-    EXPECT_EQ(districtFor(ain, "Péronnas", "US Péronnas"), district("Ain"));
-    EXPECT_EQ(districtFor(ain, "Péron", "US Péron"), district("Haute-Savoie Pays de Gex"));
+    EXPECT_EQ(districtFor(ain, "Péronnas", "US Péronnas"), districtNamed("Ain"));
+    EXPECT_EQ(districtFor(ain, "Péron", "US Péron"), districtNamed("Haute-Savoie Pays de Gex"));
     // A club whose town is no town of the department is still found by its name.
-    EXPECT_EQ(districtFor(ain, "Ain", "US Péronnas"), district("Haute-Savoie Pays de Gex"));
+    EXPECT_EQ(districtFor(ain, "Ain", "US Péronnas"), districtNamed("Haute-Savoie Pays de Gex"));
 }
 
 TEST(Geography, DistrictForRejectsDepartmentsOutOfRange) {
@@ -90,13 +90,13 @@ TEST(Geography, DistrictPopulationUsesShares) {
     int nord = DEPTS[dept("59")].population;
     int ain = DEPTS[dept("01")].population;
     int haute = DEPTS[dept("74")].population;
-    EXPECT_EQ(districtPopulation(district("Provence")), (int)(bdr * 0.84));
-    EXPECT_EQ(districtPopulation(district("Grand Vaucluse")), (int)(vaucluse + bdr * 0.16));
-    EXPECT_EQ(districtPopulation(district("Escaut")), (int)(nord * 0.38));
-    EXPECT_EQ(districtPopulation(district("Flandres")), (int)(nord * 0.62));
-    EXPECT_EQ(districtPopulation(district("Ain")), (int)(ain * 0.85));
-    EXPECT_EQ(districtPopulation(district("Haute-Savoie Pays de Gex")), (int)(haute + ain * 0.15));
-    EXPECT_EQ(districtPopulation(district("Alsace")),
+    EXPECT_EQ(districtPopulation(districtNamed("Provence")), (int)(bdr * 0.84));
+    EXPECT_EQ(districtPopulation(districtNamed("Grand Vaucluse")), (int)(vaucluse + bdr * 0.16));
+    EXPECT_EQ(districtPopulation(districtNamed("Escaut")), (int)(nord * 0.38));
+    EXPECT_EQ(districtPopulation(districtNamed("Flandres")), (int)(nord * 0.62));
+    EXPECT_EQ(districtPopulation(districtNamed("Ain")), (int)(ain * 0.85));
+    EXPECT_EQ(districtPopulation(districtNamed("Haute-Savoie Pays de Gex")), (int)(haute + ain * 0.15));
+    EXPECT_EQ(districtPopulation(districtNamed("Alsace")),
               DEPTS[dept("67")].population + DEPTS[dept("68")].population);
     EXPECT_EQ(districtPopulation(-1), 0);
     EXPECT_EQ(districtPopulation(NUM_DISTRICTS), 0);
@@ -121,16 +121,16 @@ TEST(Geography, LookupsOutOfRangeAndByName) {
     EXPECT_EQ(districtIndex("MARNE"), -1);
     EXPECT_EQ(districtIndex("Marne "), -1);
     EXPECT_EQ(districtIndex(""), -1);
-    EXPECT_EQ(districtIndex("Haute-Marne"), district("Haute-Marne"));
-    EXPECT_NE(district("Haute-Marne"), marne);
+    EXPECT_EQ(districtIndex("Haute-Marne"), districtNamed("Haute-Marne"));
+    EXPECT_NE(districtNamed("Haute-Marne"), marne);
 
-    int moselle = district("Moselle");
+    int moselle = districtNamed("Moselle");
     EXPECT_EQ(districtFullName(moselle), "District mosellan");
-    int alsace = district("Alsace");
+    int alsace = districtNamed("Alsace");
     ASSERT_EQ(districtDepts(alsace).size(), 2u);
     EXPECT_STREQ(DEPTS[districtDepts(alsace)[0]].code, "67");
     EXPECT_STREQ(DEPTS[districtDepts(alsace)[1]].code, "68");
-    int gex = district("Haute-Savoie Pays de Gex");
+    int gex = districtNamed("Haute-Savoie Pays de Gex");
     ASSERT_EQ(districtDepts(gex).size(), 2u);
     EXPECT_STREQ(DEPTS[districtDepts(gex)[0]].code, "74");   // code-list order
     EXPECT_STREQ(DEPTS[districtDepts(gex)[1]].code, "01");
@@ -163,7 +163,7 @@ TEST(Geography, RegionDeptCount) {
 
 namespace {
 
-Team club(const char* name, const char* dept, int region, const char* town) {
+Team townClub(const char* name, const char* dept, int region, const char* town) {
     Team t;
     t.kind = 1;
     t.name = name;
@@ -181,41 +181,41 @@ TEST(Geography, AssignDistricts) {
     national.kind = 0;
     national.district = 7;
     w.teams.push_back(national);                                     // 0
-    Team noDept = club("Club sans département", nullptr, -1, "");
+    Team noDept = townClub("Club sans département", nullptr, -1, "");
     noDept.district = 12;
     w.teams.push_back(noDept);                                       // 1
-    w.teams.push_back(club("US Maubeuge", "59", 4, "Maubeuge"));      // 2
-    Team reserve = club("US Maubeuge 2", "59", 4, "Lille");
+    w.teams.push_back(townClub("US Maubeuge", "59", 4, "Maubeuge"));      // 2
+    Team reserve = townClub("US Maubeuge 2", "59", 4, "Lille");
     reserve.parent = 2;
     w.teams.push_back(reserve);                                      // 3
-    Team keeps = club("AS Bondy", "93", 0, "Bondy");
-    keeps.district = district("Paris");                              // valid, own region: kept
+    Team keeps = townClub("AS Bondy", "93", 0, "Bondy");
+    keeps.district = districtNamed("Paris");                              // valid, own region: kept
     w.teams.push_back(keeps);                                        // 4
-    Team wrongRegion = club("FC Reims Sud", "51", 5, "Reims");
-    wrongRegion.district = district("Paris");                        // another region: redone
+    Team wrongRegion = townClub("FC Reims Sud", "51", 5, "Reims");
+    wrongRegion.district = districtNamed("Paris");                        // another region: redone
     w.teams.push_back(wrongRegion);                                  // 5
-    Team official = club("CHANGÉ US", "53", 6, "CHANGÉ US");
+    Team official = townClub("CHANGÉ US", "53", 6, "CHANGÉ US");
     w.teams.push_back(official);                                     // 6
-    Team orphan = club("Réserve orpheline", "13", 11, "Tarascon");
+    Team orphan = townClub("Réserve orpheline", "13", 11, "Tarascon");
     orphan.parent = 99;                                              // invalid parent: own town
     w.teams.push_back(orphan);                                       // 7
 
-    std::map<std::string, int> officialDistricts = {{"CHANGÉ US", district("Maine-et-Loire")}};
+    std::map<std::string, int> officialDistricts = {{"CHANGÉ US", districtNamed("Maine-et-Loire")}};
     assignDistricts(w, officialDistricts);
 
     EXPECT_EQ(w.teams[0].district, -1);
     EXPECT_EQ(w.teams[1].district, 12);
-    EXPECT_EQ(w.teams[2].district, district("Escaut"));
-    EXPECT_EQ(w.teams[3].district, district("Escaut"));   // its first team's, not Lille's
-    EXPECT_EQ(w.teams[4].district, district("Paris"));
-    EXPECT_EQ(w.teams[5].district, district("Marne"));
-    EXPECT_EQ(w.teams[6].district, district("Maine-et-Loire"));
-    EXPECT_EQ(w.teams[7].district, district("Grand Vaucluse"));
+    EXPECT_EQ(w.teams[2].district, districtNamed("Escaut"));
+    EXPECT_EQ(w.teams[3].district, districtNamed("Escaut"));   // its first team's, not Lille's
+    EXPECT_EQ(w.teams[4].district, districtNamed("Paris"));
+    EXPECT_EQ(w.teams[5].district, districtNamed("Marne"));
+    EXPECT_EQ(w.teams[6].district, districtNamed("Maine-et-Loire"));
+    EXPECT_EQ(w.teams[7].district, districtNamed("Grand Vaucluse"));
 
     // Without the official map the named club is placed by its department.
     assignDistricts(w, {});
-    EXPECT_EQ(w.teams[6].district, district("Maine-et-Loire"));   // valid and in region: kept
+    EXPECT_EQ(w.teams[6].district, districtNamed("Maine-et-Loire"));   // valid and in region: kept
     w.teams[6].district = -1;
     assignDistricts(w, {});
-    EXPECT_EQ(w.teams[6].district, district("Mayenne"));
+    EXPECT_EQ(w.teams[6].district, districtNamed("Mayenne"));
 }
