@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/career_screens/hub.h"
+#include "app/clean_slate.h"
 #include "app/confirm.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
@@ -97,8 +98,10 @@ void loadFrom(const std::string& path) {
         toast("Impossible de charger cet emplacement (sauvegarde absente ou d'une ancienne version)");
         return;
     }
+    // The load began from a fresh world and career; the screens start afresh too.
+    cleanScreens();
     g_careerActive = true;
-    resetHub();
+    g_needAdvance = true;
     g_hubNotice = "Partie chargée";
     ++g_lvlStampCounter;
     // Only draws made after the load are announced.

@@ -319,6 +319,7 @@ uint64_t lineHash(std::string_view text) { return std::hash<std::string_view>{}(
 // runs; a list that shrank or whose counted lines changed is counted again.
 struct NewsCount {
     const Career* career = nullptr;
+    int serial = -1;                             // g_careerSerial of the career counted
     int year = 0;
     size_t news = 0, read = 0;                   // lines of each list counted
     std::string firstNews, lastNews;             // the first and last of them
@@ -343,10 +344,11 @@ int newsUnread() {
     const std::vector<std::string>& news = career.season.news;
     const std::vector<std::string>& read = career.newsRead;
     NewsCount& n = g_newsCount;
-    if (n.career != &career || n.year != career.season.year || !sameCounted(news, n.news, n.firstNews, n.lastNews) ||
-        !sameCounted(read, n.read, n.firstRead, n.lastRead)) {
+    if (n.career != &career || n.serial != g_careerSerial || n.year != career.season.year ||
+        !sameCounted(news, n.news, n.firstNews, n.lastNews) || !sameCounted(read, n.read, n.firstRead, n.lastRead)) {
         n = NewsCount();
         n.career = &career;
+        n.serial = g_careerSerial;
         n.year = career.season.year;
         n.readLines.reserve(read.size());
         n.newsLines.reserve(news.size());

@@ -7,6 +7,7 @@
 #include "app/autosave.h"
 #include "app/career_screens/hub.h"
 #include "app/career_screens/sporting_hub.h"
+#include "app/clean_slate.h"
 #include "app/matchday/picker.h"
 #include "app/mode_screens/sporting_new.h"
 #include "app/openers.h"
@@ -23,6 +24,11 @@ constexpr int MAX_CONTROLLED = 4;
 // extra time, classic European cups, play only, no manager life, no bribes.
 constexpr uint8_t LEAGUE_MODE_OPTS[8] = {1, 1, 1, 0, 1, 1, 1, 0};
 
+void toast(const char* text) {
+    g_toast = text;
+    g_toastT = TOAST_SECONDS;
+}
+
 }  // namespace
 
 std::string leagueModeNotice(int clubs) {
@@ -33,7 +39,13 @@ std::string leagueModeNotice(int clubs) {
 void startLeagueMode() {
     g_leagueModePick = false;
     if (g_intlSel.empty()) return;
-    const std::vector<int> chosen = g_intlSel;
+    const std::vector<TeamKey> keys = teamKeys(g_intlSel);
+    cleanSlate();
+    const std::vector<int> chosen = findTeams(keys);
+    if (chosen.empty()) {
+        toast("Sélectionnez au moins une équipe");
+        return;
+    }
     for (int i = 0; i < 8; ++i) g_career.opts[i] = LEAGUE_MODE_OPTS[i];
     g_career.newClubCareer(chosen.front(), LEAGUE_MODE_YEAR);
     // No management, no sacking by the president, the user plays the matches.
@@ -51,6 +63,12 @@ void startLeagueMode() {
 }
 
 void sdBegin(int club) {
+    const TeamKey key = teamKeys({club}).front();
+    cleanSlate();
+    if (club >= 0 && (club = findTeam(key)) < 0) {
+        toast("Club introuvable");
+        return;
+    }
     setText(g_sdNew.firstName, g_sdFirst);
     setText(g_sdNew.lastName, g_sdLast);
     g_career.sportingStart(club, LEAGUE_MODE_YEAR, g_sdNew);

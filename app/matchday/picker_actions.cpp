@@ -5,6 +5,7 @@
 
 #include "app/autosave.h"
 #include "app/career_screens/hub.h"
+#include "app/clean_slate.h"
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/league_start.h"
 #include "app/matchday/managers.h"
@@ -76,10 +77,13 @@ void beginCareer() {
     resetHub();
 }
 
-// The coach list of a national-team career, emptied by every start that is not one.
-void leaveCoachMode() {
-    g_career.coachMode = false;
-    g_career.coachCalls.clear();
+// The chosen teams found again in the world of the clean slate; false, with
+// the picker's refusal shown, when none is left (a club that lived only in
+// the world left behind).
+bool foundAgain(const std::vector<TeamKey>& keys, std::vector<int>& teams) {
+    teams = findTeams(keys);
+    if (teams.empty()) toast("Sélectionnez au moins une équipe");
+    return !teams.empty();
 }
 
 // ---------------------------------------------------------------------------
@@ -177,18 +181,27 @@ void pickTeam(int t) {
 // ---------------------------------------------------------------------------
 // The validate row
 // ---------------------------------------------------------------------------
-void startLegends(const std::vector<int>& chosen) {
+void startLegends(const std::vector<int>& picked) {
     const int edition = g_legendEd;
     g_legendEd = -1;
+    const std::vector<TeamKey> keys = teamKeys(picked);
+    cleanSlate();
+    legendTeams(edition);  // the edition's historic sides, made again in the new world
+    std::vector<int> chosen;
+    if (!foundAgain(keys, chosen)) return;
     legendStart(g_career, edition, chosen);
     beginCareer();
     g_hubNotice = g_career.customDef.name;
     openHub();
 }
 
-void startContinents(const std::vector<int>& chosen) {
+void startContinents(const std::vector<int>& picked) {
     g_contPick = false;
-    leaveCoachMode();
+    const std::vector<TeamKey> keys = teamKeys(picked);
+    cleanSlate();
+    continentTeams();  // the continents' selections, made again in the new world
+    std::vector<int> chosen;
+    if (!foundAgain(keys, chosen)) return;
     continentsStart(g_career, chosen);
     beginCareer();
     g_hubNotice = "Coupe des Continents : groupe unique de 6, matchs aller-retour, puis Final Four";
@@ -202,9 +215,13 @@ void startCoach(int nation) {
     }
     if (!requireManager(SCR_PICK)) return;
     g_coachModePick = false;
+    const std::vector<TeamKey> keys = teamKeys({nation});
+    cleanSlate();
+    std::vector<int> found;
+    if (!foundAgain(keys, found)) return;
     applyChosenManager();
     g_career.coachCat = g_coachCatPick;
-    g_career.newCoachCareer(nation);
+    g_career.newCoachCareer(found.front());
     beginCareer();
     g_hubNotice = fmt("Sélectionneur de %s : %s %d", teamName(g_career.coachTeam()).c_str(),
                       intlName(g_career.intlType), g_career.year);
@@ -213,8 +230,11 @@ void startCoach(int nation) {
 }
 
 void startTournament() {
-    leaveCoachMode();
-    g_career.newInternational(g_intlType, g_intlQual, g_intlSel, 0, g_intlHosts, g_intlFormat);
+    const std::vector<TeamKey> keys = teamKeys(g_intlSel), hostKeys = teamKeys(g_intlHosts);
+    cleanSlate();
+    std::vector<int> chosen;
+    if (!foundAgain(keys, chosen)) return;
+    g_career.newInternational(g_intlType, g_intlQual, chosen, 0, findTeams(hostKeys), g_intlFormat);
     beginCareer();
     g_hubNotice = fmt("%s %d", intlName(g_intlType), g_career.year);
     g_hubNotice += g_intlQual && !intlFinalOnly(g_intlType) ? " - début des qualifications" : " - phase finale";
@@ -282,11 +302,15 @@ int lifePickTeam(int team, bool woman, std::string& refusal) {
     return team;
 }
 
-void startEuroFormat(bool newFormat, const std::vector<int>& clubs) {
+void startEuroFormat(bool newFormat, const std::vector<int>& picked) {
     static constexpr uint8_t NEW_OPTS[8] = {1, 0, 1, 1, 0, 0, 0, 0};
     static constexpr uint8_t OLD_OPTS[8] = {1, 1, 1, 0, 0, 0, 0, 0};
     g_euroModePick = false;
     g_leagueModePick = false;
+    const std::vector<TeamKey> keys = teamKeys(picked);
+    cleanSlate();
+    std::vector<int> clubs;
+    if (!foundAgain(keys, clubs)) return;
     for (int i = 0; i < 8; ++i) g_career.opts[i] = newFormat ? NEW_OPTS[i] : OLD_OPTS[i];
     g_career.newEuroCareer(clubs, CAREER_YEAR);
     beginCareer();

@@ -5,6 +5,7 @@
 #include "app/autosave.h"
 #include "app/career_screens/career_labels.h"
 #include "app/career_screens/hub.h"
+#include "app/clean_slate.h"
 #include "app/matchday/managers.h"
 #include "app/matchday/menu_links.h"
 #include "app/media/article.h"
@@ -154,6 +155,14 @@ void coptChange(int row, int d) {
 
 void coptStart() {
     if (!requireManager(SCR_CAREER_OPT)) return;
+    const TeamKey club = teamKeys({g_newTeam}).front();
+    cleanSlate();
+    g_newTeam = findTeam(club);
+    if (g_newTeam < 0) {
+        g_toast = "Club introuvable";
+        g_toastT = TOAST_SECONDS;
+        return;
+    }
     applyChosenManager();
     g_career.opts = g_optRules;
     newClubCareerOnBudget(g_career, g_newTeam, START_YEAR, wrap3(g_optBudget));

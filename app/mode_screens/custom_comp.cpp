@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/career_screens/hub.h"
+#include "app/clean_slate.h"
 #include "app/confirm.h"
 #include "app/matchday/menu_links.h"
 #include "app/matchday/picker.h"
@@ -396,24 +397,35 @@ void customAction(int id) {
     }
 }
 
-void customLaunch() {
+// The controlled teams of the selection as it stands; false, with the
+// refusal shown, when the competition cannot start with it.
+static bool launchable(std::vector<int32_t>& controlled) {
     const int n = selected();
     const int f = format();
     const int least = f == 3 ? std::max(4, g_cdef.qualifiers) : f == 2 ? 3 * g_cdef.groups : 2;
     if (n < least) {
         toast(fmt("Il faut au moins %d équipes", least));
-        return;
+        return false;
     }
-    std::vector<int32_t> controlled;
+    controlled.clear();
     for (int pos : g_customCtrl)
         if (pos >= 0 && pos < n) controlled.push_back(g_customSel[pos]);
     if (controlled.empty()) {
         toast("Choisissez au moins une équipe contrôlée");
-        return;
+        return false;
     }
+    return true;
+}
+
+void customLaunch() {
+    std::vector<int32_t> controlled;
+    if (!launchable(controlled)) return;
+    // The selection is found again in the clean slate's world: a team of the
+    // world left behind may be gone.
+    cleanSlate();
+    if (!launchable(controlled)) return;
+    const int n = selected();
     g_cdef.teams.assign(g_customSel.begin(), g_customSel.end());
-    g_career.coachMode = false;
-    g_career.coachCalls.clear();
     g_career.newCustom(g_cdef, controlled);
     g_careerActive = true;
     resetHub();   // the hub advances the calendar on its first frame

@@ -9,6 +9,7 @@
 
 #include "app/autosave.h"
 #include "app/career_screens/hub.h"
+#include "app/clean_slate.h"
 #include "app/confirm.h"
 #include "app/matchday/picker.h"
 #include "app/openers.h"
@@ -221,6 +222,13 @@ void screenLifeNew() {
 void lifeStartCareer(int team) {
     g_lifePick = false;
     if (!g_world.validTeam(team)) return;
+    const TeamKey club = teamKeys({team}).front();
+    cleanSlate();
+    team = findTeam(club);
+    if (team < 0) {
+        toastFor("Club introuvable");
+        return;
+    }
     g_career.opts = Career::Opts{};
     const uint8_t opts[8] = {1, 1, 1, 0, 0, 0, 0, 0};
     std::copy(opts, opts + 8, g_career.opts.bytes);

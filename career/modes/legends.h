@@ -52,6 +52,9 @@ std::vector<std::vector<LTeam>> legendGroups(int edition);
 // (made again when the world no longer holds them); for 2026 the world's
 // national teams. Empty outside 0..22.
 std::vector<int32_t> legendTeams(int edition);
+// Forgets the teams made for the run: the next legendTeams makes them again.
+// For a new game, whose world is built again.
+void legendForgetTeams();
 
 // Calendar ---------------------------------------------------------------------
 // The date in weeks of the day at `fraction` of an edition's span (0 the

@@ -271,6 +271,8 @@ std::vector<int32_t> legendNations2026(const std::vector<std::vector<LTeam>>& gr
     return list;
 }
 
+void legendForgetTeams() { g_legendCache.clear(); }
+
 std::vector<int32_t> legendTeams(int edition) {
     const LegendDef* row = legendRow(edition);
     if (!row) return {};

@@ -343,8 +343,7 @@ struct AsideBuild {
     void run() {
         try {
             adviseThreadHeap();  // the world built here lives in this thread's heap
-            if (g_loadWorldSource) g_loadWorldSource(world);
-            else world.build();
+            buildDefaultWorld(world);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -435,6 +434,11 @@ bool loadSections(Career& career, uint32_t version, const std::function<bool(std
 }  // namespace
 
 void waitForReplacedState() { g_reclaimer.wait(); }
+
+void buildDefaultWorld(World& world) {
+    if (g_loadWorldSource) g_loadWorldSource(world);
+    else world.build();
+}
 
 bool rawLoadBytes(Career& career, std::string_view bytes) {
     uint32_t version = 0;

@@ -64,6 +64,9 @@ void waitForReplacedState();
 // fuzz harness gives a prebuilt world here so that each input does not pay
 // for a build.
 extern std::function<void(World&)> g_loadWorldSource;
+// Builds into `world` (a fresh World) the default world a load starts from:
+// g_loadWorldSource's, else World::build. A new game starts from it too.
+void buildDefaultWorld(World& world);
 
 // The team's per-slot tactics as the save stores them (136 bytes): the two
 // flags, two zero bytes, then the eleven slots.

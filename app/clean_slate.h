@@ -1,0 +1,46 @@
+// A new game's clean slate: every career start begins from the world and the
+// career state a fresh program has, so that nothing of an earlier career of
+// the run (its squads and appended teams, its mode, coach or
+// sporting-director state, its manager, the hub's notice, the screens'
+// caches) reaches the next one. Each start then applies its own choices.
+//
+// The teams the player chose before the start are indices into the world
+// about to be built again: a start keeps their keys first and finds them
+// again in the new world, after making once more the teams its screens made
+// for the run (the legends' historic sides, the continents' selections).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Puts the world (built again, as a load builds it) and every part of the
+// career state as a fresh program has them, then the screens' state
+// (cleanScreens). The shared generator g_rng is left as it is: a new career
+// draws on from it, as two careers of one club must differ.
+void cleanSlate();
+// The screens' part of the clean slate: the hub's state and notice, its menu,
+// and the caches the screens keep of a career's data. A load, which begins
+// from a fresh world and career of its own and keeps the running ones when it
+// fails, calls this once it has succeeded.
+void cleanScreens();
+
+// What tells a team apart from every other of the world: the same team in a
+// world built again has the same key.
+struct TeamKey {
+    int32_t index = -1;  // where it was
+    std::string name;
+    int32_t kind = -1;
+    int32_t category = -1;
+    int32_t nation = -1;
+    uint32_t id = 0;
+};
+
+// The keys of the teams (an invalid index gives a key no team has).
+std::vector<TeamKey> teamKeys(const std::vector<int>& teams);
+// The teams of the world with those keys, in order: the same index when the
+// team there still has its key, else the first team that has it; a key no
+// team has is left out.
+std::vector<int> findTeams(const std::vector<TeamKey>& keys);
+// The same for one team; -1 when no team has its key.
+int findTeam(const TeamKey& key);
