@@ -262,7 +262,7 @@ void leaveRoom() {
         if (openMatchday(g_mctx.comp, g_mctx.match, true)) return;
         g_lvlStampCounter += 1;
         g_screen = SCR_HUB;
-        if (g_career.coachMode) g_career.coachApplySquad();
+        if (g_career.coachMode && g_career.mode == MODE_NATIONAL) g_career.coachApplySquad();
         return;
     }
     g_screen = g_mctx.returnScreen == SCR_FRIENDLY_VS ? SCR_FRIENDLY_VS : SCR_MAIN;

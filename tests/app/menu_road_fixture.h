@@ -18,6 +18,12 @@
 #include "tests/app/club_road_fixture.h"
 #include "tests/app/picker_fixture.h"
 
+// The main menu's international submenu and its rows.
+constexpr int MENU_INTERNATIONAL = 2;
+constexpr int MENU_TOURNAMENTS_ROW = 0;
+constexpr int MENU_COACH_ROW = 1;
+constexpr int MENU_LEGENDS_ROW = 2;
+
 class MenuRoadTest : public ClubRoadTest {
 protected:
     void SetUp() override {

@@ -24,9 +24,6 @@
 
 namespace {
 
-constexpr int SUB_INTERNATIONAL = 2;
-constexpr int ROW_TOURNAMENTS = 0;
-constexpr int ROW_COACH = 1;
 constexpr int EURO = 1;
 
 class NationsRoad : public MenuRoadTest {
@@ -70,7 +67,7 @@ TEST_F(NationsRoad, AEuroWithItsQualificationsThenACoachCareerOfFrance) {
     picture();
 
     // The Euro with its qualifications, France chosen.
-    ASSERT_NO_FATAL_FAILURE(mainMenu(SUB_INTERNATIONAL, ROW_TOURNAMENTS));
+    ASSERT_NO_FATAL_FAILURE(mainMenu(MENU_INTERNATIONAL, MENU_TOURNAMENTS_ROW));
     ASSERT_EQ(g_screen, SCR_INTL);
     frame();
     tap(KEY_RIGHT);   // row 0: the World Cup becomes the Euro
@@ -99,7 +96,7 @@ TEST_F(NationsRoad, AEuroWithItsQualificationsThenACoachCareerOfFrance) {
     ASSERT_TRUE(parseManagerLine("Camille Vernier|FRA|1|2|48|12|5|Rennes|0|1", manager));
     g_managers = {manager};
     g_managerSel = 0;
-    ASSERT_NO_FATAL_FAILURE(mainMenu(SUB_INTERNATIONAL, ROW_COACH));
+    ASSERT_NO_FATAL_FAILURE(mainMenu(MENU_INTERNATIONAL, MENU_COACH_ROW));
     ASSERT_EQ(g_screen, SCR_PICK);
     ASSERT_TRUE(g_coachModePick);
     ASSERT_NO_FATAL_FAILURE(pickRow([](const Item& it) { return it.label == CONF_NAMES[0]; }));   // Europe
