@@ -20,6 +20,7 @@
 #include "editor/geo_names.h"
 #include "tests/app/club_editor_fixture.h"
 #include "tests/app/english_check.h"
+#include "tests/app/mode_screens_state.h"
 #include "tests/app/picker_fixture.h"
 #include "world/geography.h"
 #include "world/text.h"
@@ -181,7 +182,7 @@ TEST_F(ClubEditorRoad, FromTheMainMenuACreatedClubIsListedOpenedAndDeleted) {
     EXPECT_EQ(g_screen, SCR_MAIN);
 }
 
-TEST_F(ClubEditorRoad, AClubMadeFromThePickerOpensTheCareerOptions) {
+TEST_F(ClubEditorRoad, AClubMadeFromThePickerOpensTheCareerOptionsAndStartsItsCareer) {
     g_screen = SCR_MAIN;
     frame();
     ASSERT_NO_FATAL_FAILURE(moveTo(g_mainLW, 3));   // "Carrière  >"
@@ -207,6 +208,22 @@ TEST_F(ClubEditorRoad, AClubMadeFromThePickerOpensTheCareerOptions) {
     EXPECT_EQ(g_toast, "");
     frame();
     picture("clubedit_career");
+
+    // The career starts in the world built again from the edit files, which
+    // hold the new club.
+    ManagerDef manager;
+    manager.name = "Jeanne Ardoise";
+    g_managers = {manager};
+    g_managerSel = 0;
+    g_managersLoaded = true;
+    ASSERT_EQ(g_coptLW.sel, COPT_START_ROW);
+    tap(KEY_ENTER);
+    resetManagersState();
+    ASSERT_TRUE(g_careerActive) << g_toast;
+    ASSERT_TRUE(g_world.validTeam(g_career.userTeam));
+    EXPECT_EQ(g_world.teams[g_career.userTeam].name, "Mon Club");
+    EXPECT_TRUE(g_world.teams[g_career.userTeam].customClub);
+    EXPECT_GE(g_career.tierOfTeam(g_career.userTeam), 0) << "placed in a division of its pyramid";
 }
 
 // The screens in French and in English, with no French left in the English run.
