@@ -47,7 +47,6 @@ void cleanCareer() {
     g_lastGate = LastGate{};
     SupporterProfileIndex::forgetAll();
     museumKeysChanged();
-    legendForgetTeams();
 }
 
 // The custom competition's selection, set up for the whole run, found again
@@ -65,14 +64,28 @@ void findCustomSelection(const std::vector<TeamKey>& keys) {
     g_customSel = std::move(kept);
 }
 
+// What the run keeps across games, once the world is a new one: the teams
+// it chose found again, the teams it made forgotten, and the screens' state.
+void afterNewWorld(const std::vector<TeamKey>& custom) {
+    findCustomSelection(custom);
+    legendForgetTeams();
+    cleanScreens();
+}
+
 }  // namespace
 
 void cleanSlate() {
     const std::vector<TeamKey> custom = teamKeys(g_customSel);
     rebuildWorld();
-    findCustomSelection(custom);
     cleanCareer();
-    cleanScreens();
+    afterNewWorld(custom);
+}
+
+bool loadOnCleanSlate(const std::function<bool()>& load) {
+    const std::vector<TeamKey> custom = teamKeys(g_customSel);
+    if (!load()) return false;
+    afterNewWorld(custom);
+    return true;
 }
 
 void cleanScreens() {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,15 @@
 // (cleanScreens). The shared generator g_rng is left as it is: a new career
 // draws on from it, as two careers of one club must differ.
 void cleanSlate();
+// A load on the clean slate. `load` reads a save into a fresh world and
+// career of its own (the world built aside while it reads) and leaves the
+// running game untouched when it refuses the file: so the rest of the slate
+// comes once it has read it, the teams the run chose found again in the new
+// world, those it made forgotten, and the screens' state (cleanScreens).
+// False, nothing changed, when the load fails.
+bool loadOnCleanSlate(const std::function<bool()>& load);
 // The screens' part of the clean slate: the hub's state and notice, its menu,
-// and the caches the screens keep of a career's data. A load, which begins
-// from a fresh world and career of its own and keeps the running ones when it
-// fails, calls this once it has succeeded.
+// and the caches the screens keep of a career's data.
 void cleanScreens();
 
 // What tells a team apart from every other of the world: the same team in a

@@ -94,12 +94,10 @@ void saveSlot(int n) {
 
 void loadFrom(const std::string& path) {
     // A failed load leaves the running career (the loader's rule) and the shell's flags as they were.
-    if (!g_slotLoadFn(path)) {
+    if (!loadOnCleanSlate([&path] { return g_slotLoadFn(path); })) {
         toast("Impossible de charger cet emplacement (sauvegarde absente ou d'une ancienne version)");
         return;
     }
-    // The load began from a fresh world and career; the screens start afresh too.
-    cleanScreens();
     g_careerActive = true;
     g_needAdvance = true;
     g_hubNotice = "Partie chargée";

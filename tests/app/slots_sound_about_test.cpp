@@ -4,16 +4,21 @@
 // and about.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/career_screens/hub.h"
+#include "app/mode_screens/custom_comp.h"
 #include "app/shell_screens.h"
 #include "career/career.h"
 #include "tests/app/real_program.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/tree_paths.h"
+#include "tests/support/world_fixture.h"
 
 namespace {
 
@@ -23,6 +28,7 @@ struct FakeSaves {
     bool saveOk = true, loadOk = false;
     std::vector<int> stagesAfterLoad;  // stage counts of the loaded season's competitions
     int yearAfterLoad = 2031;
+    std::vector<Team> worldAfterLoad;   // the teams of the world the load reads, when given
 };
 FakeSaves g_fake;
 
@@ -34,6 +40,7 @@ bool fakeLoad(const std::string& path) {
     g_fake.loaded.push_back(path);
     if (!g_fake.loadOk) return false;
     g_career.year = g_fake.yearAfterLoad;
+    if (!g_fake.worldAfterLoad.empty()) g_world.teams = g_fake.worldAfterLoad;
     g_career.season.competitions.clear();
     for (int n : g_fake.stagesAfterLoad) {
         g_career.season.competitions.emplace_back();
@@ -177,6 +184,39 @@ TEST_F(SlotScreen, ASuccessfulLoadSetsTheHubState) {
     EXPECT_EQ(g_drawSeen, (std::map<int, int>{{0, 3}, {1, 1}, {2, 0}}));
     EXPECT_EQ(g_drawSeenYear, 2031);
     EXPECT_EQ(g_screen, SCR_HUB);
+}
+
+// The custom competition's selection, kept for the whole run, names teams of
+// the world: a load, which reads a new world, finds them again there (a team
+// it no longer holds leaves the selection, the controlled slots follow their
+// teams); a refused load changes nothing.
+TEST_F(SlotScreen, ALoadFindsTheCustomSelectionAgainInTheWorldItReads) {
+    WorldFixture fixture;
+    const auto team = [](const char* name, uint32_t id) {
+        Team t;
+        t.name = name;
+        t.id = id;
+        return t;
+    };
+    g_world.teams = {team("Alpha", 1), team("Bravo", 2), team("Charlie", 3), team("Delta", 4)};
+    const std::vector<int> keptSel = std::exchange(g_customSel, {3, 1, 2});   // Delta, Bravo, Charlie
+    int keptCtrl[NUM_CUSTOM_SLOTS];
+    std::copy(std::begin(g_customCtrl), std::end(g_customCtrl), keptCtrl);
+    const int ctrl[NUM_CUSTOM_SLOTS] = {0, 2, 1, -1};   // all three controlled
+    std::copy(std::begin(ctrl), std::end(ctrl), g_customCtrl);
+
+    slots(false, 1, with(&MenuInput::ok));   // refused
+    EXPECT_EQ(g_customSel, (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(g_customCtrl[1], 2);
+
+    g_fake.loadOk = true;
+    g_fake.worldAfterLoad = {team("Delta", 4), team("Alpha", 1), team("Charlie", 3), team("Bravo", 9)};
+    slots(false, 1, with(&MenuInput::ok));
+    EXPECT_EQ(g_customSel, (std::vector<int>{0, 2})) << "Delta moved, Charlie in place, Bravo gone";
+    EXPECT_EQ(std::vector<int>(std::begin(g_customCtrl), std::end(g_customCtrl)), (std::vector<int>{0, 1, -1, -1}));
+
+    g_customSel = keptSel;
+    std::copy(std::begin(keptCtrl), std::end(keptCtrl), g_customCtrl);
 }
 
 TEST_F(SlotScreen, BackGoesToTheHubWhenSavingAndTheMenuWhenLoading) {
