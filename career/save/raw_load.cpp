@@ -5,6 +5,7 @@
 // the personalities are made in parts side by side, and the state replaced is
 // freed on a thread of its own.
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "career/save/raw_save.h"
 #include "career/save/raw_sections.h"
 #include "platform/hugepages.h"
+#include "platform/progress.h"
 #include "world/french_clubs.h"
 #include "world/pyramid.h"
 #include "world/rng.h"
@@ -170,13 +172,14 @@ struct LoadParts {
         }
     }
     // Waits for every part added, making waiting ones meanwhile; false when
-    // one failed.
+    // one failed. The progress screen is drawn between parts.
     bool wait() {
         for (;;) {
             {
                 std::lock_guard<std::mutex> hold(lock);
                 if (pending == 0) return !failed;
             }
+            progressPoint();
             if (save_container::helpKept()) continue;
             // None waits: one being made ends, or the last one did meanwhile.
             std::unique_lock<std::mutex> hold(lock);
@@ -235,8 +238,10 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     auto competitions = [&](const RecordRun& run) {
         parts.add([&c, run, version] { return readCompetitionRun(run, c, version); });
     };
+    progressStep("Clubs et joueurs");
     if (!scanClubs(r, teams, CLUBS_RUN, clubs) || !readState(r, c, nextPlayerId) || !readPyramids(r, c, version))
         return false;
+    progressStep("Compétitions");
     readSeason(r, c);
     if (!scanCompetitions(r, c, version, COMPETITIONS_RUN, competitions)) return false;
     if (!parts.wait()) return false;
@@ -249,6 +254,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
         });
     }
 
+    progressStep("Historiques et archives");
     readV6(r, c);
     c.loadV7(r);
     readV8(r, c);
@@ -307,6 +313,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     loadLine(r, bytes, "sporting");
     // The supporters' and the personalities' records are read in runs side
     // by side, then put in place in file order.
+    progressStep("Supporters");
     c.supporters = SupporterState{};
     c.personality = PersonalityState{};
     const LoadPartAdder add = [&scratch](const std::function<bool()>& part) { scratch.parts.add(part); };
@@ -314,6 +321,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     if (version >= 32) supporters = supportersLoadParts(r, c, (int)version, add);
     loadLine(r, bytes, "supporters");
     if (!supporters) return false;
+    progressStep("Personnalités des joueurs");
     if (version >= 33)
         personalities =
             personalityLoadParts(r, c, (int)version, add, reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -339,6 +347,9 @@ struct AsideBuild {
     bool joined = false, adopted = false;
     std::exception_ptr failure;
     std::thread thread;
+    std::mutex lock;
+    std::condition_variable changed;
+    bool built = false;  // run() is done
 
     void run() {
         try {
@@ -348,6 +359,9 @@ struct AsideBuild {
         } catch (...) {
             failure = std::current_exception();
         }
+        std::lock_guard<std::mutex> hold(lock);
+        built = true;
+        changed.notify_all();
     }
     void start() {
         try {
@@ -356,11 +370,23 @@ struct AsideBuild {
             run();  // without a thread, before the file is read
         }
     }
-    // Waits for the build; its failure is the load's.
+    // Waits for the build; its failure is the load's. The progress screen
+    // is drawn meanwhile.
     void join() {
         if (joined) return;
         joined = true;
-        if (thread.joinable()) thread.join();
+        if (thread.joinable()) {
+            if (progressRunning()) {
+                std::unique_lock<std::mutex> hold(lock);
+                while (!built) {
+                    changed.wait_for(hold, std::chrono::milliseconds(20));
+                    hold.unlock();
+                    progressPoint();
+                    hold.lock();
+                }
+            }
+            thread.join();
+        }
         if (failure) std::rethrow_exception(failure);
     }
     // The built world around the teams and player-id counter read. The teams
@@ -412,9 +438,13 @@ bool loadSections(Career& career, uint32_t version, const std::function<bool(std
     bool read = unpack(bytes) && bytes.size() >= 8 && std::memcmp(bytes.data(), header, 8) == 0;
     if (read) {
         Reader r = sectionReader(bytes, version);
-        const auto adopt = [&] { build.adopt(nextPlayerId, builtTeams); };
+        const auto adopt = [&] {
+            progressStep("Construction du monde");
+            build.adopt(nextPlayerId, builtTeams);
+        };
         read = readSections(r, career, version, bytes, nextPlayerId, adopt, scratch) && (adopt(), true);
         if (read) {
+            progressStep("Vérifications");
             rawsave::closeLoad(r, career);
             read = r.ok && rawsave::boundLoaded(career, [&scratch](size_t count, const auto& run) {
                        scratch.parts.addRuns(count, BOUND_PART, run);
