@@ -108,7 +108,9 @@ struct LoadGuard {
     LoadGuard& operator=(const LoadGuard&) = delete;
 };
 
+// A section read: a point of the progress screen, and the profile's line.
 void loadLine(const Reader& r, const std::string_view bytes, const char* stage) {
+    progressPoint();
     if (!saveProfileEnabled()) return;
     const long pos = (long)(r.at - reinterpret_cast<const unsigned char*>(bytes.data()));
     std::fprintf(stderr, "LOAD %-14s ok=%d pos=%ld\n", stage, r.ok ? 1 : 0, pos);
@@ -260,6 +262,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     readV8(r, c);
     c.loadV9(r);
     readOffers(r, c);
+    progressPoint();
     if (version >= 35) {
         auto details = [&scratch](size_t first, size_t last) {
             scratch.parts.add([&scratch, first, last] { return readV11Run(scratch.teamDetails, first, last); });
@@ -271,6 +274,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     if (!r.ok) return false;
     c.loadV12(r);
     c.loadV13(r);
+    progressPoint();
     const std::function<void()> applyV14 = readV14(r, c);
     if (!applyV14) return false;
     // The players' flags and contracts, while the sections after them are
@@ -287,6 +291,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     c.loadV17(r);
     if (!r.ok) return false;
     readCupsAndAwards(r, c, version);
+    progressPoint();
     if (version >= 35) {
         auto knowledge = [&scratch](size_t first, size_t last) {
             scratch.parts.add([&scratch, first, last] { return applyTactics(scratch.tactics, first, last); });
