@@ -544,6 +544,18 @@ TEST(SaveContainer, FailedWritesKeepTheOldFiles) {
 
 SaveStep g_containerKillAt;
 
+// The next save written in a child killed after `step`; its wait status.
+int writeKilledAt(const OldSaves& s, SaveStep step) {
+    g_containerKillAt = step;
+    return runInChild([&] {
+        g_saveStepHook = [](SaveStep at, const std::string&) {
+            if (at == g_containerKillAt) raise(SIGKILL);
+        };
+        (void)saveContainerWriteBytes(s.next, s.path, true);
+        return 0;
+    });
+}
+
 TEST(SaveContainer, WriteKilledAfterEachStepLeavesALoadableSave) {
     const struct { SaveStep step; const char* name; bool newSave; } CASES[] = {
         {SaveStep::Written, "written", false},   {SaveStep::Synced, "synced", false},
@@ -552,14 +564,7 @@ TEST(SaveContainer, WriteKilledAfterEachStepLeavesALoadableSave) {
     };
     for (const auto& c : CASES) {
         OldSaves s;
-        g_containerKillAt = c.step;
-        int status = runInChild([&] {
-            g_saveStepHook = [](SaveStep step, const std::string&) {
-                if (step == g_containerKillAt) raise(SIGKILL);
-            };
-            (void)saveContainerWriteBytes(s.next, s.path, true);
-            return 0;
-        });
+        const int status = writeKilledAt(s, c.step);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << c.name;
         std::string found = loadable(s.path);
         EXPECT_TRUE(found == (c.newSave ? s.next : s.old)) << c.name;
@@ -583,14 +588,7 @@ TEST(SaveContainer, WhatAKilledWriteLeftIsPutInOrder) {
     for (const auto& c : CASES) {
         SCOPED_TRACE(c.name);
         OldSaves s;
-        g_containerKillAt = c.step;
-        int status = runInChild([&] {
-            g_saveStepHook = [](SaveStep step, const std::string&) {
-                if (step == g_containerKillAt) raise(SIGKILL);
-            };
-            (void)saveContainerWriteBytes(s.next, s.path, true);
-            return 0;
-        });
+        const int status = writeKilledAt(s, c.step);
         ASSERT_TRUE(WIFSIGNALED(status)) << status;
         EXPECT_EQ(saveContainerRecover(s.path), c.leftover);
         EXPECT_FALSE(exists(s.path + ".tmp"));
