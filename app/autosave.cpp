@@ -7,6 +7,7 @@
 #include "career/career.h"
 #include "career/international/intl.h"
 #include "platform/paths.h"
+#include "platform/progress.h"
 #include "world/text.h"
 #include "world/world.h"
 
@@ -61,6 +62,7 @@ std::string saveDescription(const Career& career) {
 bool autosave() {
     if (!g_careerActive) return false;
     ensureDir(SAVE_FOLDER);  // when it cannot be made, the save fails and says so
+    ProgressTask task("Sauvegarde automatique");
     if (!g_career.save(AUTO_SAVE)) return false;
     if (!writeFileReplacing(AUTO_DESCRIPTION, saveDescription(g_career) + "\n"))
         std::fprintf(stderr, "SAVE: could not write [%s]\n", AUTO_DESCRIPTION);

@@ -108,6 +108,13 @@ void drawBackground(const std::string& title) {
     backOrBadge();
 }
 
+void drawStillBackground(const std::string& title) {
+    drawBackdrop();
+    drawTitleBar(title);
+    DrawRectangle(552, 6, 80, 14, BADGE_RED);
+    drawTextPx("ZORVANE", 554, 8, 10, WHITE);
+}
+
 void drawFooter(const std::string& help) {
     DrawRectangle(0, 346, 640, 14, Color{12, 20, 40, 235});
     DrawRectangle(0, 346, 640, 1, Color{240, 200, 60, 90});

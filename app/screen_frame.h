@@ -16,6 +16,10 @@
 // way the click is consumed: nothing drawn later in the frame receives it.
 void drawBackground(const std::string& title);
 
+// The same backdrop and title bar for a screen that takes no input (the
+// progress screen): no music toggle, no back button, the product badge.
+void drawStillBackground(const std::string& title);
+
 // The footer bar with its help line; with a gamepad connected and a button
 // drawn in the previous frame, a right-aligned hint on the focus keys.
 void drawFooter(const std::string& help);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/widgets.h"
+#include "career/save/load_report.h"
+#include "platform/paths.h"
 #include "platform/raylib/raylib.h"
 
 // The four-button control style's display name, in the controls screen's
@@ -64,12 +66,22 @@ extern bool g_slotSave;               // true: the screen saves; false: it loads
 extern ListW g_slotLW;
 // The save file's operations, called through these pointers so that tests can
 // put fakes in their place; they point at Career::save and Career::load on
-// the running career.
-extern bool (*g_slotSaveFn)(const std::string& path);
-extern bool (*g_slotLoadFn)(const std::string& path);
+// the running career, with what went wrong in the second argument.
+extern bool (*g_slotSaveFn)(const std::string& path, WriteFailure& failure);
+extern bool (*g_slotLoadFn)(const std::string& path, LoadReport& report);
 // Screen 13: saves the running career into one of five slots, or loads one of
-// them or the automatic save.
+// them or the automatic save, each under the progress screen; says what went
+// wrong, and when the backup of a save was loaded in its place, with its date.
 void screenSlots();
+// The messages of the slot screen: a save of `savePath` that failed, a load
+// that failed, the backup of a save loaded in its place (`date` the date in
+// the game it was saved at, as seasonDateText gives it).
+std::string saveFailureText(const WriteFailure& failure, const std::string& savePath);
+std::string loadFailureText(LoadFault fault);
+std::string backupLoadedText(LoadFault fault, std::string date);
+// At start-up: what saves interrupted before their end left in the save
+// folder (saveContainerRecover, and the descriptions' temporary files).
+void recoverSaveFolder();
 void appSetSlotSave(bool save);
 // The description of slot i + 1: the first line of "saves/partie<i+1>.txt",
 // "" when it cannot be read, "(vide)" when there is no such file.

@@ -8,6 +8,7 @@
 #include "app/openers.h"
 #include "app/settings.h"
 #include "app/shell.h"
+#include "app/shell_screens.h"
 #include "app/start_screens.h"
 #include "audio/audio.h"
 #include "platform/hugepages.h"
@@ -71,6 +72,7 @@ void protectWorldNames(const World& world) {
 
 void appInit() {
     startWorldBuild();
+    recoverSaveFolder();
     i18n::init(appDir() + "locales", dataDir() + "language.ini");
     s_namesProtected = false;  // the catalogues forgot them
     protectLanguageScreenTexts();

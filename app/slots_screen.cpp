@@ -3,11 +3,15 @@
 // save's; this screen chooses the file, writes the slot's one-line
 // description, asks before overwriting and, after a load, puts the career
 // hub's state in order.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/autosave.h"
 #include "app/career_screens/hub.h"
 #include "app/clean_slate.h"
 #include "app/confirm.h"
@@ -16,7 +20,10 @@
 #include "app/shell_screens.h"
 #include "career/career.h"
 #include "career/international/intl.h"
+#include "career/save/container.h"
+#include "career/save/load_report.h"
 #include "platform/paths.h"
+#include "platform/progress.h"
 #include "render/text.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -26,14 +33,15 @@ ListW g_slotLW;
 
 namespace {
 
-bool careerSave(const std::string& path) { return g_career.save(path); }
-bool careerLoad(const std::string& path) { return g_career.load(path); }
+bool careerSave(const std::string& path, WriteFailure& failure) { return g_career.save(path, &failure); }
+bool careerLoad(const std::string& path, LoadReport& report) { return g_career.load(path, &report); }
 
 constexpr char SAVE_FOLDER[] = "saves";
 constexpr char AUTO_SAVE[] = "saves/auto.sav";
 constexpr char AUTO_DESCRIPTION[] = "saves/auto.txt";
 constexpr char EMPTY_SLOT[] = "(vide)";
 constexpr size_t DESCRIPTION_MAX = 255;  // bytes of a description's first line that are read
+constexpr float MESSAGE_SECONDS = 6.0f;   // a failure or a backup loaded: longer to read than a plain toast
 
 std::string slotPath(int n, const char* ext) { return fmt("saves/partie%d.%s", n, ext); }
 
@@ -70,16 +78,36 @@ std::string slotDescription(const Career& c) {
     return fmt("%s - saison %d-%02d", club.c_str(), c.year, (c.year + 1) % 100);
 }
 
-void toast(const char* text) {
+void toast(const std::string& text, float seconds = TOAST_SECONDS) {
     g_toast = text;
-    g_toastT = TOAST_SECONDS;
+    g_toastT = seconds;
 }
 
 bool coachingNation() { return g_career.coachMode && g_career.mode == MODE_NATIONAL; }
 
+// A folder as the player finds it: from the root of the file system.
+std::string shownFolder(const std::string& folder) {
+    if (!folder.empty() && folder[0] == '/') return folder;
+    char here[4096];
+    if (!getcwd(here, sizeof here)) return folder;
+    return folder == "." ? std::string(here) : std::string(here) + "/" + folder;
+}
+
+std::string baseName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 void saveSlot(int n) {
-    if (!g_slotSaveFn(slotPath(n, "sav"))) {
-        toast("Erreur de sauvegarde");
+    const std::string path = slotPath(n, "sav");
+    WriteFailure failure;
+    bool saved;
+    {
+        ProgressTask task("Sauvegarde de la partie");
+        saved = g_slotSaveFn(path, failure);
+    }
+    if (!saved) {
+        toast(saveFailureText(failure, path), MESSAGE_SECONDS);
         return;
     }
     // The save counts as done even when its description cannot be written.
@@ -93,14 +121,25 @@ void saveSlot(int n) {
 }
 
 void loadFrom(const std::string& path) {
-    // A failed load leaves the running career (the loader's rule) and the shell's flags as they were.
-    if (!loadOnCleanSlate([&path] { return g_slotLoadFn(path); })) {
-        toast("Impossible de charger cet emplacement (sauvegarde absente ou d'une ancienne version)");
+    LoadReport report;
+    bool loaded;
+    {
+        ProgressTask task("Chargement de la partie");
+        // A failed load leaves the running career (the loader's rule) and the shell's flags as they were.
+        loaded = loadOnCleanSlate([&path, &report] { return g_slotLoadFn(path, report); });
+    }
+    if (!loaded) {
+        toast(loadFailureText(report.fault), MESSAGE_SECONDS);
         return;
     }
     g_careerActive = true;
     g_needAdvance = true;
     g_hubNotice = "Partie chargée";
+    if (report.fromBackup) {
+        // Said twice: the hub's line is cut to its panel, the toast is whole.
+        g_hubNotice = backupLoadedText(report.fault, seasonDateText(g_career.season.date, g_career.season.year));
+        toast(g_hubNotice, MESSAGE_SECONDS);
+    }
     ++g_lvlStampCounter;
     // Only draws made after the load are announced.
     const std::vector<Competition>& comps = g_career.season.competitions;
@@ -113,8 +152,66 @@ void loadFrom(const std::string& path) {
 
 }  // namespace
 
-bool (*g_slotSaveFn)(const std::string& path) = careerSave;
-bool (*g_slotLoadFn)(const std::string& path) = careerLoad;
+bool (*g_slotSaveFn)(const std::string& path, WriteFailure& failure) = careerSave;
+bool (*g_slotLoadFn)(const std::string& path, LoadReport& report) = careerLoad;
+
+std::string saveFailureText(const WriteFailure& failure, const std::string& savePath) {
+    switch (failure.fault) {
+    case WriteFault::DiskFull: return "Erreur de sauvegarde : disque plein";
+    case WriteFault::NoPermission:
+        return fmt("Erreur de sauvegarde : pas le droit d'écrire dans %s", shownFolder(failure.path).c_str());
+    case WriteFault::FolderInTheWay:
+        if (failure.path == savePath) return "Erreur de sauvegarde : un dossier porte le nom de la sauvegarde";
+        return fmt("Erreur de sauvegarde : un dossier porte le nom de %s", baseName(failure.path).c_str());
+    case WriteFault::NotAFile:
+        return "Erreur de sauvegarde : l'emplacement est bloqué par un fichier qui n'est pas une sauvegarde";
+    case WriteFault::None:
+    case WriteFault::Other: break;
+    }
+    return "Erreur de sauvegarde";
+}
+
+std::string loadFailureText(LoadFault fault) {
+    switch (fault) {
+    case LoadFault::Absent: return "Impossible de charger cet emplacement : sauvegarde absente";
+    case LoadFault::Newer: return "Impossible de charger cet emplacement : sauvegarde d'une version plus récente du jeu";
+    case LoadFault::TooOld: return "Impossible de charger cet emplacement : sauvegarde trop ancienne pour cette version";
+    case LoadFault::NotAFile: return "Impossible de charger cet emplacement : ce n'est pas un fichier";
+    case LoadFault::Unreadable: return "Impossible de charger cet emplacement : lecture du fichier refusée";
+    case LoadFault::None:
+    case LoadFault::Damaged: break;
+    }
+    return "Impossible de charger cet emplacement : sauvegarde endommagée";
+}
+
+std::string backupLoadedText(LoadFault fault, std::string date) {
+    // A month in running French text takes no capital.
+    if (!date.empty() && date[0] >= 'A' && date[0] <= 'Z') date[0] = (char)(date[0] - 'A' + 'a');
+    const char* cause = "Sauvegarde endommagée";
+    switch (fault) {
+    case LoadFault::Absent: cause = "Sauvegarde absente"; break;
+    case LoadFault::Newer: cause = "Sauvegarde d'une version plus récente"; break;
+    case LoadFault::TooOld: cause = "Sauvegarde trop ancienne"; break;
+    case LoadFault::NotAFile: cause = "Sauvegarde introuvable"; break;
+    case LoadFault::Unreadable: cause = "Sauvegarde illisible"; break;
+    case LoadFault::None:
+    case LoadFault::Damaged: break;
+    }
+    return fmt("%s : sauvegarde précédente chargée (%s)", cause, date.c_str());
+}
+
+void recoverSaveFolder() {
+    std::vector<std::string> saves = {AUTO_SAVE};
+    for (int n = 1; n <= SLOT_COUNT; ++n) saves.push_back(slotPath(n, "sav"));
+    for (const std::string& save : saves) {
+        if (saveContainerRecover(save) == SaveLeftover::Restored)
+            std::fprintf(stderr, "SAVE: [%s] restored from the save interrupted before its end\n", save.c_str());
+        // The description written beside it.
+        const std::string description = save.substr(0, save.size() - 3) + "txt.tmp";
+        struct stat st;
+        if (lstat(description.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) unlink(description.c_str());
+    }
+}
 
 void appSetSlotSave(bool save) { g_slotSave = save; }
 

@@ -69,6 +69,7 @@ const SceneParamDef SCENE_PARAMS[] = {
     {"VRLX_CTL_ROW", K::Whole, 0, 99},         // controls screen row
     {"VRLX_MEDIA_KIND", K::Whole, 0, 3},       // media channel kind
     {"VRLX_MEDIA_Q", K::Whole, 0, 10},         // media first question
+    {"VRLX_TURN", K::Presence, 0, 0},          // the season end turned over under the progress screen
 };
 static_assert(std::size(SCENE_PARAMS) == SCENE_PARAM_COUNT);
 

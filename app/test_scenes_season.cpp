@@ -299,6 +299,9 @@ void drawScene(const std::string& name) {
     }
     seTab = 2;
     g_screen = SCR_SEASON_END;
+    // VRLX_TURN: the season turned over at once, as the screen's button
+    // would, under the progress screen.
+    if (name == "seasonend" && paramSet(P_TURN)) turnSeason();
 }
 
 // A European-cups-only career of Paris, on the hub.

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/media/sponsors.h"
+#include "app/progress_screen.h"
 #include "app/settings.h"
 #include "app/shell.h"
 #include "app/test_harness.h"
@@ -40,7 +41,45 @@ void drawShotMessage(const FrameLoop& loop, const CanvasView& view) {
     DrawText(text.c_str(), x + 16, y + 13, size, Color{255, 225, 90, (unsigned char)a});
 }
 
+// The canvas drawn scaled into the window, letterboxed.
+void drawCanvas(const FrameLoop& loop, const CanvasView& view) {
+    ClearBackground(BLACK);
+    DrawTexturePro(loop.canvas.texture, Rectangle{0, 0, (float)CANVAS_W, -(float)CANVAS_H},
+                   Rectangle{view.x, view.y, CANVAS_W * view.scale, CANVAS_H * view.scale}, Vector2{0, 0}, 0,
+                   WHITE);
+}
+
+FrameLoop* s_progressLoop = nullptr;  // the loop whose window shows the progress screen
+
+// A frame of the progress screen: drawn into the canvas, shown in the
+// window, the music streams fed and the window's events taken (so that the
+// system does not take the game for hung). Input given meanwhile is dropped
+// with the events: nothing reaches a screen.
+void showProgress(const ProgressView& progress) {
+    FrameLoop& loop = *s_progressLoop;
+    BeginTextureMode(loop.canvas);
+    drawProgressScreen(progress);
+    EndTextureMode();
+    audioUpdate();
+    const CanvasView view = canvasView((float)GetScreenWidth(), (float)GetScreenHeight());
+    BeginDrawing();
+    drawCanvas(loop, view);
+    EndDrawing();
+    ++loop.progressFrames;
+    if (loop.captureProgress) {
+        char name[32];
+        std::snprintf(name, sizeof name, "progress_%03u.png", (unsigned)loop.progressFrames);
+        TakeScreenshot(name);
+    }
+    if (loop.inFrame) BeginTextureMode(loop.canvas);
+}
+
 }  // namespace
+
+void showProgressIn(FrameLoop* loop) {
+    s_progressLoop = loop;
+    progressSetDrawer(loop ? showProgress : nullptr);
+}
 
 CanvasView canvasView(float w, float h) {
     float scale = std::min(w / CANVAS_W, h / CANVAS_H);
@@ -94,11 +133,11 @@ void startGame(FrameLoop& loop) {
     appInit();
     if (g_settings.fullscreen) ToggleBorderlessWindowed();
     loop.canvas = LoadRenderTexture(CANVAS_W, CANVAS_H);
+    SetTextureFilter(loop.canvas.texture, TEXTURE_FILTER_POINT);
     if (const char* test = std::getenv("VRLX_TEST"); test && test[0]) {
         useWorld();
         appTestStart(test);
     }
-    SetTextureFilter(loop.canvas.texture, TEXTURE_FILTER_POINT);
 }
 
 void runFrame(FrameLoop& loop) {
@@ -110,7 +149,9 @@ void runFrame(FrameLoop& loop) {
 
     BeginTextureMode(loop.canvas);
     dt = std::min(dt, MAX_FRAME_TIME);
+    loop.inFrame = true;
     appFrame(dt);
+    loop.inFrame = false;
     EndTextureMode();
 
     if (IsKeyPressed(KEY_F12) || IsKeyPressed(KEY_PRINT_SCREEN)) {
@@ -119,10 +160,7 @@ void runFrame(FrameLoop& loop) {
     }
 
     BeginDrawing();
-    ClearBackground(BLACK);
-    DrawTexturePro(loop.canvas.texture, Rectangle{0, 0, (float)CANVAS_W, -(float)CANVAS_H},
-                   Rectangle{view.x, view.y, CANVAS_W * view.scale, CANVAS_H * view.scale}, Vector2{0, 0}, 0,
-                   WHITE);
+    drawCanvas(loop, view);
     if (loop.shotMsgT > 0) {
         loop.shotMsgT -= dt;
         drawShotMessage(loop, view);
@@ -132,6 +170,7 @@ void runFrame(FrameLoop& loop) {
 }
 
 void shutdownGame(FrameLoop& loop) {
+    showProgressIn(nullptr);
     waitWorld();  // a run quit on the first screens
     UnloadRenderTexture(loop.canvas);
     loop.canvas = RenderTexture2D{};
@@ -149,9 +188,11 @@ int runGame() {
     startWorldBuild();  // while the window opens and the first screens show
     openGameWindow();
     FrameLoop loop;
-    startGame(loop);
     const char* test = std::getenv("VRLX_TEST");
     bool scripted = test && test[0];
+    loop.captureProgress = scripted;
+    showProgressIn(&loop);  // a scene may run a long task as it is built
+    startGame(loop);
     // Without a display nobody can close the window: the run ends by itself.
     bool headlessRun = !scripted && headlessActive();
     if (headlessRun)

@@ -50,6 +50,12 @@ struct FrameLoop {
     std::string shotMsg;   // the screenshot message (French source), drawn over the window
     float shotMsgT = 0;    // seconds it still shows
     uint32_t frames = 0;   // frames drawn, for the test cadence
+    bool inFrame = false;  // the shell is drawing into the canvas (runFrame)
+    // Frames of the progress screen shown from inside a task, counted apart
+    // from the loop's; with `captureProgress` each is saved as
+    // "progress_NNN.png" (a scripted run).
+    uint32_t progressFrames = 0;
+    bool captureProgress = false;
 };
 
 // Opens the window: resizable 1280x720 "Zorvane" with the vsync hint, the
@@ -61,6 +67,11 @@ void startGame(FrameLoop& loop);
 // One frame: the shell into the canvas, the canvas scaled into the window,
 // F12 and Print Screen captures and their message.
 void runFrame(FrameLoop& loop);
+// The window of `loop` shows the progress screen of the long tasks
+// (platform/progress.h): each of its frames is drawn into the canvas and
+// shown scaled, from inside the task, even in the middle of a frame of the
+// shell (whose drawing then goes on into the canvas). Null stops it.
+void showProgressIn(FrameLoop* loop);
 // Releases the canvas, the renderer and audio, and closes the window.
 void shutdownGame(FrameLoop& loop);
 // The whole program after the command line: working directory, crash log,

@@ -42,6 +42,8 @@
 struct Player;
 struct Reader;
 struct Writer;
+struct LoadReport;
+struct WriteFailure;
 
 enum CareerMode : int32_t { MODE_CLUB = 0, MODE_NATIONAL = 1, MODE_CUSTOM = 2 };
 
@@ -727,12 +729,14 @@ struct Career {
 
     // Save file (career/save/career_file) ---------------------------------------------------
     // Writes the whole career to the save at `path` (with its temporary and
-    // backup files); true on success.
-    [[nodiscard]] bool save(const std::string& path) const;
+    // backup files); true on success, else the cause in `failure` when given.
+    [[nodiscard]] bool save(const std::string& path, WriteFailure* failure = nullptr) const;
     // Replaces this career with the one saved at `path`, or with its backup
     // when the save cannot be read; true on success, and the career, the world,
     // the level cache and the tournament state are left untouched on failure.
-    [[nodiscard]] bool load(const std::string& path);
+    // `report` (career/save/load_report.h) gets why the save itself did not
+    // load and whether the backup was loaded instead.
+    [[nodiscard]] bool load(const std::string& path, LoadReport* report = nullptr);
     // The raw save alone, as a file (career/save/raw_save): false when it
     // cannot be written, or read and checked whole.
     [[nodiscard]] bool saveRaw(const std::string& path) const;

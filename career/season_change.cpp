@@ -5,6 +5,7 @@
 // club-management and extension states prepared for it. Each step relies on
 // those before it: the archives read the moved pyramids, the new season's
 // competitions read the pyramids, the last winners and the European places.
+// Each step is named on the progress screen (platform/progress.h) as it begins.
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "career/international/euro_places.h"
 #include "career/promotion.h"
 #include "platform/hugepages.h"
+#include "platform/progress.h"
 #include "world/world.h"
 
 namespace {
@@ -56,6 +58,7 @@ void Career::keepPlayOnlyState(const std::vector<int32_t>& controlled) {
 
 void Career::endSeason() {
     if (!season.finished) return;
+    progressStep("Récompenses de la saison");
     adviseHugePages();   // what the season just played added to the heap
     prepareSeasonAwards();
     museumSeasonEnd(false);
@@ -63,36 +66,48 @@ void Career::endSeason() {
     const std::vector<int32_t> controlled = season.controlledTeams;
     const std::string label = seasonLabel(year);
     std::vector<std::string> notices;
+    progressStep("Bilans de la saison");
     recordSeasonSummaries(label);
 
     if (sporting.active) sportingSeasonEnd();
     const bool clubCareer = mode == MODE_CLUB && !euroOnly;
     if (clubCareer) {
+        progressStep("Fin de saison du club");
         mgrEndSeason(notices);
         fpfCheck(notices);
         returnLoans(notices);
         if (sporting.active) manager.sacked = 0;
     }
+    progressStep("Coefficients et places européennes");
     computeUefaPoints(*this);
     computeEuro(*this, true);
 
     // Promotion and relegation in every pyramid, then what follows from it.
+    progressStep("Promotions et relégations");
     const std::map<int32_t, int32_t> levelsBefore = levelSnapshot();
     if (!euroOnly) {
         RankMap ranks;
-        for (int p = 0; p < (int)pyramids.size(); ++p) movePyramid(*this, p, ranks);
+        for (int p = 0; p < (int)pyramids.size(); ++p) {
+            movePyramid(*this, p, ranks);
+            progressAt(p + 1, pyramids.size());
+        }
     }
     announceLevelChanges(levelsBefore, notices);
     corruptionRelegation(notices);
     bankruptcyRelegation(notices);
     placeFoundedClubs();
 
+    progressStep("Personnalités des joueurs");
     personalitySeasonEnd();
+    progressStep("Supporters");
     supportersOnSeasonEnd();
+    progressStep("Musées");
     museumSeasonEnd(true);
+    progressStep("Archives");
     archiveSeason();
     archiveComps();
     recordSeasonHistory();
+    progressStep("Vieillissement des effectifs");
     ageSquads(userTeam, notices);
     finishPoleSeason(notices);
     clearSeasonCounters();
@@ -101,18 +116,22 @@ void Career::endSeason() {
 
     // The next season.
     ++year;
+    progressStep("Calendrier de la nouvelle saison");
     startSeason();
     keepPlayOnlyState(controlled);
     if (clubCareer) {
+        progressStep("Transferts");
         mgrInit();
         aiTransfers(120);
         refreshFreeAgents(40);
     } else if (euroOnly) {
+        progressStep("Transferts");
         aiTransfers(60);
     }
     keepPlayOnlyState(controlled);
     season.news.insert(season.news.end(), notices.begin(), notices.end());
 
+    progressStep("Préparation de la nouvelle saison");
     museumState(userTeam);
     directorSync();
     supportersStartSeason();
@@ -124,8 +143,12 @@ void Career::endSeason() {
         sportingTick();
     }
     // Last, before the autosave: what keeps the extensions small.
+    progressStep("Rangement");
     museumTrimAll(*this);
+    progressPoint();
     supportersTrim(*this);
+    progressPoint();
     personalityPrune(*this);
+    progressPoint();
     fitSquadRoom();
 }

@@ -18,6 +18,7 @@
 #include "app/shell.h"
 #include "career/career.h"
 #include "career/modes/women.h"
+#include "platform/progress.h"
 #include "render/render.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -150,6 +151,7 @@ void euroOnlyPage() {
         return;
     }
     if ((!next && !IN.ok && !IN.enter) || !seasonOver()) return;
+    ProgressTask task(SEASON_CHANGE_TITLE);
     g_career.endSeason();
     g_needAdvance = true;
     g_hubNotice = fmt("Coupes d'Europe %d-%02d", g_career.year, (g_career.year + 1) % 100);
@@ -176,6 +178,7 @@ bool turnSeason() {
     if (!seasonOver()) return false;
     const int user = g_career.userTeam;
     const int before = g_career.tierOfTeam(user);
+    ProgressTask task(SEASON_CHANGE_TITLE);
     g_career.endSeason();
     g_hubNotice = seasonChangeNotice(before, g_career.tierOfTeam(user), g_career.teamLevelName(user));
     g_needAdvance = true;

@@ -12,6 +12,10 @@
 
 #include <string>
 
+// The title of the progress screen while a season changes over (with the
+// automatic save after it).
+constexpr char SEASON_CHANGE_TITLE[] = "Changement de saison";
+
 // The tab shown in the club review: 0 honours, 1 the user's season, 2 the
 // European or continental places, 3 the whole club. Kept between visits.
 extern int seTab;
@@ -34,5 +38,5 @@ bool seasonOver();
 // turned over to the next season, the notice above in the hub, the hub told
 // to advance, the career saved and the start-of-season newspaper page
 // opened. Does nothing but toast while the season is not finished; true when
-// the season changed.
+// the season changed. The change and the save run under the progress screen.
 bool turnSeason();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/career_screens/hub.h"
+#include "app/career_screens/season_end.h"
 #include "app/career_screens/sporting_hub.h"
 #include "app/confirm.h"
 #include "app/shell.h"
@@ -17,6 +18,7 @@
 #include "club/money.h"
 #include "competition/season.h"
 #include "platform/localization.h"
+#include "platform/progress.h"
 #include "render/text.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -142,7 +144,10 @@ bool sdPageJobs() {
     }
     if (!sc.attached && button(183, 315, 441, 18, "Avancer jusqu'à une nouvelle offre", false, true)) {
         career.season.advance(true);
-        if (career.season.finished) career.endSeason();
+        if (career.season.finished) {
+            ProgressTask task(SEASON_CHANGE_TITLE);
+            career.endSeason();
+        }
         sc.jobsStamp = -1;
         sportingJobs(career);
     }

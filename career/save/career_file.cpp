@@ -2,14 +2,21 @@
 // memory, packed into the save container (career/save/container.h) at the
 // save's path; loading unpacks it, or reads an older uncompressed raw save as
 // it is, and falls back once on the backup the container keeps.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 #include "career/career.h"
 #include "career/save/container.h"
+#include "career/save/load_report.h"
 #include "career/save/profile.h"
 #include "career/save/raw_save.h"
 #include "club/gate.h"
+#include "platform/progress.h"
 
 namespace {
 
@@ -24,11 +31,45 @@ bool fileExists(const std::string& path) {
     return true;
 }
 
+uint32_t word(const unsigned char* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// What stands at the path, before anything is read: nothing, something other
+// than a file, or a file this process may not read.
+LoadFault pathFault(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? LoadFault::Absent : LoadFault::Unreadable;
+    if (!S_ISREG(st.st_mode)) return LoadFault::NotAFile;
+    if (access(path.c_str(), R_OK) != 0) return LoadFault::Unreadable;
+    return LoadFault::None;
+}
+
+// What the first 8 bytes of a raw save say of the version that wrote it.
+LoadFault rawHeaderFault(const unsigned char* p, size_t n) {
+    if (n < 8 || word(p) != SAVE_MAGIC) return LoadFault::Damaged;
+    const uint32_t version = word(p + 4);
+    if (version > SAVE_VERSION) return LoadFault::Newer;
+    if (version < SAVE_MIN_VERSION) return LoadFault::TooOld;
+    return LoadFault::None;
+}
+
+// What the file's first bytes say, read in place: a container of a newer
+// version, or a raw save (not a container) of a version that cannot be read.
+LoadFault fileHeaderFault(const SaveFileBytes& file) {
+    if (file.size >= 8 && word(file.data) == ZRV_MAGIC) return word(file.data + 4) > ZRV_VERSION ? LoadFault::Newer : LoadFault::None;
+    return rawHeaderFault(file.data, file.size);
+}
+
 // Loads one file: a verified container, or a raw save of an older kind. A
 // container whose raw save begins with a readable header is decoded while the
-// load's default world is built.
-bool tryLoad(Career& career, const std::string& path) {
+// load's default world is built. `fault` gets why the file did not load.
+bool tryLoad(Career& career, const std::string& path, LoadFault& fault) {
     const auto t0 = std::chrono::steady_clock::now();
+    fault = pathFault(path);
+    if (fault != LoadFault::None) return false;
     RawSaveBytes raw;
     SaveFileBytes file;
     int opened = -1;
@@ -38,6 +79,7 @@ bool tryLoad(Career& career, const std::string& path) {
     if (!saveContainerRead(path, file)) {
         unpack = secondsSince(t0);
     } else if (saveContainerPeek(file.data, file.size, header, sizeof header)) {
+        fault = rawHeaderFault(header, sizeof header);
         loaded = rawLoadUnpacking(career, header, [&](std::string_view& bytes) {
             opened = saveContainerUnpack(file, raw);
             unpack = secondsSince(t0);
@@ -45,6 +87,7 @@ bool tryLoad(Career& career, const std::string& path) {
             return opened == 1;
         });
     } else {
+        fault = fileHeaderFault(file);
         opened = saveContainerUnpack(file, raw);
         unpack = secondsSince(t0);
         loaded = opened >= 0 && rawLoadBytes(career, raw.view());
@@ -52,13 +95,15 @@ bool tryLoad(Career& career, const std::string& path) {
     if (saveProfileEnabled())
         std::fprintf(stderr, "LOAD BENCHMARK  lecture+decompression %.2f s  total %.2f s  (%s)\n", unpack,
                      secondsSince(t0), opened < 0 ? "corrompu" : opened == 1 ? "compresse" : "ancien format");
+    if (loaded) fault = LoadFault::None;
+    else if (fault == LoadFault::None) fault = LoadFault::Damaged;
     return loaded;
 }
 
 }  // namespace
 
-bool Career::save(const std::string& path) const {
-    const bool written = rawSaveToContainer(*this, path);
+bool Career::save(const std::string& path, WriteFailure* failure) const {
+    const bool written = rawSaveToContainer(*this, path, failure);
     if (written && saveProfileEnabled())
         std::fprintf(stderr,
                      "SAVE BENCHMARK  serialisation et compression %.3f s  ecriture %.3f s  "
@@ -67,13 +112,19 @@ bool Career::save(const std::string& path) const {
     return written;
 }
 
-bool Career::load(const std::string& path) {
-    bool loaded = tryLoad(*this, path);
+bool Career::load(const std::string& path, LoadReport* report) {
+    progressStep("Lecture de la sauvegarde");
+    LoadFault fault = LoadFault::None;
+    bool loaded = tryLoad(*this, path, fault);
+    bool fromBackup = false;
     const std::string bak = path + ".bak";
     if (!loaded && fileExists(bak)) {
         std::fprintf(stderr, "Sauvegarde illisible : chargement de la copie de secours %s\n", bak.c_str());
-        loaded = tryLoad(*this, bak);
+        progressStep("Lecture de la sauvegarde précédente");
+        LoadFault backupFault = LoadFault::None;
+        loaded = fromBackup = tryLoad(*this, bak, backupFault);
     }
     if (loaded) g_lastGate = LastGate{};  // the gate of the career left behind
+    if (report) *report = LoadReport{fault, fromBackup};
     return loaded;
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "career/save/container_internal.h"
+#include "platform/progress.h"
 
 using namespace save_container;
 
@@ -295,8 +296,10 @@ int decodeContainer(const void* data, size_t size, const std::function<char*(siz
     std::atomic<bool> bad{false};
     if (lz4) {
         runKeptWorkers(workers, [&] {
-            for (uint32_t i; !bad && (i = next++) < chunks;)
+            for (uint32_t i; !bad && (i = next++) < chunks;) {
                 if (!lz4BlockValid(list[i].payload, list[i].stored, list[i].rawLen)) bad = true;
+                progressPoint();  // drawn only on the thread of the task
+            }
         });
         if (bad) return -1;
     }
@@ -343,6 +346,7 @@ int decodeContainer(const void* data, size_t size, const std::function<char*(siz
                 memcpy(out, c.payload, c.rawLen);
             }
             list[i].crc = saveCrc32(out, c.rawLen, 0);
+            progressPoint();
         }
     });
     if (bad) return fail();

@@ -37,12 +37,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/paths.h"
+
 inline constexpr uint32_t ZRV_MAGIC = 0x5A56525A;        // "ZRVZ" read as a little-endian uint32
 inline constexpr uint32_t ZRV_VERSION = 2;
 inline constexpr uint32_t ZRV_HEADER_BYTES = 28;
 inline constexpr uint32_t ZRV_CHUNK = 16777216;           // raw bytes of every chunk but the last
 inline constexpr uint32_t ZRV_MAX_STORED = 16843025;      // LZ4's bound for a full chunk
 inline constexpr uint64_t ZRV_MAX_RAW = 2147483647;       // the largest raw save the writer makes
+// The largest file that is not a container read whole as a raw save of an
+// older version: far above what a real career's raw save reaches (184 MB
+// after five seasons), far below what a stray file could make a load hold.
+inline constexpr uint64_t ZRV_MAX_OLD_RAW = 512ull << 20;
 
 // Seconds spent by the last successful write: [0] making the raw save's
 // pieces and compressing its chunks, up to the last chunk compressed (the
@@ -58,11 +64,26 @@ uint32_t saveCrc32(const void* data, size_t len, uint32_t crc);
 // Packs `raw` into a container at `path` (LZ4 blocks when `compress`, stored
 // chunks otherwise) and installs it, the previous save becoming "<path>.bak".
 // False, with the save and its backup untouched and no "<path>.tmp" left,
-// when anything fails; a raw save larger than ZRV_MAX_RAW is refused.
-[[nodiscard]] bool saveContainerWriteBytes(std::string_view raw, const std::string& path, bool compress);
+// when anything fails, the cause in `failure` when given; a raw save larger
+// than ZRV_MAX_RAW is refused. Only a plain file at `path` becomes the
+// backup: a folder, a link or anything else there refuses the save. The
+// temporary file is made by createTemporaryFile (platform/paths.h): never
+// through a link left at its name. The write names its steps on the
+// progress screen (platform/progress.h).
+[[nodiscard]] bool saveContainerWriteBytes(std::string_view raw, const std::string& path, bool compress,
+                                           WriteFailure* failure = nullptr);
 // The same from a raw save file, deleted after a success (kept on a failure:
 // the caller deletes it).
-[[nodiscard]] bool saveContainerWrite(const std::string& rawPath, const std::string& path, bool compress);
+[[nodiscard]] bool saveContainerWrite(const std::string& rawPath, const std::string& path, bool compress,
+                                      WriteFailure* failure = nullptr);
+
+// What an interrupted write left at "<path>.tmp", looked at when the game
+// starts: a whole verified container where the save itself is missing (a
+// write stopped between its two renames) takes the save's place; anything
+// else there (a partial file, a link, an empty folder) is removed. A folder
+// with something in it is left, and a save refuses to write through it.
+enum class SaveLeftover { None, Restored, Removed, Kept };
+SaveLeftover saveContainerRecover(const std::string& path);
 
 // A raw save made in pieces, several at once: the raw save is the pieces
 // joined in order. Each chunk is compressed as soon as the pieces that hold it
@@ -73,9 +94,11 @@ struct SavePieces {
     // Writes piece i into `out` (empty on entry); false refuses the save. Called
     // once for every piece, from several threads at once.
     std::function<bool(size_t i, std::string& out)> make;
+    uint64_t expectedBytes = 0;  // about what the pieces will make, for the progress bar; 0 unknown
 };
 // saveContainerWriteBytes for the raw save the pieces make.
-[[nodiscard]] bool saveContainerWritePieces(const SavePieces& pieces, const std::string& path, bool compress);
+[[nodiscard]] bool saveContainerWritePieces(const SavePieces& pieces, const std::string& path, bool compress,
+                                            WriteFailure* failure = nullptr);
 
 // Opens the container at `path` into `raw`. 1: `raw` holds the verified raw
 // save. 0: the file does not begin with the magic, so it is not a container,

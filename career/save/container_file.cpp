@@ -22,6 +22,7 @@
 #include "career/save/container.h"
 #include "career/save/container_internal.h"
 #include "platform/paths.h"
+#include "platform/progress.h"
 
 using namespace save_container;
 
@@ -87,6 +88,7 @@ bool pwriteAll(int fd, const void* data, size_t n, uint64_t at) {
     while (n > 0) {
         ssize_t w = pwrite(fd, p, n, (off_t)at);
         if (w < 0 && errno == EINTR) continue;
+        if (w == 0) errno = ENOSPC;
         if (w <= 0) return false;
         p += w;
         n -= (size_t)w;
@@ -131,6 +133,7 @@ struct FileCheck {
     std::vector<Written::Chunk> queued;  // written, not yet read back
     bool closing = false;                // every chunk is written
     bool flushed = true;                 // every flush so far succeeded
+    int flushError = 0;                  // errno of the first flush that failed
     bool matched = true;                 // every chunk read back so far matched
     std::thread thread;
 
@@ -187,7 +190,9 @@ void checkChunks(FileCheck& check) {
         bool matched = true;
         for (const Written::Chunk& c : chunks) matched = matched && buffer && chunkReadsBack(check.fd, c, buffer.get());
         const bool flushed = fdatasync(check.fd) == 0;
+        const int error = flushed ? 0 : errno;
         hold.lock();
+        if (check.flushed && !flushed) check.flushError = error;
         check.flushed = check.flushed && flushed;
         check.matched = check.matched && matched;
     }
@@ -227,9 +232,10 @@ FileCheck::~FileCheck() {
 // Every chunk is written: the chunks the checking thread has not taken yet
 // are read back here, then the file is flushed to disk (fsync), whose writes
 // have gone on meanwhile, while that thread ends what it took. True when every
-// flush succeeded and every chunk matched. When the write failed (`written`
-// false), stops at once.
-bool finishCheck(FileCheck& check, bool written) {
+// flush succeeded and every chunk matched; else `error` gets the errno of a
+// failed flush (0 for a chunk that did not match). When the write failed
+// (`written` false), stops at once.
+bool finishCheck(FileCheck& check, bool written, int& error) {
     std::vector<Written::Chunk> left;
     {
         std::lock_guard<std::mutex> hold(check.lock);
@@ -244,7 +250,9 @@ bool finishCheck(FileCheck& check, bool written) {
         for (const Written::Chunk& c : left) matched = matched && buffer && chunkReadsBack(check.fd, c, buffer.get());
     }
     const bool synced = written && fsync(check.fd) == 0;
+    error = written && !synced ? errno : 0;
     if (check.thread.joinable()) check.thread.join();
+    if (!check.flushed) error = check.flushError;
     return synced && matched && check.flushed && check.matched;
 }
 
@@ -252,12 +260,19 @@ bool finishCheck(FileCheck& check, bool written) {
 // in order, then the header before them: false at the first failed write or
 // when the pipeline fails. The disk starts on each chunk as soon as it is
 // written, while the next ones are made, and `check` reads it back.
-// `compressed` gets the time at which the last chunk was compressed.
+// `compressed` gets the time at which the last chunk was compressed, and
+// `error` the errno of a failed write (0 when the pipeline failed). The
+// progress screen's bar counts the raw bytes written out of `expected`
+// (unknown when 0).
 bool writeChunks(int fd, ChunkPipeline& pipeline, bool compress, FileCheck& check, Written& out,
-                 double& compressed) {
+                 double& compressed, uint64_t expected, int& error) {
     bool ok = true;
     uint32_t crc = 0;
+    uint64_t rawWritten = 0;
+    error = 0;
     for (size_t c = 0; ok; ++c) {
+        if (expected > 0) progressAt(std::min(rawWritten, expected), expected);
+        else progressPoint();
         PipelineChunk* chunk = nextChunk(pipeline, c);
         if (!chunk) break;
         compressed = now();
@@ -266,6 +281,8 @@ bool writeChunks(int fd, ChunkPipeline& pipeline, bool compress, FileCheck& chec
         put32(sizes + 4, chunk->stored);
         const uint64_t at = out.size;
         ok = pwriteAll(fd, sizes, 8, at) && pwriteAll(fd, chunk->payload.get(), chunk->stored, at + 8);
+        if (!ok) error = errno;
+        rawWritten += chunk->rawLen;
 #ifdef SYNC_FILE_RANGE_WRITE
         if (ok) sync_file_range(fd, (off_t)at, (off_t)(8 + chunk->stored), SYNC_FILE_RANGE_WRITE);
 #endif
@@ -283,7 +300,9 @@ bool writeChunks(int fd, ChunkPipeline& pipeline, bool compress, FileCheck& chec
     put64(out.header + 12, pipeline.prefixBytes);
     put32(out.header + 20, crc);
     put32(out.header + 24, out.chunks);
-    return pwriteAll(fd, out.header, ZRV_HEADER_BYTES, 0);
+    if (pwriteAll(fd, out.header, ZRV_HEADER_BYTES, 0)) return true;
+    error = errno;
+    return false;
 }
 
 // The temporary file read back: exactly the size written and the header
@@ -319,35 +338,61 @@ void releaseReplaced(int fd) {
     }
 }
 
+// Whether what stands at a save's path may become its backup: nothing, or a
+// plain file. A folder, a link or anything else there is not a save of ours,
+// and refuses the save rather than being moved aside.
+bool slotFree(const std::string& path, WriteFailure* failure) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
+    if (failure && failure->fault == WriteFault::None)
+        *failure = WriteFailure{S_ISDIR(st.st_mode) ? WriteFault::FolderInTheWay : WriteFault::NotAFile, path};
+    return false;
+}
+
 // The raw save of `source` (or `raw` whole when it is null) into a container
 // at `path`, through the temporary file.
 bool writeContainer(const SavePieces* source, std::string_view raw, const std::string& path, bool compress,
-                    double start) {
-    if (!source && raw.size() > ZRV_MAX_RAW) return false;
+                    double start, WriteFailure* failure) {
+    if (!source && raw.size() > ZRV_MAX_RAW) {
+        noteWriteFailure(failure, EOVERFLOW, path);
+        return false;
+    }
+    if (!slotFree(path, failure)) return false;
     std::string tmp = path + ".tmp", bak = path + ".bak";
 
-    int fd = open(tmp.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    progressStep("Écriture de la sauvegarde");
+    int fd = createTemporaryFile(tmp, failure);
     if (fd < 0) return false;
     Written written;
     double compressed = start;
     bool ok;
+    int error = 0;
     FileCheck check;
     startCheck(check, fd);
     {
         ChunkPipeline pipeline;
         startPipeline(pipeline, source, raw, compress);
-        ok = writeChunks(fd, pipeline, compress, check, written, compressed);
+        ok = writeChunks(fd, pipeline, compress, check, written, compressed,
+                         source ? source->expectedBytes : raw.size(), error);
     }
     if (ok) step(SaveStep::Written, path);
+    progressStep("Vérification de la sauvegarde");
     // The last bytes go to disk while the last chunks are read back; nothing
     // is renamed before both are done.
-    const bool checked = finishCheck(check, ok);
+    int flushError = 0;
+    const bool checked = finishCheck(check, ok, flushError);
     const bool verified = checked && headerReadsBack(fd, written);
-    ok = close(fd) == 0 && ok && checked;
+    if (ok && !checked) error = flushError;
+    if (close(fd) != 0 && ok && checked) {
+        error = errno;
+        ok = false;
+    }
+    ok = ok && checked;
     const double closed = now();
     if (ok) step(SaveStep::Synced, path);
     ok = ok && verified;
     if (!ok) {
+        noteWriteFailure(failure, error, tmp);
         unlink(tmp.c_str());
         return false;
     }
@@ -355,15 +400,21 @@ bool writeContainer(const SavePieces* source, std::string_view raw, const std::s
 
     // The previous save becomes the backup in one rename (replacing the older
     // backup atomically): the path or its backup holds a save at every instant.
+    if (!slotFree(path, failure)) {
+        unlink(tmp.c_str());
+        return false;
+    }
     const int replaced = holdReplaced(bak);
     bool rotated = rename(path.c_str(), bak.c_str()) == 0;
     if (!rotated && errno != ENOENT) {
+        noteWriteFailure(failure, errno, bak);
         releaseReplaced(replaced);
         unlink(tmp.c_str());
         return false;
     }
     step(SaveStep::Rotated, path);
     if (rename(tmp.c_str(), path.c_str()) != 0) {
+        noteWriteFailure(failure, errno, path);
         if (rotated) rename(bak.c_str(), path.c_str());
         releaseReplaced(replaced);
         unlink(tmp.c_str());
@@ -397,6 +448,13 @@ bool saveContainerRead(const std::string& path, SaveFileBytes& file) {
         return false;
     }
     file.fileSize = (uint64_t)st.st_size;
+    // A file too large for a raw save of an older version is looked at only
+    // when it begins as a container: anything else is refused before it is read.
+    unsigned char magic[4];
+    if (file.fileSize > ZRV_MAX_OLD_RAW && (!preadAll(fd, magic, sizeof magic, 0) || get32(magic) != ZRV_MAGIC)) {
+        close(fd);
+        return false;
+    }
     const size_t size = (size_t)std::min<uint64_t>(file.fileSize, MAX_CONTAINER_BYTES);
     void* map = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED;
     close(fd);
@@ -417,9 +475,9 @@ int saveContainerUnpack(SaveFileBytes& file, std::string& raw) {
     raw.clear();
     int result = saveContainerDecode(file.data, file.size, &raw);
     if (result == 0) {
-        // Not a container: the file is a raw save as it stands, which the
-        // writer never made larger than its limit.
-        if (file.fileSize > ZRV_MAX_RAW) return -1;
+        // Not a container: the file is a raw save of an older version as it
+        // stands, which never came near that size.
+        if (file.fileSize > ZRV_MAX_OLD_RAW) return -1;
         try {
             raw.assign((const char*)file.data, file.size);
         } catch (const std::bad_alloc&) {
@@ -433,7 +491,7 @@ int saveContainerUnpack(SaveFileBytes& file, RawSaveBytes& raw) {
     int result = saveContainerDecodeInto(file.data, file.size, raw);
     if (result == 0) {
         // Not a container: as above.
-        if (file.fileSize > ZRV_MAX_RAW) return -1;
+        if (file.fileSize > ZRV_MAX_OLD_RAW) return -1;
         try {
             raw.data.reset(new char[file.size == 0 ? 1 : file.size]);
         } catch (const std::bad_alloc&) {
@@ -459,21 +517,55 @@ int saveContainerOpen(const std::string& path, const std::string& outPath) {
     return writeFileReplacing(outPath, raw) ? 1 : -1;
 }
 
-bool saveContainerWriteBytes(std::string_view raw, const std::string& path, bool compress) {
-    return writeContainer(nullptr, raw, path, compress, now());
+bool saveContainerWriteBytes(std::string_view raw, const std::string& path, bool compress, WriteFailure* failure) {
+    return writeContainer(nullptr, raw, path, compress, now(), failure);
 }
 
-bool saveContainerWritePieces(const SavePieces& pieces, const std::string& path, bool compress) {
-    return writeContainer(&pieces, std::string_view(), path, compress, now());
+bool saveContainerWritePieces(const SavePieces& pieces, const std::string& path, bool compress,
+                              WriteFailure* failure) {
+    return writeContainer(&pieces, std::string_view(), path, compress, now(), failure);
 }
 
-bool saveContainerWrite(const std::string& rawPath, const std::string& path, bool compress) {
+bool saveContainerWrite(const std::string& rawPath, const std::string& path, bool compress, WriteFailure* failure) {
     double start = now();
     std::string raw;
     uint64_t rawFileSize = 0;
-    if (!readFile(rawPath, ZRV_MAX_RAW + 1, raw, &rawFileSize)) return false;
-    if (rawFileSize > ZRV_MAX_RAW || raw.size() != rawFileSize) return false;
-    if (!writeContainer(nullptr, raw, path, compress, start)) return false;
+    if (!readFile(rawPath, ZRV_MAX_RAW + 1, raw, &rawFileSize)) {
+        noteWriteFailure(failure, EIO, rawPath);
+        return false;
+    }
+    if (rawFileSize > ZRV_MAX_RAW || raw.size() != rawFileSize) {
+        noteWriteFailure(failure, EOVERFLOW, path);
+        return false;
+    }
+    if (!writeContainer(nullptr, raw, path, compress, start, failure)) return false;
     unlink(rawPath.c_str());
     return true;
+}
+
+SaveLeftover saveContainerRecover(const std::string& path) {
+    const std::string tmp = path + ".tmp";
+    struct stat st;
+    if (lstat(tmp.c_str(), &st) != 0) return SaveLeftover::None;
+    if (S_ISDIR(st.st_mode)) {
+        // Never emptied by the game: only an empty one goes.
+        if (rmdir(tmp.c_str()) == 0) return SaveLeftover::Removed;
+        std::fprintf(stderr, "SAVE: a folder stands at [%s], left as it is\n", tmp.c_str());
+        return SaveLeftover::Kept;
+    }
+    struct stat slot;
+    if (S_ISREG(st.st_mode) && lstat(path.c_str(), &slot) != 0 && errno == ENOENT) {
+        // A write stopped between its two renames: the new save is whole.
+        SaveFileBytes file;
+        const bool whole = saveContainerRead(tmp, file) && saveContainerDecode(file.data, file.size, nullptr) == 1;
+        if (whole && rename(tmp.c_str(), path.c_str()) == 0) {
+            syncDirectoryOf(path);
+            return SaveLeftover::Restored;
+        }
+    }
+    if (unlink(tmp.c_str()) != 0 && errno != ENOENT) {
+        std::fprintf(stderr, "SAVE: cannot remove [%s]\n", tmp.c_str());
+        return SaveLeftover::Kept;
+    }
+    return SaveLeftover::Removed;
 }

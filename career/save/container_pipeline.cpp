@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -13,6 +14,7 @@
 
 #include "career/save/container.h"
 #include "career/save/container_internal.h"
+#include "platform/progress.h"
 
 using namespace save_container;
 
@@ -380,7 +382,16 @@ void save_container::startPipeline(ChunkPipeline& p, const SavePieces* source, s
 
 PipelineChunk* save_container::nextChunk(ChunkPipeline& p, size_t c) {
     std::unique_lock<std::mutex> hold(p.lock);
-    p.changed.wait(hold, [&] { return p.failed || c >= p.total || p.chunks[c].done; });
+    const auto ready = [&] { return p.failed || c >= p.total || p.chunks[c].done; };
+    if (progressRunning()) {
+        // The progress screen is drawn while the chunk is made.
+        while (!p.changed.wait_for(hold, std::chrono::milliseconds(20), ready)) {
+            hold.unlock();
+            progressPoint();
+            hold.lock();
+        }
+    }
+    p.changed.wait(hold, ready);
     if (p.failed || c >= p.total) return nullptr;
     return &p.chunks[c];
 }

@@ -5,6 +5,7 @@
 // the personalities are made in parts side by side, and the state replaced is
 // freed on a thread of its own.
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "career/save/raw_save.h"
 #include "career/save/raw_sections.h"
 #include "platform/hugepages.h"
+#include "platform/progress.h"
 #include "world/french_clubs.h"
 #include "world/pyramid.h"
 #include "world/rng.h"
@@ -106,7 +108,9 @@ struct LoadGuard {
     LoadGuard& operator=(const LoadGuard&) = delete;
 };
 
+// A section read: a point of the progress screen, and the profile's line.
 void loadLine(const Reader& r, const std::string_view bytes, const char* stage) {
+    progressPoint();
     if (!saveProfileEnabled()) return;
     const long pos = (long)(r.at - reinterpret_cast<const unsigned char*>(bytes.data()));
     std::fprintf(stderr, "LOAD %-14s ok=%d pos=%ld\n", stage, r.ok ? 1 : 0, pos);
@@ -170,13 +174,14 @@ struct LoadParts {
         }
     }
     // Waits for every part added, making waiting ones meanwhile; false when
-    // one failed.
+    // one failed. The progress screen is drawn between parts.
     bool wait() {
         for (;;) {
             {
                 std::lock_guard<std::mutex> hold(lock);
                 if (pending == 0) return !failed;
             }
+            progressPoint();
             if (save_container::helpKept()) continue;
             // None waits: one being made ends, or the last one did meanwhile.
             std::unique_lock<std::mutex> hold(lock);
@@ -235,8 +240,10 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     auto competitions = [&](const RecordRun& run) {
         parts.add([&c, run, version] { return readCompetitionRun(run, c, version); });
     };
+    progressStep("Clubs et joueurs");
     if (!scanClubs(r, teams, CLUBS_RUN, clubs) || !readState(r, c, nextPlayerId) || !readPyramids(r, c, version))
         return false;
+    progressStep("Compétitions");
     readSeason(r, c);
     if (!scanCompetitions(r, c, version, COMPETITIONS_RUN, competitions)) return false;
     if (!parts.wait()) return false;
@@ -249,11 +256,13 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
         });
     }
 
+    progressStep("Historiques et archives");
     readV6(r, c);
     c.loadV7(r);
     readV8(r, c);
     c.loadV9(r);
     readOffers(r, c);
+    progressPoint();
     if (version >= 35) {
         auto details = [&scratch](size_t first, size_t last) {
             scratch.parts.add([&scratch, first, last] { return readV11Run(scratch.teamDetails, first, last); });
@@ -265,6 +274,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     if (!r.ok) return false;
     c.loadV12(r);
     c.loadV13(r);
+    progressPoint();
     const std::function<void()> applyV14 = readV14(r, c);
     if (!applyV14) return false;
     // The players' flags and contracts, while the sections after them are
@@ -281,6 +291,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     c.loadV17(r);
     if (!r.ok) return false;
     readCupsAndAwards(r, c, version);
+    progressPoint();
     if (version >= 35) {
         auto knowledge = [&scratch](size_t first, size_t last) {
             scratch.parts.add([&scratch, first, last] { return applyTactics(scratch.tactics, first, last); });
@@ -307,6 +318,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     loadLine(r, bytes, "sporting");
     // The supporters' and the personalities' records are read in runs side
     // by side, then put in place in file order.
+    progressStep("Supporters");
     c.supporters = SupporterState{};
     c.personality = PersonalityState{};
     const LoadPartAdder add = [&scratch](const std::function<bool()>& part) { scratch.parts.add(part); };
@@ -314,6 +326,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     if (version >= 32) supporters = supportersLoadParts(r, c, (int)version, add);
     loadLine(r, bytes, "supporters");
     if (!supporters) return false;
+    progressStep("Personnalités des joueurs");
     if (version >= 33)
         personalities =
             personalityLoadParts(r, c, (int)version, add, reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -339,6 +352,9 @@ struct AsideBuild {
     bool joined = false, adopted = false;
     std::exception_ptr failure;
     std::thread thread;
+    std::mutex lock;
+    std::condition_variable changed;
+    bool built = false;  // run() is done
 
     void run() {
         try {
@@ -347,6 +363,9 @@ struct AsideBuild {
         } catch (...) {
             failure = std::current_exception();
         }
+        std::lock_guard<std::mutex> hold(lock);
+        built = true;
+        changed.notify_all();
     }
     void start() {
         try {
@@ -355,11 +374,23 @@ struct AsideBuild {
             run();  // without a thread, before the file is read
         }
     }
-    // Waits for the build; its failure is the load's.
+    // Waits for the build; its failure is the load's. The progress screen
+    // is drawn meanwhile.
     void join() {
         if (joined) return;
         joined = true;
-        if (thread.joinable()) thread.join();
+        if (thread.joinable()) {
+            if (progressRunning()) {
+                std::unique_lock<std::mutex> hold(lock);
+                while (!built) {
+                    changed.wait_for(hold, std::chrono::milliseconds(20));
+                    hold.unlock();
+                    progressPoint();
+                    hold.lock();
+                }
+            }
+            thread.join();
+        }
         if (failure) std::rethrow_exception(failure);
     }
     // The built world around the teams and player-id counter read. The teams
@@ -411,9 +442,13 @@ bool loadSections(Career& career, uint32_t version, const std::function<bool(std
     bool read = unpack(bytes) && bytes.size() >= 8 && std::memcmp(bytes.data(), header, 8) == 0;
     if (read) {
         Reader r = sectionReader(bytes, version);
-        const auto adopt = [&] { build.adopt(nextPlayerId, builtTeams); };
+        const auto adopt = [&] {
+            progressStep("Construction du monde");
+            build.adopt(nextPlayerId, builtTeams);
+        };
         read = readSections(r, career, version, bytes, nextPlayerId, adopt, scratch) && (adopt(), true);
         if (read) {
+            progressStep("Vérifications");
             rawsave::closeLoad(r, career);
             read = r.ok && rawsave::boundLoaded(career, [&scratch](size_t count, const auto& run) {
                        scratch.parts.addRuns(count, BOUND_PART, run);

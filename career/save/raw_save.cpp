@@ -199,7 +199,7 @@ std::string rawSaveBytes(const Career& c, uint32_t version) {
     return std::move(w.bytes);
 }
 
-bool rawSaveToContainer(const Career& c, const std::string& path) {
+bool rawSaveToContainer(const Career& c, const std::string& path, WriteFailure* failure) {
     const std::vector<SavePiece> plan = savePlan(c, SAVE_VERSION);
     std::vector<size_t> sizes(plan.size()), playerBytes(plan.size());
     std::vector<std::string> rooms = pieceRooms(plan.size());
@@ -214,7 +214,8 @@ bool rawSaveToContainer(const Career& c, const std::string& path) {
         out.swap(w.bytes);
         return w.ok;
     };
-    const bool written = saveContainerWritePieces(pieces, path, true);
+    for (size_t size : g_lastPieceSizes) pieces.expectedBytes += size;
+    const bool written = saveContainerWritePieces(pieces, path, true, failure);
     if (!written) return false;
     profilePlan(plan, sizes, playerBytes);
     g_lastPieceSizes = sizes;

@@ -28,6 +28,7 @@ struct Player;
 struct Reader;
 struct World;
 struct Writer;
+struct WriteFailure;
 
 inline constexpr uint32_t SAVE_MAGIC = 0x52565851;   // "QXVR" read as a little-endian uint32
 inline constexpr uint32_t SAVE_VERSION = 37;         // the version written
@@ -41,8 +42,10 @@ std::string rawSaveBytes(const Career& career, uint32_t version = SAVE_VERSION);
 // rawSaveBytes) into a save container at `path`: its sections are written
 // side by side, the long ones in parts, and each chunk is compressed as soon
 // as they have made it (saveContainerWritePieces). False, with the save and
-// its backup untouched, when anything fails.
-[[nodiscard]] bool rawSaveToContainer(const Career& career, const std::string& path);
+// its backup untouched and the cause in `failure` when given, when anything
+// fails.
+[[nodiscard]] bool rawSaveToContainer(const Career& career, const std::string& path,
+                                      WriteFailure* failure = nullptr);
 // Loads a raw save held in memory into `career` (normally g_career) and
 // g_world; false, with nothing changed, when it is refused.
 bool rawLoadBytes(Career& career, std::string_view bytes);

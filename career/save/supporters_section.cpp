@@ -26,6 +26,7 @@
 #include "career/save/profile.h"
 #include "club/extensions/supporters.h"
 #include "club/extensions/supporters_index.h"
+#include "platform/progress.h"
 #include "world/world.h"
 
 namespace {
@@ -384,6 +385,7 @@ std::function<bool()> supportersLoadParts(Reader& r, Career& career, int version
         add([runs, run = first / runSize, from, end = r.at, first, last, packed, profile] {
             return readRun(from, end, first, last, packed, profile, (*runs)[run]);
         });
+        progressPoint();
     }
     return [runs, &state = career.supporters, profile] {
         for (Profiles& run : *runs) {

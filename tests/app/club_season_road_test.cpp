@@ -48,7 +48,7 @@ protected:
         seScroll = 0;
     }
     void TearDown() override {
-        g_slotLoadFn = [](const std::string& p) { return g_career.load(p); };
+        g_slotLoadFn = [](const std::string& p, LoadReport& report) { return g_career.load(p, &report); };
         seTab = 0;
         LanguageRoad::TearDown();
     }
@@ -240,7 +240,7 @@ TEST_P(ClubSeasonRoad, ANewClubCareerPlaysAWholeSeasonIntoTheNextAndLoadsBack) {
     const double date = g_career.season.date;
 
     // The automatic save through the slot screen's first row.
-    g_slotLoadFn = [](const std::string& p) { return g_career.load(p); };
+    g_slotLoadFn = [](const std::string& p, LoadReport& report) { return g_career.load(p, &report); };
     g_slotSave = false;
     g_slotLW = ListW{};
     g_screen = SCR_SLOTS;

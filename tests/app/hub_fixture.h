@@ -35,7 +35,7 @@ protected:
     WorldFixture world;
     EnvVar test{"VRLX_TEST", nullptr}, media{"VRLX_MEDIA", nullptr}, press{"VRLX_PRESS", nullptr};
     std::vector<int32_t> clubs;
-    bool (*savedLoad)(const std::string&) = g_slotLoadFn;
+    bool (*savedLoad)(const std::string&, LoadReport&) = g_slotLoadFn;
 
     void TearDown() override {
         g_hubHooks = HUB_HOOKS;

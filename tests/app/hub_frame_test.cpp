@@ -145,7 +145,7 @@ TEST_F(HubFrame, TheSeasonStartPageShowsOnceAYearAndAgainAfterALoad) {
     EXPECT_EQ(g_screen, SCR_HUB);
 
     // The slot screen loads the automatic save (a fake load keeping the career).
-    g_slotLoadFn = [](const std::string&) { return true; };
+    g_slotLoadFn = [](const std::string&, LoadReport&) { return true; };
     g_slotSave = false;
     g_slotLW = ListW{};
     g_screen = SCR_SLOTS;

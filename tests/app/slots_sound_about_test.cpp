@@ -15,6 +15,7 @@
 #include "app/mode_screens/custom_comp.h"
 #include "app/shell_screens.h"
 #include "career/career.h"
+#include "platform/localization.h"
 #include "tests/app/real_program.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/tree_paths.h"
@@ -26,21 +27,27 @@ namespace {
 struct FakeSaves {
     std::vector<std::string> saved, loaded;
     bool saveOk = true, loadOk = false;
+    WriteFailure failure;              // of a failed save
+    LoadReport report;                 // of a load
     std::vector<int> stagesAfterLoad;  // stage counts of the loaded season's competitions
     int yearAfterLoad = 2031;
     std::vector<Team> worldAfterLoad;   // the teams of the world the load reads, when given
 };
 FakeSaves g_fake;
 
-bool fakeSave(const std::string& path) {
+bool fakeSave(const std::string& path, WriteFailure& failure) {
     g_fake.saved.push_back(path);
+    if (!g_fake.saveOk) failure = g_fake.failure;
     return g_fake.saveOk;
 }
-bool fakeLoad(const std::string& path) {
+bool fakeLoad(const std::string& path, LoadReport& report) {
     g_fake.loaded.push_back(path);
+    report = g_fake.report;
     if (!g_fake.loadOk) return false;
     g_career.year = g_fake.yearAfterLoad;
     if (!g_fake.worldAfterLoad.empty()) g_world.teams = g_fake.worldAfterLoad;
+    g_career.season.year = g_fake.yearAfterLoad;
+    g_career.season.date = 30.5;  // March of the season's second year
     g_career.season.competitions.clear();
     for (int n : g_fake.stagesAfterLoad) {
         g_career.season.competitions.emplace_back();
@@ -64,8 +71,8 @@ protected:
         savedActive = g_careerActive;
     }
     void TearDown() override {
-        g_slotSaveFn = [](const std::string& p) { return g_career.save(p); };
-        g_slotLoadFn = [](const std::string& p) { return g_career.load(p); };
+        g_slotSaveFn = [](const std::string& p, WriteFailure& failure) { return g_career.save(p, &failure); };
+        g_slotLoadFn = [](const std::string& p, LoadReport& report) { return g_career.load(p, &report); };
         g_career.year = savedYear;
         g_career.mode = savedMode;
         g_career.season.competitions.clear();
@@ -156,17 +163,84 @@ TEST_F(SlotScreen, TheAutomaticRowLoadsTheAutomaticSave) {
     EXPECT_EQ(g_fake.loaded[1], "saves/partie1.sav");
 }
 
-TEST_F(SlotScreen, AFailedLoadToastsAndLeavesTheCareerAsItWas) {
-    g_careerActive = false;
-    g_career.year = 2027;
-    g_drawSeenYear = 2020;
-    slots(false, 2, with(&MenuInput::ok));
-    EXPECT_EQ(g_toast, "Impossible de charger cet emplacement (sauvegarde absente ou d'une ancienne version)");
-    EXPECT_EQ(g_screen, SCR_SLOTS);
-    EXPECT_FALSE(g_careerActive);
-    EXPECT_EQ(g_career.year, 2027);
-    EXPECT_EQ(g_drawSeenYear, 2020);
-    EXPECT_FALSE(g_needAdvance);
+TEST_F(SlotScreen, AFailedLoadSaysWhyAndLeavesTheCareerAsItWas) {
+    const std::pair<LoadFault, const char*> CASES[] = {
+        {LoadFault::Absent, "Impossible de charger cet emplacement : sauvegarde absente"},
+        {LoadFault::Damaged, "Impossible de charger cet emplacement : sauvegarde endommagée"},
+        {LoadFault::Newer, "Impossible de charger cet emplacement : sauvegarde d'une version plus récente du jeu"},
+        {LoadFault::TooOld, "Impossible de charger cet emplacement : sauvegarde trop ancienne pour cette version"},
+        {LoadFault::NotAFile, "Impossible de charger cet emplacement : ce n'est pas un fichier"},
+        {LoadFault::Unreadable, "Impossible de charger cet emplacement : lecture du fichier refusée"},
+    };
+    for (const auto& [fault, text] : CASES) {
+        g_careerActive = false;
+        g_career.year = 2027;
+        g_drawSeenYear = 2020;
+        g_fake.report = LoadReport{fault, false};
+        slots(false, 2, with(&MenuInput::ok));
+        EXPECT_EQ(g_toast, text);
+        EXPECT_GT(g_toastT, TOAST_SECONDS) << "a longer message shows longer";
+        EXPECT_EQ(g_screen, SCR_SLOTS);
+        EXPECT_FALSE(g_careerActive);
+        EXPECT_EQ(g_career.year, 2027);
+        EXPECT_EQ(g_drawSeenYear, 2020);
+        EXPECT_FALSE(g_needAdvance);
+    }
+}
+
+// A save that did not read and whose backup did: the hub and a toast say so,
+// with the date in the game of the backup, in French and in English.
+TEST_F(SlotScreen, ABackupLoadedInstead) {
+    g_fake.loadOk = true;
+    g_fake.report = LoadReport{LoadFault::Damaged, true};
+    g_fake.yearAfterLoad = 2026;
+    slots(false, 1, with(&MenuInput::ok));
+    EXPECT_EQ(g_screen, SCR_HUB);
+    EXPECT_EQ(g_hubNotice, "Sauvegarde endommagée : sauvegarde précédente chargée (mars 2027)");
+    EXPECT_EQ(g_toast, g_hubNotice);
+    i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
+    ASSERT_TRUE(i18n::select("en", false));
+    EXPECT_EQ(i18n::text(g_hubNotice), "Damaged save: previous save loaded (March 2027)");
+    EXPECT_EQ(i18n::text(backupLoadedText(LoadFault::Absent, "Août 2026")), "Missing save: previous save loaded (August 2026)");
+    i18n::init(scratch.file("none"), scratch.file("none.ini"));
+    g_fake.report = LoadReport{};
+    slots(false, 1, with(&MenuInput::ok));
+    EXPECT_EQ(g_hubNotice, "Partie chargée");
+}
+
+// What a failed save says, by its cause.
+TEST_F(SlotScreen, AFailedSaveSaysWhy) {
+    g_fake.saveOk = false;
+    const std::string here = std::filesystem::current_path().string();
+    const struct {
+        WriteFailure failure;
+        std::string text;
+    } CASES[] = {
+        {{WriteFault::DiskFull, "saves/partie1.sav.tmp"}, "Erreur de sauvegarde : disque plein"},
+        {{WriteFault::NoPermission, "saves"}, "Erreur de sauvegarde : pas le droit d'écrire dans " + here + "/saves"},
+        {{WriteFault::NoPermission, "/srv/jeu/saves"}, "Erreur de sauvegarde : pas le droit d'écrire dans /srv/jeu/saves"},
+        {{WriteFault::FolderInTheWay, "saves/partie1.sav"}, "Erreur de sauvegarde : un dossier porte le nom de la sauvegarde"},
+        {{WriteFault::FolderInTheWay, "saves/partie1.sav.bak"},
+         "Erreur de sauvegarde : un dossier porte le nom de partie1.sav.bak"},
+        {{WriteFault::NotAFile, "saves/partie1.sav"},
+         "Erreur de sauvegarde : l'emplacement est bloqué par un fichier qui n'est pas une sauvegarde"},
+        {{WriteFault::Other, "saves/partie1.sav"}, "Erreur de sauvegarde"},
+    };
+    for (const auto& c : CASES) {
+        g_fake.failure = c.failure;
+        slots(true, 0, with(&MenuInput::ok));
+        EXPECT_EQ(g_toast, c.text);
+        EXPECT_EQ(g_screen, SCR_SLOTS);
+        EXPECT_EQ(slotInfo(0), "(vide)");
+    }
+    // The English catalogue has each, folder and name kept.
+    i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
+    ASSERT_TRUE(i18n::select("en", false));
+    EXPECT_EQ(i18n::text("Erreur de sauvegarde : pas le droit d'écrire dans /srv/jeu/saves"),
+              "Save failed: no permission to write in /srv/jeu/saves");
+    EXPECT_EQ(i18n::text("Erreur de sauvegarde : un dossier porte le nom de partie1.sav.bak"),
+              "Save failed: a folder is named partie1.sav.bak");
+    i18n::init(scratch.file("none"), scratch.file("none.ini"));
 }
 
 TEST_F(SlotScreen, ASuccessfulLoadSetsTheHubState) {

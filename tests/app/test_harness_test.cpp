@@ -235,7 +235,7 @@ TEST(SceneParams, TheTableNamesEachVariableOnce) {
         EXPECT_TRUE(std::string_view(d.name).starts_with("VRLX_")) << d.name;
         EXPECT_LE(d.lo, d.hi) << d.name;
     }
-    EXPECT_EQ(names.size(), 50u);
+    EXPECT_EQ(names.size(), 51u);
 }
 
 TEST(SceneParams, PresenceAndScoreReadTheEnvironment) {

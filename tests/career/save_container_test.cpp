@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -235,6 +236,20 @@ TEST(SaveContainer, WhatIsNotAContainer) {
     EXPECT_EQ(saveContainerOpenBytes(dir.file("missing"), raw), -1);
 }
 
+// A file that is not a container and is larger than any raw save of an older
+// version could be is refused before it is read: a sparse file, so that
+// nothing large is written.
+TEST(SaveContainer, ALargeFileThatIsNotAContainerIsNotRead) {
+    ScratchDir dir;
+    for (uint64_t size : {ZRV_MAX_OLD_RAW + 1, (uint64_t)3 << 30}) {
+        dir.write("big", "\x02\x00\x00\x00 not a container");
+        ASSERT_EQ(truncate(dir.file("big").c_str(), (off_t)size), 0);
+        std::string raw = "stale";
+        EXPECT_EQ(saveContainerOpenBytes(dir.file("big"), raw), -1) << size;
+        EXPECT_TRUE(raw.empty()) << size;
+    }
+}
+
 TEST(SaveContainer, DamagedAndForgedContainersFail) {
     std::string stored = "stored raw bytes";
     std::string good = header(2, 0, stored.size(), crcOf(stored), 1) + chunk((uint32_t)stored.size(), stored);
@@ -367,6 +382,55 @@ TEST(SaveContainer, WhatStandsAtTheBackupPathIsReplaced) {
     }
 }
 
+// What stands at the temporary name is never written through: a link (to a
+// file, or dangling) is removed, the file it points to left as it was and
+// never made; a folder refuses the save, which says so.
+TEST(SaveContainer, NothingAtTheTemporaryNameIsWrittenThrough) {
+    enum Kind { Link, DanglingLink, Folder };
+    const struct { Kind kind; const char* name; } CASES[] = {
+        {Link, "link to a file"}, {DanglingLink, "dangling link"}, {Folder, "folder"}};
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        const std::string path = dir.file("partie4.sav"), tmp = path + ".tmp", outside = dir.file("outside");
+        const std::string old = sampleSaveBytes(3000, 31), next = sampleSaveBytes(5000, 32);
+        ASSERT_TRUE(saveContainerWriteBytes(old, path, true));
+        const std::string oldFile = dir.read("partie4.sav");
+        if (c.kind == Link) dir.write("outside", "untouched");
+        if (c.kind == Folder) {
+            ASSERT_EQ(mkdir(tmp.c_str(), 0700), 0);
+        } else {
+            ASSERT_EQ(symlink(outside.c_str(), tmp.c_str()), 0);
+        }
+
+        WriteFailure failure;
+        const bool saved = saveContainerWriteBytes(next, path, true, &failure);
+        struct stat st;
+        ASSERT_EQ(lstat(path.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << "the save is never made a link";
+        std::string raw;
+        EXPECT_EQ(saveContainerOpenBytes(path, raw), 1);
+        if (c.kind == Folder) {
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(failure.fault, WriteFault::FolderInTheWay);
+            EXPECT_EQ(failure.path, tmp);
+            EXPECT_EQ(dir.read("partie4.sav"), oldFile);
+            EXPECT_FALSE(exists(path + ".bak"));
+            EXPECT_TRUE(S_ISDIR((lstat(tmp.c_str(), &st), st.st_mode)));
+            continue;
+        }
+        EXPECT_TRUE(saved);
+        EXPECT_TRUE(raw == next);
+        EXPECT_EQ(dir.read("partie4.sav.bak"), oldFile);
+        EXPECT_NE(lstat(tmp.c_str(), &st), 0);
+        if (c.kind == Link) {
+            EXPECT_EQ(dir.read("outside"), "untouched");
+        } else {
+            EXPECT_FALSE(exists(outside)) << "the link's target is never created";
+        }
+    }
+}
+
 TEST(SaveContainer, WriteFromARawFile) {
     ScratchDir dir;
     std::string raw = sampleSaveBytes(3000, 3), back;
@@ -480,6 +544,18 @@ TEST(SaveContainer, FailedWritesKeepTheOldFiles) {
 
 SaveStep g_containerKillAt;
 
+// The next save written in a child killed after `step`; its wait status.
+int writeKilledAt(const OldSaves& s, SaveStep step) {
+    g_containerKillAt = step;
+    return runInChild([&] {
+        g_saveStepHook = [](SaveStep at, const std::string&) {
+            if (at == g_containerKillAt) raise(SIGKILL);
+        };
+        (void)saveContainerWriteBytes(s.next, s.path, true);
+        return 0;
+    });
+}
+
 TEST(SaveContainer, WriteKilledAfterEachStepLeavesALoadableSave) {
     const struct { SaveStep step; const char* name; bool newSave; } CASES[] = {
         {SaveStep::Written, "written", false},   {SaveStep::Synced, "synced", false},
@@ -488,14 +564,7 @@ TEST(SaveContainer, WriteKilledAfterEachStepLeavesALoadableSave) {
     };
     for (const auto& c : CASES) {
         OldSaves s;
-        g_containerKillAt = c.step;
-        int status = runInChild([&] {
-            g_saveStepHook = [](SaveStep step, const std::string&) {
-                if (step == g_containerKillAt) raise(SIGKILL);
-            };
-            (void)saveContainerWriteBytes(s.next, s.path, true);
-            return 0;
-        });
+        const int status = writeKilledAt(s, c.step);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << c.name;
         std::string found = loadable(s.path);
         EXPECT_TRUE(found == (c.newSave ? s.next : s.old)) << c.name;
@@ -503,6 +572,114 @@ TEST(SaveContainer, WriteKilledAfterEachStepLeavesALoadableSave) {
         EXPECT_TRUE(saveContainerWriteBytes(s.next, s.path, true)) << c.name;
         EXPECT_TRUE(loadable(s.path) == s.next) << c.name;
         EXPECT_FALSE(exists(s.path + ".tmp")) << c.name;
+    }
+}
+
+// What a killed write left, put in order when the game starts: the new save
+// when it is whole and the save itself is missing, else the save as it was;
+// no temporary file either way.
+TEST(SaveContainer, WhatAKilledWriteLeftIsPutInOrder) {
+    const struct { SaveStep step; const char* name; SaveLeftover leftover; bool newSave; } CASES[] = {
+        {SaveStep::Written, "written", SaveLeftover::Removed, false},
+        {SaveStep::Verified, "verified", SaveLeftover::Removed, false},
+        {SaveStep::Rotated, "rotated", SaveLeftover::Restored, true},
+        {SaveStep::Renamed, "renamed", SaveLeftover::None, true},
+    };
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(c.name);
+        OldSaves s;
+        const int status = writeKilledAt(s, c.step);
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(saveContainerRecover(s.path), c.leftover);
+        EXPECT_FALSE(exists(s.path + ".tmp"));
+        std::string raw;
+        ASSERT_EQ(saveContainerOpenBytes(s.path, raw), 1);
+        EXPECT_TRUE(raw == (c.newSave ? s.next : s.old));
+        EXPECT_EQ(s.dir.read("auto.sav.bak"), c.newSave ? s.oldFile : s.olderFile);
+    }
+}
+
+// Anything else at the temporary name: a whole container beside a save that
+// is there, a cut one where the save is missing, an empty file, a link (its
+// target kept) and an empty folder go; a folder with something in it stays.
+TEST(SaveContainer, LeftoversThatAreNotASaveGo) {
+    enum Kind { WholeBesideSave, CutWithoutSave, Empty, Link, EmptyFolder, FullFolder };
+    const struct { Kind kind; const char* name; SaveLeftover leftover; } CASES[] = {
+        {WholeBesideSave, "whole beside the save", SaveLeftover::Removed},
+        {CutWithoutSave, "cut, no save", SaveLeftover::Removed},
+        {Empty, "empty file", SaveLeftover::Removed},
+        {Link, "link", SaveLeftover::Removed},
+        {EmptyFolder, "empty folder", SaveLeftover::Removed},
+        {FullFolder, "folder with a file", SaveLeftover::Kept},
+    };
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        const std::string path = dir.file("partie2.sav"), tmp = path + ".tmp";
+        const std::string old = sampleSaveBytes(3000, 41);
+        ASSERT_TRUE(saveContainerWriteBytes(sampleSaveBytes(4000, 42), dir.file("other.sav"), true));
+        const std::string whole = dir.read("other.sav");
+        if (c.kind != CutWithoutSave) {
+            ASSERT_TRUE(saveContainerWriteBytes(old, path, true));
+        }
+        dir.write("target", "untouched");
+        switch (c.kind) {
+            case WholeBesideSave: dir.write("partie2.sav.tmp", whole); break;
+            case CutWithoutSave: dir.write("partie2.sav.tmp", whole.substr(0, whole.size() - 10)); break;
+            case Empty: dir.write("partie2.sav.tmp", ""); break;
+            case Link: ASSERT_EQ(symlink(dir.file("target").c_str(), tmp.c_str()), 0); break;
+            case EmptyFolder: ASSERT_EQ(mkdir(tmp.c_str(), 0700), 0); break;
+            case FullFolder:
+                ASSERT_EQ(mkdir(tmp.c_str(), 0700), 0);
+                dir.write("partie2.sav.tmp/mine", "kept");
+                break;
+        }
+        EXPECT_EQ(saveContainerRecover(path), c.leftover);
+        EXPECT_EQ(exists(tmp), c.kind == FullFolder);
+        EXPECT_EQ(dir.read("target"), "untouched");
+        std::string raw;
+        if (c.kind == CutWithoutSave) {
+            EXPECT_FALSE(exists(path));
+        } else {
+            ASSERT_EQ(saveContainerOpenBytes(path, raw), 1);
+            EXPECT_TRUE(raw == old);
+        }
+    }
+    ScratchDir dir;
+    EXPECT_EQ(saveContainerRecover(dir.file("partie1.sav")), SaveLeftover::None);
+}
+
+// Only a plain file at the save's path becomes its backup: a folder or
+// anything else there refuses the save, says why and is left as it was.
+TEST(SaveContainer, ASlotBlockedByWhatIsNotASaveRefuses) {
+    enum Kind { Folder, Link, Pipe };
+    const struct { Kind kind; const char* name; WriteFault fault; } CASES[] = {
+        {Folder, "folder", WriteFault::FolderInTheWay},
+        {Link, "link", WriteFault::NotAFile},
+        {Pipe, "pipe", WriteFault::NotAFile},
+    };
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        const std::string path = dir.file("partie3.sav");
+        dir.write("target", "untouched");
+        switch (c.kind) {
+            case Folder: ASSERT_EQ(mkdir(path.c_str(), 0700), 0); break;
+            case Link: ASSERT_EQ(symlink(dir.file("target").c_str(), path.c_str()), 0); break;
+            case Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
+        }
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            WriteFailure failure;
+            EXPECT_FALSE(saveContainerWriteBytes(sampleSaveBytes(3000, 51), path, true, &failure));
+            EXPECT_EQ(failure.fault, c.fault);
+            EXPECT_EQ(failure.path, path);
+        }
+        struct stat st;
+        ASSERT_EQ(lstat(path.c_str(), &st), 0);
+        EXPECT_EQ(S_ISDIR(st.st_mode), c.kind == Folder);
+        EXPECT_FALSE(exists(path + ".bak"));
+        EXPECT_FALSE(exists(path + ".tmp"));
+        EXPECT_EQ(dir.read("target"), "untouched");
     }
 }
 

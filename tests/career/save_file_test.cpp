@@ -5,6 +5,8 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,8 @@
 #include <string>
 
 #include "career/save/container.h"
+#include "career/save/load_report.h"
+#include "platform/progress.h"
 #include "tests/career/save_career_fixture.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_dir.h"
@@ -47,6 +51,13 @@ struct ProfileOn {
     ProfileOn() { setenv("VRLX_SAVE_PROFILE", "1", 1); }
     ~ProfileOn() { unsetenv("VRLX_SAVE_PROFILE"); }
 };
+
+// The steps the progress screen's frames named, consecutive frames of one
+// step counted once.
+std::vector<std::string> g_loadFrameSteps;
+void recordLoadFrame(const ProgressView& view) {
+    if (g_loadFrameSteps.empty() || g_loadFrameSteps.back() != view.step) g_loadFrameSteps.push_back(view.step);
+}
 
 SaveStep g_fileKillAt;
 void killAtStep(SaveStep step, const std::string&) {
@@ -190,4 +201,160 @@ TEST_F(SaveFile, ASaveUnderAFileSizeLimitFailsAndThePreviousOneLoads) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save must report its failure";
     EXPECT_EQ(loadedName(), "ancien");
     EXPECT_TRUE(sideFiles().empty());
+}
+
+// Why a load failed, and whether the backup was loaded in its place: each
+// case the player is told of, the running career untouched when none loads.
+TEST_F(SaveFile, ALoadSaysWhyTheSaveDidNotLoad) {
+    ASSERT_TRUE(saveAs("ancien"));
+    ASSERT_TRUE(saveAs("nouveau"));
+    const std::string good = dir.read("partie1.sav"), backup = dir.read("partie1.sav.bak");
+    const std::string running = SmallCareer::save();
+    auto rawOfVersion = [&](uint32_t version) {
+        std::string raw = running;
+        std::memcpy(raw.data() + 4, &version, 4);
+        return raw;
+    };
+    enum Kind { Missing, Truncated, Flipped, Newer, NewerContainer, TooOld, OldRawTooOld, Folder };
+    const struct { Kind kind; const char* name; LoadFault fault; } CASES[] = {
+        {Missing, "missing", LoadFault::Absent},
+        {Truncated, "truncated", LoadFault::Damaged},
+        {Flipped, "one byte flipped", LoadFault::Damaged},
+        {Newer, "newer raw save inside", LoadFault::Newer},
+        {NewerContainer, "newer container", LoadFault::Newer},
+        {TooOld, "too old raw save inside", LoadFault::TooOld},
+        {OldRawTooOld, "too old raw save as it is", LoadFault::TooOld},
+        {Folder, "a folder", LoadFault::NotAFile},
+    };
+    for (bool withBackup : {false, true}) {
+        for (const auto& c : CASES) {
+            SCOPED_TRACE(std::string(c.name) + (withBackup ? ", with a backup" : ""));
+            std::filesystem::remove_all(path);
+            std::filesystem::remove(path + ".bak");
+            if (withBackup) dir.write("partie1.sav.bak", backup);
+            switch (c.kind) {
+                case Missing: break;
+                case Truncated: dir.write("partie1.sav", good.substr(0, good.size() / 2)); break;
+                case Flipped: {
+                    std::string bytes = good;
+                    bytes[bytes.size() / 3] ^= 0x01;
+                    dir.write("partie1.sav", bytes);
+                    break;
+                }
+                case Newer: ASSERT_TRUE(saveContainerWriteBytes(rawOfVersion(SAVE_VERSION + 1), path, true)); break;
+                case NewerContainer: {
+                    std::string bytes = good;
+                    bytes[4] = (char)(ZRV_VERSION + 1);
+                    dir.write("partie1.sav", bytes);
+                    break;
+                }
+                case TooOld: ASSERT_TRUE(saveContainerWriteBytes(rawOfVersion(SAVE_MIN_VERSION - 1), path, true)); break;
+                case OldRawTooOld: dir.write("partie1.sav", rawOfVersion(SAVE_MIN_VERSION - 1)); break;
+                case Folder: ASSERT_TRUE(std::filesystem::create_directory(path)); break;
+            }
+            if (withBackup) {
+                std::filesystem::remove(path + ".bak");
+                dir.write("partie1.sav.bak", backup);
+            }
+            g_career.managerName = "en cours";
+            const std::string before = SmallCareer::save();
+            LoadReport report;
+            ::testing::internal::CaptureStderr();
+            const bool loaded = g_career.load(path, &report);
+            (void)::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(report.fault, c.fault);
+            EXPECT_EQ(loaded, withBackup);
+            EXPECT_EQ(report.fromBackup, withBackup);
+            if (withBackup) {
+                EXPECT_EQ(g_career.managerName, "ancien");
+            } else {
+                EXPECT_EQ(SmallCareer::save(), before);
+            }
+            ASSERT_TRUE(SmallCareer::load(running));
+        }
+    }
+    // A save that loads reports nothing.
+    std::filesystem::remove_all(path);
+    dir.write("partie1.sav", good);
+    LoadReport report{LoadFault::Damaged, true};
+    ASSERT_TRUE(g_career.load(path, &report));
+    EXPECT_EQ(report.fault, LoadFault::None);
+    EXPECT_FALSE(report.fromBackup);
+}
+
+// Why a save failed: a full disk (here a file size limit), a folder that may
+// not be written in, a folder at the save's name; the previous save loads.
+TEST_F(SaveFile, AFailedSaveNamesItsCause) {
+    ASSERT_TRUE(saveAs("ancien"));
+    const int status = runInChild([this] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{512, 512};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        WriteFailure failure;
+        g_career.managerName = "nouveau";
+        if (g_career.save(path, &failure)) return 100;
+        return (int)failure.fault;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), (int)WriteFault::DiskFull);
+    EXPECT_EQ(loadedName(), "ancien");
+
+    if (geteuid() != 0) {  // root writes anywhere
+        ASSERT_EQ(chmod(dir.path.c_str(), 0500), 0);
+        WriteFailure failure;
+        EXPECT_FALSE(g_career.save(path, &failure));
+        chmod(dir.path.c_str(), 0700);
+        EXPECT_EQ(failure.fault, WriteFault::NoPermission);
+        EXPECT_EQ(failure.path, dir.path);
+        EXPECT_EQ(loadedName(), "ancien");
+    }
+
+    std::filesystem::remove(path);
+    std::filesystem::remove(path + ".bak");
+    ASSERT_TRUE(std::filesystem::create_directory(path));
+    WriteFailure failure;
+    EXPECT_FALSE(g_career.save(path, &failure));
+    EXPECT_EQ(failure.fault, WriteFault::FolderInTheWay);
+    EXPECT_EQ(failure.path, path);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_TRUE(sideFiles().empty());
+}
+
+// A load under the progress screen draws a frame at each of its steps, in
+// order; drawn at every point or not at all, it loads the same career. A
+// save names its steps too.
+TEST_F(SaveFile, TheProgressScreenNamesEveryStepOfALoad) {
+    ASSERT_TRUE(saveAs("chargé"));
+    const std::string saved = SmallCareer::save();
+    const double interval = progressInterval();
+    progressSetInterval(0);
+    for (bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "drawn at every point" : "not drawn");
+        g_loadFrameSteps.clear();
+        progressSetDrawer(drawn ? recordLoadFrame : nullptr);
+        g_career.managerName = "en cours";
+        bool loaded;
+        {
+            ProgressTask task("Chargement de la partie");
+            loaded = g_career.load(path);
+        }
+        progressSetDrawer(nullptr);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(SmallCareer::save(), saved);
+        if (drawn) {
+            EXPECT_EQ(g_loadFrameSteps,
+                      (std::vector<std::string>{"Lecture de la sauvegarde", "Clubs et joueurs", "Compétitions",
+                                                "Historiques et archives", "Supporters", "Personnalités des joueurs",
+                                                "Construction du monde", "Vérifications"}));
+        }
+    }
+    g_loadFrameSteps.clear();
+    progressSetDrawer(recordLoadFrame);
+    {
+        ProgressTask task("Sauvegarde de la partie");
+        ASSERT_TRUE(g_career.save(path));
+    }
+    progressSetDrawer(nullptr);
+    progressSetInterval(interval);
+    EXPECT_EQ(g_loadFrameSteps, (std::vector<std::string>{"Écriture de la sauvegarde", "Vérification de la sauvegarde"}));
 }

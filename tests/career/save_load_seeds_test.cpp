@@ -1,11 +1,14 @@
 // The seeds of the career loader's fuzz target (tests/career/data/seeds/load/):
 // a version 37 save of the small career in its container, the same with a
 // running footballer's life, a pending bet and loans, the same with a
-// sporting director's files and a sporting-director career, and version 36,
+// sporting director's files and a sporting-director career, the same with
+// supporters' profiles and players' personalities (in a container and as a
+// raw save, which the fuzzer changes without a CRC to mend), and version 36,
 // 34 and 21 raw saves from the test writer. Each must load whole, so that the fuzzer
 // begins from valid files. ZV_UPDATE_GOLDEN=1 writes them again.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -15,6 +18,8 @@
 
 #include "career/save/container.h"
 #include "club/extensions/director.h"
+#include "club/extensions/personality.h"
+#include "club/extensions/supporters.h"
 #include "club/staff.h"
 #include "tests/career/save_career_fixture.h"
 #include "tests/career/sporting_sample.h"
@@ -93,6 +98,39 @@ void startDirector(const SmallCareer& small) {
     fillSporting(c.sporting, small.clubs);
 }
 
+// The small career with supporters and personalities: three clubs' profiles
+// with a rivalry, an attendance season, events and fixtures seen, and two
+// squads' personalities with their captains, a player moved from one club to
+// the other (two bonds) and events of his history.
+void startFans(const SmallCareer& small) {
+    Career& c = g_career;
+    c.supporters = SupporterState{};
+    c.supporters.initialised = 1;
+    for (int i = 0; i < 3; ++i) {
+        const int club = small.clubs[i];
+        SupporterProfile p = supporter::initial(club, 2026, 1);
+        supporter::rivalry(p, small.clubs[(i + 1) % 3], 40 + 10 * i, i, 2026);
+        p.attendanceHistory = {{2025, 17, 180000 + i, 12000, 6000, 18000, 2500}};
+        SupporterEvent e;
+        e.eventKind = 2 + i;
+        e.year = 2026;
+        e.magnitude = 50 + i;
+        e.date = 12.5 + i;
+        std::snprintf(e.text, sizeof e.text, "Événement %d des supporters.", i);
+        p.events = {e, e};
+        p.events[1].shown = 1;
+        p.seenFixtures = {(uint64_t)i, 7};
+        c.supporters.profiles[club] = p;
+    }
+    c.personalityInitClub(small.clubs[0]);
+    c.personalityInitClub(small.clubs[1]);
+    const Player mover = g_world.teams[small.clubs[1]].squad[2];
+    c.personalityTransfer(mover, small.clubs[1], small.clubs[0]);
+    PersonalityPlayer& record = c.personalityPlayer(mover, small.clubs[0]);
+    c.personalityEvent(record, small.clubs[0], 1, "Arrivée au club.");
+    c.personalityEvent(record, small.clubs[0], 2, "Premier but.");
+}
+
 }  // namespace
 
 TEST(SaveLoadSeeds, EverySeedLoads) {
@@ -115,8 +153,14 @@ TEST(SaveLoadSeeds, EverySeedLoads) {
         ASSERT_TRUE(g_career.save(dir.file("director.zrv")));
         std::ofstream(LOAD_SEEDS + "director.zrv", std::ios::binary) << dir.read("director.zrv");
         ASSERT_TRUE(SmallCareer::load(running));
+        startFans(small);
+        ASSERT_TRUE(g_career.save(dir.file("fans.zrv")));
+        std::ofstream(LOAD_SEEDS + "fans.zrv", std::ios::binary) << dir.read("fans.zrv");
+        std::ofstream(LOAD_SEEDS + "fans.raw", std::ios::binary) << SmallCareer::save();
+        ASSERT_TRUE(SmallCareer::load(running));
     }
-    for (const char* name : {"v37.zrv", "life.zrv", "director.zrv", "v36.raw", "v34.raw", "v21.raw"}) {
+    for (const char* name : {"v37.zrv", "life.zrv", "director.zrv", "fans.zrv", "fans.raw", "v36.raw", "v34.raw",
+                             "v21.raw"}) {
         SCOPED_TRACE(name);
         const std::string bytes = readFile(LOAD_SEEDS + name);
         ASSERT_FALSE(bytes.empty());
@@ -124,6 +168,20 @@ TEST(SaveLoadSeeds, EverySeedLoads) {
         const int opened = saveContainerDecode(bytes.data(), bytes.size(), &raw);
         EXPECT_EQ(opened, std::string(name).ends_with(".zrv") ? 1 : 0);
         EXPECT_TRUE(SmallCareer::load(opened == 1 ? raw : bytes));
+        if (std::string(name).starts_with("fans")) {
+            // What the seeds are for: records in both sections, with bonds and events.
+            EXPECT_EQ(g_career.supporters.profiles.size(), 3u);
+            for (const auto& [club, profile] : g_career.supporters.profiles) EXPECT_EQ(profile.events.size(), 2u);
+            const std::vector<const PersonalityPlayer*> records = personalityById(g_career.personality);
+            EXPECT_GE(records.size(), 10u);
+            size_t bonds = 0, events = 0;
+            for (const PersonalityPlayer* p : records) {
+                bonds += personalityBonds(g_career.personality, *p).size();
+                events += personalityHistory(g_career.personality, *p).size();
+            }
+            EXPECT_GT(bonds, records.size()) << "a player with two bonds";
+            EXPECT_GE(events, 2u);
+        }
         // What was loaded saves in the current version and loads back to the same bytes.
         const std::string again = SmallCareer::save();
         EXPECT_TRUE(SmallCareer::load(again));

@@ -6,9 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "platform/progress.h"
 #include "tests/career/season_change_fixture.h"
+#include "world/rng.h"
 
 namespace {
+
+// The frames of the progress screen drawn: the step each one named, and
+// whether the step's bar had moved.
+struct ProgressFrames {
+    std::vector<std::string> steps;  // consecutive frames of one step count once
+    bool barMoved = false;
+};
+ProgressFrames g_changeFrames;
+void recordChangeFrame(const ProgressView& view) {
+    if (g_changeFrames.steps.empty() || g_changeFrames.steps.back() != view.step)
+        g_changeFrames.steps.push_back(view.step);
+    if (view.step == "Promotions et relégations" && view.done > 0) g_changeFrames.barMoved = true;
+}
 
 struct SeasonChange : ::testing::Test {
     WorldFixture world;
@@ -157,4 +172,45 @@ TEST_F(SeasonChange, SportingDirectorControlsTheClubWhenAttached) {
         EXPECT_EQ(g_career.season.controlledTeams, attached ? std::vector<int32_t>{user} : std::vector<int32_t>{});
         EXPECT_EQ(g_career.manager.sacked, 0);
     }
+}
+
+// A season change under the progress screen draws a frame at each of its
+// steps, in order, the moves' bar going; drawn at every point or not drawn
+// at all, it gives the same season and leaves g_rng where it would be.
+TEST_F(SeasonChange, TheProgressScreenNamesEveryStepAndChangesNothing) {
+    const std::vector<std::string> STEPS = {
+        "Récompenses de la saison", "Bilans de la saison", "Fin de saison du club",
+        "Coefficients et places européennes", "Promotions et relégations", "Personnalités des joueurs",
+        "Supporters", "Musées", "Archives", "Vieillissement des effectifs", "Calendrier de la nouvelle saison",
+        "Transferts", "Préparation de la nouvelle saison", "Rangement"};
+    RngGuard rng;
+    std::vector<std::string> outcome[2];
+    for (int drawn = 0; drawn < 2; ++drawn) {
+        SCOPED_TRACE(drawn ? "drawn at every point" : "not drawn");
+        g_world = World();
+        g_career = Career();
+        top.clear(), lower.clear();
+        g_rng = Rng(20260517);
+        SetUp();
+        finishSeason();
+        g_changeFrames = ProgressFrames{};
+        const double interval = progressInterval();
+        progressSetDrawer(drawn ? recordChangeFrame : nullptr);
+        progressSetInterval(0);
+        {
+            ProgressTask task("Changement de saison");
+            g_career.endSeason();
+        }
+        progressSetDrawer(nullptr);
+        progressSetInterval(interval);
+        if (drawn) {
+            EXPECT_EQ(g_changeFrames.steps, STEPS);
+            EXPECT_TRUE(g_changeFrames.barMoved);
+        }
+        outcome[drawn] = g_career.season.news;
+        outcome[drawn].insert(outcome[drawn].end(), g_career.seasonSummaries.begin(), g_career.seasonSummaries.end());
+        outcome[drawn].push_back(std::to_string(g_rng.next()));
+        for (int32_t t : g_career.pyramids[0].pools[1].teams) outcome[drawn].push_back(g_world.teams[t].name);
+    }
+    EXPECT_EQ(outcome[0], outcome[1]);
 }

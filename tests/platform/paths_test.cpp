@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/paths.h"
 #include "platform/raylib/raylib.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_paths.h"
 
 namespace {
@@ -67,6 +72,74 @@ TEST(DataDir, FilesAreReplacedWholeOrLeftAlone) {
     EXPECT_FALSE(FileExists((blocked + ".tmp").c_str()));
     // A missing directory: refused.
     EXPECT_FALSE(writeFileReplacing(dir + "missing/language.ini", "x"));
+}
+
+// What stands at the temporary name is never written through: a link (to a
+// file, or dangling) is removed, the file it points to left as it was and
+// never made; a folder refuses the write and says so.
+TEST(DataDir, NothingAtTheTemporaryNameIsWrittenThrough) {
+    enum Kind { Link, DanglingLink, Folder };
+    const struct { Kind kind; const char* name; } CASES[] = {
+        {Link, "link to a file"}, {DanglingLink, "dangling link"}, {Folder, "folder"}};
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        const std::string path = dir.file("desc.txt"), tmp = path + ".tmp";
+        const std::string outside = dir.file("outside.txt");
+        ASSERT_TRUE(writeFileReplacing(path, "old\n"));
+        if (c.kind == Link) dir.write("outside.txt", "untouched");
+        if (c.kind == Folder) {
+            ASSERT_EQ(mkdir(tmp.c_str(), 0700), 0);
+        } else {
+            ASSERT_EQ(symlink(outside.c_str(), tmp.c_str()), 0);
+        }
+
+        WriteFailure failure;
+        const bool written = writeFileReplacing(path, "new\n", &failure);
+        struct stat st;
+        ASSERT_EQ(lstat(path.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << "the file is never made a link";
+        if (c.kind == Folder) {
+            EXPECT_FALSE(written);
+            EXPECT_EQ(failure.fault, WriteFault::FolderInTheWay);
+            EXPECT_EQ(failure.path, tmp);
+            EXPECT_EQ(slurp(path), "old\n");
+            EXPECT_TRUE(DirectoryExists(tmp.c_str()));
+            continue;
+        }
+        EXPECT_TRUE(written);
+        EXPECT_EQ(failure.fault, WriteFault::None);
+        EXPECT_EQ(slurp(path), "new\n");
+        EXPECT_NE(lstat(tmp.c_str(), &st), 0);
+        if (c.kind == Link) {
+            EXPECT_EQ(slurp(outside), "untouched");
+        } else {
+            EXPECT_NE(lstat(outside.c_str(), &st), 0) << "the link's target is never created";
+        }
+    }
+}
+
+// The causes a failed write names.
+TEST(DataDir, AFailedWriteNamesItsCause) {
+    ScratchDir dir;
+    WriteFailure failure;
+    EXPECT_FALSE(writeFileReplacing(dir.file("missing/desc.txt"), "x", &failure));
+    EXPECT_EQ(failure.fault, WriteFault::Other);
+    if (geteuid() != 0) {  // root writes anywhere
+        ASSERT_TRUE(ensureDir(dir.file("locked")));
+        ASSERT_EQ(chmod(dir.file("locked").c_str(), 0500), 0);
+        failure = WriteFailure{};
+        EXPECT_FALSE(writeFileReplacing(dir.file("locked/desc.txt"), "x", &failure));
+        EXPECT_EQ(failure.fault, WriteFault::NoPermission);
+        EXPECT_EQ(failure.path, dir.file("locked"));
+        chmod(dir.file("locked").c_str(), 0700);
+    }
+    const struct { int err; WriteFault fault; } ERRNOS[] = {
+        {ENOSPC, WriteFault::DiskFull}, {EDQUOT, WriteFault::DiskFull},   {EFBIG, WriteFault::DiskFull},
+        {EACCES, WriteFault::NoPermission}, {EROFS, WriteFault::NoPermission}, {EISDIR, WriteFault::FolderInTheWay},
+        {EIO, WriteFault::Other},
+    };
+    for (const auto& e : ERRNOS) EXPECT_EQ(writeFaultOf(e.err), e.fault) << e.err;
 }
 
 }  // namespace
