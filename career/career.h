@@ -539,9 +539,9 @@ struct Career {
     // Rank of a country code in the coefficient table by its five-season total,
     // 1 for the highest (equal totals by code); 99 when the code is absent.
     int uefaRank(const std::string& code) const;
-    // Next season's European places as the season change would give them now
-    // (career/international/euro_places): the coefficient table, every club's
-    // coefficient and the places are put back afterwards; g_rng advances.
+    // Next season's European places exactly as the season change will give them
+    // (career/international/euro_places); the career is put back afterwards
+    // and g_rng is left as it was.
     EuroSpots previewEuro();
     // The country of the career (career/international/selected_country).
     // The pyramid of the user's club, else of the first controlled team that

@@ -189,6 +189,9 @@ void Career::newClubCareer(int team, int startYear) {
     else if (s_startBudget == BUDGET_COMFORTABLE) manager.cash *= 2;
     refreshFreeAgents(40);
     initStaff();
+    // The manager's private life starts with the career: salary by the club's
+    // level and the savings it gives. A later change of club keeps it.
+    if (!opts[OPT_NO_MANAGER_LIFE]) lifeStart(false, 0);
     museumState(userTeam);
     directorSync();
     supportersStartSeason();

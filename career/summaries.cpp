@@ -9,6 +9,7 @@
 
 #include "career/career.h"
 #include "career/honours.h"
+#include "career/international/euro_internal.h"
 #include "career/international/euro_places.h"
 #include "career/modes/women.h"
 #include "world/world.h"
@@ -130,9 +131,7 @@ void Career::recordSeasonSummaries(const std::string& label) {
         }
     }
 
-    uclHolder = winnerOf(compAt(*this, uclComp));
-    uelHolder = winnerOf(compAt(*this, uelComp));
-    ueclHolder = winnerOf(compAt(*this, ueclComp));
+    takeEuropeanHolders(*this);
 
     for (const Pyramid& pyramid : pyramids) {
         if (isWomenPyramid(pyramid)) {

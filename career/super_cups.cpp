@@ -158,7 +158,8 @@ void chooseFinalVenues(Career& career) {
     career.uelFinalVenue = europeanFinalVenue(UEL_FINAL_VENUES, recent, ucl.country).venue;
 
     if (career.mode != MODE_CLUB) return;
-    std::string line = "Finale de la Ligue des champions : " + career.uclFinalVenue + ". Finale de la Coupe UEFA : " +
+    std::string line = "Finale de la Ligue des champions : " + career.uclFinalVenue +
+                       (career.opts[OPT_LEAGUE_PHASE] ? ". Finale de la Ligue Europa : " : ". Finale de la Coupe UEFA : ") +
                        career.uelFinalVenue + ".";
     if (!career.euroOnly) line = "Le Trophée des Champions se jouera au " + career.frSuperCupVenue + ". " + line;
     career.season.news.push_back(line);

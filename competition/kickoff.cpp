@@ -19,6 +19,7 @@
 
 #include "career/career.h"
 #include "career/modes/departmental_cups.h"
+#include "career/modes/legends.h"
 #include "competition/comp_internal.h"
 #include "competition/season.h"
 #include "world/text.h"
@@ -528,6 +529,11 @@ std::string kickoffText(int competition, int match, bool withDate) {
 
     double date = pos.stage >= 0 ? comp.stages[pos.stage].rounds[pos.round].date : 0.0;
     const int year = season.year;
+    // A legends match is played on its edition's own day, which the season's
+    // weeks from August cannot name.
+    if (comp.kind == KIND_LEGENDS && comp.contextId >= 0 && comp.contextId <= 21) {
+        return legendDateText(date, year) + fmt(" %dh%02d", hour, minutes);
+    }
     const int firstMonday = (7 - weekday(year, 8, 1)) % 7;   // days from 1 August
     int dayNumber = std::max(1, (int)std::floor(date) * 7 + dayIndex + 1 + firstMonday);
     int month = 7, monthYear = year;   // August

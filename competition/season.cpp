@@ -366,9 +366,12 @@ FixtureRef Season::advance(bool simulateAll) {
             date = std::max(date, open.date);
         }
 
-        // The player's match and its kick-off.
+        // The player's match and its kick-off: the earliest of the round's
+        // matches of a controlled side (the first in order at equal times),
+        // whichever side plays it.
         const std::vector<int32_t> roundMatches = competitions[c].stages[open.stage].rounds[open.round].matches;
         int playerKickoff = -1;
+        FixtureRef playerMatch = NO_FIXTURE;
         std::vector<int> kickoffs;
         if (!simulateAll) {
             roundKickoffs(*this, c, open.stage, open.round, kickoffs);
@@ -377,12 +380,12 @@ FixtureRef Season::advance(bool simulateAll) {
                 const int32_t m = roundMatches[k];
                 if (!validMatch(comp, m) || comp.matches[m].played || !controlledMatch(*this, comp.matches[m]))
                     continue;
+                if (playerKickoff >= 0 && kickoffs[k] >= playerKickoff) continue;
                 playerKickoff = kickoffs[k];
-                break;
+                playerMatch = makeFixtureRef(c, m);
             }
         }
 
-        FixtureRef playerMatch = NO_FIXTURE;
         int simulated = 0;
         // The first fixtures' teams and squads, asked for before the loop
         // asks for those of the fixtures after them.
@@ -413,10 +416,7 @@ FixtureRef Season::advance(bool simulateAll) {
                 g_world.prefetchTeam(after.away);
             }
             if (!validMatch(comp, m) || comp.matches[m].played) continue;
-            if (!simulateAll && controlledMatch(*this, comp.matches[m])) {
-                if (playerMatch == NO_FIXTURE) playerMatch = makeFixtureRef(c, m);
-                continue;
-            }
+            if (!simulateAll && controlledMatch(*this, comp.matches[m])) continue;
             if (playerKickoff >= 0 && kickoffs[k] >= playerKickoff) continue;
             playComputerMatch(*this, c, m);
             ++simulated;
@@ -451,11 +451,19 @@ FixtureRef Season::peekNext() const {
     const OpenRound open = earliestOpenRound(*this);
     if (open.competition < 0) return NO_FIXTURE;
     const Competition& comp = competitions[open.competition];
-    for (int32_t m : comp.stages[open.stage].rounds[open.round].matches) {
-        if (!validMatch(comp, m) || comp.matches[m].played) continue;
-        if (controlledMatch(*this, comp.matches[m])) return makeFixtureRef(open.competition, m);
+    const std::vector<int32_t>& matches = comp.stages[open.stage].rounds[open.round].matches;
+    std::vector<int> kickoffs;
+    roundKickoffs(*this, open.competition, open.stage, open.round, kickoffs);
+    FixtureRef next = NO_FIXTURE;
+    int earliest = -1;
+    for (size_t k = 0; k < matches.size(); ++k) {
+        const int32_t m = matches[k];
+        if (!validMatch(comp, m) || comp.matches[m].played || !controlledMatch(*this, comp.matches[m])) continue;
+        if (earliest >= 0 && kickoffs[k] >= earliest) continue;
+        earliest = kickoffs[k];
+        next = makeFixtureRef(open.competition, m);
     }
-    return NO_FIXTURE;
+    return next;
 }
 
 void Season::recordResult(int c, int match, bool playedLive) {
@@ -528,12 +536,27 @@ void Season::finishRoundOthers(int c, int match) {
     const int stage = competitions[c].stageOfMatch(match);
     if (stage < 0) return;
     const std::vector<Round> rounds = competitions[c].stages[stage].rounds;
-    for (const Round& r : rounds) {
+    std::vector<int> kickoffs;
+    for (int ri = 0; ri < (int)rounds.size(); ++ri) {
+        const Round& r = rounds[ri];
         if (std::find(r.matches.begin(), r.matches.end(), match) == r.matches.end()) continue;
-        for (int32_t m : r.matches) {
+        // Another of the player's matches still to come in the round: only
+        // the matches before its kick-off are played now.
+        int nextPlayer = -1;
+        for (size_t k = 0; k < r.matches.size(); ++k) {
+            const Competition& comp = competitions[c];
+            const int32_t m = r.matches[k];
+            if (m == match || !validMatch(comp, m) || comp.matches[m].played || !controlledMatch(*this, comp.matches[m]))
+                continue;
+            if (kickoffs.empty()) roundKickoffs(*this, c, stage, ri, kickoffs);
+            if (k < kickoffs.size() && (nextPlayer < 0 || kickoffs[k] < nextPlayer)) nextPlayer = kickoffs[k];
+        }
+        for (size_t k = 0; k < r.matches.size(); ++k) {
+            const int32_t m = r.matches[k];
             const Competition& comp = competitions[c];
             if (m == match || !validMatch(comp, m) || comp.matches[m].played) continue;
             if (controlledMatch(*this, comp.matches[m])) continue;
+            if (nextPlayer >= 0 && k < kickoffs.size() && kickoffs[k] >= nextPlayer) continue;
             playComputerMatch(*this, c, m);
         }
     }

@@ -82,11 +82,20 @@ std::string sdJobLabel(const SportingJob& job) {
     return teamName(job.club) + " | " + i18n::text(sportingPower(job.power)) + fmt(" | intérêt %d %%", job.chance);
 }
 
+// A journal line's month and calendar year ("octobre 2026", "mars 2027"):
+// the career's months count from August of the season's year.
+static std::string journalDate(const SportingMeeting& entry) {
+    static const char* const MONTHS[12] = {"août",    "septembre", "octobre", "novembre", "décembre", "janvier",
+                                           "février", "mars",      "avril",   "mai",      "juin",     "juillet"};
+    const int month = std::clamp(entry.month, 0, 11);
+    return i18n::text(MONTHS[month]) + fmt(" %d", entry.year + (month >= 5 ? 1 : 0));
+}
+
 std::string sdCalendarText() {
     const SportingCareer& sc = g_career.sporting;
     std::string text = g_career.windowText() + "\n";
     for (auto it = sc.journal.rbegin(); it != sc.journal.rend(); ++it)
-        text += fmt("%d | mois %d | ", it->year, it->month + 1) + i18n::text(it->text) + "\n";
+        text += journalDate(*it) + " | " + i18n::text(it->text) + "\n";
     return text;
 }
 

@@ -230,7 +230,11 @@ void startCoach(int nation) {
 }
 
 void startTournament() {
-    const std::vector<TeamKey> keys = teamKeys(g_intlSel), hostKeys = teamKeys(g_intlHosts);
+    // A women's or youth side is made again with the new world: its nation
+    // names it across the rebuild.
+    std::vector<int> nations;
+    for (int t : g_intlSel) nations.push_back(g_world.validTeam(t) && g_world.teams[t].kind == 0 ? g_world.teams[t].nation : t);
+    const std::vector<TeamKey> keys = teamKeys(nations), hostKeys = teamKeys(g_intlHosts);
     cleanSlate();
     std::vector<int> chosen;
     if (!foundAgain(keys, chosen)) return;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,21 @@ constexpr float INPUT_AFTER = 0.4f;  // seconds before the clipping takes input
 const char* const STRONG_CUP_NATIONS[] = {"ENG", "ESP", "ITA", "GER", "POR"};
 
 bool european(int kind) { return kind == KIND_UCL || kind == KIND_UEL || kind == KIND_UECL; }
+
+// The article a cup's name takes in a sentence: the cups, leagues and their
+// foreign names ("Copa del Rey", "Coppa Italia", "Taça de Portugal", "FA Cup")
+// are feminine, a name opening on a vowel is elided, the others ("DFB-Pokal",
+// "Trophée des Champions") are masculine.
+enum CupArticle { CUP_FEMININE, CUP_MASCULINE, CUP_ELIDED };
+CupArticle cupArticle(const std::string& name) {
+    static const char* const FEMININE[] = {"Coupe", "Ligue", "Supercoupe", "Copa", "Coppa", "Taça", "Supercopa",
+                                           "Supercoppa", "Méga Coupe"};
+    for (const char* prefix : FEMININE)
+        if (name.rfind(prefix, 0) == 0) return CUP_FEMININE;
+    if (name.size() >= 4 && name.compare(name.size() - 4, 4, " Cup") == 0) return CUP_FEMININE;
+    if (!name.empty() && (std::strchr("AEIOUaeiou", name[0]) || name.rfind("\xC3\x89", 0) == 0)) return CUP_ELIDED;
+    return CUP_MASCULINE;
+}
 
 bool scenarioWithoutClippings() {
     const char* test = std::getenv("VRLX_TEST");
@@ -133,10 +149,11 @@ CupClipping cupClipping(int comp) {
     k.european = european(c.kind);
     k.userWon = c.winner == g_career.userTeam && c.winner >= 0;
     k.masthead = k.european ? "L'ÉCHO DU FOOT EUROPÉEN" : "LE JOURNAL DU FOOT";
-    const bool feminine = c.name.rfind("Coupe", 0) == 0 || c.name.rfind("Ligue", 0) == 0 ||
-                          c.name.rfind("Supercoupe", 0) == 0;
-    k.headline = feminine ? fmt("%s remporte la %s !", winner.c_str(), c.name.c_str())
-                          : fmt("%s remporte %s !", winner.c_str(), c.name.c_str());
+    switch (cupArticle(c.name)) {
+    case CUP_FEMININE: k.headline = fmt("%s remporte la %s !", winner.c_str(), c.name.c_str()); break;
+    case CUP_MASCULINE: k.headline = fmt("%s remporte le %s !", winner.c_str(), c.name.c_str()); break;
+    case CUP_ELIDED: k.headline = fmt("%s remporte l'%s !", winner.c_str(), c.name.c_str()); break;
+    }
     k.title = wrapTextSz(k.headline, 238, 10);
     if (k.title.size() > 2) k.title.resize(2);
     k.caption = fmt("La joie des joueurs de %s.", winner.c_str());

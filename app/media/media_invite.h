@@ -53,5 +53,8 @@ int mediaKindOfTier(int tier);
 void mediaApply(int answer);
 // Closes the report: pays the fee, writes the news line, back to the hub.
 void mediaClose();
+// The host's farewell to the club's short name at that date of the season
+// (weeks from 1 August): the season's end is wished only from March.
+std::string mediaFarewell(const std::string& club, double date);
 // Screen 87.
 void screenMedia();

@@ -160,7 +160,7 @@ void drawReport(const Team& club) {
     DrawRectangleLines(20, 206, 600, 114, Color{80, 90, 120, 255});
     const std::string thanks =
         std::string(host().name) + " : " +
-        i18n::text(fmt("« Merci d'être venu, et bonne fin de saison à %s ! »", club.shortName.c_str()));
+        i18n::text(mediaFarewell(club.shortName, g_career.season.date));
     drawTextVerbatim(fitTextVerbatim(thanks, 580, 10), 30, 214, 10, C_TXT);
     drawTextCentered("BILAN DE L'ÉMISSION", 320, 234, 10, C_HI, false);
     std::string totals = "Président " + signedOrZero(g_mediaTot[0]) + "   ";
@@ -176,6 +176,12 @@ void drawReport(const Team& club) {
 }
 
 }  // namespace
+
+std::string mediaFarewell(const std::string& club, double date) {
+    constexpr double MARCH = 30.4;   // weeks from 1 August
+    return date >= MARCH ? fmt("« Merci d'être venu, et bonne fin de saison à %s ! »", club.c_str())
+                         : fmt("« Merci d'être venu, et bonne suite de saison à %s ! »", club.c_str());
+}
 
 void screenMedia() {
     const Team* club = g_world.validTeam(g_career.userTeam) ? &g_world.teams[g_career.userTeam] : nullptr;

@@ -62,7 +62,9 @@ Category categoryOf(std::string_view s) {
     if (starts(s, bare(NEWS_U19)) || starts(s, bare(NEWS_U17)) || starts(s, bare(NEWS_RESERVE))) return YOUTH;
     if (has(s, U19_CUP_SHORT)) return YOUTH;
     if (starts(s, bare(NEWS_PRESS))) return PRESS;
-    if (has(s, "Ligue des champions") || has(s, "Coupe UEFA") || has(s, "Intertoto")) return EUROPE;
+    if (has(s, "Ligue des champions") || has(s, "Coupe UEFA") || has(s, "Intertoto") || has(s, "Ligue Europa") ||
+        has(s, "Ligue Conférence"))
+        return EUROPE;
     if (starts(s, "Prime") || has(s, "Budget") || has(s, "EUR")) return FINANCE;
     if (has(s, "Objectif") || has(s, "président") || has(s, "Président")) return PRESIDENT;
     if (has(s, "transf") || has(s, "rejoint") || has(s, "quitte") || has(s, "recrut")) return MARKET;

@@ -11,6 +11,7 @@
 #include "app/shell.h"
 #include "app/text_utils.h"
 #include "career/international/intl.h"
+#include "career/international/youth_intl.h"
 #include "career/modes/legends.h"
 #include "career/modes/legends_tables.h"
 #include "platform/input.h"
@@ -124,7 +125,11 @@ void intlChange(int row, int step) {
 
 std::vector<int> intlCandidates(int type) {
     std::vector<int> candidates;
-    for (int32_t n : nationsOfConf(intlTypeConf(type))) candidates.push_back(n);
+    // The sides that play it: a women's or youth tournament offers each
+    // nation's team of its category, with that team's rating and players.
+    const int category = youthCatOfType(type);
+    for (int32_t n : nationsOfConf(intlTypeConf(type))) candidates.push_back(youthNationTeam(n, category));
+    std::erase(candidates, -1);
     if (type != 3) return candidates;
     std::vector<int> invited;
     for (int n = 0; n < NUM_NATIONS; ++n)

@@ -15,3 +15,7 @@ bool isReserveSide(int32_t team);
 // finished and `finished` is set, else the last winner kept for the id; only
 // a club of the world counts. -1 none.
 int32_t editorCupWinner(const Career& career, int id, bool finished);
+// Makes the winners of this season's three European cups next season's
+// holders (-1 where a cup has none): the season change does it before it
+// places the clubs, and the forecast of the places does it the same way.
+void takeEuropeanHolders(Career& career);

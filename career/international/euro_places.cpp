@@ -38,6 +38,7 @@ constexpr size_t C3_QUALIFYING_CAP = 82;
 constexpr size_t INTERTOTO_1_CAP = 40, INTERTOTO_2_CAP = 12, INTERTOTO_3_CAP = 8;
 constexpr int DRAWN_C3_PLACES = 3;        // extra C3 places drawn among the countries ranked 1 to 30
 constexpr int FILL_UP_PASSES = 3;
+constexpr uint64_t SEASON_END_DRAW_SEED = 0x45C0A1E5EA50ull;   // mixed with the season's year
 
 // Editor cup qualifications that move the winner into a European cup.
 constexpr int EDITOR_CHAMPIONS_LEAGUE = 3, EDITOR_EUROPA_LEAGUE = 4, EDITOR_CONFERENCE_LEAGUE = 5;
@@ -448,27 +449,51 @@ int32_t firstFirstTeamNamed(const char* name) {
 }  // namespace
 
 void computeEuro(Career& career, bool seasonEnd) {
+    // At the season end the chances (countries without a pyramid, cups not
+    // finished, the drawn C3 places) come from the season itself, whatever
+    // the shared generator went through before: the forecast shown on the
+    // season-end page is then the season change's own.
+    const Rng shared = g_rng;
+    if (seasonEnd) g_rng = Rng(SEASON_END_DRAW_SEED ^ (uint64_t)(uint32_t)career.year);
     const std::vector<Country> countries = rankedCountries(career, seasonEnd);
     if (career.opts[OPT_LEAGUE_PHASE]) {
         career.newEuroSpots = leaguePhasePlaces(career, countries, seasonEnd);
         career.euroSpots = shownPlaces(career.newEuroSpots);
-        return;
+    } else {
+        career.euroSpots = classicPlaces(career, countries, seasonEnd);
     }
-    career.euroSpots = classicPlaces(career, countries, seasonEnd);
+    if (seasonEnd) g_rng = shared;
+}
+
+void takeEuropeanHolders(Career& career) {
+    auto winner = [&career](int index) {
+        const Competition* cup = seasonComp(career, index);
+        return cup && g_world.validTeam(cup->winner) ? cup->winner : -1;
+    };
+    career.uclHolder = winner(career.uclComp);
+    career.uelHolder = winner(career.uelComp);
+    career.ueclHolder = winner(career.ueclComp);
 }
 
 EuroSpots Career::previewEuro() {
     const EuroSpots keptSpots = euroSpots;
+    const NewEuroSpots keptNewSpots = newEuroSpots;
+    const int32_t keptHolders[3] = {uclHolder, uelHolder, ueclHolder};
     const std::vector<UefaCountry> keptCountries = uefaCountries;
     std::vector<std::array<float, 5>> keptClubs(g_world.teams.size());
     for (size_t t = 0; t < keptClubs.size(); ++t)
         std::copy(std::begin(g_world.teams[t].coeffPoints), std::end(g_world.teams[t].coeffPoints), keptClubs[t].begin());
 
+    // The season change's order: this season's winners hold the cups, then
+    // the points are added, then the places given.
+    takeEuropeanHolders(*this);
     computeUefaPoints(*this);
     computeEuro(*this, true);
     EuroSpots forecast = euroSpots;
 
     euroSpots = keptSpots;
+    newEuroSpots = keptNewSpots;
+    uclHolder = keptHolders[0], uelHolder = keptHolders[1], ueclHolder = keptHolders[2];
     uefaCountries = keptCountries;
     for (size_t t = 0; t < keptClubs.size(); ++t)
         std::copy(keptClubs[t].begin(), keptClubs[t].end(), g_world.teams[t].coeffPoints);

@@ -46,7 +46,7 @@ struct NewEuroSpots {
 // Works out next season's European places into career.euroSpots (and
 // newEuroSpots in the league-phase format) from the coefficient ranking and
 // every country's outcome; seasonEnd is false when a career starts (nothing
-// played yet: outcomes predicted), true at the season change. Draws on g_rng.
+// played yet: outcomes predicted, chances on g_rng), true at the season change (chances seeded by its year, g_rng untouched).
 void computeEuro(Career& career, bool seasonEnd);
 
 // The clubs a European-cups-only career offers: the C1 entrants (group

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "career/career.h"
 #include "career/international/intl.h"
@@ -59,8 +60,20 @@ int hostConf(int type) {
 
 float seniorStrength(int nation) { return g_world.validTeam(nation) ? g_world.teams[nation].strength : 0.0f; }
 
+// The ground a venue text names, without the town written after it in
+// brackets: "Stade Adrar (Agadir)" and "Stade Adrar" are one ground.
+std::string_view groundOf(std::string_view text) {
+    const size_t open = text.rfind(" (");
+    return open != std::string_view::npos && !text.empty() && text.back() == ')' ? text.substr(0, open) : text;
+}
+
+// Adds a venue text unless the list holds its ground already.
 void addVenue(std::vector<std::string>& list, const std::string& text) {
-    if (!text.empty() && std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
+    if (text.empty()) return;
+    const std::string_view ground = groundOf(text);
+    for (const std::string& venue : list)
+        if (groundOf(venue) == ground) return;
+    list.push_back(text);
 }
 
 // The text of the list that `pick` chooses; empty for an empty list.

@@ -13,6 +13,7 @@
 #include "career/career.h"
 #include "career/save/codec.h"
 #include "career/save/profile.h"
+#include "club/extensions/museum_internal.h"
 #include "world/world.h"
 
 // --- Museum ----------------------------------------------------------------------------
@@ -168,6 +169,7 @@ void museumLoad(Reader& r, Career& career, int version) {
             for (auto& e : v) endTexts(e);
         });
         if (!r.ok) return;
+        museum::mendManagerPeriods(h);
         if (!g_world.validTeam(h.club) || career.museums.count(h.club)) {
             r.fail();
             return;

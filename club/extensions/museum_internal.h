@@ -174,5 +174,9 @@ MuseumPlayer& playerEntry(ClubHistory& h, const Player& p);
 const SeenPlayer* observeSquad(Career& c, ClubHistory& h, int team);
 // The summary with its elevens, as it is stored.
 MuseumMatch withElevens(MuseumMatch m);
+// Closes every manager period but the last that is still open, when the next
+// one opened: museums saved before a change of coach closed the period
+// before it kept several open.
+void mendManagerPeriods(ClubHistory& history);
 
 }  // namespace museum

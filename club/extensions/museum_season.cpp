@@ -145,6 +145,19 @@ void refreshStadium(Career& c, ClubHistory& h, const Team& t) {
     }
 }
 
+// Who sits on the user club's bench: in a sporting-director career the head
+// coach the director works with (empty while the club has none), otherwise
+// the player's manager.
+std::string headCoachName(const Career& c, const Team& t) {
+    if (c.sporting.active) {
+        const int club = (int)(&t - g_world.teams.data());
+        for (const SportingCoach& coach : c.sporting.coaches)
+            if (coach.club == club) return std::string(textOf(coach.name));
+        return "";
+    }
+    return c.managerName.empty() ? std::string("Manager du joueur") : c.managerName;
+}
+
 void refreshManager(Career& c, ClubHistory& h, MuseumSeason& row, const Team& t) {
     const int64_t budget = c.manager.cash;
     if (!row.budgetKnown) {
@@ -153,9 +166,17 @@ void refreshManager(Career& c, ClubHistory& h, MuseumSeason& row, const Team& t)
     }
     row.budgetEnd = budget;
     if (budget > 0) museumOfferRecord(h, REC_BUDGET, budget, c.year, c.season.date, t.name, "", 0);
-    const std::string name = c.managerName.empty() ? std::string("Manager du joueur") : c.managerName;
+    const std::string name = headCoachName(c, t);
+    if (name.empty()) return;   // a sporting director's club before its coach is known
     const std::string_view kept = utf8Cut(name, sizeof(MuseumManager::name) - 1);
     if (h.managers.empty() || h.managers.back().lastSeason != 0 || textOf(h.managers.back().name) != kept) {
+        if (periodOpen(h)) {
+            // The coach before leaves the bench as the new one arrives.
+            MuseumManager& before = h.managers.back();
+            before.lastSeason = c.year;
+            setText(before.reason, "Changement d'entraîneur");
+            museumAddEvent(h, c.year, c.season.date, MUSEUM_DIRECTION, "Départ : " + std::string(textOf(before.name)));
+        }
         MuseumManager m;
         m.firstSeason = c.year;
         setText(m.name, name);
@@ -349,6 +370,12 @@ void Career::museumState(int team) {
     const MuseumShirt shirt = shirtOf(*this, t);
     if (h.shirts.empty() || h.shirts.back().season != year || !sameShirt(h.shirts.back(), shirt))
         h.shirts.push_back(shirt);
+}
+
+void museum::mendManagerPeriods(ClubHistory& history) {
+    std::vector<MuseumManager>& periods = history.managers;
+    for (size_t k = 0; k + 1 < periods.size(); ++k)
+        if (periods[k].lastSeason == 0) periods[k].lastSeason = periods[k + 1].firstSeason;
 }
 
 void Career::museumLeave(int team) {

@@ -237,6 +237,7 @@ bool sportingApply(Career& career, int club, bool negotiate, std::string& err) {
         s.salary = terms.salary;
         s.power = terms.power;
         payDirector(career);
+        sportingAnnouncePost(career);
         err = "Contrat de trois saisons signé comme directeur sportif.";
         sportingLearn(career, DIPLOMACY, 30);
         return true;

@@ -54,6 +54,9 @@ bool sportingTargetMet(int target, int rank, int size);
 // Takes up the post at a club (leaving the current one first); an index that
 // names no team is ignored.
 void sportingAttach(Career& career, int club);
+// The journal's line on the post just taken, with the power and objective
+// its terms give (written once they are settled).
+void sportingAnnouncePost(Career& career);
 
 // Rebuilds the job offers once a month (kept, with their marks, within it).
 void sportingJobs(Career& career);

@@ -192,6 +192,7 @@ void Career::sportingStart(int club, int startYear, const SportingProfile& profi
         sportingJobs(*this);
     } else {
         sportingAttach(*this, club);
+        sportingAnnouncePost(*this);
     }
     season.controlledTeams.clear();
     if (s.attached) season.controlledTeams.push_back(userTeam);
@@ -267,9 +268,14 @@ void sportingAttach(Career& career, int club) {
     post.startYear = career.year;
     s.history.push_back(post);
     career.sportingPrepare(club);
+}
+
+void sportingAnnouncePost(Career& career) {
+    const SportingCareer& s = career.sporting;
+    if (!s.attached || !g_world.validTeam(career.userTeam)) return;
     sportingJournal(career, 0,
-                    "Prise de poste : " + team.name + ". Pouvoir " + sportingPower(s.power) + " ; objectif " +
-                        sportingObjective(s.objective) + ".");
+                    "Prise de poste : " + g_world.teams[career.userTeam].name + ". Pouvoir " + sportingPower(s.power) +
+                        " ; objectif " + sportingObjective(s.objective) + ".");
 }
 
 void sportingJobs(Career& career) {

@@ -2,6 +2,7 @@
 // before each match, the result hook, the monthly step, the season review and
 // the record of every transfer of the club (see sporting_ops.h).
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,16 @@
 #include "world/world.h"
 
 namespace {
+
+// The detailed positions 0..14 in words, as the journal writes them.
+const char* positionWords(int position) {
+    static const char* const WORDS[] = {"gardien de but",  "arrière droit",   "défenseur central", "arrière gauche",
+                                        "piston droit",    "piston gauche",   "milieu défensif",   "milieu central",
+                                        "milieu droit",    "milieu gauche",   "milieu offensif",   "ailier droit",
+                                        "ailier gauche",   "second attaquant", "avant-centre"};
+    static_assert(std::size(WORDS) == NUM_DETAILED_POS);
+    return WORDS[std::clamp(position, 0, NUM_DETAILED_POS - 1)];
+}
 
 constexpr int ANALYSIS = 9;
 constexpr int YOUTH_SCOUTING = 8;
@@ -234,7 +245,7 @@ void Career::sportingTick() {
             s.coachRequestMonth = m;
             s.coachRequestYear = year;
             sportingJournal(*this, 2,
-                            std::string("Le coach demande un ") + detailedPositionName(s.coachRequestPosition) +
+                            std::string("Le coach demande un ") + positionWords(s.coachRequestPosition) +
                                 ". Accepter, refuser, reporter ou proposer une alternative.");
         }
     }

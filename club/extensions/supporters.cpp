@@ -438,6 +438,7 @@ SupporterProfile& Career::supportersProfile(int club) {
     int tier = g_world.validTeam(club) ? g_world.teams[club].baseTier : -1;
     if (tier < 0) tier = 8;
     SupporterProfile& made = supporters.profiles.emplace(club, supporter::initial(club, year, tier)).first->second;
+    g_world.teams[club].stadiumInfo.supporters = made.fanBase;   // one count for the stadium and the supporters
     if (index) index->remember(this, club, &made);
     return made;
 }
@@ -459,9 +460,12 @@ void Career::supportersInit() {
     for (int club = 0; club < teams; ++club) {
         if (!supporterEligible(club)) continue;
         auto it = supporters.profiles.find(club);
-        if (it == supporters.profiles.end())
+        if (it == supporters.profiles.end()) {
             it = supporters.profiles.emplace(club, supporter::initial(club, year, tiers[club] < 0 ? 8 : tiers[club]))
                      .first;
+            // From now on the stadium counts the supporters' fan base.
+            g_world.teams[club].stadiumInfo.supporters = it->second.fanBase;
+        }
         SupporterProfile& p = it->second;
         p.homeLeagueMatches = leagueMatches[club];
         const Team& t = g_world.teams[club];

@@ -166,7 +166,7 @@ TEST_F(CupNews, TheClippingTellsTheFinal) {
          "applaudissements du public.",
          "Coupe nationale : un nouveau nom au palmarès."},
         {"a final lost by the user", "Trophée des villes", 2, 1, 0, 1, 1, 1, 3, 4, false, "LE JOURNAL DU FOOT",
-         "Club 1 remporte Trophée des villes !",
+         "Club 1 remporte le Trophée des villes !",
          "En finale, Club 0 et Club 1 se sont affrontés : 1 - 1 (3 - 4 aux tirs au but). Une immense déception "
          "pour Club 0, si près du but.",
          "Coupe nationale : un nouveau nom au palmarès."},
@@ -192,6 +192,25 @@ TEST_F(CupNews, TheClippingTellsTheFinal) {
         EXPECT_EQ(k.final >= 0, c.home >= 0) << c.what;
         EXPECT_LE(k.title.size(), 2u);
         EXPECT_FALSE(k.lines.empty());
+    }
+}
+
+TEST_F(CupNews, TheHeadlineGivesEveryCupItsArticle) {
+    const struct {
+        const char* name;
+        const char* headline;
+    } cases[] = {
+        {"Copa del Rey", "Club 1 remporte la Copa del Rey !"},
+        {"Coppa Italia", "Club 1 remporte la Coppa Italia !"},
+        {"Taça de Portugal", "Club 1 remporte la Taça de Portugal !"},
+        {"FA Cup", "Club 1 remporte la FA Cup !"},
+        {"DFB-Pokal", "Club 1 remporte le DFB-Pokal !"},
+        {"Intertoto", "Club 1 remporte l'Intertoto !"},
+    };
+    for (const auto& c : cases) {
+        g_career.season.competitions.resize(1);
+        const int cup = addCup(c.name, 2, clubs[1]);
+        EXPECT_EQ(cupClipping(cup).headline, c.headline);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "app/shell.h"
 #include "app/test_blocks.h"
 #include "career/international/intl.h"
+#include "career/international/youth_intl.h"
 #include "career/modes/legends_tables.h"
 #include "tests/app/picker_fixture.h"
 #include "tests/app/real_world_fixture.h"
@@ -181,6 +182,38 @@ TEST_F(IntlScreenTest, ConfirmFillsTheOutputsAndTheFinalOnlyTypesStartWithTheirF
     openOn(0);
     tap(KEY_ESCAPE);
     EXPECT_EQ(g_screen, SCR_MAIN);
+}
+
+TEST_F(IntlScreenTest, TheWomensTournamentsOfferTheWomensSidesFromTheStart) {
+    for (int type : {11, 12, 13}) {
+        SCOPED_TRACE(INTL_NAMES[type]);
+        reset();
+        g_intlSetType = type;
+        g_intlQual = false;
+        openOn(INTL_CONFIRM_ROW);
+        tap(KEY_ENTER);
+        ASSERT_EQ(g_screen, SCR_PICK);
+        ASSERT_FALSE(g_intlCandidates.empty());
+        for (int t : g_intlCandidates) {
+            const Team& side = g_world.teams.at(t);
+            EXPECT_EQ(side.kind, 0);
+            EXPECT_EQ(side.category, CAT_WOMEN) << side.name;
+            EXPECT_EQ(side.strength, womenRating(side.nation)) << side.name;
+        }
+        frame();
+        const int chosen = g_intlCandidates.front();
+        g_world.ensureSquad(chosen);   // as the panel does for the side under the cursor
+        EXPECT_FALSE(g_world.teams[chosen].squad.empty());
+        const int nation = g_world.teams[chosen].nation;
+        g_intlSel = {chosen};
+        validatePicker();
+        ASSERT_EQ(g_screen, SCR_HUB);
+        ASSERT_EQ(g_career.season.controlledTeams.size(), 1u);
+        const Team& played = g_world.teams[g_career.season.controlledTeams[0]];
+        EXPECT_EQ(played.nation, nation);
+        EXPECT_EQ(played.category, CAT_WOMEN);
+        g_careerActive = false;
+    }
 }
 
 TEST_F(IntlScreenTest, ALegendsEditionOpensThePickerAndStartsWithItsFirstFour) {

@@ -252,3 +252,19 @@ TEST_P(MediaPictures, RadioAndTelevisionDrawnWithoutFrench) {
 INSTANTIATE_TEST_SUITE_P(Languages, MediaPictures, ::testing::Values("fr", "en"));
 
 }  // namespace
+
+TEST(MediaFarewell, TheSeasonsEndIsWishedFromMarch) {
+    const struct {
+        double date;
+        const char* wish;
+    } cases[] = {
+        {0.0, "bonne suite de saison"},
+        {14.0, "bonne suite de saison"},   // November
+        {30.3, "bonne suite de saison"},
+        {30.5, "bonne fin de saison"},
+        {45.0, "bonne fin de saison"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mediaFarewell("Club", c.date), std::string("« Merci d'être venu, et ") + c.wish + " à Club ! »")
+            << c.date;
+}

@@ -56,6 +56,8 @@ TEST_F(NewsInbox, CategoriesAndTabsOfALine) {
         {"Presse : Brest s'impose", "PRESSE", {7}},
         {"Presse : Club 0 s'impose", "PRESSE", {1, 7}},
         {"Le tirage de la Ligue des champions a eu lieu", "EUROPE", {2}},
+        {"Nice et Lens qualifiés pour la Ligue Europa", "EUROPE", {2}},
+        {"Tirage de la Ligue Conférence effectué", "EUROPE", {2}},
         {"Prime de victoire versée aux joueurs", "FINANCES", {1, 5}},
         {"Les joueurs réclament La Prime de match", "INFO", {7}},
         {"Recette du dernier match : 250 k EUR", "FINANCES", {1, 5}},

@@ -269,9 +269,11 @@ TEST_F(SportingOwnPages, TheJournalReadsNewestFirst) {
     };
     g_career.sporting.journal = {entry(2030, 0, "Premier"), entry(2030, 5, "Deuxième"), entry(2031, 11, "Dernier")};
     const std::string text = sdCalendarText();
-    const size_t last = text.find("2031 | mois 12 | Dernier\n");
-    const size_t second = text.find("2030 | mois 6 | Deuxième\n");
-    const size_t first = text.find("2030 | mois 1 | Premier\n");
+    // Dated by month and calendar year: the season 2030 runs from August
+    // 2030 to July 2031.
+    const size_t last = text.find("juillet 2032 | Dernier\n");
+    const size_t second = text.find("janvier 2031 | Deuxième\n");
+    const size_t first = text.find("août 2030 | Premier\n");
     ASSERT_NE(first, std::string::npos) << text;
     ASSERT_NE(second, std::string::npos) << text;
     ASSERT_NE(last, std::string::npos) << text;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,25 @@ TEST_F(CoachVenues, ComeFromTheTableTheNationalStadiumTheClubsAndNeutralNames) {
     EXPECT_EQ(france[11], "Stade A (Ville A)");
     EXPECT_TRUE(nationVenues(-1).empty());
     EXPECT_TRUE(nationVenues(NUM_NATIONS).empty());
+}
+
+TEST_F(CoachVenues, AGroundIsListedOnceWithOrWithoutItsTown) {
+    // The table's Moroccan grounds carry their towns; clubs playing there
+    // name them bare or with another spelling of the town: one entry each.
+    const int mar = nation("MAR");
+    addClub("MAR", "Stade Adrar", "", 70);
+    addClub("MAR", "Grand Stade de Tanger", "Tanger", 68);
+    addClub("MAR", "Complexe sportif de Fès", "Fès-Saïss", 66);
+    addClub("MAR", "Stade Municipal de Berkane", "Berkane", 64);
+    const std::vector<std::string> venues = nationVenues(mar);
+    std::set<std::string> grounds;
+    for (const std::string& v : venues) {
+        const size_t open = v.rfind(" (");
+        EXPECT_TRUE(grounds.insert(open == std::string::npos ? v : v.substr(0, open)).second) << v;
+    }
+    EXPECT_EQ(std::count(venues.begin(), venues.end(), "Stade Adrar (Agadir)"), 1);
+    EXPECT_EQ(std::count(venues.begin(), venues.end(), "Stade Adrar"), 0);
+    EXPECT_EQ(venues.back(), "Stade Municipal de Berkane (Berkane)");
 }
 
 TEST_F(CoachVenues, TheTableNamesNationsOfTheWorldWithTheirNationalStadiumFirst) {

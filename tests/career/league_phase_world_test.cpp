@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -127,6 +128,73 @@ void checkCups(int season) {
         }
 }
 
+// France's places worked out by hand from the table the season change left:
+// its rank (five-season totals, highest first, equal totals by code), the
+// latest season's best two countries, Ligue 1's final order, the cup's
+// winner and finalist, and the holders. Lists: 2 the C1's third qualifying
+// round, 4 its league phase, 9 the C3's league phase, 15 the C4's.
+std::map<int, std::vector<int32_t>> frenchPlacesByHand(const std::vector<int32_t>& ligue1, int32_t cupWinner,
+                                                       int32_t cupFinalist) {
+    const UefaCountry* fra = nullptr;
+    for (const UefaCountry& row : g_career.uefaCountries)
+        if (row.code == "FRA") fra = &row;
+    EXPECT_NE(fra, nullptr);
+    if (!fra) return {};
+    auto total = [](const UefaCountry& row) { return row.seasons[0] + row.seasons[1] + row.seasons[2] + row.seasons[3] + row.seasons[4]; };
+    int rank = 1, aheadLastSeason = 0;
+    for (const UefaCountry& row : g_career.uefaCountries) {
+        if (row.code == "FRA") continue;
+        if (total(row) > total(*fra) || (total(row) == total(*fra) && row.code < "FRA")) ++rank;
+        if (row.code != "LIE" && (row.seasons[4] > fra->seasons[4] || (row.seasons[4] == fra->seasons[4] && row.code < "FRA")))
+            ++aheadLastSeason;
+    }
+    std::cout << "France ranks " << rank << ", " << aheadLastSeason + 1 << " on the latest season\n";
+    EXPECT_LE(rank, 5) << "the working below covers the first five ranks";
+
+    std::map<int, std::vector<int32_t>> lists;
+    std::set<int32_t> placed;
+    const int nation = World::nationIndex("FRA");
+    auto french = [&](int32_t t) { return g_world.validTeam(t) && g_world.teams[t].nation == nation; };
+    auto put = [&](int list, int32_t t) {
+        if (t >= 0 && placed.insert(t).second) lists[list].push_back(t);
+    };
+    auto nextFree = [&] {
+        for (int32_t t : ligue1)
+            if (!placed.count(t) && g_world.teams[t].parent < 0) return t;
+        return -1;
+    };
+    // The holders first: the C1's and the C3's into the C1's league phase.
+    for (int32_t holder : {g_career.uclHolder, g_career.uelHolder})
+        if (french(holder)) put(4, holder);
+    // The champion (or the next club when it holds a cup), then three more up
+    // to rank 4 and two at rank 5, and one for a country among the latest
+    // season's best two; rank 5 adds one to the third qualifying round.
+    put(4, ligue1.empty() || placed.count(ligue1[0]) ? nextFree() : ligue1[0]);
+    for (int k = 0; k < (rank <= 4 ? 3 : 2); ++k) put(4, nextFree());
+    if (aheadLastSeason < 2) put(4, nextFree());
+    if (rank == 5) put(2, nextFree());
+    // The C3: the cup winner (else its finalist, else the next club), one more
+    // club, and the C4's holder when French; the C4: the next club.
+    const int32_t cup = !placed.count(cupWinner) && cupWinner >= 0 ? cupWinner
+                        : cupWinner >= 0 && cupFinalist >= 0 && !placed.count(cupFinalist) ? cupFinalist
+                                                                                              : nextFree();
+    put(9, cup);
+    if (french(g_career.ueclHolder)) put(9, g_career.ueclHolder);
+    put(9, nextFree());
+    put(15, nextFree());
+    return lists;
+}
+
+// The French clubs of those lists, in list order.
+std::map<int, std::vector<int32_t>> frenchPlacesGiven(const NewEuroSpots& spots) {
+    std::map<int, std::vector<int32_t>> lists;
+    const int nation = World::nationIndex("FRA");
+    for (int list : {0, 1, 2, 3, 4, 7, 8, 9, 11, 12, 13, 14, 15})
+        for (int32_t t : spots.lists[list])
+            if (g_world.teams[t].nation == nation) lists[list].push_back(t);
+    return lists;
+}
+
 }  // namespace
 
 TEST(LeaguePhaseWorld, FiveSeasonsOfTheLeaguePhaseCups) {
@@ -167,7 +235,24 @@ TEST(LeaguePhaseWorld, FiveSeasonsOfTheLeaguePhaseCups) {
         const int32_t winners[3] = {g_career.season.competitions[g_career.uclComp].winner,
                                     c3.winner, g_career.season.competitions[g_career.ueclComp].winner};
         const NewEuroSpots before = g_career.newEuroSpots;
+        // The season-end page's forecast is what the change gives.
+        const EuroSpots forecast = g_career.previewEuro();
+        const int france = g_career.seniorPyramid("FRA");
+        ASSERT_GE(france, 0);
+        const Pyramid& fr = g_career.pyramids[france];
+        const std::vector<int32_t> ligue1 =
+            g_career.season.competitions.at(fr.pools.at(fr.poolIndex(0, 0)).leagueComps.at(0)).finalOrder;
+        const Competition& frenchCup = g_career.season.competitions.at(g_career.cdfNationalComp);
+        int32_t finalist = -1;
+        if (!frenchCup.stages.empty() && frenchCup.stages.back().ties.size() == 1) {
+            const Tie& final = frenchCup.stages.back().ties[0];
+            finalist = final.teamA == frenchCup.winner ? final.teamB : final.teamA;
+        }
         g_career.endSeason();
+        for (int list = 0; list < 9; ++list) EXPECT_EQ(forecast.lists[list], g_career.euroSpots.lists[list]) << list;
+        if (season == 1) {
+            EXPECT_EQ(frenchPlacesGiven(g_career.newEuroSpots), frenchPlacesByHand(ligue1, frenchCup.winner, finalist));
+        }
         EXPECT_EQ(g_career.uclHolder, winners[0]);
         EXPECT_EQ(g_career.uelHolder, winners[1]);
         EXPECT_EQ(g_career.ueclHolder, winners[2]);

@@ -198,3 +198,23 @@ TEST_F(NewCareer, ASecondCareerKeepsNothingOfTheFirst) {
     EXPECT_EQ(c.userTeam, frTop[0]);
     EXPECT_EQ(c.season.year, 2030);
 }
+
+TEST_F(NewCareer, TheManagersPrivateLifeStartsWithTheCareer) {
+    // Salary by the club's level (the second division here), savings of
+    // 200 times it plus 3000 EUR, happiness at 65; a change of club keeps it.
+    g_career.newClubCareer(frSecond[0], 2026);
+    EXPECT_EQ(g_career.life.asPlayer, 0);
+    EXPECT_EQ(g_career.life.salaryK, 450);
+    EXPECT_EQ(g_career.life.personalMoney, 450 * 200 + 3000);
+    EXPECT_EQ(g_career.life.happiness, 65);
+    g_career.life.personalMoney = 1234;
+    g_career.changeClub(frTop[0]);
+    EXPECT_EQ(g_career.life.personalMoney, 1234);
+
+    // Without the manager's life nothing starts.
+    g_career = Career();
+    g_career.opts[OPT_NO_MANAGER_LIFE] = 1;
+    g_career.newClubCareer(lens, 2026);
+    EXPECT_EQ(g_career.life.salaryK, 0);
+    EXPECT_EQ(g_career.life.personalMoney, 0);
+}

@@ -156,3 +156,20 @@ TEST(SaveMuseum, AnOlderFileDropsTheMuseumsTheTrackingRuleNoLongerKeeps) {
     ASSERT_TRUE(SmallCareer::load(SmallCareer::save()));
     EXPECT_EQ(g_career.museums.count(small.clubs[5]), 1u);
 }
+
+TEST(SaveMuseum, SeveralOpenPeriodsAreClosedOnLoadButTheLast) {
+    SmallCareer small;
+    ClubHistory& h = g_career.museums.at(small.clubs[0]);
+    h.managers.clear();
+    for (int first : {2026, 2027, 2027, 2029}) {
+        MuseumManager m;
+        m.firstSeason = first;
+        h.managers.push_back(m);
+    }
+    h.managers[1].lastSeason = 2027;   // closed already: kept
+    ASSERT_TRUE(SmallCareer::load(SmallCareer::save()));
+    const std::vector<MuseumManager>& loaded = g_career.museums.at(small.clubs[0]).managers;
+    ASSERT_EQ(loaded.size(), 4u);
+    const int expected[4] = {2027, 2027, 2029, 0};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(loaded[k].lastSeason, expected[k]) << k;
+}

@@ -295,8 +295,10 @@ TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
         checkContinentalCups(year);
         const std::vector<std::set<int32_t>> before = clubsByPyramid();
         const std::set<int32_t> joining(g_career.pendingClubs.begin(), g_career.pendingClubs.end());
+        const EuroSpots forecast = g_career.previewEuro();   // the season-end page's
         g_career.endSeason();
         ASSERT_EQ(g_career.year, year + 1);
+        for (int list = 0; list < 9; ++list) EXPECT_EQ(forecast.lists[list], g_career.euroSpots.lists[list]) << list;
         EXPECT_EQ(g_world.findPlayer(prospect, nullptr), u15);
         // The French champion enters the next women's champions league.
         EXPECT_EQ(g_career.champions.at("F:FRA"), champion);

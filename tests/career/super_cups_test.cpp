@@ -314,6 +314,14 @@ TEST_F(SuperCups, EuropeanCupsOnlyCareerDrawsTheVenuesAndPlaysNoSuperCup) {
     ASSERT_EQ(g_career.season.news.size(), 1u);
     EXPECT_EQ(g_career.season.news[0], "Finale de la Ligue des champions : " + g_career.uclFinalVenue +
                                            ". Finale de la Coupe UEFA : " + g_career.uelFinalVenue + ".");
+    // The league-phase format's second cup is the Ligue Europa.
+    g_career.season = Season();
+    g_career.opts[OPT_LEAGUE_PHASE] = 1;
+    run();
+    ASSERT_EQ(g_career.season.news.size(), 1u);
+    EXPECT_EQ(g_career.season.news[0], "Finale de la Ligue des champions : " + g_career.uclFinalVenue +
+                                           ". Finale de la Ligue Europa : " + g_career.uelFinalVenue + ".");
+    g_career.opts[OPT_LEAGUE_PHASE] = 0;
 
     // Outside a club career the venues are drawn without a line.
     g_career.euroOnly = false;

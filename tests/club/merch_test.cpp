@@ -94,6 +94,7 @@ TEST(Merch, OnlineShopCostsItsLevelEvenWithoutSales) {
     const int t = shopClub(w, 0, 2);
     g_career.userTeam = t;
     initStadium(t, 4, -1.0f);
+    g_career.supportersProfile(t);   // made before: it would give the stadium its fan base
     StadiumInfo& s = g_world.teams[t].stadiumInfo;
     s.supporters = 0;
     initMerch(t);

@@ -615,3 +615,44 @@ TEST_F(MuseumCareer, LeavingClosesThePeriodOnce) {
     for (const std::string& t : texts(h)) departures += t == "Départ : Paul Test";
     EXPECT_EQ(departures, 1);
 }
+
+TEST_F(MuseumCareer, EachChangeOfCoachClosesThePeriodBefore) {
+    // Two changes in one season: three periods, the first two closed the
+    // year the next began.
+    for (const char* name : {"Paul Test", "Marc Second", "Luc Troisième"}) {
+        g_career.managerName = name;
+        g_career.museumState(user);
+        g_career.museumState(user);   // the same coach again changes nothing
+    }
+    const ClubHistory& h = museum(user);
+    ASSERT_EQ(h.managers.size(), 3u);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(h.managers[k].lastSeason, 2026) << k;
+        EXPECT_EQ(std::string(h.managers[k].reason), "Changement d'entraîneur") << k;
+    }
+    EXPECT_EQ(h.managers[2].lastSeason, 0);
+    EXPECT_EQ(std::string(h.managers[2].name), "Luc Troisième");
+    int departures = 0;
+    for (const std::string& t : texts(h)) departures += t == "Départ : Paul Test" || t == "Départ : Marc Second";
+    EXPECT_EQ(departures, 2);
+}
+
+TEST_F(MuseumCareer, ASportingDirectorsClubListsItsHeadCoaches) {
+    g_career.sporting.active = 1;
+    g_career.sporting.attached = 1;
+    g_career.museumState(user);   // no coach named yet: no period
+    EXPECT_TRUE(museum(user).managers.empty());
+    SportingCoach coach;
+    std::strcpy(coach.name, "Hugo Banc");
+    coach.club = user;
+    g_career.sporting.coaches.push_back(coach);
+    g_career.museumState(user);
+    std::strcpy(g_career.sporting.coaches[0].name, "Intérim Durand");
+    g_career.museumState(user);
+    const ClubHistory& h = museum(user);
+    ASSERT_EQ(h.managers.size(), 2u);
+    EXPECT_EQ(std::string(h.managers[0].name), "Hugo Banc");
+    EXPECT_EQ(h.managers[0].lastSeason, 2026);
+    EXPECT_EQ(std::string(h.managers[1].name), "Intérim Durand");
+    EXPECT_EQ(h.managers[1].lastSeason, 0);
+}

@@ -389,6 +389,9 @@ TEST_F(SportingMandate, ApplicationsAndNegotiations) {
     EXPECT_EQ(s().attached, 1);
     EXPECT_EQ(s().salary, 110);
     EXPECT_EQ(s().power, 3);
+    // The journal tells the power the terms give, as the dashboard does.
+    EXPECT_EQ(lastJournal().rfind("Prise de poste : " + g_world.teams[second].name + ". Pouvoir Total ; objectif ", 0), 0u)
+        << lastJournal();
     ASSERT_EQ(s().history.size(), 2u);
     EXPECT_EQ(s().history[0].endYear, 2026);
     EXPECT_EQ(s().history[1].club, second);

@@ -150,7 +150,10 @@ TEST_F(SportingWorld, AttachmentSetsTheMandateTheDirectorAndTheFirstCoach) {
     EXPECT_EQ(g_career.manager.staff.size(), 2u);
     EXPECT_EQ(g_career.manager.assistantTraining, 0);   // the coach takes training back at once
     EXPECT_EQ(g_career.manager.assistantSubs, 1);
-    ASSERT_FALSE(s().journal.empty());
+    // The journal's line waits for the post's terms: it is written apart.
+    const size_t lines = s().journal.size();
+    sportingAnnouncePost(g_career);
+    ASSERT_EQ(s().journal.size(), lines + 1);
     EXPECT_EQ(std::string(s().journal.back().text),
               "Prise de poste : Club Test. Pouvoir Standard ; objectif Première moitié.");
 

@@ -3,6 +3,7 @@
 // the record of the club's transfers.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,7 @@ TEST_F(SportingSteps, TheMonthlyStep) {
         {"the coach's pay makes the cash negative", 5, 50, 1, 50, 45, 1, true, false},
     };
     int m = 1;
+    std::vector<std::string> requests;   // the coach's requests, by position in words
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (!s().attached) attached();
@@ -291,8 +293,10 @@ TEST_F(SportingSteps, TheMonthlyStep) {
         EXPECT_EQ(s().power, c.powerAfter);
         EXPECT_EQ(g_career.manager.cash, c.cash - wage / 11);
         bool alert = false;
-        for (const SportingMeeting& e : s().journal)
+        for (const SportingMeeting& e : s().journal) {
             alert |= std::string(e.text).rfind("Alerte financière", 0) == 0;
+            if (std::string(e.text).rfind("Le coach demande un ", 0) == 0) requests.push_back(e.text);
+        }
         EXPECT_EQ(alert, c.alert);
         EXPECT_EQ(s().attached == 0, c.sacked);
         if (c.sacked) {
@@ -308,6 +312,17 @@ TEST_F(SportingSteps, TheMonthlyStep) {
         EXPECT_EQ(g_career.manager.cash, cash);
         EXPECT_EQ(s().presidentConfidence, c.confidenceAfter);
         EXPECT_EQ(s().journal.size(), entries);
+    }
+
+    ASSERT_FALSE(requests.empty());
+    for (const std::string& line : requests) {
+        const std::string position = line.substr(std::strlen("Le coach demande un "), line.find('.') - std::strlen("Le coach demande un "));
+        bool named = false;
+        for (const char* words : {"gardien de but", "arrière droit", "défenseur central", "arrière gauche", "piston droit",
+                                  "piston gauche", "milieu défensif", "milieu central", "milieu droit", "milieu gauche",
+                                  "milieu offensif", "ailier droit", "ailier gauche", "second attaquant", "avant-centre"})
+            named |= position == words;
+        EXPECT_TRUE(named) << line;
     }
 
     // The season's first step renews the budgets and clears the approval.

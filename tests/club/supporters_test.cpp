@@ -273,3 +273,25 @@ TEST_F(SupportersCareer, AnEventIsStoredOnceWithItsNewsAndMuseumEntry) {
     ASSERT_EQ(profile(other).events.size(), 120u);
     EXPECT_EQ(std::string(profile(other).events[0].text), "Tifo 1");
 }
+
+TEST_F(SupportersCareer, AProfileMadeGivesTheStadiumItsFanBase) {
+    // Made with the others at the career's start, or alone when first asked
+    // for: the stadium's count becomes the fan base it seeded.
+    const int a = club("Compté A", 4), b = club("Compté B", 4);
+    for (int t : {user, a, b}) g_world.teams[t].stadiumInfo.supporters = 11618;
+    g_career.supporters.profiles.erase(b);
+    g_career.supportersInit();
+    for (int t : {user, a}) {
+        const SupporterProfile& p = g_career.supporters.profiles.at(t);
+        EXPECT_NE(p.fanBase, 11618);
+        EXPECT_EQ(g_world.teams[t].stadiumInfo.supporters, p.fanBase) << g_world.teams[t].name;
+    }
+    g_career.supporters.profiles.erase(b);
+    g_world.teams[b].stadiumInfo.supporters = 11618;
+    const SupporterProfile& pb = g_career.supportersProfile(b);
+    EXPECT_EQ(g_world.teams[b].stadiumInfo.supporters, pb.fanBase);
+    // A profile that exists already leaves the count alone.
+    g_world.teams[b].stadiumInfo.supporters = 7;
+    g_career.supportersProfile(b);
+    EXPECT_EQ(g_world.teams[b].stadiumInfo.supporters, 7);
+}

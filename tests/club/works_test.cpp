@@ -29,6 +29,9 @@ struct Works : ::testing::Test {
         g_career.userTeam = user;
         g_career.manager.cash = 100000;
         g_career.manager.monthsProcessed = 1;
+        // The supporters' profile exists, as in a running career: making it
+        // would give the stadium its fan base in the middle of a comparison.
+        g_career.supportersProfile(user);
     }
 
     StadiumInfo& ground() { return g_world.teams[user].stadiumInfo; }

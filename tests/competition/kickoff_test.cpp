@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "career/modes/legends.h"
 #include "competition/comp_internal.h"
 #include "competition/kickoff.h"
 #include "tests/competition/comp_test_util.h"
@@ -269,6 +270,24 @@ TEST_F(Kickoff, LegendsEditionsUseTheRoundsDay) {
     int f = addComp(KIND_LEGENDS, FMT_TOURNAMENT, STAGE_KNOCKOUT, {4 + 6.0 / 7}, 1, "Finale");
     g_career.season.competitions[f].contextId = 3;
     EXPECT_EQ(kickoffMinutes(f, 0), 6 * 1440 + 1140);   // Sunday 19:00
+}
+
+TEST_F(Kickoff, LegendsMatchesAreDatedOnTheirEditionsDays) {
+    // The 1970 edition (index 8) opened on 31 May and ended on 21 June, dates
+    // before the season's weeks from August begin: the day's programme, the
+    // pre-match screen and the television give the edition's own day.
+    g_career.season.year = 1970;
+    int opening = addComp(KIND_LEGENDS, FMT_TOURNAMENT, STAGE_LEAGUE, {legendCalendarTime(8, 0.0)}, 1);
+    g_career.season.competitions[opening].contextId = 8;
+    EXPECT_EQ(kickoffText(opening, 0, true), "31 mai 1970 " + kickoffHour(opening, 0));
+    int final = addComp(KIND_LEGENDS, FMT_TOURNAMENT, STAGE_KNOCKOUT, {legendCalendarTime(8, 1.0)}, 1, "Finale");
+    g_career.season.competitions[final].contextId = 8;
+    EXPECT_EQ(kickoffText(final, 0, true), "21 juin 1970 " + kickoffHour(final, 0));
+    // The 2026 edition (index 22) keeps the season's dates.
+    g_career.season.year = 2026;
+    int modern = addComp(KIND_LEGENDS, FMT_TOURNAMENT, STAGE_LEAGUE, {1.0}, 1);
+    g_career.season.competitions[modern].contextId = 22;
+    EXPECT_EQ(kickoffText(modern, 0, true).find("2026"), std::string::npos);
 }
 
 TEST_F(Kickoff, StableWithinASeasonAndChangingAcrossSeasons) {

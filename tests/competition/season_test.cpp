@@ -180,6 +180,43 @@ TEST_F(SeasonTest, EarlierKickoffsArePlayedBeforeThePlayersMatch) {
     }
 }
 
+TEST_F(SeasonTest, TwoControlledSidesPlayInKickoffOrder) {
+    // A second-tier round (Friday 20:00, Saturday 15:00, Monday 20:45). The
+    // player runs two sides whose matches are listed in the round against
+    // their kick-off order: the earlier kick-off comes first all the same,
+    // and the others' matches are played up to each of his.
+    std::vector<Pairing> pairs;
+    for (int i = 0; i < 5; ++i) pairs.push_back({addTeam("H"), addTeam("A")});
+    Season& s = g_career.season;
+    s.competitions.push_back(roundsOf({{1, pairs}, {2, {}}}, 1));
+    Pyramid p;
+    p.key = "FRA";
+    p.tiers.resize(2);
+    Pool pool;
+    pool.tier = 1;
+    pool.leagueComps = {0};
+    p.pools.push_back(pool);
+    g_career.pyramids.push_back(p);
+    int early = -1, late = -1;
+    for (int a = 0; a < 5 && early < 0; ++a)
+        for (int b = 0; b < a && early < 0; ++b)
+            if (kickoffMinutes(0, a) < kickoffMinutes(0, b)) early = a, late = b;
+    ASSERT_GE(early, 0);
+    s.controlledTeams = {s.competitions[0].matches[late].home, s.competitions[0].matches[early].away};
+
+    std::vector<int> order;
+    for (FixtureRef ref = s.advance(false); ref >= 0; ref = s.advance(false)) {
+        EXPECT_EQ(s.peekNext(), ref);
+        order.push_back(fixtureMatch(ref));
+        for (int m = 0; m < 5; ++m)
+            if (m != early && m != late) {
+                EXPECT_EQ(played(s, 0, m), kickoffMinutes(0, m) < kickoffMinutes(0, fixtureMatch(ref))) << m;
+            }
+        playUserMatch(s, ref);
+    }
+    EXPECT_EQ(order, (std::vector<int>{early, late}));
+}
+
 TEST_F(SeasonTest, SameKickoffWaitsForThePlayersMatch) {
     auto t = addTeams(6);
     Season& s = g_career.season;
