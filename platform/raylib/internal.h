@@ -81,6 +81,9 @@ inline void blendDefault(Color& d, Color s) {
     std::memcpy(&d, &out, 4);
 }
 
+// Each pixel of `src` over the matching one of n pixels from p, by blendDefault.
+void blendPixelsDefault(const Color* src, Color* p, int n);
+
 // The blending of image drawing: the true "over" operator, so an opaque
 // picture stays opaque whatever is drawn on it.
 inline void blendOver(Color& d, Color s) {
