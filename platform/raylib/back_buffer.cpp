@@ -38,47 +38,71 @@ bool wholeIn(float f, int lo, int hi, int& out) {
 }
 
 // Blends `count` texels over one colour as drawing does (DefaultBlend),
-// eight at a time, swapping red and blue on the way when asked. Each channel
-// is div255(s * a + u * (255 - a)), the texel's alpha spread over the two
-// 16-bit lanes of its pixel's word.
-RLX_WIDE_SIMD void blendRowOver(const Color* src, Color* dst, int count, Color under, bool swapRB) {
+// eight at a time, swapping red and blue on the way when asked, over what
+// `dst` held; true when that changes. Each channel is div255(s * a + u *
+// (255 - a)), worked as a * (s - u) + 255 * u (exact in 16-bit lanes, as the
+// sum is), the texel's alpha spread over the two 16-bit lanes of its pixel's
+// word. A row of opaque texels is the texels themselves.
+RLX_WIDE_SIMD bool blendRowOver(const Color* src, Color* dst, int count, Color under, bool swapRB) {
     uint32_t u;
     std::memcpy(&u, &under, 4);
     const uint32_t m = 0x00FF00FFu;
     const PixelWords8 mask = {m, m, m, m, m, m, m, m};
     const PixelWords8 urb = (PixelWords8){u, u, u, u, u, u, u, u} & mask;
     const PixelWords8 uga = ((PixelWords8){u, u, u, u, u, u, u, u} >> 8) & mask;
-    const PixelWords8 one = {0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu,
-                             0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu};
-    const PixelWords8 half = {0x00800080u, 0x00800080u, 0x00800080u, 0x00800080u,
-                              0x00800080u, 0x00800080u, 0x00800080u, 0x00800080u};
+    // 255 * u plus the rounding, per lane.
+    const ChannelLanes16 krb = (ChannelLanes16)urb * (ChannelLanes16)mask + (ChannelLanes16)(mask & 0x00800080u);
+    const ChannelLanes16 kga = (ChannelLanes16)uga * (ChannelLanes16)mask + (ChannelLanes16)(mask & 0x00800080u);
+    const int whole = count / 8, rest = count % 8;
+    PixelWords8 all = ~(PixelWords8){};
+    for (int g = 0; g < whole; ++g) {
+        PixelWords8 s;
+        std::memcpy(&s, src + 8 * g, 32);
+        all &= s;
+    }
+    uint32_t allAlpha = 0xFFFFFFFFu;
+    for (int i = 0; i < 8; ++i) allAlpha &= all[i];
+    for (int i = 8 * whole; i < count; ++i) allAlpha &= src[i].a * 0x01000000u | 0x00FFFFFFu;
+    const bool opaque = (allAlpha >> 24) == 0xFF;
+    PixelWords8 changed = {};
     // Whole groups of eight from `in` to `out`.
-    auto blendGroups = [&](const Color* in, Color* out, int groups) {
+    auto blendGroups = [&](const Color* in, Color* out, int groups, bool compare) {
         for (int g = 0; g < groups; ++g) {
-            PixelWords8 s;
+            PixelWords8 s, r;
             std::memcpy(&s, in + 8 * g, 32);
-            const PixelWords8 a = s >> 24;
-            const ChannelLanes16 a16 = (ChannelLanes16)(a | (a << 16));
-            const ChannelLanes16 ia16 = (ChannelLanes16)one - a16;
-            ChannelLanes16 rb = (ChannelLanes16)(s & mask) * a16 + (ChannelLanes16)urb * ia16 + (ChannelLanes16)half;
-            ChannelLanes16 ga =
-                (ChannelLanes16)((s >> 8) & mask) * a16 + (ChannelLanes16)uga * ia16 + (ChannelLanes16)half;
-            rb = (rb + (rb >> 8)) >> 8;
-            ga = (ga + (ga >> 8)) >> 8;
-            PixelWords8 r = (PixelWords8)rb;
-            if (swapRB) r = ((r & 0xFFu) << 16) | ((r >> 16) & 0xFFu);
-            r |= (PixelWords8)ga << 8;
+            if (opaque) {
+                r = s;
+                if (swapRB) r = ((r & 0xFFu) << 16) | ((r >> 16) & 0xFFu) | (r & 0xFF00FF00u);
+            } else {
+                const PixelWords8 a = s >> 24;
+                const ChannelLanes16 a16 = (ChannelLanes16)(a | (a << 16));
+                ChannelLanes16 rb = ((ChannelLanes16)(s & mask) - (ChannelLanes16)urb) * a16 + krb;
+                ChannelLanes16 ga = ((ChannelLanes16)((s >> 8) & mask) - (ChannelLanes16)uga) * a16 + kga;
+                rb = (rb + (rb >> 8)) >> 8;
+                ga = (ga + (ga >> 8)) >> 8;
+                r = (PixelWords8)rb;
+                if (swapRB) r = ((r & 0xFFu) << 16) | ((r >> 16) & 0xFFu);
+                r |= (PixelWords8)ga << 8;
+            }
+            if (compare) {
+                PixelWords8 was;
+                std::memcpy(&was, out + 8 * g, 32);
+                changed |= r ^ was;
+            }
             std::memcpy(out + 8 * g, &r, 32);
         }
     };
-    const int whole = count / 8, rest = count % 8;
-    blendGroups(src, dst, whole);
+    blendGroups(src, dst, whole, true);
+    bool differs = false;
+    for (int i = 0; i < 8; ++i) differs |= changed[i] != 0;
     if (rest) {  // the last few, through a zeroed group
         Color in[8] = {}, out[8];
         std::memcpy(in, src + 8 * whole, sizeof(Color) * rest);
-        blendGroups(in, out, 1);
+        blendGroups(in, out, 1, false);
+        differs |= std::memcmp(dst + 8 * whole, out, sizeof(Color) * rest) != 0;
         std::memcpy(dst + 8 * whole, out, sizeof(Color) * rest);
     }
+    return differs;
 }
 
 // The shown canvas scaled into memory, in the drawing's channel order.
@@ -171,6 +195,11 @@ bool backDeferTexture(const TexStore& tex, Rectangle source, const Vector2 corne
     if (4LL * (x1 - x0) * (y1 - y0) < (long long)g_back.width * g_back.height) return false;
 
     ShownCanvas& c = g_back.canvas;
+    // The rows that change from the last canvas kept aside, found while blending over it.
+    const bool sameRows = c.width == sw && c.height == sh && sameColour(c.under, g_back.colour) &&
+                          c.swapRB == g_back.swapRB && c.pixels.size() == (size_t)sw * sh;
+    c.rowChanged.assign(sh, 1);
+    ++c.serial;
     c.x = x0;
     c.y = y0;
     c.scale = k;
@@ -181,8 +210,9 @@ bool backDeferTexture(const TexStore& tex, Rectangle source, const Vector2 corne
     c.pixels.resize((size_t)sw * sh);
     for (int j = 0; j < sh; ++j) {
         const int row = up ? sy + sh - 1 - j : sy + j;
-        blendRowOver(tex.pixels.data() + (size_t)row * tex.width + sx, c.pixels.data() + (size_t)j * sw, sw, c.under,
-                     c.swapRB);
+        const bool changed = blendRowOver(tex.pixels.data() + (size_t)row * tex.width + sx,
+                                          c.pixels.data() + (size_t)j * sw, sw, c.under, c.swapRB);
+        c.rowChanged[j] = !sameRows || changed;
     }
     g_back.shown = true;
     updateWatch();

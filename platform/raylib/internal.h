@@ -220,6 +220,8 @@ struct ShownCanvas {
     Color under{};                 // the colour of the back buffer around it
     bool swapRB = false;           // pixels hold blue, green, red, alpha: the window's upload order
     std::vector<Color> pixels;     // the texture blended over `under`, rows from the top
+    uint64_t serial = 0;           // canvases kept aside so far, this one included
+    std::vector<unsigned char> rowChanged;  // per row: 1 when it differs from canvas serial - 1 (or may)
 };
 
 void backAttach(Color* pixels, int width, int height, Color fill); // a new back buffer, every pixel `fill`
