@@ -38,12 +38,11 @@ bool wholeIn(float f, int lo, int hi, int& out) {
 }
 
 // Blends `count` texels over one colour as drawing does (DefaultBlend),
-// eight at a time, swapping red and blue on the way when asked, over what
-// `dst` held; true when that changes. Each channel is div255(s * a + u *
-// (255 - a)), worked as a * (s - u) + 255 * u (exact in 16-bit lanes, as the
-// sum is), the texel's alpha spread over the two 16-bit lanes of its pixel's
-// word. A row of opaque texels is the texels themselves.
-RLX_WIDE_SIMD bool blendRowOver(const Color* src, Color* dst, int count, Color under, bool swapRB) {
+// eight at a time, swapping red and blue on the way when asked. Each channel
+// is div255(s * a + u * (255 - a)), worked as a * (s - u) + 255 * u (exact in
+// 16-bit lanes, as the sum is), the texel's alpha spread over the two 16-bit
+// lanes of its pixel's word. A row of opaque texels is the texels themselves.
+RLX_WIDE_SIMD void blendRowOver(const Color* src, Color* dst, int count, Color under, bool swapRB) {
     uint32_t u;
     std::memcpy(&u, &under, 4);
     const uint32_t m = 0x00FF00FFu;
@@ -64,9 +63,8 @@ RLX_WIDE_SIMD bool blendRowOver(const Color* src, Color* dst, int count, Color u
     for (int i = 0; i < 8; ++i) allAlpha &= all[i];
     for (int i = 8 * whole; i < count; ++i) allAlpha &= src[i].a * 0x01000000u | 0x00FFFFFFu;
     const bool opaque = (allAlpha >> 24) == 0xFF;
-    PixelWords8 changed = {};
     // Whole groups of eight from `in` to `out`.
-    auto blendGroups = [&](const Color* in, Color* out, int groups, bool compare) {
+    auto blendGroups = [&](const Color* in, Color* out, int groups) {
         for (int g = 0; g < groups; ++g) {
             PixelWords8 s, r;
             std::memcpy(&s, in + 8 * g, 32);
@@ -84,25 +82,16 @@ RLX_WIDE_SIMD bool blendRowOver(const Color* src, Color* dst, int count, Color u
                 if (swapRB) r = ((r & 0xFFu) << 16) | ((r >> 16) & 0xFFu);
                 r |= (PixelWords8)ga << 8;
             }
-            if (compare) {
-                PixelWords8 was;
-                std::memcpy(&was, out + 8 * g, 32);
-                changed |= r ^ was;
-            }
             std::memcpy(out + 8 * g, &r, 32);
         }
     };
-    blendGroups(src, dst, whole, true);
-    bool differs = false;
-    for (int i = 0; i < 8; ++i) differs |= changed[i] != 0;
+    blendGroups(src, dst, whole);
     if (rest) {  // the last few, through a zeroed group
         Color in[8] = {}, out[8];
         std::memcpy(in, src + 8 * whole, sizeof(Color) * rest);
-        blendGroups(in, out, 1, false);
-        differs |= std::memcmp(dst + 8 * whole, out, sizeof(Color) * rest) != 0;
+        blendGroups(in, out, 1);
         std::memcpy(dst + 8 * whole, out, sizeof(Color) * rest);
     }
-    return differs;
 }
 
 // The shown canvas scaled into memory, in the drawing's channel order.
@@ -138,6 +127,7 @@ void backDetach() {
     g_back.width = g_back.height = 0;
     g_back.uniform = g_back.shown = false;
     ShownCanvas().pixels.swap(g_back.canvas.pixels);
+    ShownCanvas().source.swap(g_back.canvas.source);
 }
 
 bool backIsTarget() { return g_back.pixels && g_draw.pixels == g_back.pixels; }
@@ -195,9 +185,11 @@ bool backDeferTexture(const TexStore& tex, Rectangle source, const Vector2 corne
     if (4LL * (x1 - x0) * (y1 - y0) < (long long)g_back.width * g_back.height) return false;
 
     ShownCanvas& c = g_back.canvas;
-    // The rows that change from the last canvas kept aside, found while blending over it.
+    // A row of the texture as read the last time is blended as it was then:
+    // only the rows that differ are blended again, and noted as changed.
     const bool sameRows = c.width == sw && c.height == sh && sameColour(c.under, g_back.colour) &&
-                          c.swapRB == g_back.swapRB && c.pixels.size() == (size_t)sw * sh;
+                          c.swapRB == g_back.swapRB && c.pixels.size() == (size_t)sw * sh &&
+                          c.source.size() == (size_t)sw * sh;
     c.rowChanged.assign(sh, 1);
     ++c.serial;
     c.x = x0;
@@ -208,11 +200,17 @@ bool backDeferTexture(const TexStore& tex, Rectangle source, const Vector2 corne
     c.under = g_back.colour;
     c.swapRB = g_back.swapRB;
     c.pixels.resize((size_t)sw * sh);
+    c.source.resize((size_t)sw * sh);
     for (int j = 0; j < sh; ++j) {
         const int row = up ? sy + sh - 1 - j : sy + j;
-        const bool changed = blendRowOver(tex.pixels.data() + (size_t)row * tex.width + sx,
-                                          c.pixels.data() + (size_t)j * sw, sw, c.under, c.swapRB);
-        c.rowChanged[j] = !sameRows || changed;
+        const Color* read = tex.pixels.data() + (size_t)row * tex.width + sx;
+        Color* kept = c.source.data() + (size_t)j * sw;
+        if (sameRows && std::memcmp(read, kept, sizeof(Color) * sw) == 0) {
+            c.rowChanged[j] = 0;
+            continue;
+        }
+        std::memcpy(kept, read, sizeof(Color) * sw);
+        blendRowOver(read, c.pixels.data() + (size_t)j * sw, sw, c.under, c.swapRB);
     }
     g_back.shown = true;
     updateWatch();

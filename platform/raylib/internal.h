@@ -220,8 +220,9 @@ struct ShownCanvas {
     Color under{};                 // the colour of the back buffer around it
     bool swapRB = false;           // pixels hold blue, green, red, alpha: the window's upload order
     std::vector<Color> pixels;     // the texture blended over `under`, rows from the top
+    std::vector<Color> source;     // the texture's pixels as read, rows from the top
     uint64_t serial = 0;           // canvases kept aside so far, this one included
-    std::vector<unsigned char> rowChanged;  // per row: 1 when it differs from canvas serial - 1 (or may)
+    std::vector<unsigned char> rowChanged;  // per row: 1 when it may differ from canvas serial - 1
 };
 
 void backAttach(Color* pixels, int width, int height, Color fill); // a new back buffer, every pixel `fill`
