@@ -371,9 +371,35 @@ const GradientDisc* gradientDisc(Vector2 dc, float rx, float ry, Color inner, Co
     return &d;
 }
 
+// The pixels of a line, one at a time, clipped to the scissor and painted by
+// the target's rule, with what depends on the colour worked out once.
+struct LinePixels {
+    SpanPainter painter;
+    explicit LinePixels(Color c) : painter(c) {}
+    void put(int x, int y) const {
+        if (y < g_draw.clipY0 || y >= g_draw.clipY1 || x < g_draw.clipX0 || x >= g_draw.clipX1) return;
+        const uint32_t alpha = painter.word >> 24;
+        if (alpha == 0) return;
+        Color* p = drawRow(y) + x;
+        if (alpha == 255) {
+            std::memcpy(p, &painter.word, 4);
+        } else if (painter.over) {
+            Color s;
+            std::memcpy(&s, &painter.word, 4);
+            blendOver(*p, s);
+        } else {
+            uint32_t v;
+            std::memcpy(&v, p, 4);
+            v = painter.blend.apply(v);
+            std::memcpy(p, &v, 4);
+        }
+    }
+};
+
 // One device pixel wide line from a to b (device coordinates); the end pixel
 // is left out, as a GPU leaves out the last pixel of a line.
 void lineDevice(Vector2 a, Vector2 b, Color c) {
+    const LinePixels pixels(c);
     float dx = b.x - a.x, dy = b.y - a.y;
     if (std::fabs(dx) >= std::fabs(dy)) {
         if (dx == 0) return;
@@ -389,8 +415,7 @@ void lineDevice(Vector2 a, Vector2 b, Color c) {
         float slope = dy / dx;
         for (int x = p0; x < p1; ++x) {
             float y = a.y + (x + 0.5f - a.x) * slope;
-            int py = floorInt(y);
-            drawSpan(py, x, x + 1, c);
+            pixels.put(x, floorInt(y));
         }
     } else {
         int p0, p1;
@@ -403,8 +428,7 @@ void lineDevice(Vector2 a, Vector2 b, Color c) {
         float slope = dx / dy;
         for (int y = p0; y < p1; ++y) {
             float x = a.x + (y + 0.5f - a.y) * slope;
-            int px = floorInt(x);
-            drawSpan(y, px, px + 1, c);
+            pixels.put(floorInt(x), y);
         }
     }
 }
