@@ -508,20 +508,50 @@ void drawGeneral(const TexStore& tex, const Vector2 d[4], float uA, float uB, fl
     }
 }
 
+// Runs come row by row (a text's glyphs one after the other): the row and
+// whether the scissor keeps it are worked out when the row changes, and a
+// texel's blending terms when the texel does.
 template <bool PLAIN> void drawRuns(const TexelRun* runs, size_t count, Color tint) {
     Tinter<PLAIN> tinter(tint);
     PixelBlender blender(g_draw.overBlend);
+    const bool over = g_draw.overBlend;
+    int rowY = 0;
+    bool rowKept = false, anyRow = false;
+    Color* row = nullptr;
+    uint32_t blendTexel = 0, lastDst = 0, lastOut = 0;
+    DefaultBlend blend(Color{0, 0, 0, 0});
     for (size_t k = 0; k < count; ++k) {
         const TexelRun& run = runs[k];
-        if (run.y < g_draw.clipY0 || run.y >= g_draw.clipY1) continue;
+        if (!anyRow || run.y != rowY) {
+            anyRow = true;
+            rowY = run.y;
+            rowKept = run.y >= g_draw.clipY0 && run.y < g_draw.clipY1;
+            if (rowKept) row = drawRow(run.y);
+        }
+        if (!rowKept) continue;
         int x0 = std::max(run.x0, g_draw.clipX0), x1 = std::min(run.x1, g_draw.clipX1);
         if (x0 >= x1) continue;
-        Color* row = drawRow(run.y);
         uint32_t t = tinter.get(colorOf(run.texel));
         if (t >= 0xFF000000u) {
             for (int x = x0; x < x1; ++x) storeBits(row + x, t);
         } else if (t >= 0x01000000u) {
-            for (int x = x0; x < x1; ++x) storeBits(row + x, blender.blend(t, bitsOf(row[x])));
+            if (over) {
+                for (int x = x0; x < x1; ++x) storeBits(row + x, blender.blend(t, bitsOf(row[x])));
+                continue;
+            }
+            if (t != blendTexel) {
+                blendTexel = t;
+                blend = DefaultBlend(colorOf(t));
+                lastOut = blend.apply(lastDst);
+            }
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t d = bitsOf(row[x]);
+                if (d != lastDst) {
+                    lastDst = d;
+                    lastOut = blend.apply(d);
+                }
+                storeBits(row + x, lastOut);
+            }
         }
     }
 }
