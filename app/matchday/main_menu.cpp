@@ -177,18 +177,39 @@ constexpr Color LOGO_COLOURS[8] = {{255, 220, 60, 255},  {220, 40, 40, 255}, {25
                                    {255, 230, 120, 255}, {150, 30, 60, 255}, {200, 240, 255, 255}, {40, 90, 170, 255}};
 const char* const LOGO_WORD = "FOOT";  // the logo's large second line
 
+// The title scene's parts that never move, as last drawn, kept whole: each
+// frame copies them (the same pixels as drawing them, far cheaper) and draws
+// what moves over them.
+struct StillTitle {
+    int variant = -1;  // variant they were drawn for, -1 none
+    Image pixels{};
+};
+StillTitle s_still;
+
+constexpr int PITCH_TOP = 126;  // the pitch's first row
+
 uint32_t sceneHash(uint32_t x) {
     uint32_t a = x ^ (x >> 13);
     a *= 0x5BD1E995u;
     return a ^ (a >> 15);
 }
 
-void drawSky(int v, float t) {
-    ClearBackground(SKY[2 * v]);
+// The sky's parts that never move: its gradient, with the sun and its halo by
+// day, the low sun and its haze at dusk.
+void drawSkyStill(int v) {
     DrawRectangleGradientV(0, 0, 640, 120, SKY[2 * v], SKY[2 * v + 1]);
     if (v == 1) {
         DrawCircle(530, 40, 18, Color{255, 240, 160, 255});
         DrawCircle(530, 40, 26, Color{255, 240, 160, 60});
+    } else if (v == 2) {
+        DrawCircle(470, 104, 34, Color{255, 200, 90, 255});
+        for (int y : {70, 79, 88, 97}) DrawRectangle(0, y, 640, 2, Color{255, 190, 120, 60});
+    }
+}
+
+// The clouds drifting by day; at night the twinkling stars, and the moon over them.
+void drawSkyMoving(int v, float t) {
+    if (v == 1) {
         for (int k = 0; k < 5; ++k) {
             const float s = 8.0f + 2 * k;
             const int x = (int)(std::fmod(150.0f * k + s * t, 760.0f) - 60);
@@ -196,10 +217,7 @@ void drawSky(int v, float t) {
             DrawEllipse(x, y, 26, 7, Color{255, 255, 255, 220});
             DrawEllipse(x + 14, y - 4, 16, 7, Color{255, 255, 255, 220});
         }
-    } else if (v == 2) {
-        DrawCircle(470, 104, 34, Color{255, 200, 90, 255});
-        for (int y : {70, 79, 88, 97}) DrawRectangle(0, y, 640, 2, Color{255, 190, 120, 60});
-    } else {
+    } else if (v != 2) {
         for (uint32_t n = 0; n < 40; ++n) {
             const uint32_t f = 13 + 7919 * n;
             const uint32_t g = (f ^ (f >> 13)) * 0x5BD1E995u;
@@ -214,13 +232,23 @@ void drawSky(int v, float t) {
     }
 }
 
-void drawStand(int v, float t) {
-    const Color stand = v == 1 ? Color{90, 96, 116, 255} : v == 2 ? Color{60, 40, 60, 255} : Color{28, 30, 46, 255};
+Color standColour(int v) {
+    return v == 1 ? Color{90, 96, 116, 255} : v == 2 ? Color{60, 40, 60, 255} : Color{28, 30, 46, 255};
+}
+
+// The stand without its crowd: the concrete and the line under each row of seats.
+void drawStandStill(int v) {
+    const Color stand = standColour(v);
     DrawRectangle(0, 92, 640, 34, stand);
     const Color line{(unsigned char)(stand.r * 3 / 4), (unsigned char)(stand.g * 3 / 4),
                      (unsigned char)(stand.b * 3 / 4), 255};
+    for (int r = 0; r < 8; ++r) DrawRectangle(0, 97 + 4 * r, 640, 1, line);
+}
+
+// The crowd, each supporter bobbing now and then, and the camera flashes of
+// the evening; no row of supporters reaches the seats' line below it.
+void drawCrowd(int v, float t) {
     for (uint32_t r = 0; r < 8; ++r) {
-        DrawRectangle(0, 97 + 4 * (int)r, 640, 1, line);
         for (uint32_t k = 0;; ++k) {
             const int x = 2 * (int)(r % 2) + 4 * (int)k;
             if (x > 638) break;
@@ -249,14 +277,18 @@ void drawFloodlights(int v, float t) {
         if (v == 1) continue;
         const unsigned char glow = (unsigned char)(int)((0.15f * std::sin(3 * t + (float)side) + 0.85f) * 40);
         DrawCircle(34 + dx, 36, 20, Color{255, 250, 200, glow});
+        // The pitch covers the cones from its first row down.
         const Color cone{255, 250, 210, 14};
+        BeginScissorMode(0, 0, 640, PITCH_TOP);
         if (side == 0)
             DrawTriangle(Vector2{34, 40}, Vector2{-12, 360}, Vector2{188, 360}, cone);
         else
             DrawTriangle(Vector2{606, 40}, Vector2{440, 360}, Vector2{640, 360}, cone);
+        EndScissorMode();
     }
 }
 
+// The pitch, opaque from its first row to the bottom of the canvas.
 void drawPitch(int v) {
     const Color light = v == 2 ? Color{60, 110, 40, 255} : Color{40, 116, 40, 255};
     const Color dark = v == 2 ? Color{52, 96, 34, 255} : Color{34, 102, 34, 255};
@@ -264,7 +296,7 @@ void drawPitch(int v) {
         DrawRectangle(0, y0 - 10, 640, 10, light);
         DrawRectangle(0, y0, 640, 10, dark);
     }
-    DrawRectangle(0, 126, 640, 2, Color{240, 240, 240, 200});
+    DrawRectangle(0, PITCH_TOP, 640, 2, Color{240, 240, 240, 200});
     DrawRectangle(0, 240, 640, 1, Color{240, 240, 240, 180});
     DrawCircleLines(320, 240, 40, Color{240, 240, 240, 180});
 }
@@ -463,10 +495,19 @@ int titleVariantFromText(const char* text) {
 }
 
 void drawTitleScene(int v, float t) {
-    drawSky(v, t);
-    drawStand(v, t);
+    // What never moves covers the whole canvas: the sky down to the stand, the
+    // stand down to the pitch, the pitch down to the bottom.
+    if (!(s_still.variant == v && UpdateTargetFromImage(s_still.pixels))) {
+        drawSkyStill(v);
+        drawStandStill(v);
+        drawPitch(v);
+        UnloadImage(s_still.pixels);
+        s_still.pixels = LoadImageFromTarget();
+        s_still.variant = v;
+    }
+    drawSkyMoving(v, t);
+    drawCrowd(v, t);
     drawFloodlights(v, t);
-    drawPitch(v);
     if (v == 3) drawSnow(t);
     drawBoards(t);
     drawLogo(v);

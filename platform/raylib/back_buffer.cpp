@@ -39,8 +39,9 @@ bool wholeIn(float f, int lo, int hi, int& out) {
 
 // Blends `count` texels over one colour as drawing does (DefaultBlend),
 // eight at a time, swapping red and blue on the way when asked. Each channel
-// is div255(s * a + u * (255 - a)), the texel's alpha spread over the two
-// 16-bit lanes of its pixel's word.
+// is div255(s * a + u * (255 - a)), worked as a * (s - u) + 255 * u (exact in
+// 16-bit lanes, as the sum is), the texel's alpha spread over the two 16-bit
+// lanes of its pixel's word. A row of opaque texels is the texels themselves.
 RLX_WIDE_SIMD void blendRowOver(const Color* src, Color* dst, int count, Color under, bool swapRB) {
     uint32_t u;
     std::memcpy(&u, &under, 4);
@@ -48,30 +49,42 @@ RLX_WIDE_SIMD void blendRowOver(const Color* src, Color* dst, int count, Color u
     const PixelWords8 mask = {m, m, m, m, m, m, m, m};
     const PixelWords8 urb = (PixelWords8){u, u, u, u, u, u, u, u} & mask;
     const PixelWords8 uga = ((PixelWords8){u, u, u, u, u, u, u, u} >> 8) & mask;
-    const PixelWords8 one = {0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu,
-                             0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu};
-    const PixelWords8 half = {0x00800080u, 0x00800080u, 0x00800080u, 0x00800080u,
-                              0x00800080u, 0x00800080u, 0x00800080u, 0x00800080u};
+    // 255 * u plus the rounding, per lane.
+    const ChannelLanes16 krb = (ChannelLanes16)urb * (ChannelLanes16)mask + (ChannelLanes16)(mask & 0x00800080u);
+    const ChannelLanes16 kga = (ChannelLanes16)uga * (ChannelLanes16)mask + (ChannelLanes16)(mask & 0x00800080u);
+    const int whole = count / 8, rest = count % 8;
+    PixelWords8 all = ~(PixelWords8){};
+    for (int g = 0; g < whole; ++g) {
+        PixelWords8 s;
+        std::memcpy(&s, src + 8 * g, 32);
+        all &= s;
+    }
+    uint32_t allAlpha = 0xFFFFFFFFu;
+    for (int i = 0; i < 8; ++i) allAlpha &= all[i];
+    for (int i = 8 * whole; i < count; ++i) allAlpha &= src[i].a * 0x01000000u | 0x00FFFFFFu;
+    const bool opaque = (allAlpha >> 24) == 0xFF;
     // Whole groups of eight from `in` to `out`.
     auto blendGroups = [&](const Color* in, Color* out, int groups) {
         for (int g = 0; g < groups; ++g) {
-            PixelWords8 s;
+            PixelWords8 s, r;
             std::memcpy(&s, in + 8 * g, 32);
-            const PixelWords8 a = s >> 24;
-            const ChannelLanes16 a16 = (ChannelLanes16)(a | (a << 16));
-            const ChannelLanes16 ia16 = (ChannelLanes16)one - a16;
-            ChannelLanes16 rb = (ChannelLanes16)(s & mask) * a16 + (ChannelLanes16)urb * ia16 + (ChannelLanes16)half;
-            ChannelLanes16 ga =
-                (ChannelLanes16)((s >> 8) & mask) * a16 + (ChannelLanes16)uga * ia16 + (ChannelLanes16)half;
-            rb = (rb + (rb >> 8)) >> 8;
-            ga = (ga + (ga >> 8)) >> 8;
-            PixelWords8 r = (PixelWords8)rb;
-            if (swapRB) r = ((r & 0xFFu) << 16) | ((r >> 16) & 0xFFu);
-            r |= (PixelWords8)ga << 8;
+            if (opaque) {
+                r = s;
+                if (swapRB) r = ((r & 0xFFu) << 16) | ((r >> 16) & 0xFFu) | (r & 0xFF00FF00u);
+            } else {
+                const PixelWords8 a = s >> 24;
+                const ChannelLanes16 a16 = (ChannelLanes16)(a | (a << 16));
+                ChannelLanes16 rb = ((ChannelLanes16)(s & mask) - (ChannelLanes16)urb) * a16 + krb;
+                ChannelLanes16 ga = ((ChannelLanes16)((s >> 8) & mask) - (ChannelLanes16)uga) * a16 + kga;
+                rb = (rb + (rb >> 8)) >> 8;
+                ga = (ga + (ga >> 8)) >> 8;
+                r = (PixelWords8)rb;
+                if (swapRB) r = ((r & 0xFFu) << 16) | ((r >> 16) & 0xFFu);
+                r |= (PixelWords8)ga << 8;
+            }
             std::memcpy(out + 8 * g, &r, 32);
         }
     };
-    const int whole = count / 8, rest = count % 8;
     blendGroups(src, dst, whole);
     if (rest) {  // the last few, through a zeroed group
         Color in[8] = {}, out[8];
@@ -114,6 +127,7 @@ void backDetach() {
     g_back.width = g_back.height = 0;
     g_back.uniform = g_back.shown = false;
     ShownCanvas().pixels.swap(g_back.canvas.pixels);
+    ShownCanvas().source.swap(g_back.canvas.source);
 }
 
 bool backIsTarget() { return g_back.pixels && g_draw.pixels == g_back.pixels; }
@@ -171,6 +185,13 @@ bool backDeferTexture(const TexStore& tex, Rectangle source, const Vector2 corne
     if (4LL * (x1 - x0) * (y1 - y0) < (long long)g_back.width * g_back.height) return false;
 
     ShownCanvas& c = g_back.canvas;
+    // A row of the texture as read the last time is blended as it was then:
+    // only the rows that differ are blended again, and noted as changed.
+    const bool sameRows = c.width == sw && c.height == sh && sameColour(c.under, g_back.colour) &&
+                          c.swapRB == g_back.swapRB && c.pixels.size() == (size_t)sw * sh &&
+                          c.source.size() == (size_t)sw * sh;
+    c.rowChanged.assign(sh, 1);
+    ++c.serial;
     c.x = x0;
     c.y = y0;
     c.scale = k;
@@ -179,10 +200,17 @@ bool backDeferTexture(const TexStore& tex, Rectangle source, const Vector2 corne
     c.under = g_back.colour;
     c.swapRB = g_back.swapRB;
     c.pixels.resize((size_t)sw * sh);
+    c.source.resize((size_t)sw * sh);
     for (int j = 0; j < sh; ++j) {
         const int row = up ? sy + sh - 1 - j : sy + j;
-        blendRowOver(tex.pixels.data() + (size_t)row * tex.width + sx, c.pixels.data() + (size_t)j * sw, sw, c.under,
-                     c.swapRB);
+        const Color* read = tex.pixels.data() + (size_t)row * tex.width + sx;
+        Color* kept = c.source.data() + (size_t)j * sw;
+        if (sameRows && std::memcmp(read, kept, sizeof(Color) * sw) == 0) {
+            c.rowChanged[j] = 0;
+            continue;
+        }
+        std::memcpy(kept, read, sizeof(Color) * sw);
+        blendRowOver(read, c.pixels.data() + (size_t)j * sw, sw, c.under, c.swapRB);
     }
     g_back.shown = true;
     updateWatch();

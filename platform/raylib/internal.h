@@ -81,6 +81,9 @@ inline void blendDefault(Color& d, Color s) {
     std::memcpy(&d, &out, 4);
 }
 
+// Each pixel of `src` over the matching one of n pixels from p, by blendDefault.
+void blendPixelsDefault(const Color* src, Color* p, int n);
+
 // The blending of image drawing: the true "over" operator, so an opaque
 // picture stays opaque whatever is drawn on it.
 inline void blendOver(Color& d, Color s) {
@@ -217,6 +220,9 @@ struct ShownCanvas {
     Color under{};                 // the colour of the back buffer around it
     bool swapRB = false;           // pixels hold blue, green, red, alpha: the window's upload order
     std::vector<Color> pixels;     // the texture blended over `under`, rows from the top
+    std::vector<Color> source;     // the texture's pixels as read, rows from the top
+    uint64_t serial = 0;           // canvases kept aside so far, this one included
+    std::vector<unsigned char> rowChanged;  // per row: 1 when it may differ from canvas serial - 1
 };
 
 void backAttach(Color* pixels, int width, int height, Color fill); // a new back buffer, every pixel `fill`

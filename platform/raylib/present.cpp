@@ -41,7 +41,7 @@ struct PresentState {
     int canvasW = 0, canvasH = 0;
     // Way::Framebuffer: the canvas the framebuffer holds, to write only the rows that changed
     bool framebufferKnown = false;      // false: the next frame writes everything
-    ShownCanvas written;                // the canvas as last written (placement, colour around, pixels)
+    ShownCanvas written;                // the canvas as last written (placement, colour around, serial; no pixels)
     const void* writtenTo = nullptr;    // the framebuffer's pixels and pitch then
     int writtenPitch = 0;
     std::vector<SDL_Rect> changed;      // bands of the window written this frame
@@ -188,15 +188,18 @@ bool sameLayout(const ShownCanvas& w, const ShownCanvas& c) {
 }
 
 // Writes the canvas into the framebuffer, scaled: only the rows that differ
-// from the last frame written when the framebuffer still holds it, with the
-// bands written listed in `changed`.
+// from the last frame written when the framebuffer still holds it and this
+// canvas follows that one (its rows that changed were found as it was made),
+// with the bands written listed in `changed`.
 void framebufferCanvas(SDL_Surface* s, const ShownCanvas& c, int width, int height) {
     PresentState& p = g_present;
     p.changed.clear();
     width = std::min(width, s->w);
     height = std::min(height, s->h);
     const bool all = !p.framebufferKnown || p.writtenTo != s->pixels || p.writtenPitch != s->pitch ||
-                     !sameLayout(p.written, c);
+                     !sameLayout(p.written, c) || c.serial != p.written.serial + 1 ||
+                     c.rowChanged.size() != (size_t)c.height;
+    p.written.serial = c.serial;
     if (all) {
         SDL_Rect bars[4];
         barsAround(c, width, height, bars);
@@ -204,7 +207,13 @@ void framebufferCanvas(SDL_Surface* s, const ShownCanvas& c, int width, int heig
         for (SDL_Rect& r : bars)
             if (r.w > 0 && r.h > 0) SDL_FillRect(s, &r, under);
         p.changed.push_back(SDL_Rect{0, 0, width, height});
-        p.written = c;
+        p.written.x = c.x;
+        p.written.y = c.y;
+        p.written.scale = c.scale;
+        p.written.width = c.width;
+        p.written.height = c.height;
+        p.written.under = c.under;
+        p.written.swapRB = c.swapRB;
         p.writtenTo = s->pixels;
         p.writtenPitch = s->pitch;
         p.framebufferKnown = true;
@@ -214,10 +223,8 @@ void framebufferCanvas(SDL_Surface* s, const ShownCanvas& c, int width, int heig
     const int cols = std::min(c.width, (width - c.x) / k), rows = std::min(c.height, (height - c.y) / k);
     for (int j = 0; j < rows; ++j) {
         const Color* src = c.pixels.data() + (size_t)j * c.width;
-        Color* was = p.written.pixels.data() + (size_t)j * c.width;
         if (!all) {
-            if (std::memcmp(was, src, sizeof(Color) * cols) == 0) continue;
-            std::memcpy(was, src, sizeof(Color) * cols);
+            if (!c.rowChanged[j]) continue;
             SDL_Rect band{c.x, c.y + j * k, cols * k, k};
             if (!p.changed.empty() && p.changed.back().y + p.changed.back().h == band.y) p.changed.back().h += k;
             else p.changed.push_back(band);

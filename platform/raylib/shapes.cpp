@@ -95,6 +95,31 @@ RLX_WIDE_SIMD void blendSpanDefault(const DefaultBlend& b, Color* p, int n) {
     }
 }
 
+// Each pixel's own colour over it by DefaultBlend, eight at a time: the same
+// as blendDefault pixel by pixel (alpha 0 leaves a pixel, 255 replaces it).
+RLX_WIDE_SIMD void blendPixelsDefault(const Color* src, Color* p, int n) {
+    const uint32_t m = 0x00FF00FFu, h = 0x00800080u;
+    const PixelWords8 mask = {m, m, m, m, m, m, m, m};
+    const PixelWords8 half = {h, h, h, h, h, h, h, h};
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        PixelWords8 s, d;
+        std::memcpy(&s, src + i, 32);
+        std::memcpy(&d, p + i, 32);
+        const PixelWords8 a = s >> 24;
+        const ChannelLanes16 a16 = (ChannelLanes16)(a | (a << 16));
+        const ChannelLanes16 ia16 = (ChannelLanes16)mask - a16;
+        ChannelLanes16 rb = (ChannelLanes16)(s & mask) * a16 + (ChannelLanes16)(d & mask) * ia16 + (ChannelLanes16)half;
+        ChannelLanes16 ga =
+            (ChannelLanes16)((s >> 8) & mask) * a16 + (ChannelLanes16)((d >> 8) & mask) * ia16 + (ChannelLanes16)half;
+        rb = (rb + (rb >> 8)) >> 8;
+        ga = (ga + (ga >> 8)) >> 8;
+        d = (PixelWords8)rb | ((PixelWords8)ga << 8);
+        std::memcpy(p + i, &d, 32);
+    }
+    for (; i < n; ++i) blendDefault(p[i], src[i]);
+}
+
 void drawSpan(int y, int x0, int x1, Color c) {
     if (y < g_draw.clipY0 || y >= g_draw.clipY1 || c.a == 0) return;
     x0 = std::max(x0, g_draw.clipX0);
@@ -275,9 +300,106 @@ Color lerpColor(Color a, Color b, float t) {
     return Color{ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
 }
 
+// Gradient discs as pictures of their colours. A pixel's colour depends on
+// its offset from the pixel holding the disc's centre, the centre's fraction
+// of a pixel, the radii and the two colours only (the differences below are
+// the same numbers, rounded once, as those of working the pixel out where it
+// lies), so a disc drawn again at a whole-pixel shift, as floodlight glows are
+// while the camera moves, blends the colours worked out the first time. A
+// few discs are kept; the least recently used one makes way.
+struct GradientDisc {
+    float fx = 0, fy = 0, rx = 0, ry = 0;  // the centre's fraction of a pixel; the radii in pixels
+    Color inner{}, outer{};
+    int half = 0;                          // the picture spans [-half, half] pixels around the centre's pixel
+    int side = 0;
+    std::vector<Color> colours;            // side x side, rows from the top
+    std::vector<int> inkFrom, inkTo;       // per row: the columns whose colour is not fully transparent
+    uint64_t lastUse = 0;                  // 0: an empty slot
+};
+
+constexpr int DISC_SLOTS = 6;
+constexpr int DISC_MAX_HALF = 400;         // larger discs are worked out pixel by pixel
+
+std::vector<GradientDisc> g_discs;
+uint64_t g_discClock = 0;
+
+bool sameColour(Color a, Color b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; }
+
+// The picture of a disc, made when missing; null when the disc is drawn pixel
+// by pixel (too large, or a centre whose fraction is not exact).
+const GradientDisc* gradientDisc(Vector2 dc, float rx, float ry, Color inner, Color outer) {
+    if (!(std::fabs(dc.x) < 1e6f && std::fabs(dc.y) < 1e6f) || !(rx > 0 && ry > 0)) return nullptr;
+    const float fx = dc.x - std::floor(dc.x), fy = dc.y - std::floor(dc.y);
+    if ((double)dc.x - std::floor((double)dc.x) != (double)fx || (double)dc.y - std::floor((double)dc.y) != (double)fy)
+        return nullptr;
+    const float biggest = std::max(rx, ry);
+    if (!(biggest < (float)DISC_MAX_HALF)) return nullptr;
+    if (g_discs.empty()) g_discs.resize(DISC_SLOTS);
+    GradientDisc* oldest = &g_discs[0];
+    for (GradientDisc& d : g_discs) {
+        if (d.lastUse && d.fx == fx && d.fy == fy && d.rx == rx && d.ry == ry && sameColour(d.inner, inner) &&
+            sameColour(d.outer, outer)) {
+            d.lastUse = ++g_discClock;
+            return &d;
+        }
+        if (d.lastUse < oldest->lastUse) oldest = &d;
+    }
+    GradientDisc& d = *oldest;
+    d.fx = fx;
+    d.fy = fy;
+    d.rx = rx;
+    d.ry = ry;
+    d.inner = inner;
+    d.outer = outer;
+    d.half = (int)std::ceil(biggest) + 2;
+    d.side = 2 * d.half + 1;
+    d.colours.resize((size_t)d.side * d.side);
+    d.inkFrom.assign(d.side, d.side);
+    d.inkTo.assign(d.side, 0);
+    for (int j = 0; j < d.side; ++j) {
+        const float ny = ((float)(j - d.half) + 0.5f - fy) / ry;
+        Color* row = d.colours.data() + (size_t)j * d.side;
+        for (int i = 0; i < d.side; ++i) {
+            const float nx = ((float)(i - d.half) + 0.5f - fx) / rx;
+            row[i] = lerpColor(inner, outer, std::sqrt(nx * nx + ny * ny));
+            if (row[i].a == 0) continue;
+            d.inkFrom[j] = std::min(d.inkFrom[j], i);
+            d.inkTo[j] = i + 1;
+        }
+    }
+    d.lastUse = ++g_discClock;
+    return &d;
+}
+
+// The pixels of a line, one at a time, clipped to the scissor and painted by
+// the target's rule, with what depends on the colour worked out once.
+struct LinePixels {
+    SpanPainter painter;
+    explicit LinePixels(Color c) : painter(c) {}
+    void put(int x, int y) const {
+        if (y < g_draw.clipY0 || y >= g_draw.clipY1 || x < g_draw.clipX0 || x >= g_draw.clipX1) return;
+        const uint32_t alpha = painter.word >> 24;
+        if (alpha == 0) return;
+        Color* p = drawRow(y) + x;
+        if (alpha == 255) {
+            std::memcpy(p, &painter.word, 4);
+        } else if (painter.over) {
+            Color s;
+            std::memcpy(&s, &painter.word, 4);
+            blendOver(*p, s);
+        } else {
+            uint32_t v;
+            std::memcpy(&v, p, 4);
+            v = painter.blend.apply(v);
+            std::memcpy(p, &v, 4);
+        }
+    }
+};
+
 // One device pixel wide line from a to b (device coordinates); the end pixel
 // is left out, as a GPU leaves out the last pixel of a line.
 void lineDevice(Vector2 a, Vector2 b, Color c) {
+    const LinePixels pixels(c);
     float dx = b.x - a.x, dy = b.y - a.y;
     if (std::fabs(dx) >= std::fabs(dy)) {
         if (dx == 0) return;
@@ -293,8 +415,7 @@ void lineDevice(Vector2 a, Vector2 b, Color c) {
         float slope = dy / dx;
         for (int x = p0; x < p1; ++x) {
             float y = a.y + (x + 0.5f - a.x) * slope;
-            int py = floorInt(y);
-            drawSpan(py, x, x + 1, c);
+            pixels.put(x, floorInt(y));
         }
     } else {
         int p0, p1;
@@ -307,8 +428,7 @@ void lineDevice(Vector2 a, Vector2 b, Color c) {
         float slope = dx / dy;
         for (int y = p0; y < p1; ++y) {
             float x = a.x + (y + 0.5f - a.y) * slope;
-            int px = floorInt(x);
-            drawSpan(y, px, px + 1, c);
+            pixels.put(floorInt(x), y);
         }
     }
 }
@@ -524,11 +644,19 @@ void DrawCircleGradient(int centerX, int centerY, float radius, Color inner, Col
     float rx = std::fabs(radius * g_draw.sx), ry = std::fabs(radius * g_draw.sy);
     int py0 = first(dc.y - ry), py1 = first(dc.y + ry) + 1;
     clipRows(py0, py1);
+    if (py0 >= py1) return;
+    const GradientDisc* disc = g_draw.overBlend ? nullptr : gradientDisc(dc, rx, ry, inner, outer);
+    const int cx = disc ? (int)std::floor(dc.x) - disc->half : 0, cy = disc ? (int)std::floor(dc.y) - disc->half : 0;
     for (int y = py0; y < py1; ++y) {
         float xl, xr, yc = y + 0.5f;
         if (!ellipseSpan(dc.x, dc.y, rx, ry, yc, xl, xr)) continue;
         int x0 = std::max(first(xl), g_draw.clipX0), x1 = std::min(first(xr), g_draw.clipX1);
         Color* row = drawRow(y);
+        if (disc && y - cy >= 0 && y - cy < disc->side && x0 - cx >= 0 && x1 - cx <= disc->side) {
+            const int j = y - cy, i0 = std::max(x0 - cx, disc->inkFrom[j]), i1 = std::min(x1 - cx, disc->inkTo[j]);
+            if (i0 < i1) blendPixelsDefault(disc->colours.data() + (size_t)j * disc->side + i0, row + cx + i0, i1 - i0);
+            continue;
+        }
         float ny = (yc - dc.y) / ry;
         for (int x = x0; x < x1; ++x) {
             float nx = (x + 0.5f - dc.x) / rx;

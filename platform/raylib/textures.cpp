@@ -199,6 +199,66 @@ inline int storeOpaque(Color* row, const Color* src, const int* cols, int n, Tin
     return count;
 }
 
+// Columns that read texels left to right, each `times` times in a row but the
+// first, read `lead` times (1..times): an upright draw magnified by a whole
+// factor, the plain copy included.
+struct Repeats {
+    int times = 0;  // 0: the columns read otherwise
+    int lead = 0;
+};
+
+Repeats repeatsOf(const int* cols, int n, int texWidth) {
+    int lead = 1;
+    while (lead < n && cols[lead] == cols[0]) ++lead;
+    int times = lead;
+    if (lead < n) {
+        times = 1;
+        while (lead + times < n && cols[lead + times] == cols[lead]) ++times;
+    }
+    if (times < lead || times > 16 || cols[0] + (n - lead + times - 1) / times >= texWidth) return Repeats{};
+    for (int i = 0; i < n; ++i)
+        if (cols[i] != cols[0] + (i + times - lead) / times) return Repeats{};
+    return Repeats{times, lead};
+}
+
+// Whether n texels from p are all opaque.
+RLX_WIDE_SIMD bool allOpaque(const Color* p, int n) {
+    uint32_t all = 0xFFFFFFFFu;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        PixelWords8 v;
+        std::memcpy(&v, p + i, 32);
+        for (int k = 0; k < 8; ++k) all &= v[k];
+    }
+    for (; i < n; ++i) all &= bitsOf(p[i]);
+    return all >= 0xFF000000u;
+}
+
+// Texels from `src` laid out as `r` reads them into n pixels from `out`.
+void repeatTexels(const Color* src, Repeats r, Color* out, int n) {
+    const int lead = std::min(r.lead, n);
+    std::fill(out, out + lead, src[0]);
+    out += lead;
+    n -= lead;
+    ++src;
+    if (r.times == 1) {
+        std::memcpy(out, src, sizeof(Color) * n);
+        return;
+    }
+    int i = 0;
+    if (r.times == 2) {
+        for (; 2 * i + 8 <= n; i += 4) {
+            PixelWords4 s;
+            std::memcpy(&s, src + i, 16);
+            const PixelWords4 lo = __builtin_shufflevector(s, s, 0, 0, 1, 1);
+            const PixelWords4 hi = __builtin_shufflevector(s, s, 2, 2, 3, 3);
+            std::memcpy(out + 2 * i, &lo, 16);
+            std::memcpy(out + 2 * i + 4, &hi, 16);
+        }
+    }
+    for (; r.times * i < n; ++i) std::fill(out + r.times * i, out + std::min(r.times * (i + 1), n), src[i]);
+}
+
 // Point sampling into device pixels [px0, px1) x [py0, py1): each pixel reads
 // the texel its centre maps to. Rows reading the same source row (a
 // magnified draw) form a group, and its first row is drawn. The other rows
@@ -227,13 +287,18 @@ void drawPointSampled(const TexStore& tex, int px0, int px1, int py0, int py1, f
     auto sourceRow = [&](int y) { return wrap(floorIndex(vA + (y + 0.5f - dy0) * dv), tex.height); };
     Tinter<PLAIN> tinter(tint);
     PixelBlender blender(g_draw.overBlend);
+    const Repeats repeats = PLAIN ? repeatsOf(cols, n, tex.width) : Repeats{};
     int sy = sourceRow(py0);
     for (int y = py0; y < py1;) {
         int yEnd = y + 1, nextSy = sy;
         while (yEnd < py1 && (nextSy = sourceRow(yEnd)) == sy) ++yEnd;
         const Color* src = tex.pixels.data() + (size_t)sy * tex.width;
         Color* first = drawRow(y) + px0;
-        int restCount = storeOpaque(first, src, cols, n, tinter, rest);
+        int restCount = 0;
+        if (repeats.times && allOpaque(src + cols[0], cols[n - 1] - cols[0] + 1))
+            repeatTexels(src + cols[0], repeats, first, n);
+        else
+            restCount = storeOpaque(first, src, cols, n, tinter, rest);
         int rangeCount = 0;
         for (int k = 0; k < restCount;) {
             int begin = rest[k], end = begin;  // consecutive columns
@@ -443,20 +508,50 @@ void drawGeneral(const TexStore& tex, const Vector2 d[4], float uA, float uB, fl
     }
 }
 
+// Runs come row by row (a text's glyphs one after the other): the row and
+// whether the scissor keeps it are worked out when the row changes, and a
+// texel's blending terms when the texel does.
 template <bool PLAIN> void drawRuns(const TexelRun* runs, size_t count, Color tint) {
     Tinter<PLAIN> tinter(tint);
     PixelBlender blender(g_draw.overBlend);
+    const bool over = g_draw.overBlend;
+    int rowY = 0;
+    bool rowKept = false, anyRow = false;
+    Color* row = nullptr;
+    uint32_t blendTexel = 0, lastDst = 0, lastOut = 0;
+    DefaultBlend blend(Color{0, 0, 0, 0});
     for (size_t k = 0; k < count; ++k) {
         const TexelRun& run = runs[k];
-        if (run.y < g_draw.clipY0 || run.y >= g_draw.clipY1) continue;
+        if (!anyRow || run.y != rowY) {
+            anyRow = true;
+            rowY = run.y;
+            rowKept = run.y >= g_draw.clipY0 && run.y < g_draw.clipY1;
+            if (rowKept) row = drawRow(run.y);
+        }
+        if (!rowKept) continue;
         int x0 = std::max(run.x0, g_draw.clipX0), x1 = std::min(run.x1, g_draw.clipX1);
         if (x0 >= x1) continue;
-        Color* row = drawRow(run.y);
         uint32_t t = tinter.get(colorOf(run.texel));
         if (t >= 0xFF000000u) {
             for (int x = x0; x < x1; ++x) storeBits(row + x, t);
         } else if (t >= 0x01000000u) {
-            for (int x = x0; x < x1; ++x) storeBits(row + x, blender.blend(t, bitsOf(row[x])));
+            if (over) {
+                for (int x = x0; x < x1; ++x) storeBits(row + x, blender.blend(t, bitsOf(row[x])));
+                continue;
+            }
+            if (t != blendTexel) {
+                blendTexel = t;
+                blend = DefaultBlend(colorOf(t));
+                lastOut = blend.apply(lastDst);
+            }
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t d = bitsOf(row[x]);
+                if (d != lastDst) {
+                    lastDst = d;
+                    lastOut = blend.apply(d);
+                }
+                storeBits(row + x, lastOut);
+            }
         }
     }
 }

@@ -4,13 +4,16 @@
 // (build/test-output/menu_title_*.png).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <sstream>
 
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/main_menu.h"
 #include "app/matchday/setup_screen.h"
 #include "platform/localization.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/golden.h"
 #include "tests/support/tree_paths.h"
 #include "tests/support/world_fixture.h"
 #include "world/world.h"
@@ -195,6 +198,36 @@ TEST_F(MainMenuTest, TitleScenePictures) {
             }
         EXPECT_GT(n, 12) << "variant " << v;
     }
+}
+
+// The title scene frame by frame, pinned: a digest of the whole picture (the
+// menu over it, but for the corner with the build number) after the first,
+// second, 45th and 90th frames of each variant, the first one again after the
+// others, as tests/app/expected/title_scene_frames.txt states.
+TEST_F(MainMenuTest, TitleSceneFramesLookAsTheyDid) {
+    auto digest = [] {
+        int w = 0, h = 0;
+        const Color* px = headlessBackBuffer(&w, &h);
+        uint64_t d = 1469598103934665603ull;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (x >= w * 3 / 4 && y >= h * 17 / 18) continue;
+                const Color c = px[y * w + x];
+                for (unsigned char b : {c.r, c.g, c.b, c.a}) d = (d ^ b) * 1099511628211ull;
+            }
+        return d;
+    };
+    std::ostringstream out;
+    for (int v : {1, 0, 3, 2, 1}) {
+        g_titleVar = v;
+        g_titleT = 0;
+        for (int f = 1; f <= 90; ++f) {
+            frame();
+            if (f == 1 || f == 2 || f == 45 || f == 90)
+                out << "variant " << v << " frame " << f << " " << std::hex << digest() << std::dec << "\n";
+        }
+    }
+    expectGolden("app/expected/title_scene_frames.txt", out.str());
 }
 
 }  // namespace

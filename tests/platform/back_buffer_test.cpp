@@ -3,8 +3,10 @@
 // read or drawn over; whatever is read is what drawing it gives. Each case
 // draws the same into a render texture of the window's size, where nothing
 // is kept aside, and compares every pixel, alpha included.
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/raylib/internal.h"
 #include "platform_fixture.h"
@@ -91,6 +93,55 @@ TEST_F(BackBuffer, AScaledCanvasReadsAsDrawnAtEveryWholeScaleAndPlace) {
         expectSame(("scale " + std::to_string(c.scale)).c_str());
         EXPECT_EQ(rlx::backShown(), nullptr) << "in the back buffer once read";
         UnloadRenderTexture(canvas);
+    }
+}
+
+// A canvas kept aside notes which of its rows differ from the one kept the
+// frame before (the window then writes only those), opaque rows and
+// translucent ones alike, in either upload order; a canvas of another size
+// marks every row.
+TEST_F(BackBuffer, AKeptCanvasNotesTheRowsThatChangedSinceTheLastOne) {
+    for (bool swapped : {false, true}) {
+        rlx::backSetUploadOrder(swapped);
+        RenderTexture2D opaque = LoadRenderTexture(80, 50);
+        BeginTextureMode(opaque);
+        ClearBackground(Color{30, 90, 40, 255});
+        DrawRectangle(5, 5, 30, 20, Color{200, 180, 20, 255});
+        EndTextureMode();
+        RenderTexture2D mixed = makeCanvas(80, 50, 3);
+        for (RenderTexture2D* canvas : {&opaque, &mixed}) {
+            auto show = [&](int rows) {
+                both([&] {
+                    ClearBackground(BLACK);
+                    DrawTexturePro(canvas->texture, Rectangle{0, 0, 80, -(float)rows}, Rectangle{0, 0, 160, 2.0f * rows},
+                                   Vector2{0, 0}, 0, WHITE);
+                });
+            };
+            show(50);
+            const uint64_t first = rlx::backShown()->serial;
+            show(50);
+            ASSERT_NE(rlx::backShown(), nullptr);
+            EXPECT_EQ(rlx::backShown()->serial, first + 1);
+            EXPECT_EQ(std::count(rlx::backShown()->rowChanged.begin(), rlx::backShown()->rowChanged.end(), 1), 0)
+                << "the same canvas again";
+            BeginTextureMode(*canvas);
+            DrawRectangle(70, 5, 1, 1, Color{255, 255, 255, 255});    // a pixel of row 5
+            DrawRectangle(0, 17, 80, 1, Color{10, 10, 200, 255});     // the whole of row 17
+            DrawRectangle(0, 30, 80, 1, Color{255, 255, 255, 1});     // row 30, by a rounding
+            EndTextureMode();
+            show(50);
+            std::vector<int> rows;
+            for (int j = 0; j < 50; ++j)
+                if (rlx::backShown()->rowChanged[j]) rows.push_back(j);
+            EXPECT_EQ(rows, (std::vector<int>{5, 17, 30})) << (swapped ? "swapped" : "in order");
+            expectSame(swapped ? "rows changed, swapped" : "rows changed");
+            show(40);
+            EXPECT_EQ(std::count(rlx::backShown()->rowChanged.begin(), rlx::backShown()->rowChanged.end(), 1), 40)
+                << "another size";
+            expectSame("another size");
+        }
+        UnloadRenderTexture(opaque);
+        UnloadRenderTexture(mixed);
     }
 }
 

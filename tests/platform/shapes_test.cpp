@@ -173,6 +173,82 @@ TEST_F(Shapes, GradientsInterpolateAtPixelCentres) {
     save("shapes_gradients");
 }
 
+// A gradient disc drawn again, at another whole-pixel place, at another
+// fraction of a pixel, or after others have taken its place, gives each pixel
+// of its rows the colour worked out there (lround of the blend at the pixel's
+// centre) over whatever lay beneath, edges included.
+TEST_F(Shapes, GradientDiscsDrawTheSameWhereverAndHoweverOftenTheyAreDrawn) {
+    const int W = 160, H = 120;
+    RenderTexture2D rt = LoadRenderTexture(W, H);
+    uint32_t seed = 5;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (int)((seed >> 8) % (uint32_t)n);
+    };
+    std::vector<Color> shown(W * H);  // rows from the top
+    auto lerp = [](Color a, Color b, float t) {
+        t = std::clamp(t, 0.0f, 1.0f);
+        auto ch = [t](unsigned char x, unsigned char y) { return (unsigned char)std::lround(x + (y - x) * t); };
+        return Color{ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
+    };
+    auto first = [](float a) { return (int)std::ceil(a - 0.5f); };
+    struct Case {
+        float scale;     // the transform's scale
+        int cx, cy;      // centre before it
+        float radius;
+        Color inner, outer;
+    };
+    const Color GLOW{255, 250, 210, 40}, CLEAR_GLOW{255, 250, 210, 0};
+    const Case cases[] = {
+        {1, 40, 30, 20, GLOW, CLEAR_GLOW},       {1, 47, 61, 20, GLOW, CLEAR_GLOW},      // a whole-pixel shift
+        {2.5f, 13, 9, 9, GLOW, CLEAR_GLOW},      {2.5f, 14, 10, 9, GLOW, CLEAR_GLOW},    // half-pixel centres
+        {2.5f, 15, 12, 9, GLOW, CLEAR_GLOW},     {1.7f, 30, 20, 12, GLOW, CLEAR_GLOW},
+        {1.3f, 61, 45, 25, {0, 40, 200, 255}, {250, 10, 0, 30}},
+        {1, 120, 90, 50, {80, 120, 200, 26}, {80, 120, 200, 0}},                        // partly outside
+        {1, -5, 50, 30, {255, 0, 0, 200}, {0, 0, 255, 100}},
+        {1, 40, 30, 20, GLOW, CLEAR_GLOW},       {2.5f, 13, 9, 9, GLOW, CLEAR_GLOW},     // again, after the others
+    };
+    for (const Case& c : cases) {
+        for (Color& p : shown)
+            p = Color{(unsigned char)next(256), (unsigned char)next(256), (unsigned char)next(256), (unsigned char)next(256)};
+        std::vector<Color> stored(W * H);
+        for (int y = 0; y < H; ++y) std::copy_n(&shown[y * W], W, &stored[(H - 1 - y) * W]);
+        UpdateTexture(rt.texture, stored.data());
+        BeginTextureMode(rt);
+        rlPushMatrix();
+        rlScalef(c.scale, c.scale, 1);
+        DrawCircleGradient(c.cx, c.cy, c.radius, c.inner, c.outer);
+        rlPopMatrix();
+        EndTextureMode();
+        // The same pixel by pixel: rows and spans of the pixel centres inside.
+        const float dcx = c.scale * c.cx, dcy = c.scale * c.cy, r = c.radius * c.scale;
+        for (int y = std::max(first(dcy - r), 0); y < std::min(first(dcy + r) + 1, H); ++y) {
+            const float yc = y + 0.5f, t = (yc - dcy) / r;
+            if (t * t > 1.0f) continue;
+            const float half = r * std::sqrt(1.0f - t * t);
+            const float ny = (yc - dcy) / r;
+            for (int x = std::max(first(dcx - half), 0); x < std::min(first(dcx + half), W); ++x) {
+                const float nx = (x + 0.5f - dcx) / r;
+                const Color s = lerp(c.inner, c.outer, std::sqrt(nx * nx + ny * ny));
+                Color& d = shown[y * W + x];
+                auto mix = [&](int sc, int dc) { return (unsigned char)((sc * s.a + dc * (255 - s.a) + 127) / 255); };
+                d = Color{mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), mix(s.a, d.a)};
+            }
+        }
+        Image out = LoadImageFromTexture(rt.texture);
+        ImageFlipVertical(&out);
+        int wrong = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (!sameColor(GetImageColor(out, x, y), shown[y * W + x]) && ++wrong < 4)
+                    ADD_FAILURE() << "scale " << c.scale << ", centre " << c.cx << "," << c.cy << ": pixel " << x << ","
+                                  << y;
+        EXPECT_EQ(wrong, 0);
+        UnloadImage(out);
+    }
+    UnloadRenderTexture(rt);
+}
+
 TEST_F(Shapes, RoundedRectanglesCutTheirCorners) {
     DrawRectangleRounded(Rectangle{10, 10, 40, 20}, 0.5f, 8, INK);  // corner radius 5
     EXPECT_COLOR(at(10, 10), BLACK);

@@ -275,6 +275,56 @@ TEST_F(Textures, DrawsMatchPixelByPixelBlendingOverAnyBackground) {
     UnloadRenderTexture(rt);
 }
 
+// An opaque texture magnified by a whole factor, as the match's pitch is
+// drawn, is laid out texel by texel; each pixel still shows the texel its
+// centre reads, wherever the draw starts and whatever part of it is cut off,
+// and a texture with a see-through texel in a row still blends that one.
+TEST_F(Textures, OpaqueTexturesMagnifiedByWholeFactorsShowTheirTexels) {
+    const int W = 160, H = 100, TW = 70, TH = 30;
+    RenderTexture2D rt = LoadRenderTexture(W, H);
+    Image img = GenImageColor(TW, TH, BLANK);
+    for (int y = 0; y < TH; ++y)
+        for (int x = 0; x < TW; ++x)
+            ImageDrawPixel(&img, x, y, Color{(unsigned char)(x * 3), (unsigned char)(y * 8), (unsigned char)(x ^ y), 255});
+    struct Case {
+        int scale, x0, y0;   // destination corner
+        float sx;            // source's first column
+        Color hole;          // texel (5, 7), see-through or not
+    } cases[] = {
+        {1, 0, 0, 0, {1, 2, 3, 255}},  {2, 0, 0, 0, {1, 2, 3, 255}},  {2, -3, 1, 4, {1, 2, 3, 255}},
+        {2, 5, -2, 3, {1, 2, 3, 255}}, {3, -4, 0, 0, {1, 2, 3, 255}}, {4, -2, -5, 7, {1, 2, 3, 255}},
+        {4, 1, 1, 0, {200, 0, 0, 100}}, {2, -1, 0, 0, {200, 0, 0, 100}},
+    };
+    for (const Case& c : cases) {
+        ImageDrawPixel(&img, 5, 7, c.hole);
+        Texture2D t = LoadTextureFromImage(img);
+        std::vector<Color> stored(W * H, Color{40, 40, 40, 255});
+        UpdateTexture(rt.texture, stored.data());
+        const float sw = TW - c.sx;
+        BeginTextureMode(rt);
+        DrawTexturePro(t, Rectangle{c.sx, 0, sw, TH},
+                       Rectangle{(float)c.x0, (float)c.y0, sw * c.scale, (float)(TH * c.scale)}, Vector2{0, 0}, 0, WHITE);
+        EndTextureMode();
+        Image out = LoadImageFromTexture(rt.texture);
+        int wrong = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                Color want = stored[(H - 1 - y) * W + x];
+                if (x >= c.x0 && x < c.x0 + sw * c.scale && y >= c.y0 && y < c.y0 + TH * c.scale)
+                    want = expectedBlend(want, GetImageColor(img, (int)c.sx + (x - c.x0) / c.scale, (y - c.y0) / c.scale),
+                                         WHITE);
+                if (!colorsMatch(GetImageColor(out, x, H - 1 - y), want) && wrong++ == 0)
+                    ADD_FAILURE() << "scale " << c.scale << " from " << c.x0 << "," << c.y0 << ": pixel " << x << ","
+                                  << y;
+            }
+        EXPECT_EQ(wrong, 0);
+        UnloadImage(out);
+        UnloadTexture(t);
+    }
+    UnloadImage(img);
+    UnloadRenderTexture(rt);
+}
+
 // Draws of the same texture area are worked out once and reused; a texture
 // whose pixels changed must show its new pixels all the same.
 TEST_F(Textures, RedrawnTexturesShowTheirNewPixels) {
