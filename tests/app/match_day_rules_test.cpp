@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/matchday/match_rules.h"
 #include "app/matchday/match_screen.h"
@@ -240,35 +242,40 @@ TEST(Interview, TypingShowsWholeCharactersOnly) {
     EXPECT_EQ(typedPart(text, 10, 38, 0.6f), text);
 }
 
-TEST(Halftime, AnAwayOwnGoalIsListedUnderHome) {
+TEST(Halftime, AnOwnGoalIsListedUnderTheSideItCountsFor) {
+    // The engine files an own goal under the side whose score it raises, as the pause statistics and the
+    // match sheet read it: one own goal for each side.
     RulesClubs w;
     Match m;
     ASSERT_TRUE(initSeeded(m, watchedSetup(w.home, w.away), 2));
-    MatchEvent own;
-    own.kind = MatchEventKind::OwnGoal;
-    own.team = 1;   // scored by an away player: credited to the home side
-    own.minute = 12.4f;
-    own.player = "Beta 4";
-    MatchEvent card;
-    card.kind = MatchEventKind::Yellow;
-    card.team = 1;
-    card.minute = 20;
-    card.player = "Beta 6";
-    MatchEvent goal;
-    goal.kind = MatchEventKind::Goal;
-    goal.team = 0;
-    goal.minute = 30;
-    goal.player = "Alpha 10";
-    goal.penalty = true;
-    m.events = {own, card, goal};
-    const std::vector<HalftimeLine> home = halftimeLines(m, 0);
-    ASSERT_EQ(home.size(), 2u);
-    EXPECT_EQ(home[0].text, "13'  Beta 4 (csc)");
-    EXPECT_EQ(home[1].text, "31'  Alpha 10 (pen.)");
-    const std::vector<HalftimeLine> away = halftimeLines(m, 1);
-    ASSERT_EQ(away.size(), 1u);
-    EXPECT_EQ(away[0].kind, MatchEventKind::Yellow);
-    EXPECT_EQ(away[0].text, "21'  Beta 6");
+    auto event = [](MatchEventKind kind, int team, float minute, const char* player, bool penalty = false) {
+        MatchEvent e;
+        e.kind = kind;
+        e.team = team;
+        e.minute = minute;
+        e.player = player;
+        e.penalty = penalty;
+        return e;
+    };
+    m.events = {event(MatchEventKind::OwnGoal, 0, 12.4f, "Beta 4"),   // an away defender: counts for home
+                event(MatchEventKind::Yellow, 1, 20, "Beta 6"),
+                event(MatchEventKind::OwnGoal, 1, 25, "Alpha 3"),     // a home defender: counts for away
+                event(MatchEventKind::Goal, 0, 30, "Alpha 10", true)};
+    struct Case {
+        int side;
+        std::vector<std::pair<MatchEventKind, std::string>> lines;
+    } cases[] = {
+        {0, {{MatchEventKind::OwnGoal, "13'  Beta 4 (csc)"}, {MatchEventKind::Goal, "31'  Alpha 10 (pen.)"}}},
+        {1, {{MatchEventKind::OwnGoal, "26'  Alpha 3 (csc)"}, {MatchEventKind::Yellow, "21'  Beta 6"}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<HalftimeLine> lines = halftimeLines(m, c.side);
+        ASSERT_EQ(lines.size(), c.lines.size()) << "side " << c.side;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].kind, c.lines[i].first) << "side " << c.side << " line " << i;
+            EXPECT_EQ(lines[i].text, c.lines[i].second) << "side " << c.side << " line " << i;
+        }
+    }
     m.events.clear();
     EXPECT_TRUE(halftimeLines(m, 0).empty());   // "Rien à signaler"
 }
