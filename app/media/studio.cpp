@@ -3,13 +3,13 @@
 // while the script of the phase shows one line at a time.
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/matchday/broadcast.h"
 #include "app/matchday/launch.h"
 #include "app/matchday/post_record.h"
+#include "app/matchday/post_screen.h"
 #include "app/matchday/setup.h"
 #include "app/matchday/tv_ads.h"
 #include "app/media/team_form.h"
@@ -79,13 +79,11 @@ std::vector<std::string> duringMatch(int phase, const MatchSetup& s, const TvInf
     const int p = (int)(m.possessionTime[0] * 100 / held);
     lines.push_back(fmt("Possession : %d %% - %d %%.  Tirs : %d - %d.", p, 100 - p, m.shots[0], m.shots[1]));
     std::string goals;
-    std::map<std::string, int> scored;
     int yellow = 0, red = 0;
     for (const MatchEvent& e : m.events) {
         if (e.kind == MatchEventKind::Goal || e.kind == MatchEventKind::OwnGoal) {
             if (!goals.empty()) goals += ", ";
             goals += e.player + fmt(" (%d')", (int)e.minute + 1);
-            if (e.kind == MatchEventKind::Goal) ++scored[e.player];
         }
         if (e.kind == MatchEventKind::Yellow) ++yellow;
         if (e.kind == MatchEventKind::Red) ++red;
@@ -101,12 +99,15 @@ std::vector<std::string> duringMatch(int phase, const MatchSetup& s, const TvInf
         lines.push_back(tv.voice + " : « " + word + " »");
         return lines;
     }
-    // The most goals; the map's order breaks ties by the name that sorts first.
+    // The match's own man of the match, as the pitch and the result page name him; before anyone has
+    // played, the winning side's player to watch.
     std::string best;
-    int most = 0;
-    for (const auto& [name, n] : scored)
-        if (n > most) best = name, most = n;
-    if (most == 0) best = m.score[1] > m.score[0] ? f.awayStar : f.homeStar;
+    const MotmChoice& man = manOfMatchChoice(m);
+    if (man.side >= 0 && validTeam(m.teamIndex(man.side))) {
+        const std::vector<Player>& squad = g_world.teams[m.teamIndex(man.side)].squad;
+        if (man.squad >= 0 && man.squad < (int)squad.size()) best = squad[man.squad].name;
+    }
+    if (best.empty()) best = m.score[1] > m.score[0] ? f.awayStar : f.homeStar;
     lines.push_back("Homme du match : " + best + " !");
     if (s.secondLeg)
         lines.push_back(fmt("Sur l'ensemble des deux matchs : %d - %d.", s.firstLegHome + m.score[0],
