@@ -7,6 +7,7 @@
 
 #include "app/career_screens/hub.h"
 #include "app/matchday/launch.h"
+#include "app/matchday/match_rules.h"
 #include "app/matchday/setup.h"
 #include "app/media/article.h"
 #include "app/shell.h"
@@ -100,8 +101,7 @@ std::string aggregateLine(const MatchSetup& s, int homeScore, int awayScore, int
 
 MStats statsOf(const Match& m) {
     MStats s;
-    const float total = m.possessionTime[0] + m.possessionTime[1];
-    s.possession = total > 0 ? (int)std::lround(m.possessionTime[0] / total * 100.0f) : 50;
+    s.possession = possessionShare(m);
     for (int i = 0; i < 2; ++i) {
         s.onTarget[i] = m.shotsOnTarget[i];
         s.passes[i] = m.passes[i];
@@ -181,8 +181,7 @@ static void fillRecord(const Match& m) {
         p.awayPens = m.finalShootout[1];
     }
     for (const MatchEvent& e : m.events) p.events.push_back(evLineOf(e));
-    const float total = m.possessionTime[0] + m.possessionTime[1];
-    p.possession = total > 0 ? m.possessionTime[0] / total * 100.0f : 50.0f;
+    p.possession = (float)possessionShare(m);   // every page shows the same whole percent
     p.homeShots = m.shots[0];
     p.awayShots = m.shots[1];
     p.title = s.stageText;

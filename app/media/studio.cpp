@@ -8,6 +8,7 @@
 
 #include "app/matchday/broadcast.h"
 #include "app/matchday/launch.h"
+#include "app/matchday/match_rules.h"
 #include "app/matchday/post_record.h"
 #include "app/matchday/post_screen.h"
 #include "app/matchday/setup.h"
@@ -75,8 +76,7 @@ std::vector<std::string> duringMatch(int phase, const MatchSetup& s, const TvInf
     const std::string home = shortOf(s.home), away = shortOf(s.away);
     lines.push_back(fmt("%s : %s %d - %d %s.", phase == 1 ? "C'est la pause" : "Coup de sifflet final", home.c_str(),
                         m.score[0], m.score[1], away.c_str()));
-    const float held = std::max(m.possessionTime[0] + m.possessionTime[1], 0.001f);
-    const int p = (int)(m.possessionTime[0] * 100 / held);
+    const int p = possessionShare(m);   // rounded as on the board, the result page and the newspaper
     lines.push_back(fmt("Possession : %d %% - %d %%.  Tirs : %d - %d.", p, 100 - p, m.shots[0], m.shots[1]));
     std::string goals;
     int yellow = 0, red = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/matchday/launch.h"
+#include "app/matchday/post_record.h"
 #include "app/matchday/setup_screen.h"
 #include "app/matchday/tunnel.h"
 #include "app/matchday/tv_ads.h"
@@ -382,17 +383,22 @@ TEST_F(Studio, TheForecastFollowsTheGapInStrength) {
 TEST_F(Studio, TheHalfTimeAndFullTimeScripts) {
     const std::string home = g_world.teams[g_setup.home].shortName, away = g_world.teams[g_setup.away].shortName;
     Match& m = running();
-    // 0-0 at half time, nobody on the ball yet.
+    // 0-0 at half time, nobody on the ball yet: an even share, as on the board.
     std::vector<std::string> lines = script(1, &m);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "C'est la pause : " + home + " 0 - 0 " + away + ".");
-    EXPECT_EQ(lines[1], "Possession : 0 % - 100 %.  Tirs : 0 - 0.");
+    EXPECT_EQ(lines[1], "Possession : 50 % - 50 %.  Tirs : 0 - 0.");
     EXPECT_EQ(lines[2], "Pas de but pour l'instant.");
     EXPECT_EQ(lines[3], "Voix Un : « Tout est encore possible en seconde période. »");
     // Cards, goals, an own goal; possession and shots.
     m.score[0] = 1, m.score[1] = 2;
     m.possessionTime[0] = 30, m.possessionTime[1] = 90;
     m.shots[0] = 4, m.shots[1] = 7;
+    // 2 / 3 of the time: the studio rounds to 67 %, as every other page does.
+    m.possessionTime[0] = 20, m.possessionTime[1] = 10;
+    EXPECT_EQ(script(1, &m)[1], "Possession : 67 % - 33 %.  Tirs : 4 - 7.");
+    EXPECT_EQ(statsOf(m).possession, 67);
+    m.possessionTime[0] = 30, m.possessionTime[1] = 90;
     m.events = {event(MatchEventKind::Goal, "Zed", 10.4f),   event(MatchEventKind::Yellow, "Bob", 12),
                 event(MatchEventKind::OwnGoal, "Abel", 30),  event(MatchEventKind::Red, "Cid", 40),
                 event(MatchEventKind::Goal, "Max", 41.9f),   event(MatchEventKind::Red, "Dan", 44),
