@@ -521,7 +521,7 @@ struct Match {
     float turfWear = 0;                // 0..1
     int32_t possessionTeam = -1;
     float sinceLost[2] = {0, 0};       // seconds since each side last lost the ball
-    float possessionTime[2] = {0, 0};  // seconds
+    float possessionTime[2] = {0, 0};  // seconds of open play with each side last in control
     int32_t shots[2] = {0, 0};
     int32_t shotsOnTarget[2] = {0, 0};
     int32_t passes[2] = {0, 0};
@@ -751,6 +751,7 @@ struct Match {
     void startReplay();                               // the goal replay of the last seconds
     bool hotPhase() const;                            // play near a goal, a celebration, the end, a replay
     void takePossession(int slot);                    // gives the ball to a player in open play
+    void countPossession(float dt);                   // a step of open play for the side last in control
     bool subOutWalking() const;                       // a substituted player still walks inside the pitch
     bool redWalking() const;                          // a sent-off player still walks inside the pitch (9 s at most)
     void updateMedics(float dt);                      // the medics' care of an injured player

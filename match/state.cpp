@@ -111,6 +111,14 @@ void Match::takePossession(int slot) {
     possessionTeam = side;
 }
 
+// Every step of open play belongs to the side last in control: its passes in
+// flight and the loose balls after its touches included. Restarts and the
+// shoot-out count for nobody.
+void Match::countPossession(float dt) {
+    if (phase != Play || shootout) return;
+    if (possessionTeam == 0 || possessionTeam == 1) possessionTime[possessionTeam] += dt;
+}
+
 static bool insidePitch(V2 p) {
     return p.x > -0.3f && p.x < PITCH_WIDTH + 0.3f && p.y > -0.3f && p.y < PITCH_LENGTH + 0.3f;
 }

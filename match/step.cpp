@@ -117,7 +117,7 @@ static void stepPlay(Match& m, float dt) {
         m.checkOut();
         if (!m.shootout) m.offsideUpdate(dt);
         m.record();
-        if (m.ballOwner >= 0) m.possessionTime[m.players[m.ballOwner].team] += dt;
+        m.countPossession(dt);
     }
     if (m.shootout) {
         if (m.phase == Match::Play) resolveShootoutKick(m);

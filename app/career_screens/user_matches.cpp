@@ -18,6 +18,7 @@
 #include "app/shell.h"
 #include "career/career.h"
 #include "career/news_prefixes.h"
+#include "club/gate.h"
 #include "competition/events.h"
 #include "competition/simulation.h"
 #include "match/match_setup.h"
@@ -167,6 +168,8 @@ static void fillSimulatedRecord(const Competition& comp, int c, int m) {
     const FixtureVenue venue = fixtureVenue(c, m);
     g_post.stadium = venue.stadium;
     g_post.neutral = venue.neutral;
+    // The home ground's estimate; a home gate of the user's club replaces it once booked.
+    g_post.attendance = venue.neutral ? -1 : articleCrowd(r.home);
     const int stage = comp.stageOfMatch(m);
     std::string round;
     if (stage >= 0)
@@ -202,7 +205,17 @@ void simulateUserMatch() {
     genMatchEvents(season.competitions[c], m);
     season.finishRoundOthers(c, m);
     fillSimulatedRecord(season.competitions[c], c, m);
+    // The record takes the gate this match books; an away match puts the last home gate back.
+    const LastGate lastHome = g_lastGate;
+    g_lastGate.spectators = -1;
     g_career.mgrAfterMatch(c, m);
+    if (g_lastGate.spectators >= 0) {
+        g_post.attendance = g_lastGate.spectators;
+        g_post.receipts = g_lastGate.gross;
+        g_post.clubReceipts = true;
+    } else {
+        g_lastGate = lastHome;
+    }
     season.checkRound(c);
     g_pending = {-1, -1};
     g_needAdvance = true;

@@ -81,11 +81,12 @@ std::vector<HalftimeLine> halftimeLines(const Match& m, int side) {
     auto incident = [](MatchEventKind k) {
         return k == MatchEventKind::Yellow || k == MatchEventKind::Red || k == MatchEventKind::Injury;
     };
-    // Goals credited to the side: its own goals and the other side's own goals.
+    // Goals credited to the side. The engine files an own goal under the side it counts for, so an own
+    // goal listed here was put into the other side's net by one of its players.
     for (const MatchEvent& e : m.events) {
         if (incident(e.kind)) continue;
         const bool own = e.kind == MatchEventKind::OwnGoal;
-        if ((own ? 1 - e.team : e.team) != side) continue;
+        if (e.team != side) continue;
         std::string text = fmt("%d'  ", (int)e.minute + 1) + e.player;
         if (e.penalty) text += " (pen.)";
         if (own) text += " (csc)";

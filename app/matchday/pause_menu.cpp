@@ -22,6 +22,7 @@
 #include "match/match.h"
 #include "platform/input.h"
 #include "platform/raylib/raylib.h"
+#include "render/overlays.h"
 #include "render/render.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -253,7 +254,7 @@ void statisticsPage(const Match& m, bool pauseAgain) {
     const Team& away = g_world.teams[m.teamIndex(1)];
     drawTextCentered(fmt("%s  %d - %d  %s", home.name.c_str(), m.score[0], m.score[1], away.name.c_str()), 320, 26,
                      10, C_HI, false);
-    drawTextCentered(fmt("%d'  -  %s  -  %s", std::max((int)m.clock, 0), m.setup.stadium.c_str(),
+    drawTextCentered(fmt("%s  -  %s  -  %s", clockText(m).c_str(), m.setup.stadium.c_str(),
                          METEO_NAMES[std::clamp(m.setup.weather, 0, NUM_WEATHERS - 1)]),
                      320, 38, 10, C_DIM, false);
     drawStatsTable(statsOf(m), 24, 62, 276, 0);
@@ -337,7 +338,7 @@ void drawPauseBoard(const Match& m) {
     DrawRectangle(437, 62, 72, 26, Color{0, 0, 0, 200});
     drawTextCentered(fmt("%d - %d", m.score[0], m.score[1]), 473, 65, 20, C_HI, false);
     drawTextCentered(m.setup.drill != 0 ? std::string("Entraînement")
-                                        : fmt("%d'  -  %s", std::max((int)m.clock, 0), PER[std::clamp(m.period, 0, 3)]),
+                                        : clockText(m) + "  -  " + PER[std::clamp(m.period, 0, 3)],
                      473, 92, 10, C_DIM, false);
 
     // Radar: the pitch lies across, its length from left to right.

@@ -7,6 +7,7 @@
 
 #include "app/career_screens/hub.h"
 #include "app/matchday/launch.h"
+#include "app/matchday/match_rules.h"
 #include "app/matchday/setup.h"
 #include "app/media/article.h"
 #include "app/shell.h"
@@ -100,8 +101,7 @@ std::string aggregateLine(const MatchSetup& s, int homeScore, int awayScore, int
 
 MStats statsOf(const Match& m) {
     MStats s;
-    const float total = m.possessionTime[0] + m.possessionTime[1];
-    s.possession = total > 0 ? (int)std::lround(m.possessionTime[0] / total * 100.0f) : 50;
+    s.possession = possessionShare(m);
     for (int i = 0; i < 2; ++i) {
         s.onTarget[i] = m.shotsOnTarget[i];
         s.passes[i] = m.passes[i];
@@ -181,8 +181,7 @@ static void fillRecord(const Match& m) {
         p.awayPens = m.finalShootout[1];
     }
     for (const MatchEvent& e : m.events) p.events.push_back(evLineOf(e));
-    const float total = m.possessionTime[0] + m.possessionTime[1];
-    p.possession = total > 0 ? m.possessionTime[0] / total * 100.0f : 50.0f;
+    p.possession = (float)possessionShare(m);   // every page shows the same whole percent
     p.homeShots = m.shots[0];
     p.awayShots = m.shots[1];
     p.title = s.stageText;
@@ -197,6 +196,7 @@ static void fillRecord(const Match& m) {
         if (man)
             p.motm = fmt("Homme du match : %s (%s) - note %.1f", man->name.c_str(),
                          g_world.teams[m.teamIndex(side)].shortName.c_str(), m.playerRating(side, sq));
+        p.topRated = bestRatedOf(m, 3);
     }
 
     p.attendance = s.attendance;
@@ -208,6 +208,43 @@ static void fillRecord(const Match& m) {
     p.neutral = s.neutral;
     p.receipts = (int64_t)gatePrice(p.home, s.neutral) * (int64_t)std::max(0, p.attendance);
     g_lastGate.spectators = -1;
+}
+
+std::vector<RatedLine> bestRatedOf(const Match& m, int count) {
+    struct Candidate {
+        int side, squad;
+        float value;
+    };
+    std::vector<Candidate> all;
+    for (int s = 0; s < 2; ++s) {
+        std::vector<int> seen;
+        auto add = [&](int squad) {
+            if (squad < 0 || std::find(seen.begin(), seen.end(), squad) != seen.end()) return;
+            seen.push_back(squad);
+            const float bonus = m.score[s] > m.score[1 - s] ? 0.05f : 0.0f;
+            all.push_back({s, squad, m.playerRating(s, squad) + bonus});
+        };
+        for (const auto& entry : m.stats[s]) add(entry.first);
+        for (int k = 0; k < 11; ++k) {
+            const MPlayer& p = m.players[s * 11 + k];
+            if (p.onPitch || p.sentOff) add(p.squadIndex);
+        }
+    }
+    std::stable_sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return a.value > b.value; });
+    int motmSide = -1;
+    const int motm = m.manOfMatch(motmSide);
+    if (motm >= 0) {
+        auto it = std::find_if(all.begin(), all.end(),
+                               [&](const Candidate& c) { return c.side == motmSide && c.squad == motm; });
+        if (it != all.end()) std::rotate(all.begin(), it, it + 1);
+    }
+    std::vector<RatedLine> out;
+    for (const Candidate& c : all) {
+        if ((int)out.size() >= count) break;
+        const Player* pl = squadAt(m.teamIndex(c.side), c.squad);
+        if (pl) out.push_back({pl->name, c.side, m.playerRating(c.side, c.squad)});
+    }
+    return out;
 }
 
 static void countAppearances(const Match& m) {

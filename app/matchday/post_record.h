@@ -51,6 +51,13 @@ struct MStats {
     int subsUsed[2] = {0, 0};     // both -1 when substitutions are unlimited
 };
 
+// One of the best-rated players of a match.
+struct RatedLine {
+    std::string name;
+    int side = 0;          // 0 home, 1 away
+    float rating = 0;      // match rating, 3..10
+};
+
 // The record of a finished match. A quick simulation fills it too, without
 // statistics (hasStats false, possession -1).
 struct PostInfo {
@@ -66,7 +73,7 @@ struct PostInfo {
     int comp = -1, match = -1;          // the career fixture, -1 otherwise
     bool hasStats = false;              // a played match: statistics, stadium and gate
     MStats stats;
-    int attendance = 0;
+    int attendance = -1;                // spectators of this match; negative when no figure exists
     int64_t receipts = -1;              // gate receipts in euros, negative when unknown
     bool clubReceipts = false;          // from the club's own ticketing, not the estimate
     std::string stadium;
@@ -76,6 +83,8 @@ struct PostInfo {
     float crowdNoise = 0;               // the home crowd's lift on the home players (0.03 = +3 %)
     bool neutral = false;
     std::string motm;                   // "Homme du match : ...", empty when none
+    std::vector<RatedLine> topRated;    // the three best-rated players, the man of the match first; empty
+                                        // when the match was not played
 };
 
 extern PostInfo g_post;    // the last finished match; replaced by each finish
@@ -108,6 +117,10 @@ int conditionAfter(float c0, float staminaNow, bool keeper);
 // "Cumul : H - A  -  <team> qualifié<suffix>" of a second leg under the
 // set-up's first-leg score and away-goals rule.
 std::string aggregateLine(const MatchSetup& s, int homeScore, int awayScore, int homePens, int awayPens);
+// The `count` best-rated players of a match, the man of the match first (the
+// same choice as Match::manOfMatch), then by rating; equal ratings keep the
+// order the match lists its players in.
+std::vector<RatedLine> bestRatedOf(const Match& m, int count);
 // The museum's detail of a played match: attendance, stadium, captains and
 // the players on the pitch at the end, names cut at a character boundary.
 MuseumMatch museumRecordOf(const Match& m);

@@ -46,7 +46,7 @@ std::string groupDigits(long long n) {
 }
 
 std::string postAttendanceLine(const PostInfo& p) {
-    return p.hasStats ? fmt("%s spectateurs", groupDigits(p.attendance).c_str()) : std::string("Affluence non archivée");
+    return p.attendance >= 0 ? fmt("%s spectateurs", groupDigits(p.attendance).c_str()) : std::string();
 }
 
 // ---------------------------------------------------------------------------
@@ -411,7 +411,8 @@ static void drawStadiumPanel(const PostInfo& p, int Y) {
     DrawRectangle(328, Y + 27, 296, 150, Color{6, 12, 28, 200});
     drawTextPx("LE STADE", 332, Y + 29, 10, C_HI);
     drawTextPx(fitText(p.stadium.empty() ? std::string("Terrain neutre") : p.stadium, 288, 10), 332, Y + 42, 10, C_TXT);
-    drawTextPx(fmt("Affluence : %s spectateurs", groupDigits(p.attendance).c_str()), 332, Y + 54, 10, C_TXT);
+    if (p.attendance >= 0)
+        drawTextPx(fmt("Affluence : %s spectateurs", groupDigits(p.attendance).c_str()), 332, Y + 54, 10, C_TXT);
     drawTextPx(fmt("Météo : %s", p.weatherName.c_str()), 332, Y + 66, 10, C_TXT);
     std::string ground = fmt("Terrain : %s", p.pitchName.c_str());
     if (p.turf >= 0) ground += fmt(", pelouse %d %%", p.turf);
@@ -454,7 +455,8 @@ void screenPost() {
         drawTextCentered(p.aggregate, 320, y, 10, C_GOOD, true);
         y += 12;
     }
-    drawTextCentered(postAttendanceLine(p), 320, y + 4, 10, C_GOOD, true);
+    const std::string crowd = postAttendanceLine(p);
+    if (!crowd.empty()) drawTextCentered(crowd, 320, y + 4, 10, C_GOOD, true);
     int Y = y + 16;
     if (!p.motm.empty()) {
         drawTextCentered(fitText(p.motm, 600, 10), 320, y + 16, 10, C_HI, true);

@@ -34,7 +34,7 @@ void drawStar5(float x, float y, float r, Color c);
 
 struct PostInfo;
 // The attendance line of the post-match pages: "%s spectateurs" with grouped
-// digits for a played match, "Affluence non archivée" without statistics.
+// digits, empty when the record holds no figure.
 std::string postAttendanceLine(const PostInfo& p);
 
 // "1 234 567": the digits of max(n, 0) in groups of three.

@@ -2,8 +2,13 @@
 // chance (cards, goals, and a needed winner through the match's own end rules).
 // The sheet it leaves agrees with itself: every goal has its scorer, counts as
 // a shot on target, and the clock stands at the end of the last period played.
+// The simulated minutes add shots, shots on target, corners and fouls at the
+// engine's own rates, drawn from a generator of their own so that the score,
+// the cards and everything later drawn from the shared generator stay the same.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "app/matchday/match_screen.h"
@@ -26,6 +31,64 @@ int poisson(double lambda) {
         if (product <= limit) break;
     }
     return drawn - 1;
+}
+
+// A Poisson count from a generator of the statistics' own, the same way but
+// without the cap of ten draws, which would cut the shots of a whole match.
+int poissonFrom(Rng& rng, double lambda) {
+    const double limit = std::exp(-lambda);
+    double product = 1;
+    int drawn = 0;
+    while (drawn < 60) {
+        product *= rng.uniform();
+        ++drawn;
+        if (product <= limit) break;
+    }
+    return drawn - 1;
+}
+
+// The engine's own rates over 90 minutes, for one side.
+constexpr double SHOTS_PER_90 = 6.3;
+constexpr double ON_TARGET_SHARE = 0.53;
+constexpr double CORNERS_PER_90 = 1.2;
+constexpr double FOULS_PER_90 = 0.85;
+
+// The seed of the statistics' generator: the match as it stands when the rest
+// is simulated, its play generator read but not drawn from.
+uint64_t statisticsSeed(const Match& m) {
+    uint64_t h = 0x5EEDF00Dull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull; };
+    uint32_t clockBits = 0;
+    std::memcpy(&clockBits, &m.clock, sizeof clockBits);
+    mix((uint64_t)(uint32_t)m.teamIndex(0));
+    mix((uint64_t)(uint32_t)m.teamIndex(1));
+    mix(clockBits);
+    mix(g_matchRng.R.state);
+    for (int side = 0; side < 2; ++side) {
+        mix((uint64_t)(uint32_t)m.score[side]);
+        mix((uint64_t)(uint32_t)m.shots[side]);
+        mix((uint64_t)(uint32_t)m.passes[side]);
+        mix((uint64_t)(uint32_t)m.fouls[side]);
+        mix((uint64_t)(uint32_t)m.corners[side]);
+    }
+    return h;
+}
+
+// The statistics of the minutes played by chance, in proportion to the share
+// r of 90 minutes they stand for; the `goals` scored in them are among their
+// shots on target, so a side never has fewer shots on target than goals.
+void simulatedStatistics(Match& m, float r, const int goals[2], uint64_t seed) {
+    Rng rng(seed);
+    for (int side = 0; side < 2; ++side) {
+        const int shots = poissonFrom(rng, SHOTS_PER_90 * r);
+        int onTarget = 0;
+        for (int k = 0; k < shots; ++k) onTarget += rng.uniform() < ON_TARGET_SHARE;
+        // The goals already counted a shot on target each.
+        m.shots[side] += std::max(shots, goals[side]) - goals[side];
+        m.shotsOnTarget[side] += std::max(onTarget, goals[side]) - goals[side];
+        m.corners[side] += poissonFrom(rng, CORNERS_PER_90 * r);
+        m.fouls[side] += poissonFrom(rng, FOULS_PER_90 * r);
+    }
 }
 
 // The side's outfield players on the pitch.
@@ -125,6 +188,7 @@ void simulateRest(Match& m) {
     const float r = std::max(full - m.clock, 0.0f) / 90.0f;
     const float d = g_world.teams[m.setup.home].strength - g_world.teams[m.setup.away].strength;
     const float start = m.clock;
+    const uint64_t seed = statisticsSeed(m);
 
     for (int side = 0; side < 2; ++side) {
         const int n = poisson(1.3 * r);
@@ -138,6 +202,8 @@ void simulateRest(Match& m) {
         }
     }
     if (m.over) {   // cards that left a side below seven ended the match
+        const int none[2] = {0, 0};
+        simulatedStatistics(m, std::max(m.clock - start, 0.0f) / 90.0f, none, seed);
         setClock(m, m.clock);
         return;
     }
@@ -163,6 +229,9 @@ void simulateRest(Match& m) {
         recordGoals(m, side, m.score[side] - before[side] - normalTime[side], std::max(start, full), full + 30);
     }
     if (extraTime) m.afterExtraTime = true;
-    setClock(m, full + (extraTime ? 30.0f : 0.0f));
+    const int simulatedGoals[2] = {m.score[0] - before[0], m.score[1] - before[1]};
+    const float played = full + (extraTime ? 30.0f : 0.0f);
+    simulatedStatistics(m, std::max(played - std::max(start, 0.0f), 0.0f) / 90.0f, simulatedGoals, seed);
+    setClock(m, played);
     if (!m.over) m.finishMatch();
 }

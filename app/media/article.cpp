@@ -118,7 +118,7 @@ static void writeReport(const PostInfo& p, int win, const std::string& W, const 
     // The ground the match was played at; at a neutral site the home side's
     // crowd and ground say nothing of it.
     const std::string venue = articleVenue(p);
-    const int crowd = p.neutral ? (p.hasStats ? p.attendance : -1) : articleCrowd(p.home);
+    const int crowd = p.attendance;
     if (crowd >= 0 && !venue.empty()) g_article.push_back(fmt("Spectateurs : %d au ", crowd) + venue + ".");
     else if (p.neutral)
         g_article.push_back(venue.empty() ? std::string("Rencontre disputée sur terrain neutre.")

@@ -89,7 +89,7 @@ void laySidePanel(ArticlePage& page) {
     if (p.homePens >= 0) page.shootout = fmt("(%d - %d aux t.a.b.)", p.homePens, p.awayPens);
     page.ruleY = p.homePens >= 0 ? h + 46 : h + 35;
     int y = page.ruleY + 4;
-    const int crowd = articleCrowd(p.home);
+    const int crowd = p.attendance;
     if (crowd >= 0) {
         page.crowd = fitText(fmt("Spectateurs : %d", crowd), 160, 10);
         y += ROW;
@@ -103,16 +103,24 @@ void laySidePanel(ArticlePage& page) {
         y += ROW;
     }
 
-    std::vector<std::string> scorers;
+    // A played match: its three best-rated players, the man of the match first, one square per two
+    // points of rating. A simulated one has no ratings: its scorers, one more square per goal.
+    if (!p.topRated.empty()) {
+        for (const RatedLine& r : p.topRated)
+            page.ratings.push_back(RatingLine{r.name, std::clamp((int)std::lround(r.rating / 2.0f), 1, 5)});
+        return;
+    }
+    std::vector<std::pair<std::string, int>> scorers;
     for (const EvLine& e : p.events) {
         if (e.kind != MEvKind::Goal) continue;
         const std::string name = e.text.substr(0, e.text.find(" ("));
-        if (std::find(scorers.begin(), scorers.end(), name) == scorers.end()) scorers.push_back(name);
-        if (scorers.size() == 3) break;
+        auto it = std::find_if(scorers.begin(), scorers.end(), [&](const auto& s) { return s.first == name; });
+        if (it != scorers.end()) ++it->second;
+        else scorers.emplace_back(name, 1);
     }
-    if (scorers.empty()) scorers.push_back("Les deux gardiens");
-    Rng rng(5ull * (uint64_t)(int64_t)p.away + 3ull * (uint64_t)(int64_t)p.home);
-    for (const std::string& name : scorers) page.ratings.push_back(RatingLine{name, 3 + (int)(rng.next() % 3)});
+    if (scorers.size() > 3) scorers.resize(3);
+    if (scorers.empty()) scorers.emplace_back("Les deux gardiens", 0);
+    for (const auto& [name, goals] : scorers) page.ratings.push_back(RatingLine{name, std::min(5, 3 + goals)});
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ struct SheetLine {
 
 // One entry of the side panel's ratings.
 struct RatingLine {
-    std::string name;    // a scorer without his suffixes, or "Les deux gardiens"
-    int lit = 3;         // squares lit in ink, 3 to 5 of 5
+    std::string name;    // a best-rated player, a scorer without his suffixes, or "Les deux gardiens"
+    int lit = 3;         // squares lit in ink, 1 to 5 of 5
 };
 
 // The front page laid out on the 640 by 360 canvas.

@@ -3,13 +3,14 @@
 // while the script of the phase shows one line at a time.
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/matchday/broadcast.h"
 #include "app/matchday/launch.h"
+#include "app/matchday/match_rules.h"
 #include "app/matchday/post_record.h"
+#include "app/matchday/post_screen.h"
 #include "app/matchday/setup.h"
 #include "app/matchday/tv_ads.h"
 #include "app/media/team_form.h"
@@ -75,17 +76,14 @@ std::vector<std::string> duringMatch(int phase, const MatchSetup& s, const TvInf
     const std::string home = shortOf(s.home), away = shortOf(s.away);
     lines.push_back(fmt("%s : %s %d - %d %s.", phase == 1 ? "C'est la pause" : "Coup de sifflet final", home.c_str(),
                         m.score[0], m.score[1], away.c_str()));
-    const float held = std::max(m.possessionTime[0] + m.possessionTime[1], 0.001f);
-    const int p = (int)(m.possessionTime[0] * 100 / held);
+    const int p = possessionShare(m);   // rounded as on the board, the result page and the newspaper
     lines.push_back(fmt("Possession : %d %% - %d %%.  Tirs : %d - %d.", p, 100 - p, m.shots[0], m.shots[1]));
     std::string goals;
-    std::map<std::string, int> scored;
     int yellow = 0, red = 0;
     for (const MatchEvent& e : m.events) {
         if (e.kind == MatchEventKind::Goal || e.kind == MatchEventKind::OwnGoal) {
             if (!goals.empty()) goals += ", ";
             goals += e.player + fmt(" (%d')", (int)e.minute + 1);
-            if (e.kind == MatchEventKind::Goal) ++scored[e.player];
         }
         if (e.kind == MatchEventKind::Yellow) ++yellow;
         if (e.kind == MatchEventKind::Red) ++red;
@@ -101,12 +99,15 @@ std::vector<std::string> duringMatch(int phase, const MatchSetup& s, const TvInf
         lines.push_back(tv.voice + " : « " + word + " »");
         return lines;
     }
-    // The most goals; the map's order breaks ties by the name that sorts first.
+    // The match's own man of the match, as the pitch and the result page name him; before anyone has
+    // played, the winning side's player to watch.
     std::string best;
-    int most = 0;
-    for (const auto& [name, n] : scored)
-        if (n > most) best = name, most = n;
-    if (most == 0) best = m.score[1] > m.score[0] ? f.awayStar : f.homeStar;
+    const MotmChoice& man = manOfMatchChoice(m);
+    if (man.side >= 0 && validTeam(m.teamIndex(man.side))) {
+        const std::vector<Player>& squad = g_world.teams[m.teamIndex(man.side)].squad;
+        if (man.squad >= 0 && man.squad < (int)squad.size()) best = squad[man.squad].name;
+    }
+    if (best.empty()) best = m.score[1] > m.score[0] ? f.awayStar : f.homeStar;
     lines.push_back("Homme du match : " + best + " !");
     if (s.secondLeg)
         lines.push_back(fmt("Sur l'ensemble des deux matchs : %d - %d.", s.firstLegHome + m.score[0],

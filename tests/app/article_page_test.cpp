@@ -158,6 +158,33 @@ TEST_F(ArticlePageTest, MatchSheetAndRatings) {
             EXPECT_LE(r.lit, 5);
         }
     }
+    // A simulated match has no ratings: one more square for each goal of a scorer.
+    std::vector<int> lit;
+    for (const RatingLine& r : articlePage().ratings) lit.push_back(r.lit);
+    EXPECT_EQ(lit, (std::vector<int>{5, 4, 4}));
+}
+
+// A played match lists its three best-rated players, the man of the match
+// first, whoever scored; the squares follow the ratings.
+TEST_F(ArticlePageTest, NotesListTheBestRatedPlayersWithSquaresFromTheirRatings) {
+    event(5, MEvKind::Goal, "Martin");
+    event(30, MEvKind::Goal, "Girard");
+    g_post.topRated = {{"Ndiaye", 1, 8.9f}, {"Martin", 0, 7.4f}, {"Roux", 1, 5.6f}};
+    const ArticlePage page = articlePage();
+    ASSERT_EQ(page.ratings.size(), 3u);
+    struct Row {
+        const char* name;
+        int lit;
+    } rows[] = {{"Ndiaye", 4}, {"Martin", 4}, {"Roux", 3}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(page.ratings[i].name, rows[i].name);
+        EXPECT_EQ(page.ratings[i].lit, rows[i].lit) << rows[i].name;
+    }
+    g_post.topRated = {{"Keeper", 0, 9.6f}, {"Low", 1, 3.0f}};
+    const ArticlePage two = articlePage();
+    ASSERT_EQ(two.ratings.size(), 2u);
+    EXPECT_EQ(two.ratings[0].lit, 5);
+    EXPECT_EQ(two.ratings[1].lit, 2);
 }
 
 TEST_F(ArticlePageTest, SidePanelRowsMoveForTheShootoutAndTheCrowdAndStopAboveTheRatings) {
@@ -167,14 +194,14 @@ TEST_F(ArticlePageTest, SidePanelRowsMoveForTheShootoutAndTheCrowdAndStopAboveTh
     for (int i = 0; i < 30; ++i) event(1 + 3 * i, MEvKind::Yellow, "Roux");
     Team& h = g_world.teams[home];
     h.stadiumInfo.initialised = 1;
-    h.stadiumInfo.stands[0].capacity = 10000;
-    h.stadiumInfo.stands[1].vipSeats = 2345;
+    h.stadiumInfo.lastAttendance = 30000;   // another match's crowd: the record's figure is printed
+    g_post.attendance = 8641;
 
     const ArticlePage page = articlePage();
     EXPECT_EQ(page.score, "OLT  1 - 1  RCE");
     EXPECT_EQ(page.shootout, "(5 - 4 aux t.a.b.)");
     EXPECT_EQ(page.ruleY, page.h + 46);
-    EXPECT_EQ(page.crowd, "Spectateurs : 8641") << "70 % of the places";
+    EXPECT_EQ(page.crowd, "Spectateurs : 8641") << "the match's own crowd";
     ASSERT_FALSE(page.sheet.empty());
     EXPECT_EQ(page.sheet[0].y, page.ruleY + 15);
     EXPECT_LE(page.sheet.back().y, 284);

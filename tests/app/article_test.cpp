@@ -200,23 +200,24 @@ TEST_F(Article, AwayWinOverAStrongerHostIsAnExploitOnlyBeyondEightPoints) {
     }
 }
 
-TEST_F(Article, CrowdParagraphReadsTheHostsStadium) {
+// The crowd is the match's own figure from its record, whatever the host's
+// stadium last held; a record without a figure prints no line.
+TEST_F(Article, CrowdParagraphReadsTheMatchRecord) {
     struct Case {
-        bool initialised;
-        int last;
+        int attendance;
         std::string line;
     };
-    for (const Case& c : std::vector<Case>{{false, 9000, ""},
-                                           {true, 0, "Spectateurs : 8641 au Stade H."},
-                                           {true, 4321, "Spectateurs : 4321 au Stade H."}}) {
-        StadiumInfo& s = g_world.teams[H].stadiumInfo;
-        s = StadiumInfo();
-        s.initialised = c.initialised;
-        s.lastAttendance = c.last;
-        s.stands[0].capacity = 10000;
-        s.stands[0].vipSeats = 345;
-        s.stands[2].capacity = 2000;
-        makeArticle(match(1, 0));
+    StadiumInfo& s = g_world.teams[H].stadiumInfo;
+    s = StadiumInfo();
+    s.initialised = 1;
+    s.lastAttendance = 9000;   // another match's crowd
+    s.stands[0].capacity = 10000;
+    for (const Case& c : std::vector<Case>{{-1, ""},
+                                           {27561, "Spectateurs : 27561 au Stade H."},
+                                           {4321, "Spectateurs : 4321 au Stade H."}}) {
+        PostInfo p = match(1, 0);
+        p.attendance = c.attendance;
+        makeArticle(p);
         if (c.line.empty()) EXPECT_EQ(page().find("Spectateurs"), std::string::npos);
         else EXPECT_EQ(g_article.back(), c.line);
     }
@@ -407,8 +408,6 @@ TEST_F(Article, EnglishCatalogueReadsTheWholeReport) {
     static std::vector<std::string> missed;
     missed.clear();
     i18n::setMissHook([](const std::string& piece) { missed.push_back(piece); });
-    g_world.teams[H].stadiumInfo.initialised = 1;
-    g_world.teams[H].stadiumInfo.lastAttendance = 1200;
     world.setLevel(H, 3);
     struct Case {
         int hg, ag, hp, ap;
@@ -423,6 +422,7 @@ TEST_F(Article, EnglishCatalogueReadsTheWholeReport) {
                                            {1, 2, -1, -1, true, A, "32es de finale"},
                                            {2, 1, -1, -1, true, A, "Finale"}}) {
         PostInfo p = c.cup ? cupMatch(c.hg, c.ag) : match(c.hg, c.ag);
+        p.attendance = 1200;
         if (c.cup) cupTie(H, c.stage, {"32es de finale", "Finale"}, c.winner);
         p.homePens = c.hp;
         p.awayPens = c.ap;

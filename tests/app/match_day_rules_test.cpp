@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/matchday/match_rules.h"
 #include "app/matchday/match_screen.h"
@@ -180,6 +182,84 @@ TEST(SimulateRest, FromMinute8TheSheetAgreesWithTheScore) {
     EXPECT_GT(extraTimes, 0);
 }
 
+// The simulated minutes add shots, shots on target, corners and fouls at the
+// engine's rates, in proportion to the time left; the minutes played keep
+// their figures.
+TEST(SimulateRest, TheSimulatedMinutesAddStatisticsInProportion) {
+    RulesClubs w;
+    const MatchSetup s = watchedSetup(w.home, w.away);
+    struct Case {
+        int minute;
+        double shotsLo, shotsHi;   // mean shots per side over the seeds
+    } cases[] = {{0, 5.4, 7.6}, {45, 2.6, 4.0}, {90, 0, 0}};
+    for (const Case& c : cases) {
+        double shots = 0, onTarget = 0, corners = 0, fouls = 0;
+        const int seeds = 150;
+        for (uint64_t seed = 1; seed <= seeds; ++seed) {
+            Match m;
+            ASSERT_TRUE(initSeeded(m, s, seed));
+            m.clock = (float)c.minute;
+            m.shots[0] = 3, m.shotsOnTarget[0] = 2, m.corners[1] = 1, m.fouls[1] = 2;   // the minutes played
+            g_rng = Rng(seed * 11 + 3);
+            simulateRest(m);
+            ASSERT_GE(m.shots[0], 3);
+            ASSERT_GE(m.shotsOnTarget[0], 2);
+            ASSERT_GE(m.corners[1], 1);
+            ASSERT_GE(m.fouls[1], 2);
+            for (int side = 0; side < 2; ++side) {
+                EXPECT_GE(m.shotsOnTarget[side], m.score[side]) << c.minute << " seed " << seed;
+                EXPECT_GE(m.shots[side], m.shotsOnTarget[side]) << c.minute << " seed " << seed;
+            }
+            shots += m.shots[0] - 3 + m.shots[1];
+            onTarget += m.shotsOnTarget[0] - 2 + m.shotsOnTarget[1];
+            corners += m.corners[0] + m.corners[1] - 1;
+            fouls += m.fouls[0] + m.fouls[1] - 2;
+        }
+        const double perSide = 2.0 * seeds;
+        EXPECT_GE(shots / perSide, c.shotsLo) << c.minute;
+        EXPECT_LE(shots / perSide, c.shotsHi) << c.minute;
+        if (c.minute == 0) {
+            EXPECT_GT(onTarget / shots, 0.45);
+            EXPECT_LT(onTarget / shots, 0.75) << "goals are shots on target too";
+            EXPECT_NEAR(corners / perSide, 1.2, 0.3);
+            EXPECT_NEAR(fouls / perSide, 0.85, 0.25);
+        } else if (c.minute == 90) {
+            EXPECT_EQ(corners + fouls + onTarget, 0);
+        }
+    }
+}
+
+// The statistics come from a generator of their own: two matches alike but for
+// the figures of the minutes played end with the same score, the same cards
+// and the shared generator in the same state.
+TEST(SimulateRest, TheStatisticsLeaveTheScoreAndTheSharedGeneratorAlone) {
+    RulesClubs w;
+    const MatchSetup s = watchedSetup(w.home, w.away);
+    int differentShots = 0;
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        Match a, b;
+        ASSERT_TRUE(initSeeded(a, s, seed));
+        ASSERT_TRUE(initSeeded(b, s, seed));
+        a.clock = b.clock = 20;
+        b.shots[0] = 7, b.shotsOnTarget[0] = 4, b.corners[0] = 3, b.fouls[1] = 2;
+        g_rng = Rng(seed * 5 + 2);
+        simulateRest(a);
+        const uint64_t after = g_rng.state;
+        g_rng = Rng(seed * 5 + 2);
+        simulateRest(b);
+        EXPECT_EQ(g_rng.state, after) << seed;
+        EXPECT_EQ(a.score[0], b.score[0]) << seed;
+        EXPECT_EQ(a.score[1], b.score[1]) << seed;
+        ASSERT_EQ(a.events.size(), b.events.size()) << seed;
+        for (size_t i = 0; i < a.events.size(); ++i) {
+            EXPECT_EQ(a.events[i].kind, b.events[i].kind) << seed;
+            EXPECT_EQ(a.events[i].player, b.events[i].player) << seed;
+        }
+        differentShots += a.shots[1] != b.shots[1];
+    }
+    EXPECT_GT(differentShots, 0) << "the statistics' draws depend on the match";
+}
+
 TEST(LockerEffect, ByPhaseTalkAndMentality) {
     RulesClubs w;
     Match m;
@@ -240,35 +320,40 @@ TEST(Interview, TypingShowsWholeCharactersOnly) {
     EXPECT_EQ(typedPart(text, 10, 38, 0.6f), text);
 }
 
-TEST(Halftime, AnAwayOwnGoalIsListedUnderHome) {
+TEST(Halftime, AnOwnGoalIsListedUnderTheSideItCountsFor) {
+    // The engine files an own goal under the side whose score it raises, as the pause statistics and the
+    // match sheet read it: one own goal for each side.
     RulesClubs w;
     Match m;
     ASSERT_TRUE(initSeeded(m, watchedSetup(w.home, w.away), 2));
-    MatchEvent own;
-    own.kind = MatchEventKind::OwnGoal;
-    own.team = 1;   // scored by an away player: credited to the home side
-    own.minute = 12.4f;
-    own.player = "Beta 4";
-    MatchEvent card;
-    card.kind = MatchEventKind::Yellow;
-    card.team = 1;
-    card.minute = 20;
-    card.player = "Beta 6";
-    MatchEvent goal;
-    goal.kind = MatchEventKind::Goal;
-    goal.team = 0;
-    goal.minute = 30;
-    goal.player = "Alpha 10";
-    goal.penalty = true;
-    m.events = {own, card, goal};
-    const std::vector<HalftimeLine> home = halftimeLines(m, 0);
-    ASSERT_EQ(home.size(), 2u);
-    EXPECT_EQ(home[0].text, "13'  Beta 4 (csc)");
-    EXPECT_EQ(home[1].text, "31'  Alpha 10 (pen.)");
-    const std::vector<HalftimeLine> away = halftimeLines(m, 1);
-    ASSERT_EQ(away.size(), 1u);
-    EXPECT_EQ(away[0].kind, MatchEventKind::Yellow);
-    EXPECT_EQ(away[0].text, "21'  Beta 6");
+    auto event = [](MatchEventKind kind, int team, float minute, const char* player, bool penalty = false) {
+        MatchEvent e;
+        e.kind = kind;
+        e.team = team;
+        e.minute = minute;
+        e.player = player;
+        e.penalty = penalty;
+        return e;
+    };
+    m.events = {event(MatchEventKind::OwnGoal, 0, 12.4f, "Beta 4"),   // an away defender: counts for home
+                event(MatchEventKind::Yellow, 1, 20, "Beta 6"),
+                event(MatchEventKind::OwnGoal, 1, 25, "Alpha 3"),     // a home defender: counts for away
+                event(MatchEventKind::Goal, 0, 30, "Alpha 10", true)};
+    struct Case {
+        int side;
+        std::vector<std::pair<MatchEventKind, std::string>> lines;
+    } cases[] = {
+        {0, {{MatchEventKind::OwnGoal, "13'  Beta 4 (csc)"}, {MatchEventKind::Goal, "31'  Alpha 10 (pen.)"}}},
+        {1, {{MatchEventKind::OwnGoal, "26'  Alpha 3 (csc)"}, {MatchEventKind::Yellow, "21'  Beta 6"}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<HalftimeLine> lines = halftimeLines(m, c.side);
+        ASSERT_EQ(lines.size(), c.lines.size()) << "side " << c.side;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].kind, c.lines[i].first) << "side " << c.side << " line " << i;
+            EXPECT_EQ(lines[i].text, c.lines[i].second) << "side " << c.side << " line " << i;
+        }
+    }
     m.events.clear();
     EXPECT_TRUE(halftimeLines(m, 0).empty());   // "Rien à signaler"
 }

@@ -4,6 +4,7 @@
 // its pages, a drill's end, and pictures of every screen in build/test-output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,8 @@
 #include "app/shell_screens.h"
 #include "audio/audio_local.h"
 #include "match/match.h"
+#include "render/overlays.h"
+#include "tests/app/drawn_texts.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/match/match_support.h"
 
@@ -165,6 +168,23 @@ TEST_F(MatchScreens, PauseStatisticsAndTheSimulatedFinish) {
     press(PAD_START);
     ASSERT_TRUE(g_paused);
     EXPECT_EQ(g_pauseLW.sel, 0);   // the opening press acted on nothing
+    // The board's clock is the scoreboard's, added time included.
+    drawn_texts::start(scratch.file("zz"), scratch.file("zz.ini"));
+    struct Case {
+        float clock;
+        const char *shown, *wholeMinutes;
+    } cases[] = {{27.4f, "28'", "27'"}, {46.3f, "45+2'", "46'"}};
+    for (const Case& c : cases) {
+        g_match->clock = c.clock;
+        drawn_texts::again();
+        frame(FRAME);
+        EXPECT_EQ(clockText(*g_match), c.shown);
+        EXPECT_TRUE(drawn_texts::drawn(c.shown)) << c.clock;
+        EXPECT_TRUE(drawn_texts::drawn("1re mi-temps")) << c.clock;
+        EXPECT_FALSE(drawn_texts::drawn(c.wholeMinutes)) << c.clock << ": one clock on the screen";
+    }
+    g_match->clock = 27.4f;
+    drawn_texts::stop(scratch.file("none"), scratch.file("none.ini"));
     frame(FRAME);
     shot("matchday_pause");
     const std::vector<std::string> rows = pauseRowLabels(*g_match);
@@ -178,6 +198,11 @@ TEST_F(MatchScreens, PauseStatisticsAndTheSimulatedFinish) {
     ASSERT_GE(g_pauseLW.sel, 0);
     press(PAD_A);
     EXPECT_EQ(g_pauseMenu, 2);
+    drawn_texts::start(scratch.file("zz"), scratch.file("zz.ini"));
+    frame(FRAME);
+    EXPECT_TRUE(drawn_texts::drawn("28'"));
+    EXPECT_FALSE(drawn_texts::drawn("27'")) << "the statistics page's header reads the scoreboard's clock";
+    drawn_texts::stop(scratch.file("none"), scratch.file("none.ini"));
     frame(FRAME);
     shot("matchday_pause_statistics");
     press(PAD_B);

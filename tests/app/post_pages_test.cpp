@@ -129,7 +129,7 @@ TEST_F(PostPages, AQuickSimulationRecordShowsNoBarsNoButtonsAndNoAttendance) {
     p.title = "Championnat - Journée 3 (simulé)";
     p.events = {{0, 12, MEvKind::Goal, "Buteur A"}, {1, 40, MEvKind::Yellow, "Joueur B"}, {0, 77, MEvKind::Goal, "Buteur C"}};
     g_post = p;
-    EXPECT_EQ(postAttendanceLine(g_post), "Affluence non archivée");
+    EXPECT_EQ(postAttendanceLine(g_post), "") << "no figure recorded, no line";
     g_screen = SCR_POST;
     for (int i = 0; i < 40; ++i) frame();
     const Color home_{0x12, 0xFE, 0x34, 255};

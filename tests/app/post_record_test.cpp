@@ -54,6 +54,11 @@ TEST_F(WriteBack, AFriendlyGetsItsRecordAndTouchesNoCompetition) {
     for (int team : {home, away})
         for (const Player& p : g_world.teams[team].squad) totalBefore += p.apps;
     const int homeScore = g_match->score[0], awayScore = g_match->score[1];
+    const std::vector<RatedLine> best = bestRatedOf(*g_match, 3);
+    int motmSide = -1;
+    const int motm = g_match->manOfMatch(motmSide);
+    const std::string motmName = g_world.teams[g_match->teamIndex(motmSide)].squad[motm].name;
+    const int crowd = g_match->setup.attendance;
 
     finishMatchToResult();
 
@@ -66,6 +71,14 @@ TEST_F(WriteBack, AFriendlyGetsItsRecordAndTouchesNoCompetition) {
     EXPECT_EQ(g_post.title, "Match amical");
     EXPECT_EQ(g_post.motm.rfind("Homme du match : ", 0), 0u) << g_post.motm;
     EXPECT_NE(g_post.motm.find(" - note "), std::string::npos);
+    // The notes: three players, the man of the match first, then by rating.
+    ASSERT_EQ(g_post.topRated.size(), 3u);
+    EXPECT_EQ(g_post.topRated[0].name, motmName);
+    EXPECT_EQ(g_post.motm.rfind("Homme du match : " + motmName + " (", 0), 0u);
+    EXPECT_GE(g_post.topRated[1].rating, g_post.topRated[2].rating);
+    for (size_t i = 0; i < best.size(); ++i) EXPECT_EQ(g_post.topRated[i].name, best[i].name);
+    // The crowd of the set-up is the record's.
+    EXPECT_EQ(g_post.attendance, crowd);
     EXPECT_EQ(g_post.receipts, (int64_t)gatePrice(home, false) * 12000);
     EXPECT_FALSE(g_post.clubReceipts);
     EXPECT_EQ(g_post.stadium, "Stade d'essai");

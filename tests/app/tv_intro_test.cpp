@@ -5,10 +5,12 @@
 // tv_compo_<lang>.png, tv_studio_N_<lang>.png (three phases), tvopen_N.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/matchday/launch.h"
+#include "app/matchday/post_record.h"
 #include "app/matchday/setup_screen.h"
 #include "app/matchday/tunnel.h"
 #include "app/matchday/tv_ads.h"
@@ -381,17 +383,22 @@ TEST_F(Studio, TheForecastFollowsTheGapInStrength) {
 TEST_F(Studio, TheHalfTimeAndFullTimeScripts) {
     const std::string home = g_world.teams[g_setup.home].shortName, away = g_world.teams[g_setup.away].shortName;
     Match& m = running();
-    // 0-0 at half time, nobody on the ball yet.
+    // 0-0 at half time, nobody on the ball yet: an even share, as on the board.
     std::vector<std::string> lines = script(1, &m);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "C'est la pause : " + home + " 0 - 0 " + away + ".");
-    EXPECT_EQ(lines[1], "Possession : 0 % - 100 %.  Tirs : 0 - 0.");
+    EXPECT_EQ(lines[1], "Possession : 50 % - 50 %.  Tirs : 0 - 0.");
     EXPECT_EQ(lines[2], "Pas de but pour l'instant.");
     EXPECT_EQ(lines[3], "Voix Un : « Tout est encore possible en seconde période. »");
     // Cards, goals, an own goal; possession and shots.
     m.score[0] = 1, m.score[1] = 2;
     m.possessionTime[0] = 30, m.possessionTime[1] = 90;
     m.shots[0] = 4, m.shots[1] = 7;
+    // 2 / 3 of the time: the studio rounds to 67 %, as every other page does.
+    m.possessionTime[0] = 20, m.possessionTime[1] = 10;
+    EXPECT_EQ(script(1, &m)[1], "Possession : 67 % - 33 %.  Tirs : 4 - 7.");
+    EXPECT_EQ(statsOf(m).possession, 67);
+    m.possessionTime[0] = 30, m.possessionTime[1] = 90;
     m.events = {event(MatchEventKind::Goal, "Zed", 10.4f),   event(MatchEventKind::Yellow, "Bob", 12),
                 event(MatchEventKind::OwnGoal, "Abel", 30),  event(MatchEventKind::Red, "Cid", 40),
                 event(MatchEventKind::Goal, "Max", 41.9f),   event(MatchEventKind::Red, "Dan", 44),
@@ -402,18 +409,20 @@ TEST_F(Studio, TheHalfTimeAndFullTimeScripts) {
     EXPECT_EQ(lines[2], "Buts : Zed (11'), Abel (31'), Max (42').");
     EXPECT_EQ(lines[3], "Discipline : 1 carton jaune, 2 rouges.");
     EXPECT_EQ(lines[4], "Voix Un : « Il faudra réagir après la pause pour " + home + ". »");
-    // Full time: the name that sorts first among equal scorers; never the own goal's.
+    // Full time: the match's own man of the match, as the pitch and the result page name him.
     lines = script(2, &m, {"", "", "StarH", "StarA"});
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "Coup de sifflet final : " + home + " 1 - 2 " + away + ".");
-    EXPECT_EQ(lines[4], "Homme du match : Max !");
+    int side = -1;
+    const int squad = m.manOfMatch(side);
+    ASSERT_GE(side, 0);
+    const std::string man = g_world.teams[m.teamIndex(side)].squad[squad].name;
+    EXPECT_EQ(lines[4], "Homme du match : " + man + " !");
     EXPECT_EQ(lines[5], "Merci de nous avoir suivis, bonne soirée à tous !");
-    // No scorer: the winning side's player to watch, the home side's on a draw;
-    // a second leg adds the aggregate.
+    // A second leg adds the aggregate.
     struct Case {
         int home, away;
-        const char* man;
-    } cases[] = {{0, 1, "StarA"}, {2, 0, "StarH"}, {1, 1, "StarH"}};
+    } cases[] = {{0, 1}, {2, 0}, {1, 1}};
     g_setup.secondLeg = true;
     g_setup.firstLegHome = 2, g_setup.firstLegAway = 0;
     for (const Case& c : cases) {
@@ -423,9 +432,38 @@ TEST_F(Studio, TheHalfTimeAndFullTimeScripts) {
         lines = script(2, &m, {"", "", "StarH", "StarA"});
         ASSERT_EQ(lines.size(), 7u);
         EXPECT_EQ(lines[3], "Discipline : 2 cartons jaunes, 0 rouge.");
-        EXPECT_EQ(lines[4], std::string("Homme du match : ") + c.man + " !");
+        EXPECT_EQ(lines[4], "Homme du match : " + man + " !");
         EXPECT_EQ(lines[5], "Sur l'ensemble des deux matchs : " + std::to_string(2 + c.home) + " - " + std::to_string(c.away) + ".");
     }
+}
+
+// Three scorers with a goal each: the studio names the best-rated of the
+// match, the one who also set up a goal, not the name that sorts first.
+TEST_F(Studio, ATieOfScorersGivesTheMatchsOwnManOfTheMatch) {
+    Match& m = running();
+    const int slots[3] = {9, 10, 20};
+    m.events.clear();
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_NE(m.squadPlayer(slots[k]), nullptr);
+        MatchEvent e = event(MatchEventKind::Goal, m.playerName(slots[k]).c_str(), 10.0f * (k + 1));
+        e.team = m.players[slots[k]].team;
+        e.playerId = m.squadPlayer(slots[k])->id;
+        if (k == 0) {
+            e.assist = m.playerName(slots[1]);
+            e.assistId = m.squadPlayer(slots[1])->id;
+        }
+        m.events.push_back(e);
+    }
+    m.score[0] = 2, m.score[1] = 1;
+    const std::vector<std::string> lines = script(2, &m);
+    const auto found = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& l) { return l.rfind("Homme du match : ", 0) == 0; });
+    ASSERT_NE(found, lines.end());
+    EXPECT_EQ(*found, "Homme du match : " + m.playerName(slots[1]) + " !");
+    int side = -1;
+    const int squad = m.manOfMatch(side);
+    EXPECT_EQ(side, 0);
+    EXPECT_EQ(squad, m.players[slots[1]].squadIndex) << "the pitch and the result page name the same player";
 }
 
 TEST_F(Studio, CaptionsAndTheClampedPresenter) {

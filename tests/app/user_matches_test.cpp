@@ -2,6 +2,7 @@
 // real world with hand-made competitions in the career's season.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -9,10 +10,12 @@
 
 #include "app/career_screens/hub.h"
 #include "app/career_screens/user_matches.h"
+#include "app/matchday/post_screen.h"
 #include "app/media/article.h"
 #include "app/media/article_page.h"
 #include "app/shell.h"
 #include "career/career.h"
+#include "club/gate.h"
 #include "competition/simulation.h"
 #include "render/text.h"
 #include "tests/app/post_match_fixture.h"
@@ -167,6 +170,26 @@ TEST_F(UserMatches, ASimulatedLeagueMatchIsRecordedAndOpensThePostMatchPages) {
     EXPECT_FALSE(g_articleTitle.empty());
     ASSERT_FALSE(g_career.season.news.empty());
     EXPECT_EQ(g_career.season.news.back(), "Presse : " + g_articleTitle) << "the report's headline joins the news";
+}
+
+// A simulated home match of the user's club books its gate; the record keeps
+// that figure and the result page, the newspaper and its side panel read it.
+TEST_F(UserMatches, ASimulatedHomeMatchRecordsItsGateForEveryPage) {
+    const int league = addLeagueRound({{user, other}}, 5.0);
+    g_pending = {league, 0};
+    g_lastGate = LastGate{};
+    g_articleNoMatch = false;
+    simulateUserMatch();
+    ASSERT_GE(g_lastGate.spectators, 0) << "a home match of the user's club books a gate";
+    EXPECT_EQ(g_post.attendance, g_lastGate.spectators);
+    EXPECT_EQ(g_post.receipts, g_lastGate.gross);
+    EXPECT_EQ(postAttendanceLine(g_post), groupDigits(g_post.attendance) + " spectateurs");
+    const std::string crowd = fmt("Spectateurs : %d au ", g_post.attendance);
+    EXPECT_TRUE(std::any_of(g_article.begin(), g_article.end(),
+                            [&](const std::string& line) { return line.rfind(crowd, 0) == 0; }))
+        << "the newspaper prints the gate";
+    EXPECT_EQ(articlePage().crowd, fmt("Spectateurs : %d", g_post.attendance));
+    g_lastGate = LastGate{};
 }
 
 // A simulated match is recorded, and reported, at the ground its set-up

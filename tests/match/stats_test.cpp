@@ -2,6 +2,9 @@
 // ratings and the man of the match.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "tests/match/restart_fixture.h"
 
 namespace {
@@ -144,4 +147,49 @@ TEST_F(StatsTest, PlayerTag) {
     EXPECT_EQ(m.playerTag(9), m.playerName(9) + " (Alpha)");
     EXPECT_EQ(m.playerTag(-1), "?");
     EXPECT_EQ(m.playerTag(22), "?");
+}
+
+// Possession: every step of open play belongs to the side last in control, a
+// pass in flight and a loose ball included; a restart counts for nobody.
+TEST_F(StatsTest, PossessionFollowsTheSideLastInControl) {
+    enum Action { Own, Pass, Loose, Restart };
+    struct Segment {
+        Action action;
+        int slot;   // the player (Own, Pass) or a slot of the side taking the restart
+        int steps;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Segment> script;
+        int homeShare;   // percent
+    } cases[] = {
+        {"a passing side against a dribbling one: the passes in flight count",
+         {{Own, 6, 2}, {Pass, 6, 40}, {Own, 14, 18}}, 70},
+        {"a loose ball after a touch stays with the side that touched it",
+         {{Own, 6, 30}, {Loose, 6, 30}, {Own, 14, 60}}, 50},
+        {"a restart counts for nobody", {{Own, 6, 30}, {Restart, 14, 200}, {Own, 14, 30}}, 50},
+        {"a long spell, then a short one", {{Own, 9, 90}, {Pass, 9, 30}, {Own, 19, 40}}, 75},
+    };
+    const float dt = 1.0f / 60;
+    for (const Case& c : cases) {
+        m.possessionTime[0] = m.possessionTime[1] = 0;
+        m.possessionTeam = -1;
+        for (const Segment& s : c.script) {
+            m.phase = Match::Play;
+            m.phaseTime = 0;
+            switch (s.action) {
+                case Own: m.takePossession(s.slot); break;
+                case Pass:
+                    m.takePossession(s.slot);
+                    m.kickBall(s.slot, V2{0, 1}, 18, 0, false, true);
+                    break;
+                case Loose: m.ballOwner = -1; break;
+                case Restart: m.beginSetPiece(Match::ThrowIn, m.players[s.slot].team, V2{0, 50}); break;
+            }
+            for (int k = 0; k < s.steps; ++k) m.countPossession(dt);
+        }
+        const float held = m.possessionTime[0] + m.possessionTime[1];
+        ASSERT_GT(held, 0) << c.what;
+        EXPECT_EQ(static_cast<int>(std::lround(100 * m.possessionTime[0] / held)), c.homeShare) << c.what;
+    }
 }
