@@ -3,7 +3,6 @@
 #include "app/club_screens/market_screen.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "app/career_screens/career_labels.h"
@@ -45,14 +44,7 @@ const Color LINE_FILL{44, 72, 124, 255};
 
 bool amateurClub(int club) { return g_world.teams[club].status == 2; }
 
-// Asking prices of one frame: each club's eleven picked once, at its first
-// price asked.
-struct PriceBook {
-    std::unordered_map<int, std::vector<int>> elevens;
-    int price(int team, int squadIndex) { return askingPrice(team, squadIndex, &elevens[team]); }
-};
-
-std::vector<int> visibleRows(PriceBook& prices, int club) {
+std::vector<int> visibleRows(int club) {
     const int64_t cash = g_career.manager.cash;
     const int64_t c = std::max<int64_t>(cash, 0);
     const int reputation = teamReputation(club);
@@ -62,7 +54,7 @@ std::vector<int> visibleRows(PriceBook& prices, int club) {
         const Player* p = mkRowPlayer(r);
         if (!p) continue;
         if (g_mkAfford || g_mkReal) {
-            const int price = prices.price(r.club, r.squadIndex);
+            const int price = askingPrice(r.club, r.squadIndex);
             if (g_mkAfford && cash < price) continue;
             if (g_mkReal && (p->overall() > reputation + 20 || price > c + c / 2 + 5)) continue;
         }
@@ -115,7 +107,7 @@ bool filterRow() {
     return rebuild;
 }
 
-void buyRow(const MkRow& r, PriceBook& prices, const MarketFrame& f, int x, int y, bool selected) {
+void buyRow(const MkRow& r, const MarketFrame& f, int x, int y, bool selected) {
     const Player* p = mkRowPlayer(r);
     if (!p) return;
     const Color ink = rowColor(selected, C_TXT);
@@ -136,7 +128,7 @@ void buyRow(const MkRow& r, PriceBook& prices, const MarketFrame& f, int x, int 
         drawKitIcon(g_world.teams[r.club].kits[0], x + 240, y + 2, 1);
         drawTextPx(fitText(nameLvl(r.club), 220, 10), x + 252, ty, 10, rowColor(selected, C_DIM));
     }
-    const int price = prices.price(r.club, r.squadIndex);
+    const int price = askingPrice(r.club, r.squadIndex);
     drawTextPx(price == 0 ? "gratuit" : money(price), x + 478, ty, 10,
                g_career.manager.cash < price ? C_BAD : ink);
     drawTextPx(money(wageDemand(*p, f.club)), x + 552, ty, 10, ink);
@@ -156,12 +148,11 @@ void buyTab(const MarketFrame& f) {
     drawTextPx("Prix", 490, h, 10, C_DIM);
     drawTextPx("Salaire", 564, h, 10, C_DIM);
 
-    PriceBook prices;
-    const std::vector<int> rows = visibleRows(prices, f.club);
+    const std::vector<int> rows = visibleRows(f.club);
     const int count = (int)rows.size();
     const int chosen = listRun(
         g_mkLW, count, 12, h + 12, 616, (LIST_BOTTOM - (h + 12)) / 12, 12,
-        [&](int i, int x, int y, bool selected) { buyRow(g_mkList[rows[i]], prices, f, x, y, selected); }, true);
+        [&](int i, int x, int y, bool selected) { buyRow(g_mkList[rows[i]], f, x, y, selected); }, true);
     if (count == 0) drawTextCentered("Aucun joueur ne correspond", 320, h + 32, 10, C_DIM, true);
     if (g_mkLW.sel >= 0 && g_mkLW.sel < count) {
         const MkRow row = g_mkList[rows[g_mkLW.sel]];
@@ -276,10 +267,7 @@ void openNegotiation(const MkRow& row) {
 
 void forgetNegotiation() { g_nego = Negotiation{}; }
 
-std::vector<int> visibleMarketRows() {
-    PriceBook prices;
-    return visibleRows(prices, g_career.userTeam);
-}
+std::vector<int> visibleMarketRows() { return visibleRows(g_career.userTeam); }
 
 std::string negotiationLine(int k, bool noFee, bool amateur) {
     const Negotiation& n = g_nego;

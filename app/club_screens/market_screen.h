@@ -51,8 +51,7 @@ std::string negotiationLine(int k, bool noFee, bool amateur);
 // The rows of g_mkList the buy tab shows, in order: the valid ones that pass
 // the affordable filter (cash at least the asking price) and the realistic one
 // (rating at most the club's reputation + 20, asking price at most
-// C + C/2 + 5 with C the cash, 0 when negative). Each club's eleven is picked
-// once for its asking prices.
+// C + C/2 + 5 with C the cash, 0 when negative).
 std::vector<int> visibleMarketRows();
 
 // The market's figures of the user's club read by every tab.
