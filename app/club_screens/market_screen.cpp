@@ -44,20 +44,13 @@ const Color LINE_FILL{44, 72, 124, 255};
 
 bool amateurClub(int club) { return g_world.teams[club].status == 2; }
 
-std::vector<int> visibleRows(int club) {
-    const int64_t cash = g_career.manager.cash;
-    const int64_t c = std::max<int64_t>(cash, 0);
-    const int reputation = teamReputation(club);
+std::vector<int> visibleRows() {
     std::vector<int> out;
     for (int i = 0; i < (int)g_mkList.size(); ++i) {
         const MkRow& r = g_mkList[i];
         const Player* p = mkRowPlayer(r);
         if (!p) continue;
-        if (g_mkAfford || g_mkReal) {
-            const int price = askingPrice(r.club, r.squadIndex);
-            if (g_mkAfford && cash < price) continue;
-            if (g_mkReal && (p->overall() > reputation + 20 || price > c + c / 2 + 5)) continue;
-        }
+        if ((g_mkAfford || g_mkReal) && !marketPriceFiltersPass(*p, askingPrice(r.club, r.squadIndex))) continue;
         out.push_back(i);
     }
     return out;
@@ -97,9 +90,14 @@ bool filterRow() {
         g_mkSort = (g_mkSort + 1) % MARKET_SORTS;
         rebuild = true;
     }
-    if (button(318, 64, 96, 13, g_mkAfford ? "Abordables" : "Tous les prix", g_mkAfford, true))
+    if (button(318, 64, 96, 13, g_mkAfford ? "Abordables" : "Tous les prix", g_mkAfford, true)) {
         g_mkAfford = !g_mkAfford;
-    if (button(418, 64, 100, 13, g_mkReal ? "Réalistes" : "Tous profils", g_mkReal, true)) g_mkReal = !g_mkReal;
+        rebuild = true;
+    }
+    if (button(418, 64, 100, 13, g_mkReal ? "Réalistes" : "Tous profils", g_mkReal, true)) {
+        g_mkReal = !g_mkReal;
+        rebuild = true;
+    }
     if (button(522, 64, 106, 13, g_mkFree ? "Joueurs libres" : "Tous les clubs", g_mkFree, true)) {
         g_mkFree = !g_mkFree;
         rebuild = true;
@@ -148,7 +146,7 @@ void buyTab(const MarketFrame& f) {
     drawTextPx("Prix", 490, h, 10, C_DIM);
     drawTextPx("Salaire", 564, h, 10, C_DIM);
 
-    const std::vector<int> rows = visibleRows(f.club);
+    const std::vector<int> rows = visibleRows();
     const int count = (int)rows.size();
     const int chosen = listRun(
         g_mkLW, count, 12, h + 12, 616, (LIST_BOTTOM - (h + 12)) / 12, 12,
@@ -267,7 +265,7 @@ void openNegotiation(const MkRow& row) {
 
 void forgetNegotiation() { g_nego = Negotiation{}; }
 
-std::vector<int> visibleMarketRows() { return visibleRows(g_career.userTeam); }
+std::vector<int> visibleMarketRows() { return visibleRows(); }
 
 std::string negotiationLine(int k, bool noFee, bool amateur) {
     const Negotiation& n = g_nego;
@@ -321,6 +319,9 @@ void screenMarket() {
     for (int k = 0; k < MARKET_TABS; ++k)
         if (button(12 + 124 * k, 46, 120, 14, TABS[k], k == shown, true)) tab = k;
     if (tab >= 0) {
+        // Back on the buy tab, the list is filtered again: the other tabs can
+        // change the cash and the wage bill.
+        if (tab == 0 && g_mkTab != 0) buildMarket();
         g_mkTab = tab;
         g_mkLW = ListW{};
     }

@@ -320,6 +320,87 @@ TEST_F(MarketScreen, RealisticBoundAtACashOf100) {
     EXPECT_EQ(std::find(shown.begin(), shown.end(), 30156), shown.end());
 }
 
+TEST_F(MarketScreen, SortedByThePriceAndTheWageShown) {
+    struct Case {
+        int sort;
+        const char* what;
+    } cases[] = {{2, "price"}, {3, "wage"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_mkSort = c.sort;
+        openMarket();
+        ASSERT_GT(g_mkList.size(), 10u);
+        std::vector<int> shown;
+        for (const MkRow& r : g_mkList) {
+            const Player& p = *mkRowPlayer(r);
+            shown.push_back(c.sort == 2 ? askingPrice(r.club, r.squadIndex) : wageDemand(p, clubs[0]));
+        }
+        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "lowest first, as the column reads";
+        EXPECT_EQ(shown.front(), c.sort == 2 ? 0 : shown.front()) << "the free agents cost nothing";
+    }
+    g_mkSort = 0;
+}
+
+TEST_F(MarketScreen, TheRowsAreCutAfterTheFilters) {
+    // 650 players rated 60 that the club cannot afford, and five rated 45 it
+    // can: sorted by rating, the affordable ones still come, as the cut
+    // counts only the rows that pass.
+    Team& seller = g_world.teams[clubs[3]];
+    for (int k = 0; k < 650; ++k) seller.squad.push_back(ratedPlayer(40000 + k, 1 + k % 3, 60));
+    for (int k = 0; k < 5; ++k) seller.squad.push_back(ratedPlayer(41000 + k, 1 + k % 3, 45));
+    g_world.teams[pool].squad.clear();
+    const int cheap = sellerAsk(seller.squad.back());
+    const int dear = sellerAsk(seller.squad[11]);
+    ASSERT_LT(cheap, dear);
+    g_career.manager.cash = cheap;
+    g_mkAfford = false;
+    openMarket();
+    EXPECT_EQ(g_mkList.size(), (size_t)MARKET_MAX_ROWS);
+    for (const MkRow& r : g_mkList) EXPECT_LT(r.playerId, 41000) << "the best 600 are all too dear";
+
+    // The filter's button builds the list again.
+    clickAt(360, 70);   // "Tous les prix"
+    ASSERT_TRUE(g_mkAfford);
+    std::vector<int> ids;
+    for (const MkRow& r : g_mkList) ids.push_back(r.playerId);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<int>{41000, 41001, 41002, 41003, 41004}));
+    EXPECT_EQ(visibleMarketRows().size(), 5u);
+
+    // Back on the buy tab from another one, the list is filtered again with
+    // the cash of now.
+    clickAt(320, 52);   // "Transferts récents"
+    ASSERT_EQ(g_mkTab, 2);
+    g_career.manager.cash = dear;
+    clickAt(72, 52);    // "Acheter"
+    ASSERT_EQ(g_mkTab, 0);
+    EXPECT_EQ(g_mkList.size(), (size_t)MARKET_MAX_ROWS);
+}
+
+TEST_F(MarketScreen, RealisticTargetsKeepWithinTheWageCap) {
+    // A French club under the financial control: a player whose demand would
+    // take the wage bill over the cap is no realistic target.
+    ASSERT_TRUE(g_career.hasDncg());
+    g_world.teams[clubs[0]].status = 0;   // professional: it pays wages
+    g_mkReal = true;
+    openMarket();
+    ASSERT_FALSE(g_mkList.empty());
+    std::vector<int> demands;
+    for (const MkRow& r : g_mkList) demands.push_back(wageDemand(*mkRowPlayer(r), clubs[0]));
+    std::sort(demands.begin(), demands.end());
+    const int room = demands[demands.size() / 2];   // half of them fit
+    g_career.manager.dncgWageCap = g_career.wageBill(clubs[0]) + room;
+    buildMarket();
+    ASSERT_FALSE(g_mkList.empty());
+    for (const MkRow& r : g_mkList) EXPECT_LE(wageDemand(*mkRowPlayer(r), clubs[0]), room);
+    EXPECT_LT(g_mkList.size(), demands.size());
+
+    // An amateur club pays no wage: no cap to keep.
+    g_world.teams[clubs[0]].status = 2;
+    buildMarket();
+    EXPECT_EQ(g_mkList.size(), demands.size());
+}
+
 TEST_F(MarketScreen, LoanButtonAndPlayerCard) {
     drawn_texts::start(scratch.file("zz"), scratch.file("lang.ini"));
     openMarket();
