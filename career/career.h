@@ -239,6 +239,7 @@ struct Career {
     std::vector<int32_t> nationalSuperCups;     // this season's national super cups
     bool careerRulesOff = false;                // setting: plain rules even in a club career
     std::set<std::pair<int32_t, int32_t>> mgrBooked;  // (competition, match) of the user club paid this season
+    std::vector<NamedFee> namedFees;            // fees the selling clubs named, kept for their market period
 
     Career() = default;
     Career(Career&&) = default;

@@ -76,6 +76,7 @@ void Career::announceFinalVenues() {
 void Career::startSeason() {
     finalVenues.clear();
     mgrBooked.clear();   // competition indices name this season's competitions from now on
+    namedFees.clear();
     rebuildLevelCache(*this);
     resetSchedule(*this);
     startLeagues();

@@ -53,6 +53,16 @@ struct Loan {
 static_assert(sizeof(Loan) == 16 && std::is_trivially_copyable_v<Loan>, "Loan is saved raw");
 static_assert(offsetof(Loan, season) == 12 && offsetof(Loan, wageShare) == 14, "Loan layout");
 
+// A fee a selling club named when it refused an offer (not saved): it takes
+// that fee, or more, for the player until the market period it was named in
+// ends (marketPeriod, club/market.h).
+struct NamedFee {
+    int32_t playerId = 0;
+    int32_t club = -1;         // the selling club
+    int32_t fee = 0;           // k EUR; the lowest it named in the period
+    int32_t period = 0;
+};
+
 // One member of the user club's staff (52 bytes, saved raw).
 struct StaffMember {
     char name[32] = {};        // zero-ended, at most 31 bytes

@@ -1,7 +1,10 @@
 #include "club/market.h"
 
+#include <algorithm>
+
 #include "career/career.h"
 #include "club/squad_moves.h"
+#include "club/window.h"
 #include "world/world.h"
 
 const char* const CLOSED_TEXT = "Le mercato est fermé.";
@@ -17,6 +20,12 @@ bool marketOpen(const Career& career, bool joker, bool* usesJoker) {
     return true;
 }
 
+int marketPeriod(const Career& career) {
+    const int m = clubMonth(career.season.date);
+    const int part = career.season.finished ? 3 : m == 0 ? 0 : m < 5 ? 1 : 2;
+    return career.year * 4 + part;
+}
+
 bool sideOf(int team, int club) {
     return club >= 0 && g_world.validTeam(team) && g_world.teams[team].parent == club;
 }
@@ -25,6 +34,8 @@ bool sexAllowed(const Player& player, int club) {
     if (!g_world.validTeam(club)) return false;
     return player.female == (g_world.teams[club].category == CAT_WOMEN);
 }
+
+int sellerAsk(const Player& player) { return std::max(1, (int)(player.value() * 1.1)); }
 
 bool refuseBorrowed(const Career& career, int playerId, std::string& err) {
     for (const Loan& loan : career.loans) {

@@ -14,6 +14,11 @@ struct Player;
 // (when given) then says the move would spend it. False without a user club.
 bool marketOpen(const Career& career, bool joker, bool* usesJoker);
 
+// The market period of the career's date, a number that changes when a
+// window opens or closes: the summer window, the joker months, the winter
+// window and after, the end of the season; each season counts anew.
+int marketPeriod(const Career& career);
+
 // A side of the club: a team whose parent is that club (its reserve and youth
 // sides).
 bool sideOf(int team, int club);
@@ -28,6 +33,11 @@ bool refuseBorrowed(const Career& career, int playerId, std::string& err);
 
 // The player's index in the user club's squad, -1 when he is not in it.
 int userSquadIndex(const Career& career, int playerId);
+
+// What a selling club asks for one of its players, in k EUR: his value x 1.1,
+// at least 1. A fee at or above it always passes the seller; the market shows
+// it as the player's price.
+int sellerAsk(const Player& player);
 
 constexpr int MAX_SQUAD = 99;   // one shirt number each
 extern const char* const CLOSED_TEXT;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "career/career.h"
 #include "club/market.h"
@@ -58,39 +59,67 @@ bool findNewcomer(const Career& c, int playerId, int& seller, int& at, std::stri
 
 // The seller's answer to the fee: it asks value x 1.1 and may take from 85 %
 // of that, the nearer the ask the likelier; a refusal names a counter-demand
-// of 95 to 110 % of the ask.
-bool sellerAccepts(const Player& p, int seller, int fee, std::string& err) {
-    const int ask = std::max(1, (int)(p.value() * 1.1));
+// of 95 to 110 % of the ask. A fee it has named for the player in this market
+// period, or more, it takes without a second thought.
+bool sellerAccepts(Career& c, const Player& p, int seller, int fee, std::string& err) {
+    const int period = marketPeriod(c);
+    std::vector<NamedFee>& named = c.namedFees;
+    std::erase_if(named, [&](const NamedFee& n) { return n.period != period; });
+    const auto mine = std::find_if(named.begin(), named.end(),
+                                   [&](const NamedFee& n) { return n.playerId == p.id && n.club == seller; });
+    if (mine != named.end() && fee >= mine->fee) return true;
+    const int ask = sellerAsk(p);
     const double u = g_rng.uniform();
     if (0.85 + 0.15 * u <= (double)fee / ask) return true;
     const int counter = (int)(ask * (0.95 + 0.15 * g_rng.uniform()));
+    if (mine == named.end())
+        named.push_back(NamedFee{p.id, seller, counter, period});
+    else
+        mine->fee = std::min(mine->fee, counter);
     err = g_world.teams[seller].name + " refuse l'offre et demande " + money(counter) + ".";
     return false;
 }
 
-// The player's answer to the wage at the user's club.
+// The player takes the wage when its ratio to his demand reaches 0.9 + 0.6 x
+// max(0, x), and 1.8 when x is above 0.9; x is (overall - the club's
+// reputation) / 25.
+bool ratioTaken(double ratio, double x) { return !(ratio < 0.9 + 0.6 * std::max(0.0, x) || (x > 0.9 && ratio < 1.8)); }
+
+bool wageTaken(int wage, int demand, double x) { return ratioTaken((double)wage / std::max(1, demand), x); }
+
+// The lowest wage the negotiation's steps reach from the demand (a
+// twentieth of it, at least 1, up or down) that the player takes.
+int firstWageTaken(int demand, double x) {
+    const int step = std::max(1, demand / 20);
+    int wage = std::max(1, demand);
+    if (wageTaken(wage, demand, x)) {
+        while (wage - step >= 1 && wageTaken(wage - step, demand, x)) wage -= step;
+    } else {
+        while (!wageTaken(wage, demand, x) && wage <= INT_MAX - step) wage += step;
+    }
+    return wage;
+}
+
+// The player's answer to the wage at the user's club. A refusal over the wage
+// names the first wage of the negotiation's steps that he takes, rounded up,
+// so that offering the wage named is enough; at an amateur club, where no
+// wage is offered, it names his demand.
 bool playerAccepts(const Career& c, const Player& p, bool fromSide, int wage, std::string& err) {
     const int user = c.userTeam;
     const bool amateur = g_world.teams[user].status == AMATEUR_STATUS;
     const int demand = wageDemand(p, user);
     const int reputation = teamReputation(user);
-    double ratio;
-    if (amateur) {
-        if (p.contractKind == PRO_CONTRACT && !fromSide && p.overall() >= AMATEUR_LICENCE_MAX) {
-            err = p.name + " (joueur professionnel) refuse une licence amateur.";
-            return false;
-        }
-        ratio = 1.0;   // no wage to weigh
-    } else {
-        ratio = (double)wage / std::max(1, demand);
+    if (amateur && p.contractKind == PRO_CONTRACT && !fromSide && p.overall() >= AMATEUR_LICENCE_MAX) {
+        err = p.name + " (joueur professionnel) refuse une licence amateur.";
+        return false;
     }
     if (fromSide) return true;
     const double x = (p.overall() - reputation) / 25.0;
-    if (ratio < 0.9 + 0.6 * std::max(0.0, x) || (x > 0.9 && ratio < 1.8)) {
-        err = p.name + fmt(" refuse : il demande %s par an (réputation du club : %d).", money(demand).c_str(), reputation);
-        return false;
-    }
-    return true;
+    // No wage to weigh at an amateur club: the ratio is 1.
+    if (amateur ? ratioTaken(1.0, x) : wageTaken(wage, demand, x)) return true;
+    const std::string named = amateur ? money(demand) : moneyUp(firstWageTaken(demand, x));
+    err = p.name + fmt(" refuse : il demande %s par an (réputation du club : %d).", named.c_str(), reputation);
+    return false;
 }
 
 // Moves the copy from the seller's squad to the user's and logs the move.
@@ -156,7 +185,7 @@ int Career::signPlayer(int playerId, int fee, int wage, int years, std::string& 
     const Team& from = g_world.teams[seller];
     const bool fromSide = sideOf(seller, userTeam);
     const Player& target = from.squad[at];
-    if (!from.freeAgentPool && !fromSide && !sellerAccepts(target, seller, fee, err)) return 0;
+    if (!from.freeAgentPool && !fromSide && !sellerAccepts(*this, target, seller, fee, err)) return 0;
     if (!playerAccepts(*this, target, fromSide, wage, err)) return -1;
     if (!personalityContract(target, userTeam, years, err)) return -1;
 

@@ -70,15 +70,12 @@ std::string stripUpperAccents(const std::string& text);
 // Draws the whole texture scaled to fit the box (x, y, w, h) and centred in
 // it, untinted; nothing for a texture without an id or an empty box.
 void drawLogo2(Texture2D texture, int x, int y, int w, int h);
-// The asking price in k EUR of the player at `squadIndex` of `team`: his
-// market value, times 1.3 when he is in the team's plain-rules eleven; 0 for
-// a side of the user's club (with no user club, every team without a parent),
-// the free agents, and an index that names no player.
+// The asking price in k EUR of the player at `squadIndex` of `team`: what
+// the selling club asks (sellerAsk, club/market.h), so that an offer of that
+// price passes the seller; 0 for a side of the user's club (with no user
+// club, every team without a parent), the free agents, and an index that
+// names no player.
 int askingPrice(int team, int squadIndex);
-// The same with the team's eleven kept in `eleven` (when given): picked there
-// when it is empty, else read from it, so that prices of one team's players
-// asked together take one pick.
-int askingPrice(int team, int squadIndex, std::vector<int>* eleven);
 // The month and year of a season date in weeks: "Janvier 2027", "juin 2026"
 // before the season (sheetDateText on the season's year); in a legends
 // edition the legends calendar's date.

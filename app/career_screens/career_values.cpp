@@ -5,6 +5,7 @@
 #include "app/matchday/match_sheet.h"
 #include "career/career.h"
 #include "career/modes/legends.h"
+#include "club/market.h"
 #include "competition/competition.h"
 #include "world/world.h"
 
@@ -18,19 +19,12 @@ void drawLogo2(Texture2D texture, int x, int y, int w, int h) {
     DrawTexturePro(texture, source, dest, Vector2{0, 0}, 0, WHITE);
 }
 
-int askingPrice(int team, int squadIndex) { return askingPrice(team, squadIndex, nullptr); }
-
-int askingPrice(int team, int squadIndex, std::vector<int>* eleven) {
+int askingPrice(int team, int squadIndex) {
     if (!g_world.validTeam(team)) return 0;
     const Team& t = g_world.teams[team];
     if (t.parent == g_career.userTeam || t.freeAgentPool) return 0;
     if (squadIndex < 0 || squadIndex >= (int)t.squad.size()) return 0;
-    std::vector<int> own;
-    std::vector<int>& picked = eleven ? *eleven : own;
-    if (picked.empty()) picked = g_world.pickEleven(team, t.formation, PlainRules);
-    const bool starter = std::find(picked.begin(), picked.end(), squadIndex) != picked.end();
-    const int value = t.squad[squadIndex].value();
-    return starter ? (int)(value * 1.3) : value;
+    return sellerAsk(t.squad[squadIndex]);
 }
 
 std::string dateOf(double weeks) {

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/career_screens/career_labels.h"
 #include "career/career.h"
 #include "club/staff.h"
+#include "world/economy.h"
 #include "world/positions.h"
 #include "world/roles.h"
 #include "world/world.h"
@@ -27,6 +29,9 @@ constexpr int DEEP_TIER = 5;              // from this tier on, only the user's 
 constexpr int BELOW_REFERENCE = 10;       // ordinary clubs: R - 10 ..
 constexpr int ABOVE_REFERENCE = 12;       // .. R + 12 + 2 x the recruiter's level
 constexpr int FREE_BELOW_REFERENCE = 14;  // free agents: from R - 14, no upper bound
+constexpr int REALISTIC_ABOVE_REPUTATION = 20;   // realistic: rated at most the club's reputation + 20...
+constexpr int REALISTIC_MARGIN = 5;              // ...and asking at most 1.5 x the cash + 5
+constexpr int AMATEUR_STATUS = 2;                // an amateur club pays no wage, so has no wage cap
 
 // A kept row with its sort key worked out once: the higher key first, then
 // the higher rating.
@@ -36,11 +41,32 @@ struct Keyed {
     MkRow row;
 };
 
-int64_t sortKey(const Player& p, int overall) {
+// What the list's filters and keys read of the user's club, taken once per build.
+struct UserClub {
+    int team = -1;
+    int64_t cash = 0;
+    int reputation = 0;
+    int64_t wageRoom = -1;   // wages the financial control still allows, -1 no cap
+};
+
+UserClub userClubOf(int user) {
+    UserClub u;
+    u.team = user;
+    u.cash = g_career.manager.cash;
+    u.reputation = teamReputation(user);
+    const int64_t cap = g_career.manager.dncgWageCap;
+    if (g_career.hasDncg() && cap > 0 && g_world.teams[user].status != AMATEUR_STATUS)
+        u.wageRoom = cap - g_career.wageBill(user);
+    return u;
+}
+
+// The columns the buy tab shows, by which it also sorts: the price and the
+// wage the player asks of the user's club.
+int64_t sortKey(const Player& p, int overall, int price, const UserClub& u) {
     switch (g_mkSort) {
         case 1: return -(int64_t)p.age;
-        case 2: return -(int64_t)p.value();
-        case 3: return -(int64_t)p.defaultWage();
+        case 2: return -(int64_t)price;
+        case 3: return -(int64_t)wageDemand(p, u.team);
         case 4: return p.potential;
         case MARKET_SORT_ROLE: {
             const int pos = marketRolePosition();
@@ -48,6 +74,15 @@ int64_t sortKey(const Player& p, int overall) {
         }
         default: return overall;
     }
+}
+
+// The affordable and realistic filters on the price and the rating; the
+// realistic one's wage-cap test is left to the build.
+bool passesPriceFilters(int overall, int price, const UserClub& u) {
+    if (g_mkAfford && u.cash < price) return false;
+    if (!g_mkReal) return true;
+    const int64_t c = std::max<int64_t>(u.cash, 0);
+    return overall <= u.reputation + REALISTIC_ABOVE_REPUTATION && price <= c + c / 2 + REALISTIC_MARGIN;
 }
 
 // The candidate clubs, marked by team index.
@@ -118,6 +153,7 @@ void buildMarket() {
     const int recruiter = g_career.staffLevel(STAFF_SCOUT);
     const int low = reference - BELOW_REFERENCE, high = reference + ABOVE_REFERENCE + 2 * recruiter;
     const int freeLow = reference - FREE_BELOW_REFERENCE;
+    const UserClub u = userClubOf(user);
 
     std::vector<Keyed> kept;
     for (int t = 0; t < (int)mark.size(); ++t) {
@@ -131,7 +167,10 @@ void buildMarket() {
             if (g_mkPos >= 0 && p.pos != g_mkPos) continue;
             if (g_mkDetailed >= 0 && positionFamiliarity(p, g_mkDetailed) < MIN_FAMILIARITY) continue;
             if (p.female != women) continue;
-            kept.push_back({sortKey(p, overall), overall, {t, p.id, i}});
+            const int price = askingPrice(t, i);
+            if (!passesPriceFilters(overall, price, u)) continue;
+            if (g_mkReal && u.wageRoom >= 0 && wageDemand(p, user) > u.wageRoom) continue;
+            kept.push_back({sortKey(p, overall, price, u), overall, {t, p.id, i}});
         }
     }
     const auto before = [](const Keyed& a, const Keyed& b) {
@@ -141,4 +180,13 @@ void buildMarket() {
     std::partial_sort(kept.begin(), kept.begin() + (ptrdiff_t)n, kept.end(), before);
     g_mkList.reserve(n);
     for (size_t k = 0; k < n; ++k) g_mkList.push_back(kept[k].row);
+}
+
+bool marketPriceFiltersPass(const Player& player, int price) {
+    const int user = g_career.userTeam;
+    if (!g_world.validTeam(user)) return false;
+    UserClub u;
+    u.cash = g_career.manager.cash;
+    u.reputation = teamReputation(user);
+    return passesPriceFilters(player.overall(), price, u);
 }

@@ -3,7 +3,6 @@
 #include "app/club_screens/market_screen.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "app/career_screens/career_labels.h"
@@ -45,27 +44,13 @@ const Color LINE_FILL{44, 72, 124, 255};
 
 bool amateurClub(int club) { return g_world.teams[club].status == 2; }
 
-// Asking prices of one frame: each club's eleven picked once, at its first
-// price asked.
-struct PriceBook {
-    std::unordered_map<int, std::vector<int>> elevens;
-    int price(int team, int squadIndex) { return askingPrice(team, squadIndex, &elevens[team]); }
-};
-
-std::vector<int> visibleRows(PriceBook& prices, int club) {
-    const int64_t cash = g_career.manager.cash;
-    const int64_t c = std::max<int64_t>(cash, 0);
-    const int reputation = teamReputation(club);
+std::vector<int> visibleRows() {
     std::vector<int> out;
     for (int i = 0; i < (int)g_mkList.size(); ++i) {
         const MkRow& r = g_mkList[i];
         const Player* p = mkRowPlayer(r);
         if (!p) continue;
-        if (g_mkAfford || g_mkReal) {
-            const int price = prices.price(r.club, r.squadIndex);
-            if (g_mkAfford && cash < price) continue;
-            if (g_mkReal && (p->overall() > reputation + 20 || price > c + c / 2 + 5)) continue;
-        }
+        if ((g_mkAfford || g_mkReal) && !marketPriceFiltersPass(*p, askingPrice(r.club, r.squadIndex))) continue;
         out.push_back(i);
     }
     return out;
@@ -105,9 +90,14 @@ bool filterRow() {
         g_mkSort = (g_mkSort + 1) % MARKET_SORTS;
         rebuild = true;
     }
-    if (button(318, 64, 96, 13, g_mkAfford ? "Abordables" : "Tous les prix", g_mkAfford, true))
+    if (button(318, 64, 96, 13, g_mkAfford ? "Abordables" : "Tous les prix", g_mkAfford, true)) {
         g_mkAfford = !g_mkAfford;
-    if (button(418, 64, 100, 13, g_mkReal ? "Réalistes" : "Tous profils", g_mkReal, true)) g_mkReal = !g_mkReal;
+        rebuild = true;
+    }
+    if (button(418, 64, 100, 13, g_mkReal ? "Réalistes" : "Tous profils", g_mkReal, true)) {
+        g_mkReal = !g_mkReal;
+        rebuild = true;
+    }
     if (button(522, 64, 106, 13, g_mkFree ? "Joueurs libres" : "Tous les clubs", g_mkFree, true)) {
         g_mkFree = !g_mkFree;
         rebuild = true;
@@ -115,7 +105,7 @@ bool filterRow() {
     return rebuild;
 }
 
-void buyRow(const MkRow& r, PriceBook& prices, const MarketFrame& f, int x, int y, bool selected) {
+void buyRow(const MkRow& r, const MarketFrame& f, int x, int y, bool selected) {
     const Player* p = mkRowPlayer(r);
     if (!p) return;
     const Color ink = rowColor(selected, C_TXT);
@@ -136,7 +126,7 @@ void buyRow(const MkRow& r, PriceBook& prices, const MarketFrame& f, int x, int 
         drawKitIcon(g_world.teams[r.club].kits[0], x + 240, y + 2, 1);
         drawTextPx(fitText(nameLvl(r.club), 220, 10), x + 252, ty, 10, rowColor(selected, C_DIM));
     }
-    const int price = prices.price(r.club, r.squadIndex);
+    const int price = askingPrice(r.club, r.squadIndex);
     drawTextPx(price == 0 ? "gratuit" : money(price), x + 478, ty, 10,
                g_career.manager.cash < price ? C_BAD : ink);
     drawTextPx(money(wageDemand(*p, f.club)), x + 552, ty, 10, ink);
@@ -156,12 +146,11 @@ void buyTab(const MarketFrame& f) {
     drawTextPx("Prix", 490, h, 10, C_DIM);
     drawTextPx("Salaire", 564, h, 10, C_DIM);
 
-    PriceBook prices;
-    const std::vector<int> rows = visibleRows(prices, f.club);
+    const std::vector<int> rows = visibleRows();
     const int count = (int)rows.size();
     const int chosen = listRun(
         g_mkLW, count, 12, h + 12, 616, (LIST_BOTTOM - (h + 12)) / 12, 12,
-        [&](int i, int x, int y, bool selected) { buyRow(g_mkList[rows[i]], prices, f, x, y, selected); }, true);
+        [&](int i, int x, int y, bool selected) { buyRow(g_mkList[rows[i]], f, x, y, selected); }, true);
     if (count == 0) drawTextCentered("Aucun joueur ne correspond", 320, h + 32, 10, C_DIM, true);
     if (g_mkLW.sel >= 0 && g_mkLW.sel < count) {
         const MkRow row = g_mkList[rows[g_mkLW.sel]];
@@ -276,10 +265,7 @@ void openNegotiation(const MkRow& row) {
 
 void forgetNegotiation() { g_nego = Negotiation{}; }
 
-std::vector<int> visibleMarketRows() {
-    PriceBook prices;
-    return visibleRows(prices, g_career.userTeam);
-}
+std::vector<int> visibleMarketRows() { return visibleRows(); }
 
 std::string negotiationLine(int k, bool noFee, bool amateur) {
     const Negotiation& n = g_nego;
@@ -333,6 +319,9 @@ void screenMarket() {
     for (int k = 0; k < MARKET_TABS; ++k)
         if (button(12 + 124 * k, 46, 120, 14, TABS[k], k == shown, true)) tab = k;
     if (tab >= 0) {
+        // Back on the buy tab, the list is filtered again: the other tabs can
+        // change the cash and the wage bill.
+        if (tab == 0 && g_mkTab != 0) buildMarket();
         g_mkTab = tab;
         g_mkLW = ListW{};
     }

@@ -1,6 +1,6 @@
 // The transfer market (screen 25): a header with the cash, the squad size and
 // the transfer window, five tabs, and the current tab's body. The buy tab
-// ("Acheter") shows the list of market_list.h through two display filters and
+// ("Acheter") shows the list of market_list.h and
 // opens the negotiation panel on a row; the four squad tabs (sales and
 // releases, the transfer log, shirt numbers, loans and quotas) are in
 // market_tabs.cpp. Back leads to the club menu.
@@ -48,11 +48,9 @@ void forgetNegotiation();
 // amateur club.
 std::string negotiationLine(int k, bool noFee, bool amateur);
 
-// The rows of g_mkList the buy tab shows, in order: the valid ones that pass
-// the affordable filter (cash at least the asking price) and the realistic one
-// (rating at most the club's reputation + 20, asking price at most
-// C + C/2 + 5 with C the cash, 0 when negative). Each club's eleven is picked
-// once for its asking prices.
+// The rows of g_mkList the buy tab shows, in order: the valid ones that
+// still pass the affordable and realistic filters on the price with the cash
+// of now (marketPriceFiltersPass).
 std::vector<int> visibleMarketRows();
 
 // The market's figures of the user's club read by every tab.

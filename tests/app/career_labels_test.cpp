@@ -10,6 +10,7 @@
 #include "app/career_screens/hub.h"
 #include "career/career.h"
 #include "career/modes/legends.h"
+#include "club/market.h"
 #include "competition/competition.h"
 #include "tests/platform/platform_fixture.h"
 #include "tests/support/world_fixture.h"
@@ -200,7 +201,7 @@ TEST_F(CareerLabels, AClubFamilyListsTheClubItsSidesThenItsWomen) {
     EXPECT_TRUE(clubFamily(-1).empty());
 }
 
-TEST_F(CareerLabels, AskingPricesOfStartersBenchAndTheUsersSides) {
+TEST_F(CareerLabels, AskingPricesAreTheSellersAskForStartersAndBench) {
     const int user = world.addTeam("FRA");
     const int seller = world.addTeam("FRA");
     const int reserve = world.addTeam("FRA");
@@ -222,8 +223,10 @@ TEST_F(CareerLabels, AskingPricesOfStartersBenchAndTheUsersSides) {
     // No user club: every team without a parent asks nothing.
     EXPECT_EQ(askingPrice(seller, eleven[0]), 0);
     g_career.userTeam = user;
-    EXPECT_EQ(askingPrice(seller, eleven[0]), (int)(squad[eleven[0]].value() * 1.3));
-    EXPECT_EQ(askingPrice(seller, bench), squad[bench].value());
+    // A starter and a substitute: what the seller asks, his value x 1.1.
+    EXPECT_EQ(askingPrice(seller, eleven[0]), (int)(squad[eleven[0]].value() * 1.1));
+    EXPECT_EQ(askingPrice(seller, bench), (int)(squad[bench].value() * 1.1));
+    EXPECT_EQ(askingPrice(seller, bench), sellerAsk(squad[bench]));
     EXPECT_EQ(askingPrice(reserve, eleven[0]), 0);
     EXPECT_EQ(askingPrice(seller, 16), 0);
     EXPECT_EQ(askingPrice(-1, 0), 0);

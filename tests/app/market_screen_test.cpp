@@ -10,10 +10,12 @@
 
 #include "app/career_screens/career_labels.h"
 #include "app/club_screens/player_card.h"
+#include "club/market.h"
 #include "club/money.h"
 #include "club/staff.h"
 #include "tests/app/market_fixture.h"
 #include "world/economy.h"
+#include "world/rng.h"
 
 namespace {
 
@@ -178,6 +180,37 @@ TEST_F(MarketScreen, SendingRefusedThenSigned) {
     for (const MkRow& r : g_mkList) EXPECT_NE(r.playerId, 9003) << "the list built again without him";
 }
 
+TEST_F(MarketScreen, AnOfferOfTheShownPriceIsAccepted) {
+    // Starters and substitutes of the three other clubs, each bought at the
+    // price the list shows with a wage no player refuses, by a professional
+    // club, the generator seeded differently for each.
+    g_world.teams[clubs[0]].status = 0;
+    std::vector<int> targets;
+    for (int c = 1; c <= 3; ++c)
+        for (const Player& p : g_world.teams[clubs[c]].squad) targets.push_back(p.id);
+    openMarket();
+    uint64_t seed = 1;
+    for (int id : targets) {
+        SCOPED_TRACE(id);
+        const MkRow row = rowOf(id);
+        const int price = askingPrice(row.club, row.squadIndex);
+        const Player& target = g_world.teams[row.club].squad[row.squadIndex];
+        ASSERT_EQ(price, sellerAsk(target));
+        g_rng = Rng(seed++);
+        negotiate(id);
+        EXPECT_EQ(g_nego.fee, price);
+        EXPECT_EQ(negotiationLine(0, false, false), "Indemnité proposée : " + money(price) + "  (100 % du prix)");
+        g_nego.wage = 2 * g_nego.askedWage;
+        const int64_t cash = g_career.manager.cash;
+        const int64_t bonus = (int64_t)g_nego.years * g_nego.wage / 10;
+        toLine(NEGO_SEND);
+        tap(KEY_ENTER);
+        ASSERT_FALSE(g_nego.active) << g_nego.message;
+        EXPECT_EQ(cash - g_career.manager.cash, price + bonus);
+        EXPECT_EQ(g_world.teams[clubs[0]].squad.back().id, id);
+    }
+}
+
 TEST_F(MarketScreen, AmateurClubSendsNoWage) {
     g_world.teams[clubs[0]].status = 2;
     openMarket();
@@ -258,20 +291,24 @@ TEST_F(MarketScreen, DisplayFilters) {
 }
 
 TEST_F(MarketScreen, RealisticBoundAtACashOf100) {
-    // Two substitutes behind a squad rated 62, asking their value: 155 stays, 156 goes.
+    // Two young players behind a squad rated 62, asking 155 and 156: the
+    // first stays, the second goes.
     Team& seller = g_world.teams[clubs[2]];
     for (Player& p : seller.squad) p.pace = p.shooting = p.passing = p.tackling = p.goalkeeping = p.stamina = 62;
     for (int k = 0; k < 9; ++k) seller.squad.push_back(ratedPlayer(31000 + k, 1 + k % 3, 62));
-    struct Target {
-        int rating, potential, price;
-    } targets[] = {{54, 60, 155}, {51, 90, 156}};
-    for (const Target& t : targets) {
-        Player p = ratedPlayer(30000 + t.price, 2, t.rating);
-        p.age = 18;
-        p.potential = (uint8_t)t.potential;
-        p.name = "Cible " + std::to_string(t.price);
-        seller.squad.push_back(p);
-        ASSERT_EQ(askingPrice(clubs[2], (int)seller.squad.size() - 1), t.price);
+    for (int price : {155, 156}) {
+        Player found;
+        for (int rating = 40; rating <= 70 && found.id == 0; ++rating)
+            for (int potential = rating; potential <= 99 && found.id == 0; ++potential) {
+                Player p = ratedPlayer(30000 + price, 2, rating);
+                p.age = 18;
+                p.potential = (uint8_t)potential;
+                if (sellerAsk(p) == price) found = p;
+            }
+        ASSERT_NE(found.id, 0) << "no young player asks " << price;
+        found.name = "Cible " + std::to_string(price);
+        seller.squad.push_back(found);
+        ASSERT_EQ(askingPrice(clubs[2], (int)seller.squad.size() - 1), price);
     }
     g_world.teams[clubs[0]].strength = 99;   // the reputation no bound here
     buildMarket();
@@ -281,6 +318,87 @@ TEST_F(MarketScreen, RealisticBoundAtACashOf100) {
     for (int i : visibleMarketRows()) shown.push_back(g_mkList[i].playerId);
     EXPECT_NE(std::find(shown.begin(), shown.end(), 30155), shown.end());
     EXPECT_EQ(std::find(shown.begin(), shown.end(), 30156), shown.end());
+}
+
+TEST_F(MarketScreen, SortedByThePriceAndTheWageShown) {
+    struct Case {
+        int sort;
+        const char* what;
+    } cases[] = {{2, "price"}, {3, "wage"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_mkSort = c.sort;
+        openMarket();
+        ASSERT_GT(g_mkList.size(), 10u);
+        std::vector<int> shown;
+        for (const MkRow& r : g_mkList) {
+            const Player& p = *mkRowPlayer(r);
+            shown.push_back(c.sort == 2 ? askingPrice(r.club, r.squadIndex) : wageDemand(p, clubs[0]));
+        }
+        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "lowest first, as the column reads";
+        EXPECT_EQ(shown.front(), c.sort == 2 ? 0 : shown.front()) << "the free agents cost nothing";
+    }
+    g_mkSort = 0;
+}
+
+TEST_F(MarketScreen, TheRowsAreCutAfterTheFilters) {
+    // 650 players rated 60 that the club cannot afford, and five rated 45 it
+    // can: sorted by rating, the affordable ones still come, as the cut
+    // counts only the rows that pass.
+    Team& seller = g_world.teams[clubs[3]];
+    for (int k = 0; k < 650; ++k) seller.squad.push_back(ratedPlayer(40000 + k, 1 + k % 3, 60));
+    for (int k = 0; k < 5; ++k) seller.squad.push_back(ratedPlayer(41000 + k, 1 + k % 3, 45));
+    g_world.teams[pool].squad.clear();
+    const int cheap = sellerAsk(seller.squad.back());
+    const int dear = sellerAsk(seller.squad[11]);
+    ASSERT_LT(cheap, dear);
+    g_career.manager.cash = cheap;
+    g_mkAfford = false;
+    openMarket();
+    EXPECT_EQ(g_mkList.size(), (size_t)MARKET_MAX_ROWS);
+    for (const MkRow& r : g_mkList) EXPECT_LT(r.playerId, 41000) << "the best 600 are all too dear";
+
+    // The filter's button builds the list again.
+    clickAt(360, 70);   // "Tous les prix"
+    ASSERT_TRUE(g_mkAfford);
+    std::vector<int> ids;
+    for (const MkRow& r : g_mkList) ids.push_back(r.playerId);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<int>{41000, 41001, 41002, 41003, 41004}));
+    EXPECT_EQ(visibleMarketRows().size(), 5u);
+
+    // Back on the buy tab from another one, the list is filtered again with
+    // the cash of now.
+    clickAt(320, 52);   // "Transferts récents"
+    ASSERT_EQ(g_mkTab, 2);
+    g_career.manager.cash = dear;
+    clickAt(72, 52);    // "Acheter"
+    ASSERT_EQ(g_mkTab, 0);
+    EXPECT_EQ(g_mkList.size(), (size_t)MARKET_MAX_ROWS);
+}
+
+TEST_F(MarketScreen, RealisticTargetsKeepWithinTheWageCap) {
+    // A French club under the financial control: a player whose demand would
+    // take the wage bill over the cap is no realistic target.
+    ASSERT_TRUE(g_career.hasDncg());
+    g_world.teams[clubs[0]].status = 0;   // professional: it pays wages
+    g_mkReal = true;
+    openMarket();
+    ASSERT_FALSE(g_mkList.empty());
+    std::vector<int> demands;
+    for (const MkRow& r : g_mkList) demands.push_back(wageDemand(*mkRowPlayer(r), clubs[0]));
+    std::sort(demands.begin(), demands.end());
+    const int room = demands[demands.size() / 2];   // half of them fit
+    g_career.manager.dncgWageCap = g_career.wageBill(clubs[0]) + room;
+    buildMarket();
+    ASSERT_FALSE(g_mkList.empty());
+    for (const MkRow& r : g_mkList) EXPECT_LE(wageDemand(*mkRowPlayer(r), clubs[0]), room);
+    EXPECT_LT(g_mkList.size(), demands.size());
+
+    // An amateur club pays no wage: no cap to keep.
+    g_world.teams[clubs[0]].status = 2;
+    buildMarket();
+    EXPECT_EQ(g_mkList.size(), demands.size());
 }
 
 TEST_F(MarketScreen, LoanButtonAndPlayerCard) {

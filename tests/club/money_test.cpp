@@ -18,3 +18,15 @@ TEST(Money, ThousandsBelowAMillionThenMillionsToOneDecimal) {
     };
     for (const auto& c : cases) EXPECT_EQ(money(c.thousands), c.text) << c.thousands;
 }
+
+TEST(Money, RoundedUpNeverNamesLessThanTheAmount) {
+    const struct {
+        int64_t thousands;
+        const char* text;
+    } cases[] = {
+        {0, "0 k EUR"},      {999, "999 k EUR"},     {1000, "1 M EUR"},      {1001, "1,1 M EUR"},
+        {1401, "1,5 M EUR"}, {1400, "1,4 M EUR"},    {1901, "2 M EUR"},      {12345, "12,4 M EUR"},
+        {-2450, "-2,4 M EUR"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(moneyUp(c.thousands), c.text) << c.thousands;
+}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "club/contracts.h"
+#include "club/market.h"
 #include "club/money.h"
 #include "tests/career/pyramid_fixture.h"
 #include "tests/club/market_fixture.h"
@@ -19,6 +20,30 @@ const char* const SEPARATION =
     "Séparation stricte : une joueuse évolue uniquement dans un club féminin (et inversement).";
 
 int askOf(const Player& p) { return std::max(1, (int)(p.value() * 1.1)); }
+
+// The amount of a money text at the start of `text`, in k EUR: "462 k EUR",
+// "1,5 M EUR" or "2 M EUR".
+int thousandsOf(const std::string& text) {
+    int whole = 0, tenth = 0;
+    char unit = 0;
+    if (std::sscanf(text.c_str(), "%d,%d %c", &whole, &tenth, &unit) == 3 && unit == 'M') return whole * 1000 + tenth * 100;
+    if (std::sscanf(text.c_str(), "%d %c", &whole, &unit) == 2) return unit == 'M' ? whole * 1000 : whole;
+    ADD_FAILURE() << "no amount in " << text;
+    return 0;
+}
+
+// The lowest wage of the negotiation's steps (a twentieth of the demand, from
+// the demand) that the player takes from the club: at least 0.9 + 0.6 x of
+// his demand, 1.8 when x is above 0.9, x = (overall - reputation) / 25.
+int firstWageTaken(const Player& p, int club) {
+    const int demand = wageDemand(p, club);
+    const int step = std::max(1, demand / 20);
+    const double x = (p.overall() - teamReputation(club)) / 25.0;
+    const double wanted = x > 0.9 ? 1.8 : 0.9 + 0.6 * std::max(0.0, x);
+    int first = demand - 20 * step;
+    while (first < 1 || (double)first / demand < wanted) first += step;
+    return first;
+}
 
 // The October of a club of the French top division: the joker may be used.
 void octoberInTopDivision(int club) {
@@ -102,7 +127,7 @@ TEST(Signing, EachCheckRefusesWithItsTextAndChangesNothing) {
          [&](MarketWorld& w, int&, int& wage, int&, std::string& text) {
              const int32_t id = sellersPlayer(w);
              wage = 1;
-             text = w.find(id)->name + " refuse : il demande " + money(wageDemand(*w.find(id), w.user)) +
+             text = w.find(id)->name + " refuse : il demande " + moneyUp(firstWageTaken(*w.find(id), w.user)) +
                     " par an (réputation du club : 60).";
              return id;
          }},
@@ -166,6 +191,57 @@ TEST(Signing, TheSellerAsksValueTimesOnePointOneAndCountersWithinItsRange) {
     EXPECT_GE(highest, ask * 1.08);   // ...and up to its top
 }
 
+TEST(Signing, AFeeTheClubNamedIsTakenUntilTheWindowCloses) {
+    // Whatever the draws, the fee the club named when it refused is accepted
+    // when offered next, even below the ask.
+    int belowAsk = 0;
+    for (uint64_t seed = 1; seed <= 120; ++seed) {
+        RngGuard rng;
+        g_rng = Rng(seed);
+        MarketWorld w;
+        const int32_t id = w.newPlayer(w.seller, 2, 60);
+        const int ask = askOf(*w.find(id));
+        std::string err;
+        ASSERT_EQ(g_career.signPlayer(id, ask * 84 / 100, 2000, 2, err), 0);
+        int counter = 0;
+        ASSERT_EQ(std::sscanf(err.c_str(), "Club Vendeur refuse l'offre et demande %d k EUR.", &counter), 1) << err;
+        belowAsk += counter < ask;
+        const int result = g_career.signPlayer(id, counter, 2000, 2, err);
+        EXPECT_EQ(result, 1) << "seed " << seed << ": " << err;
+    }
+    EXPECT_GT(belowAsk, 20) << "counters below the ask were tried";
+}
+
+TEST(Signing, ANamedFeeHoldsOnlyInItsMarketPeriod) {
+    struct Case {
+        const char* what;
+        int periodShift;   // of the named fee from the current period
+        bool finished;     // the season over: the end-of-season window
+        int result;
+    } cases[] = {
+        {"named this window", 0, false, 1},
+        {"named in the window before", -1, false, 0},
+        {"named in August, offered after the season", 0, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MarketWorld w;
+        const int32_t id = w.newPlayer(w.seller, 2, 60);
+        g_career.namedFees = {NamedFee{id, w.seller, 5, marketPeriod(g_career) + c.periodShift}};
+        g_career.season.finished = c.finished;
+        std::string err;
+        EXPECT_EQ(g_career.signPlayer(id, 5, 2000, 2, err), c.result) << err;   // 5 k EUR: far below 85 % of the ask
+    }
+    // Another club's named fee, or another player's, is no answer for this one.
+    MarketWorld w;
+    const int other = w.club("Club Autre", "FRA", 60, 20);
+    const int32_t id = w.newPlayer(w.seller, 2, 60);
+    g_career.namedFees = {NamedFee{id, other, 5, marketPeriod(g_career)},
+                          NamedFee{id + 1, w.seller, 5, marketPeriod(g_career)}};
+    std::string err;
+    EXPECT_EQ(g_career.signPlayer(id, 5, 2000, 2, err), 0) << err;
+}
+
 TEST(Signing, FreeAgentsAndTheClubsOwnSidesAreNeverRefusedBySellers) {
     MarketWorld w;
     const int32_t free = w.newPlayer(w.pool, 1, 58);
@@ -225,8 +301,33 @@ TEST(Signing, APlayerFarAboveTheClubWantsNearlyTwiceHisDemand) {
     const int ask = askOf(p);
     std::string err;
     EXPECT_EQ(g_career.signPlayer(id, ask, needed - 1, 1, err), -1);
-    EXPECT_EQ(err, p.name + " refuse : il demande " + money(demand) + " par an (réputation du club : 60).");
+    EXPECT_TRUE(err.starts_with(p.name + " refuse : il demande ")) << err;
     EXPECT_EQ(g_career.signPlayer(id, ask, needed, 1, err), 1) << err;
+}
+
+TEST(Signing, TheWageARefusalNamesIsTakenWhenOffered) {
+    // The club's reputation is 60; the wage offered is half the demand. The
+    // wage named is the first of the negotiation's steps from the demand
+    // (a twentieth of it) that the player takes, shown rounded up.
+    const int overalls[] = {55, 60, 70, 75, 82, 85};   // x up to 0, 0.4 (114 %), 0.6, 0.88, 1.0 (180 %)
+    for (int overall : overalls) {
+        SCOPED_TRACE(overall);
+        MarketWorld w;
+        const int32_t id = w.newPlayer(w.seller, 3, overall);
+        const Player& p = *w.find(id);
+        const std::string name = p.name;
+        const int demand = wageDemand(p, w.user);
+        const int step = std::max(1, demand / 20);
+        const int first = firstWageTaken(p, w.user);
+        const int ask = askOf(p);
+        std::string err;
+        ASSERT_EQ(g_career.signPlayer(id, ask, demand / 2, 3, err), -1);
+        EXPECT_EQ(err, name + " refuse : il demande " + moneyUp(first) + " par an (réputation du club : 60).");
+        EXPECT_EQ(g_career.signPlayer(id, ask, first - step, 3, err), -1) << "the step below is refused";
+        const int named = thousandsOf(err.substr(err.find("demande ") + 8));
+        EXPECT_GE(named, first);
+        EXPECT_EQ(g_career.signPlayer(id, ask, named, 3, err), 1) << err;
+    }
 }
 
 TEST(Signing, TheBonusCountsTheYearsOfferedAndTheContractKeepsFive) {
