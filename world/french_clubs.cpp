@@ -224,9 +224,12 @@ int addFr(World& world, const FrClubDef& def, int nation, std::map<std::string, 
     int dept = deptIndexOfCode(def.deptCode);
     t.department = dept;
     t.region = dept >= 0 ? DEPTS[dept].region : 0;
-    if (const char* town = professionalTown(def.name)) t.town = sanitize(town);
-    else if (dept >= 0) t.town = sanitize(DEPTS[dept].name);
-    t.district = districtFor(dept, t.town, t.name);
+    // The district follows the department, as it did before the clubs had
+    // their towns: the divisions and cups they were drawn in stay the same.
+    const std::string departmentTown = dept >= 0 ? sanitize(DEPTS[dept].name) : std::string();
+    const char* town = professionalTown(def.name);
+    t.town = town ? sanitize(town) : departmentTown;
+    t.district = districtFor(dept, departmentTown, t.name);
     t.stadium = sanitize(def.stadium);
     makeKits(t, (uint32_t)def.colour1, (uint32_t)def.colour2, (uint32_t)def.colour3, def.pattern);
 
