@@ -183,6 +183,34 @@ int makeGenClub(World& world, const GenClub& club, int dept, float strength) {
     return (int)world.teams.size() - 1;
 }
 
+// The towns of the first two divisions' clubs, whose table gives only their
+// department: the town a club is named after or plays in.
+static const char* professionalTown(const std::string& club) {
+    static const std::pair<const char*, const char*> TOWNS[] = {
+        {"Paris Saint-Germain", "Paris"},      {"Olympique de Marseille", "Marseille"},
+        {"AS Monaco", "Monaco"},               {"LOSC Lille", "Lille"},
+        {"Olympique Lyonnais", "Lyon"},        {"OGC Nice", "Nice"},
+        {"RC Lens", "Lens"},                   {"Stade Rennais FC", "Rennes"},
+        {"RC Strasbourg Alsace", "Strasbourg"}, {"Stade Brestois 29", "Brest"},
+        {"Toulouse FC", "Toulouse"},           {"FC Nantes", "Nantes"},
+        {"Paris FC", "Paris"},                 {"AJ Auxerre", "Auxerre"},
+        {"Angers SCO", "Angers"},              {"Le Havre AC", "Le Havre"},
+        {"FC Lorient", "Lorient"},             {"FC Metz", "Metz"},
+        {"AS Saint-Étienne", "Saint-Étienne"}, {"Stade de Reims", "Reims"},
+        {"Montpellier HSC", "Montpellier"},    {"ESTAC Troyes", "Troyes"},
+        {"Amiens SC", "Amiens"},               {"FC Annecy", "Annecy"},
+        {"Clermont Foot 63", "Clermont-Ferrand"}, {"En Avant Guingamp", "Guingamp"},
+        {"SC Bastia", "Bastia"},               {"USL Dunkerque", "Dunkerque"},
+        {"Grenoble Foot 38", "Grenoble"},      {"AS Nancy Lorraine", "Nancy"},
+        {"Red Star FC", "Saint-Ouen-sur-Seine"}, {"Stade Lavallois", "Laval"},
+        {"Le Mans FC", "Le Mans"},             {"Pau FC", "Pau"},
+        {"Rodez Aveyron Football", "Rodez"},   {"US Boulogne Côte d'Opale", "Boulogne-sur-Mer"},
+    };
+    for (const auto& [name, town] : TOWNS)
+        if (club == name) return town;
+    return nullptr;
+}
+
 int addFr(World& world, const FrClubDef& def, int nation, std::map<std::string, int>& names) {
     Team t;
     t.name = sanitize(def.name);
@@ -196,8 +224,12 @@ int addFr(World& world, const FrClubDef& def, int nation, std::map<std::string, 
     int dept = deptIndexOfCode(def.deptCode);
     t.department = dept;
     t.region = dept >= 0 ? DEPTS[dept].region : 0;
-    if (dept >= 0) t.town = sanitize(DEPTS[dept].name);
-    t.district = districtFor(dept, t.town, t.name);
+    // The district follows the department, as it did before the clubs had
+    // their towns: the divisions and cups they were drawn in stay the same.
+    const std::string departmentTown = dept >= 0 ? sanitize(DEPTS[dept].name) : std::string();
+    const char* town = professionalTown(def.name);
+    t.town = town ? sanitize(town) : departmentTown;
+    t.district = districtFor(dept, departmentTown, t.name);
     t.stadium = sanitize(def.stadium);
     makeKits(t, (uint32_t)def.colour1, (uint32_t)def.colour2, (uint32_t)def.colour3, def.pattern);
 

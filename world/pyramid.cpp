@@ -98,10 +98,14 @@ std::string poolLabel(const Pyramid& pyramid, const Pool& pool, int group) {
         if (showGroup) label += " - Poule " + groupSuffix(group);
         return label;
     }
+    // The youth and women's pyramids of a country share its geography.
+    std::string geoKey = pyramid.key;
+    if (geoKey == "U19" || geoKey == "U17" || geoKey == "U15") geoKey = "FRA";
+    else if (geoKey.rfind("F:", 0) == 0) geoKey = geoKey.substr(2);
     std::string area;
     switch (tier->scope) {
-        case SCOPE_DISTRICT: area = geoDistrictName(pyramid.key, pool.key); break;
-        case SCOPE_REGIONAL: area = geoRegionName(pyramid.key, pool.key); break;
+        case SCOPE_DISTRICT: area = geoDistrictName(geoKey, pool.key); break;
+        case SCOPE_REGIONAL: area = geoRegionName(geoKey, pool.key); break;
         case SCOPE_ZONE: area = zoneName(pool.key); break;
         default: break;
     }

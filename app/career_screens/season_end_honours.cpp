@@ -12,6 +12,7 @@
 #include "career/modes/women.h"
 #include "competition/competition.h"
 #include "render/render.h"
+#include "world/pyramid.h"
 #include "world/text.h"
 #include "world/world.h"
 #include "world/world_tables.h"
@@ -62,13 +63,17 @@ void countryChampions(const SeasonEndFrame& frame, int selected) {
             if (pool.tier != tier) continue;
             for (int g = 0; g < (int)pool.leagueComps.size(); ++g) {
                 if (y > LAST_ROW) continue;
-                std::string label = pyramid.tiers[tier].name;
+                // A division of regions, zones or districts names its area:
+                // "Régional 1 - Pays de la Loire A".
+                const int scope = pyramid.tiers[tier].scope;
+                std::string label = scope >= SCOPE_ZONE && scope <= SCOPE_DISTRICT ? poolLabel(pyramid, pool, -1)
+                                                                                   : pyramid.tiers[tier].name;
                 if (pool.leagueComps.size() >= 2) label += fmt(" %c", 'A' + g);
-                drawTextPx(fitText(label, 110, TEXT), 34, y, TEXT, tier <= 1 ? C_HI : C_DIM);
+                drawTextPx(fitText(label, 150, TEXT), 34, y, TEXT, tier <= 1 ? C_HI : C_DIM);
                 const Competition* c = compAt(pool.leagueComps[g]);
                 const bool won = c && g_world.validTeam(c->winner);
                 if (won) drawKitIcon(g_world.teams[c->winner].kits[0], 20, y, 1);
-                drawTextPx(fitText(won ? g_world.teams[c->winner].name : "-", 170, TEXT), 146, y, TEXT,
+                drawTextPx(fitText(won ? g_world.teams[c->winner].name : "-", 126, TEXT), 188, y, TEXT,
                            won && c->winner == frame.user ? C_GOOD : C_TXT);
                 y += tier <= 2 ? 11 : 10;
             }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/autosave.h"
+#include "app/french_names.h"
 #include "app/matchday/match_rules.h"
 #include "app/matchday/match_screen.h"
 #include "app/matchday/matchday_roundup.h"
@@ -217,7 +218,7 @@ std::string speech(const Match& m, int side) {
     const Team& other = g_world.teams[m.teamIndex(1 - side)];
     const int a = m.score[side], b = m.score[1 - side];
     if (g_lockerPhase == 0) {
-        std::string s = "Les gars, en face c'est " + other.name + ". ";
+        std::string s = "Les gars, en face c'est " + teamInSentence(m.teamIndex(1 - side), NameRole::PLAIN) + ". ";
         const std::string comp = setupCompetitionName(m.setup);
         if (!comp.empty()) s += comp + ". ";
         if (side == 0 && !isNeutralGround(m.setup))

@@ -6,6 +6,7 @@
 #include "app/autosave.h"
 #include "app/career_screens/hub.h"
 #include "app/clean_slate.h"
+#include "app/french_names.h"
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/league_start.h"
 #include "app/matchday/managers.h"
@@ -223,7 +224,7 @@ void startCoach(int nation) {
     g_career.coachCat = g_coachCatPick;
     g_career.newCoachCareer(found.front());
     beginCareer();
-    g_hubNotice = fmt("Sélectionneur de %s : %s %d", teamName(g_career.coachTeam()).c_str(),
+    g_hubNotice = fmt("Sélectionneur %s : %s %d", teamInSentence(g_career.coachTeam(), NameRole::OF).c_str(),
                       intlName(g_career.intlType), g_career.year);
     openHub();
     autosave();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/career_screens/career_labels.h"
+#include "app/french_names.h"
 #include "app/matchday/fixture_venue.h"
 #include "app/matchday/launch.h"
 #include "app/matchday/post_record.h"
@@ -80,8 +81,12 @@ static std::string joined(const std::vector<std::string>& items) {
 // narrative and crowd.
 static void writeReport(const PostInfo& p, int win, const std::string& W, const std::string& L) {
     const std::string home = nameOf(p.home), away = nameOf(p.away);
-    std::string score = fmt("%s (%s) - %s (%s) : %d-%d", home.c_str(), shortLevel(p.home).c_str(), away.c_str(),
-                            shortLevel(p.away).c_str(), p.homeScore, p.awayScore);
+    // A side without a level (a national team) has no brackets.
+    auto side = [](const std::string& name, const std::string& level) {
+        return level.empty() ? name : name + " (" + level + ")";
+    };
+    std::string score = side(home, shortLevel(p.home)) + " - " + side(away, shortLevel(p.away)) +
+                        fmt(" : %d-%d", p.homeScore, p.awayScore);
     if (p.extraTime) score += " après prolongation";
     if (p.homePens >= 0) score += fmt(" (%d-%d aux tirs au but)", p.homePens, p.awayPens);
     g_article.push_back(score + ". " + p.title + ".");
@@ -182,7 +187,8 @@ static bool writeCupNews(const PostInfo& p) {
         if (final) {
             const bool feminine = comp.rfind("Coupe", 0) == 0 || comp.rfind("Ligue", 0) == 0 ||
                                   comp.rfind("Supercoupe", 0) == 0;
-            g_articleTitle = "SACRE ! " + U + " remporte " + (feminine ? "la " : "le ") + comp + " !";
+            g_articleTitle = "SACRE ! " + teamInSentence(u, NameRole::PLAIN, true) + " remporte " +
+                             (feminine ? "la " : "le ") + comp + " !";
             news.push_back(U + " soulève le trophée après sa victoire en finale face à " + O +
                            ". Une soirée historique pour le club et ses supporters.");
         } else {
@@ -230,22 +236,40 @@ bool makeArticle(const PostInfo& p) {
     const std::string L = win < 0 ? std::string() : win == 0 ? away : home;
     const int margin = std::abs(p.homeScore - p.awayScore);
 
-    static const char* const DRAW[] = {"%s et %s se neutralisent", "Match nul entre %s et %s",
-                                       "Chacun sa part pour %s et %s"};
-    static const char* const ROUT[] = {"%s écrase %s", "Démonstration de %s face à %s", "%s corrige %s"};
-    static const char* const CLEAR[] = {"%s s'impose avec autorité contre %s", "Succès net de %s devant %s"};
-    static const char* const NARROW[] = {"%s arrache la victoire face à %s", "%s s'impose de justesse contre %s",
-                                         "Courte victoire de %s face à %s"};
-    if (win < 0) g_articleTitle = fmt(DRAW[rng.next() % 3], home.c_str(), away.c_str());
-    else if (margin == 0) g_articleTitle = fmt("%s passe aux tirs au but !", W.c_str());
-    else if (margin >= 3) g_articleTitle = fmt(ROUT[rng.next() % 3], W.c_str(), L.c_str());
-    else if (margin == 2) g_articleTitle = fmt(CLEAR[rng.next() % 2], W.c_str(), L.c_str());
-    else g_articleTitle = fmt(NARROW[rng.next() % 3], W.c_str(), L.c_str());
+    // Each side's name as its place in the headline asks: the subject opening
+    // it, a name after "de" or "à" with its article contracted.
+    struct Headline {
+        const char* format;
+        NameRole first, second;
+        bool capital;
+    };
+    static const Headline DRAW[] = {{"%s et %s se neutralisent", NameRole::PLAIN, NameRole::PLAIN, true},
+                                    {"Match nul entre %s et %s", NameRole::PLAIN, NameRole::PLAIN, false},
+                                    {"Chacun sa part pour %s et %s", NameRole::PLAIN, NameRole::PLAIN, false}};
+    static const Headline ROUT[] = {{"%s écrase %s", NameRole::PLAIN, NameRole::PLAIN, true},
+                                    {"Démonstration %s face %s", NameRole::OF, NameRole::TO, false},
+                                    {"%s corrige %s", NameRole::PLAIN, NameRole::PLAIN, true}};
+    static const Headline CLEAR[] = {{"%s s'impose avec autorité contre %s", NameRole::PLAIN, NameRole::PLAIN, true},
+                                     {"Succès net %s devant %s", NameRole::OF, NameRole::PLAIN, false}};
+    static const Headline NARROW[] = {{"%s arrache la victoire face %s", NameRole::PLAIN, NameRole::TO, true},
+                                      {"%s s'impose de justesse contre %s", NameRole::PLAIN, NameRole::PLAIN, true},
+                                      {"Courte victoire %s face %s", NameRole::OF, NameRole::TO, false}};
+    const int winner = win == 0 ? p.home : p.away, loser = win == 0 ? p.away : p.home;
+    auto headline = [](const Headline& h, int first, int second) {
+        return fmt(h.format, teamInSentence(first, h.first, h.capital).c_str(),
+                   teamInSentence(second, h.second).c_str());
+    };
+    if (win < 0) g_articleTitle = headline(DRAW[rng.next() % 3], p.home, p.away);
+    else if (margin == 0) g_articleTitle = fmt("%s passe aux tirs au but !", teamInSentence(winner, NameRole::PLAIN, true).c_str());
+    else if (margin >= 3) g_articleTitle = headline(ROUT[rng.next() % 3], winner, loser);
+    else if (margin == 2) g_articleTitle = headline(CLEAR[rng.next() % 2], winner, loser);
+    else g_articleTitle = headline(NARROW[rng.next() % 3], winner, loser);
 
     const Team* h = teamAt(p.home);
     const Team* a = teamAt(p.away);
     if (margin > 0 && win == 1 && h && a && h->strength - 8 > a->strength)
-        g_articleTitle = fmt("Exploit de %s sur la pelouse de %s !", W.c_str(), home.c_str());
+        g_articleTitle = fmt("Exploit %s sur la pelouse %s !", teamInSentence(p.away, NameRole::OF).c_str(),
+                             teamInSentence(p.home, NameRole::OF).c_str());
 
     g_article.clear();
     writeReport(p, win, W, L);

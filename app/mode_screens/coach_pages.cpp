@@ -6,6 +6,7 @@
 #include "app/autosave.h"
 #include "app/career_screens/hub.h"
 #include "app/career_screens/tournament_end.h"
+#include "app/french_names.h"
 #include "app/mode_screens/callup.h"
 #include "app/mode_screens/intl_screen.h"
 #include "app/openers.h"
@@ -239,7 +240,7 @@ void coachAcceptOffer(int nation) {
     if (nation < 0 || nation >= NUM_NATIONS) return;
     g_career.coachNation = nation;
     g_career.coachCalls.clear();
-    const std::string notice = "Nouveau poste : sélectionneur de " + teamNameOf(g_career.coachTeam());
+    const std::string notice = "Nouveau poste : sélectionneur " + teamInSentence(g_career.coachTeam(), NameRole::OF);
     g_career.coachLog.push_back(notice);
     g_world.ensureSquad(g_career.coachTeam());
     g_career.coachAutoSelect();

@@ -166,7 +166,8 @@ TEST_F(Article, HeadlinesAndReportParagraphsFollowTheScore) {
         EXPECT_EQ(g_articleTitle, c.title) << where;
         EXPECT_EQ(g_paper, "LE JOURNAL DU FOOT") << where << ": a team in no league";
         ASSERT_FALSE(g_article.empty());
-        EXPECT_EQ(g_article[0].rfind("H (", 0), 0u) << where << ": the score line opens the report";
+        EXPECT_EQ(g_article[0].rfind("H - A : ", 0), 0u) << where << ": the score line opens the report";
+        EXPECT_EQ(g_article[0].find("()"), std::string::npos) << where << ": a side of no league has no brackets";
         const std::string all = page();
         for (const std::string& s : c.has) EXPECT_NE(all.find(s), std::string::npos) << where << ": " << s << "\n" << all;
         for (const std::string& s : c.hasNot) EXPECT_EQ(all.find(s), std::string::npos) << where << ": " << s;
@@ -180,7 +181,7 @@ TEST_F(Article, HeadlinesAndReportParagraphsFollowTheScore) {
 
 TEST_F(Article, AwayWinOverAStrongerHostIsAnExploitOnlyBeyondEightPoints) {
     const std::vector<std::string> narrow = {"A arrache la victoire face à H", "A s'impose de justesse contre H",
-                                             "Courte victoire de A face à H"};
+                                             "Courte victoire d'A face à H"};
     struct Case {
         float gap;
         int hg, ag;
@@ -191,7 +192,7 @@ TEST_F(Article, AwayWinOverAStrongerHostIsAnExploitOnlyBeyondEightPoints) {
         g_world.teams[H].strength = 50 + c.gap;
         makeArticle(match(c.hg, c.ag));
         if (c.exploit) {
-            EXPECT_EQ(g_articleTitle, "Exploit de A sur la pelouse de H !") << c.gap;
+            EXPECT_EQ(g_articleTitle, "Exploit d'A sur la pelouse de H !") << c.gap;
         } else if (c.hg != c.ag) {
             EXPECT_NE(std::find(narrow.begin(), narrow.end(), g_articleTitle), narrow.end()) << g_articleTitle;
         } else {
@@ -308,7 +309,8 @@ TEST_F(Article, CupNewsOfADecidedTieTakesOverThePage) {
         if (!c.second.empty()) {
             EXPECT_EQ(g_article[1], c.second) << c.what;
         }
-        EXPECT_EQ(g_article[news].rfind("H (", 0), 0u) << c.what << ": then the score line";
+        EXPECT_EQ(g_article[news].rfind("H ", 0), 0u) << c.what << ": then the score line";
+        EXPECT_EQ(g_article[news].find("()"), std::string::npos) << c.what << ": no empty brackets";
     }
     g_world.teams[H].town = "Nîmes";
     world.setLevel(H, 3);
@@ -348,7 +350,7 @@ TEST_F(Article, NoCupNewsWithoutADecidedTieOfTheUser) {
         p.match = c.match;
         EXPECT_FALSE(makeArticle(p)) << c.what;
         EXPECT_EQ(g_articleTitle.find("Coupe"), std::string::npos) << c.what;
-        EXPECT_EQ(g_article[0].rfind("H (", 0), 0u) << c.what;
+        EXPECT_EQ(g_article[0].rfind("H ", 0), 0u) << c.what << ": the score line first";
     }
     cupTie(H, "Finale", rounds, -1);
     g_career.season.competitions[0].stages[0].ties[0].teamB = -1;

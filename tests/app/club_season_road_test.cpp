@@ -62,8 +62,17 @@ protected:
 
     // The hub's first frame of a season: its start page, then the advance to
     // the first match.
+    // The supporters may first celebrate the season just ended: their party
+    // is closed, and the hub's next page shows.
+    void pastTheParty() {
+        for (int i = 0; i < 120 && g_screen == SCR_SUPPORTER_PARTY; ++i) {
+            tap(KEY_ENTER);
+            if (g_screen != SCR_SUPPORTER_PARTY) frame();
+        }
+    }
     void seasonStart(const char* name) {
         frame();
+        pastTheParty();
         ASSERT_EQ(g_screen, SCR_SEASON_START);
         checked(true);
         frame();
@@ -250,6 +259,7 @@ TEST_P(ClubSeasonRoad, ANewClubCareerPlaysAWholeSeasonIntoTheNextAndLoadsBack) {
     ASSERT_EQ(g_screen, SCR_HUB) << g_toast;
     EXPECT_EQ(g_hubNotice, "Partie chargée");
     frame();
+    pastTheParty();
     ASSERT_EQ(g_screen, SCR_SEASON_START) << "the page comes again after a load";
     tap(KEY_ENTER);
     for (int i = 0; i < 40 && (g_screen != SCR_HUB || hubPending().first < 0 || g_confirm.active); ++i) {

@@ -168,7 +168,7 @@ TEST_F(CoachPagesTest, AnOfferStartsTheNewPostAndTheSabbaticalEndsTheCareer) {
     EXPECT_FALSE(g_career.coachCalls.empty()) << "the automatic selection";
     for (const CoachCall& c : g_career.coachCalls) EXPECT_NE(coachFind(c), nullptr);
     ASSERT_FALSE(g_career.coachLog.empty());
-    EXPECT_EQ(g_career.coachLog.back(), "Nouveau poste : sélectionneur de " + g_world.teams[bel].name);
+    EXPECT_EQ(g_career.coachLog.back(), "Nouveau poste : sélectionneur de la " + g_world.teams[bel].name);
     EXPECT_EQ(g_hubNotice, g_career.coachLog.back());
     EXPECT_TRUE(g_needAdvance);
     EXPECT_TRUE(std::ifstream("saves/auto.sav").good());

@@ -154,7 +154,7 @@ TEST_F(PickerTest, CoachChoiceReturnsToTheRoot) {
     EXPECT_FALSE(g_coachModePick);
     EXPECT_TRUE(g_careerActive);
     EXPECT_EQ(g_career.managerName, "Nouveau manager");
-    EXPECT_EQ(g_hubNotice.rfind("Sélectionneur de Brésil : ", 0), 0u) << g_hubNotice;
+    EXPECT_EQ(g_hubNotice.rfind("Sélectionneur du Brésil : ", 0), 0u) << g_hubNotice;
 }
 
 TEST_F(PickerTest, EuropeanCupsFormats) {

@@ -255,6 +255,17 @@ TEST_F(SeasonEndTest, HonoursLabelTheGroupsAndShowTheFinalist) {
         EXPECT_TRUE(drawn("-")) << "a cup without a winner";
         i18n::setMissHook(nullptr);
     }
+    // A regional division names its region before the group's letter.
+    Pyramid& pyramid = g_career.pyramids[0];
+    pyramid.tiers[0].name = "Régional 1";
+    pyramid.tiers[0].scope = SCOPE_REGIONAL;
+    pyramid.pools[0].key = 5;
+    pyramid.pools[0].leagueComps.assign(2, 0);
+    ASSERT_NO_FATAL_FAILURE(recordTexts());
+    frame();
+    EXPECT_TRUE(drawn("Régional 1 - Grand Est A")) << pyramid.key;
+    EXPECT_TRUE(drawn("Régional 1 - Grand Est B"));
+    i18n::setMissHook(nullptr);
 }
 
 TEST_F(SeasonEndTest, OutsideCoachModeConfirmEndsTheViewAndBackWins) {

@@ -137,7 +137,7 @@ TEST_F(SportingHubScreen, WithoutAPostOnlyTheDirectorsOwnPagesShow) {
         {1, "Gestion entraîneur : 7 (30 / 100 XP)"},
         {16, "Clubs et palmarès personnel :"},
         {17, "Salaire " + money(100) + " / an | contrat 3 saisons"},
-        {18, "2030 | mois 1 | Arrivée au club"},
+        {18, "août 2030 | Arrivée au club"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);

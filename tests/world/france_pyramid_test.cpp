@@ -258,3 +258,23 @@ TEST_F(FranceTest, GeneratedClubsCarryTownNames) {
     EXPECT_GT(generated, 5000);
     EXPECT_LT(numbered * 50, generated) << numbered << " of " << generated << " generated clubs are numbered";
 }
+
+TEST_F(FranceTest, TheFirstTwoDivisionsClubsLiveInTheirTowns) {
+    // Their table gives a department only: the town is the club's own.
+    const std::pair<const char*, const char*> some[] = {
+        {"Le Mans FC", "Le Mans"}, {"Amiens SC", "Amiens"}, {"FC Metz", "Metz"}, {"Le Havre AC", "Le Havre"}};
+    for (const auto& [club, town] : some) {
+        const int t = teamNamed(sanitize(club));
+        ASSERT_GE(t, 0) << club;
+        EXPECT_EQ(g_world.teams[t].town, sanitize(town)) << club;
+    }
+    std::set<std::string> departments;
+    for (const DeptDef& dept : DEPTS) departments.insert(sanitize(dept.name));
+    for (const auto& [table, count] : {std::pair{FR_L1, NUM_FR_L1}, std::pair{FR_L2, NUM_FR_L2}})
+        for (int i = 0; i < count; ++i) {
+            const int t = teamNamed(sanitize(table[i].name));
+            ASSERT_GE(t, 0) << table[i].name;
+            const std::string& town = g_world.teams[t].town;
+            EXPECT_FALSE(town.empty() || (departments.count(town) && town != "Paris")) << table[i].name << ": " << town;
+        }
+}

@@ -189,6 +189,10 @@ TEST(Pyramid, PoolLabel) {
 
     Pyramid eng = fra;
     eng.key = "ENG";
+    Pyramid u15 = fra;   // the French youth and women's pyramids share France's regions
+    u15.key = "U15";
+    Pyramid women = fra;
+    women.key = "F:FRA";
 
     struct Case {
         const Pyramid& pyramid;
@@ -211,6 +215,8 @@ TEST(Pyramid, PoolLabel) {
         {gua, g1, 0, "Régional 1 Guadeloupe"},
         {gua, g2, 1, "Régional 2 Guadeloupe - Poule B"},
         {eng, r1, 0, "Régional 1 - Région 6"},   // only France has built-in names
+        {u15, r1, 0, "Régional 1 - Grand Est"},
+        {women, d3, 0, "Départemental 3 - Marne - Poule A"},
     };
     for (const Case& c : cases) EXPECT_EQ(poolLabel(c.pyramid, c.pool, c.group), c.label) << c.label;
     EXPECT_EQ(poolLabel(eng, d3, 0), fmt("Départemental 3 - District %d - Poule A", marne + 1));
