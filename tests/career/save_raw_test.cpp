@@ -99,6 +99,17 @@ TEST_F(SaveRaw, ALoanKeepsItsMarkInTheTransferLogOfEveryVersion) {
     }
 }
 
+TEST_F(SaveRaw, ALoadedCareerKeepsTheShortCodesItWasSavedWith) {
+    // A reserve coded as its first team was when the career was saved keeps
+    // that code, whatever the tables give it now.
+    const int team = small.clubs[1];
+    g_world.teams[team].shortName = "LMFC";
+    const std::string bytes = SmallCareer::save();
+    small.base.teams[team].shortName = "LMFCB";
+    ASSERT_TRUE(SmallCareer::load(bytes));
+    EXPECT_EQ(g_world.teams[team].shortName, "LMFC");
+}
+
 TEST_F(SaveRaw, VersionsOutsideTheReadRangeAreRefusedBeforeTheWorldIsBuilt) {
     const std::string before = SmallCareer::save();
     for (uint32_t version : {SAVE_MIN_VERSION - 1, SAVE_VERSION + 1}) {
