@@ -167,7 +167,7 @@ bool Career::loanIn(int playerId, std::string& err, int wageShare) {
         manager.jokerUsed = 1;
         season.news.push_back("Joueur joker : " + copy.name + " arrive hors mercato.");
     }
-    logTransfer(*this, copy, lender, userTeam, 0);
+    logLoan(*this, copy, lender, userTeam);
     season.news.push_back("Mercato : " + copy.name + " est prêté par " + lenderName +
                           " jusqu'à la fin de la saison (salaire partagé).");
     return true;
@@ -218,7 +218,7 @@ bool Career::loanOut(int playerId, std::string& err, int club, int wageShare) {
     g_world.ensureSquad(d);
     addToSquad(d, copy, userTeam);
     loans.push_back(Loan{copy.id, userTeam, d, (int16_t)year, (uint8_t)wageShare, 0});
-    logTransfer(*this, copy, userTeam, d, 0);
+    logLoan(*this, copy, userTeam, d);
     season.news.push_back("Mercato : " + copy.name + " est prêté à " + g_world.teams[d].name +
                           " pour la saison (temps de jeu).");
     return true;

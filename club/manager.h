@@ -24,7 +24,7 @@ struct TransferRec {
     int32_t playerId = 0;
     int32_t fromClub = -1;     // -1 none
     int32_t toClub = -1;
-    int32_t fee = 0;           // k EUR; 0 for loans and free moves
+    int32_t fee = 0;           // k EUR; 0 a free move, LOAN_FEE (-1, squad_moves.h) a loan
     int32_t year = 0;          // the career's year at the move
     char name[40] = {};        // cut to 39 bytes, zero-ended
 };

@@ -39,6 +39,12 @@ int userSquadIndex(const Career& career, int playerId);
 // it as the player's price.
 int sellerAsk(const Player& player);
 
+// The lowest wage, k EUR a year, that the player of `team` takes from the
+// user's club (club) in a negotiated signing: the first of the negotiation's
+// steps from his demand (a twentieth of it) that his rule accepts; his demand
+// at an amateur club, 1 from one of the club's own sides.
+int lowestWageTaken(const Player& player, int team, int club);
+
 constexpr int MAX_SQUAD = 99;   // one shirt number each
 extern const char* const CLOSED_TEXT;
 

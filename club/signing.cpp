@@ -100,6 +100,8 @@ int firstWageTaken(int demand, double x) {
     return wage;
 }
 
+double levelGap(const Player& p, int club) { return (p.overall() - teamReputation(club)) / 25.0; }
+
 // The player's answer to the wage at the user's club. A refusal over the wage
 // names the first wage of the negotiation's steps that he takes, rounded up,
 // so that offering the wage named is enough; at an amateur club, where no
@@ -114,7 +116,7 @@ bool playerAccepts(const Career& c, const Player& p, bool fromSide, int wage, st
         return false;
     }
     if (fromSide) return true;
-    const double x = (p.overall() - reputation) / 25.0;
+    const double x = levelGap(p, user);
     // No wage to weigh at an amateur club: the ratio is 1.
     if (amateur ? ratioTaken(1.0, x) : wageTaken(wage, demand, x)) return true;
     const std::string named = amateur ? money(demand) : moneyUp(firstWageTaken(demand, x));
@@ -149,6 +151,14 @@ int leagueSigning(Career& c, int seller, int at, int fee, std::string& err) {
 }
 
 }  // namespace
+
+int lowestWageTaken(const Player& player, int team, int club) {
+    if (!g_world.validTeam(club)) return 0;
+    const int demand = wageDemand(player, club);
+    if (g_world.teams[club].status == AMATEUR_STATUS) return demand;
+    if (sideOf(team, club)) return 1;
+    return firstWageTaken(demand, levelGap(player, club));
+}
 
 int Career::signPlayer(int playerId, int fee, int wage, int years, std::string& err) {
     const bool amateur = g_world.validTeam(userTeam) && g_world.teams[userTeam].status == AMATEUR_STATUS;

@@ -68,12 +68,16 @@ void addToSquad(int team, Player player, int fromTeam) {
     squad.push_back(std::move(player));
 }
 
-void logTransfer(Career& career, const Player& player, int fromClub, int toClub, int fee) {
+namespace {
+
+// Appends the entry with `logged` as its fee and tells the layers of a move
+// at `fee`.
+void logMove(Career& career, const Player& player, int fromClub, int toClub, int fee, int logged) {
     TransferRec rec;
     rec.playerId = player.id;
     rec.fromClub = fromClub;
     rec.toClub = toClub;
-    rec.fee = fee;
+    rec.fee = logged;
     rec.year = career.year;
     setText(rec.name, player.name);
     career.manager.transfers.push_back(rec);
@@ -83,6 +87,16 @@ void logTransfer(Career& career, const Player& player, int fromClub, int toClub,
     career.sportingTransfer(player, fromClub, toClub, fee);
     std::vector<TransferRec>& log = career.manager.transfers;
     if ((int)log.size() > MAX_TRANSFER_LOG) log.erase(log.begin(), log.begin() + TRANSFER_LOG_TRIM);
+}
+
+}  // namespace
+
+void logTransfer(Career& career, const Player& player, int fromClub, int toClub, int fee) {
+    logMove(career, player, fromClub, toClub, fee, fee);
+}
+
+void logLoan(Career& career, const Player& player, int fromClub, int toClub) {
+    logMove(career, player, fromClub, toClub, 0, LOAN_FEE);
 }
 
 void autoNumbers(int team) {

@@ -23,10 +23,14 @@ void removeFromSquad(int team, int squadIndex);
 // is 1..99 and free there (else the lowest free from 1, 99 when 1..98 are all
 // worn), and his appearances, goals and assists restart at 0.
 void addToSquad(int team, Player player, int fromTeam);
-// Records the move in the career's transfer log (fee in k EUR, 0 for loans and
-// free moves) and tells the personality, supporters, museum and
-// sporting-career layers, in that order; the log keeps at most 3000 entries.
+// Records the move in the career's transfer log (fee in k EUR, 0 for a free
+// move) and tells the personality, supporters, museum and sporting-career
+// layers, in that order; the log keeps at most 3000 entries.
 void logTransfer(Career& career, const Player& player, int fromClub, int toClub, int fee);
+// The same for a loan: the entry's fee is LOAN_FEE, and the layers are told
+// of a move without a fee. Loans logged before the mark read as free moves.
+void logLoan(Career& career, const Player& player, int fromClub, int toClub);
+constexpr int LOAN_FEE = -1;   // the fee of a loan's entry in the transfer log
 // Renumbers the whole squad: best overall first (equal ratings in squad
 // order), each player takes the first free number of his position's preferred
 // list, else the lowest free from 2 to 98, else 99.

@@ -6,6 +6,7 @@
 
 #include "app/career_screens/career_labels.h"
 #include "career/career.h"
+#include "club/market.h"
 #include "club/staff.h"
 #include "world/economy.h"
 #include "world/positions.h"
@@ -169,7 +170,7 @@ void buildMarket() {
             if (p.female != women) continue;
             const int price = askingPrice(t, i);
             if (!passesPriceFilters(overall, price, u)) continue;
-            if (g_mkReal && u.wageRoom >= 0 && wageDemand(p, user) > u.wageRoom) continue;
+            if (g_mkReal && u.wageRoom >= 0 && lowestWageTaken(p, t, user) > u.wageRoom) continue;
             kept.push_back({sortKey(p, overall, price, u), overall, {t, p.id, i}});
         }
     }

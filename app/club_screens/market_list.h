@@ -40,7 +40,8 @@ extern int g_mkRole;       // role of the detailed position (7 without one) for 
 extern bool g_mkFree;      // free agents only
 extern bool g_mkAfford;    // affordable only: the cash covers the asking price
 extern bool g_mkReal;      // realistic targets only: rated at most the club's reputation + 20, asking at
-                           // most 1.5 x the cash + 5, and a wage demand within the financial control's cap
+                           // most 1.5 x the cash + 5, and the lowest wage he takes (lowestWageTaken)
+                           // within the financial control's cap
 
 // Replaces g_mkList and resets g_mkLW; the squads of the user's club and of
 // every candidate club are made first. Empty without a user club. The price

@@ -81,6 +81,12 @@ std::vector<TabLine> loansTabLines(const MarketFrame& f);
 // The numbers tab's order: squad indices by shirt number, equal numbers in
 // squad order.
 std::vector<int> byNumber(const std::vector<Player>& squad);
+// The clubs of a transfer log entry, by their full names: "Le Mans FC -> US
+// Sarre-Union"; "?" for an index that names no team.
+std::string transferRoute(int fromClub, int toClub);
+// The amount column of the transfer log: "prêt" for a loan, "libre" for a
+// free move, else the fee.
+std::string transferAmount(int fee);
 // The sale dialog's question: the buyer, his level, the fee ("un transfert
 // libre" for 0) and the player.
 std::string saleQuestion(int buyer, int fee, const std::string& name);

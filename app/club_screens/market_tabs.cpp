@@ -106,6 +106,13 @@ std::vector<int> byNumber(const std::vector<Player>& squad) {
     return order;
 }
 
+std::string transferRoute(int fromClub, int toClub) { return teamName(fromClub) + " -> " + teamName(toClub); }
+
+std::string transferAmount(int fee) {
+    if (fee == LOAN_FEE) return "prêt";
+    return fee == 0 ? std::string("libre") : money(fee);
+}
+
 std::string saleQuestion(int buyer, int fee, const std::string& name) {
     return teamName(buyer) + " (" + shortLevel(buyer) + ") propose " +
            (fee == 0 ? std::string("un transfert libre") : money(fee)) + " pour " + name + ". Accepter ?";
@@ -136,8 +143,12 @@ void marketSellTab(const MarketFrame& f) {
             g_career.extendContract(id, err);
             marketToast(err);
         }
-        if (button(374, 328, 62, 14, "Prêter", false, true))
-            marketToast(g_career.loanOut(id, err, -1, LOAN_WAGE_SHARE) ? std::string("Joueur prêté") : err);
+        if (button(374, 328, 62, 14, "Prêter", false, true)) {
+            if (g_career.loanOut(id, err, -1, LOAN_WAGE_SHARE))
+                marketToast(fmt("Joueur prêté à %s", teamName(g_career.loans.back().borrowerClub).c_str()));
+            else
+                marketToast(err);
+        }
         p = squadPlayer(f.club, g_mkLW.sel);   // the squad may have changed
         if (p && button(440, 328, 188, 14, "Libérer le joueur sélectionné", false, true)) askRelease(f, *p);
     }
@@ -160,10 +171,9 @@ void marketLogTab(const MarketFrame& f) {
             const int ty = y + 1;
             drawTextPx(fmt("%d", r.year), x + 4, ty, 10, ink);
             drawTextPx(fitText(std::string(r.name, strnlen(r.name, sizeof r.name)), 160, 10), x + 50, ty, 10, ink);
-            const std::string from = g_world.validTeam(r.fromClub) ? g_world.teams[r.fromClub].shortName : "?";
-            drawTextPx(fitText(from + " -> " + teamName(r.toClub), 310, 10), x + 218, ty, 10,
+            drawTextPx(fitText(transferRoute(r.fromClub, r.toClub), 310, 10), x + 218, ty, 10,
                        rowColor(selected, C_DIM));
-            drawTextPx(r.fee == 0 ? std::string("libre") : money(r.fee), x + 548, ty, 10, ink);
+            drawTextPx(transferAmount(r.fee), x + 548, ty, 10, ink);
         },
         true);
     if (count == 0) drawTextCentered("Aucun transfert pour l'instant", 320, 96, 10, C_DIM, true);

@@ -58,6 +58,15 @@ constexpr std::string_view bare(std::string_view prefix) {
 bool has(std::string_view line, std::string_view word) { return line.find(word) != std::string_view::npos; }
 bool starts(std::string_view line, std::string_view word) { return line.substr(0, word.size()) == word; }
 
+// A line of the market: a move, a loan, an offer or the window's news. Its
+// fees name euros, so it is told before the finance lines; those that only
+// mention transfers or recruiting ("recrutements payants interdits") stay
+// finance lines.
+bool marketLine(std::string_view s) {
+    return has(s, "Mercato") || has(s, "mercato") || has(s, "MERCATO") || starts(s, "Offre de transfert") ||
+           has(s, "rejoint") || has(s, "quitte") || has(s, "prêt");
+}
+
 Category categoryOf(std::string_view s) {
     if (starts(s, bare(NEWS_U19)) || starts(s, bare(NEWS_U17)) || starts(s, bare(NEWS_RESERVE))) return YOUTH;
     if (has(s, U19_CUP_SHORT)) return YOUTH;
@@ -65,9 +74,10 @@ Category categoryOf(std::string_view s) {
     if (has(s, "Ligue des champions") || has(s, "Coupe UEFA") || has(s, "Intertoto") || has(s, "Ligue Europa") ||
         has(s, "Ligue Conférence"))
         return EUROPE;
+    if (marketLine(s)) return MARKET;
     if (starts(s, "Prime") || has(s, "Budget") || has(s, "EUR")) return FINANCE;
     if (has(s, "Objectif") || has(s, "président") || has(s, "Président")) return PRESIDENT;
-    if (has(s, "transf") || has(s, "rejoint") || has(s, "quitte") || has(s, "recrut")) return MARKET;
+    if (has(s, "transf") || has(s, "recrut")) return MARKET;
     if (has(s, "bless") || has(s, "retraite")) return SQUAD;
     if (has(s, "formation")) return SQUAD;
     return INFO;

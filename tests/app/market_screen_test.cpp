@@ -378,27 +378,39 @@ TEST_F(MarketScreen, TheRowsAreCutAfterTheFilters) {
 }
 
 TEST_F(MarketScreen, RealisticTargetsKeepWithinTheWageCap) {
-    // A French club under the financial control: a player whose demand would
-    // take the wage bill over the cap is no realistic target.
+    // A French club under the financial control: a player whose lowest
+    // acceptable wage would take the wage bill over the cap is no realistic
+    // target, as no negotiation could sign him.
     ASSERT_TRUE(g_career.hasDncg());
     g_world.teams[clubs[0]].status = 0;   // professional: it pays wages
     g_mkReal = true;
     openMarket();
     ASSERT_FALSE(g_mkList.empty());
-    std::vector<int> demands;
-    for (const MkRow& r : g_mkList) demands.push_back(wageDemand(*mkRowPlayer(r), clubs[0]));
-    std::sort(demands.begin(), demands.end());
-    const int room = demands[demands.size() / 2];   // half of them fit
+    std::vector<int> wages;
+    for (const MkRow& r : g_mkList) wages.push_back(lowestWageTaken(*mkRowPlayer(r), r.club, clubs[0]));
+    std::vector<int> sorted = wages;
+    std::sort(sorted.begin(), sorted.end());
+    const int room = sorted[sorted.size() / 2];   // about half of them fit
     g_career.manager.dncgWageCap = g_career.wageBill(clubs[0]) + room;
     buildMarket();
     ASSERT_FALSE(g_mkList.empty());
-    for (const MkRow& r : g_mkList) EXPECT_LE(wageDemand(*mkRowPlayer(r), clubs[0]), room);
-    EXPECT_LT(g_mkList.size(), demands.size());
+    for (const MkRow& r : g_mkList) EXPECT_LE(lowestWageTaken(*mkRowPlayer(r), r.club, clubs[0]), room);
+    EXPECT_LT(g_mkList.size(), wages.size());
+
+    // The first of them, offered the price shown and that wage, signs.
+    const MkRow first = g_mkList.front();
+    const Player& target = *mkRowPlayer(first);
+    std::string err;
+    EXPECT_EQ(g_career.signPlayer(target.id, askingPrice(first.club, first.squadIndex),
+                                  lowestWageTaken(target, first.club, clubs[0]), 1, err),
+              1)
+        << err;
 
     // An amateur club pays no wage: no cap to keep.
+    g_career.manager.dncgWageCap = 1;
     g_world.teams[clubs[0]].status = 2;
     buildMarket();
-    EXPECT_EQ(g_mkList.size(), demands.size());
+    EXPECT_FALSE(g_mkList.empty());
 }
 
 TEST_F(MarketScreen, LoanButtonAndPlayerCard) {

@@ -11,6 +11,7 @@
 
 #include "app/career_screens/career_labels.h"
 #include "club/money.h"
+#include "club/squad_moves.h"
 #include "tests/app/market_fixture.h"
 
 namespace {
@@ -136,13 +137,40 @@ TEST_F(MarketTabs, SellRowsAndTheLog) {
     EXPECT_TRUE(drawn_texts::drawn("Joueur du registre W")) << "the newest";
     EXPECT_FALSE(drawn_texts::drawn("Joueur du registre A")) << "the oldest is the 23rd row, not shown";
     EXPECT_TRUE(drawn_texts::drawn("? -> ?")) << "clubs that are no team";
-    EXPECT_TRUE(drawn_texts::drawn("C1 -> Club 2") || drawn_texts::drawn("C1 -> ")) << "the short name, then the name";
+    EXPECT_EQ(transferRoute(clubs[1], clubs[2]), "Club 1 -> Club 2") << "full names on both sides";
+    EXPECT_EQ(transferRoute(-1, 9999), "? -> ?");
     EXPECT_TRUE(drawn_texts::drawn("libre"));
+    EXPECT_FALSE(drawn_texts::drawn("prêt"));
 
     log.clear();
     drawn_texts::again();
     frame();
     EXPECT_TRUE(drawn_texts::drawn("Aucun transfert pour l'instant"));
+}
+
+TEST_F(MarketTabs, ALoanIsToldAndLoggedAsALoan) {
+    squadOf(20);
+    rebuildLevelCache(g_career);   // the clubs of the league take loans of its level
+    onTab(1);
+    g_mkLW.sel = 5;
+    const std::string name = squad()[5].name;
+    clickAt(400, 335);   // "Prêter"
+    ASSERT_EQ(g_career.loans.size(), 1u) << g_toast;
+    const int to = g_career.loans.back().borrowerClub;
+    EXPECT_EQ(g_toast, "Joueur prêté à " + g_world.teams[to].name);
+    const TransferRec& rec = g_career.manager.transfers.back();
+    EXPECT_EQ(rec.fee, LOAN_FEE);
+    EXPECT_EQ(rec.toClub, to);
+
+    // In the log: "prêt", while a loan logged before the mark (fee 0) reads
+    // "libre" as it always did, and a fee its amount.
+    EXPECT_EQ(transferAmount(LOAN_FEE), "prêt");
+    EXPECT_EQ(transferAmount(0), "libre");
+    EXPECT_EQ(transferAmount(1500), money(1500));
+    drawn_texts::start(scratch.file("zz"), scratch.file("lang.ini"));
+    onTab(2);
+    EXPECT_TRUE(drawn_texts::drawn("prêt"));
+    EXPECT_FALSE(drawn_texts::drawn("libre"));
 }
 
 TEST_F(MarketTabs, LoanLines) {

@@ -96,6 +96,50 @@ TEST_F(NewsInbox, CategoriesAndTabsOfALine) {
     EXPECT_TRUE(newsMatch("[Votre club] Le tirage a eu lieu", 1));
 }
 
+TEST_F(NewsInbox, MarketLinesBeforeFinanceLines) {
+    // Lines as the club's steps write them: the market's carry fees in euros
+    // and still file under "MERCATO"; finance lines that speak of recruiting
+    // stay under "FINANCES".
+    makeCareer();
+    struct Case {
+        const char* line;
+        const char* label;
+    } cases[] = {
+        {"Mercato : Paul Durand rejoint Club 0 (Club 2, 1,2 M EUR, contrat de 3 ans, 300 k EUR / an, prime à la "
+         "signature 90 k EUR).",
+         "MERCATO"},
+        {"Mercato : Paul Durand rejoint Club 0 (joueur libre, contrat de 2 ans, 40 k EUR / an).", "MERCATO"},
+        {"Mercato : Paul Durand part pour Club 2 (800 k EUR).", "MERCATO"},
+        {"Mercato : Paul Durand est prêté à US Sarre-Union pour la saison (temps de jeu).", "MERCATO"},
+        {"Mercato : Paul Durand est prêté par Club 2 jusqu'à la fin de la saison (salaire partagé).", "MERCATO"},
+        {"Offre de transfert : Club 2 propose 1,5 M EUR pour Paul Durand (Gestion du club > Offres reçues).",
+         "MERCATO"},
+        {"Rush du mercato : Paul Durand (Club 2 -> Club 3, 2,3 M EUR).", "MERCATO"},
+        {"Mercato : Paul Durand (Club 2 -> Club 3, 2,3 M EUR)", "MERCATO"},
+        {"LE JOURNAL DU MERCATO : clôture du mercato d'hiver. Plus aucun transfert avant l'été.", "MERCATO"},
+        {"Joueur joker : Paul Durand signe hors mercato.", "MERCATO"},
+        {"Paul Durand arrive en fin de contrat et quitte le club (joueur libre).", "MERCATO"},
+        {"Paul Durand est mécontent de sa baisse de salaire et demande à être transféré.", "MERCATO"},
+        {"DNCG : masse salariale encadrée à 8,5 M EUR par an pour la saison (club sous surveillance : "
+         "recrutements payants interdits).",
+         "FINANCES"},
+        {"Le président accepte une rallonge de 500 k EUR pour renforcer l'équipe.", "FINANCES"},
+        {"[Direction sportive] Réunion président : objectif maintien, pouvoir moyen ; budget sportif 1,5 M EUR.",
+         "FINANCES"},
+        {"Prime de classement (3e) : 500 k EUR. Budget : 2 M EUR.", "FINANCES"},
+        {"Droits TV (part fixe de la saison) : 3 M EUR.", "FINANCES"},
+        {"Presse : Club 0 recrute un attaquant", "PRESSE"},
+        {"Droits TV de la Ligue des champions (market pool FRA : 12 M EUR).", "EUROPE"},
+    };
+    for (const Case& c : cases) {
+        std::string label;
+        Color colour{};
+        newsCategory(c.line, label, colour);
+        EXPECT_EQ(label, c.label) << c.line;
+        EXPECT_EQ(newsMatch(c.line, 4), std::string(c.label) == "MERCATO") << c.line << " under \"Mercato\"";
+    }
+}
+
 TEST_F(NewsInbox, TheCardSplitsHeadlineAndBody) {
     makeCareer();
     const std::string at59 = std::string(59, 'a') + " : suite";

@@ -10,6 +10,7 @@
 
 #include "career/save/codec.h"
 #include "career/save/raw_sections.h"
+#include "club/squad_moves.h"
 #include "tests/career/save_career_fixture.h"
 #include "tests/support/save_pieces.h"
 
@@ -78,6 +79,35 @@ TEST_F(SaveRaw, EveryReadableVersionRoundTrips) {
         // Back to the full career for the next version.
         ASSERT_TRUE(SmallCareer::load(running));
     }
+}
+
+TEST_F(SaveRaw, ALoanKeepsItsMarkInTheTransferLogOfEveryVersion) {
+    // A loan's entry carries the loan fee in the record's fee; a loan logged
+    // before the mark, fee 0, reads back as it was, a free move.
+    std::vector<TransferRec>& log = g_career.manager.transfers;
+    log.push_back(TransferRec{2, small.clubs[0], small.clubs[1], LOAN_FEE, 2026, "Prêté"});
+    log.push_back(TransferRec{3, small.clubs[1], small.clubs[0], 0, 2025, "Ancien prêt"});
+    const std::vector<TransferRec> before = log;
+    const std::string running = SmallCareer::save();
+    for (uint32_t version = SAVE_MIN_VERSION; version <= SAVE_VERSION; ++version) {
+        SCOPED_TRACE(version);
+        ASSERT_TRUE(SmallCareer::load(SmallCareer::save(version)));
+        ASSERT_EQ(g_career.manager.transfers.size(), before.size());
+        for (size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(std::memcmp(&g_career.manager.transfers[i], &before[i], sizeof(TransferRec)), 0) << i;
+        ASSERT_TRUE(SmallCareer::load(running));
+    }
+}
+
+TEST_F(SaveRaw, ALoadedCareerKeepsTheShortCodesItWasSavedWith) {
+    // A reserve coded as its first team was when the career was saved keeps
+    // that code, whatever the tables give it now.
+    const int team = small.clubs[1];
+    g_world.teams[team].shortName = "LMFC";
+    const std::string bytes = SmallCareer::save();
+    small.base.teams[team].shortName = "LMFCB";
+    ASSERT_TRUE(SmallCareer::load(bytes));
+    EXPECT_EQ(g_world.teams[team].shortName, "LMFC");
 }
 
 TEST_F(SaveRaw, VersionsOutsideTheReadRangeAreRefusedBeforeTheWorldIsBuilt) {

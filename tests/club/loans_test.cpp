@@ -7,6 +7,7 @@
 #include <string>
 
 #include "club/money.h"
+#include "club/squad_moves.h"
 #include "tests/career/pyramid_fixture.h"
 #include "tests/club/market_fixture.h"
 
@@ -173,7 +174,7 @@ TEST(Loans, BorrowingChecksInOrderAndMovesThePlayerWithHisContract) {
     EXPECT_TRUE(g_career.isOnLoan(id));
     EXPECT_EQ(g_career.manager.jokerUsed, 1);
     ASSERT_EQ(g_career.manager.transfers.size(), 1u);
-    EXPECT_EQ(g_career.manager.transfers[0].fee, 0);
+    EXPECT_EQ(g_career.manager.transfers[0].fee, LOAN_FEE) << "logged as a loan, not a free move";
     const std::vector<std::string>& news = g_career.season.news;
     ASSERT_GE(news.size(), 2u);
     EXPECT_EQ(news[news.size() - 2], "Joueur joker : " + p.name + " arrive hors mercato.");
@@ -305,6 +306,7 @@ TEST(Loans, LendingChecksInOrderAndItsDestination) {
     EXPECT_EQ(g_career.loans[0].borrowerClub, d.low);
     EXPECT_EQ(g_career.loans[0].wageShare, 30);
     EXPECT_EQ(g_career.manager.transfers.back().toClub, d.low);
+    EXPECT_EQ(g_career.manager.transfers.back().fee, LOAN_FEE);
     EXPECT_EQ(g_career.season.news.back(), "Mercato : " + name + " est prêté à Club Bas pour la saison (temps de jeu).");
 
     // Automatic: the clubs of his level and the two below, where he stands out

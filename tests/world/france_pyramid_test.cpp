@@ -125,6 +125,12 @@ TEST_F(FranceTest, ReserveSidesOfTheNamedTables) {
         ASSERT_GE(t.parent, 0) << def.name;
         EXPECT_EQ(g_world.teams[t.parent].name, sanitize(def.parentName));
         EXPECT_GE(t.reserveRank, 1);
+        // Coded as the generated reserves are: the first team's code cut to
+        // four letters, then the reserve's letter ("Le Mans FC B": LMFCB), so
+        // never the first team's own code, and as short as theirs.
+        EXPECT_EQ(t.shortName, g_world.teams[t.parent].shortName.substr(0, 4) + (char)('A' + t.reserveRank)) << def.name;
+        EXPECT_NE(t.shortName, g_world.teams[t.parent].shortName) << def.name;
+        EXPECT_LE(t.shortName.size(), 5u) << def.name;
     }
 }
 

@@ -31,7 +31,7 @@ dept_codes = {d["code"] for d in read_tsv(os.path.join(folder, "departments.tsv"
 db_names = {d["name"] for d in read_tsv(os.path.join(data_dir, "world", "dbclubs.tsv"))}
 
 seen = {}            # lowered name -> file that holds it
-first_teams = set()  # names a reserve side may name as its parent
+first_teams = {}     # names a reserve side may name as its parent -> their short codes
 body = ""
 for fname, array, count, sizes in TABLES:
     rows = read_tsv(os.path.join(folder, fname + ".tsv"))
@@ -64,8 +64,15 @@ for fname, array, count, sizes in TABLES:
         parent = none_if_dash(r["parent"])
         if parent and parent not in first_teams:
             fail(f"{where}: parent {parent!r} is not a first team of an earlier row")
+        if parent and fname == "reserves_r1":
+            # The generated reserves' form: the first team's code cut to four
+            # letters, then the reserve's letter (" B" .. " D").
+            letter = r["name"][-1] if r["name"][-2:-1] == " " else ""
+            wanted = first_teams[parent][:4] + letter
+            if letter not in ("B", "C", "D") or r["short"] != wanted:
+                fail(f"{where}: short code {r['short']!r}, a reserve's is {wanted!r}")
         if not parent:
-            first_teams.add(r["name"])
+            first_teams[r["name"]] = r["short"]
         lines.append("    {%s, %s, %d, 0x%s, 0x%s, 0x%s, %d, %s, %s, %s, %s}," % (
             c_str(r["name"]), c_str(r["short"]), rating, r["colour1"].upper(), r["colour2"].upper(),
             r["colour3"].upper(), int(r["pattern"]), c_str(r["dept"]), c_str(r["stadium"]),
