@@ -117,10 +117,10 @@ bool mouseIn(int x, int y, int w, int h) {
 bool drawRow(int row, int x, int y, bool selected, bool blink) {
     std::string label = i18n::text(rowLabel(row));
     std::string name = label, value;
-    size_t at = label.find(" : ");
-    if (at != std::string::npos) {
-        name = label.substr(0, at);
-        value = label.substr(at + 3);
+    const RowParts parts = splitRowLabel(label);
+    if (parts.split) {
+        name = parts.name;
+        value = parts.value;
     }
     DrawRectangle(x + 2, y + 2, ROW_W, ROW_H, Color{0, 0, 0, 60});
     DrawRectangle(x, y, ROW_W, ROW_H, selected ? ROW_SELECTED : ROW_PLAIN);
@@ -196,6 +196,21 @@ void stepBasic(int row, int d) {
 }
 
 }  // namespace
+
+RowParts splitRowLabel(const std::string& label) {
+    RowParts parts;
+    size_t at = label.find(" : ");
+    size_t width = 3;
+    if (at == std::string::npos) {
+        at = label.find(": ");
+        width = 2;
+    }
+    if (at == std::string::npos || at == 0) return parts;
+    parts.split = true;
+    parts.name = label.substr(0, at);
+    parts.value = label.substr(at + width);
+    return parts;
+}
 
 void openControlsFromOptions() {
     g_ctlLW = ListW{};

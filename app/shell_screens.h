@@ -29,6 +29,14 @@ extern ListW g_optLW;                 // only sel is used: the row at the select
 extern int g_optPos;                  // the selected position in the navigation order, 0..15
 // Screen 12: every setting on a board of four sections; every change is saved at once.
 void screenOptions();
+// A translated row label cut into its name and its value badge at the
+// catalogue's separator: " : " in French, ": " in English; split is false
+// when the label holds neither.
+struct RowParts {
+    bool split = false;
+    std::string name, value;
+};
+RowParts splitRowLabel(const std::string& label);
 // A 12x12 pictogram with its top-left corner at (x, y): 0 stopwatch, 1 pitch,
 // 2 pentagon, 3 tactics board, 4 shirt, 5 cards, 6 whistle, 7 list, 8
 // exchange, 9 headset, 10 moon, 11 three balls, 12 screen, any other a ball.

@@ -257,6 +257,8 @@ TestScene g_testScenes[] = {
     {"nation-end", SCENE_NATION, sceneNation},  // 237
     {"nation-hub", SCENE_NATION, sceneNation},  // 238
     {"nation-cup", SCENE_NATION, sceneNation},  // 239
+    {"htog", SCENE_FRIENDLY, sceneLiveMatch},  // 240
+    {"ftcard", SCENE_FRIENDLY, sceneLiveMatch},  // 241
 };
 static_assert(std::size(g_testScenes) == TEST_SCENE_COUNT);
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <tuple>
 
 #include "app/matchday/launch.h"
 #include "app/matchday/locker.h"
@@ -279,6 +280,34 @@ void sceneLiveMatch(const std::string& name) {
         televise(m, "GRADINS TV");
         kickOffInPlay(m, 1);
         stepMatchUntil(m, 89.5f, 2400);
+        m.clock = 90;
+        m.finishMatch();
+        g_trophyChecked = true;
+    } else if (name == "htog") {
+        // Half time with an own goal for each side: each is filed under the
+        // side it counts for, scored by a player of the other.
+        skipCeremony(m);
+        m.startPeriod(0);
+        m.clock = 45;
+        for (const auto& [side, slot, minute] : {std::tuple{0, 15, 12.0f}, std::tuple{1, 3, 31.0f}}) {
+            MatchEvent e;
+            e.kind = MatchEventKind::OwnGoal;
+            e.team = side;
+            e.minute = minute;
+            e.player = m.playerName(slot);
+            m.events.push_back(e);
+            m.score[side] += 1;
+        }
+        g_screen = SCR_HALFTIME;
+    } else if (name == "ftcard") {
+        // Full time right after a late booking, on television.
+        televise(m, "GRADINS TV");
+        kickOffInPlay(m, 1);
+        stepMatchUntil(m, 89.5f, 2400);
+        m.giveCard(16, 1);
+        m.cardSlot = 16;
+        m.cardKind = 1;
+        m.cardTime = 0;
         m.clock = 90;
         m.finishMatch();
         g_trophyChecked = true;

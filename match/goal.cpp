@@ -40,8 +40,8 @@ int32_t playerId(const Match& m, int slot) {
 }
 
 std::string shortName(const Match& m, int side) {
-    const int team = m.teamIndex(side);
-    return g_world.validTeam(team) ? g_world.teams[team].shortName : std::string("?");
+    const std::string code = m.sideCode(side);
+    return code.empty() ? std::string("?") : code;
 }
 
 std::string teamName(const Match& m, int side) {

@@ -787,6 +787,7 @@ struct Match {
     float playerRating(int side, int squadIndex) const;   // 3..10
     int manOfMatch(int& side) const;                  // squad index, -1 (side -1) when nobody played
     std::string playerTag(int slot) const;            // "name (club)", "?" without a player
+    std::string sideCode(int side) const;             // a side's short code, told apart from the other's
 
     // Training drills (drills.cpp) --------------------------------------------------------------
     void trainingNext();                              // starts the next attempt

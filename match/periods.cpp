@@ -123,7 +123,7 @@ void Match::endPeriod() {
     } else {
         pushCue(CUE_LONG_WHISTLE);
     }
-    setBanner(title, fmt("%s %d - %d %s", home.shortName.c_str(), score[0], score[1], away.shortName.c_str()),
+    setBanner(title, fmt("%s %d - %d %s", sideCode(0).c_str(), score[0], score[1], sideCode(1).c_str()),
               seconds);
     autoSubs(0);
     autoSubs(1);
@@ -135,9 +135,7 @@ void Match::finishMatch() {
     sceneTime = 0;
     phase = Finished;
     phaseTime = 0;
-    const Team& home = g_world.teams[setup.home];
-    const Team& away = g_world.teams[setup.away];
-    std::string sub = fmt("%s %d - %d %s", home.shortName.c_str(), score[0], score[1], away.shortName.c_str());
+    std::string sub = fmt("%s %d - %d %s", sideCode(0).c_str(), score[0], score[1], sideCode(1).c_str());
     if (shootout) {
         finalShootout[0] = shootGoals[0];
         finalShootout[1] = shootGoals[1];

@@ -243,6 +243,7 @@ void Match::beginSetPiece(int kind, int team, V2 spot) {
     spSpot = spot;
     spTime = 0;
     spReady = false;
+    spAimAid = false;
     spCurl = 0;
     diveChoice = 0;
 

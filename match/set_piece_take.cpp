@@ -607,6 +607,7 @@ void Match::updateSetPiece(float dt) {
         else if (c.x > 0.5f) diveChoice = 1;
         else if (std::fabs(c.y) > 0.5f) diveChoice = 0;
     }
+    spAimAid = r.human();   // the view's aiming aid and the caption naming the key
     if (r.human()) humanTaker(r, dt);
     else computerTaker(r, walkIn, dt, keeperRecord >= 0);
 }

@@ -323,7 +323,7 @@ bool Match::init(const MatchSetup& s) {
         phase = Break;
         phaseTime = 0;
         restartKind = BreakShootout;
-        setBanner("SÉANCE DE TIRS AU BUT", home.shortName + " - " + away.shortName, 3.0f);
+        setBanner("SÉANCE DE TIRS AU BUT", sideCode(0) + " - " + sideCode(1), 3.0f);
         say("Place à une séance de tirs au but entre " + home.name + " et " + away.name + " !", 3.5f, true);
     }
     return true;

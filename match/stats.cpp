@@ -4,6 +4,7 @@
 // file counts touches (passes completed or intercepted, shots saved or
 // blocked), rates every player from 3 to 10 and names the man of the match.
 #include "match/match_internal.h"
+#include "world/pair_codes.h"
 #include "world/world.h"
 
 PStat& Match::ps(int slot) {
@@ -162,5 +163,10 @@ int Match::manOfMatch(int& side) const {
 std::string Match::playerTag(int slot) const {
     const Player* p = squadPlayer(slot);
     if (!p) return "?";
-    return p->name + " (" + g_world.teams[teamIndex(players[slot].team)].shortName + ")";
+    return p->name + " (" + sideCode(players[slot].team) + ")";
+}
+
+std::string Match::sideCode(int side) const {
+    side &= 1;
+    return pairedTeamCode(teamIndex(side), teamIndex(1 - side), side == 1);
 }

@@ -72,7 +72,7 @@ bool scoreFlashLit(const ScoreFlash& f) { return f.flash > 0 && (int)(f.flash * 
 void drawScoreboard(const MatchView& v) {
     const Match& m = v.m;
     const std::string clock = clockText(m);
-    const std::string home = teamShortName(m.setup.home), away = teamShortName(m.setup.away);
+    const std::string home = m.sideCode(0), away = m.sideCode(1);
     const std::string score = fmt("%d - %d", m.score[0], m.score[1]);
     const int wC = textWidth(clock, 10), wH = textWidth(home, 10), wA = textWidth(away, 10);
     const int wS = textWidth(score, 10);

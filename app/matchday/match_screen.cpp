@@ -129,6 +129,7 @@ struct HintPanel {
 };
 
 constexpr int HINT_BOTTOM = 330;   // just above the player box
+constexpr int RESTART_CAPTION_Y = 336;  // beside the player box, under the controls hint
 constexpr int HINT_LINE = 11;
 
 void advanceHintClock(const Match& m, float dt) {
@@ -181,6 +182,17 @@ void drawControlsHint(const HintPanel& p) {
         const Color ink = k < p.devicesEnd ? Color{235, 240, 255, alpha(255)} : Color{150, 170, 210, alpha(255)};
         drawTextPx(p.lines[k], x, y, 10, ink);
     }
+}
+
+// A restart of a person's side waits for him: a caption names the key that
+// takes it until it is taken.
+void drawRestartCaption(const Match& m) {
+    const std::string text = restartCaption(m);
+    if (text.empty() || g_paused) return;
+    const int w = textWidth(text, 10) + 12;
+    DrawRectangle(320 - w / 2, RESTART_CAPTION_Y, w, 13, Color{6, 10, 28, 215});
+    DrawRectangle(320 - w / 2, RESTART_CAPTION_Y, 3, 13, Color{240, 200, 60, 255});
+    drawTextCentered(text, 321, RESTART_CAPTION_Y + 2, 10, Color{255, 225, 90, 255}, false);
 }
 
 // 20-21. The FULL MANAGER badges and the highlight title card.
@@ -281,6 +293,20 @@ void matchScreenReset() { s_mem = FrameMemory{}; }
 
 float matchHintSeconds() { return s_mem.hintT; }
 
+std::string restartCaption(const Match& m) {
+    if (m.phase != Match::SetPiece || !m.spAimAid || m.shootout || m.spKind == Match::ShootoutKick) return {};
+    if (m.spTaker < 0 || m.spTaker >= NUM_SLOTS) return {};
+    const int device = m.players[m.spTaker].controller;
+    // A penalty in the four-button style is struck with the shot key; every
+    // other restart is played with the pass key.
+    const bool shot = m.spKind == Match::Penalty && m.setup.altControls;
+    const char* key = nullptr;
+    if (device == 0 || device == 1) key = keyName(g_settings.keys[device][shot ? KA_SHOT : KA_PASS]);
+    else if (device >= 2 && device < NUM_CONTROLLERS) key = padButtonName(g_settings.pads[device - 2][shot ? PA_SHOT : PA_PASS]);
+    if (!key) return {};
+    return fmt("%s : jouer", key);
+}
+
 bool matchFrame(Match& m, float dt) {
     // 1. A drill's series ends after ten attempts.
     if (m.setup.drill != 0 && m.attempt >= 11 && !envSet("VRLX_TEST")) {
@@ -345,6 +371,7 @@ bool matchFrame(Match& m, float dt) {
     g_matchRenderer(m, g_settings.radar);          // 18
     keepHudBottom(HUD_ROWS);
     drawControlsHint(hint);                        // 19
+    drawRestartCaption(m);
     managerBadges(m, dt);                          // 20-21
     if (m.trophy) return true;                     // 22
     // 23. The full-time studio of a broadcast.

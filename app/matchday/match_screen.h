@@ -49,6 +49,9 @@ void screenMatch(float dt);
 // Returns false when the frame released the match or left the screen for
 // good (the caller must not touch the match again).
 bool matchFrame(Match& m, float dt);
+// "<key> : jouer" while a restart of a person's side waits for him, naming the
+// key of his device that takes it; empty otherwise.
+std::string restartCaption(const Match& m);
 
 // ---------------------------------------------------------------------------
 // Pause menu (pause_menu.cpp, simulate_rest.cpp)
@@ -61,6 +64,13 @@ std::vector<std::string> pauseRowLabels(const Match& m);
 void drawPauseBoard(const Match& m);
 // Plays the rest of the match by chance and finishes it.
 void simulateRest(Match& m);
+// A row of the substitutions page: Leaving for a player of side t on the pitch
+// (`entry` his match slot, 0..21) whose change waits for the next stoppage.
+enum class SubMark { None, Leaving };
+SubMark subMarkOf(const Match& m, int t, int entry);
+// The changes of side t waiting for the next stoppage, one line each:
+// "<off> sort, <on> entre au prochain arrêt de jeu".
+std::vector<std::string> pendingSubLines(const Match& m, int t);
 // The user side of the pause list and the half-time screen: the side a person
 // steers or the FULL MANAGER side (home first), -1 none.
 int userSide(const Match& m);

@@ -205,7 +205,8 @@ void substitutionsPage(Match& m) {
             const int entry = entries[i];
             const Player* p = entryPlayer(m, t, entry);
             if (!p) return;
-            const Color ink = selected ? BLACK : C_TXT;
+            const SubMark mark = subMarkOf(m, t, entry);
+            const Color ink = selected ? BLACK : mark != SubMark::None ? C_HI : C_TXT;
             drawTextPx(fmt("%2d %s %s", p->number, uiPosName(p->pos), p->name.c_str()), x + 4, y + 1, 10, ink);
             std::string status;
             if (entry >= 0) {
@@ -214,6 +215,7 @@ void substitutionsPage(Match& m) {
                 if (mp.injured) status += " BLESSÉ";
                 if (mp.yellowCards > 0) status += " (J)";
             }
+            if (mark == SubMark::Leaving) status += " > SORT";
             drawTextPx(fmt("%d %s", p->overall(), status.c_str()), x + 220, y + 1, 10, ink);
         },
         true);
@@ -232,6 +234,9 @@ void substitutionsPage(Match& m) {
             g_subLW = ListW{0, 0, -1};
         }
     }
+    const std::vector<std::string> waiting = pendingSubLines(m, t);
+    for (int k = 0; k < (int)waiting.size() && k < 3; ++k)
+        drawTextCentered(fitText(waiting[k], 600, 10), 320, 302 + 11 * k, 10, C_HI, false);
     drawFooter(std::string("OK : choisir   Retour : revenir") + (bothHuman ? "   Gauche/Droite : équipe" : ""));
     if (IN.back) {
         if (g_subOut >= 0) g_subOut = -1;
@@ -287,6 +292,26 @@ void statisticsPage(const Match& m, bool pauseAgain) {
 }
 
 }  // namespace
+
+SubMark subMarkOf(const Match& m, int t, int entry) {
+    t &= 1;
+    if (entry < 11 * t || entry >= 11 * t + 11) return SubMark::None;
+    for (const PendSub& q : m.pendingSubs)
+        if (q.side == t && entry - 11 * t == q.slot) return SubMark::Leaving;
+    return SubMark::None;
+}
+
+std::vector<std::string> pendingSubLines(const Match& m, int t) {
+    t &= 1;
+    std::vector<std::string> lines;
+    const Team& team = g_world.teams[m.teamIndex(t)];
+    for (const PendSub& q : m.pendingSubs) {
+        if (q.side != t || q.squadIndex < 0 || q.squadIndex >= (int)team.squad.size()) continue;
+        lines.push_back(fmt("%s sort, %s entre au prochain arrêt de jeu", m.playerName(11 * t + q.slot).c_str(),
+                            team.squad[q.squadIndex].name.c_str()));
+    }
+    return lines;
+}
 
 std::vector<std::string> pauseRowLabels(const Match& m) {
     std::vector<std::string> labels;

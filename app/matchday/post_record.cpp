@@ -195,7 +195,7 @@ static void fillRecord(const Match& m) {
         const Player* man = side >= 0 ? squadAt(m.teamIndex(side), sq) : nullptr;
         if (man)
             p.motm = fmt("Homme du match : %s (%s) - note %.1f", man->name.c_str(),
-                         g_world.teams[m.teamIndex(side)].shortName.c_str(), m.playerRating(side, sq));
+                         m.sideCode(side).c_str(), m.playerRating(side, sq));
         p.topRated = bestRatedOf(m, 3);
     }
 

@@ -20,6 +20,7 @@
 #include "platform/input.h"
 #include "render/render.h"
 #include "render/text.h"
+#include "world/pair_codes.h"
 #include "world/rng.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -66,6 +67,12 @@ std::string shortName(int team) {
     if (!g_world.validTeam(team)) return "?";
     const Team& t = g_world.teams[team];
     return t.shortName.empty() ? t.name : t.shortName;
+}
+
+// The code of the side drawn second in a line, told apart from the first's.
+std::string secondCode(int team, int first) {
+    const std::string code = pairedTeamCode(team, first, true);
+    return code.empty() ? shortName(team) : code;
 }
 
 Kit kitOf(int team) { return g_world.validTeam(team) ? g_world.teams[team].kits[0] : Kit{}; }
@@ -173,7 +180,7 @@ void drawKnockout(const Competition& comp, const Stage& stage, const KnockoutRev
             DrawRectangle(x, y, 300, 11, bar);
             const std::string text = tie.teamB < 0
                                          ? fmt("%d. ", v + 1) + shortName(tie.teamA) + "  (exempté)"
-                                         : fmt("%d. ", v + 1) + shortName(tie.teamA) + " - " + shortName(tie.teamB);
+                                         : fmt("%d. ", v + 1) + shortName(tie.teamA) + " - " + secondCode(tie.teamB, tie.teamA);
             drawTextPx(fitText(text, 292, 10), x + 4, y, 10, r.mine[i] ? C_HI : C_TXT);
         }
     }

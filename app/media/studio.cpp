@@ -47,7 +47,9 @@ std::string refereeName(int row) { return row >= 0 && row < NUM_REFEREES ? REFER
 std::vector<std::string> beforeMatch(const MatchSetup& s, const TvInfo& tv, const StudioFacts& f) {
     std::vector<std::string> lines;
     const std::string home = shortOf(s.home), away = shortOf(s.away);
-    lines.push_back("Bonsoir à tous ! Bienvenue pour " + s.stageText + ".");
+    const bool friendly = s.stageText == "Match amical";
+    lines.push_back(friendly ? std::string("Bonsoir à tous ! Bienvenue pour ce match amical.")
+                             : "Bonsoir à tous ! Bienvenue pour " + s.stageText + ".");
     if (!f.homeForm.empty() || !f.awayForm.empty())
         lines.push_back("Forme du moment : " + home + " " + (f.homeForm.empty() ? "-" : f.homeForm) + ", " + away + " " +
                         (f.awayForm.empty() ? "-" : f.awayForm) + ".");
@@ -55,6 +57,8 @@ std::vector<std::string> beforeMatch(const MatchSetup& s, const TvInfo& tv, cons
     if (s.secondLeg)
         lines.push_back(fmt("L'enjeu : au match aller, %s s'était imposé... ou pas : %d - %d. Tout reste possible !",
                             away.c_str(), s.firstLegAway, s.firstLegHome));
+    else if (friendly)
+        lines.push_back("Pas de points en jeu ce soir, mais l'occasion de voir où en sont les deux équipes.");
     else
         lines.push_back("L'enjeu est énorme ce soir, chaque point compte dans cette compétition.");
     const float d = strengthOf(s.home) - strengthOf(s.away);
@@ -83,7 +87,7 @@ std::vector<std::string> duringMatch(int phase, const MatchSetup& s, const TvInf
     for (const MatchEvent& e : m.events) {
         if (e.kind == MatchEventKind::Goal || e.kind == MatchEventKind::OwnGoal) {
             if (!goals.empty()) goals += ", ";
-            goals += e.player + fmt(" (%d')", (int)e.minute + 1);
+            goals += e.player + (e.kind == MatchEventKind::OwnGoal ? " (csc)" : "") + fmt(" (%d')", (int)e.minute + 1);
         }
         if (e.kind == MatchEventKind::Yellow) ++yellow;
         if (e.kind == MatchEventKind::Red) ++red;

@@ -15,7 +15,9 @@
 #include "app/matchday/match_rules.h"
 #include "app/matchday/match_screen.h"
 #include "app/matchday/train_records.h"
+#include "app/settings.h"
 #include "match/match.h"
+#include "platform/input.h"
 #include "render/overlays.h"
 #include "tests/match/match_support.h"
 #include "tests/support/file_bytes.h"
@@ -260,6 +262,46 @@ TEST(SimulateRest, TheStatisticsLeaveTheScoreAndTheSharedGeneratorAlone) {
     EXPECT_GT(differentShots, 0) << "the statistics' draws depend on the match";
 }
 
+// The caption of a restart that waits for a person names the key of his
+// device that plays it, and goes once the restart is taken.
+TEST(RestartCaption, NamesTheKeyOfTheTakersDevice) {
+    RulesClubs w;
+    const Settings saved = g_settings;
+    struct Case {
+        int device;
+        bool alt;
+        int kind;
+        std::string key;
+    } cases[] = {
+        {0, false, Match::ThrowIn, keyName(g_settings.keys[0][KA_PASS])},
+        {1, false, Match::Corner, keyName(g_settings.keys[1][KA_PASS])},
+        {2, false, Match::FreeKick, padButtonName(g_settings.pads[0][PA_PASS])},
+        {0, true, Match::Penalty, keyName(g_settings.keys[0][KA_SHOT])},
+        {0, true, Match::GoalKick, keyName(g_settings.keys[0][KA_PASS])},
+    };
+    for (const Case& c : cases) {
+        MatchSetup s = watchedSetup(w.home, w.away);
+        s.control[c.device] = 0;
+        s.altControls = c.alt;
+        Match m;
+        ASSERT_TRUE(initSeeded(m, s, 4));
+        m.ceremony = false;
+        m.phase = Match::SetPiece;
+        m.spKind = c.kind;
+        m.spTeam = 0;
+        m.spTaker = 9;
+        m.players[9].controller = c.device;
+        m.spAimAid = true;
+        EXPECT_EQ(restartCaption(m), c.key + " : jouer") << c.device << " " << c.kind;
+        m.spAimAid = false;   // a computer taker
+        EXPECT_EQ(restartCaption(m), "");
+        m.spAimAid = true;
+        m.phase = Match::Play;   // taken
+        EXPECT_EQ(restartCaption(m), "");
+    }
+    g_settings = saved;
+}
+
 TEST(LockerEffect, ByPhaseTalkAndMentality) {
     RulesClubs w;
     Match m;
@@ -427,4 +469,30 @@ TEST_F(TrainRecords, AFailedWriteKeepsTheOldFileAndTheNewRecordInMemory) {
     trainBestLoad(folder.c_str());
     EXPECT_FALSE(trainRecordSeries(1, 5, folder.c_str()));
     EXPECT_EQ(g_trainBest[1], 5);
+}
+
+// A change chosen in play waits for the next stoppage: the substitutions page
+// marks the player going off and names both players until it is made.
+TEST(PendingSubstitution, MarksThePlayerGoingOffUntilTheChangeIsMade) {
+    RulesClubs w;
+    Match m;
+    ASSERT_TRUE(initSeeded(m, watchedSetup(w.home, w.away), 5));
+    m.ceremony = false;
+    m.phase = Match::Play;
+    ASSERT_FALSE(m.bench[0].empty());
+    const std::string coming = g_world.teams[m.teamIndex(0)].squad[m.bench[0][0]].name;
+    const std::string going = m.playerName(4);
+    m.substitute(0, 4, 0);
+    ASSERT_EQ(m.pendingSubs.size(), 1u) << "the change waits for a stoppage";
+    for (int entry = 0; entry < 22; ++entry)
+        EXPECT_EQ(subMarkOf(m, entry < 11 ? 0 : 1, entry), entry == 4 ? SubMark::Leaving : SubMark::None) << entry;
+    EXPECT_EQ(subMarkOf(m, 1, 4), SubMark::None) << "the other side's page";
+    EXPECT_EQ(pendingSubLines(m, 0),
+              std::vector<std::string>{going + " sort, " + coming + " entre au prochain arrêt de jeu"});
+    EXPECT_TRUE(pendingSubLines(m, 1).empty());
+    // Made at a stoppage: no mark left.
+    m.doSub(0, 4, m.pendingSubs[0].squadIndex, false);
+    m.pendingSubs.clear();
+    EXPECT_EQ(subMarkOf(m, 0, 4), SubMark::None);
+    EXPECT_TRUE(pendingSubLines(m, 0).empty());
 }

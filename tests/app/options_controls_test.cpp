@@ -403,3 +403,32 @@ TEST_F(ShellScreens, HelpCutsALongTranslatedLine) {
     EXPECT_EQ(inked(624, 640), 0) << "and stops there";
     i18n::init(scratch.file("none"), scratch.file("none.ini"));
 }
+
+// A row's value badge is cut at the separator the catalogue gives: the English
+// labels write "Radar: yes" where French writes "Radar : oui".
+TEST_F(ShellScreens, OptionsRowsSplitTheirValueInBothLanguages) {
+    struct Case {
+        const char* label;
+        bool split;
+        const char* name;
+        const char* value;
+    } cases[] = {{"Radar : oui", true, "Radar", "oui"},
+                 {"Radar: yes", true, "Radar", "yes"},
+                 {"Sound: no", true, "Sound", "no"},
+                 {"Retour", false, "", ""},
+                 {"Aide des commandes  (F12 = capture d'écran)", false, "", ""}};
+    for (const Case& c : cases) {
+        const RowParts p = splitRowLabel(c.label);
+        EXPECT_EQ(p.split, c.split) << c.label;
+        EXPECT_EQ(p.name, c.name) << c.label;
+        EXPECT_EQ(p.value, c.value) << c.label;
+    }
+    i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
+    ASSERT_TRUE(i18n::select("en", false));
+    for (const char* french : {"Radar : oui", "Son : non"}) {
+        const RowParts p = splitRowLabel(i18n::text(french));
+        EXPECT_TRUE(p.split) << french;
+        EXPECT_EQ(p.value, std::string(french).find("oui") != std::string::npos ? i18n::text("oui") : i18n::text("non"));
+    }
+    i18n::init(scratch.file("none"), scratch.file("none.ini"));
+}

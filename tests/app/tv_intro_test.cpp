@@ -326,7 +326,7 @@ TEST_F(Studio, BeforeKickOffTheLinesComeOneByOneAndOkRevealsThenLeaves) {
     drawn_texts::again();
     studioFrame({}, 0);
     ASSERT_NE(lines[4].find("Coup d'envoi dans quelques instants"), std::string::npos);
-    EXPECT_TRUE(drawnWith("L'enjeu est énorme")) << "the fourth line from 3.3 s";
+    EXPECT_TRUE(drawnWith("Pas de points en jeu ce soir")) << "the fourth line from 3.3 s";
     EXPECT_FALSE(drawnWith("Coup d'envoi dans quelques instants")) << "the fifth line waits for 4.4 s";
     for (int i = 0; i < 6; ++i) studioFrame();
     drawn_texts::again();
@@ -348,6 +348,26 @@ TEST_F(Studio, BeforeKickOffTheLinesComeOneByOneAndOkRevealsThenLeaves) {
     studioFrame(with(&MenuInput::click));
     EXPECT_EQ(g_screen, SCR_TUNNEL);
     EXPECT_EQ(g_match, nullptr);
+}
+
+// A friendly is welcomed as one and speaks of the occasion; a competition
+// match keeps its name and its points.
+TEST_F(Studio, AFriendlyTakesItsOwnWording) {
+    struct Case {
+        std::string stage, welcome, stakes;
+    } cases[] = {
+        {"Match amical", "Bonsoir à tous ! Bienvenue pour ce match amical.",
+         "Pas de points en jeu ce soir, mais l'occasion de voir où en sont les deux équipes."},
+        {"Ligue 1 - Journée 3", "Bonsoir à tous ! Bienvenue pour Ligue 1 - Journée 3.",
+         "L'enjeu est énorme ce soir, chaque point compte dans cette compétition."},
+    };
+    for (const Case& c : cases) {
+        g_setup.stageText = c.stage;
+        const std::vector<std::string> lines = script(0, nullptr, {"", "", "A", "B"});
+        ASSERT_EQ(lines.size(), 5u) << c.stage;
+        EXPECT_EQ(lines[0], c.welcome);
+        EXPECT_EQ(lines[2], c.stakes);
+    }
 }
 
 TEST_F(Studio, TheForecastFollowsTheGapInStrength) {
@@ -406,7 +426,7 @@ TEST_F(Studio, TheHalfTimeAndFullTimeScripts) {
     lines = script(1, &m);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1], "Possession : 25 % - 75 %.  Tirs : 4 - 7.");
-    EXPECT_EQ(lines[2], "Buts : Zed (11'), Abel (31'), Max (42').");
+    EXPECT_EQ(lines[2], "Buts : Zed (11'), Abel (csc) (31'), Max (42').") << "an own goal as on the other screens";
     EXPECT_EQ(lines[3], "Discipline : 1 carton jaune, 2 rouges.");
     EXPECT_EQ(lines[4], "Voix Un : « Il faudra réagir après la pause pour " + home + ". »");
     // Full time: the match's own man of the match, as the pitch and the result page name him.

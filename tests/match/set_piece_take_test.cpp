@@ -353,3 +353,27 @@ TEST_F(TakeSetPiece, HumanCornerSpin) {
     EXPECT_NEAR(groundSpeed(m), 15, 0.5f) << "a dialled corner is kicked along the aim";
     EXPECT_NEAR(m.ballSpin, -5.5f, 0.3f);
 }
+
+// The aiming aid is raised for a restart whose taker a person steers, and for
+// no other.
+TEST_F(TakeSetPiece, AHumanTakerRaisesTheAimingAid) {
+    struct Case {
+        int kind, side;
+        V2 spot;
+        bool aid;
+    } cases[] = {{Match::ThrowIn, 0, {0, 40}, true},
+                 {Match::Corner, 0, {67.5f, 104.5f}, true},
+                 {Match::FreeKick, 0, {30, 70}, true},
+                 {Match::ThrowIn, 1, {68, 60}, false},
+                 {Match::Corner, 1, {0.5f, 0.5f}, false}};
+    for (const Case& c : cases) {
+        MatchSetup s = watchedSetup(home, away);
+        s.control[0] = 0;
+        start(s);
+        m.beginSetPiece(c.kind, c.side, c.spot);
+        EXPECT_FALSE(m.spAimAid) << "nothing to aim during the walk-in";
+        for (int i = 0; i < 70; ++i) m.update(STEP);
+        ASSERT_EQ(m.phase, Match::SetPiece) << c.kind << " " << c.side;
+        EXPECT_EQ(m.spAimAid, c.aid) << c.kind << " " << c.side;
+    }
+}

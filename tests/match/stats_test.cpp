@@ -193,3 +193,16 @@ TEST_F(StatsTest, PossessionFollowsTheSideLastInControl) {
         EXPECT_EQ(static_cast<int>(std::lround(100 * m.possessionTime[0] / held)), c.homeShare) << c.what;
     }
 }
+
+// Two clubs of one town with one code: the scoreboard and the tags of the
+// side drawn second carry a code of its own; the stored code is left alone.
+TEST_F(StatsTest, TwoSidesWithOneCodeAreToldApart) {
+    g_world.teams[home].shortName = g_world.teams[away].shortName = "PAR";
+    g_world.teams[home].name = "Paris 12";
+    g_world.teams[away].name = "Paris 16";
+    EXPECT_EQ(m.sideCode(0), "PAR");
+    EXPECT_EQ(m.sideCode(1), "P16");
+    EXPECT_EQ(m.playerTag(14), m.playerName(14) + " (P16)");
+    EXPECT_EQ(m.playerTag(9), m.playerName(9) + " (PAR)");
+    EXPECT_EQ(g_world.teams[away].shortName, "PAR");
+}
