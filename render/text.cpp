@@ -109,13 +109,53 @@ std::string fitText(const std::string& text, int maxWidth, int size) {
     return fitTextVerbatim(i18n::text(text), maxWidth, size);
 }
 
+// Bytes of the longest start of t that, followed by ".", fits maxWidth at
+// that size, cut between characters. One pass over the characters adds up
+// their advances the way the measure does (the widest line, plus the spacing
+// between the glyphs of the line that holds most), so a long text costs no
+// more than measuring it a few times; the one measure at the end guards the
+// result against any difference of rounding.
+static size_t fitLength(const std::string& t, int maxWidth, int size) {
+    const Font font = uiFont();
+    if (!font.glyphs || !font.recs || font.glyphCount <= 0 || font.baseSize <= 0) return 0;
+    const float scale = (float)size / font.baseSize;
+    const float spacing = textSpacing(size);
+    auto advance = [&font](int codepoint) {
+        const int i = GetGlyphIndex(font, codepoint);
+        const GlyphInfo& g = font.glyphs[i];
+        return g.advanceX ? (float)g.advanceX : font.recs[i].width + g.offsetX;
+    };
+    const float dot = advance('.');
+    float line = 0, widest = 0;
+    int glyphs = 0, most = 0;
+    std::vector<size_t> fits;  // lengths of the starts found to fit, shortest first
+    size_t kept = 0;
+    for (size_t at = 0; at < t.size() && t[at];) {
+        const float withDot = std::max(widest, line + dot) * scale + (std::max(most, glyphs + 1) - 1) * spacing;
+        if ((int)withDot > maxWidth) break;
+        kept = at;
+        fits.push_back(at);
+        int bytes = 0;
+        const int codepoint = GetCodepoint(t.c_str() + at, &bytes);
+        at += std::max(bytes, 1);
+        if (codepoint == '\n') {
+            line = 0;
+            glyphs = 0;
+            continue;
+        }
+        line += advance(codepoint);
+        ++glyphs;
+        widest = std::max(widest, line);
+        most = std::max(most, glyphs);
+    }
+    while (kept > 0 && textWidthVerbatim(t.substr(0, kept) + ".", size) > maxWidth) {
+        fits.pop_back();
+        kept = fits.empty() ? 0 : fits.back();
+    }
+    return kept;
+}
+
 std::string fitTextVerbatim(const std::string& t, int maxWidth, int size) {
     if (textWidthVerbatim(t, size) <= maxWidth) return t;
-    std::string s = t;
-    while (!s.empty() && textWidthVerbatim(s + ".", size) > maxWidth) {
-        size_t cut = s.size() - 1;
-        while (cut > 0 && ((unsigned char)s[cut] & 0xC0) == 0x80) --cut;
-        s.resize(cut);
-    }
-    return s + ".";
+    return t.substr(0, fitLength(t, maxWidth, size)) + ".";
 }

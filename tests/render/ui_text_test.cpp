@@ -7,6 +7,7 @@
 #include "platform/raylib/headless.h"
 #include "render/text.h"
 #include "render/text_internal.h"
+#include "render/text_verbatim.h"
 #include "tests/platform/platform_fixture.h"
 #include "tests/support/locale_fixture.h"
 #include "tests/support/tree_paths.h"
@@ -185,6 +186,37 @@ TEST_F(UiTextDraw, FitCutsWholeCharacters) {
     ASSERT_TRUE(i18n::select("en", false));
     EXPECT_EQ(fitText("Équipe", 200, 10), "Team");
     EXPECT_EQ(fitText("Équipe", textWidth("Te.", 10), 10), "Te.");
+}
+
+// A long word (a name from an edit file, say) is cut to the longest start,
+// between characters, that fits with its "." mark: one character more would
+// not fit. With the default font and with the interface font, on one line and
+// on several.
+TEST_F(UiTextDraw, FitOfALongWordKeepsTheLongestStartThatFits) {
+    const std::string piece = "AssociationSportiveÉlandeSaint-Étienne-du-Rouvray";
+    std::string oneLine;
+    while (oneLine.size() < 8000) oneLine += piece;
+    const std::string lines = oneLine.substr(0, 300) + "\n" + oneLine.substr(0, 900) + "\nÉ";
+    for (bool font : {false, true}) {
+        if (font) withFont();
+        i18n::init(dir, pref);
+        for (const std::string& text : {oneLine, lines})
+            for (int width : {0, 3, 40, 301, 4000}) {
+                for (int size : {10, 20}) {
+                    const std::string fit = fitTextVerbatim(text, width, size);
+                    ASSERT_FALSE(fit.empty());
+                    ASSERT_EQ(fit.back(), '.');
+                    const std::string kept = fit.substr(0, fit.size() - 1);
+                    ASSERT_EQ(text.compare(0, kept.size(), kept), 0) << width;
+                    if (!kept.empty()) EXPECT_LE(textWidthVerbatim(fit, size), width) << font << " " << width;
+                    size_t next = kept.size() + 1;
+                    while (next < text.size() && ((unsigned char)text[next] & 0xC0) == 0x80) ++next;
+                    EXPECT_GT(textWidthVerbatim(text.substr(0, next) + ".", size), width)
+                        << font << " " << width << " " << size << " kept " << kept.size();
+                }
+            }
+        renderShutdown();
+    }
 }
 
 TEST_F(UiTextDraw, PositionLabels) {
