@@ -11,6 +11,7 @@
 #include "career/modes/women.h"
 #include "career/national_cup.h"
 #include "competition/competition.h"
+#include "platform/localization.h"
 #include "world/text.h"
 
 namespace {
@@ -34,7 +35,7 @@ bool contains(const std::string& text, const char* part) {
 }
 
 const char* plural(int n) {
-    return n != 1 ? "s" : "";
+    return i18n::plural(n, "", "s");
 }
 
 void youthCentreBody(const Competition& comp, std::string& text) {
@@ -67,7 +68,7 @@ void promotionLines(const Pyramid& pyramid, const Pool& pool, std::string& text)
         // A pool's promotion total: the best group winners of the whole pool go up.
         const int total = pool.promoted;
         if (total >= 0)
-            line += fmt(" (au total %d montée%s pour la ligue : les meilleurs premiers)", total, total > 1 ? "s" : "");
+            line += fmt(" (au total %d montée%s pour la ligue : les meilleurs premiers)", total, i18n::plural(total, "", "s"));
         rules::bullet(text, line + ".");
     }
     if (t == 0 && french && pyramid.region < 0)

@@ -12,6 +12,7 @@
 #include "club/money.h"
 #include "club/season_money.h"
 #include "club/stadium.h"
+#include "platform/localization.h"
 #include "world/economy.h"
 #include "world/rng.h"
 #include "world/text.h"
@@ -129,7 +130,7 @@ void Career::mgrEndSeason(std::vector<std::string>& news) {
             m.sponsorIncome = 0;
         } else {
             news.push_back(fmt("Sponsor maillot %s : encore %d saison%s de contrat.", team.shirtSponsor.c_str(),
-                               m.sponsorSeasons, m.sponsorSeasons == 1 ? "" : "s"));
+                               m.sponsorSeasons, i18n::plural(m.sponsorSeasons, "", "s")));
         }
     }
     StadiumInfo& ground = team.stadiumInfo;

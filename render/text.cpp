@@ -1,6 +1,7 @@
 #include "render/text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/localization.h"
@@ -105,6 +106,42 @@ void drawTextCentered(const std::string& text, int cx, int y, int size, Color co
     else drawTextPx(text, x, y, size, color);
 }
 
+// The byte where a text is broken so that its first line, ended there, fits
+// maxWidth: the last space before which it fits; 0 when there is none.
+static size_t lineBreak(const std::string& t, int maxWidth, int size) {
+    for (size_t at = t.rfind(' '); at != std::string::npos && at > 0; at = t.rfind(' ', at - 1))
+        if (textWidthVerbatim(t.substr(0, at), size) <= maxWidth) return at;
+    return 0;
+}
+
+int drawTextInWidth(const std::string& text, int x, int y, int maxWidth, int size, Color color, int lineStep) {
+    const std::string t = i18n::text(text);
+    if (t.empty()) return 0;
+    const Font font = uiFont();
+    if (textWidthVerbatim(t, size) <= maxWidth) {
+        drawTranslated(font, t, x, y, size, color);
+        return 1;
+    }
+    if (lineStep > 0) {
+        const size_t at = lineBreak(t, maxWidth, size);
+        const size_t next = at > 0 ? t.find_first_not_of(' ', at) : std::string::npos;
+        const std::string rest = next != std::string::npos ? t.substr(next) : std::string();
+        if (!rest.empty() && textWidthVerbatim(rest, size) <= maxWidth) {
+            drawTranslated(font, t.substr(0, at), x, y, size, color);
+            drawTranslated(font, rest, x, y + lineStep, size, color);
+            return 2;
+        }
+    }
+    for (int smaller = size - 1; smaller >= 8; --smaller)
+        if (textWidthVerbatim(t, smaller) <= maxWidth) {
+            drawTranslated(font, t, x, y + (size - smaller) / 2, smaller, color);
+            return 1;
+        }
+    drawTranslated(font, fitTextVerbatim(t, maxWidth, std::min(size, 8)), x, y + (size - std::min(size, 8)) / 2,
+                   std::min(size, 8), color);
+    return 1;
+}
+
 std::string fitText(const std::string& text, int maxWidth, int size) {
     return fitTextVerbatim(i18n::text(text), maxWidth, size);
 }
@@ -155,7 +192,23 @@ static size_t fitLength(const std::string& t, int maxWidth, int size) {
     return kept;
 }
 
+// Where a cut at `kept` bytes should fall so that no word is cut: there when
+// a word ends there (a space or a punctuation mark follows), else at the last
+// space before it; the spaces and separators (",;:/-(") that would end the
+// kept text are dropped. A text whose first word alone is too long is cut
+// inside that word, since nothing else would show.
+static size_t wordCut(const std::string& t, size_t kept) {
+    if (kept == 0 || kept >= t.size()) return kept;
+    size_t end = kept;
+    if (!std::strchr(" ,;:.!?()", t[kept]) || !t[kept]) {
+        end = t.rfind(' ', kept - 1);
+        if (end == std::string::npos) return kept;
+    }
+    while (end > 0 && t[end - 1] && std::strchr(" ,;:/-(", t[end - 1])) --end;
+    return end > 0 ? end : kept;
+}
+
 std::string fitTextVerbatim(const std::string& t, int maxWidth, int size) {
     if (textWidthVerbatim(t, size) <= maxWidth) return t;
-    return t.substr(0, fitLength(t, maxWidth, size)) + ".";
+    return t.substr(0, wordCut(t, fitLength(t, maxWidth, size))) + ".";
 }

@@ -302,7 +302,7 @@ HubLine hubObjectiveLine() {
     for (int i = 0; i < (int)table.size(); ++i) {
         if (table[i].team != c.userTeam || table[i].played < 1) continue;
         const int place = i + 1;
-        line.text += fmt(" - actuel : %d%s", place, place == 1 ? "er" : "e");
+        line.text += " - actuel : " + ordinal(place);
         if (place > c.manager.objectiveRank) line.color = C_BAD;
         break;
     }

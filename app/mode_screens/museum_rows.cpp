@@ -4,15 +4,17 @@
 #include <numeric>
 
 #include "app/mode_screens/museum_screen.h"
+#include "app/text_utils.h"
 #include "career/career.h"
 #include "club/extensions/museum.h"
 #include "club/extensions/personality.h"
 #include "club/money.h"
+#include "platform/localization.h"
 #include "world/text.h"
 
 const char* const MU_PAGES[MU_PAGE_COUNT] = {
     "Accueil",           "Saisons",          "Trophées",     "Finales",
-    "Montées / descentes", "Records",        "Matchs de légende", "Légendes / Hall of Fame",
+    "Montées / descentes", "Records",        "Matchs de légende", "Légendes / Panthéon",
     "Entraîneurs",       "Stades",           "Chronologie",  "Maillots",
 };
 
@@ -128,9 +130,12 @@ void pushRows(const ClubHistory& h, int page, std::vector<MuseumRowUI>& rows) {
             const std::string name = str(p->name);
             r.label = (p->hallOfFame ? "[HOF] " : "") + name + fmt(" | %d pts", score);
             r.detail = name +
-                       fmt("\n%d matchs | %d buts | %d passes\n%d saisons | %d trophées | %d récompenses\n"
-                           "Buts : championnat %d / coupes %d / Europe %d\nScore de légende : %d\n",
-                           p->apps, p->goals, p->assists, p->seasonCount, p->trophyCount, p->awards,
+                       "\n" + countText(p->apps, "match", "matchs") + " | " + countText(p->goals, "but", "buts") + " | " +
+                       countText(p->assists, "passe", "passes") + "\n" +
+                       countText(p->seasonCount, "saison", "saisons") + " | " +
+                       countText(p->trophyCount, "trophée", "trophées") + " | " +
+                       countText(p->awards, "récompense", "récompenses") +
+                       fmt("\nButs : championnat %d / coupes %d / Europe %d\nScore de légende : %d\n",
                            p->leagueGoals, p->cupGoals, p->europeGoals, score) +
                        fmt("Personnalité / fidélité : +%d points historiques.\n",
                            personalityLegendBonus(g_career, p->id, h.club)) +
@@ -305,10 +310,11 @@ std::vector<MuseumGroup> museumGroups(const ClubHistory& h) {
 }
 
 std::string museumSummaryLine(const ClubHistory& h, const std::vector<MuseumGroup>& groups) {
-    std::string s = fmt("%d saisons  |  %d trophées  |  %d finales", (int)h.seasons.size(), (int)h.trophies.size(),
-                        (int)h.finals.size());
-    if ((int)groups.size() > MU_CASE_SLOTS)
-        s += fmt("  |  + %d autres (Trophées)", (int)groups.size() - MU_CASE_SLOTS);
+    std::string s = countText((int)h.seasons.size(), "saison", "saisons") + "  |  " +
+                    countText((int)h.trophies.size(), "trophée", "trophées") + "  |  " +
+                    countText((int)h.finals.size(), "finale", "finales");
+    const int more = (int)groups.size() - MU_CASE_SLOTS;
+    if (more > 0) s += "  |  " + i18n::text(fmt("+ %d autre%s (Trophées)", more, i18n::plural(more, "", "s")));
     return s;
 }
 

@@ -219,6 +219,56 @@ TEST_F(UiTextDraw, FitOfALongWordKeepsTheLongestStartThatFits) {
     }
 }
 
+// A text of several words is cut after a whole word, without the separator
+// before the cut; a word never loses letters while an earlier word can end
+// the text.
+TEST_F(UiTextDraw, FitCutsBetweenWords) {
+    withFont();
+    i18n::init(dir, pref);
+    const std::string text = "Sélection A (Coupe du monde, championnat continental)";
+    struct Case { const char* kept; } cases[] = {{"Sélection"}, {"Sélection A"}, {"Sélection A (Coupe du"},
+                                                 {"Sélection A (Coupe du monde"}};
+    for (const Case& c : cases) {
+        const std::string fit = std::string(c.kept) + ".";
+        const int w = textWidth(fit, 10);
+        EXPECT_EQ(fitText(text, w, 10), fit) << c.kept;
+        // Any width short of the next word keeps the same cut.
+        EXPECT_EQ(fitText(text, w + 3, 10), fit) << c.kept;
+    }
+    // The first word alone too long: cut between its characters.
+    EXPECT_EQ(fitText(text, textWidth("Sél.", 10), 10), "Sél.");
+    EXPECT_EQ(fitText(text, textWidth(text, 10), 10), text);
+}
+
+// A text too wide for its room is drawn whole: on two lines when asked,
+// else smaller; cut between words only when even size 8 is too wide.
+TEST_F(UiTextDraw, TextInWidthIsDrawnWhole) {
+    withFont();
+    i18n::init(dir, pref);
+    const std::string text = "Intersaison : modifiables";
+    const int full = textWidth(text, 10);
+    ClearBackground(BLACK);
+    EXPECT_EQ(drawTextInWidth(text, 4, 4, full, 10, WHITE), 1);
+    EXPECT_EQ(inked(4 + full + 2, 0, width, height), 0);
+
+    ClearBackground(BLACK);
+    const int room = textWidth("Intersaison :", 10) + 2;
+    EXPECT_EQ(drawTextInWidth(text, 4, 4, room, 10, WHITE, 11), 2);
+    EXPECT_EQ(inked(4 + room + 1, 0, width, height), 0) << "nothing past the room";
+    EXPECT_GT(inked(0, 15, width, 26), 0) << "a second line";
+
+    ClearBackground(BLACK);
+    const int smaller = textWidth(text, 8);
+    EXPECT_EQ(drawTextInWidth(text, 4, 4, smaller, 10, WHITE), 1);
+    EXPECT_EQ(inked(4 + smaller + 1, 0, width, height), 0);
+    EXPECT_EQ(inked(0, 16, width, height), 0) << "one line";
+
+    ClearBackground(BLACK);
+    EXPECT_EQ(drawTextInWidth(text, 4, 4, 30, 10, WHITE, 11), 1);
+    EXPECT_EQ(inked(4 + 31, 0, width, height), 0) << "cut to its room";
+    EXPECT_EQ(drawTextInWidth("", 4, 4, 30, 10, WHITE), 0);
+}
+
 TEST_F(UiTextDraw, PositionLabels) {
     i18n::init(dir, pref);
     struct Case { int pos; const char* french; const char* english; } cases[] = {
