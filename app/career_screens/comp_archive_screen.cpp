@@ -173,7 +173,7 @@ std::string archiveWinner(const CompArchRec& rec) { return rec.winner < 0 ? std:
 
 std::string archiveScorer(const CompArchRec& rec) {
     const std::string name(textOf(rec.topScorer));
-    return name.empty() ? name : fmt("%s (%d buts)", name.c_str(), rec.topScorerGoals);
+    return name.empty() ? name : fmt("%s (%d but%s)", name.c_str(), rec.topScorerGoals, i18n::plural(rec.topScorerGoals, "", "s"));
 }
 
 std::string archiveAssister(const CompArchRec& rec) {

@@ -251,7 +251,9 @@ int drawKnockout(const HubPanel& p, const Competition& comp) {
         }
     }
     if ((int)p.matches.size() > KNOCKOUT_ROWS) {
-        drawTextPx(fmt("... et %d autres rencontres", (int)p.matches.size() - KNOCKOUT_ROWS), 254, y, TEXT, C_DIM);
+        drawTextPx(fmt("... et %d autre%s rencontre%s", (int)p.matches.size() - KNOCKOUT_ROWS,
+                       i18n::plural((int)p.matches.size() - KNOCKOUT_ROWS, "", "s"),
+                       i18n::plural((int)p.matches.size() - KNOCKOUT_ROWS, "", "s")), 254, y, TEXT, C_DIM);
         y += ROW_H;
     }
     return y + 4;

@@ -278,7 +278,7 @@ void buildMode3(std::vector<Item>& out) {
         if (n >= 0 && n < NUM_NATIONS) ++counts[NATIONS[n].confed];
     }
     for (int c = 0; c < 6; ++c)
-        if (counts[c] > 0) out.push_back(row(CONF_NAMES[c], fmt("%d sélections", counts[c]), K_CONF, c, 0));
+        if (counts[c] > 0) out.push_back(row(CONF_NAMES[c], fmt("%d sélection%s", counts[c], plural(counts[c])), K_CONF, c, 0));
 }
 
 void buildCountry(std::vector<Item>& out, int nation) {
@@ -323,7 +323,7 @@ void buildMen(std::vector<Item>& out, const std::vector<Pyramid>& pyrs) {
             out.push_back(row(pyr.name, "", K_PYRAMID, p));
     }
     for (int c = 0; c < 6; ++c)
-        if (counts[c] > 0) out.push_back(row(CFN[c], fmt("%d championnats", counts[c]), K_MEN_CONF, c));
+        if (counts[c] > 0) out.push_back(row(CFN[c], fmt("%d championnat%s", counts[c], plural(counts[c])), K_MEN_CONF, c));
     if (g_pickMode != 2 && g_pickMode != 4) {
         out.push_back(row("Autres clubs européens (par pays)", "", K_EURO_COUNTRIES));
         out.push_back(row("Autres clubs du monde", "", K_WORLD_POOL));

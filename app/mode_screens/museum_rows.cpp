@@ -67,7 +67,8 @@ MuseumRowUI seasonRow(const MuseumSeason& s) {
     d += fmt("Affluence moyenne : %d | maximum : %d\nButeur : ", s.avgAttendance, s.maxAttendance) +
          nameOrDash(s.topScorerName) + fmt(" (%d) | Passeur : ", s.topScorerGoals) + nameOrDash(s.topAssisterName) +
          fmt(" (%d)\nJoueur marquant : ", s.topAssisterAssists) + nameOrDash(s.keyPlayerName) +
-         fmt("\n%d trophées | %d récompenses individuelles\n", s.trophyCount, s.awards);
+         "\n" + countText(s.trophyCount, "trophée", "trophées") + " | " +
+         countText(s.awards, "récompense individuelle", "récompenses individuelles") + "\n";
     if (s.memorable) d += "Une saison historique du club\n";
     return r;
 }
@@ -152,8 +153,10 @@ void pushRows(const ClubHistory& h, int page, std::vector<MuseumRowUI>& rows) {
             const std::string name = str(m.name);
             r.label = name + fmt(" | %d - ", m.firstSeason) + yearOrWord(m.lastSeason, "actuel");
             r.detail = name + fmt("\nArrivée : %d | Départ : ", m.firstSeason) + yearOrWord(m.lastSeason, "en poste") +
-                       fmt("\n%d matchs | %d victoires / %d nuls / %d défaites\n%d trophées | %d promotions\n",
-                           m.matches, m.wins, m.draws, m.losses, m.trophyCount, m.promotions) +
+                       "\n" + countText(m.matches, "match", "matchs") + " | " + countText(m.wins, "victoire", "victoires") +
+                       " / " + countText(m.draws, "nul", "nuls") + " / " + countText(m.losses, "défaite", "défaites") +
+                       "\n" + countText(m.trophyCount, "trophée", "trophées") + " | " +
+                       countText(m.promotions, "promotion", "promotions") + "\n" +
                        str(m.reason);
             rows.push_back(std::move(r));
         }
