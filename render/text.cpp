@@ -194,8 +194,8 @@ static size_t fitLength(const std::string& t, int maxWidth, int size) {
 
 // Where a cut at `kept` bytes should fall so that no word is cut: there when
 // a word ends there (a space or a punctuation mark follows), else at the last
-// space before it; the spaces and separators (",;:/-(") that would end the
-// kept text are dropped. A text whose first word alone is too long is cut
+// space before it; the spaces, separators (",;:/-(") and full stops that
+// would end the kept text are dropped. A text whose first word alone is too long is cut
 // inside that word, since nothing else would show.
 static size_t wordCut(const std::string& t, size_t kept) {
     if (kept == 0 || kept >= t.size()) return kept;
@@ -204,7 +204,7 @@ static size_t wordCut(const std::string& t, size_t kept) {
         end = t.rfind(' ', kept - 1);
         if (end == std::string::npos) return kept;
     }
-    while (end > 0 && t[end - 1] && std::strchr(" ,;:/-(", t[end - 1])) --end;
+    while (end > 0 && t[end - 1] && std::strchr(" ,;:/-(.", t[end - 1])) --end;
     return end > 0 ? end : kept;
 }
 

@@ -237,6 +237,8 @@ TEST_F(UiTextDraw, FitCutsBetweenWords) {
     }
     // The first word alone too long: cut between its characters.
     EXPECT_EQ(fitText(text, textWidth("Sél.", 10), 10), "Sél.");
+    // A kept word that ends with a full stop takes no second one.
+    EXPECT_EQ(fitTextVerbatim("Ent. Monthermé-Sud", textWidthVerbatim("Ent. Month.", 10), 10), "Ent.");
     EXPECT_EQ(fitText(text, textWidth(text, 10), 10), text);
 }
 
