@@ -76,7 +76,8 @@ void promotionLines(const Pyramid& pyramid, const Pool& pool, std::string& text)
                             "UEFA de la France.");
     switch (tier.playoffPlaces) {   // the division's play-off kind
         case 1: rules::bullet(text, "Le 3e dispute un barrage aller-retour contre le 16e de la division supérieure."); break;
-        case 2: rules::bullet(text, fmt("Play-offs pour une montée supplémentaire (du %de au %de).", p + 1, p + 4)); break;
+        case 2: rules::bullet(text, fmt("Play-offs pour une montée supplémentaire (du %s au %s).", ordinal(p + 1).c_str(),
+                                        ordinal(p + 4).c_str())); break;
         case 3:
             rules::bullet(text, "Barrages : le 5e reçoit le 4e, le vainqueur va chez le 3e, puis barrage aller-retour "
                                 "contre le 16e de Ligue 1.");

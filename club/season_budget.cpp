@@ -90,7 +90,7 @@ std::string Career::objectiveText() const {
         case 1: return rank <= 1 ? std::string("Monter (finir premier)") : fmt("Monter (finir dans les %d premiers)", rank);
         case 2: return fmt("Haut de tableau (top %d)", rank);
         case 3: return fmt("Milieu de tableau (top %d)", rank);
-        default: return fmt("Maintien (%de ou mieux)", rank);
+        default: return fmt("Maintien (%s ou mieux)", ordinal(rank).c_str());
     }
 }
 

@@ -163,10 +163,10 @@ void Career::mgrEndSeason(std::vector<std::string>& news) {
         const int x = std::max(std::min(m.objectiveRank - a, 6) * 5, -40);
         confidence = std::clamp(confidence + x + (met ? 10 : -10), 0, 100);
         if (met)
-            news.push_back(fmt("Objectif atteint (%de). Le président est satisfait : confiance %d%%.", a, confidence));
+            news.push_back(fmt("Objectif atteint (%s). Le président est satisfait : confiance %d%%.", ordinal(a).c_str(), confidence));
         else
-            news.push_back(fmt("Objectif manqué (%de pour un objectif de top %d). Confiance du président : %d%%.", a,
-                               m.objectiveRank, confidence));
+            news.push_back(fmt("Objectif manqué (%s pour un objectif de top %d). Confiance du président : %d%%.",
+                               ordinal(a).c_str(), m.objectiveRank, confidence));
         if (m.cash < -(m.budget / 2)) {
             confidence = std::max(confidence, 20) - 20;
             news.push_back("Le président s'inquiète des finances du club.");
