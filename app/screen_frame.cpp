@@ -1,11 +1,15 @@
 #include "app/screen_frame.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/settings.h"
 #include "app/shell.h"
+#include "app/text_utils.h"
 #include "platform/raylib/raylib.h"
 #include "render/render.h"
+#include "render/text_verbatim.h"
 #include "world/world.h"
 
 namespace {
@@ -55,7 +59,22 @@ void drawTitleBar(const std::string& title) {
     DrawRectangle(0, 28, 40, 1, Color{0, 85, 164, 255});
     DrawRectangle(40, 28, 40, 1, WHITE);
     DrawRectangle(80, 28, 40, 1, Color{226, 0, 26, 255});
-    drawTextShadow(fitText(title, TITLE_WIDTH, 20), 10, 4, 20, C_HI);
+    // A title too wide for the bar is drawn smaller, then on two lines, and
+    // cut between words only when even those are full.
+    for (int size : {20, 16, 14}) {
+        if (textWidth(title, size) > TITLE_WIDTH) continue;
+        drawTextShadow(title, 10, 4 + (20 - size) / 2, size, C_HI);
+        return;
+    }
+    const std::vector<std::string> lines = wrapTextSz(title, TITLE_WIDTH, 10);
+    if (lines.size() == 2) {
+        drawTextVerbatim(lines[0], 10 + 1, 2 + 1, 10, shadowColor(C_HI));
+        drawTextVerbatim(lines[0], 10, 2, 10, C_HI);
+        drawTextVerbatim(lines[1], 10 + 1, 13 + 1, 10, shadowColor(C_HI));
+        drawTextVerbatim(lines[1], 10, 13, 10, C_HI);
+        return;
+    }
+    drawTextShadow(fitText(title, TITLE_WIDTH, 14), 10, 7, 14, C_HI);
 }
 
 // The menu-music toggle: a note, struck through in red while music is off.
@@ -136,9 +155,11 @@ void drawTeamRow(int team, int x, int y, int w, bool selected, const std::string
     int y1 = y + 1;
     Color ink = selected ? DARK_INK : C_TXT;
     drawKitIcon(t.kits[0], x + 3, y1, 1);
-    drawTextPx(fitText(t.name, w - 70, 10), x + 16, y1, 10, ink);
-    std::string text = right.empty() ? std::to_string((int)t.strength) : right;
-    drawTextPx(text, x + w - textWidth(text, 10) - 4, y1, 10, ink);
+    // The name takes the row up to the right-hand text, 8 pixels before it.
+    const std::string text = right.empty() ? std::to_string((int)t.strength) : right;
+    const int rightWidth = textWidth(text, 10);
+    drawTextPx(fitText(t.name, w - 16 - rightWidth - 12, 10), x + 16, y1, 10, ink);
+    drawTextPx(text, x + w - rightWidth - 4, y1, 10, ink);
 }
 
 void drawBouncingBall(int x, int shadowY, int restY, int lift, float t) {

@@ -111,6 +111,10 @@ void sortTeamsByName(std::vector<int>& teams) {
     for (size_t i = 0; i < teams.size(); ++i) teams[i] = keyed[i].second;
 }
 
+std::string countText(long long n, const char* one, const char* many) {
+    return i18n::text(fmt("%lld %s", n, i18n::plural(n, one, many)));
+}
+
 int paletteIndex(uint32_t rgb) {
     auto channel = [](uint32_t c, int shift) { return (int)((c >> shift) & 0xFF); };
     int best = 0;
@@ -130,9 +134,11 @@ int paletteIndex(uint32_t rgb) {
 }
 
 std::string colorName(uint32_t rgb) {
+    rgb &= 0xFFFFFF;
     const int best = paletteIndex(rgb);
-    if (PALETTE[best] == (rgb & 0xFFFFFF)) return PALETTE_NAMES[best];
-    return fmt("#%06X", (unsigned)(rgb & 0xFFFFFF));
+    // Pure black is the palette's black, only a shade darker.
+    if (PALETTE[best] == rgb || rgb == 0x000000) return PALETTE_NAMES[best];
+    return std::string("≈ ") + PALETTE_NAMES[best];
 }
 
 std::string linesTranslated(const std::string& text) {

@@ -19,6 +19,10 @@ std::vector<std::string> wrapTextSz(const std::string& text, int maxWidth, int s
 // A text of several lines translated line by line, each line being a text of
 // its own for the catalogue; every line ends with "\n".
 std::string linesTranslated(const std::string& text);
+// A count and its word in the current language: "1 but", "2 buts" in French,
+// "0 goals", "1 goal" in English (the catalogue holds "{0:d} but" and
+// "{0:d} buts"). The word's form follows i18n::plural.
+std::string countText(long long n, const char* one, const char* many);
 // A key that sorts French names without regard to accents or case: Latin-1
 // letters lose their accents, ASCII is lower-cased, and other characters stand
 // as one byte ('?' for three- and four-byte characters, one per byte).
@@ -29,5 +33,7 @@ void sortTeamsByName(std::vector<int>& teams);
 // The palette entry nearest to rgb (smallest sum of squared differences of
 // red, green and blue; the first on a tie).
 int paletteIndex(uint32_t rgb);
-// The French name of a palette colour, or "#RRGGBB" for any other colour.
+// The French name of a palette colour (pure black counting as the palette's
+// black); any other colour is named after the nearest entry, marked as near:
+// "≈ Jaune".
 std::string colorName(uint32_t rgb);

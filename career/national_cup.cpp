@@ -64,7 +64,7 @@ constexpr int CDF_FIELD = 254;
 constexpr int MIN_QUALIFIERS = 40;
 
 std::string roundName(int round) {
-    return round == 1 ? std::string("1er tour") : fmt("%de tour", round);
+    return ordinal(round) + " tour";
 }
 
 double preliminaryDate(int i, int count) {

@@ -11,6 +11,7 @@
 #include "career/modes/women.h"
 #include "career/national_cup.h"
 #include "competition/competition.h"
+#include "platform/localization.h"
 #include "world/text.h"
 
 namespace {
@@ -34,7 +35,7 @@ bool contains(const std::string& text, const char* part) {
 }
 
 const char* plural(int n) {
-    return n != 1 ? "s" : "";
+    return i18n::plural(n, "", "s");
 }
 
 void youthCentreBody(const Competition& comp, std::string& text) {
@@ -67,7 +68,7 @@ void promotionLines(const Pyramid& pyramid, const Pool& pool, std::string& text)
         // A pool's promotion total: the best group winners of the whole pool go up.
         const int total = pool.promoted;
         if (total >= 0)
-            line += fmt(" (au total %d montée%s pour la ligue : les meilleurs premiers)", total, total > 1 ? "s" : "");
+            line += fmt(" (au total %d montée%s pour la ligue : les meilleurs premiers)", total, i18n::plural(total, "", "s"));
         rules::bullet(text, line + ".");
     }
     if (t == 0 && french && pyramid.region < 0)
@@ -75,7 +76,8 @@ void promotionLines(const Pyramid& pyramid, const Pool& pool, std::string& text)
                             "UEFA de la France.");
     switch (tier.playoffPlaces) {   // the division's play-off kind
         case 1: rules::bullet(text, "Le 3e dispute un barrage aller-retour contre le 16e de la division supérieure."); break;
-        case 2: rules::bullet(text, fmt("Play-offs pour une montée supplémentaire (du %de au %de).", p + 1, p + 4)); break;
+        case 2: rules::bullet(text, fmt("Play-offs pour une montée supplémentaire (du %s au %s).", ordinal(p + 1).c_str(),
+                                        ordinal(p + 4).c_str())); break;
         case 3:
             rules::bullet(text, "Barrages : le 5e reçoit le 4e, le vainqueur va chez le 3e, puis barrage aller-retour "
                                 "contre le 16e de Ligue 1.");

@@ -12,6 +12,7 @@
 #include "career/international/euro_internal.h"
 #include "career/international/euro_places.h"
 #include "career/modes/women.h"
+#include "world/text.h"
 #include "world/world.h"
 
 namespace {
@@ -100,8 +101,7 @@ void Career::recordSeasonSummaries(const std::string& label) {
             int place = 1;
             for (int i = 0; i < (int)league->finalOrder.size(); ++i)
                 if (league->finalOrder[i] == userTeam) place = i + 1;
-            seasonSummaries.push_back(label + " " + g_world.teams[userTeam].name + " : " + std::to_string(place) +
-                                      (place == 1 ? "er" : "e") + " en " + league->name);
+            seasonSummaries.push_back(label + " " + g_world.teams[userTeam].name + " : " + ordinal(place) + " en " + league->name);
         }
     }
 

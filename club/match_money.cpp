@@ -10,6 +10,7 @@
 #include "career/career.h"
 #include "club/money.h"
 #include "club/stadium.h"
+#include "platform/localization.h"
 #include "world/economy.h"
 #include "world/rng.h"
 #include "world/text.h"
@@ -382,6 +383,6 @@ int64_t Career::uclMarketPool(std::vector<std::string>& news) {
     const int64_t amount = (int64_t)(pool * 0.5 * weight + share * pool * 0.5);
     const int clubs = (int)order.size();
     news.push_back(fmt("Droits TV de la Ligue des champions (market pool %s : ", code.c_str()) + money(pool) +
-                   fmt(" pour %d club%s) : ", clubs, clubs > 1 ? "s" : "") + money(amount) + ".");
+                   fmt(" pour %d club%s) : ", clubs, i18n::plural(clubs, "", "s")) + money(amount) + ".");
     return amount;
 }

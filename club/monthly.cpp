@@ -15,6 +15,7 @@
 #include "club/window.h"
 #include "club/works.h"
 #include "competition/condition.h"
+#include "platform/localization.h"
 #include "world/positions.h"
 #include "world/rng.h"
 #include "world/roles.h"
@@ -154,7 +155,7 @@ void Career::trainingMonth() {
         if (p.injury == 0 && g_rng.uniform() < injuryChance) {
             const int n = (int)(g_rng.next() % 3) + 1;
             p.injury = (uint8_t)n;
-            season.news.push_back(p.name + fmt(" s'est blessé à l'entraînement (%d match%s).", n, n > 1 ? "s" : ""));
+            season.news.push_back(p.name + fmt(" s'est blessé à l'entraînement (%d match%s).", n, i18n::plural(n, "", "s")));
         }
         p.morale = (uint8_t)std::clamp(p.morale + moraleStep, 10, 100);
     }

@@ -87,10 +87,10 @@ std::string Career::objectiveText() const {
     const int rank = manager.objectiveRank;
     switch (manager.objectiveKind) {
         case 0: return "Remporter le titre";
-        case 1: return fmt("Monter (finir dans les %d premiers)", rank);
+        case 1: return rank <= 1 ? std::string("Monter (finir premier)") : fmt("Monter (finir dans les %d premiers)", rank);
         case 2: return fmt("Haut de tableau (top %d)", rank);
         case 3: return fmt("Milieu de tableau (top %d)", rank);
-        default: return fmt("Maintien (%de ou mieux)", rank);
+        default: return fmt("Maintien (%s ou mieux)", ordinal(rank).c_str());
     }
 }
 
@@ -211,8 +211,8 @@ void Career::boardReview() {
         if (table[i].team == userTeam) position = i + 1;
     if (position < 0) return;
 
-    std::string line = fmt("Le président fait le point à mi-saison : %d%s au classement, objectif ", position,
-                           position == 1 ? "er" : "e") +
+    std::string line = fmt("Le président fait le point à mi-saison : %s au classement, objectif ",
+                           ordinal(position).c_str()) +
                        objectiveText() + ". ";
     const int d = m.objectiveRank - position;
     int& confidence = m.presidentConfidence;

@@ -12,6 +12,7 @@
 #include "club/money.h"
 #include "club/season_money.h"
 #include "club/stadium.h"
+#include "platform/localization.h"
 #include "world/economy.h"
 #include "world/rng.h"
 #include "world/text.h"
@@ -129,7 +130,7 @@ void Career::mgrEndSeason(std::vector<std::string>& news) {
             m.sponsorIncome = 0;
         } else {
             news.push_back(fmt("Sponsor maillot %s : encore %d saison%s de contrat.", team.shirtSponsor.c_str(),
-                               m.sponsorSeasons, m.sponsorSeasons == 1 ? "" : "s"));
+                               m.sponsorSeasons, i18n::plural(m.sponsorSeasons, "", "s")));
         }
     }
     StadiumInfo& ground = team.stadiumInfo;
@@ -162,10 +163,10 @@ void Career::mgrEndSeason(std::vector<std::string>& news) {
         const int x = std::max(std::min(m.objectiveRank - a, 6) * 5, -40);
         confidence = std::clamp(confidence + x + (met ? 10 : -10), 0, 100);
         if (met)
-            news.push_back(fmt("Objectif atteint (%de). Le président est satisfait : confiance %d%%.", a, confidence));
+            news.push_back(fmt("Objectif atteint (%s). Le président est satisfait : confiance %d%%.", ordinal(a).c_str(), confidence));
         else
-            news.push_back(fmt("Objectif manqué (%de pour un objectif de top %d). Confiance du président : %d%%.", a,
-                               m.objectiveRank, confidence));
+            news.push_back(fmt("Objectif manqué (%s pour un objectif de top %d). Confiance du président : %d%%.",
+                               ordinal(a).c_str(), m.objectiveRank, confidence));
         if (m.cash < -(m.budget / 2)) {
             confidence = std::max(confidence, 20) - 20;
             news.push_back("Le président s'inquiète des finances du club.");

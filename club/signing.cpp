@@ -9,6 +9,7 @@
 #include "club/market.h"
 #include "club/money.h"
 #include "club/squad_moves.h"
+#include "platform/localization.h"
 #include "world/economy.h"
 #include "world/rng.h"
 #include "world/text.h"
@@ -212,7 +213,7 @@ int Career::signPlayer(int playerId, int fee, int wage, int years, std::string& 
     manager.seasonTransferBalance -= fee;
     manager.seasonSpending += bonus;
     season.news.push_back("Mercato : " + copy.name + " rejoint " + g_world.teams[userTeam].name + " (" + origin +
-                          fmt(", contrat de %d an%s, ", kept, kept >= 2 ? "s" : "") + money(wage) + " / an" +
+                          fmt(", contrat de %d an%s, ", kept, i18n::plural(kept, "", "s")) + money(wage) + " / an" +
                           (bonus != 0 ? ", prime à la signature " + money(bonus) : std::string()) + ").");
     err = copy.name + " signe au club !";
     if (joker) {

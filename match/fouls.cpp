@@ -221,8 +221,8 @@ void Match::giveCard(int slot, int kind) {
         line = "Incroyable, un troisième carton rouge pour " + club + " ! " + name +
                " quitte à son tour le terrain, ils finiront à huit.";
     else
-        line = fmt("C'est la débandade : %s est le %de joueur expulsé de %s, qui n'est plus qu'à %s !", name.c_str(), n,
-                   club.c_str(), w);
+        line = fmt("C'est la débandade : %s est le %s joueur expulsé de %s, qui n'est plus qu'à %s !", name.c_str(),
+                   ordinal(n).c_str(), club.c_str(), w);
     say(line, 4.0f, true);
     sendOff(slot);
     checkAbandon();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "match/match_internal.h"
+#include "platform/localization.h"
 #include "world/text.h"
 #include "world/world.h"
 
@@ -168,6 +169,6 @@ void stepAddedTime(Match& m) {
     m.addedAnnounced = true;
     if (added == 0) return;
     m.addedBoardTime = 5.0f;
-    m.say(fmt("Le quatrième arbitre annonce %d minute%s de temps additionnel.", added, added > 1 ? "s" : ""), 3.5f,
+    m.say(fmt("Le quatrième arbitre annonce %d minute%s de temps additionnel.", added, i18n::plural(added, "", "s")), 3.5f,
           false);
 }

@@ -173,6 +173,14 @@ const std::vector<Language>& languages() { return g_i18n.langs; }
 const std::string& language() { return g_i18n.current; }
 const std::string& lastError() { return g_i18n.error; }
 int revision() { return g_i18n.generation; }
+
+const char* plural(long long n, const char* one, const char* many) {
+    // Only English is known to take the plural for 0; any other catalogue
+    // shows the French source wherever it lacks a text, so French grammar
+    // serves it best.
+    const bool singular = g_i18n.current == "en" ? (n == 1 || n == -1) : (n >= -1 && n <= 1);
+    return singular ? one : many;
+}
 std::string fontPath() { return g_i18n.dir + "/font.ttf"; }
 
 std::string glyphText() {

@@ -49,6 +49,13 @@ std::string text(const std::string& s);
 // The catalogue's translation of a symbolic key, or fallback with French
 // current or the key missing. The pointer stays valid for the whole run.
 const char* label(const char* key, const char* fallback);
+// The word form of a count of n for the current language: one (singular) or
+// many (plural). French takes the singular for 0 and 1, English for 1 only;
+// other catalogues follow French. The French source is written in the form
+// the reader's language needs, and the catalogue holds a key for each form
+// (fmt("%d saison%s", n, plural(n, "", "s")) gives "0 saison" in French and
+// "0 saisons", translated "0 seasons", in English).
+const char* plural(long long n, const char* one, const char* many);
 // Called with each piece of text that nothing in the catalogue, no protected
 // name and no pattern matched while a text was translated (once per text until
 // the translation cache is emptied). Null, the default, calls nothing. Used by

@@ -1,6 +1,7 @@
 #include "render/text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/localization.h"
@@ -105,17 +106,109 @@ void drawTextCentered(const std::string& text, int cx, int y, int size, Color co
     else drawTextPx(text, x, y, size, color);
 }
 
+// The byte where a text is broken so that its first line, ended there, fits
+// maxWidth: the last space before which it fits; 0 when there is none.
+static size_t lineBreak(const std::string& t, int maxWidth, int size) {
+    for (size_t at = t.rfind(' '); at != std::string::npos && at > 0; at = t.rfind(' ', at - 1))
+        if (textWidthVerbatim(t.substr(0, at), size) <= maxWidth) return at;
+    return 0;
+}
+
+int drawTextInWidth(const std::string& text, int x, int y, int maxWidth, int size, Color color, int lineStep) {
+    const std::string t = i18n::text(text);
+    if (t.empty()) return 0;
+    const Font font = uiFont();
+    if (textWidthVerbatim(t, size) <= maxWidth) {
+        drawTranslated(font, t, x, y, size, color);
+        return 1;
+    }
+    if (lineStep > 0) {
+        const size_t at = lineBreak(t, maxWidth, size);
+        const size_t next = at > 0 ? t.find_first_not_of(' ', at) : std::string::npos;
+        const std::string rest = next != std::string::npos ? t.substr(next) : std::string();
+        if (!rest.empty() && textWidthVerbatim(rest, size) <= maxWidth) {
+            drawTranslated(font, t.substr(0, at), x, y, size, color);
+            drawTranslated(font, rest, x, y + lineStep, size, color);
+            return 2;
+        }
+    }
+    for (int smaller = size - 1; smaller >= 8; --smaller)
+        if (textWidthVerbatim(t, smaller) <= maxWidth) {
+            drawTranslated(font, t, x, y + (size - smaller) / 2, smaller, color);
+            return 1;
+        }
+    drawTranslated(font, fitTextVerbatim(t, maxWidth, std::min(size, 8)), x, y + (size - std::min(size, 8)) / 2,
+                   std::min(size, 8), color);
+    return 1;
+}
+
 std::string fitText(const std::string& text, int maxWidth, int size) {
     return fitTextVerbatim(i18n::text(text), maxWidth, size);
 }
 
+// Bytes of the longest start of t that, followed by ".", fits maxWidth at
+// that size, cut between characters. One pass over the characters adds up
+// their advances the way the measure does (the widest line, plus the spacing
+// between the glyphs of the line that holds most), so a long text costs no
+// more than measuring it a few times; the one measure at the end guards the
+// result against any difference of rounding.
+static size_t fitLength(const std::string& t, int maxWidth, int size) {
+    const Font font = uiFont();
+    if (!font.glyphs || !font.recs || font.glyphCount <= 0 || font.baseSize <= 0) return 0;
+    const float scale = (float)size / font.baseSize;
+    const float spacing = textSpacing(size);
+    auto advance = [&font](int codepoint) {
+        const int i = GetGlyphIndex(font, codepoint);
+        const GlyphInfo& g = font.glyphs[i];
+        return g.advanceX ? (float)g.advanceX : font.recs[i].width + g.offsetX;
+    };
+    const float dot = advance('.');
+    float line = 0, widest = 0;
+    int glyphs = 0, most = 0;
+    std::vector<size_t> fits;  // lengths of the starts found to fit, shortest first
+    size_t kept = 0;
+    for (size_t at = 0; at < t.size() && t[at];) {
+        const float withDot = std::max(widest, line + dot) * scale + (std::max(most, glyphs + 1) - 1) * spacing;
+        if ((int)withDot > maxWidth) break;
+        kept = at;
+        fits.push_back(at);
+        int bytes = 0;
+        const int codepoint = GetCodepoint(t.c_str() + at, &bytes);
+        at += std::max(bytes, 1);
+        if (codepoint == '\n') {
+            line = 0;
+            glyphs = 0;
+            continue;
+        }
+        line += advance(codepoint);
+        ++glyphs;
+        widest = std::max(widest, line);
+        most = std::max(most, glyphs);
+    }
+    while (kept > 0 && textWidthVerbatim(t.substr(0, kept) + ".", size) > maxWidth) {
+        fits.pop_back();
+        kept = fits.empty() ? 0 : fits.back();
+    }
+    return kept;
+}
+
+// Where a cut at `kept` bytes should fall so that no word is cut: there when
+// a word ends there (a space or a punctuation mark follows), else at the last
+// space before it; the spaces, separators (",;:/-(") and full stops that
+// would end the kept text are dropped. A text whose first word alone is too long is cut
+// inside that word, since nothing else would show.
+static size_t wordCut(const std::string& t, size_t kept) {
+    if (kept == 0 || kept >= t.size()) return kept;
+    size_t end = kept;
+    if (!std::strchr(" ,;:.!?()", t[kept]) || !t[kept]) {
+        end = t.rfind(' ', kept - 1);
+        if (end == std::string::npos) return kept;
+    }
+    while (end > 0 && t[end - 1] && std::strchr(" ,;:/-(.", t[end - 1])) --end;
+    return end > 0 ? end : kept;
+}
+
 std::string fitTextVerbatim(const std::string& t, int maxWidth, int size) {
     if (textWidthVerbatim(t, size) <= maxWidth) return t;
-    std::string s = t;
-    while (!s.empty() && textWidthVerbatim(s + ".", size) > maxWidth) {
-        size_t cut = s.size() - 1;
-        while (cut > 0 && ((unsigned char)s[cut] & 0xC0) == 0x80) --cut;
-        s.resize(cut);
-    }
-    return s + ".";
+    return t.substr(0, wordCut(t, fitLength(t, maxWidth, size))) + ".";
 }

@@ -37,6 +37,13 @@ void drawTextCentered(const std::string& text, int cx, int y, int size, Color co
 // fits maxWidth pixels; unchanged when it fits already.
 std::string fitText(const std::string& text, int maxWidth, int size);
 
+// The translation drawn whole in maxWidth pixels from (x, y): at `size` when
+// it fits; else, when lineStep > 0, on two lines lineStep pixels apart, broken
+// between words; else at the largest smaller size, down to 8, that fits,
+// lowered to stay centred on the line; else cut between words at size 8.
+// Returns the number of lines drawn (0 for an empty text).
+int drawTextInWidth(const std::string& text, int x, int y, int maxWidth, int size, Color color, int lineStep = 0);
+
 float textSpacing(int size);      // letter spacing at a size: size / 10 whole pixels
 int shadowOffset(int size);       // drop shadow offset: 2 px from size 20, else 1
 Color shadowColor(Color color);   // black at 0.8 of the colour's alpha

@@ -166,3 +166,5 @@ const char* posName(int p) {
     static const char* const NAMES[4] = {"G", "D", "M", "A"};
     return NAMES[p & 3];
 }
+
+std::string ordinal(int n) { return n == 1 ? std::string("1er") : fmt("%de", n); }

@@ -29,5 +29,8 @@ std::vector<std::string> splitOn(const char* text, char sep);
 // Words between spaces; empty words dropped.
 std::vector<std::string> splitWords(const char* text);
 
+// A French ordinal number as written in a text: "1er", "2e", "128e".
+std::string ordinal(int n);
+
 // One-letter label of a general position: "G", "D", "M", "A" (p & 3).
 const char* posName(int p);

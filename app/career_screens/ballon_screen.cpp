@@ -10,6 +10,7 @@
 #include "app/openers.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
+#include "app/text_utils.h"
 #include "career/career.h"
 #include "render/render.h"
 #include "render/text.h"
@@ -121,8 +122,9 @@ void screenBallon() {
         fxConfetti(54, 58, 532, 192, t, GOLDC, 4, 110, 7);
         fxFireworks(60, 112, 520, 90, t, 11, 3);
         stageAudience(270, 36, t, true);
-        drawTextCentered(fmt("%d buts  /  %d passes  /  %d matchs", winner.goals, winner.assists, winner.matches), 320,
-                         310, TEXT, C_DIM, true);
+        drawTextCentered(countText(winner.goals, "but", "buts") + "  /  " + countText(winner.assists, "passe", "passes") +
+                             "  /  " + countText(winner.matches, "match", "matchs"),
+                         320, 310, TEXT, C_DIM, true);
     } else {
         stageAudience(270, 36, t, revealed);
         drawTextCentered("Le jury va révéler le podium...", 320, 310, TEXT, C_TXT, true);

@@ -14,6 +14,7 @@
 #include "career/career.h"
 #include "career/save/fixed_text.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -172,12 +173,12 @@ std::string archiveWinner(const CompArchRec& rec) { return rec.winner < 0 ? std:
 
 std::string archiveScorer(const CompArchRec& rec) {
     const std::string name(textOf(rec.topScorer));
-    return name.empty() ? name : fmt("%s (%d buts)", name.c_str(), rec.topScorerGoals);
+    return name.empty() ? name : fmt("%s (%d but%s)", name.c_str(), rec.topScorerGoals, i18n::plural(rec.topScorerGoals, "", "s"));
 }
 
 std::string archiveAssister(const CompArchRec& rec) {
     const std::string name(textOf(rec.topAssister));
-    return name.empty() ? name : fmt("%s (%d passes)", name.c_str(), rec.topAssisterCount);
+    return name.empty() ? name : fmt("%s (%d passe%s)", name.c_str(), rec.topAssisterCount, i18n::plural(rec.topAssisterCount, "", "s"));
 }
 
 void screenCompArch() {
@@ -206,8 +207,9 @@ void screenCompArch() {
         g_caLW2 = ListW{};
     }
     const int family = index.order[std::clamp(g_caLW.sel, 0, F - 1)];
-    static const char* const VIEWS[3] = {"Saison par saison", "Buteurs all-time", "Passeurs all-time"};
-    static const int VX[3] = {236, 360, 514}, VW[3] = {120, 150, 120};
+    static const char* const VIEWS[3] = {"Saison par saison", "Buteurs de tous les temps",
+                                                 "Passeurs de tous les temps"};
+    static const int VX[3] = {236, 340, 489}, VW[3] = {100, 145, 145};
     for (int m = 0; m < 3; ++m)
         if (button(VX[m], 34, VW[m], 14, VIEWS[m], m == g_caMode, true) && m != g_caMode) {
             g_caMode = m;

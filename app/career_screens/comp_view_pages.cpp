@@ -122,7 +122,7 @@ void cvResults(const Competition& c, const Stage& stage, int C, const std::strin
     }
     if (stage.type == STAGE_KNOCKOUT) {
         const int byes = (int)std::count_if(stage.ties.begin(), stage.ties.end(), [](const Tie& t) { return t.teamB < 0; });
-        if (byes > 0) drawTextPx(fmt("%d équipe(s) exemptée(s)", byes), 12, 333, 10, C_DIM);
+        if (byes > 0) drawTextPx(fmt("%d équipe%s exemptée%s", byes, i18n::plural(byes, "", "s"), i18n::plural(byes, "", "s")), 12, 333, 10, C_DIM);
     }
     drawFooter(fitText(base + cvHint("G/D : journée / tour") + cvHint("OK : feuille de match") + cvHint("Retour"), 628, 10));
     cvBackKey();

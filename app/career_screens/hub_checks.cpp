@@ -20,6 +20,7 @@
 #include "competition/competition.h"
 #include "world/text.h"
 #include "world/world.h"
+#include "platform/localization.h"
 
 // Weeks in a career month: month index = trunc(date / 4.345), 0 being August.
 constexpr double WEEKS_PER_MONTH = 4.345;
@@ -98,8 +99,9 @@ static void playerOfTheMonth(const std::vector<Standing>& table, const Competiti
     if (bestTeam < 0 || bestGain < 2) return;
     Team& team = g_world.teams[bestTeam];
     const Player winner = team.squad[bestIndex];
-    g_career.season.news.push_back(fmt("Joueur du mois de %s en %s : %s (%s), %d buts.", month, league.name.c_str(),
-                                       winner.name.c_str(), team.name.c_str(), bestGain));
+    g_career.season.news.push_back(fmt("Joueur du mois de %s en %s : %s (%s), %d but%s.", month, league.name.c_str(),
+                                       winner.name.c_str(), team.name.c_str(), bestGain,
+                                       i18n::plural(bestGain, "", "s")));
     if (bestTeam != g_career.userTeam) return;
     for (Player& p : team.squad)
         if (p.id == winner.id) p.morale = (uint8_t)std::min(100, p.morale + 10);

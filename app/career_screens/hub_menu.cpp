@@ -23,6 +23,7 @@
 #include "app/shell.h"
 #include "app/shell_screens.h"
 #include "career/career.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -54,7 +55,7 @@ bool outsideEurope() {
 
 std::string messagesLabel() {
     const int unread = newsUnread();
-    return fmt("Messages (%d non lu%s)", unread, unread >= 2 ? "s" : "");
+    return fmt("Messages (%d non lu%s)", unread, i18n::plural(unread, "", "s"));
 }
 
 // The third category: the club, the player's career, the national team or the team.
@@ -82,10 +83,9 @@ HubCategory teamCategory(bool club) {
     return {"ÉQUIPE", {{"Effectif et tactique", HUB_SQUAD}, {"Fiche de l'équipe", HUB_TEAM_CARD}}};
 }
 
-// The menu's button label of a category: its name without accents on the
-// capitals, the honours' shortened.
+// The menu's button label of a category: its name, the honours' shortened.
 std::string buttonLabel(const std::string& name) {
-    return name == HONOURS ? std::string("PALMARES") : fitText(stripUpperAccents(name), 102, TEXT);
+    return name == HONOURS ? std::string("PALMARÈS") : fitText(name, 102, TEXT);
 }
 
 void leaveCareer() {
@@ -206,7 +206,7 @@ int drawHubMenu() {
     }
     const HubMenuLayout layout = hubMenuLayout(n);
     const HubCategory& shown = menu[g_hubCategory];
-    drawSection(LIST_X, layout.sectionY, LIST_W, fitText(stripUpperAccents(shown.name), 218, TEXT));
+    drawSection(LIST_X, layout.sectionY, LIST_W, fitText(shown.name, 218, TEXT));
     const std::vector<HubEntry>& entries = shown.entries;
     auto drawRow = [&entries](int i, int x, int y, bool selected) {
         drawTextPx(fitText(entries[i].label, 214, TEXT), x + 8, y + 4, TEXT, selected ? BLACK : C_TXT);

@@ -251,7 +251,9 @@ int drawKnockout(const HubPanel& p, const Competition& comp) {
         }
     }
     if ((int)p.matches.size() > KNOCKOUT_ROWS) {
-        drawTextPx(fmt("... et %d autres rencontres", (int)p.matches.size() - KNOCKOUT_ROWS), 254, y, TEXT, C_DIM);
+        drawTextPx(fmt("... et %d autre%s rencontre%s", (int)p.matches.size() - KNOCKOUT_ROWS,
+                       i18n::plural((int)p.matches.size() - KNOCKOUT_ROWS, "", "s"),
+                       i18n::plural((int)p.matches.size() - KNOCKOUT_ROWS, "", "s")), 254, y, TEXT, C_DIM);
         y += ROW_H;
     }
     return y + 4;
@@ -302,7 +304,7 @@ HubLine hubObjectiveLine() {
     for (int i = 0; i < (int)table.size(); ++i) {
         if (table[i].team != c.userTeam || table[i].played < 1) continue;
         const int place = i + 1;
-        line.text += fmt(" - actuel : %d%s", place, place == 1 ? "er" : "e");
+        line.text += " - actuel : " + ordinal(place);
         if (place > c.manager.objectiveRank) line.color = C_BAD;
         break;
     }

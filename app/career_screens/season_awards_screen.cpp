@@ -9,6 +9,7 @@
 #include "app/openers.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
+#include "app/text_utils.h"
 #include "audio/audio.h"
 #include "career/career.h"
 #include "render/render.h"
@@ -126,8 +127,9 @@ void drawDistinctionPage(const SeasonAwards& edition, int page, bool revealed, f
     stageAudience(274, 32, t, revealed && awarded);
     if (revealed && awarded)
         drawTextCentered(page == COACH_PAGE ? std::string("Récompense attribuée à l'entraîneur du champion.")
-                                            : fmt("%d buts  /  %d passes  /  %d matchs", winner.goals,
-                                                  winner.assists, winner.matches),
+                                            : countText(winner.goals, "but", "buts") + "  /  " +
+                                                  countText(winner.assists, "passe", "passes") + "  /  " +
+                                                  countText(winner.matches, "match", "matchs"),
                          320, 308, TEXT, C_DIM, true);
 }
 

@@ -51,7 +51,7 @@ bool drawStanding(int user) {
     const Competition& league = g_career.season.competitions[leagues[group]];
     const int place = leaguePlace(league, user);
     if (place == 0) return false;
-    drawTextCentered(fmt("%s termine %d%s de %s", g_world.teams[user].name.c_str(), place, place == 1 ? "er" : "e",
+    drawTextCentered(fmt("%s termine %s de %s", g_world.teams[user].name.c_str(), ordinal(place).c_str(),
                          league.name.c_str()),
                      320, 36, TEXT, C_HI, true);
     return true;

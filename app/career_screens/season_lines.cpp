@@ -28,6 +28,16 @@ bool standsIn(const Stage& stage, int team) {
     return false;
 }
 
+// "éliminé au tour à 128", "éliminé au 3e tour", "éliminé au tour préliminaire",
+// "éliminé en demi-finales": a round that is a "tour" takes "au", the others "en".
+std::string eliminatedAt(const std::string& stage) {
+    const bool ordinalRound =
+        !stage.empty() && stage[0] >= '0' && stage[0] <= '9' && stage.find(" tour") != std::string::npos;
+    if (ordinalRound) return "éliminé au " + stage;
+    if (stage.rfind("Tour ", 0) == 0) return "éliminé au t" + stage.substr(1);
+    return "éliminé en " + stage;
+}
+
 // " - montée" or " - relégation" when the place moves the side in its pool
 // next season; empty otherwise or when no pool holds it.
 std::string movement(int side, int place, Color& colour) {
@@ -93,7 +103,7 @@ std::vector<SeasonLine> seasonResults(int side) {
             if (place == 0) continue;
             if (place == 1) line.colour = C_GOOD;
             const std::string suffix = movement(side, place, line.colour);
-            line.text = (place == 1 ? std::string("CHAMPION !") : fmt("%de", place)) + suffix;
+            line.text = (place == 1 ? std::string("CHAMPION !") : ordinal(place)) + suffix;
         } else {
             const Stage& reached = c.stages[stage];
             if (c.winner == side) {
@@ -102,7 +112,7 @@ std::vector<SeasonLine> seasonResults(int side) {
             } else if (stage + 1 == (int)c.stages.size() && reached.ties.size() == 1 && c.finished) {
                 line.text = "finaliste";
             } else {
-                line.text = "éliminé en " + reached.name;
+                line.text = eliminatedAt(reached.name);
             }
             if (!c.finished && c.winner != side) line.text = "en course : " + reached.name;
         }
@@ -119,7 +129,7 @@ std::vector<SeasonLine> seasonEntries(int side) {
         for (size_t r = 0; r < c.entrants.size() && text.empty(); ++r) {
             if (!contains(c.entrants[r], side)) continue;
             const bool named = r < c.stageNames.size() && !c.stageNames[r].empty();
-            text = "entrée : " + (named ? c.stageNames[r] : fmt("%de tour", (int)r + 1));
+            text = "entrée : " + (named ? c.stageNames[r] : ordinal((int)r + 1) + " tour");
         }
         for (size_t s = 0; s < c.stages.size() && text.empty(); ++s)
             if (standsIn(c.stages[s], side))

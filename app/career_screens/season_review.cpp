@@ -22,8 +22,8 @@ int seScroll = 0;
 namespace {
 
 // The category headings, by index.
-const char* const CATN[10] = {"VOTRE CLUB", "COMPETITIONS", "RESERVES", "U19", "U17",
-                              "U15", "EFFECTIF & STAFF", "PRESSE", "VIE PRIVEE", "AILLEURS"};
+const char* const CATN[10] = {"VOTRE CLUB", "COMPÉTITIONS", "RÉSERVES", "U19", "U17",
+                              "U15", "EFFECTIF & STAFF", "PRESSE", "VIE PRIVÉE", "AILLEURS"};
 
 constexpr int TEXT = 10;
 constexpr int WRAP_WIDTH = 580;
@@ -142,7 +142,7 @@ std::vector<ReviewRow> reviewRows(const std::vector<std::string>& news, const st
         for (const auto& [competition, agg] : sorted.tallies[c]) {
             const int matches = agg.wins + agg.draws + agg.defeats;
             lines.push_back(fmt("%s : %d match%s - %d V / %d N / %d D   (dernier : %s)", competition.c_str(), matches,
-                                matches >= 2 ? "s" : "", agg.wins, agg.draws, agg.defeats, agg.last.c_str()));
+                                i18n::plural(matches, "", "s"), agg.wins, agg.draws, agg.defeats, agg.last.c_str()));
         }
         lines.insert(lines.end(), sorted.lines[c].begin(), sorted.lines[c].end());
         if (lines.empty()) continue;
@@ -196,5 +196,9 @@ void drawReviewTab(const SeasonEndFrame& frame) {
         drawTextPx(row.text, 32, y, TEXT, colour);
         y += 11;
     }
-    if (highest > 0) drawTextPx(fmt("Haut/Bas : défiler (%d/%d)", seScroll + 1, highest + 1), 450, 316, TEXT, C_DIM);
+    // Beside the page's "Saison suivante >>" button, clear of the last row.
+    if (highest > 0) {
+        const std::string hint = fmt("Haut/Bas : défiler (%d/%d)", seScroll + 1, highest + 1);
+        drawTextPx(hint, 462 - textWidth(hint, TEXT), 330, TEXT, C_DIM);
+    }
 }

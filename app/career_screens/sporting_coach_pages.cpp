@@ -16,6 +16,7 @@
 #include "club/extensions/director.h"
 #include "club/extensions/sporting_ops.h"
 #include "club/money.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "world/positions.h"
 #include "world/text.h"
@@ -51,7 +52,8 @@ std::vector<SportingCoach> sdCoachCandidates() {
 
 std::string sdCoachText(const SportingCoach& c) {
     std::string text = c.name;
-    text += fmt(" | %d ans\nRéputation %d | Contrat %d saisons\n", c.age, c.reputation, c.contractSeasons);
+    text += fmt(" | %d ans\nRéputation %d | Contrat %d saison%s\n", c.age, c.reputation, c.contractSeasons,
+                i18n::plural(c.contractSeasons, "", "s"));
     text += "Salaire : " + money(c.wage) + " / an\nPhilosophie : " + directorPhilosophyName(c.philosophy);
     text += std::string("\nFormation : ") + FORMATIONS[std::clamp(c.formation, 0, NUM_FORMATIONS - 1)].name;
     text += fmt("\nJeunes %d | Discipline %d | Adaptation %d\nVestiaire %d | Exigence %d\nCompatibilité %d %%\n",

@@ -32,6 +32,7 @@
 #include "world/positions.h"
 #include "world/text.h"
 #include "world/world.h"
+#include "app/text_utils.h"
 
 const char* const SD_PAGES[SD_PAGE_COUNT] = {
     "Tableau de bord",        "Mon profil / contrat",   "Président et budget",     "Projet 1 / 3 / 5 ans",
@@ -196,8 +197,8 @@ std::string sdDashboardText() {
         text += "\nBesoin du coach : ";
         text += detailedPositionName(sc.coachRequestPosition);
     }
-    text += fmt("\n%d négociations | %d contrats urgents", (int)career.director.negotiations.size(),
-                (int)career.director.contracts.size());
+    text += "\n" + countText((int)career.director.negotiations.size(), "négociation", "négociations") + " | " +
+            countText((int)career.director.contracts.size(), "contrat urgent", "contrats urgents");
     return text;
 }
 

@@ -12,6 +12,7 @@
 #include "app/career_screens/sporting_hub.h"
 #include "app/confirm.h"
 #include "app/shell.h"
+#include "app/text_utils.h"
 #include "career/career.h"
 #include "club/extensions/director.h"
 #include "club/extensions/sporting_ops.h"
@@ -56,7 +57,7 @@ std::string sdProfileText() {
     text += fmt(" | %d ans | %d ans d'expérience\nRéputation %d / 99 (%s)\n", p.age, p.experience, p.reputation,
                 i18n::text(sportingReputation(p.reputation)).c_str());
     text += "Philosophie : " + i18n::text(directorPhilosophyName(p.philosophy));
-    text += fmt("\nContrat : %d saisons | Salaire ", sc.contractSeasons) + money(sc.salary) + " / an\n";
+    text += fmt("\nContrat : %d saison%s | Salaire ", sc.contractSeasons, i18n::plural(sc.contractSeasons, "", "s")) + money(sc.salary) + " / an\n";
     for (int k = 0; k < SPORTING_SKILLS; ++k)
         text += i18n::text(sdSkillName(k)) + fmt(" : %d (%d / 100 XP)\n", p.skills[k], p.learning[k]);
     return text;
@@ -67,8 +68,10 @@ std::string sdCareerText() {
     std::string text = "Clubs et palmarès personnel :\n";
     for (const SportingHistory& h : sc.history) {
         const std::string end = h.endYear == 0 ? std::string("actuel") : std::to_string(h.endYear);
-        text += teamName(h.club) + fmt(" | %d - %s\n%d saisons | %d montées | %d trophées | %d jeunes\n", h.startYear,
-                                       end.c_str(), h.seasons, h.promotions, h.titles, h.youngPlayers);
+        text += teamName(h.club) + fmt(" | %d - %s\n", h.startYear, end.c_str()) +
+                countText(h.seasons, "saison", "saisons") + " | " + countText(h.promotions, "montée", "montées") +
+                " | " + countText(h.titles, "trophée", "trophées") + " | " +
+                countText(h.youngPlayers, "jeune", "jeunes") + "\n";
         text += "Achats " + money(h.spent) + " | ventes " + money(h.received) + "\n";
     }
     text += "Trading : achat / salaires / vente / résultat\n";

@@ -14,6 +14,7 @@
 #include "club/extensions/director.h"
 #include "club/extensions/sporting_ops.h"
 #include "club/money.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "world/names.h"
 #include "world/text.h"
@@ -63,7 +64,7 @@ bool sdPageProject() {
     const int seasons[3] = {1, 3, 5};
     for (int i = 0; i < 3; ++i) {
         int& target = sc.projectTargets[i];
-        dsAdjust(86 + 46 * i, fmt("Objectif à %d saison(s)", seasons[i]), sportingObjective(target), target, 1, 0, 3);
+        dsAdjust(86 + 46 * i, fmt("Objectif à %d saison%s", seasons[i], i18n::plural(seasons[i], "", "s")), sportingObjective(target), target, 1, 0, 3);
     }
     if (sc.projectApproved)
         drawTextPx("Projet approuvé par le président", 184, 237, 10, C_GOOD);

@@ -9,6 +9,7 @@
 #include "app/screen_frame.h"
 #include "app/shell.h"
 #include "career/career.h"
+#include "platform/localization.h"
 #include "platform/raylib/raylib.h"
 #include "render/text.h"
 #include "world/text.h"
@@ -95,7 +96,8 @@ void screenTeamPlans() {
     int pending = 0;
     for (int32_t club : g_career.pendingClubs)
         if (g_world.validTeam(club) && g_world.teams[club].parent == first) ++pending;
-    drawTextPx(fmt("%d équipe(s) déjà créée(s) seront également intégrées.", pending), 32, 272, TEXT, C_DIM);
+    drawTextPx(fmt("%d équipe%s déjà créée%s ser%s également intégrée%s.", pending, i18n::plural(pending, "", "s"),
+                   i18n::plural(pending, "", "s"), i18n::plural(pending, "a", "ont"), i18n::plural(pending, "", "s")), 32, 272, TEXT, C_DIM);
     const bool start = button(290, 306, 320, 20, "Valider et commencer la saison", g_planCursor == VALIDATE, true) ||
                        (IN.ok && g_planCursor == VALIDATE) || IN.enter;
     if (start) {

@@ -74,7 +74,7 @@ std::string tournamentStatus(int tournament, int side) {
         const auto at = std::find(c.finalOrder.begin(), c.finalOrder.end(), side);
         if (at == c.finalOrder.end()) return "-";
         const int place = (int)(at - c.finalOrder.begin()) + 1;
-        return place == 1 ? "CHAMPION !" : fmt("%de place", place);
+        return place == 1 ? "CHAMPION !" : ordinal(place) + " place";
     }
     if (c.stages.empty()) return "non qualifié";
     const Stage& first = c.stages[0];

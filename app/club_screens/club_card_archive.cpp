@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/club_screens/club_card.h"
+#include "app/text_utils.h"
 #include "career/archive_scorers.h"
 #include "career/career.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -15,7 +17,7 @@ namespace {
 
 constexpr Color RULE{240, 200, 60, 120};
 
-const char* plural(int n) { return n >= 2 ? "s" : ""; }
+const char* plural(int n) { return i18n::plural(n, "", "s"); }
 
 // A title in C_HI with a rule over the rest of the column.
 void drawTitle(const std::string& title, int x, int y, int ruleY, int columnWidth) {
@@ -44,7 +46,7 @@ int drawRecords(int team, int x, int y) {
         const ClubArch& a = found->second;
         if (a.bestLevel <= 98)
             row("Meilleur classement",
-                fmt("%d%s en ", a.bestRank, a.bestRank == 1 ? "er" : "e") + a.bestLeague + fmt(" (%d)", a.bestYear));
+                ordinal(a.bestRank) + " en " + a.bestLeague + fmt(" (%d)", a.bestYear));
         const int cup = g_career.domesticCup(team);
         const std::vector<Competition>& comps = g_career.season.competitions;
         const std::string cupName = cup >= 0 && cup < (int)comps.size() ? comps[cup].shortName : "Coupe nationale";
@@ -80,7 +82,7 @@ int drawLeaders(std::vector<ArchScorer> list, bool goals, int y) {
     }
     for (int i = 0; i < (int)list.size() && i < 6 && count(list[i]) >= 1; ++i) {
         drawTextPx(fmt("%d. ", i + 1) + list[i].name, 328, y, 10, i == 0 ? C_HI : C_TXT);
-        drawTextPx(fmt(goals ? "%d buts" : "%d passes", count(list[i])), 570, y, 10, C_DIM);
+        drawTextPx((goals ? countText(count(list[i]), "but", "buts") : countText(count(list[i]), "passe", "passes")), 570, y, 10, C_DIM);
         y += 11;
     }
     return y;

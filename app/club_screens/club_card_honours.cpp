@@ -9,6 +9,7 @@
 #include "app/club_screens/club_card.h"
 #include "competition/history.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -33,7 +34,7 @@ bool passes(const std::string& line, int filter) {
     return true;
 }
 
-const char* plural(int n) { return n > 1 ? "s" : ""; }
+const char* plural(int n) { return i18n::plural(n, "", "s"); }
 
 void drawCup(int x, int y) {
     DrawRectangle(x + 5, y + 2, 7, 4, CUP);

@@ -97,12 +97,12 @@ std::vector<ClubTile> clubTiles() {
     tiles.push_back({"Effectif", fmt("%d joueurs - %s", (int)t.squad.size(), FORMATIONS[formation].name), 5, 0});
     if (managed) {
         const int n = (int)m.staff.size();
-        tiles.push_back({"Staff", fmt("%d membre%s", n, n >= 2 ? "s" : ""), 16, 1});
+        tiles.push_back({"Staff", fmt("%d membre%s", n, i18n::plural(n, "", "s")), 16, 1});
     }
     tiles.push_back({"Entraînement",
                      i18n::text(trainFocusName(m.trainingFocus)) + " - " + i18n::text(trainIntName(m.trainingIntensity)), 19, 8});
     const int reserves = reserveCount(club);
-    tiles.push_back({"Réserves", fmt("%d équipe%s", reserves, reserves >= 2 ? "s" : ""), 17, 2});
+    tiles.push_back({"Réserves", fmt("%d équipe%s", reserves, i18n::plural(reserves, "", "s")), 17, 2});
     tiles.push_back({"Matchs amicaux", "Inviter des clubs", 18, 3});
     tiles.push_back({"Fiche du club", statusName(t.status), 9, 7});
     if (managed) {
@@ -210,10 +210,12 @@ static void drawTile(const ClubTile& tile, int x, int y, int h, bool selected) {
     DrawCircle(x + 26, y + h / 2, 16, alpha(fam, selected ? 90 : 45));
     const Color ink = selected ? C_HI : C_TXT;
     drawGlyph(tile.icon, x + 26, y + h / 2, ink);
+    // A detail too wide for the tile takes two lines, the title moving up.
+    const int top = textWidth(tile.detail, 10) <= 96 ? y + 16 : y + h / 2 - 16;
     const std::string title = fitText(tile.title, 94, 10);
-    drawTextPx(title, x + 50, y + 16, 10, ink);
-    drawTextPx(fitText(tile.detail, 94, 10), x + 50, y + 32, 10, C_DIM);
-    if (selected) DrawRectangle(x + 50, y + 28, std::min(textWidth(title, 10), 90), 1, C_HI);
+    drawTextPx(title, x + 50, top, 10, ink);
+    drawTextInWidth(tile.detail, x + 50, top + 16, 96, 10, C_DIM, 11);
+    if (selected) DrawRectangle(x + 50, top + 12, std::min(textWidth(title, 10), 90), 1, C_HI);
 }
 
 static void drawHeader() {

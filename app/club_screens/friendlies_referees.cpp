@@ -80,19 +80,19 @@ static void traitBar(int x, int y, int value, Color fill) {
 
 void drawRefereeRow(const Referee& r, int x, int y, bool selected) {
     drawTextPx(r.name, x + 4, y + 1, 10, selected ? BLACK : C_TXT);
-    drawTextPx(fitText(refereeCategory(r.grade), 88, 10), x + 188, y + 1, 10, selected ? BLACK : C_DIM);
-    traitBar(x + 278, y + 3, r.severity, r.severity > 70 ? C_BAD : C_HI);
-    traitBar(x + 368, y + 3, r.advantage, C_GOOD);
-    traitBar(x + 458, y + 3, r.crowdInfluence, r.crowdInfluence > 60 ? C_BAD : C_DIM);
+    drawTextInWidth(refereeCategory(r.grade), x + 188, y + 1, 106, 10, selected ? BLACK : C_DIM);
+    traitBar(x + 298, y + 3, r.severity, r.severity > 70 ? C_BAD : C_HI);
+    traitBar(x + 388, y + 3, r.advantage, C_GOOD);
+    traitBar(x + 478, y + 3, r.crowdInfluence, r.crowdInfluence > 60 ? C_BAD : C_DIM);
 }
 
 void screenReferees() {
     drawBackground("Arbitres");
     drawTextPx("Arbitre", 16, 32, 10, C_DIM);
     drawTextPx("Catégorie", 200, 32, 10, C_DIM);
-    drawTextPx("Sévérité", 290, 32, 10, C_DIM);
-    drawTextPx("Avantage", 380, 32, 10, C_DIM);
-    drawTextPx("Influence du public", 470, 32, 10, C_DIM);
+    drawTextPx("Sévérité", 310, 32, 10, C_DIM);
+    drawTextPx("Avantage", 400, 32, 10, C_DIM);
+    drawTextPx("Influence du public", 490, 32, 10, C_DIM);
     listRun(g_refLW, NUM_REFEREES, 12, 44, 616, 24, 12,
             [](int i, int x, int y, bool selected) { drawRefereeRow(REFEREES[i], x, y, selected); }, true);
     drawFooter("Sévérité : fréquence des cartons   Avantage : laisse jouer   Influence du public : favorise l'équipe "

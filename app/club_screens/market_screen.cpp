@@ -18,6 +18,7 @@
 #include "club/quota.h"
 #include "club/staff.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "render/render.h"
 #include "render/text.h"
 #include "world/economy.h"
@@ -275,7 +276,7 @@ std::string negotiationLine(int k, bool noFee, bool amateur) {
                          : "Indemnité proposée : " + money(n.fee) +
                                fmt("  (%d %% du prix)", n.askedFee == 0 ? 100 : (int)((int64_t)n.fee * 100 / n.askedFee));
         case 1: return amateur ? std::string("Salaire : licence amateur") : "Salaire annuel proposé : " + money(n.wage);
-        case 2: return fmt("Durée du contrat : %d an%s", n.years, n.years >= 2 ? "s" : "");
+        case 2: return fmt("Durée du contrat : %d an%s", n.years, i18n::plural(n.years, "", "s"));
         case 3:
             return "Prime à la signature (10 % du contrat) : " +
                    money(amateur ? 0 : (int64_t)n.years * n.wage / 10);

@@ -19,6 +19,7 @@
 #include "club/quota.h"
 #include "club/squad_moves.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -51,7 +52,7 @@ void sellRow(const MarketFrame& f, int i, int x, int y, bool selected) {
     drawTextPx(fmt("%d", (int)p->goals), x + 254, ty, 10, ink);
     const int years = contractYears(*p);
     const bool amateur = p->contractKind == AMATEUR_CONTRACT;
-    drawTextPx(fmt("%s, %d an%s", KINDS[p->contractKind % 3], years, years >= 2 ? "s" : ""), x + 288, ty, 10,
+    drawTextPx(fmt("%s, %d an%s", KINDS[p->contractKind % 3], years, i18n::plural(years, "", "s")), x + 288, ty, 10,
                years <= 1 && !amateur ? rowColor(selected, C_BAD) : ink);
     drawTextPx(money(p->value()), x + 428, ty, 10, ink);
     drawTextPx(amateur ? std::string("-") : money(playerWage(*p)), x + 518, ty, 10, ink);
@@ -246,7 +247,7 @@ std::vector<TabLine> loansTabLines(const MarketFrame& f) {
         y += 12;
     }
     if (m.ffpWarnings > 0) {
-        out.push_back({fmt("Fair-play financier UEFA : %d avertissement(s)", (int)m.ffpWarnings), y, C_BAD, false});
+        out.push_back({fmt("Fair-play financier UEFA : %d avertissement%s", (int)m.ffpWarnings, i18n::plural(m.ffpWarnings, "", "s")), y, C_BAD, false});
         y += 12;
     }
     const bool joker = !m.jokerUsed && g_career.jokerAvailable();

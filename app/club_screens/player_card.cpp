@@ -8,6 +8,7 @@
 #include "app/matchday/match_sheet.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
+#include "app/text_utils.h"
 #include "career/career.h"
 #include "club/contracts.h"
 #include "club/money.h"
@@ -169,10 +170,13 @@ void drawCard(Player& p, Team& team) {
         total[3] += l.yellows;
         total[4] += l.reds;
     }
-    drawTextPx(fitText(fmt("Total : %d matchs, %d buts, %d passes décisives, %d jaunes, %d rouges", total[0],
-                           total[1], total[2], total[3], total[4]),
-                       g_careerActive ? 290 : 460, 10),
-               16, 328, 10, C_GOOD);
+    // Up to the talk buttons, the editor button, or the canvas's edge.
+    const int room = !g_careerActive ? 470 : talksOffered(g_plTeam) ? 290 : 610;
+    drawTextInWidth(i18n::text("Total :") + " " + countText(total[0], "match", "matchs") + ", " +
+                        countText(total[1], "but", "buts") + ", " +
+                        countText(total[2], "passe décisive", "passes décisives") + ", " +
+                        countText(total[3], "jaune", "jaunes") + ", " + countText(total[4], "rouge", "rouges"),
+                    16, 328, room, 10, C_GOOD);
 
     if (g_careerActive) {
         if (talksOffered(g_plTeam)) drawTalks(g_plTeam, p);

@@ -13,6 +13,7 @@
 #include "club/manager.h"
 #include "club/money.h"
 #include "club/works.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -76,7 +77,7 @@ void stadiumWorksTab() {
         if (worksOnStand(p.kind) && p.stand >= 0 && p.stand < NUM_STANDS) name += std::string(" - ") + STAND_NAMES[p.stand];
         if (p.amount != 0) name += fmt(" (+%d)", (int)p.amount);
         drawTextPx(name, 18, y, 10, C_TXT);
-        drawTextPx(fmt("%d mois restant%s", (int)p.monthsLeft, p.monthsLeft >= 2 ? "s" : ""), 380, y, 10, C_HI);
+        drawTextPx(fmt("%d mois restant%s", (int)p.monthsLeft, i18n::plural(p.monthsLeft, "", "s")), 380, y, 10, C_HI);
         drawTextPx(money(p.cost), 530, y, 10, C_DIM);
     }
     drawFooter("LB/RB : onglet   Retour");

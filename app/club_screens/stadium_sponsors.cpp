@@ -81,7 +81,7 @@ void protectSponsorNames() {
     protectedAt = i18n::revision();
 }
 
-const char* plural(int n) { return n >= 2 ? "s" : ""; }
+const char* plural(int n) { return i18n::plural(n, "", "s"); }
 
 // The capacity of the stadium.
 int places(const StadiumInfo& s) { return (int)stadiumCapacity(s); }
@@ -115,7 +115,7 @@ void shirtSponsorSection(int club) {
         const int64_t a = m.sponsorIncome;
         drawTextPx("Sponsor : " + t.shirtSponsor + "  -  " + money(a) + " par an", 20, 76, 10, C_GOOD);
         drawTextPx(n < 1 ? std::string("Contrat sans durée fixée")
-                         : fmt("Contrat : encore %d saison%s (fin en juin %d)", n, n == 1 ? "" : "s", g_career.year + n),
+                         : fmt("Contrat : encore %d saison%s (fin en juin %d)", n, i18n::plural(n, "", "s"), g_career.year + n),
                    20, 88, 10, C_DIM);
         const int64_t indemnity = n >= 1 && n * a >= 2 ? n * a / 2 : 0;
         const std::string label = indemnity > 0 ? "Rompre (indemnité " + money(indemnity) + ")" : "Changer de sponsor";
@@ -161,7 +161,7 @@ int namingSection(int club) {
     drawTextPx(std::string("Nom commercial : ") + s.namingName, 20, 122, 10, C_HI);
     std::string income = "Revenu : " + money(s.namingIncome) + " par an";
     const int n = m.namingSeasons;
-    if (n >= 1) income += fmt("  -  encore %d saison%s", n, n == 1 ? "" : "s");
+    if (n >= 1) income += fmt("  -  encore %d saison%s", n, i18n::plural(n, "", "s"));
     drawTextPx(income, 20, 134, 10, C_GOOD);
     if (button(420, 122, 200, 16, "Mettre fin au contrat", false, true))
         askConfirm("Mettre fin au contrat de naming ?", [club] { endNaming(club); }, "Oui", "Non", nullptr);

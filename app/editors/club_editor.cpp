@@ -266,7 +266,16 @@ void drawPreview() {
                      false);
 }
 
-void drawRow(const ClubEditLine& line, int y, bool selected) {
+// The x of the tab's value column: past the widest label, so that every value
+// starts in one column, clear of its label.
+int valueColumn(const std::vector<ClubEditLine>& lines) {
+    int x = VALUE_X;
+    for (const ClubEditLine& line : lines)
+        if (line.kind != CEK_ACTION) x = std::max(x, LABEL_X + textWidth(line.label, 10) + 16);
+    return x;
+}
+
+void drawRow(const ClubEditLine& line, int y, bool selected, int valueX) {
     const bool locked = line.kind == CEK_LOCKED;
     DrawRectangle(LIST_X, y, LIST_W, ROW_H, selected ? C_SEL_BAR : locked ? C_LOCKED_BAR : C_BAR);
     const Color ink = selected ? BLACK : locked ? C_DIM : C_TXT;
@@ -275,8 +284,7 @@ void drawRow(const ClubEditLine& line, int y, bool selected) {
         return;
     }
     drawTextPx(line.label, LABEL_X, y + 2, 10, ink);
-    // A label wider than its column pushes its value to the right.
-    int x = std::max(VALUE_X, LABEL_X + textWidth(line.label, 10) + 8);
+    int x = valueX;
     const int room = LIST_X + LIST_W - 4 - x;
     if (line.kind == CEK_SELECTOR) {
         if (colourRow(line.row)) {
@@ -484,7 +492,8 @@ void screenClubEdit() {
         }
         g_edRow = lines[at].row;
     }
-    for (int i = 0; i < n; ++i) drawRow(lines[i], rowY(i, lines[i].row), i == at);
+    const int valueX = valueColumn(lines);
+    for (int i = 0; i < n; ++i) drawRow(lines[i], rowY(i, lines[i].row), i == at, valueX);
     if (g_editTeam < 0)
         drawTextPx("Départ obligatoire dans la dernière division du district choisi.", LIST_X, listBottom + 4, 10,
                    C_DIM);

@@ -14,6 +14,7 @@
 #include "app/shell.h"
 #include "app/text_utils.h"
 #include "editor/pyramid_edit.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "world/pyramid.h"
 #include "world/text.h"
@@ -108,7 +109,7 @@ void cePoolsView(Pyramid& p) {
                 return;
             }
             drawTextPx(fitText(cePoolName(p, pools[i]), 300, 10), x + 8, y + 4, 10, sel ? BLACK : C_TXT);
-            drawTextPx(fmt("%d clubs", (int)p.pools[pools[i]].teams.size()), x + 330, y + 4, 10,
+            drawTextPx(fmt("%d club%s", (int)p.pools[pools[i]].teams.size(), i18n::plural((int)p.pools[pools[i]].teams.size(), "", "s")), x + 330, y + 4, 10,
                        sel ? BLACK : C_DIM);
         },
         true);
@@ -126,7 +127,8 @@ void cePoolsView(Pyramid& p) {
 void cePoolClubsView(Pyramid& p) {
     const std::vector<int>& clubs = cePoolClubs(p);
     const int n = (int)clubs.size();
-    ceHeading(fmt("%s - %s : %d clubs", p.tiers[g_ceTier].name.c_str(), cePoolName(p, g_cePool).c_str(), n));
+    ceHeading(fmt("%s - %s : %d club%s", p.tiers[g_ceTier].name.c_str(), cePoolName(p, g_cePool).c_str(), n,
+                  i18n::plural(n, "", "s")));
     const int chosen = listRun(
         g_ceLW2, n + 2, 40, 56, 560, 16, 16,
         [&](int i, int x, int y, bool sel) {

@@ -12,6 +12,7 @@
 #include "app/shell.h"
 #include "editor/geo_names.h"
 #include "editor/pyramid_edit.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "world/geography.h"
 #include "world/pyramid.h"
@@ -63,7 +64,7 @@ void ceRegionsView(Pyramid& p) {
             }
             drawTextPx(fitText(regions[i].name, 330, 10), x + 8, y + 4, 10, sel ? BLACK : C_TXT);
             const int districts = (int)geoDistricts(p.key, regions[i].id).size();
-            drawTextPx(fmt("%d district%s", districts, districts >= 2 ? "s" : ""), x + 350, y + 4, 10,
+            drawTextPx(fmt("%d district%s", districts, i18n::plural(districts, "", "s")), x + 350, y + 4, 10,
                        sel ? BLACK : C_DIM);
         },
         true);

@@ -10,6 +10,7 @@
 #include "app/text_utils.h"
 #include "career/modes/women.h"
 #include "editor/pyramid_edit.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -60,7 +61,7 @@ std::vector<LI> cePyramidRows(const std::vector<Pyramid>& pyramids) {
 
 std::string cePyramidCount(const Pyramid& p, bool clubCareer) {
     const int n = (int)p.tiers.size();
-    std::string text = fmt("%d division%s", n, n >= 2 ? "s" : "");
+    std::string text = fmt("%d division%s", n, i18n::plural(n, "", "s"));
     if (!clubCareer && pyrEdited(p.key)) text += "  (modifié)";
     return text;
 }
@@ -131,8 +132,8 @@ void cePyramidMenuView(Pyramid& p) {
             drawTextPx(fitText(SCOPE_NAMES[std::clamp(t.scope, 0, 3)], 80, 10), x + 202, y + 3, 10,
                        sel ? BLACK : C_HI);
             const CeTierCount& c = counts[i];
-            const std::string count = c.pools >= 2 ? fmt("%d clubs / %d poules", c.clubs, c.pools)
-                                                   : fmt("%d clubs", c.clubs);
+            const std::string count = c.pools >= 2 ? fmt("%d club%s / %d poules", c.clubs, i18n::plural(c.clubs, "", "s"), c.pools)
+                                                   : fmt("%d club%s", c.clubs, i18n::plural(c.clubs, "", "s"));
             drawTextPx(count, x + 290, y + 3, 10, sel ? BLACK : C_DIM);
             drawTextPx(fmt("%d/%d/%d pts", t.winPoints, t.drawPoints, t.lossPoints), x + 430, y + 3, 10,
                        sel ? BLACK : C_TXT);

@@ -9,6 +9,7 @@
 #include "app/screens.h"
 #include "app/shell.h"
 #include "editor/geo_names.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "render/text_verbatim.h"
 #include "world/geography.h"
@@ -76,7 +77,7 @@ void screenDeptPick() {
             [&](int i, int x, int y, bool sel) {
                 drawTextPx(fitText(regions[i].name, 330, 10), x + 6, y + 2, 10, sel ? BLACK : C_TXT);
                 const int count = (int)geoDistricts(code, regions[i].id).size();
-                drawTextPx(fmt("%d district%s", count, count >= 2 ? "s" : ""), x + 350, y + 2, 10, sel ? BLACK : dim);
+                drawTextPx(fmt("%d district%s", count, i18n::plural(count, "", "s")), x + 350, y + 2, 10, sel ? BLACK : dim);
             },
             true);
         if (n == 0)

@@ -16,6 +16,7 @@
 #include "app/shell.h"
 #include "app/text_utils.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "render/text_verbatim.h"
 #include "world/text.h"
@@ -102,8 +103,8 @@ void editorsChanged() { ++g_editorChanges; }
 int editorChanges() { return g_editorChanges; }
 
 std::string editCountLine(const EditCounts& c) {
-    const char* s1 = c.created >= 2 ? "s" : "";
-    const char* s2 = c.modified >= 2 ? "s" : "";
+    const char* s1 = i18n::plural(c.created, "", "s");
+    const char* s2 = i18n::plural(c.modified, "", "s");
     return fmt("%d club%s créé%s   -   %d club%s modifié%s", c.created, s1, s1, c.modified, s2, s2);
 }
 

@@ -14,6 +14,7 @@
 #include "app/shell.h"
 #include "career/career.h"
 #include "career/save/fixed_text.h"
+#include "platform/localization.h"
 #include "world/text.h"
 
 namespace {
@@ -32,7 +33,7 @@ void toast(const char* text) {
 }  // namespace
 
 std::string leagueModeNotice(int clubs) {
-    const char* s = clubs >= 2 ? "s" : "";
+    const char* s = i18n::plural(clubs, "", "s");
     return fmt("Championnat : saison 2026-27 (%d club%s contrôlé%s)", clubs, s, s);
 }
 

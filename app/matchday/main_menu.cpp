@@ -526,6 +526,8 @@ void screenMain(float dt) {
     const MenuTable& menu = MENUS[g_mainSub];
     DrawRectangle(28, 118, 312, 216, Color{6, 12, 28, 190});
     DrawRectangleLines(28, 118, 312, 216, Color{240, 200, 60, 180});
+    // The title's band is opaque: the advertising boards pass behind it.
+    DrawRectangle(29, 119, 310, 14, Color{6, 12, 28, 255});
     drawTextPx(SUB_TITLES[g_mainSub], 34, 122, 10, C_HI);
     const int chosen = listRun(
         g_mainLW, menu.count, 34, 136, 300, menu.count, 16,

@@ -21,6 +21,7 @@
 #include "career/career.h"
 #include "match/match.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "platform/raylib/raylib.h"
 #include "render/overlays.h"
 #include "render/render.h"
@@ -189,7 +190,7 @@ void substitutionsPage(Match& m) {
     const std::string title =
         m.setup.unlimitedSubs ? fmt("REMPLACEMENTS - %s (illimités, un joueur remplacé peut revenir)", name.c_str())
                               : fmt("REMPLACEMENTS - %s (%d restant%s)", name.c_str(), m.subsLeft[t],
-                                    m.subsLeft[t] >= 2 ? "s" : "");
+                                    i18n::plural(m.subsLeft[t], "", "s"));
     drawTextCentered(title, 320, 36, 10, C_HI, false);
     std::vector<int> entries;
     if (g_subOut < 0) {

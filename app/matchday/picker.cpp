@@ -86,11 +86,16 @@ void drawRow(const Item& it, int x, int y, bool hl) {
     }
     const bool special = it.type == PICK_VALIDATE || it.type == PICK_CREATE_CLUB;
     const Color ink = hl ? INK : special ? C_HI : C_TXT;
-    drawTextPx(fitText(it.label, 284, 10), x + 8, y + 2, 10, ink);
+    // The label and the detail share the row up to the ">": the detail keeps
+    // its whole width while the label leaves it room, and both are cut only
+    // when the two together are wider than the row.
+    constexpr int ROW_ROOM = 370;  // label, an 8-pixel gap and detail, from x + 8 to x + 386
+    const int detailWidth = it.detail.empty() ? -8 : textWidth(it.detail, 10);
+    const std::string label = fitText(it.label, std::max(ROW_ROOM / 2, ROW_ROOM - detailWidth), 10);
+    drawTextPx(label, x + 8, y + 2, 10, ink);
     if (!it.detail.empty()) {
-        const std::string detail = fitText(it.detail, 110, 10);
-        const int w = std::min(textWidth(detail, 10), 110);
-        drawTextPx(detail, x + 386 - w, y + 2, 10, hl ? INK : C_DIM);
+        const std::string detail = fitText(it.detail, ROW_ROOM - textWidth(label, 10), 10);
+        drawTextPx(detail, x + 386 - textWidth(detail, 10), y + 2, 10, hl ? INK : C_DIM);
     }
     if (it.type != PICK_VALIDATE && it.type != PICK_CREATE_CLUB && it.type != PICK_NOTE)
         drawTextPx(">", x + 394, y + 2, 10, ink);

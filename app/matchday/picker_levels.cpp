@@ -55,7 +55,7 @@ enum Kind : int {
     K_MEN = 22, K_MY_CLUBS = 23,
 };
 
-const char* plural(int count) { return count >= 2 ? "s" : ""; }
+const char* plural(int count) { return i18n::plural(count, "", "s"); }
 
 Item row(std::string label, std::string detail, int type, int p1 = 0, int p2 = 0, int p3 = 0) {
     Item it;
@@ -102,7 +102,7 @@ const Pool* poolAt(const Pyramid& pyr, int pool) {
 void appendGroups(std::vector<Item>& out, int p, const Pyramid& pyr, int poolIndex) {
     const Pool& pool = pyr.pools[poolIndex];
     for (int g = 0; g < (int)pool.groups.size(); ++g)
-        out.push_back(row(poolLabel(pyr, pool, g), fmt("%d équipes", (int)pool.groups[g].size()), K_GROUP, p,
+        out.push_back(row(poolLabel(pyr, pool, g), fmt("%d équipe%s", (int)pool.groups[g].size(), plural((int)pool.groups[g].size())), K_GROUP, p,
                           poolIndex, g));
 }
 
@@ -177,7 +177,8 @@ void buildPyramid(std::vector<Item>& out, const std::vector<Pyramid>& pyrs, int 
             groups += (int)pool.groups.size();
         }
         if (teams == 0) continue;
-        std::string detail = groups < 2 ? fmt("%d équipes", teams) : fmt("%d équipes / %d poules", teams, groups);
+        std::string detail = groups < 2 ? fmt("%d équipe%s", teams, plural(teams))
+                                         : fmt("%d équipe%s / %d poules", teams, plural(teams), groups);
         out.push_back(row(pyr.tiers[tier].name, std::move(detail), K_TIER, p, tier));
     }
 }
@@ -206,7 +207,7 @@ void buildTier(std::vector<Item>& out, const std::vector<Pyramid>& pyrs, const N
         if (pool.tier != tier) continue;
         if (scope != SCOPE_NATIONAL && pyr.region < 0) {
             std::string label = scope == SCOPE_ZONE ? zoneName(pool.key) : regionName(pool.key);
-            out.push_back(row(std::move(label), fmt("%d équipes", (int)pool.teams.size()), K_POOL, p, i));
+            out.push_back(row(std::move(label), fmt("%d équipe%s", (int)pool.teams.size(), plural((int)pool.teams.size())), K_POOL, p, i));
         } else if (pool.groups.size() >= 2) {
             appendGroups(out, p, pyr, i);
         } else if (g_pickMode == 4) {
@@ -223,7 +224,7 @@ void buildRegion(std::vector<Item>& out, const std::vector<Pyramid>& pyrs, const
     for (int i = 0; i < (int)pyr.pools.size(); ++i) {
         const Pool& pool = pyr.pools[i];
         if (pool.tier != node.p2 || districtRegion(pool.key) != node.p3) continue;
-        out.push_back(row(districtFullName(pool.key), fmt("%d équipes", (int)pool.teams.size()), K_POOL, node.p1, i));
+        out.push_back(row(districtFullName(pool.key), fmt("%d équipe%s", (int)pool.teams.size(), plural((int)pool.teams.size())), K_POOL, node.p1, i));
     }
 }
 
@@ -247,7 +248,7 @@ void buildEuroCountries(std::vector<Item>& out) {
     for (const auto& [code, clubs] : g_world.countryClubs) {
         const int n = World::nationIndex(code.c_str());
         if (n < 0 || NATIONS[n].confed != 0 || !g_world.validTeam(n)) continue;
-        out.push_back(row(g_world.teams[n].name, fmt("%d clubs", (int)clubs.size()), K_COUNTRY, n));
+        out.push_back(row(g_world.teams[n].name, fmt("%d club%s", (int)clubs.size(), plural((int)clubs.size())), K_COUNTRY, n));
     }
     sortByLabel(out);
 }
@@ -277,7 +278,7 @@ void buildMode3(std::vector<Item>& out) {
         if (n >= 0 && n < NUM_NATIONS) ++counts[NATIONS[n].confed];
     }
     for (int c = 0; c < 6; ++c)
-        if (counts[c] > 0) out.push_back(row(CONF_NAMES[c], fmt("%d sélections", counts[c]), K_CONF, c, 0));
+        if (counts[c] > 0) out.push_back(row(CONF_NAMES[c], fmt("%d sélection%s", counts[c], plural(counts[c])), K_CONF, c, 0));
 }
 
 void buildCountry(std::vector<Item>& out, int nation) {
@@ -322,7 +323,7 @@ void buildMen(std::vector<Item>& out, const std::vector<Pyramid>& pyrs) {
             out.push_back(row(pyr.name, "", K_PYRAMID, p));
     }
     for (int c = 0; c < 6; ++c)
-        if (counts[c] > 0) out.push_back(row(CFN[c], fmt("%d championnats", counts[c]), K_MEN_CONF, c));
+        if (counts[c] > 0) out.push_back(row(CFN[c], fmt("%d championnat%s", counts[c], plural(counts[c])), K_MEN_CONF, c));
     if (g_pickMode != 2 && g_pickMode != 4) {
         out.push_back(row("Autres clubs européens (par pays)", "", K_EURO_COUNTRIES));
         out.push_back(row("Autres clubs du monde", "", K_WORLD_POOL));

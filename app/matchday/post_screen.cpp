@@ -160,8 +160,6 @@ void drawStar5(float x, float y, float r, Color c) {
     for (int i = 0; i < 10; ++i) DrawTriangle(centre, v[(i + 1) % 10], v[i], c);
 }
 
-static const char* plural(int n, const char* one, const char* many) { return n == 1 ? one : many; }
-
 std::string manOfMatchSummary(const Match& m, int side, int squadIndex) {
     const int team = m.teamIndex(side);
     const Player* man = validTeam(team) && squadIndex >= 0 && squadIndex < (int)g_world.teams[team].squad.size()
@@ -182,7 +180,7 @@ std::string manOfMatchSummary(const Match& m, int side, int squadIndex) {
     auto add = [&summary](int n, const char* one, const char* many) {
         if (n <= 0) return;
         if (!summary.empty()) summary += "  -  ";
-        summary += fmt("%d %s", n, i18n::text(plural(n, one, many)).c_str());
+        summary += fmt("%d %s", n, i18n::text(i18n::plural(n, one, many)).c_str());
     };
     add(goals, "but", "buts");
     add(assists, "passe décisive", "passes décisives");
@@ -327,8 +325,11 @@ static int postWinner(const PostInfo& p) {
 
 static void drawHeader(const PostInfo& p, int winner, float postT, double now) {
     DrawRectangleGradientV(8, 44, 624, 36, Color{18, 30, 70, 255}, Color{40, 26, 60, 255});
+    // The supporters' raised flags stay inside the band, below the title line.
+    BeginScissorMode(8, 44, 624, 36);
     fxCrowd(8, 46, 624, 32, shirtColour(p.home), shirtColour(p.away), (float)now, winner ? 0.6f : 0.2f,
             (uint32_t)(p.away * 3 + p.home), 4);
+    EndScissorMode();
     DrawRectangle(8, 44, 624, 36, Color{0, 0, 0, 120});
     const float slide = 1.0f - std::min(3.0f * postT, 1.0f);
     const int d = (int)(slide * slide * 200.0f);
@@ -338,7 +339,9 @@ static void drawHeader(const PostInfo& p, int winner, float postT, double now) {
     DrawRectangle(368 + d, 44, 264, 1, Color{255, 255, 255, 70});
     if (winner) {
         const Color palette[3] = {shirtColour(winner == 1 ? p.home : p.away), WHITE, C_HI};
-        fxConfetti(winner == 1 ? 8 : 320, 30, 312, 60, (float)now, palette, 3, 40, 21);
+        // The confetti fall 10 pixels above and below their box: between the
+        // title line and the result strip, over the winner's half of the band.
+        fxConfetti(winner == 1 ? 8 : 320, 52, 312, 28, (float)now, palette, 3, 40, 21);
     }
     DrawRectangle(286, 49, 32, 30, Color{0, 0, 0, 120});
     DrawRectangle(326, 49, 32, 30, Color{0, 0, 0, 120});

@@ -15,6 +15,7 @@
 #include "audio/audio.h"
 #include "career/career.h"
 #include "competition/competition.h"
+#include "platform/localization.h"
 #include "world/rng.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -112,7 +113,7 @@ static void writeReport(const PostInfo& p, int win, const std::string& W, const 
                 " ayant manqué de réalisme.";
     else
         story = W + " a dominé la rencontre de bout en bout, sans jamais laisser " + L + " revenir dans le match.";
-    if (reds >= 1) story += fmt(" L'expulsion%s a pesé sur la physionomie de la partie.", reds >= 2 ? "s" : "");
+    if (reds >= 1) story += fmt(" L'expulsion%s a pesé sur la physionomie de la partie.", i18n::plural(reds, "", "s"));
     if (p.possession >= 0) {
         const Team* h = teamAt(p.home);
         story += fmt(" Possession : %d %% pour %s, %d tirs contre %d.", (int)std::lround(p.possession),

@@ -14,6 +14,7 @@
 #include "career/career.h"
 #include "career/news_prefixes.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "render/text_verbatim.h"
 #include "world/text.h"
@@ -78,7 +79,7 @@ void tabs() {
 
 void listView() {
     const int unread = newsUnread();
-    drawBackground(fmt("Messages (%d non lu%s)", unread, unread >= 2 ? "s" : ""));
+    drawBackground(fmt("Messages (%d non lu%s)", unread, i18n::plural(unread, "", "s")));
     tabs();
     const std::vector<std::string>& news = g_career.season.news;
     const std::vector<int> shown = newsShown(g_newsFilter);

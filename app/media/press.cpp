@@ -14,6 +14,7 @@
 #include "club/extensions/personality.h"
 #include "club/extensions/supporters.h"
 #include "competition/competition.h"
+#include "platform/localization.h"
 #include "world/text.h"
 #include "world/world.h"
 
@@ -159,10 +160,10 @@ void pressApply(int a) {
     g_pressEffect2.clear();
     if (thriving > 0)
         g_pressEffect2 = fmt("%d joueur%s habitué%s aux grands rendez-vous s'en nourri%s.", thriving,
-                             thriving >= 2 ? "s" : "", thriving >= 2 ? "s" : "", thriving >= 2 ? "ssent" : "t");
+                             i18n::plural(thriving, "", "s"), i18n::plural(thriving, "", "s"), i18n::plural(thriving, "t", "ssent"));
     if (tense > 0) {
         if (!g_pressEffect2.empty()) g_pressEffect2 += "  ";
-        g_pressEffect2 += fmt("%d joueur%s plus susceptible%s se crispe%s.", tense, tense >= 2 ? "s" : "",
-                              tense >= 2 ? "s" : "", tense >= 2 ? "nt" : "");
+        g_pressEffect2 += fmt("%d joueur%s plus susceptible%s se crispe%s.", tense, i18n::plural(tense, "", "s"),
+                              i18n::plural(tense, "", "s"), i18n::plural(tense, "", "nt"));
     }
 }

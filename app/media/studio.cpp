@@ -22,6 +22,7 @@
 #include "app/text_utils.h"
 #include "club/referees.h"
 #include "match/match.h"
+#include "platform/localization.h"
 #include "platform/raylib/raylib.h"
 #include "render/render.h"
 #include "render/text.h"
@@ -94,8 +95,8 @@ std::vector<std::string> duringMatch(int phase, const MatchSetup& s, const TvInf
     }
     lines.push_back(goals.empty() ? "Pas de but pour l'instant." : "Buts : " + goals + ".");
     if (yellow + red > 0)
-        lines.push_back(fmt("Discipline : %d carton%s jaune%s, %d rouge%s.", yellow, yellow >= 2 ? "s" : "",
-                            yellow >= 2 ? "s" : "", red, red >= 2 ? "s" : ""));
+        lines.push_back(fmt("Discipline : %d carton%s jaune%s, %d rouge%s.", yellow, i18n::plural(yellow, "", "s"),
+                            i18n::plural(yellow, "", "s"), red, i18n::plural(red, "", "s")));
     if (phase == 1) {
         std::string word = "Tout est encore possible en seconde période.";
         if (m.score[0] != m.score[1])

@@ -18,6 +18,7 @@
 #include "career/international/intl.h"
 #include "career/modes/coach.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "render/render.h"
 #include "render/text.h"
 #include "world/player.h"
@@ -198,7 +199,7 @@ std::vector<RecordRow> recordRows() {
         const int caps = callCaps(calls[i]);
         const int goals = callGoals(calls[i]);
         rows.push_back({p ? p->name : std::string("?"),
-                        fmt("%d sélection%s, %d but%s", caps, caps >= 2 ? "s" : "", goals, goals >= 2 ? "s" : "")});
+                        fmt("%d sélection%s, %d but%s", caps, i18n::plural(caps, "", "s"), goals, i18n::plural(goals, "", "s"))});
     }
     return rows;
 }

@@ -17,6 +17,7 @@
 #include "app/shell.h"
 #include "career/career.h"
 #include "career/international/intl.h"
+#include "platform/localization.h"
 #include "platform/raylib/raylib.h"
 #include "world/rng.h"
 #include "world/text.h"
@@ -232,7 +233,7 @@ std::string customCourse() {
             const int thirds = g_cdef.bestThirds && g_cdef.qualifiers == 2 ? std::min(groups, powerOfTwoAtLeast(b) - b) : 0;
             const int p = powerOfTwoAtMost(b + thirds);
             std::string text = fmt("%d groupes de %d à %d, %d qualifié%s par groupe", groups, n / groups,
-                                   (n + groups - 1) / groups, q, q > 1 ? "s" : "");
+                                   (n + groups - 1) / groups, q, i18n::plural(q, "", "s"));
             if (thirds > 0) text += fmt(" + %d meilleurs 3es", thirds);
             return text + " : " + customPlan(std::max(p, 2)) + ".";
         }
@@ -243,7 +244,7 @@ std::string customCourse() {
         default: {
             const int p = powerOfTwoAtLeast(n);
             std::string text = fmt("%d équipes", n);
-            if (p > n) text += fmt(" (%d exemptée%s au 1er tour)", p - n, p - n > 1 ? "s" : "");
+            if (p > n) text += fmt(" (%d exemptée%s au 1er tour)", p - n, i18n::plural(p - n, "", "s"));
             return text + " : " + customPlan(p) + ".";
         }
     }
@@ -285,7 +286,7 @@ std::vector<CustomRow> customRows() {
                                         : fmt("Suspension (cumul de jaunes) : après %d jaunes", d.yellowBan),
                     2});
     const int n = selected();
-    rows.push_back({CROW_TEAMS, fmt("Choisir les équipes... (%d sélectionnée%s)", n, n > 1 ? "s" : ""), 3});
+    rows.push_back({CROW_TEAMS, fmt("Choisir les équipes... (%d sélectionnée%s)", n, i18n::plural(n, "", "s")), 3});
     const int created = (int)customCreatedClubs().size();
     if (created > 0) rows.push_back({CROW_CREATED, fmt("Ajouter mes clubs créés (%d)", created), 3});
     rows.push_back({CROW_FILL, "Compléter au hasard (niveau proche)", 3});
@@ -371,7 +372,7 @@ void customAction(int id) {
                 break;
             }
             const int added = addCreatedClubs(CUSTOM_MAX_TEAMS);
-            const char* s = added > 1 ? "s" : "";
+            const char* s = i18n::plural(added, "", "s");
             toast(fmt("%d club%s créé%s ajouté%s", added, s, s, s));
             break;
         }

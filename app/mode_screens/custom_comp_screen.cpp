@@ -17,6 +17,7 @@
 #include "render/text.h"
 #include "world/text.h"
 #include "world/world.h"
+#include "platform/localization.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void drawPanel() {
     }
     if (shown < n) {
         const int x = PANEL_X + 8 + (shown / perColumn) * TEAM_COLUMN_W;
-        drawTextPx(fmt("... et %d autres", n - shown), x, y + (shown % perColumn) * TEAM_ROW_H, 10, C_DIM);
+        drawTextPx(fmt("... et %d autre%s", n - shown, i18n::plural(n - shown, "", "s")), x, y + (shown % perColumn) * TEAM_ROW_H, 10, C_DIM);
     }
 }
 

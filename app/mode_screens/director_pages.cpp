@@ -18,6 +18,7 @@
 #include "club/extensions/director_files.h"
 #include "club/extensions/sporting_ops.h"
 #include "club/money.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "world/economy.h"
 #include "world/positions.h"
@@ -329,7 +330,7 @@ std::string dsTargetText(const DirectorTarget& t) {
 int dsFileBonus(const DirectorNegotiation& f) { return f.loan == 1 ? 0 : f.years * f.wage / 10; }
 
 std::string dsFileText(const DirectorNegotiation& f) {
-    std::string text = fmt("%s | %d tentative(s)\n", f.loan == 1 ? "Prêt" : "Transfert", f.attempts);
+    std::string text = fmt("%s | %d tentative%s\n", f.loan == 1 ? "Prêt" : "Transfert", f.attempts, i18n::plural(f.attempts, "", "s"));
     if (f.loan == 1) text += fmt("Salaire emprunteur : %d %%\n", f.loanWageShare);
     text += "Indemnité : " + money(f.fee) + " | Salaire : " + money(f.wage);
     text += fmt(" / an\nDurée : %d ans | Prime : ", f.years);

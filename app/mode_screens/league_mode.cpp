@@ -12,6 +12,7 @@
 #include "app/text_utils.h"
 #include "career/modes/women.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "world/pyramid.h"
 #include "world/text.h"
@@ -56,7 +57,7 @@ std::vector<LeagueRow> leagueRows() {
         }
         row.label = prefix + pyramid.name + "  -  " + pyramid.tiers[0].name;
         const int tiers = (int)pyramid.tiers.size();
-        row.divisions = fmt("%d division%s", tiers, tiers >= 2 ? "s" : "");
+        row.divisions = fmt("%d division%s", tiers, i18n::plural(tiers, "", "s"));
         rows.push_back(row);
     }
     std::vector<std::string> keys(g_basePyramids.size());

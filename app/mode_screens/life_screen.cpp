@@ -15,6 +15,7 @@
 #include "club/money.h"
 #include "competition/competition.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "render/render.h"
 #include "render/text.h"
 #include "world/text.h"
@@ -89,7 +90,8 @@ void tabSituation(const PlayerLife& life) {
     std::string love = "Vie sentimentale : " + std::string(STATE[std::min<int>(life.relationship, 3)]);
     if (life.relationship != 0) love += " avec " + std::string(life.partnerName);
     drawTextPx(love, 24, 148, 10, C_TXT);
-    drawTextPx(fmt("Paris : %d gagnés, %d perdus (bilan ", life.betsWon, life.betsLost) + euros(life.betNet) + ")", 24,
+    drawTextPx(fmt("Paris : %d gagné%s, %d perdu%s (bilan ", life.betsWon, i18n::plural(life.betsWon, "", "s"), life.betsLost,
+                   i18n::plural(life.betsLost, "", "s")) + euros(life.betNet) + ")", 24,
                160, 10, C_TXT);
     const std::string moral = std::string("Le moral dépend du confort de vie, du couple, des résultats de l'équipe et "
                                           "du temps de jeu. Il influence directement les performances sur le terrain") +

@@ -4,15 +4,17 @@
 #include <numeric>
 
 #include "app/mode_screens/museum_screen.h"
+#include "app/text_utils.h"
 #include "career/career.h"
 #include "club/extensions/museum.h"
 #include "club/extensions/personality.h"
 #include "club/money.h"
+#include "platform/localization.h"
 #include "world/text.h"
 
 const char* const MU_PAGES[MU_PAGE_COUNT] = {
     "Accueil",           "Saisons",          "Trophées",     "Finales",
-    "Montées / descentes", "Records",        "Matchs de légende", "Légendes / Hall of Fame",
+    "Montées / descentes", "Records",        "Matchs de légende", "Légendes / Panthéon",
     "Entraîneurs",       "Stades",           "Chronologie",  "Maillots",
 };
 
@@ -65,7 +67,8 @@ MuseumRowUI seasonRow(const MuseumSeason& s) {
     d += fmt("Affluence moyenne : %d | maximum : %d\nButeur : ", s.avgAttendance, s.maxAttendance) +
          nameOrDash(s.topScorerName) + fmt(" (%d) | Passeur : ", s.topScorerGoals) + nameOrDash(s.topAssisterName) +
          fmt(" (%d)\nJoueur marquant : ", s.topAssisterAssists) + nameOrDash(s.keyPlayerName) +
-         fmt("\n%d trophées | %d récompenses individuelles\n", s.trophyCount, s.awards);
+         "\n" + countText(s.trophyCount, "trophée", "trophées") + " | " +
+         countText(s.awards, "récompense individuelle", "récompenses individuelles") + "\n";
     if (s.memorable) d += "Une saison historique du club\n";
     return r;
 }
@@ -128,9 +131,12 @@ void pushRows(const ClubHistory& h, int page, std::vector<MuseumRowUI>& rows) {
             const std::string name = str(p->name);
             r.label = (p->hallOfFame ? "[HOF] " : "") + name + fmt(" | %d pts", score);
             r.detail = name +
-                       fmt("\n%d matchs | %d buts | %d passes\n%d saisons | %d trophées | %d récompenses\n"
-                           "Buts : championnat %d / coupes %d / Europe %d\nScore de légende : %d\n",
-                           p->apps, p->goals, p->assists, p->seasonCount, p->trophyCount, p->awards,
+                       "\n" + countText(p->apps, "match", "matchs") + " | " + countText(p->goals, "but", "buts") + " | " +
+                       countText(p->assists, "passe", "passes") + "\n" +
+                       countText(p->seasonCount, "saison", "saisons") + " | " +
+                       countText(p->trophyCount, "trophée", "trophées") + " | " +
+                       countText(p->awards, "récompense", "récompenses") +
+                       fmt("\nButs : championnat %d / coupes %d / Europe %d\nScore de légende : %d\n",
                            p->leagueGoals, p->cupGoals, p->europeGoals, score) +
                        fmt("Personnalité / fidélité : +%d points historiques.\n",
                            personalityLegendBonus(g_career, p->id, h.club)) +
@@ -147,8 +153,10 @@ void pushRows(const ClubHistory& h, int page, std::vector<MuseumRowUI>& rows) {
             const std::string name = str(m.name);
             r.label = name + fmt(" | %d - ", m.firstSeason) + yearOrWord(m.lastSeason, "actuel");
             r.detail = name + fmt("\nArrivée : %d | Départ : ", m.firstSeason) + yearOrWord(m.lastSeason, "en poste") +
-                       fmt("\n%d matchs | %d victoires / %d nuls / %d défaites\n%d trophées | %d promotions\n",
-                           m.matches, m.wins, m.draws, m.losses, m.trophyCount, m.promotions) +
+                       "\n" + countText(m.matches, "match", "matchs") + " | " + countText(m.wins, "victoire", "victoires") +
+                       " / " + countText(m.draws, "nul", "nuls") + " / " + countText(m.losses, "défaite", "défaites") +
+                       "\n" + countText(m.trophyCount, "trophée", "trophées") + " | " +
+                       countText(m.promotions, "promotion", "promotions") + "\n" +
                        str(m.reason);
             rows.push_back(std::move(r));
         }
@@ -305,10 +313,11 @@ std::vector<MuseumGroup> museumGroups(const ClubHistory& h) {
 }
 
 std::string museumSummaryLine(const ClubHistory& h, const std::vector<MuseumGroup>& groups) {
-    std::string s = fmt("%d saisons  |  %d trophées  |  %d finales", (int)h.seasons.size(), (int)h.trophies.size(),
-                        (int)h.finals.size());
-    if ((int)groups.size() > MU_CASE_SLOTS)
-        s += fmt("  |  + %d autres (Trophées)", (int)groups.size() - MU_CASE_SLOTS);
+    std::string s = countText((int)h.seasons.size(), "saison", "saisons") + "  |  " +
+                    countText((int)h.trophies.size(), "trophée", "trophées") + "  |  " +
+                    countText((int)h.finals.size(), "finale", "finales");
+    const int more = (int)groups.size() - MU_CASE_SLOTS;
+    if (more > 0) s += "  |  " + i18n::text(fmt("+ %d autre%s (Trophées)", more, i18n::plural(more, "", "s")));
     return s;
 }
 

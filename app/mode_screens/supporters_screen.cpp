@@ -17,6 +17,7 @@
 #include "club/extensions/supporters.h"
 #include "club/money.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -84,7 +85,7 @@ void drawSummary(const SupporterProfile& p) {
     drawTextPx(fmt("%d visiteurs", p.lastVisitors), 334, 172, 10, C_TXT);
     drawTextPx(supporterAtmosphereName(p.atmosphere, p.protest), 334, 197, 16, C_HI);
     drawTextPx(supporterChantName(p.lastChant), 334, 222, 10, C_TXT);
-    drawTextPx(fmt("Contestation %d / 5 | boycott : %d match(s)", p.protest, p.boycottMatches), 18, 280, 10,
+    drawTextPx(fmt("Contestation %d / 5 | boycott : %d match%s", p.protest, p.boycottMatches, i18n::plural(p.boycottMatches, "", "s")), 18, 280, 10,
                p.protest > 0 ? C_BAD : C_DIM);
 }
 
@@ -178,8 +179,9 @@ std::string supAtmosphereText(const SupporterProfile& p) {
     std::string text = fmt("Ambiance : %s (%d / 100)\n", supporterAtmosphereName(p.atmosphere, p.protest),
                            p.atmosphere);
     text += std::string("État du public : ") + supporterChantName(p.lastChant);
-    text += fmt("\nDernier tifo : %s\nContestation : %d / 5\nBoycott : %d rencontre(s) à domicile restantes\n",
-                p.lastTifo == -1 ? "aucun" : "préparé", p.protest, p.boycottMatches);
+    text += fmt("\nDernier tifo : %s\nContestation : %d / 5\nBoycott : %d rencontre%s à domicile restante%s\n",
+                p.lastTifo == -1 ? "aucun" : "préparé", p.protest, p.boycottMatches,
+                i18n::plural(p.boycottMatches, "", "s"), i18n::plural(p.boycottMatches, "", "s"));
     text += "Le score modifie chants et encouragements pendant le match. Les sifflets demandent une forte déception ; "
             "le boycott exceptionnel exige plusieurs facteurs graves.\n"
             "Effets sportifs plafonnés : stimulation légère à domicile, pression limitée sur les jeunes et les "
@@ -188,8 +190,9 @@ std::string supAtmosphereText(const SupporterProfile& p) {
 }
 
 std::string supTrustText(const SupporterProfile& p) {
-    return fmt("Série : %d victoire(s) / %d défaite(s)\nCrise prolongée : %d match(s)\n", p.winStreak,
-               p.defeatStreak, p.crisisMatches) +
+    return fmt("Série : %d victoire%s / %d défaite%s\nCrise prolongée : %d match%s\n", p.winStreak,
+               i18n::plural(p.winStreak, "", "s"), p.defeatStreak, i18n::plural(p.defeatStreak, "", "s"),
+               p.crisisMatches, i18n::plural(p.crisisMatches, "", "s")) +
            "Les jeunes locaux, les cadres conservés et les bons recrutements peuvent rassurer le public. Une vente "
            "sensible est jugée selon l'âge, le prix, la volonté du joueur et la succession.";
 }

@@ -298,7 +298,7 @@ TEST_F(DirectorScreen, NegotiationFiles) {
     EXPECT_EQ(money(75), "75 k EUR");
     EXPECT_NE(dsFileText(file(200, 2, false)).find("Durée : 3 ans | Prime : 75 k EUR\n"), std::string::npos);
     EXPECT_NE(dsFileText(file(200, 2, true)).find("Prime : 0 k EUR\n"), std::string::npos);
-    EXPECT_NE(dsFileText(file(200, 2, true)).find("Prêt | 0 tentative(s)\nSalaire emprunteur : 50 %\n"),
+    EXPECT_NE(dsFileText(file(200, 2, true)).find("Prêt | 0 tentative\nSalaire emprunteur : 50 %\n"),
               std::string::npos);
 
     d().negotiations = {file(200, 2, false)};

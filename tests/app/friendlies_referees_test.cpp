@@ -153,11 +153,11 @@ TEST_F(FriendliesReferees, BarsFillInProportionAndTurnRedAboveTheirThresholds) {
         const Referee r{"Test", c.severity, c.crowd, c.advantage, 50, 3, 0};
         drawRefereeRow(r, x, y, false);
         const int row = y + 5;
-        EXPECT_EQ(count(x + 278, row, x + 338, row + 1, c.severityFill), c.severityPx);
-        EXPECT_EQ(count(x + 368, row, x + 428, row + 1, C_GOOD), c.advantagePx);
-        EXPECT_EQ(count(x + 458, row, x + 518, row + 1, c.crowdFill), c.crowdPx);
+        EXPECT_EQ(count(x + 298, row, x + 358, row + 1, c.severityFill), c.severityPx);
+        EXPECT_EQ(count(x + 388, row, x + 448, row + 1, C_GOOD), c.advantagePx);
+        EXPECT_EQ(count(x + 478, row, x + 538, row + 1, c.crowdFill), c.crowdPx);
         if (c.severityPx > 0) {
-            EXPECT_COLOR(at(x + 278, row), c.severityFill);
+            EXPECT_COLOR(at(x + 298, row), c.severityFill);
         }
     }
 }

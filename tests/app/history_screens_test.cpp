@@ -211,7 +211,7 @@ TEST_F(HistoryScreens, TheTextsOfASeasonAndTheAllTimeOrder) {
     } cases[] = {
         {record("Ligue 1", 2031, clubs[1], "Joueur 1-3", 21), "Club 1", "Joueur 1-3 (21 buts)"},
         {record("Ligue 1", 2031, -1), "-", ""},
-        {record("Ligue 1", 2031, 99999, "X", 1), "?", "X (1 buts)"},
+        {record("Ligue 1", 2031, 99999, "X", 1), "?", "X (1 but)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(archiveWinner(c.rec), c.winner);

@@ -205,7 +205,7 @@ TEST_F(MuseumScreen, EmptyMuseumOnEveryPage) {
         EXPECT_EQ(drawn_texts::drawn("Aucune archive pour cette sélection."), page != MU_HOME) << page;
         EXPECT_EQ(drawn_texts::drawn("En attente du premier trophée"), page == MU_HOME) << page;
     }
-    EXPECT_EQ(museumSummaryLine(g_career.museums[clubA], {}), "0 saisons  |  0 trophées  |  0 finales");
+    EXPECT_EQ(museumSummaryLine(g_career.museums[clubA], {}), "0 saison  |  0 trophée  |  0 finale");
 }
 
 TEST_F(MuseumScreen, TrophyStylesByKindAndName) {
@@ -233,7 +233,7 @@ TEST_F(MuseumScreen, TrophyCaseGroupsAndSlots) {
     for (int i = 0; i < 9; ++i) h.trophies.push_back(trophy(2026 + i, ("Coupe " + std::string(1, 'A' + i)).c_str(), 2, true));
     show(clubA, MU_HOME);
     recordFrame();
-    EXPECT_EQ(museumSummaryLine(h, museumGroups(h)), "0 saisons  |  9 trophées  |  0 finales  |  + 1 autres (Trophées)");
+    EXPECT_EQ(museumSummaryLine(h, museumGroups(h)), "0 saison  |  9 trophées  |  0 finale  |  + 1 autre (Trophées)");
     EXPECT_FALSE(drawn_texts::drawn("Coupe A")) << "the ninth group has no slot";
     for (char c = 'B'; c <= 'I'; ++c) EXPECT_TRUE(drawn_texts::drawn(std::string("Coupe ") + c)) << c;
 

@@ -416,7 +416,7 @@ TEST_F(PickerLevels, OtherEuropeanClubsByCountry) {
         }
         const auto it = g_world.countryClubs.find(NATIONS[countries[i].p1].code);
         ASSERT_NE(it, g_world.countryClubs.end());
-        EXPECT_EQ(countries[i].detail, fmt("%d clubs", (int)it->second.size()));
+        EXPECT_EQ(countries[i].detail, fmt("%d club%s", (int)it->second.size(), it->second.size() >= 2 ? "s" : ""));
         EXPECT_EQ(rows(17, countries[i].p1).size(), it->second.size());
     }
     EXPECT_EQ(rows(15).size(), g_world.worldPool.size());

@@ -64,11 +64,11 @@ TEST_F(PlayerCard, LayoutHistoryAndTotalsFollowTheKindOfCareer) {
         for (int i = 0; i < 7; ++i) EXPECT_EQ(drawn(seasons[i]), i < c.rows) << seasons[i];
         EXPECT_TRUE(drawnContaining("(transféré)"));
         EXPECT_EQ(drawnContaining("(en cours)"), c.kind == PLAIN_RULES) << "the running season, when it shows";
-        // The line after "Total : " (the layer draws it as a piece of its own).
-        const std::string totals = fmt("%d matchs, %d buts, %d passes décisives, %d jaunes, %d rouges", total[0],
-                                       total[1], total[2], total[3], total[4]);
-        EXPECT_TRUE(drawnStartingWith(fmt("%d matchs, %d buts, ", total[0], total[1]))) << totals;
-        EXPECT_TRUE(drawn(totals));
+        // The line after "Total : ", each count with its word in the right form.
+        const std::string totals = fmt("%d matchs, %d buts, %d passes décisives, %d jaunes, %d rouge%s", total[0],
+                                       total[1], total[2], total[3], total[4], total[4] >= 2 ? "s" : "");
+        EXPECT_TRUE(drawnContaining(fmt("%d matchs, %d buts, ", total[0], total[1]))) << totals;
+        EXPECT_TRUE(drawnContaining(totals)) << totals;
         EXPECT_EQ(drawn("Fiche générale"), c.tabs);
         EXPECT_EQ(sameColor(at(100, 40), AMBER), c.tabs) << "the card's tab";
         EXPECT_EQ(drawn("Féliciter"), c.talks);

@@ -310,7 +310,7 @@ TEST(SeasonReview, SortsTalliesAndWrapsTheNews) {
          {"[Réserve] Coupe district : Mon Club B 2 - 0 X (victoire)",
           "[Réserve] Coupe district : Mon Club B 0 - 1 Y (défaite)",
           "[Réserve] Coupe district : Mon Club B 1 - 1 Z (nul)"},
-         {{-1, "RESERVES (1)"},
+         {{-1, "RÉSERVES (1)"},
           {2, "Coupe district : 3 matchs - 1 V / 1 N / 1 D   (dernier : Mon Club B 1 - 1 Z)"}}},
         {"one match is singular",
          {"[U17] Coupe U17 : Mon Club U17 3 - 0 W (qualifié)"},
@@ -327,7 +327,7 @@ TEST(SeasonReview, SortsTalliesAndWrapsTheNews) {
           {3, "Les U19 sont champions"},
           {-1, "PRESSE (1)"},
           {7, "Une belle saison"},
-          {-1, "VIE PRIVEE (1)"},
+          {-1, "VIE PRIVÉE (1)"},
           {8, "coup de foudre ! Vous êtes désormais en couple avec Lou."}}},
         {"keywords in order",
          {"Le gardien raccroche les gants", "Mon Club change de sponsor", "Sponsor trouvé", "Coupe : finale jouée",
@@ -335,7 +335,7 @@ TEST(SeasonReview, SortsTalliesAndWrapsTheNews) {
          {{-1, "VOTRE CLUB (2)"},
           {0, "Mon Club change de sponsor"},
           {0, "Sponsor trouvé"},
-          {-1, "COMPETITIONS (1)"},
+          {-1, "COMPÉTITIONS (1)"},
           {1, "Coupe : finale jouée"},
           {-1, "U15 (1)"},
           {5, "La U15 brille"},
@@ -414,6 +414,46 @@ TEST_F(SeasonEndTest, SeasonEntriesAddTheFrenchCupByLevelAndPutTheLeagueFirst) {
         std::vector<std::string> texts;
         for (const SeasonLine& line : seasonEntries(clubs[0])) texts.push_back(line.text);
         EXPECT_EQ(texts, c.texts) << "level " << c.level;
+    }
+}
+
+// A cup round that is a "tour" reads "au", an ordinal one "1er" for the first;
+// other rounds keep "en".
+TEST_F(SeasonEndTest, CupLinesNameTheirRoundsAsFrenchWritesThem) {
+    makeCareer();
+    Competition cup;
+    cup.name = "Coupe régionale";
+    cup.kind = 4;
+    cup.entrants = {{clubs[0]}};
+    g_career.season.competitions.insert(g_career.season.competitions.begin(), cup);
+    auto cupLine = [](const std::vector<SeasonLine>& lines) {
+        for (const SeasonLine& line : lines)
+            if (line.competition == "Coupe régionale") return line.text;
+        return std::string("(none)");
+    };
+    EXPECT_EQ(cupLine(seasonEntries(clubs[0])), "entrée : 1er tour");
+
+    struct Case {
+        const char* round;
+        const char* text;
+    };
+    const Case cases[] = {{"Tour à 128", "éliminé au tour à 128"},
+                          {"Tour à 74", "éliminé au tour à 74"},
+                          {"3e tour", "éliminé au 3e tour"},
+                          {"1er tour", "éliminé au 1er tour"},
+                          {"Tour préliminaire", "éliminé au tour préliminaire"},
+                          {"Demi-finales", "éliminé en Demi-finales"}};
+    for (const Case& c : cases) {
+        Competition& played = g_career.season.competitions[0];
+        played.entrants.clear();
+        played.stages.assign(2, Stage{});
+        played.stages[0].name = c.round;
+        played.stages[0].ties = {Tie{clubs[0], clubs[1], clubs[1]}};
+        played.stages[1].name = "Finale";
+        played.stages[1].ties = {Tie{clubs[1], clubs[2]}};
+        played.finished = true;
+        played.winner = clubs[1];
+        EXPECT_EQ(cupLine(seasonResults(clubs[0])), c.text) << c.round;
     }
 }
 

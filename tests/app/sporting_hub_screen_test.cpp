@@ -230,7 +230,7 @@ TEST_F(SportingHubScreen, TheDashboardFollowsTheSeason) {
         EXPECT_EQ(text.find("Ligue test") != std::string::npos, c.state == PENDING) << text;
         EXPECT_EQ(text.find("Coach : intérim") != std::string::npos, !c.coach) << text;
         EXPECT_EQ(text.find("Besoin du coach : GB") != std::string::npos, c.state == PENDING) << text;
-        EXPECT_NE(text.find("\n2 négociations | 0 contrats urgents"), std::string::npos) << text;
+        EXPECT_NE(text.find("\n2 négociations | 0 contrat urgent"), std::string::npos) << text;
         EXPECT_NE(text.find("Budget global : " + money(g_career.manager.cash)), std::string::npos) << text;
         recordFrame();
         EXPECT_EQ(shown("Observer le match"), c.state == PENDING);

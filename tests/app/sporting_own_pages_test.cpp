@@ -162,7 +162,7 @@ TEST_F(SportingOwnPages, TheCareerShowsPostsAndTrades) {
     const std::string text = sdCareerText();
     const std::string lines[] = {
         "Clubs et palmarès personnel :\n",
-        g_world.teams[clubs[2]].name + " | 2026 - 2029\n3 saisons | 1 montées | 2 trophées | 4 jeunes\n",
+        g_world.teams[clubs[2]].name + " | 2026 - 2029\n3 saisons | 1 montée | 2 trophées | 4 jeunes\n",
         "Achats " + money(1500) + " | ventes " + money(2500) + "\n",
         g_world.teams[clubs[0]].name + " | 2030 - actuel\n",
         "Trading : achat / salaires / vente / résultat\n",

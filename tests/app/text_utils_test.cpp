@@ -98,8 +98,9 @@ TEST(TextUtils, SortTeamsByNameIsStableAndAccentBlind) {
 
 TEST(TextUtils, ColorNames) {
     struct Case { uint32_t rgb; const char* name; } cases[] = {
-        {0xE2001A, "Rouge"}, {0xE2001B, "#E2001B"}, {0xFFFFFF, "Blanc"}, {0xF3E5C0, "Crème"},
-        {0x000000, "#000000"}, {0x00000A, "#00000A"}, {0xFF69B4, "Rose"},
+        {0xE2001A, "Rouge"}, {0xE2001B, "≈ Rouge"}, {0xFFFFFF, "Blanc"}, {0xF3E5C0, "Crème"},
+        {0x000000, "Noir"}, {0x00000A, "≈ Noir"}, {0xFF69B4, "Rose"}, {0xFFE500, "≈ Jaune"},
+        {0xFF000000, "Noir"}, {0xFFFFE500, "≈ Jaune"},  // bits above 23 are ignored
     };
     for (const Case& c : cases) EXPECT_EQ(colorName(c.rgb), c.name) << std::hex << c.rgb;
     for (int i = 0; i < PALETTE_COUNT; ++i) EXPECT_EQ(colorName(PALETTE[i]), PALETTE_NAMES[i]);

@@ -63,6 +63,7 @@ TEST_F(SeasonBudget, TheObjectiveFollowsTheExpectedRankAndTheDivisionsPlaces) {
     const Case cases[] = {
         {0, 18, 1, 0, 3, false, 0, 1, "Remporter le titre"},
         {1, 18, 1, 2, 3, false, 1, 2, "Monter (finir dans les 2 premiers)"},
+        {1, 18, 1, 1, 3, false, 1, 1, "Monter (finir premier)"},
         {1, 18, 3, 2, 3, false, 2, 6, "Haut de tableau (top 6)"},
         {0, 18, 9, 0, 3, false, 3, 12, "Milieu de tableau (top 12)"},
         {0, 18, 15, 0, 3, false, 4, 15, "Maintien (15e ou mieux)"},

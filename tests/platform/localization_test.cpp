@@ -8,6 +8,7 @@
 #include "platform/localization.h"
 #include "platform/localization_internal.h"
 #include "tests/support/locale_fixture.h"
+#include "world/text.h"
 
 namespace {
 
@@ -235,6 +236,20 @@ TEST_F(Catalogues, LabelsOutliveTheCatalogue) {
     EXPECT_STREQ(i18n::label("ui.position.gk", "G"), "Keeper");
     EXPECT_STREQ(gk, "GK");
     EXPECT_EQ(i18n::label("ui.position.gk", "G"), i18n::label("ui.position.gk", "G"));  // interned once
+}
+
+// A count's word takes the form its reader's language needs: French the
+// singular for 0 and 1, English for 1 only; the catalogue holds both forms.
+TEST_F(Catalogues, CountsTakeTheFormOfTheCurrentLanguage) {
+    english("{0:d} saison\t{0} season\n{0:d} saisons\t{0} seasons\n");
+    auto seasons = [](long long n) { return i18n::text(fmt("%lld saison%s", n, i18n::plural(n, "", "s"))); };
+    struct Case { long long n; const char* french; const char* english; } cases[] = {
+        {0, "0 saison", "0 seasons"}, {1, "1 saison", "1 season"}, {2, "2 saisons", "2 seasons"},
+        {-1, "-1 saison", "-1 season"}, {-2, "-2 saisons", "-2 seasons"}, {1000000, "1000000 saisons", "1000000 seasons"}};
+    ASSERT_TRUE(i18n::select("fr", false));
+    for (const Case& c : cases) EXPECT_EQ(seasons(c.n), c.french) << c.n;
+    ASSERT_TRUE(i18n::select("en", false));
+    for (const Case& c : cases) EXPECT_EQ(seasons(c.n), c.english) << c.n;
 }
 
 TEST(CatalogueStem, Rule) {

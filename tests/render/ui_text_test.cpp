@@ -7,6 +7,7 @@
 #include "platform/raylib/headless.h"
 #include "render/text.h"
 #include "render/text_internal.h"
+#include "render/text_verbatim.h"
 #include "tests/platform/platform_fixture.h"
 #include "tests/support/locale_fixture.h"
 #include "tests/support/tree_paths.h"
@@ -185,6 +186,89 @@ TEST_F(UiTextDraw, FitCutsWholeCharacters) {
     ASSERT_TRUE(i18n::select("en", false));
     EXPECT_EQ(fitText("Équipe", 200, 10), "Team");
     EXPECT_EQ(fitText("Équipe", textWidth("Te.", 10), 10), "Te.");
+}
+
+// A long word (a name from an edit file, say) is cut to the longest start,
+// between characters, that fits with its "." mark: one character more would
+// not fit. With the default font and with the interface font, on one line and
+// on several.
+TEST_F(UiTextDraw, FitOfALongWordKeepsTheLongestStartThatFits) {
+    const std::string piece = "AssociationSportiveÉlandeSaint-Étienne-du-Rouvray";
+    std::string oneLine;
+    while (oneLine.size() < 8000) oneLine += piece;
+    const std::string lines = oneLine.substr(0, 300) + "\n" + oneLine.substr(0, 900) + "\nÉ";
+    for (bool font : {false, true}) {
+        if (font) withFont();
+        i18n::init(dir, pref);
+        for (const std::string& text : {oneLine, lines})
+            for (int width : {0, 3, 40, 301, 4000}) {
+                for (int size : {10, 20}) {
+                    const std::string fit = fitTextVerbatim(text, width, size);
+                    ASSERT_FALSE(fit.empty());
+                    ASSERT_EQ(fit.back(), '.');
+                    const std::string kept = fit.substr(0, fit.size() - 1);
+                    ASSERT_EQ(text.compare(0, kept.size(), kept), 0) << width;
+                    if (!kept.empty()) EXPECT_LE(textWidthVerbatim(fit, size), width) << font << " " << width;
+                    size_t next = kept.size() + 1;
+                    while (next < text.size() && ((unsigned char)text[next] & 0xC0) == 0x80) ++next;
+                    EXPECT_GT(textWidthVerbatim(text.substr(0, next) + ".", size), width)
+                        << font << " " << width << " " << size << " kept " << kept.size();
+                }
+            }
+        renderShutdown();
+    }
+}
+
+// A text of several words is cut after a whole word, without the separator
+// before the cut; a word never loses letters while an earlier word can end
+// the text.
+TEST_F(UiTextDraw, FitCutsBetweenWords) {
+    withFont();
+    i18n::init(dir, pref);
+    const std::string text = "Sélection A (Coupe du monde, championnat continental)";
+    struct Case { const char* kept; } cases[] = {{"Sélection"}, {"Sélection A"}, {"Sélection A (Coupe du"},
+                                                 {"Sélection A (Coupe du monde"}};
+    for (const Case& c : cases) {
+        const std::string fit = std::string(c.kept) + ".";
+        const int w = textWidth(fit, 10);
+        EXPECT_EQ(fitText(text, w, 10), fit) << c.kept;
+        // Any width short of the next word keeps the same cut.
+        EXPECT_EQ(fitText(text, w + 3, 10), fit) << c.kept;
+    }
+    // The first word alone too long: cut between its characters.
+    EXPECT_EQ(fitText(text, textWidth("Sél.", 10), 10), "Sél.");
+    // A kept word that ends with a full stop takes no second one.
+    EXPECT_EQ(fitTextVerbatim("Ent. Monthermé-Sud", textWidthVerbatim("Ent. Month.", 10), 10), "Ent.");
+    EXPECT_EQ(fitText(text, textWidth(text, 10), 10), text);
+}
+
+// A text too wide for its room is drawn whole: on two lines when asked,
+// else smaller; cut between words only when even size 8 is too wide.
+TEST_F(UiTextDraw, TextInWidthIsDrawnWhole) {
+    withFont();
+    i18n::init(dir, pref);
+    const std::string text = "Intersaison : modifiables";
+    const int full = textWidth(text, 10);
+    ClearBackground(BLACK);
+    EXPECT_EQ(drawTextInWidth(text, 4, 4, full, 10, WHITE), 1);
+    EXPECT_EQ(inked(4 + full + 2, 0, width, height), 0);
+
+    ClearBackground(BLACK);
+    const int room = textWidth("Intersaison :", 10) + 2;
+    EXPECT_EQ(drawTextInWidth(text, 4, 4, room, 10, WHITE, 11), 2);
+    EXPECT_EQ(inked(4 + room + 1, 0, width, height), 0) << "nothing past the room";
+    EXPECT_GT(inked(0, 15, width, 26), 0) << "a second line";
+
+    ClearBackground(BLACK);
+    const int smaller = textWidth(text, 8);
+    EXPECT_EQ(drawTextInWidth(text, 4, 4, smaller, 10, WHITE), 1);
+    EXPECT_EQ(inked(4 + smaller + 1, 0, width, height), 0);
+    EXPECT_EQ(inked(0, 16, width, height), 0) << "one line";
+
+    ClearBackground(BLACK);
+    EXPECT_EQ(drawTextInWidth(text, 4, 4, 30, 10, WHITE, 11), 1);
+    EXPECT_EQ(inked(4 + 31, 0, width, height), 0) << "cut to its room";
+    EXPECT_EQ(drawTextInWidth("", 4, 4, 30, 10, WHITE), 0);
 }
 
 TEST_F(UiTextDraw, PositionLabels) {
