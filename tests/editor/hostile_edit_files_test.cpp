@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -228,6 +229,8 @@ TEST_F(HostileEditFiles, SpecialAndOversizedFilesAreSkippedWithOneLine) {
             SCOPED_TRACE(std::string(file.name) + ", " + c.what);
             if (root && std::string(c.what) == "unreadable") {
                 // Root reads a file whatever its mode: this case needs another user.
+                if (std::string(file.name) == "clubs_perso.txt")
+                    std::printf("note: running as root, the unreadable-file cases are skipped\n");
                 continue;
             }
             ScratchStart start;
