@@ -40,6 +40,7 @@
 #include "world/pyramid.h"
 
 struct Player;
+struct Team;
 struct Reader;
 struct Writer;
 struct LoadReport;
@@ -814,3 +815,10 @@ int placePoolFor(Pyramid& pyramid, int team, int tier);
 // for it, else the first tier upwards that has one; records the tier used.
 // Does nothing when no pool of the pyramid covers the club.
 void placeInBottomPool(Pyramid& pyramid, int team);
+// A division a created club may choose to start in: one of its region's or
+// its district's own divisions, with a pool for its area; never a national
+// or zone division.
+bool startDivisionAllowed(const Pyramid& pyramid, const Team& club, int tier);
+// The division a created club starts in: its chosen one (Team::baseTier) when
+// allowed, else the deepest with a pool for its place (-1 none).
+int startingTier(const Pyramid& pyramid, int team);

@@ -2,6 +2,7 @@
 // of every career pyramid, with its division's rules and the calendar of its
 // kind of pyramid.
 #include <algorithm>
+#include <cstdio>
 
 #include "career/career.h"
 #include "career/modes/women.h"
@@ -72,11 +73,16 @@ void Career::startLeagues() {
         for (int q = 0; q < (int)pyramid.pools.size(); ++q) {
             pyramid.pools[q].leagueComps.clear();
             if (euroOnly) continue;
-            // An edited pool whose division does not exist plays no league; its
-            // groups keep their places in the list.
+            // An edited pool whose division does not exist plays no league, nor
+            // one the competition editor left with a single club (as one left
+            // with none): its groups keep their places in the list.
             const bool validTier = pyramid.validTier(pyramid.pools[q].tier);
+            const bool tooFew = validTier && pyramid.pools[q].teams.size() < 2 && !pyramid.pools[q].groups.empty();
+            if (tooFew)
+                std::fprintf(stderr, "SEASON: %s has fewer than two clubs and is left out of the season\n",
+                             poolLabel(pyramid, pyramid.pools[q], 0).c_str());
             for (int g = 0; g < (int)pyramid.pools[q].groups.size(); ++g) {
-                const int index = validTier ? addComp(season, makeLeague(pyramid, p, q, g)) : -1;
+                const int index = validTier && !tooFew ? addComp(season, makeLeague(pyramid, p, q, g)) : -1;
                 pyramid.pools[q].leagueComps.push_back(index);
             }
         }

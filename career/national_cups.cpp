@@ -24,6 +24,17 @@ bool isForeignNationalCup(const Competition& comp) {
     return false;
 }
 
+bool nationalCupExtraTime(const Career& career, const Competition& comp) {
+    const std::vector<Competition>& comps = career.season.competitions;
+    for (int32_t index : career.foreignCupComps) {
+        if (index < 0 || index >= (int)comps.size() || &comps[index] != &comp) continue;
+        if (comp.contextId >= 0 && comp.contextId < (int)career.pyramids.size())
+            return cupRuleFor(career.pyramids[comp.contextId].key).extraTime != 0;
+        return CupRule().extraTime != 0;   // a cup of no pyramid keeps the usual rule
+    }
+    return career.opts[OPT_CUP_EXTRA_TIME] != 0;
+}
+
 namespace {
 
 // Editor cups whose winner qualifies for the national cup of its country.
@@ -188,8 +199,9 @@ void Career::startForeignCups() {
         comp.neutralFinal = rule.neutralFinal != 0;
         simpleCup(comp, entrants, 6.0, 39.0);
         const int index = addComp(season, std::move(comp));
-        season.competitions[index].cupRound(0, entrants);
+        // Listed first: the first round's ties read the nation's rule through the list.
         foreignCupComps.push_back(index);
+        season.competitions[index].cupRound(0, entrants);
     }
 }
 

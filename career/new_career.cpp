@@ -72,8 +72,9 @@ int firstTeamNamed(const char* name) {
 }  // namespace
 
 // Clubs made in the club editor that sit in no league enter their nation's
-// senior pyramid at its bottom, making their debut this year; youth sides in
-// no league enter the youth pyramid of their category.
+// senior pyramid in the division chosen for them in the editor when it is
+// one of their area's own, else at its bottom, making their debut this year;
+// youth sides in no league enter the youth pyramid of their category.
 static void placeUnplacedClubs(Career& career) {
     std::vector<char> placed = teamsInGroups(career.pyramids);
     for (int t = g_world.firstClub; t < (int)g_world.teams.size(); ++t) {
@@ -82,7 +83,7 @@ static void placeUnplacedClubs(Career& career) {
         if (team.nation < 0 || team.nation >= NUM_NATIONS) continue;
         const int p = career.seniorPyramid(NATIONS[team.nation].code);
         if (p < 0) continue;
-        team.baseTier = lowestLocalTier(career.pyramids[p], t);
+        team.baseTier = startingTier(career.pyramids[p], t);
         career.markClubDebut(t, career.year);
         placeInBottomPool(career.pyramids[p], t);
     }

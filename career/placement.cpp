@@ -45,6 +45,24 @@ void placeInBottomPool(Pyramid& pyramid, int team) {
     g_world.teams[team].baseTier = pool.tier;
 }
 
+bool startDivisionAllowed(const Pyramid& pyramid, const Team& club, int tier) {
+    if (!pyramid.validTier(tier)) return false;
+    int key = -1;
+    switch (pyramid.tiers[tier].scope) {
+        case SCOPE_REGIONAL: key = club.region; break;
+        case SCOPE_DISTRICT: key = club.district; break;
+        default: return false;
+    }
+    return key >= 0 && pyramid.poolIndex(tier, key) >= 0;
+}
+
+int startingTier(const Pyramid& pyramid, int team) {
+    if (!g_world.validTeam(team)) return -1;
+    inheritPlace(team);
+    const Team& club = g_world.teams[team];
+    return startDivisionAllowed(pyramid, club, club.baseTier) ? club.baseTier : lowestLocalTier(pyramid, team);
+}
+
 void Career::addClubToPyramid(int team) {
     // A club career whose season is built keeps its leagues as they are: the
     // club joins a pyramid at the season change.

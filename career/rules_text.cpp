@@ -10,6 +10,7 @@
 #include "career/modes/departmental_cups.h"
 #include "career/modes/women.h"
 #include "career/national_cup.h"
+#include "career/national_cups.h"
 #include "competition/competition.h"
 #include "platform/localization.h"
 #include "world/text.h"
@@ -233,11 +234,11 @@ void cupBody(const Career& career, int index, const Competition& comp, std::stri
     const bool clubCareer = career.mode == MODE_CLUB;
     const bool foreignCup = std::find(career.foreignCupComps.begin(), career.foreignCupComps.end(), index) !=
                             career.foreignCupComps.end();
-    // The career option takes extra time out of the national cup's rounds before
-    // the final; the other countries' cups keep their own rule.
-    const bool optionNoExtraTime =
-        K == KIND_NATIONAL_CUP && clubCareer && career.opts[OPT_CUP_EXTRA_TIME] == 0 && !foreignCup;
-    const bool noExtraTime = optionNoExtraTime || std::find(std::begin(NO_EXTRA_TIME_KINDS),
+    // The career option takes extra time out of the French cup's rounds before
+    // the final; the other countries' cups keep their own rule, as their ties do.
+    const bool ruleNoExtraTime = K == KIND_NATIONAL_CUP && clubCareer && !nationalCupExtraTime(career, comp);
+    const bool optionNoExtraTime = ruleNoExtraTime && !foreignCup;
+    const bool noExtraTime = ruleNoExtraTime || std::find(std::begin(NO_EXTRA_TIME_KINDS),
                                                             std::end(NO_EXTRA_TIME_KINDS), K) !=
                                                       std::end(NO_EXTRA_TIME_KINDS);
     const int marnePart = marneCupPart(comp);

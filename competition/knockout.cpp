@@ -37,15 +37,6 @@ bool penaltiesKind(int kind) {
     return kind == 4 || kind == 5 || (kind >= 15 && kind <= 18) || (kind >= 23 && kind <= 27);
 }
 
-// Whether a drawn tie before the final of a national cup gets extra time: the
-// nation's own cup rule for the career's cups of other pyramids, the career's
-// option for the others.
-bool nationalCupExtraTime(const Competition& c) {
-    if (isForeignNationalCup(c) && c.contextId >= 0 && c.contextId < (int)g_career.pyramids.size())
-        return cupRuleFor(g_career.pyramids[c.contextId].key).extraTime != 0;
-    return g_career.opts[2] != 0;
-}
-
 // Venue and shoot-out flags of a new tie's first or single match.
 void setTieFlags(const Competition& c, MatchRes& m, const std::string& name, bool neutralFinal) {
     m.pensOnly = (marneCupPart(c) >= 0 || c.kind == KIND_YOUTH_CENTRE) ? 1 : 0;
@@ -60,7 +51,8 @@ void setTieFlags(const Competition& c, MatchRes& m, const std::string& name, boo
         const EditorCupDef* cup = editorCupById(c.contextId);
         if (cup && !cup->extraTime) m.pensOnly = 1;
     }
-    if (c.kind == KIND_NATIONAL_CUP && g_career.mode == MODE_CLUB && name != "Finale" && !nationalCupExtraTime(c))
+    if (c.kind == KIND_NATIONAL_CUP && g_career.mode == MODE_CLUB && name != "Finale" &&
+        !nationalCupExtraTime(g_career, c))
         m.pensOnly = 1;
 
     if (c.format == FMT_TOURNAMENT && c.hostTeam >= 0 && (m.home == c.hostTeam || m.away == c.hostTeam)) {

@@ -22,12 +22,18 @@ constexpr int EDIT_FIELDS = 18;           // with town, sponsor, derived away ki
 constexpr int NEW_CLUB_STADIUM_TIER = 10;
 constexpr int MIN_CAPACITY = 150, MAX_CAPACITY = 150000;
 constexpr int DEFAULT_FOUNDED = 2026;
+constexpr int MAX_START_TIER = 99;
 constexpr int UNINITIALISED_CAPACITY = 300;  // written for a block never filled
 
-// The checked fields of one line; the first refusal is kept as the reason.
+constexpr size_t CLUB_TEXT_MAX = 40;       // bytes of a created club's texts, as the club editor types them
+constexpr size_t CLUB_SHORT_MAX = 14;
+
+// The checked fields of one line; the first refusal is kept as the reason, a
+// value taken changed is logged against the line.
 struct Fields {
     const std::vector<std::string>& f;
     std::string refused;
+    const EditLine* line = nullptr;
 
     bool ok() const { return refused.empty(); }
     const std::string& text(int i) const { return f[i]; }
@@ -35,7 +41,15 @@ struct Fields {
     int clamped(int i, const char* what, int lo, int hi) {
         const auto v = editInt(f[i]);
         if (!v) return refuse(fmt("%s \"%s\" is no number", what, f[i].c_str())), lo;
+        if ((*v < lo || *v > hi) && line)
+            logEditLine(line->file, line->number, fmt("%s %lld brought within %d..%d", what, (long long)*v, lo, hi));
         return (int)std::clamp<int64_t>(*v, lo, hi);
+    }
+    // A text field cut to `maxBytes`, its bytes mended; logged when changed.
+    std::string text(int i, size_t maxBytes) {
+        std::string kept = editName(f[i], maxBytes);
+        if (kept != f[i] && line) logEditLine(line->file, line->number, fmt("field %d cut or mended", i + 1));
+        return kept;
     }
     // A whole number that must lie within lo..hi (an index or an identifier).
     int within(int i, const char* what, int lo, int hi) {
@@ -52,6 +66,8 @@ struct Fields {
     float strength(int i) {
         const auto v = editFloat(f[i]);
         if (!v) return refuse(fmt("strength \"%s\" is no finite number", f[i].c_str())), 1.0f;
+        if ((*v < 1.0 || *v > 99.0) && line)
+            logEditLine(line->file, line->number, fmt("strength %s brought within 1..99", f[i].c_str()));
         return (float)std::clamp(*v, 1.0, 99.0);
     }
     void refuse(const std::string& reason) {
@@ -71,14 +87,15 @@ Kit homeKit(Fields& in, int first) {
     return kit;
 }
 
-std::string applyEditLine(World& world, const std::vector<std::string>& f) {
-    Fields in{f, {}};
+std::string applyEditLine(World& world, const EditLine& line) {
+    const std::vector<std::string>& f = line.fields;
+    Fields in{f, {}, &line};
     const int n = (int)f.size();
     const int index = in.within(1, "team", 0, world.builtinCount - 1);
     if (!in.ok()) return in.refused;
     if (n >= EDIT_FIELDS && index < (int)world.builtinNames.size() && f[17] != world.builtinNames[index])
         return fmt("team %d is not \"%s\"", index, editText(f[17]).c_str());
-    const std::string name = editText(f[2]);
+    const std::string name = in.text(2, EDIT_CLUB_NAME_MAX);
     if (name.empty()) return "empty club name";
     Kit home = homeKit(in, 5);
     const bool third = n >= EDIT_THIRD_KIT_FIELDS && f[9] == "1";
@@ -88,16 +105,16 @@ std::string applyEditLine(World& world, const std::vector<std::string>& f) {
 
     Team& team = world.teams[index];
     team.name = name;
-    team.shortName = editText(f[3]);
-    team.stadium = editText(f[4]);
+    team.shortName = in.text(3, EDIT_CLUB_NAME_MAX);
+    team.stadium = in.text(4, EDIT_CLUB_NAME_MAX);
     team.kits[0] = home;
     if (third) {
         team.hasThirdKit = true;
         team.kits[2] = thirdKit;
     }
     if (n >= EDIT_FIELDS) {
-        team.town = editText(f[14]);
-        team.shirtSponsor = editText(f[15]);
+        team.town = in.text(14, EDIT_CLUB_NAME_MAX);
+        team.shirtSponsor = in.text(15, EDIT_CLUB_NAME_MAX);
         if (f[16] == "1") deriveAwayKit(team);
     }
     team.editedClub = true;
@@ -105,15 +122,16 @@ std::string applyEditLine(World& world, const std::vector<std::string>& f) {
 }
 
 // The club of a CLUB line, or the reason the line makes none.
-std::string readClubLine(const std::vector<std::string>& f, int france, Team& t, bool& youth) {
-    Fields in{f, {}};
+std::string readClubLine(const EditLine& line, int france, Team& t, bool& youth) {
+    const std::vector<std::string>& f = line.fields;
+    Fields in{f, {}, &line};
     const int n = (int)f.size();
     const bool full = n >= CLUB_FIELDS;
-    t.name = editText(f[1]);
+    t.name = in.text(1, CLUB_TEXT_MAX);
     if (t.name.empty()) return "empty club name";
-    t.shortName = editText(f[2]);
-    t.stadium = editText(f[3]);
-    t.town = editText(f[4]);
+    t.shortName = in.text(2, CLUB_SHORT_MAX);
+    t.stadium = in.text(3, CLUB_TEXT_MAX);
+    t.town = in.text(4, CLUB_TEXT_MAX);
     t.department = in.within(5, "department", full ? -1 : 0, NUM_DEPTS - 1);
     t.kits[0] = homeKit(in, 6);
     t.kits[1] = Kit{t.kits[0].second, t.kits[0].shirt, t.kits[0].second, t.kits[0].second, 0};
@@ -150,7 +168,11 @@ std::string readClubLine(const std::vector<std::string>& f, int france, Team& t,
     t.kind = 1;
     t.id = hashStr(t.name) ^ 0x1234u;
     t.formation = 0;
-    t.baseTier = -1;
+    // The division chosen to start in; the career start checks it against the pyramid.
+    const std::optional<int64_t> tier = full ? editInt(f[28]) : std::nullopt;
+    t.baseTier = tier && *tier >= 0 && *tier <= MAX_START_TIER ? (int)*tier : -1;
+    if (full && t.baseTier < 0 && f[28] != "-1")
+        logEditLine(line.file, line.number, fmt("starting division \"%s\" outside -1..%d: the bottom", f[28].c_str(), MAX_START_TIER));
     if (n >= 18) {
         initStadium(t, NEW_CLUB_STADIUM_TIER, -1.0f);
         // The file holds the whole capacity: a ground smaller than a new
@@ -166,7 +188,7 @@ std::string readClubLine(const std::vector<std::string>& f, int france, Team& t,
         t.stadiumInfo.barLevel = (uint8_t)bar;
         t.stadiumInfo.shopLevel = (uint8_t)shop;
         t.stadiumInfo.lightingLevel = (uint8_t)lighting;
-        t.shirtSponsor = editText(f[17]);
+        t.shirtSponsor = in.text(17, CLUB_TEXT_MAX);
     }
     return {};
 }
@@ -240,7 +262,7 @@ void readCustomClubs(World& world, std::FILE* in) {
             if (created >= MAX_CUSTOM_CLUBS) return fmt("more than %d created clubs", MAX_CUSTOM_CLUBS);
             Team club;
             bool youth = false;
-            const std::string refused = readClubLine(f, france, club, youth);
+            const std::string refused = readClubLine(line, france, club, youth);
             if (!refused.empty()) return refused;
             const int index = world.addCustomClub(club);
             ++created;
@@ -250,13 +272,13 @@ void readCustomClubs(World& world, std::FILE* in) {
             }
             return {};
         }
-        if (n >= EDIT_MIN_FIELDS && f[0] == "EDIT") return applyEditLine(world, f);
+        if (n >= EDIT_MIN_FIELDS && f[0] == "EDIT") return applyEditLine(world, line);
         return fmt("no CLUB line of %d fields or EDIT line of %d", CLUB_MIN_FIELDS, EDIT_MIN_FIELDS);
     });
 }
 
 void loadCustomClubs(World& world) {
-    std::FILE* in = std::fopen(CLUBS_EDIT_FILE, "rb");
+    std::FILE* in = openEditFile(CLUBS_EDIT_FILE);
     if (!in) return;
     readCustomClubs(world, in);
     std::fclose(in);

@@ -39,6 +39,9 @@ constexpr int MAX_CUP_CLUBS = 512;
 constexpr int MAX_QUALIFICATION = 5;
 constexpr int OLD_TIER_FIELDS = 10;     // a TIER line without scope, groups and the other points
 constexpr int TIER_FIELDS = 16;
+constexpr size_t DIVISION_NAME_MAX = 40;   // bytes of a division's name, as the editor lets one be typed
+constexpr int MAX_LIST_CLUBS = 2000;       // names of one CLUBS line
+constexpr int MAX_FILE_LIST_CLUBS = 100000;   // names of all CLUBS lines of a file
 
 // One CLUBS line of the pending section.
 struct ClubList {
@@ -98,6 +101,16 @@ struct CompEditsReader {
     Section section;
     std::unordered_map<int, std::vector<int32_t>> nationClubs;   // nation -> its first teams, world order
     bool nationClubsMade = false;
+    const EditLine* current = nullptr;   // the line being read
+    int listedClubs = 0;                 // names of the CLUBS lines read so far
+
+    // v brought within lo..hi; a value outside is logged against the line.
+    int clamp(int64_t v, int lo, int hi, const char* what) {
+        if ((v < lo || v > hi) && current)
+            logEditLine(current->file, current->number,
+                        fmt("%s %lld brought within %d..%d", what, (long long)v, lo, hi));
+        return clampTo(v, lo, hi);
+    }
 
     const std::vector<int32_t>& clubsOfNation(int nation) {
         if (!nationClubsMade) {
@@ -113,6 +126,7 @@ struct CompEditsReader {
     }
 
     std::string line(const EditLine& line);
+    std::string geographyKey(const std::string& key);
     std::string region(const std::vector<std::string>& f);
     std::string district(const std::vector<std::string>& f);
     std::string pyramid(const std::vector<std::string>& f);
@@ -125,7 +139,22 @@ struct CompEditsReader {
     void applyRules(Pyramid& p);
 };
 
+// A pyramid has this key: the geography of no other nation is ever used.
+bool pyramidKey(const std::string& key) {
+    return std::any_of(g_basePyramids.begin(), g_basePyramids.end(), [&](const Pyramid& p) { return p.key == key; });
+}
+
+// The geography of a key: refused for no nation's key, kept and reported
+// for a nation without a pyramid, which never uses it.
+std::string CompEditsReader::geographyKey(const std::string& key) {
+    if (pyramidKey(key)) return {};
+    if (World::nationIndex(key.c_str()) < 0) return "no nation of that key";
+    if (current) logEditLine(current->file, current->number, "no pyramid of that nation: kept, not used");
+    return {};
+}
+
 std::string CompEditsReader::line(const EditLine& l) {
+    current = &l;
     const std::vector<std::string>& f = l.fields;
     const size_t n = f.size();
     const std::string& tag = f[0];
@@ -144,6 +173,7 @@ std::string CompEditsReader::region(const std::vector<std::string>& f) {
     std::vector<int64_t> v;
     if (std::string refused = readNumbers(f, 2, 2, v); !refused.empty()) return refused;
     if (v[0] < 0 || v[0] > MAX_GEO_ID) return fmt("region %lld outside 0..%d", (long long)v[0], MAX_GEO_ID);
+    if (std::string refused = geographyKey(fileKey(f[1])); !refused.empty()) return refused;
     std::map<int, std::string>& regions = g_regions[fileKey(f[1])];
     if (!regions.count((int)v[0]) && (int)regions.size() >= MAX_GEO_ENTRIES)
         return fmt("more than %d regions", MAX_GEO_ENTRIES);
@@ -156,6 +186,7 @@ std::string CompEditsReader::district(const std::vector<std::string>& f) {
     if (std::string refused = readNumbers(f, 2, 3, v); !refused.empty()) return refused;
     if (v[0] < 0 || v[0] > MAX_GEO_ID) return fmt("district %lld outside 0..%d", (long long)v[0], MAX_GEO_ID);
     if (v[1] < 0 || v[1] > MAX_GEO_ID) return fmt("region %lld outside 0..%d", (long long)v[1], MAX_GEO_ID);
+    if (std::string refused = geographyKey(fileKey(f[1])); !refused.empty()) return refused;
     std::map<int, std::pair<int, std::string>>& districts = g_districts[fileKey(f[1])];
     if (!districts.count((int)v[0]) && (int)districts.size() >= MAX_GEO_ENTRIES)
         return fmt("more than %d districts", MAX_GEO_ENTRIES);
@@ -176,27 +207,29 @@ std::string CompEditsReader::pyramid(const std::vector<std::string>& f) {
 }
 
 std::string CompEditsReader::tier(const std::vector<std::string>& f) {
-    if (section.pyramid < 0) return {};   // the section's PYR line was refused
+    if (section.pyramid < 0) return "in the section of a refused PYR line";
+    if ((int)section.tiers.size() > MAX_COUNT) return fmt("more than %d divisions", MAX_COUNT + 1);
     const bool full = f.size() >= (size_t)TIER_FIELDS;
     std::vector<int64_t> v;
     if (std::string refused = readNumbers(f, 3, full ? TIER_FIELDS - 1 : OLD_TIER_FIELDS - 1, v); !refused.empty())
         return refused;
     TierConf t;
-    t.name = editText(f[2]);
-    t.promoted = clampTo(v[0], 0, MAX_COUNT);
-    t.relegated = clampTo(v[1], 0, MAX_COUNT);
-    t.playoffPlaces = clampTo(v[2], 0, MAX_PLAYOFF_KIND);
-    t.tieBreak = clampTo(v[3], 0, MAX_TIE_BREAK);
-    t.winPoints = clampTo(v[4], -10, 20);
-    t.meetings = clampTo(v[5], 1, 4);
+    t.name = editName(f[2], DIVISION_NAME_MAX);
+    if (t.name != f[2]) logEditLine(current->file, current->number, "division name cut or mended");
+    t.promoted = clamp(v[0], 0, MAX_COUNT, "promoted");
+    t.relegated = clamp(v[1], 0, MAX_COUNT, "relegated");
+    t.playoffPlaces = clamp(v[2], 0, MAX_PLAYOFF_KIND, "play-off kind");
+    t.tieBreak = clamp(v[3], 0, MAX_TIE_BREAK, "tie-break");
+    t.winPoints = clamp(v[4], -10, 20, "win points");
+    t.meetings = clamp(v[5], 1, 4, "meetings");
     t.noReserves = v[6] != 0;
     if (full) {
-        t.scope = clampTo(v[7], SCOPE_NATIONAL, SCOPE_DISTRICT);
-        t.defaultGroups = clampTo(v[8], -1, MAX_GROUPS);
-        t.groupSize = clampTo(v[9], 2, MAX_GROUP_SIZE);
-        t.drawPoints = clampTo(v[10], -10, 20);
-        t.lossPoints = clampTo(v[11], -10, 20);
-        t.forfeitPoints = clampTo(v[12], -20, 20);
+        t.scope = clamp(v[7], SCOPE_NATIONAL, SCOPE_DISTRICT, "scope");
+        t.defaultGroups = clamp(v[8], -1, MAX_GROUPS, "groups");
+        t.groupSize = clamp(v[9], 2, MAX_GROUP_SIZE, "group size");
+        t.drawPoints = clamp(v[10], -10, 20, "draw points");
+        t.lossPoints = clamp(v[11], -10, 20, "loss points");
+        t.forfeitPoints = clamp(v[12], -20, 20, "forfeit points");
     } else {
         t.scope = SCOPE_NATIONAL;
         t.defaultGroups = 1;
@@ -210,7 +243,7 @@ std::string CompEditsReader::tier(const std::vector<std::string>& f) {
 }
 
 std::string CompEditsReader::clubs(const EditLine& l) {
-    if (section.pyramid < 0) return {};
+    if (section.pyramid < 0) return "in the section of a refused PYR line";
     const std::vector<std::string>& f = l.fields;
     const bool keyed = f.size() >= 4;
     std::vector<int64_t> v;
@@ -218,10 +251,19 @@ std::string CompEditsReader::clubs(const EditLine& l) {
     if (v[0] < 0 || v[0] > MAX_COUNT) return fmt("division %lld outside 0..%d", (long long)v[0], MAX_COUNT);
     const int64_t key = keyed ? v[1] : 0;
     if (key < 0 || key > MAX_GEO_ID) return fmt("pool key %lld outside 0..%d", (long long)key, MAX_GEO_ID);
-    if (!section.structural) return {};   // a section of rules only: its club lists are not used
+    if (!section.structural) return "the divisions of this pyramid keep their clubs: the list is not used";
     ClubList list{(int)v[0], (int)key, {}, l.number};
-    for (std::string& name : splitOn(f[keyed ? 3 : 2].c_str(), ';'))
-        if (!name.empty()) list.names.push_back(std::move(name));
+    int dropped = 0;
+    for (std::string& name : splitOn(f[keyed ? 3 : 2].c_str(), ';')) {
+        if (name.empty()) continue;
+        if ((int)list.names.size() >= MAX_LIST_CLUBS || listedClubs >= MAX_FILE_LIST_CLUBS) {
+            ++dropped;
+            continue;
+        }
+        list.names.push_back(std::move(name));
+        ++listedClubs;
+    }
+    if (dropped > 0) logEditLine(l.file, l.number, fmt("%d names past the most a file lists, dropped", dropped));
     section.lists.push_back(std::move(list));
     return {};
 }
@@ -239,7 +281,7 @@ std::string CompEditsReader::cup(const std::vector<std::string>& f) {
     rule.extraTime = v[1] != 0;
     rule.neutralFinal = v[2] != 0;
     rule.europeanPlace = n >= 6 ? v[3] != 0 : 1;
-    rule.finalClubs = n >= 7 ? clampTo(v[4], 0, MAX_CUP_CLUBS) : 0;
+    rule.finalClubs = n >= 7 ? clamp(v[4], 0, MAX_CUP_CLUBS, "clubs") : 0;
     g_cupRules[f[1]] = rule;
     return {};
 }
@@ -257,13 +299,16 @@ std::string CompEditsReader::extraCup(const std::vector<std::string>& f) {
     EditorCupDef cup;
     cup.id = (int)id[0];
     cup.nation = fileKey(f[2]);
-    cup.name = editName(f[3]);
-    cup.scope = clampTo(v[0], 0, 2);
+    if (!std::any_of(g_basePyramids.begin(), g_basePyramids.end(), [&](const Pyramid& p) { return p.key == cup.nation; }))
+        return "no pyramid of that key";
+    cup.name = editName(f[3], DIVISION_NAME_MAX);
+    if (cup.name != f[3]) logEditLine(current->file, current->number, "cup name cut or mended");
+    cup.scope = clamp(v[0], 0, 2, "scope");
     cup.area = (int)v[1];
-    cup.topTier = clampTo(v[2], 0, MAX_COUNT);
-    cup.bottomTier = clampTo(v[3], cup.topTier, MAX_COUNT);
-    cup.finalClubs = clampTo(v[4], 2, MAX_CUP_CLUBS);
-    cup.qualification = clampTo(v[5], 0, MAX_QUALIFICATION);
+    cup.topTier = clamp(v[2], 0, MAX_COUNT, "top division");
+    cup.bottomTier = clamp(v[3], cup.topTier, MAX_COUNT, "bottom division");
+    cup.finalClubs = clamp(v[4], 2, MAX_CUP_CLUBS, "clubs");
+    cup.qualification = clamp(v[5], 0, MAX_QUALIFICATION, "qualification");
     cup.active = v[6] != 0;
     cup.extraTime = v[7] != 0;
     cup.neutralFinal = v[8] != 0;
@@ -288,11 +333,13 @@ void CompEditsReader::applyRules(Pyramid& p) {
 void CompEditsReader::applyStructure(Pyramid& p) {
     std::unordered_map<std::string, int32_t> byName;
     std::vector<int32_t> before;
+    std::unordered_map<int32_t, int> tierBefore;
     for (const Pool& pool : p.pools)
         for (int32_t t : pool.teams)
             if (world.validTeam(t)) {
                 byName[world.teams[t].name] = t;
                 before.push_back(t);
+                tierBefore[t] = pool.tier;
             }
     for (int32_t t : clubsOfNation(World::nationIndex(p.key.c_str()))) byName[world.teams[t].name] = t;
 
@@ -321,8 +368,11 @@ void CompEditsReader::applyStructure(Pyramid& p) {
             poolIndex = (int)p.pools.size() - 1;
         }
         Pool& pool = p.pools[poolIndex];
+        int unknown = 0, twice = 0;
         for (const std::string& name : list.names) {
             auto found = byName.find(name);
+            if (found == byName.end()) ++unknown;
+            else if (placed[found->second]) ++twice;
             if (found == byName.end() || placed[found->second]) continue;
             const int32_t t = found->second;
             placed[t] = 1;
@@ -330,17 +380,29 @@ void CompEditsReader::applyStructure(Pyramid& p) {
             if (scope == SCOPE_REGIONAL) world.teams[t].region = key;
             if (scope == SCOPE_DISTRICT) world.teams[t].district = key;
         }
+        if (unknown > 0) logEditLine(COMP_EDITS_FILE, list.line, fmt("%d names of no club of the pyramid", unknown));
+        if (twice > 0) logEditLine(COMP_EDITS_FILE, list.line, fmt("%d clubs already listed, dropped", twice));
     }
 
     std::stable_sort(p.pools.begin(), p.pools.end(),
                      [](const Pool& a, const Pool& b) { return a.tier != b.tier ? a.tier < b.tier : a.key < b.key; });
 
-    // No club of the pyramid is lost: those no list names go to the bottom.
+    // No club of the pyramid is lost: those no list names (a name the file
+    // misses, say) stay in the division they were in where it still has a
+    // pool for them, else they go to the bottom.
     const int bottom = (int)p.tiers.size() - 1;
     const bool national = p.tiers[bottom].scope == SCOPE_NATIONAL;
     for (int32_t t : before) {
         if (placed[t]) continue;
         placed[t] = 1;
+        const int was = tierBefore[t];
+        if (p.validTier(was)) {
+            const int kept = p.poolIndex(was, p.tiers[was].scope == SCOPE_NATIONAL ? 0 : pyrKeyOf(p, was, t, world));
+            if (kept >= 0) {
+                p.pools[kept].teams.push_back(t);
+                continue;
+            }
+        }
         int index = p.poolIndex(bottom, national ? 0 : pyrKeyOf(p, bottom, t, world));
         if (index < 0)
             for (int i = 0; i < (int)p.pools.size() && index < 0; ++i)
@@ -357,6 +419,10 @@ void CompEditsReader::apply() {
             pyrRelink(p, -1, false);   // the top promotes nobody, the bottom relegates nobody
         }
         else if (!section.tiers.empty() && section.tiers.size() == p.tiers.size()) applyRules(p);
+        else if (!section.tiers.empty())
+            logEditLine(COMP_EDITS_FILE, current ? current->number : 0,
+                        fmt("a section of %d divisions for a pyramid of %d whose divisions are fixed: not used",
+                            (int)section.tiers.size(), (int)p.tiers.size()));
         refreshPools(p, world);
         markPyrEdited(p.key);
     }
@@ -378,9 +444,11 @@ void resetCompEdits() {
 }
 
 void applyCompEdits(World& world, std::FILE* in) {
+    EditReport report(COMP_EDITS_FILE);
     CompEditsReader reader{world, {}, {}, false};
     forEachEditLine(in, COMP_EDITS_FILE, COMP_EDITS_LINE_MAX,
                     [&reader](const EditLine& line) { return reader.line(line); });
+    reader.current = nullptr;
     reader.apply();
     // The pyramids the file touches meet the geography it leaves; the others stay as built.
     for (Pyramid& p : g_basePyramids)
@@ -417,7 +485,7 @@ void appendSection(std::string& out, const Pyramid& p, const World& world) {
 
 void loadCompEdits(World& world) {
     resetCompEdits();
-    std::FILE* in = std::fopen(COMP_EDITS_FILE, "rb");
+    std::FILE* in = openEditFile(COMP_EDITS_FILE);
     if (!in) return;
     applyCompEdits(world, in);
     std::fclose(in);

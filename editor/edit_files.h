@@ -38,6 +38,7 @@ struct PlayerEditRec {
     std::string club;
     int32_t slot = 0;                   // squad index 0..63
     std::vector<std::string> values;    // the fields after the slot, as text (19 make a record that applies)
+    int32_t line = 0;                   // its line in the file; 0 when made in this run
 };
 
 // One PRES line: the president of a club, keyed by its exact name.
@@ -47,6 +48,7 @@ struct PresRec {
     std::string place;                  // empty: generated
     int32_t age = 0;                    // 0 or 18..99; 0: generated
     bool female = false;
+    int32_t line = 0;                   // its line in the file; 0 when made in this run
 };
 
 extern std::vector<PlayerEditRec> g_pedits;   // file order, then order of recording
@@ -63,6 +65,7 @@ void applyPlayerEdits(World& world, Team& team, int index);
 [[nodiscard]] bool savePlayerEdit(const Team& team, int slot); // records one squad player, rewrites
 [[nodiscard]] bool writePlayerEdits();                        // rewrites the file from the lists
 std::string playerEditsText();                                // the file's bytes: every P line, then PRES
+void playerEditsChanged();                                    // g_pedits was changed in place
 
 // Staff file ---------------------------------------------------------------------------
 // One user-made staff member of the staff edit file.
@@ -83,3 +86,12 @@ extern bool g_cstaffLoaded;                // the file was read in this run
 void readCustomStaff(std::FILE* in, std::vector<CustomStaff>& out);   // appends the members of an open file
 std::string customStaffText(const std::vector<CustomStaff>& staff);   // the file's bytes
 [[nodiscard]] bool saveCustomStaff();                                 // rewrites "staff_perso.txt"
+
+// Renamed clubs ------------------------------------------------------------------------
+// The club `club` of `world` now bears a new name: the records of the edit
+// files that named it `oldName` (squad places and president, those of the
+// youth sides of a created club, which take its new name, its staff members
+// and the club lists of an edited pyramid) follow it, and the files that
+// changed are rewritten.
+// Null when all were written, else the name of the first file that was not.
+const char* carryClubRename(World& world, int club, const std::string& oldName);

@@ -1,8 +1,15 @@
 #include "editor/edit_lines.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <map>
 
 #include "world/text.h"
 
@@ -31,7 +38,54 @@ size_t utf8Length(const std::string& text, size_t i) {
     return n;
 }
 
+// The problem lines of the files being read on this thread.
+struct ReportCount {
+    int depth = 0;
+    int shown = 0;
+    int hidden = 0;
+};
+thread_local std::map<std::string, ReportCount> t_reports;
+
 }  // namespace
+
+std::FILE* openEditFile(const char* name) {
+    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            std::fprintf(stderr, "EDIT: cannot be read (%s), skipped [%s]\n", std::strerror(errno), name);
+        return nullptr;
+    }
+    struct stat info {};
+    const char* refused = nullptr;
+    if (::fstat(fd, &info) != 0) refused = "cannot be examined";
+    else if (!S_ISREG(info.st_mode)) refused = "not a regular file";
+    else if (info.st_size > EDIT_FILE_MAX_BYTES) refused = "larger than 16 MB";
+    if (refused) {
+        std::fprintf(stderr, "EDIT: %s, skipped [%s]\n", refused, name);
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* in = ::fdopen(fd, "rb");
+    if (!in) ::close(fd);
+    return in;
+}
+
+EditReport::EditReport(const char* file) : file_(file) {
+    ReportCount& count = t_reports[file_];
+    if (count.depth++ == 0) count.shown = count.hidden = 0;
+}
+
+EditReport::~EditReport() {
+    ReportCount& count = t_reports[file_];
+    if (--count.depth > 0) return;
+    if (count.hidden > 0)
+        std::fprintf(stderr, "EDIT: %d more lines refused or changed, not listed [%s]\n", count.hidden, file_.c_str());
+    t_reports.erase(file_);
+}
+
+void dropByteOrderMark(std::string& firstLine) {
+    if (firstLine.compare(0, 3, "\xEF\xBB\xBF") == 0) firstLine.erase(0, 3);
+}
 
 bool readEditLine(std::FILE* in, size_t limit, std::string& line, bool& tooLong) {
     line.clear();
@@ -51,17 +105,27 @@ bool readEditLine(std::FILE* in, size_t limit, std::string& line, bool& tooLong)
 }
 
 void logEditLine(const char* file, int number, const std::string& reason) {
-    std::fprintf(stderr, "EDIT: line %d: %s [%s]\n", number, reason.c_str(), file);
+    auto it = t_reports.find(file);
+    if (it != t_reports.end() && it->second.shown >= EDIT_REPORT_LINES) {
+        ++it->second.hidden;
+        return;
+    }
+    if (it != t_reports.end()) ++it->second.shown;
+    // A reason quotes the file's bytes: it is cut so that one line of the log stays short.
+    const std::string shown = reason.size() > 200 ? std::string(utf8Cut(reason, 200)) + "..." : reason;
+    std::fprintf(stderr, "EDIT: line %d: %s [%s]\n", number, shown.c_str(), file);
 }
 
 void forEachEditLine(std::FILE* in, const char* file, size_t limit,
                      const std::function<std::string(const EditLine&)>& apply) {
+    EditReport report(file);
     EditLine line;
     line.file = file;
     std::string text;
     bool tooLong = false;
     while (readEditLine(in, limit, text, tooLong)) {
         ++line.number;
+        if (line.number == 1) dropByteOrderMark(text);
         if (tooLong) {
             logEditLine(file, line.number, fmt("longer than %zu bytes", limit));
             continue;

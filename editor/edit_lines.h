@@ -24,6 +24,7 @@ constexpr size_t CLUBS_LINE_MAX = 2047;     // bytes of a line, line feed aside
 constexpr size_t PLAYERS_LINE_MAX = 2047;
 constexpr size_t STAFF_LINE_MAX = 1023;
 constexpr size_t EDIT_NAME_MAX = 40;        // bytes of a person's name or birthplace read from a file
+constexpr size_t EDIT_CLUB_NAME_MAX = 80;   // bytes of a club's name read from a file: past every built-in one
 
 // One line of an edit file, split at '|'.
 struct EditLine {
@@ -32,17 +33,47 @@ struct EditLine {
     std::vector<std::string> fields;
 };
 
+constexpr int64_t EDIT_FILE_MAX_BYTES = 16 * 1024 * 1024;   // no real edit file comes near
+constexpr int EDIT_REPORT_LINES = 20;                        // problem lines logged per reading of a file
+
+// Opens an edit file of the data directory for reading: a regular file of at
+// most EDIT_FILE_MAX_BYTES, opened without ever waiting (a named pipe is
+// refused, not waited on). Null for a missing file, silently; anything else
+// refused (a directory, a pipe, a device, an unreadable or too big file) is
+// logged once: "EDIT: not a regular file, skipped [hymnes.txt]".
+std::FILE* openEditFile(const char* name);
+
+// One reading of a file: while one is open (they nest), the file's problem
+// lines are logged up to EDIT_REPORT_LINES, the others counted, and the count
+// is logged in one line when the outermost ends.
+class EditReport {
+public:
+    explicit EditReport(const char* file);
+    ~EditReport();
+    EditReport(const EditReport&) = delete;
+    EditReport& operator=(const EditReport&) = delete;
+
+private:
+    std::string file_;
+};
+
+// Drops a UTF-8 byte-order mark that starts the first line of a file.
+void dropByteOrderMark(std::string& firstLine);
+
 // Reads the next line of `in` into `line` (its line feed and the carriage
 // returns before it removed), keeping at most `limit` + 1 bytes; `tooLong`
 // tells a line over the limit, whose bytes are read up to its end and
 // dropped. False at the end of the file.
 bool readEditLine(std::FILE* in, size_t limit, std::string& line, bool& tooLong);
 // Calls `apply` for each line of `in` that fits within `limit` bytes, in file
-// order; the callback answers an empty text to take the line, else the reason
-// it refuses it, which is logged. A line over the limit is logged and skipped.
+// order, a byte-order mark before the first dropped; the callback answers an
+// empty text to take the line, else the reason it refuses it, which is
+// logged (a line it takes but changes it logs itself). A line over the limit
+// is logged and skipped. The whole is one reading (EditReport).
 void forEachEditLine(std::FILE* in, const char* file, size_t limit,
                      const std::function<std::string(const EditLine&)>& apply);
-// Logs a refused line: "EDIT: line N: reason [file]".
+// Logs a refused or changed line: "EDIT: line N: reason [file]", within the
+// bound of the file's reading (see EditReport).
 void logEditLine(const char* file, int number, const std::string& reason);
 
 // Checked parses: nothing when the field is not a whole number of its kind.

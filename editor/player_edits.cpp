@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "editor/edit_files.h"
@@ -22,6 +23,9 @@ constexpr int PRES_FIELDS = 5;
 constexpr int PRES_GENDER_FIELD = 5;
 constexpr int RECORD_VALUES = 19;       // values of a P record that applies
 constexpr int MIN_PRES_AGE = 18, MAX_PRES_AGE = 99;
+constexpr int MAX_RECORD_VALUES = 32;    // values a P record keeps; the file's lines hold 19
+constexpr int MAX_P_RECORDS = 50000;     // P lines read: far more than every squad place a player edits
+constexpr int MAX_PRES_RECORDS = 50000;
 
 // Value positions of a P record.
 enum PlayerValue : int {
@@ -67,7 +71,9 @@ std::vector<int> recordsOf(const std::string& club) {
 
 bool textValue(int value) { return value == V_NAME || value == V_PLACE; }
 
-std::string readPLine(const std::vector<std::string>& f) {
+std::string readPLine(const EditLine& line) {
+    const std::vector<std::string>& f = line.fields;
+    if ((int)g_pedits.size() >= MAX_P_RECORDS) return fmt("more than %d P lines", MAX_P_RECORDS);
     const auto slot = editInt(f[2]);
     if (!slot) return fmt("slot \"%s\" is no number", f[2].c_str());
     if (*slot < 0 || *slot >= MAX_EDIT_SQUAD)
@@ -75,19 +81,27 @@ std::string readPLine(const std::vector<std::string>& f) {
     PlayerEditRec rec;
     rec.club = editText(f[1]);
     rec.slot = (int32_t)*slot;
-    rec.values.reserve(f.size() - 3);
-    for (size_t i = 3; i < f.size(); ++i) {
+    const size_t values = std::min<size_t>(f.size() - 3, MAX_RECORD_VALUES);
+    rec.values.reserve(values);
+    for (size_t i = 3; i < 3 + values; ++i) {
         const int value = (int)(i - 3);
         const bool number = value < RECORD_VALUES && !textValue(value);
         if (number && !editInt(f[i])) return fmt("value %d \"%s\" is no number", value + 1, f[i].c_str());
-        // A number is plain ASCII: only the texts need their bytes checked.
-        rec.values.push_back(number ? f[i] : editText(f[i]));
+        // A number is plain ASCII: only the texts need their bytes checked;
+        // a name is kept as long as the player editor lets one be typed.
+        rec.values.push_back(number ? f[i] : textValue(value) ? editName(f[i]) : editText(f[i]));
     }
+    rec.line = line.number;
+    if (f.size() - 3 > values) logEditLine(line.file, line.number, fmt("values past the %dth dropped", MAX_RECORD_VALUES));
+    else if (values < (size_t)RECORD_VALUES)
+        logEditLine(line.file, line.number, fmt("%d values of the %d a player needs: kept, never applied", (int)values, RECORD_VALUES));
     g_pedits.push_back(std::move(rec));
     return {};
 }
 
-std::string readPresLine(const std::vector<std::string>& f) {
+std::string readPresLine(const EditLine& line) {
+    const std::vector<std::string>& f = line.fields;
+    if ((int)g_pres.size() >= MAX_PRES_RECORDS) return fmt("more than %d PRES lines", MAX_PRES_RECORDS);
     const auto age = editInt(f[3]);
     if (!age) return fmt("age \"%s\" is no number", f[3].c_str());
     PresRec rec;
@@ -96,6 +110,9 @@ std::string readPresLine(const std::vector<std::string>& f) {
     rec.age = *age <= 0 ? 0 : (int32_t)std::clamp<int64_t>(*age, MIN_PRES_AGE, MAX_PRES_AGE);
     rec.place = editName(f[4]);
     rec.female = (int)f.size() > PRES_GENDER_FIELD && f[PRES_GENDER_FIELD] == "1";
+    rec.line = line.number;
+    if (*age > 0 && rec.age != *age)
+        logEditLine(line.file, line.number, fmt("age %lld brought within %d..%d", (long long)*age, MIN_PRES_AGE, MAX_PRES_AGE));
     g_pres.push_back(std::move(rec));
     return {};
 }
@@ -146,8 +163,8 @@ void readPlayerEdits(std::FILE* in) {
     listChanged();
     forEachEditLine(in, PLAYERS_EDIT_FILE, PLAYERS_LINE_MAX, [](const EditLine& line) -> std::string {
         const std::vector<std::string>& f = line.fields;
-        if ((int)f.size() >= P_MIN_FIELDS && f[0] == "P") return readPLine(f);
-        if ((int)f.size() >= PRES_FIELDS && f[0] == "PRES") return readPresLine(f);
+        if ((int)f.size() >= P_MIN_FIELDS && f[0] == "P") return readPLine(line);
+        if ((int)f.size() >= PRES_FIELDS && f[0] == "PRES") return readPresLine(line);
         return fmt("no P line of %d fields or PRES line of %d", P_MIN_FIELDS, PRES_FIELDS);
     });
 }
@@ -156,14 +173,29 @@ void loadPlayerEdits() {
     std::lock_guard<std::mutex> lock(g_loadLock);
     if (g_peditsLoaded) return;
     g_peditsLoaded = true;
-    std::FILE* in = std::fopen(PLAYERS_EDIT_FILE, "rb");
+    std::FILE* in = openEditFile(PLAYERS_EDIT_FILE);
     if (!in) return;
     readPlayerEdits(in);
     std::fclose(in);
 }
 
+// Logs the records read from the file that name no team of the world: kept
+// (a club may come back under that name), never applied.
+static void reportUnknownClubs(const World& world) {
+    if (g_pres.empty() && g_pedits.empty()) return;
+    std::unordered_set<std::string> names;
+    names.reserve(world.teams.size());
+    for (const Team& team : world.teams) names.insert(team.name);
+    EditReport report(PLAYERS_EDIT_FILE);
+    for (const PlayerEditRec& rec : g_pedits)
+        if (rec.line > 0 && !names.count(rec.club)) logEditLine(PLAYERS_EDIT_FILE, rec.line, "no team of that name");
+    for (const PresRec& rec : g_pres)
+        if (rec.line > 0 && !names.count(rec.club)) logEditLine(PLAYERS_EDIT_FILE, rec.line, "no club of that name");
+}
+
 void applyPresidents(World& world) {
     loadPlayerEdits();
+    reportUnknownClubs(world);
     if (g_pres.empty()) return;
     // Of two records of one club the later one wins.
     std::unordered_map<std::string, const PresRec*> byClub;
@@ -211,6 +243,8 @@ void applyPlayerEdits(World& world, Team& team, int index) {
             applyRecord(rec, team.squad[rec.slot]);
     }
 }
+
+void playerEditsChanged() { listChanged(); }
 
 std::string playerEditsText() {
     std::string bytes;

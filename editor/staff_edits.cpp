@@ -16,6 +16,7 @@ constexpr int STAFF_FIELDS = 7;
 constexpr int MAX_ROLE = 7;
 constexpr int MIN_LEVEL = 1, MAX_LEVEL = 5;
 constexpr int MAX_AGE = 150;
+constexpr int MAX_STAFF = 10000;   // members read from the file
 
 std::mutex g_loadLock;
 
@@ -25,6 +26,7 @@ void readCustomStaff(std::FILE* in, std::vector<CustomStaff>& out) {
     forEachEditLine(in, STAFF_EDIT_FILE, STAFF_LINE_MAX, [&out](const EditLine& line) -> std::string {
         const std::vector<std::string>& f = line.fields;
         if ((int)f.size() < STAFF_FIELDS || f[0] != "S") return fmt("no S line of %d fields", STAFF_FIELDS);
+        if ((int)out.size() >= MAX_STAFF) return fmt("more than %d members", MAX_STAFF);
         const auto role = editInt(f[2]), level = editInt(f[3]), age = editInt(f[4]);
         if (!role || !level || !age) return "role, level or age is no number";
         if (*age < 0 || *age > MAX_AGE) return fmt("age %lld outside 0..%d", (long long)*age, MAX_AGE);
@@ -34,7 +36,11 @@ void readCustomStaff(std::FILE* in, std::vector<CustomStaff>& out) {
         member.level = (int32_t)std::clamp<int64_t>(*level, MIN_LEVEL, MAX_LEVEL);
         member.age = (int32_t)*age;
         member.place = editName(f[5]);
-        member.club = editText(f[6]);
+        member.club = editName(f[6], EDIT_CLUB_NAME_MAX);
+        if (member.role != *role || member.level != *level)
+            logEditLine(line.file, line.number, "role or level brought within its range");
+        if (member.name != f[1] || member.place != f[5] || member.club != f[6])
+            logEditLine(line.file, line.number, "a name cut or mended");
         out.push_back(std::move(member));
         return {};
     });
@@ -44,7 +50,7 @@ std::vector<CustomStaff>& customStaff() {
     std::lock_guard<std::mutex> lock(g_loadLock);
     if (!g_cstaffLoaded) {
         g_cstaffLoaded = true;
-        if (std::FILE* in = std::fopen(STAFF_EDIT_FILE, "rb")) {
+        if (std::FILE* in = openEditFile(STAFF_EDIT_FILE)) {
             readCustomStaff(in, g_cstaff);
             std::fclose(in);
         }

@@ -26,9 +26,10 @@ TARGETS=(
   "fuzz_container 60 tests/career/data/seeds/container/*"
   "fuzz_reader 60 tests/career/data/seeds/reader/*"
   "fuzz_load 60 tests/career/data/seeds/load/*"
-  "edit_files_fuzz 30 tests/editor/data/seeds/clubs.txt tests/editor/data/seeds/clubs_small_ground.txt tests/editor/data/seeds/players.txt tests/editor/data/seeds/staff.txt"
-  "comp_edits_fuzz 30 tests/editor/data/seeds/competitions.txt"
+  "edit_files_fuzz 30 tests/editor/data/seeds/clubs.txt tests/editor/data/seeds/clubs_small_ground.txt tests/editor/data/seeds/players.txt tests/editor/data/seeds/staff.txt tests/editor/data/seeds/clubs_hostile.txt tests/editor/data/seeds/players_hostile.txt tests/editor/data/seeds/staff_hostile.txt"
+  "comp_edits_fuzz 30 tests/editor/data/seeds/competitions.txt tests/editor/data/seeds/competitions_hostile.txt"
   "media_lists_fuzz 20 tests/app/data/seeds/media/*.txt"
+  "managers_fuzz 20 tests/app/data/seeds/managers/*.txt"
 )
 REGRESSIONS=(tests/platform/data/hostile/*)
 

@@ -95,11 +95,18 @@ std::string nameLvl(int team) {
 // Team and club texts
 // ---------------------------------------------------------------------------
 
-// Rule 4 of divisionOf: the deepest district pool of a user-made club's
-// district in the metropolitan French pyramid; "" when there is none.
-static std::string futureDistrictPool(const Team& team) {
+// Rule 4 of divisionOf: the pool of a user-made club's area in the
+// metropolitan French pyramid where a career will start it: its chosen
+// division when that is one of its area's own, else the deepest district
+// pool of its district; "" when there is none.
+static std::string futureDistrictPool(int index) {
+    const Team& team = g_world.teams[index];
     for (const Pyramid& pyramid : g_basePyramids) {
         if (pyramid.key != "FRA" || pyramid.region >= 0) continue;
+        if (startDivisionAllowed(pyramid, team, team.baseTier)) {
+            const int q = pyramid.poolIndex(team.baseTier, pyramid.keyFor(team.baseTier, index));
+            if (q >= 0) return "Débutera en " + poolLabel(pyramid, pyramid.pools[q], 0);
+        }
         const Pool* best = nullptr;
         for (const Pool& pool : pyramid.pools) {
             if (!pyramid.validTier(pool.tier) || pyramid.tiers[pool.tier].scope != SCOPE_DISTRICT) continue;
@@ -129,7 +136,7 @@ std::string divisionOf(int team) {
                 if (std::find(pool.groups[g].begin(), pool.groups[g].end(), team) != pool.groups[g].end())
                     return poolLabel(pyramid, pool, g);
     if (t.customClub && t.department >= 0) {
-        std::string future = futureDistrictPool(t);
+        std::string future = futureDistrictPool(team);
         if (!future.empty()) return future;
     }
     if (!g_world.validTeam(t.nation)) return "-";

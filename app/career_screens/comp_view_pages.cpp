@@ -155,17 +155,49 @@ BracketPlan bracketPlan(const Competition& c) {
         if (st.type == STAGE_KNOCKOUT && !st.ties.empty() && st.name.find("3e place") == std::string::npos) S.push_back(s);
     }
     if (S.empty()) return plan;
-    int b = (int)S.size() - 1;
-    for (int i = 0; i < (int)S.size(); ++i)
-        if (c.stages[S[i]].ties.size() <= 8) {
-            b = i;
-            break;
-        }
-    plan.stages.assign(S.begin() + b, S.end());
-    plan.ties = (int)c.stages[S[b]].ties.size();
+    int b = -1;
+    for (int i = 0; i < (int)S.size() && b < 0; ++i)
+        if (c.stages[S[i]].ties.size() <= 8) b = i;
+    if (b < 0 && (int)c.stages[S.back()].ties.size() <= BRACKET_MAX_COLUMN_TIES) b = (int)S.size() - 1;
+    if (b >= 0) {
+        plan.stages.assign(S.begin() + b, S.end());
+        plan.ties = (int)c.stages[S[b]].ties.size();
+    } else {
+        // A round too big for a column: the bracket starts at the first later
+        // round that fits, drawn as it will be once its ties are known.
+        plan.ties = (int)c.stages[S.back()].ties.size();
+        while (plan.ties > BRACKET_MAX_COLUMN_TIES) plan.ties = (plan.ties + 1) / 2;
+    }
     plan.columns = 1;
-    for (int t = plan.ties; t > 1; t /= 2) ++plan.columns;
+    for (int t = plan.ties; t > 1; t = (t + 1) / 2) ++plan.columns;
     return plan;
+}
+
+int bracketColumnTies(const BracketPlan& plan, int column) {
+    int ties = std::max(plan.ties, 1);
+    for (int r = 0; r < column; ++r) ties = (ties + 1) / 2;
+    return ties;
+}
+
+std::string bracketRoundTitle(int ties) {
+    int size = 1;   // the round's ties rounded up to a power of two
+    while (size < ties) size *= 2;
+    switch (size) {
+        case 1: return "Finale";
+        case 2: return "Demi-finales";
+        case 4: return "Quarts de finale";
+        default: return fmt("%des de finale", size);
+    }
+}
+
+BracketBoxes bracketBoxes(int ties, int height) {
+    BracketBoxes boxes;
+    boxes.spacing = (double)height / std::max(ties, 1);
+    // A column of more ties than two-line boxes can hold (a big cup's first
+    // knock-out round) gets one-line boxes: "A - B".
+    boxes.oneLine = boxes.spacing < 24;
+    boxes.height = boxes.oneLine ? std::max((int)boxes.spacing - 2, 1) : 22;
+    return boxes;
 }
 
 std::string bracketWaitText(int column, int box, bool lower) {
@@ -206,32 +238,28 @@ void drawOneLineTie(const Competition& c, const Tie& t, int x0, int yc, int W) {
 void cvBracket(const Competition& c, int R) {
     const BracketPlan plan = bracketPlan(c);
     if (plan.columns > 0) {
-        const int T = plan.ties, n = plan.columns;
+        const int n = plan.columns;
         const int W = std::min(620 / n, 150);
         const int y0 = R + 33, H = 301 - R;
         for (int r = 0; r < n; ++r) {
             const int x0 = W * r;
             const Stage* d = r < (int)plan.stages.size() ? &c.stages[plan.stages[r]] : nullptr;
-            const int v = std::max(T >> r, 1);
-            std::string title;
-            if (d) title = d->name;
-            else {
-                const int cnt = T >> r;
-                title = cnt <= 1 ? "Finale" : cnt == 2 ? "Demi-finales" : cnt == 4 ? "Quarts de finale" : "8es de finale";
-            }
+            const int v = bracketColumnTies(plan, r);
+            const std::string title = d ? d->name : bracketRoundTitle(v);
             drawTextCentered(fitText(title, W - 6, 10), x0 + W / 2 + 10, R + 18, 10, C_HI, false);
-            // A column of more ties than two-line boxes can hold (a big cup's
-            // first knock-out round) gets one-line boxes: "A - B".
-            const bool oneLine = H / v < 22;
-            const int boxH = oneLine ? std::max(H / v - 2, 10) : 22;
+            const BracketBoxes boxes = bracketBoxes(v, H);
+            const bool oneLine = boxes.oneLine;
+            const int boxH = boxes.height;
             for (int k = 0; k < v; ++k) {
-                const int yc = y0 + (int)((double)H / v * (k + 0.5));
+                const int yc = y0 + (int)(boxes.spacing * (k + 0.5));
                 DrawRectangle(x0 + 13, yc - boxH / 2, W - 10, boxH, Color{20, 32, 64, 230});
                 DrawRectangleLines(x0 + 13, yc - boxH / 2, W - 10, boxH, Color{80, 110, 170, 255});
                 if (r >= 1) {
-                    const double L = (double)H / std::max(T >> (r - 1), 1);
+                    const int before = bracketColumnTies(plan, r - 1);
+                    const double L = (double)H / before;
+                    const double last = std::min(2 * k + 1.5, before - 0.5);
                     const Color line{120, 140, 190, 255};
-                    DrawLine(x0 + 9, y0 + (int)((2 * k + 0.5) * L), x0 + 9, y0 + (int)((2 * k + 1.5) * L), line);
+                    DrawLine(x0 + 9, y0 + (int)((2 * k + 0.5) * L), x0 + 9, y0 + (int)(last * L), line);
                     DrawLine(x0 + 9, yc, x0 + 13, yc, line);
                 }
                 if (d && k < (int)d->ties.size() && oneLine) {

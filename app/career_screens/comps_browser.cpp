@@ -19,6 +19,7 @@
 #include "career/career.h"
 #include "career/international/confed_cups.h"
 #include "career/modes/women.h"
+#include "editor/compedit.h"
 #include "platform/input.h"
 #include "platform/localization.h"
 #include "render/text.h"
@@ -168,6 +169,17 @@ static void poolLeagues(ViewList& out, int p, Keep keep) {
 
 static bool anyPool(const Pyramid&, const Pool&) { return true; }
 
+// The extra cups of the competitions editor played by the clubs of pyramid p.
+static void editorCupsOf(ViewList& out, int p) {
+    if (p < 0 || p >= (int)g_career.pyramids.size()) return;
+    const std::string& key = g_career.pyramids[p].key;
+    for (int c : g_career.editorCupComps) {
+        if (!validComp(c) || seasonComps()[c].kind != KIND_EDITOR_CUP) continue;
+        const EditorCupDef* cup = editorCupById(seasonComps()[c].contextId);
+        if (cup && cup->nation == key) out.add(c);
+    }
+}
+
 static int tierScope(const Pyramid& y, const Pool& pool) {
     return y.validTier(pool.tier) ? y.tiers[pool.tier].scope : -1;
 }
@@ -236,6 +248,7 @@ static void viewOthers(ViewList& out, int P, int& T) {
         poolLeagues(out, Q, anyPool);
         for (int c : g_career.foreignCupComps)
             if (keyOf(c) == Q) out.add(c);
+        editorCupsOf(out, Q);
         for (int c : g_career.womenComps)
             if (keyOf(c) == Q) out.add(c);
         for (int c = 0; c < (int)seasonComps().size(); ++c)
@@ -595,6 +608,7 @@ void screenComps() {
                 } else {
                     view.add(domestic);
                 }
+                editorCupsOf(view, P);
                 for (int c : g_career.womenComps)
                     if (keyOf(c) == P) view.add(c);
                 if (frenchMen && g_career.cdfNationalComp < 0) view.addAll(g_career.cdfRegionalComps);

@@ -109,14 +109,31 @@ std::string resultNote(const MatchRes& r);
 // "*" when the deciding match went to penalties; "" before its first leg.
 std::string tieScore(const Competition& c, const Tie& t);
 // The bracket's columns: the knock-out stages with ties, third-place match
-// left out, from the first with at most 8 ties (else the last) on; `ties`
-// the first column's tie count and `columns` enough columns for a final.
+// left out, from the first with at most 8 ties (else the last when a column
+// holds it) on; `ties` the first column's tie count and `columns` enough
+// columns for a final, each round half the one before, rounded up.
 struct BracketPlan {
     std::vector<int> stages;  // stage per column while drawn; fewer than columns before the later draws
     int ties = 0;
     int columns = 0;
 };
 BracketPlan bracketPlan(const Competition& c);
+// Most ties a column holds with its boxes apart; a bigger first round starts
+// the bracket at the first later round that fits.
+constexpr int BRACKET_MAX_COLUMN_TIES = 16;
+// The ties of a column: the first column's, halved (rounded up) per column.
+int bracketColumnTies(const BracketPlan& plan, int column);
+// A round's title by its size: "Finale", "Demi-finales", "Quarts de finale",
+// then "8es de finale", "16es de finale"..., the ties rounded up to a power of two.
+std::string bracketRoundTitle(int ties);
+// The boxes of a column of `ties` over `height` pixels: centres `spacing`
+// apart, `height` tall each, one-line boxes where two lines do not fit.
+struct BracketBoxes {
+    double spacing = 0;
+    int height = 0;
+    bool oneLine = false;
+};
+BracketBoxes bracketBoxes(int ties, int height);
 // The line of box k of a column whose stage is not drawn yet: "Vainq. 2k+1"
 // above, "Vainq. 2k+2" below; "?" in the first column.
 std::string bracketWaitText(int column, int box, bool lower);

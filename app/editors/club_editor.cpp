@@ -405,8 +405,18 @@ void clubEditStep(int row, int d) {
             break;
         }
         case CED_DIVISION: {
-            const int n = pyramidTiers(g_ed.nation);
-            if (n > 0) g_ed.baseTier = wrap(g_ed.baseTier + d, n);
+            // Only the region's and the district's own divisions can be chosen.
+            const int p = editorPyrForNation(g_ed.nation);
+            if (p < 0) break;
+            const Pyramid& pyr = g_basePyramids[p];
+            std::vector<int> allowed;
+            for (int tier = 0; tier < (int)pyr.tiers.size(); ++tier)
+                if (startDivisionAllowed(pyr, g_ed, tier)) allowed.push_back(tier);
+            if (allowed.empty()) break;
+            const int n = (int)allowed.size();
+            const auto at = std::find(allowed.begin(), allowed.end(), g_ed.baseTier);
+            const int i = at != allowed.end() ? (int)(at - allowed.begin()) : d > 0 ? n - 1 : 0;
+            g_ed.baseTier = allowed[wrap(i + d, n)];
             break;
         }
         default: break;
@@ -512,7 +522,7 @@ void screenClubEdit() {
         return;
     }
 
-    drawFooter("OK : modifier / valider   Gauche/Droite : changer   Retour : annuler");
+    drawFooter("OK : modifier / valider   Gauche/Droite : changer   Tab : onglet   Retour : annuler");
     const ClubEditLine& line = lines[at];
     bool acted = false;
     if (line.kind == CEK_SELECTOR) {

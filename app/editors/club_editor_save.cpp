@@ -4,6 +4,7 @@
 
 #include "app/club_screens/club_card.h"
 #include "app/editors/club_editor.h"
+#include "app/editors/edit_menu.h"
 #include "app/editors/editor_forms.h"
 #include "app/mode_screens/career_opt.h"
 #include "app/openers.h"
@@ -152,6 +153,7 @@ void saveExisting() {
     // A rename may not take another club's name.
     if (sortKey(g_ed.name) != sortKey(team.name) && nameTaken(g_ed.name, e))
         return (void)fail("Un club porte déjà ce nom");
+    const std::string oldName = team.name;
     team.name = g_ed.name;
     team.shortName = g_ed.shortName;
     team.stadium = g_ed.stadium;
@@ -163,7 +165,9 @@ void saveExisting() {
     team.presAge = g_ed.presAge;
     team.presPlace = g_ed.presPlace;
     team.presFemale = g_ed.presFemale;
-    const bool president = savePresident(team);
+    // The records that name the club follow it before its president is kept under the new name.
+    const char* carryFailed = carryClubRename(g_world, e, oldName);
+    const bool president = savePresident(g_world.teams[e]);
 
     bool hasU19 = false;
     for (const Team& side : g_world.teams)
@@ -193,7 +197,10 @@ void saveExisting() {
     } else {
         saved.editedClub = true;
     }
-    if (savedBoth(president, saveCustomClubs())) editorToast("Club modifié et enregistré");
+    if (savedBoth(president, saveCustomClubs())) {
+        if (carryFailed) saveFailedToast(carryFailed);
+        else editorToast("Club modifié et enregistré");
+    }
     if (g_editBack == SCR_FICHE) openFiche(e, g_ficheBack);
     else g_screen = g_editBack;
 }
@@ -210,4 +217,5 @@ void finishClubEditor() {
     g_textMode = false;
     if (g_editTeam < 0) createClub();
     else saveExisting();
+    editorsChanged();
 }

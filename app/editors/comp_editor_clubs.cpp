@@ -147,6 +147,8 @@ void cePoolClubsView(Pyramid& p) {
         g_ceMode = CE_ADD_CLUB;
         ceReset(g_ceLW);
     } else if (chosen == n + 1 || IN.back) {
+        // Every change is already saved: a division too short to play is only told.
+        if (n < 2) editorToast("Une division doit compter au moins deux clubs");
         g_ceMode = poolsOrRules(p);
     } else if (chosen > 0 && chosen <= n) {
         g_ceClub = clubs[chosen - 1];

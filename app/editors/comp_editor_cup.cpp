@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr int EXTRA_TIME_ROW = 1;
 constexpr int FINAL_CLUBS_ROW = 4;
 constexpr int BACK_ROW = 5;
 
@@ -46,10 +47,13 @@ void screenCompEditCup() {
     const Pyramid& p = pyramids[g_cePyr];
     drawBackground("Éditeur de compétitions");
     CupRule rule = cupRuleFor(p.key);
+    // France's cup takes its extra time from the career's option, never from this rule.
+    const bool optionRules = p.key == "FRA";
     drawTextCentered("Coupe nationale : " + p.name, 320, 36, 10, C_HI, false);
     const std::string rows[6] = {
         "Coupe disputée : " + yesNo(rule.played),
-        "Prolongation avant TAB : " + (rule.extraTime ? std::string("oui") : "non (TAB directs, sauf finale)"),
+        optionRules ? std::string("Prolongation avant TAB : selon l'option de la carrière")
+                    : "Prolongation avant TAB : " + (rule.extraTime ? std::string("oui") : "non (TAB directs, sauf finale)"),
         "Finale sur terrain neutre : " + yesNo(rule.neutralFinal),
         "Le vainqueur prend la place européenne de la coupe : " + yesNo(rule.europeanPlace),
         rule.finalClubs == 0 ? std::string("Clubs en phase finale : tous les clubs éligibles")
@@ -67,14 +71,18 @@ void screenCompEditCup() {
     bool changed = false;
     const int sel = g_ceLW.sel;
     const int d = IN.left ? -1 : IN.right ? 1 : 0;
-    if (d != 0 && sel >= 0 && sel < FINAL_CLUBS_ROW) {
+    if (d != 0 && sel == EXTRA_TIME_ROW && optionRules) {
+        // nothing to change: the career's option decides
+    } else if (d != 0 && sel >= 0 && sel < FINAL_CLUBS_ROW) {
         *flagOf(rule, sel) = !*flagOf(rule, sel);
         changed = true;
     } else if (d != 0 && sel == FINAL_CLUBS_ROW) {
         rule.finalClubs = stepFinalClubs(rule.finalClubs, d);
         changed = true;
     }
-    if (chosen >= 0 && chosen < FINAL_CLUBS_ROW) {
+    if (chosen == EXTRA_TIME_ROW && optionRules) {
+        // as above
+    } else if (chosen >= 0 && chosen < FINAL_CLUBS_ROW) {
         *flagOf(rule, chosen) = !*flagOf(rule, chosen);
         changed = true;
     } else if (chosen == FINAL_CLUBS_ROW) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/editors/comp_editor_views.h"
+#include "app/editors/edit_menu.h"
 #include "app/editors/editor_forms.h"
 #include "app/screen_frame.h"
 #include "app/screens.h"
@@ -138,6 +139,7 @@ bool ceClubCareer() { return g_careerActive && g_career.mode == MODE_CLUB; }
 std::vector<Pyramid>& ceEditedPyramids() { return ceClubCareer() ? g_career.pyramids : g_basePyramids; }
 
 bool ceSave() {
+    editorsChanged();
     if (saveCompEdits()) return true;
     saveFailedToast(COMP_EDITS_FILE);
     return false;

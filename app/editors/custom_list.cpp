@@ -6,6 +6,7 @@
 #include "app/career_screens/career_labels.h"
 #include "app/career_screens/hub.h"
 #include "app/editors/club_editor.h"
+#include "app/editors/edit_menu.h"
 #include "app/editors/editor_forms.h"
 #include "app/matchday/menu_links.h"
 #include "app/mode_screens/career_opt.h"
@@ -95,6 +96,7 @@ bool deleteCreatedClub(int t) {
     // indices: the world is built again from the files, as a load does.
     g_careerActive = false;
     g_world.build();
+    editorsChanged();
     if (i18n::language() != "fr") protectWorldNames(g_world);
     dropRebuiltTeams();
     ++g_lvlStampCounter;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/editors/database.h"
+#include "app/editors/edit_menu.h"
 #include "app/editors/editor_forms.h"
 #include "app/screen_frame.h"
 #include "app/text_utils.h"
@@ -55,15 +56,29 @@ void savePresidentForm() {
     club.presPlace = g_dbPresT.presPlace;
     if (savePresident(club)) editorToast("Président enregistré : " + club.presName);
     else saveFailedToast(PLAYERS_EDIT_FILE);
+    editorsChanged();
     closePresident();
 }
 
+// A club of the world bears exactly this name.
+bool clubNamed(const std::string& name) {
+    for (const Team& t : g_world.teams)
+        if (t.kind == 1 && t.name == name) return true;
+    return false;
+}
+
 void saveStaffForm() {
+    // A name that is no club's would tie him to nothing: the form stays open.
+    if (!g_dbSt.club.empty() && !clubNamed(g_dbSt.club)) {
+        editorToast("Aucun club ne s'appelle " + g_dbSt.club);
+        return;
+    }
     std::vector<CustomStaff>& staff = customStaff();
     if (g_dbStaffEdit < (int)staff.size()) staff[g_dbStaffEdit] = g_dbSt;
     else staff.push_back(g_dbSt);
     if (saveCustomStaff()) editorToast(g_dbSt.name + " enregistré");
     else saveFailedToast(STAFF_EDIT_FILE);
+    editorsChanged();
     closeStaff();
 }
 
@@ -73,6 +88,7 @@ void deleteStaffForm() {
         staff.erase(staff.begin() + g_dbStaffEdit);
         if (saveCustomStaff()) editorToast("Membre du staff supprimé");
         else saveFailedToast(STAFF_EDIT_FILE);
+        editorsChanged();
         g_dbStLW = ListW{};
     }
     closeStaff();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/club_screens/player_card.h"
+#include "app/editors/edit_menu.h"
 #include "app/editors/editor_forms.h"
 #include "app/matchday/match_sheet.h"
 #include "app/screen_frame.h"
@@ -132,6 +133,7 @@ void save() {
     team.squad[g_plIdx] = g_pe;
     if (!g_careerActive && !savePlayerEdit(team, g_plIdx)) saveFailedToast(PLAYERS_EDIT_FILE);
     else editorToast(g_pe.name + (g_peNew ? " : nouveau joueur créé" : " : modifications enregistrées"));
+    editorsChanged();
     g_peNew = false;
     g_screen = SCR_PLAYER;
 }

@@ -1,20 +1,15 @@
 // Manager profiles and their file (see managers.h).
 #include "app/matchday/managers.h"
 
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/shell.h"
 #include "career/career.h"
+#include "editor/edit_lines.h"
 #include "platform/paths.h"
 #include "platform/raylib/raylib.h"
 #include "world/text.h"
 #include "world/world.h"
-
-const char* const MANAGERS_HEADER =
-    "# managers : nom|pays (code)|peau (0-3)|cheveux (0-4)|âge|jour|mois|lieu de naissance|"
-    "diplôme (0 Pro, 1 A, 2 B, 3 aucun)|genre (0 homme, 1 femme)\n";
 
 std::vector<ManagerDef> g_managers;
 int g_managerSel = -1;
@@ -26,88 +21,12 @@ bool g_mgTyping = false;
 ListW g_mgLW;
 int g_mgReturn = -1;
 
-namespace {
-
-constexpr int SKIN_COUNT = 6;   // SKIN_NAMES
-constexpr int HAIR_COUNT = 7;   // HAIR_NAMES
-
-// A number field as the format reads it: its leading integer, 0 when it has
-// none, held within the range of an int.
-int number(const std::string& field) {
-    const long v = std::strtol(field.c_str(), nullptr, 10);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return (int)v;
-}
-
-int clampTo(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
-int wrapTo(int v, int count) { return ((v % count) + count) % count; }
-
-// The next whole line of the file, its line ends removed; tooLong when it
-// held more than MANAGER_LINE_MAX bytes. False at the end of the file.
-bool readLine(std::FILE* file, std::string& line, bool& tooLong) {
-    line.clear();
-    int c = 0;
-    bool any = false;
-    while ((c = std::fgetc(file)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        line.push_back((char)c);
-    }
-    if (!any) return false;
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-    tooLong = line.size() > (size_t)MANAGER_LINE_MAX;
-    return true;
-}
-
-}  // namespace
-
-bool parseManagerLine(const std::string& line, ManagerDef& out) {
-    if (line.empty() || line[0] == '#') return false;
-    const std::vector<std::string> f = splitOn(line.c_str(), '|');
-    const size_t n = f.size();
-    ManagerDef m;
-    m.name = f[0];
-    if (n >= 2) m.nation = f[1];
-    if (n >= 3) m.skin = wrapTo(number(f[2]), SKIN_COUNT);
-    if (n >= 4) m.hair = wrapTo(number(f[3]), HAIR_COUNT);
-    if (n >= 5) m.age = clampTo(number(f[4]), 25, 85);
-    if (n >= 9) {
-        m.birthDay = clampTo(number(f[5]), 1, 31);
-        m.birthMonth = clampTo(number(f[6]), 1, 12);
-        m.birthplace = f[7];
-        m.diploma = number(f[8]) & 3;
-    }
-    if (n >= 10) m.gender = number(f[9]) != 0 ? 1 : 0;
-    if (m.name.empty()) return false;
-    out = std::move(m);
-    return true;
-}
-
-std::string managerLine(const ManagerDef& m) {
-    return m.name + "|" + m.nation + "|" +
-           fmt("%d|%d|%d|%d|%d|", m.skin, m.hair, m.age, m.birthDay, m.birthMonth) + m.birthplace +
-           fmt("|%d|%d", m.diploma, m.gender);
-}
-
 void loadManagers() {
     if (g_managersLoaded) return;
     g_managersLoaded = true;
-    std::FILE* file = std::fopen(MANAGERS_FILE, "rb");
+    std::FILE* file = openEditFile(MANAGERS_FILE);
     if (!file) return;
-    std::string line;
-    bool tooLong = false;
-    int lineNumber = 0;
-    while (readLine(file, line, tooLong)) {
-        ++lineNumber;
-        if (tooLong) {
-            std::fprintf(stderr, "MANAGERS: line %d longer than %d bytes, skipped [%s]\n", lineNumber,
-                         MANAGER_LINE_MAX, MANAGERS_FILE);
-            continue;
-        }
-        ManagerDef m;
-        if (parseManagerLine(line, m)) g_managers.push_back(std::move(m));
-    }
+    readManagers(file, g_managers);
     std::fclose(file);
 }
 

@@ -10,9 +10,13 @@
 // The file: a header line, then one line per profile
 //   name|nation code|skin|hair|age|day|month|birthplace|diploma|gender
 // Missing fields keep their defaults; numbers that are not numbers read 0 and
-// are then brought into range; a line longer than 511 bytes is skipped.
+// are then brought into range; a line longer than 511 bytes is skipped. The
+// lines are read and their problems logged as the other edit files' are
+// (editor/edit_lines).
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,8 @@ struct ManagerDef {
 
 constexpr const char* MANAGERS_FILE = "managers.txt";
 constexpr int MANAGER_LINE_MAX = 511;   // longest line the file format holds, in bytes
+constexpr size_t MANAGER_NAME_MAX = 40; // bytes of a name or birthplace, typed or read
+constexpr int MAX_MANAGERS = 1000;      // profiles read from the file
 // The file's first line, newline included (148 bytes).
 extern const char* const MANAGERS_HEADER;
 
@@ -57,6 +63,8 @@ void saveManagers();
 // (false for a line that gives no profile: empty, a comment, an empty name).
 std::string managerLine(const ManagerDef& m);
 bool parseManagerLine(const std::string& line, ManagerDef& out);
+// Appends the profiles of an open file, logging the lines refused or changed.
+void readManagers(std::FILE* in, std::vector<ManagerDef>& out);
 
 // True when a career may start with a manager. With no profile at all it
 // makes "Nouveau manager", writes the file, opens the managers screen on its

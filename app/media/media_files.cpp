@@ -33,9 +33,11 @@ std::vector<MediaPair> readMediaList(std::FILE* in, MediaList list) {
     std::vector<MediaPair> entries;
     std::map<std::string, std::string> byKey;
     if (!in) return entries;
+    EditReport report(file.name);
     std::string line;
     bool tooLong = false;
     for (int number = 1; readEditLine(in, file.lineMax, line, tooLong); ++number) {
+        if (number == 1) dropByteOrderMark(line);
         if (tooLong) {
             logEditLine(file.name, number, "longer than " + std::to_string(file.lineMax) + " bytes");
             continue;
@@ -46,18 +48,28 @@ std::vector<MediaPair> readMediaList(std::FILE* in, MediaList list) {
         }
         const size_t bar = line.find('|');
         MediaPair entry;
+        if (line.empty()) continue;
         if (list == MediaList::Sponsors) {
-            if (line.empty() || line[0] == '#') continue;
+            if (line[0] == '#') continue;
             entry.key = line.substr(0, bar);
             if (bar != std::string::npos) entry.path = line.substr(bar + 1);
-            if (entry.key.empty()) continue;
+            if (entry.key.empty()) {
+                logEditLine(file.name, number, "no sponsor name");
+                continue;
+            }
         } else {
-            if (bar == std::string::npos || (keyed && bar == 0)) continue;
+            if (bar == std::string::npos || (keyed && bar == 0)) {
+                logEditLine(file.name, number, keyed ? "no key|file line" : "no kind|file line");
+                continue;
+            }
             entry.key = line.substr(0, bar);
             entry.path = line.substr(bar + 1);
         }
         if (list == MediaList::Ads) {
-            if (entry.path.empty()) continue;
+            if (entry.path.empty()) {
+                logEditLine(file.name, number, "no image file");
+                continue;
+            }
             entry.key = adKind(entry.key);
         }
         // Written back ("PANNEAU|" for any other kind, a bar after a sponsor's
@@ -66,11 +78,18 @@ std::vector<MediaPair> readMediaList(std::FILE* in, MediaList list) {
             logEditLine(file.name, number, "too long to be written back");
             continue;
         }
+        if (list == MediaList::Sponsors) {
+            // A sponsor's name is kept as long as the sponsors' screen lets one be typed.
+            const std::string name = editName(entry.key, SPONSOR_NAME_MAX);
+            if (name != entry.key) logEditLine(file.name, number, "name cut or mended");
+            entry.key = name;
+        }
         if (keyed) {
             if (list == MediaList::Anthems && entry.path.empty()) {
                 byKey.erase(entry.key);
                 continue;
             }
+            if (byKey.count(entry.key)) logEditLine(file.name, number, "repeats the key of an earlier line, which it replaces");
             if (!byKey.count(entry.key) && byKey.size() >= file.maxEntries) {
                 logEditLine(file.name, number, "more than " + std::to_string(file.maxEntries) + " entries");
                 continue;
@@ -89,7 +108,7 @@ std::vector<MediaPair> readMediaList(std::FILE* in, MediaList list) {
 }
 
 std::vector<MediaPair> loadMediaList(MediaList list) {
-    std::FILE* in = std::fopen(mediaListFile(list).name, "rb");
+    std::FILE* in = openEditFile(mediaListFile(list).name);
     std::vector<MediaPair> entries = readMediaList(in, list);
     if (in) std::fclose(in);
     return entries;

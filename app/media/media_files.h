@@ -25,6 +25,8 @@
 
 enum class MediaList { Ads, WalkMusic, Anthems, Sponsors };
 
+constexpr size_t SPONSOR_NAME_MAX = 40;   // bytes of a sponsor's name, typed or read
+
 // What a list's file is.
 struct MediaListFile {
     const char* name;       // "pubs.txt", in the data directory

@@ -26,7 +26,6 @@ ListW g_spLW;
 
 namespace {
 
-constexpr size_t SPONSOR_NAME_MAX = 40;
 constexpr size_t IMAGE_MAX = 300;
 constexpr Color FIELD_ON{240, 200, 60, 255};
 constexpr Color FIELD_OFF{44, 72, 124, 255};

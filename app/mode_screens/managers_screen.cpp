@@ -24,7 +24,7 @@ namespace {
 
 constexpr int EDITOR_ROWS = 13;
 constexpr int ROW_NAME = 0, ROW_PLACE = 7, ROW_GENDER = 9, ROW_CHOOSE = 10, ROW_DELETE = 11, ROW_DONE = 12;
-constexpr int TEXT_MAX = 40;
+constexpr int TEXT_MAX = (int)MANAGER_NAME_MAX;
 
 int mod(int v, int n) { return ((v % n) + n) % n; }
 bool editing() { return g_mgEdit >= 0 && g_mgEdit < (int)g_managers.size(); }

@@ -1,6 +1,7 @@
 // The club editor's save and its region and district pick: the checks in
 // their order, what the save derives, where a new club starts, what it
-// writes inside and outside a career, and what the pick fills in.
+// writes inside and outside a career, what a renamed club keeps across a
+// restart, the editor menu's count after a save, and what the pick fills in.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -12,12 +13,17 @@
 #include <vector>
 
 #include "app/club_screens/club_card.h"
+#include "app/editors/edit_menu.h"
 #include "app/mode_screens/career_opt.h"
+#include "editor/compedit.h"
 #include "editor/edit_lines.h"
 #include "editor/geo_names.h"
+#include "editor/pyramid_edit.h"
 #include "tests/app/club_editor_fixture.h"
 #include "world/geography.h"
+#include "world/pyramid.h"
 #include "world/text.h"
+#include "world/youth_pyramids.h"
 
 namespace {
 
@@ -436,6 +442,120 @@ TEST_F(DeptPick, ACustomFrenchDistrictLeavesTheDepartmentAndTown) {
     tap(KEY_ESCAPE);
     EXPECT_EQ(g_screen, SCR_CLUB_EDIT);
     EXPECT_EQ(g_ed.region, 3);
+}
+
+
+
+// The division of the club in the French pyramid, -1 when it is in none.
+int frenchDivisionOf(int club) {
+    for (const Pyramid& p : g_basePyramids) {
+        if (p.key != "FRA" || !pyrEditable(p)) continue;
+        for (const Pool& pool : p.pools)
+            for (int32_t t : pool.teams)
+                if (t == club) return pool.tier;
+    }
+    return -1;
+}
+
+int occurrences(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+int u19SideOf(int club) {
+    for (int t = 0; t < (int)g_world.teams.size(); ++t)
+        if (g_world.teams[t].parent == club && g_world.teams[t].category == CAT_U19) return t;
+    return -1;
+}
+
+TEST_F(ClubSave, TheRenamedClubKeepsItsPlayersPresidentStaffAndDivisionAcrossARestart) {
+    for (const bool created : {false, true}) {
+        SCOPED_TRACE(created ? "created club" : "built-in club");
+        g_world.build();
+        resetEditors();
+        std::remove(COMP_EDITS_FILE);
+        const std::string oldName = created ? "Club Témoin" : "Stade Brestois 29";
+        const std::string newName = created ? "Témoin Renommé" : "Brest Armor";
+        const int club = created ? createdClub(oldName) : team(oldName);
+        ASSERT_GE(club, 0);
+        if (created) {
+            makeU19Team(g_world, club);
+            ASSERT_TRUE(saveCustomClubs());
+        }
+        const int youth = u19SideOf(club);
+        ASSERT_GE(youth, 0);
+        const std::string youthName = g_world.teams[youth].name;
+        // A created club's youth side is made after its name at every start;
+        // a built-in one keeps the name it is built with.
+        const std::string youthNewName = created ? newName + youthName.substr(oldName.size()) : youthName;
+
+        g_world.ensureSquad(club);
+        g_world.teams[club].squad[0].name = "Goulven Le Bihan";
+        g_world.teams[club].squad[0].pace = 97;
+        ASSERT_TRUE(savePlayerEdit(g_world.teams[club], 0));
+        g_world.ensureSquad(youth);
+        g_world.teams[youth].squad[1].name = "Tanguy Jeune";
+        ASSERT_TRUE(savePlayerEdit(g_world.teams[youth], 1));
+        g_world.teams[club].presName = "Maïwenn Quéré";
+        ASSERT_TRUE(savePresident(g_world.teams[club]));
+        CustomStaff coach;
+        coach.name = "Yann Adjoint";
+        coach.club = oldName;
+        customStaff().push_back(coach);
+        ASSERT_TRUE(saveCustomStaff());
+        const int division = frenchDivisionOf(club);
+        markPyrEdited("FRA");
+        ASSERT_TRUE(saveCompEdits());
+
+        ASSERT_NO_FATAL_FAILURE(edit(club, SCR_EDIT_MENU));
+        g_ed.name = newName;
+        finishClubEditor();
+        EXPECT_EQ(g_toast, "Club modifié et enregistré");
+        EXPECT_EQ(g_world.teams[youth].name, youthNewName);
+        // One president line, under the new name; no line under the old one.
+        const std::string players = fileText(PLAYERS_EDIT_FILE);
+        EXPECT_EQ(occurrences(players, "PRES|"), 1) << players;
+        EXPECT_EQ(occurrences(players, "|" + oldName + "|"), 0) << players;
+
+        // The next start reads the files back.
+        g_pedits.clear();
+        g_pres.clear();
+        g_peditsLoaded = false;
+        g_cstaff.clear();
+        g_cstaffLoaded = false;
+        g_world.build();
+        const int read = team(newName);
+        ASSERT_GE(read, 0);
+        EXPECT_EQ(g_world.teams[read].presName, "Maïwenn Quéré");
+        g_world.ensureSquad(read);
+        EXPECT_EQ(g_world.teams[read].squad[0].name, "Goulven Le Bihan");
+        EXPECT_EQ(g_world.teams[read].squad[0].pace, 97);
+        const int youthRead = team(youthNewName);
+        ASSERT_GE(youthRead, 0);
+        EXPECT_EQ(g_world.teams[youthRead].parent, read);
+        g_world.ensureSquad(youthRead);
+        EXPECT_EQ(g_world.teams[youthRead].squad[1].name, "Tanguy Jeune");
+        ASSERT_EQ(customStaff().size(), 1u);
+        EXPECT_EQ(customStaff()[0].club, newName);
+        EXPECT_EQ(frenchDivisionOf(read), division);
+        std::remove(PLAYERS_EDIT_FILE);
+        std::remove(STAFF_EDIT_FILE);
+        std::remove(CLUBS_EDIT_FILE);
+    }
+}
+
+// The editor menu's count of modified clubs moves as soon as the club
+// editor saves one, without a restart.
+TEST_F(ClubSave, TheEditorMenuCountsASavedClubAtOnce) {
+    const EditCounts before = editCounts();
+    ASSERT_EQ(before.modified, 0);
+    ASSERT_NO_FATAL_FAILURE(edit(team("Stade Brestois 29")));
+    g_ed.town = "Landerneau";
+    finishClubEditor();
+    EXPECT_EQ(g_toast, "Club modifié et enregistré");
+    EXPECT_EQ(editCounts().modified, 1);
+    EXPECT_EQ(editCountLine(editCounts()), "0 club créé   -   1 club modifié");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/text_utils.h"
+#include "career/career.h"
+#include "tests/app/drawn_texts.h"
 #include "match/match.h"
 #include "tests/app/club_editor_fixture.h"
 #include "world/text.h"
@@ -205,6 +207,41 @@ TEST_F(ClubEditor, TabsMoveWithTabAndPagesAndSelectTheirFirstRow) {
     click(12 + 116 + 50, 36);
     EXPECT_EQ(edTab, 1);
     EXPECT_EQ(g_edRow, CED_SHIRT);
+
+    // The footer names the key that turns the tabs (looked up whole or in pieces).
+    drawn_texts::start(scratch.file("cat"), scratch.file("lang.ini"));
+    frame();
+    std::string texts;
+    for (const std::string& t : drawn_texts::g_drawn) texts += t + "\n";
+    const bool named = texts.find("Tab : onglet") != std::string::npos ||
+                       (drawn_texts::drawn("Tab") && texts.find("onglet") != std::string::npos);
+    drawn_texts::stop(scratch.file("none"), scratch.file("none.ini"));
+    EXPECT_TRUE(named) << texts;
+}
+
+TEST_F(ClubEditor, TheStartingDivisionStepsOnlyOverTheAreasOwnDivisions) {
+    const int own = createdClub("Club du Choix");
+    ASSERT_NO_FATAL_FAILURE(edit(own, SCR_CUSTOM_LIST));
+    const int p = editorPyrForNation(g_ed.nation);
+    ASSERT_GE(p, 0);
+    const Pyramid& pyr = g_basePyramids[p];
+    std::vector<int> allowed;
+    for (int tier = 0; tier < (int)pyr.tiers.size(); ++tier)
+        if (startDivisionAllowed(pyr, g_ed, tier)) allowed.push_back(tier);
+    ASSERT_GE(allowed.size(), 2u);
+    EXPECT_FALSE(startDivisionAllowed(pyr, g_ed, 0)) << "never a national division";
+    std::vector<int> seen;
+    for (size_t i = 0; i < 2 * allowed.size(); ++i) {
+        clubEditStep(CED_DIVISION, 1);
+        EXPECT_TRUE(startDivisionAllowed(pyr, g_ed, g_ed.baseTier)) << g_ed.baseTier;
+        if (std::find(seen.begin(), seen.end(), g_ed.baseTier) == seen.end()) seen.push_back(g_ed.baseTier);
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, allowed);
+    const int before = g_ed.baseTier;
+    clubEditStep(CED_DIVISION, 1);
+    clubEditStep(CED_DIVISION, -1);
+    EXPECT_EQ(g_ed.baseTier, before);
 }
 
 TEST_F(ClubEditor, TypingKeepsTheLimitsDropsSemicolonsAndEscapeOnlyEndsIt) {

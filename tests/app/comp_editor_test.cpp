@@ -104,6 +104,28 @@ TEST_F(CompEditor, EachEventLeadsToTheViewTheTransitionTableGives) {
     EXPECT_EQ(g_basePyramids[ger].tiers.size(), 2u);
 }
 
+// Leaving a pool's club list with fewer than two clubs warns; the list,
+// saved at every change, is kept as it is.
+TEST_F(CompEditor, LeavingAPoolOfFewerThanTwoClubsWarns) {
+    Pyramid& g = g_basePyramids[ger];
+    const int q = cePoolsForTier(g, 0)[0];
+    ASSERT_GE(g.pools[q].teams.size(), 2u);
+    for (const size_t keep : {2u, 1u, 0u}) {
+        SCOPED_TRACE(keep);
+        g.pools[q].teams.resize(keep);
+        ++g_ceEdits;   // as an edit of the pool would
+        openCompEditor();
+        at(CE_POOL_CLUBS, ger, 0, g_ceLW2, 0);
+        g_cePool = q;
+        frame();
+        g_toast.clear();
+        tap(KEY_ESCAPE);
+        EXPECT_NE(g_ceMode, CE_POOL_CLUBS);
+        EXPECT_EQ(g_toast, keep < 2 ? "Une division doit compter au moins deux clubs" : "");
+        EXPECT_EQ(g.pools[q].teams.size(), keep);
+    }
+}
+
 TEST_F(CompEditor, IndicesThatNameNothingFallBackToTheirList) {
     struct Case {
         int mode, pyr, tier, toMode;

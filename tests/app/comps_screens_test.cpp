@@ -5,6 +5,7 @@
 // shell's frame by injected input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -507,6 +508,43 @@ TEST_F(CompsScreens, TheBracketStartsAtItsLastBigStage) {
     EXPECT_EQ(bracketWaitText(1, 0, true), "Vainq. 2");
     EXPECT_EQ(bracketWaitText(2, 1, true), "Vainq. 4");
     EXPECT_EQ(bracketWaitText(0, 3, false), "?");
+}
+
+// Every first round an edit can give (2 to 512 clubs in steps of 2) lays out
+// a bracket whose columns each fit their boxes apart, halve down to a single
+// final and bear their round's own title.
+TEST_F(CompsScreens, EveryCupSizeGetsABracketOfDistinctFittingRounds) {
+    struct Title {
+        int ties;
+        const char* title;
+    } titles[] = {{1, "Finale"},          {2, "Demi-finales"},    {3, "Quarts de finale"}, {4, "Quarts de finale"},
+                  {8, "8es de finale"},    {12, "16es de finale"}, {16, "16es de finale"},  {32, "32es de finale"},
+                  {64, "64es de finale"}, {128, "128es de finale"}, {256, "256es de finale"}};
+    for (const Title& t : titles) EXPECT_EQ(bracketRoundTitle(t.ties), t.title) << t.ties;
+
+    makeCareer();
+    for (int clubsIn = 2; clubsIn <= 512; clubsIn += 2) {
+        SCOPED_TRACE(clubsIn);
+        Competition cup;
+        addKnockout(cup, clubs, clubsIn / 2, "Premier tour");
+        const BracketPlan plan = bracketPlan(cup);
+        ASSERT_GE(plan.ties, 1);
+        ASSERT_LE(plan.ties, BRACKET_MAX_COLUMN_TIES);
+        EXPECT_EQ(plan.stages.empty(), clubsIn / 2 > BRACKET_MAX_COLUMN_TIES);
+        std::vector<std::string> seen;
+        for (int r = 0; r < plan.columns; ++r) {
+            const int ties = bracketColumnTies(plan, r);
+            EXPECT_EQ(ties == 1, r == plan.columns - 1) << "one final, in the last column";
+            const std::string title = bracketRoundTitle(ties);
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), title), 0) << title;
+            seen.push_back(title);
+            for (const int top : {31, 47}) {
+                const BracketBoxes boxes = bracketBoxes(ties, 301 - top);
+                EXPECT_GE(boxes.height, 10) << "a line of text fits";
+                EXPECT_LT(boxes.height, boxes.spacing) << "boxes apart";
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/career_screens/comps_screens.h"
+#include "editor/compedit.h"
 #include "platform/localization.h"
 #include "render/text.h"
 #include "tests/app/drawn_texts.h"
@@ -168,6 +169,35 @@ TEST_F(CompsTabs, OnlyAFrenchCareerOffersRegionalAndDistrictCups) {
         EXPECT_EQ(drawn("Régional"), c.areaTabs);
         drawn_texts::stop(scratch.file("none"), scratch.file("none.ini"));
     }
+}
+
+// A cup made in the competitions editor is listed with the national cups of
+// the country whose clubs play it, and with no other country's.
+TEST_F(CompsTabs, AnExtraCupIsListedWithItsCountrysNationalCups) {
+    const std::vector<EditorCupDef> cupsBefore = g_editorCups;
+    const int nextBefore = g_nextCupId;
+    struct Case {
+        const char* code;
+        const char* cup;
+    } cases[] = {{"FRA", "Coupe de France"}, {"GER", "DFB-Pokal"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        g_editorCups.clear();
+        careerIn(c.code, c.cup);
+        const int ownId = addEditorCup(c.code, "Coupe des Amis");
+        const int otherId = addEditorCup("ITA", "Coppa degli Amici");
+        ASSERT_GT(ownId, 0);
+        ASSERT_GT(otherId, 0);
+        const int own = addComp("Coupe des Amis", KIND_EDITOR_CUP, ownId);
+        const int other = addComp("Coppa degli Amici", KIND_EDITOR_CUP, otherId);
+        g_career.editorCupComps = {other, own};
+        g_compsCat = 2;
+        g_compsSub = 0;
+        frame();
+        EXPECT_EQ(rowComps(), (std::vector<int>{nationalCup, own}));
+    }
+    g_editorCups = cupsBefore;
+    g_nextCupId = nextBefore;
 }
 
 }  // namespace

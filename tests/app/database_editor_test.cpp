@@ -180,6 +180,35 @@ TEST_F(DatabaseEditor, StaffFormBoundsDeletionAndSaves) {
     EXPECT_EQ(fileText(STAFF_EDIT_FILE), "");
 }
 
+// A member's club must be a club's exact name: a typo is refused with a
+// toast and the form stays open; the exact name is kept.
+TEST_F(DatabaseEditor, AStaffMembersClubMustBeAClubsExactName) {
+    struct Case {
+        const char* club;
+        bool kept;
+    } cases[] = {{"Stade Brestois 29", true}, {"Stade Brestois", false}, {"stade brestois 29", false}, {"", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.club);
+        g_cstaff.clear();
+        std::remove(STAFF_EDIT_FILE);
+        staffForm(0);
+        g_dbSt.name = "Jo Le Gall";
+        g_dbSt.club = c.club;
+        g_dbStRow = 6;
+        tap(KEY_ENTER);
+        if (c.kept) {
+            EXPECT_EQ(g_toast, "Jo Le Gall enregistré");
+            ASSERT_EQ(customStaff().size(), 1u);
+            EXPECT_EQ(customStaff()[0].club, c.club);
+        } else {
+            EXPECT_EQ(g_toast, std::string("Aucun club ne s'appelle ") + c.club);
+            EXPECT_TRUE(customStaff().empty());
+            EXPECT_EQ(fileText(STAFF_EDIT_FILE), "");
+            EXPECT_EQ(g_dbStaffEdit, 0) << "the form stays open";
+        }
+    }
+}
+
 TEST_F(DatabaseEditor, SavesThatCannotBeWrittenClaimNothing) {
     ASSERT_EQ(mkdir(scratch.file("staff_perso.txt.tmp").c_str(), 0755), 0);
     ASSERT_EQ(mkdir(scratch.file("joueurs_perso.txt.tmp").c_str(), 0755), 0);

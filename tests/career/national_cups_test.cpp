@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "career/career.h"
+#include "career/national_cups.h"
+#include "competition/simulation.h"
 #include "editor/compedit.h"
 #include "tests/career/pyramid_fixture.h"
 
@@ -273,4 +275,59 @@ TEST_F(NationalCups, AEuropeanCupsOnlyCareerPlaysEditorCupsOnly) {
     EXPECT_TRUE(kind(2).empty());
     ASSERT_EQ(g_career.editorCupComps.size(), 1u);
     EXPECT_EQ(comp(g_career.editorCupComps[0]).entrants.at(0).size(), 6u);
+}
+
+// A country's cup edited to go without extra time sends its drawn ties
+// before the final straight to penalties, and its rules page says so; the
+// French cup follows the career's option whatever its edited rule says.
+TEST_F(NationalCups, AnEditedRuleWithoutExtraTimeIsPlayedAndWrittenAlike) {
+    RngGuard rng;
+    g_career.mode = MODE_CLUB;
+    g_career.opts[OPT_CUP_EXTRA_TIME] = 1;
+    CupRule noExtraTime;
+    noExtraTime.extraTime = 0;
+    setCupRule("NED", noExtraTime);
+    setCupRule("FRA", noExtraTime);
+    Pyramid dutch = makePyramid("NED", 1);
+    std::vector<int32_t> teams = clubs(64, 0, "NED");
+    for (int32_t t : teams) g_world.teams[t].strength = 60.0f;   // even sides draw often
+    addPool(dutch, 0, 0, {teams});
+    g_career.pyramids = {makePyramid("FRA", 1), dutch};
+    g_career.startSeason();
+    ASSERT_EQ(g_career.foreignCupComps.size(), 1u);
+    const int index = g_career.foreignCupComps[0];
+    Competition& cup = g_career.season.competitions[index];
+    ASSERT_FALSE(cup.matches.empty());
+    int drawn = 0;
+    for (uint64_t seed = 1; drawn == 0 && seed < 20; ++seed) {
+        g_rng = Rng(seed);
+        for (MatchRes& m : cup.matches) {
+            ASSERT_EQ(m.pensOnly, 1);
+            simulateMatch(m, &cup);
+            EXPECT_EQ(m.extraTime, 0);
+            if (m.homeGoals == m.awayGoals) {
+                ++drawn;
+                EXPECT_GE(m.homePens, 0);
+                EXPECT_NE(m.homePens, m.awayPens);
+            }
+        }
+    }
+    EXPECT_GT(drawn, 0) << "a drawn tie was played";
+    const std::string rules = g_career.divisionRules(index);
+    EXPECT_NE(rules.find("- Pas de prolongation : tirs au but directement"), std::string::npos) << rules;
+    EXPECT_EQ(rules.find("- Prolongation (2 x 15 min)"), std::string::npos) << rules;
+
+    // The French cup: the career's option wins over the edited rule of France.
+    Competition french;
+    french.name = french.shortName = "Coupe de France";
+    french.kind = KIND_NATIONAL_CUP;
+    french.format = FMT_CUP;
+    g_career.season.competitions.push_back(french);
+    Competition& added = g_career.season.competitions.back();
+    EXPECT_TRUE(nationalCupExtraTime(g_career, added));
+    const std::string frenchRules = g_career.divisionRules((int)g_career.season.competitions.size() - 1);
+    EXPECT_NE(frenchRules.find("- Prolongation (2 x 15 min)"), std::string::npos) << frenchRules;
+    const Stage& stage = added.addKOStage({{teams[0], teams[1]}}, 1, 5.0, "Tour 1", false);
+    ASSERT_EQ(stage.ties.size(), 1u);
+    EXPECT_EQ(added.matches[0].pensOnly, 0);
 }

@@ -151,6 +151,26 @@ TEST_F(SeasonStart, EveryGroupGetsItsLeagueInOrder) {
     EXPECT_EQ(league(3, 7, 1).finalOrder, b);
 }
 
+// A pool the competition editor left with a single club plays no league (as
+// one left with none), says so in the log, and the season plays around it.
+TEST_F(SeasonStart, APoolOfOneClubIsLeftOutOfTheSeason) {
+    Pyramid italy = makePyramid("ITA", 2);
+    const std::vector<int32_t> lone = addClubs(world, 1), pair = addClubs(world, 2);
+    addPool(italy, 0, 0, {pair});
+    addPool(italy, 1, 0, {lone});
+    g_career.pyramids = {italy};
+    testing::internal::CaptureStderr();
+    g_career.startSeason();
+    const std::string log = testing::internal::GetCapturedStderr();
+    const Pyramid& started = g_career.pyramids[0];
+    EXPECT_EQ(started.pools[1].leagueComps, std::vector<int32_t>{-1});
+    ASSERT_EQ(started.pools[0].leagueComps.size(), 1u);
+    EXPECT_GE(started.pools[0].leagueComps[0], 0);
+    EXPECT_NE(log.find("has fewer than two clubs and is left out of the season"), std::string::npos) << log;
+    EXPECT_EQ(leagueCount(g_career.season), 1u);
+    EXPECT_EQ(g_career.season.advance(true), ADVANCE_FINISHED);
+}
+
 TEST_F(SeasonStart, MoreLeaguesThanTheReservedRoom) {
     // Past the room reserved for the season the list moves; every pool still
     // finds its own leagues by index.

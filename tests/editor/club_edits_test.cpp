@@ -111,7 +111,7 @@ TEST_F(ClubFileTest, FieldsAreCheckedClampedOrRefused) {
 
 TEST_F(ClubFileTest, FullLineSurvivesRestarts) {
     read(clubLine({{3, "Parc des Princes annexe"}, {12, "30000"}}) + clubLine({{1, "Olympique Test"}, {18, "1"}}));
-    ASSERT_EQ(world.teams[first].baseTier, -1);
+    ASSERT_EQ(world.teams[first].baseTier, 5) << "the division chosen to start in";
     for (int round = 0; round < 2; ++round) {
         restart();
         const Team& t = club();
@@ -123,7 +123,7 @@ TEST_F(ClubFileTest, FullLineSurvivesRestarts) {
         EXPECT_EQ(t.kits[2].pattern, 4);
         EXPECT_EQ(t.region, 6);
         EXPECT_EQ(t.district, 40);
-        EXPECT_EQ(t.baseTier, -1);
+        EXPECT_EQ(t.baseTier, 5);
     }
     // The second club's youth sides come with it and are no lines of their own.
     int youth = 0;

@@ -238,10 +238,13 @@ TEST_F(CompEditsFile, TwoDivisionsReplaceFiveAndNoClubIsLost) {
              "CLUBS|7|0|Verein H\n");
     const Pyramid& p = ger();
     ASSERT_EQ(p.tiers.size(), 2u);
-    EXPECT_EQ(clubNames(p, 0), (std::vector<std::string>{"Verein D", "Verein A", "Verein Neu"}));
+    // Clubs no list names stay in a division that is kept (Verein C in the
+    // first, E and F in the second); those of the divisions gone go to the bottom.
+    EXPECT_EQ(clubNames(p, 0), (std::vector<std::string>{"Verein D", "Verein A", "Verein Neu", "Verein C"}));
     const std::vector<std::string> second = clubNames(p, 1);
-    EXPECT_EQ(second.size(), 13u);   // Verein B, then the twelve clubs no list names
+    EXPECT_EQ(second.size(), 12u);   // Verein B, then the eleven clubs no list names
     EXPECT_EQ(second.front(), "Verein B");
+    EXPECT_EQ(second[1], "Verein E");
     EXPECT_NE(std::find(second.begin(), second.end(), "Verein H"), second.end());
     EXPECT_EQ(g_world.teams[p.pools[0].teams[0]].baseTier, 0);
     EXPECT_TRUE(pyrEdited("GER"));
@@ -258,7 +261,9 @@ TEST_F(CompEditsFile, RegionLinesAfterTheSectionStillCount) {
     const Pyramid& p = ger();
     ASSERT_GE(p.poolIndex(1, 0), 0);
     ASSERT_GE(p.poolIndex(1, 1), 0);
-    EXPECT_EQ(clubNames(p, 1).size(), 15u);
+    // Verein A and C, in no list, stay in the first division; the rest is in the second.
+    EXPECT_EQ(clubNames(p, 0), (std::vector<std::string>{"Verein A", "Verein C"}));
+    EXPECT_EQ(clubNames(p, 1).size(), 13u);
     const Pool& south = p.pools[p.poolIndex(1, 1)];
     ASSERT_GE(south.teams.size(), 2u);
     EXPECT_EQ(g_world.teams[south.teams[0]].name, "Verein B");
@@ -395,10 +400,14 @@ TEST_F(CompEditsFile, AClubNameHoldingTheFieldSeparatorNoLongerMatches) {
     markPyrEdited("GER");
     const std::string text = compEditsText(g_world);
     EXPECT_NE(text.find("Verein   Strich"), std::string::npos);
+    testing::internal::CaptureStderr();
     readText(text);
-    const std::vector<std::string> bottom = clubNames(ger(), 4);
-    EXPECT_EQ(bottom.back(), "Verein | Strich");
-    EXPECT_EQ(clubNames(ger(), 0).size(), 2u);
+    const std::string log = testing::internal::GetCapturedStderr();
+    // The name the file misses is reported; the club stays in its division.
+    EXPECT_NE(log.find("1 names of no club of the pyramid [competitions_perso.txt]"), std::string::npos) << log;
+    const std::vector<std::string> top = clubNames(ger(), 0);
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_EQ(top.back(), "Verein | Strich");
 }
 
 TEST_F(CompEditsFile, ClubListsOutsideTheirBoundsAreRefused) {

@@ -7,10 +7,12 @@
 
 #include <filesystem>
 
+#include "app/career_screens/career_labels.h"
 #include "career/career.h"
 #include "career/save/raw_save.h"
 #include "editor/edit_files.h"
 #include "competition/competition.h"
+#include "competition/season.h"
 #include "tests/editor/edit_world.h"
 #include "tests/support/club_season_driver.h"
 #include "world/rng.h"
@@ -109,4 +111,64 @@ TEST(EditFilesStart, AFrenchClubOfTheFilePlaysItsFirstSeason) {
     EXPECT_EQ(g_career.userTeam, user);
     EXPECT_GE(g_world.teams[user].squad.size(), 16u);
     EXPECT_GE(g_career.tierOfTeam(user), 0) << "a league for the second season";
+}
+
+// The first team of that exact name in a world; -1 none.
+static int teamIn(const World& world, const std::string& name) {
+    for (int t = 0; t < (int)world.teams.size(); ++t)
+        if (world.teams[t].name == name) return t;
+    return -1;
+}
+
+TEST(EditFilesStart, ACreatedClubStartsInTheDivisionChosenForIt) {
+    WorldFixture guard;
+    RngGuard rng;
+    g_rng = Rng(0x5EED);
+    ScratchStart start;
+    // The area of a club of the French pyramid's district divisions.
+    const Team& brest = tableWorld().teams[teamIn(tableWorld(), "Stade Brestois 29")];
+    const auto clubLine = [&brest](int tier) {
+        return "CLUB|AS Le Choix|ASC|Stade du Choix|Neufville|7|0055A4|FFFFFF|0055A4|1|45.0|1990|3000|1|2|2|2|"
+               "|0||0|000000|000000|000000|0|FRA|" +
+               fmt("%d|%d|%d\n", brest.region, brest.district, tier);
+    };
+    start.dir.write("clubs_perso.txt", clubLine(-1));
+    start.build();
+    int user = teamNamed("AS Le Choix");
+    ASSERT_GE(user, 0);
+    const int france = seniorPyramidOf(g_basePyramids, "FRA");
+    ASSERT_GE(france, 0);
+    const Pyramid& base = g_basePyramids[france];
+    std::vector<int> allowed;
+    for (int tier = 0; tier < (int)base.tiers.size(); ++tier)
+        if (startDivisionAllowed(base, g_world.teams[user], tier)) allowed.push_back(tier);
+    ASSERT_GE(allowed.size(), 2u) << "the district's and region's own divisions";
+    const int deepest = lowestLocalTier(base, user);
+    EXPECT_EQ(deepest, allowed.back());
+
+    // A division of the area above the bottom, then one the club may not
+    // choose (the national top), which gives the bottom.
+    struct Case {
+        int written, started;
+    } cases[] = {{allowed[allowed.size() - 2], allowed[allowed.size() - 2]}, {allowed[0], allowed[0]}, {0, deepest}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        start.dir.write("clubs_perso.txt", clubLine(c.written));
+        start.build();
+        g_careerActive = false;
+        user = teamNamed("AS Le Choix");
+        ASSERT_GE(user, 0);
+        EXPECT_EQ(g_world.teams[user].baseTier, c.written) << "the file's division is read back";
+        const Pyramid& pyramid = g_basePyramids[france];
+        const int q = pyramid.poolIndex(c.started, pyramid.keyFor(c.started, user));
+        ASSERT_GE(q, 0);
+        EXPECT_EQ(divisionOf(user), "Débutera en " + poolLabel(pyramid, pyramid.pools[q], 0));
+        EXPECT_NE(customClubsText(g_world).find(fmt("|%d|%d|%d\n", brest.region, brest.district, c.written)),
+                  std::string::npos);
+
+        g_careerActive = true;
+        g_career.newClubCareer(g_world.firstClub + 3, 2026);
+        EXPECT_EQ(g_career.tierOfTeam(user), c.started);
+        g_careerActive = false;
+    }
 }

@@ -1,0 +1,75 @@
+// A club renamed in the editor: the records of the edit files that name it
+// (its squad places, its president, its staff members and the club lists of
+// an edited pyramid) follow it to its new name, so that the next start still
+// finds them. The youth sides of a created club are made after its name at
+// every start, so they follow too; a built-in club's keep the names they are
+// built with.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "editor/compedit.h"
+#include "editor/edit_files.h"
+#include "editor/edit_lines.h"
+#include "editor/pyramid_edit.h"
+#include "world/pyramid.h"
+#include "world/world.h"
+
+namespace {
+
+using Renames = std::vector<std::pair<std::string, std::string>>;   // (old name, new name)
+
+// Moves the records of every old name to its new name; records already held
+// by a new name belonged to no club and give way. True when any changed.
+template <class Record>
+bool renameRecords(std::vector<Record>& records, const Renames& names) {
+    bool changed = false;
+    for (const auto& [was, now] : names) {
+        const bool any = std::any_of(records.begin(), records.end(), [&](const Record& r) { return r.club == was; });
+        if (!any) continue;
+        std::erase_if(records, [&](const Record& r) { return r.club == now; });
+        for (Record& r : records)
+            if (r.club == was) r.club = now;
+        changed = true;
+    }
+    return changed;
+}
+
+bool inEditedPyramid(int club) {
+    for (const Pyramid& p : g_basePyramids) {
+        if (!pyrEditable(p) || !pyrEdited(p.key)) continue;
+        for (const Pool& pool : p.pools)
+            if (std::find(pool.teams.begin(), pool.teams.end(), club) != pool.teams.end()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+const char* carryClubRename(World& world, int club, const std::string& oldName) {
+    if (!world.validTeam(club)) return nullptr;
+    const std::string newName = world.teams[club].name;
+    if (newName == oldName) return nullptr;
+    Renames names{{oldName, newName}};
+    const std::string prefix = oldName + " ";
+    for (Team& side : world.teams) {
+        if (club < world.builtinCount) break;
+        if (side.parent != club || side.name.compare(0, prefix.size(), prefix) != 0) continue;
+        std::string renamed = newName + side.name.substr(oldName.size());
+        names.emplace_back(side.name, renamed);
+        side.name = std::move(renamed);
+    }
+
+    const char* failed = nullptr;
+    loadPlayerEdits();
+    const bool players = renameRecords(g_pedits, names);
+    const bool presidents = renameRecords(g_pres, names);
+    if (players || presidents) {
+        if (players) playerEditsChanged();
+        if (!writePlayerEdits()) failed = PLAYERS_EDIT_FILE;
+    }
+    if (renameRecords(customStaff(), Renames{{oldName, newName}}) && !saveCustomStaff() && !failed)
+        failed = STAFF_EDIT_FILE;
+    if (inEditedPyramid(club) && !saveCompEdits() && !failed) failed = COMP_EDITS_FILE;
+    return failed;
+}
