@@ -210,7 +210,9 @@ bool backDeferTexture(const TexStore& tex, Rectangle source, const Vector2 corne
             continue;
         }
         std::memcpy(kept, read, sizeof(Color) * sw);
-        blendRowOver(read, c.pixels.data() + (size_t)j * sw, sw, c.under, c.swapRB);
+        Color* out = c.pixels.data() + (size_t)j * sw;
+        const int done = wideBlendAvailable() ? blendRowOverWide(read, out, sw, c.under, c.swapRB) : 0;
+        if (done < sw) blendRowOver(read + done, out + done, sw - done, c.under, c.swapRB);
     }
     g_back.shown = true;
     updateWatch();
