@@ -20,7 +20,11 @@ struct BackState {
     bool shown = false;        // `canvas` lies over that memory, not yet drawn into it
     bool swapRB = false;       // the window uploads blue, green, red, alpha
     ShownCanvas canvas;
+    bool sourceKept = false;   // canvas.source holds the rows of the last canvas kept aside
+    int blindFrames = 0;       // canvases still to blend whole without comparing their rows
 };
+
+constexpr int BLIND_FRAMES = 6;
 
 BackState g_back;
 
@@ -128,6 +132,8 @@ void backDetach() {
     g_back.uniform = g_back.shown = false;
     ShownCanvas().pixels.swap(g_back.canvas.pixels);
     ShownCanvas().source.swap(g_back.canvas.source);
+    g_back.sourceKept = false;
+    g_back.blindFrames = 0;
 }
 
 bool backIsTarget() { return g_back.pixels && g_draw.pixels == g_back.pixels; }
@@ -186,10 +192,13 @@ bool backDeferTexture(const TexStore& tex, Rectangle source, const Vector2 corne
 
     ShownCanvas& c = g_back.canvas;
     // A row of the texture as read the last time is blended as it was then:
-    // only the rows that differ are blended again, and noted as changed.
-    const bool sameRows = c.width == sw && c.height == sh && sameColour(c.under, g_back.colour) &&
-                          c.swapRB == g_back.swapRB && c.pixels.size() == (size_t)sw * sh &&
-                          c.source.size() == (size_t)sw * sh;
+    // only the rows that differ are blended again, and noted as changed. When
+    // nearly every row changed (rain over the whole view), the next few
+    // frames neither compare nor keep their rows, then try again.
+    const bool keep = g_back.blindFrames == 0;
+    const bool compare = keep && g_back.sourceKept && c.width == sw && c.height == sh &&
+                         sameColour(c.under, g_back.colour) && c.swapRB == g_back.swapRB &&
+                         c.pixels.size() == (size_t)sw * sh && c.source.size() == (size_t)sw * sh;
     c.rowChanged.assign(sh, 1);
     ++c.serial;
     c.x = x0;
@@ -200,18 +209,25 @@ bool backDeferTexture(const TexStore& tex, Rectangle source, const Vector2 corne
     c.under = g_back.colour;
     c.swapRB = g_back.swapRB;
     c.pixels.resize((size_t)sw * sh);
-    c.source.resize((size_t)sw * sh);
+    if (keep) c.source.resize((size_t)sw * sh);
+    int changed = 0;
     for (int j = 0; j < sh; ++j) {
         const int row = up ? sy + sh - 1 - j : sy + j;
         const Color* read = tex.pixels.data() + (size_t)row * tex.width + sx;
-        Color* kept = c.source.data() + (size_t)j * sw;
-        if (sameRows && std::memcmp(read, kept, sizeof(Color) * sw) == 0) {
+        Color* kept = keep ? c.source.data() + (size_t)j * sw : nullptr;
+        if (compare && std::memcmp(read, kept, sizeof(Color) * sw) == 0) {
             c.rowChanged[j] = 0;
             continue;
         }
-        std::memcpy(kept, read, sizeof(Color) * sw);
-        blendRowOver(read, c.pixels.data() + (size_t)j * sw, sw, c.under, c.swapRB);
+        ++changed;
+        if (keep) std::memcpy(kept, read, sizeof(Color) * sw);
+        Color* out = c.pixels.data() + (size_t)j * sw;
+        const int done = wideBlendAvailable() ? blendRowOverWide(read, out, sw, c.under, c.swapRB) : 0;
+        if (done < sw) blendRowOver(read + done, out + done, sw - done, c.under, c.swapRB);
     }
+    g_back.sourceKept = keep;
+    if (g_back.blindFrames > 0) --g_back.blindFrames;
+    else if (compare && 8 * changed >= 7 * sh) g_back.blindFrames = BLIND_FRAMES;
     g_back.shown = true;
     updateWatch();
     return true;

@@ -72,6 +72,22 @@ typedef uint16_t ChannelLanes16 __attribute__((vector_size(32)));
 // DefaultBlend of one colour over n pixels.
 void blendSpanDefault(const DefaultBlend& b, Color* p, int n);
 
+// The same blending with the AVX2 instructions of the processor, when it has
+// them (blend_wide.cpp). blendRowOverWide blends whole groups of eight pixels
+// over a colour as the shown canvas is (back_buffer.cpp) and returns how many
+// it did.
+#if defined(__x86_64__) && defined(__ELF__)
+#define RLX_HAS_WIDE_BLEND 1
+bool wideBlendAvailable();
+void blendSpanWide(const DefaultBlend& b, Color* p, int n);
+int blendRowOverWide(const Color* src, Color* dst, int count, Color under, bool swapRB);
+#else
+#define RLX_HAS_WIDE_BLEND 0
+inline bool wideBlendAvailable() { return false; }
+inline void blendSpanWide(const DefaultBlend&, Color*, int) {}
+inline int blendRowOverWide(const Color*, Color*, int, Color, bool) { return 0; }
+#endif
+
 inline void blendDefault(Color& d, Color s) {
     if (s.a == 255) { d = s; return; }
     if (s.a == 0) return;

@@ -68,6 +68,10 @@ void SpanPainter::paint(Color* p, int n) const {
 }
 
 RLX_WIDE_SIMD void blendSpanDefault(const DefaultBlend& b, Color* p, int n) {
+    if (n >= 16 && wideBlendAvailable()) {
+        blendSpanWide(b, p, n);
+        return;
+    }
     // The terms of the source, in registers for the whole span.
     const uint16_t ia = (uint16_t)b.ia;
     const uint32_t srb = b.srb, sga = b.sga;

@@ -375,11 +375,30 @@ template <typename F> void forEachGlyph(const Font& font, const char* text, Vect
 // and the transform. Drawing it writes the same pixels as drawing its glyphs
 // one by one, in the same order. Texts whose glyphs are not point-sampled
 // onto axis-aligned rectangles are drawn glyph by glyph.
+// What a run's last drawing found under it and left there, within the
+// rectangle its runs touch: drawn again with the same tint by the same rule
+// into the same target over the same pixels, it leaves the same pixels, which
+// are copied back instead (a menu's texts over its panels, frame after frame).
+struct KeptDrawing {
+    bool valid = false;
+    Color tint{};
+    bool over = false;                // image drawing's blending
+    const Color* target = nullptr;    // the target's pixels, size and order
+    int targetW = 0, targetH = 0;
+    bool bottomUp = false;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the rectangle, clipped to the scissor then
+    std::vector<Color> before, after;    // its rows from the top
+};
+
 struct GlyphRun {
     bool drawable = false;           // false: drawn glyph by glyph
     uint64_t lastUse = 0;
     std::vector<TexelRun> runs;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the rectangle the runs touch
+    KeptDrawing kept;
 };
+
+constexpr int KEPT_MAX_PIXELS = 1 << 14;  // larger texts are drawn every time
 
 constexpr size_t RUN_CACHE_TEXTS = 1024;       // texts kept
 constexpr size_t RUN_CACHE_RUNS = 1u << 18;    // texel runs kept in all, 4 MiB
@@ -426,7 +445,7 @@ void trimRunCache() {
     }
 }
 
-const GlyphRun& glyphRun(const Font& font, const TexStore& atlas, const char* text, Vector2 position, float fontSize,
+GlyphRun& glyphRun(const Font& font, const TexStore& atlas, const char* text, Vector2 position, float fontSize,
                          float spacing) {
     std::string key = runKey(font, atlas, text, position, fontSize, spacing);
     auto it = g_runCache.runs.find(key);
@@ -446,11 +465,63 @@ const GlyphRun& glyphRun(const Font& font, const TexStore& atlas, const char* te
             run.drawable = quadTexelRuns(atlas, src, c, run.runs);
         });
         if (!run.drawable) std::vector<TexelRun>().swap(run.runs);
+        if (!run.runs.empty()) {
+            run.x0 = run.x1 = run.runs[0].x0;
+            run.y0 = run.y1 = run.runs[0].y;
+            for (const TexelRun& r : run.runs) {
+                run.x0 = std::min(run.x0, r.x0);
+                run.x1 = std::max(run.x1, r.x1);
+                run.y0 = std::min(run.y0, r.y);
+                run.y1 = std::max(run.y1, r.y + 1);
+            }
+        }
         g_runCache.totalRuns += run.runs.size();
         it = g_runCache.runs.emplace(std::move(key), std::move(run)).first;
     }
     it->second.lastUse = ++g_runCache.clock;
     return it->second;
+}
+
+// Draws a run, or copies back what the same drawing over the same pixels left.
+void drawGlyphRun(GlyphRun& run, Color tint) {
+    const int x0 = std::max(run.x0, g_draw.clipX0), x1 = std::min(run.x1, g_draw.clipX1);
+    const int y0 = std::max(run.y0, g_draw.clipY0), y1 = std::min(run.y1, g_draw.clipY1);
+    const int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0 || tint.a == 0) return;
+    if ((long long)w * h > KEPT_MAX_PIXELS) {
+        drawTexelRuns(run.runs.data(), run.runs.size(), tint);
+        return;
+    }
+    KeptDrawing& k = run.kept;
+    const bool same = k.valid && std::memcmp(&k.tint, &tint, sizeof tint) == 0 && k.over == g_draw.overBlend &&
+                      k.target == g_draw.pixels && k.targetW == g_draw.width && k.targetH == g_draw.height &&
+                      k.bottomUp == g_draw.bottomUp && k.x0 == x0 && k.y0 == y0 && k.x1 == x1 && k.y1 == y1;
+    if (same) {
+        bool unchanged = true;
+        for (int r = 0; r < h && unchanged; ++r)
+            unchanged = std::memcmp(drawRow(y0 + r) + x0, k.before.data() + (size_t)r * w, sizeof(Color) * w) == 0;
+        if (unchanged) {
+            for (int r = 0; r < h; ++r)
+                std::memcpy(drawRow(y0 + r) + x0, k.after.data() + (size_t)r * w, sizeof(Color) * w);
+            return;
+        }
+    }
+    k.before.resize((size_t)w * h);
+    k.after.resize((size_t)w * h);
+    for (int r = 0; r < h; ++r) std::memcpy(k.before.data() + (size_t)r * w, drawRow(y0 + r) + x0, sizeof(Color) * w);
+    drawTexelRuns(run.runs.data(), run.runs.size(), tint);
+    for (int r = 0; r < h; ++r) std::memcpy(k.after.data() + (size_t)r * w, drawRow(y0 + r) + x0, sizeof(Color) * w);
+    k.valid = true;
+    k.tint = tint;
+    k.over = g_draw.overBlend;
+    k.target = g_draw.pixels;
+    k.targetW = g_draw.width;
+    k.targetH = g_draw.height;
+    k.bottomUp = g_draw.bottomUp;
+    k.x0 = x0;
+    k.y0 = y0;
+    k.x1 = x1;
+    k.y1 = y1;
 }
 
 } // namespace
@@ -459,9 +530,9 @@ void DrawTextEx(Font font, const char* text, Vector2 position, float fontSize, f
     if (!text || !*text) return;
     font = usable(font);
     if (const TexStore* atlas = textureFind(font.texture.id)) {
-        const GlyphRun& run = glyphRun(font, *atlas, text, position, fontSize, spacing);
+        GlyphRun& run = glyphRun(font, *atlas, text, position, fontSize, spacing);
         if (run.drawable) {
-            drawTexelRuns(run.runs.data(), run.runs.size(), tint);
+            drawGlyphRun(run, tint);
             return;
         }
     }

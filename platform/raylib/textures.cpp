@@ -509,17 +509,23 @@ void drawGeneral(const TexStore& tex, const Vector2 d[4], float uA, float uB, fl
 }
 
 // Runs come row by row (a text's glyphs one after the other): the row and
-// whether the scissor keeps it are worked out when the row changes, and a
-// texel's blending terms when the texel does.
+// whether the scissor keeps it are worked out when the row changes. A text's
+// texels differ mostly by their alpha, and each comes back again and again:
+// what its tinted colour and blending terms are, and what it made of the last
+// pixel it was blended over, are kept in a small table by texel.
 template <bool PLAIN> void drawRuns(const TexelRun* runs, size_t count, Color tint) {
+    struct Terms {
+        uint32_t texel, tinted, lastDst, lastOut;
+        DefaultBlend blend{Color{0, 0, 0, 0}};
+    };
+    Terms table[64];
+    uint64_t filled = 0;  // bit i: table[i] holds a texel
     Tinter<PLAIN> tinter(tint);
     PixelBlender blender(g_draw.overBlend);
     const bool over = g_draw.overBlend;
     int rowY = 0;
     bool rowKept = false, anyRow = false;
     Color* row = nullptr;
-    uint32_t blendTexel = 0, lastDst = 0, lastOut = 0;
-    DefaultBlend blend(Color{0, 0, 0, 0});
     for (size_t k = 0; k < count; ++k) {
         const TexelRun& run = runs[k];
         if (!anyRow || run.y != rowY) {
@@ -531,7 +537,17 @@ template <bool PLAIN> void drawRuns(const TexelRun* runs, size_t count, Color ti
         if (!rowKept) continue;
         int x0 = std::max(run.x0, g_draw.clipX0), x1 = std::min(run.x1, g_draw.clipX1);
         if (x0 >= x1) continue;
-        uint32_t t = tinter.get(colorOf(run.texel));
+        const unsigned slot = ((run.texel >> 24) ^ (run.texel >> 2)) & 63u;
+        Terms& e = table[slot];
+        if (!(filled >> slot & 1u) || e.texel != run.texel) {
+            filled |= uint64_t{1} << slot;
+            e.texel = run.texel;
+            e.tinted = tinter.get(colorOf(run.texel));
+            e.blend = DefaultBlend(colorOf(e.tinted));
+            e.lastDst = bitsOf(row[x0]);
+            e.lastOut = e.blend.apply(e.lastDst);
+        }
+        const uint32_t t = e.tinted;
         if (t >= 0xFF000000u) {
             for (int x = x0; x < x1; ++x) storeBits(row + x, t);
         } else if (t >= 0x01000000u) {
@@ -539,18 +555,13 @@ template <bool PLAIN> void drawRuns(const TexelRun* runs, size_t count, Color ti
                 for (int x = x0; x < x1; ++x) storeBits(row + x, blender.blend(t, bitsOf(row[x])));
                 continue;
             }
-            if (t != blendTexel) {
-                blendTexel = t;
-                blend = DefaultBlend(colorOf(t));
-                lastOut = blend.apply(lastDst);
-            }
             for (int x = x0; x < x1; ++x) {
                 const uint32_t d = bitsOf(row[x]);
-                if (d != lastDst) {
-                    lastDst = d;
-                    lastOut = blend.apply(d);
+                if (d != e.lastDst) {
+                    e.lastDst = d;
+                    e.lastOut = e.blend.apply(d);
                 }
-                storeBits(row + x, lastOut);
+                storeBits(row + x, e.lastOut);
             }
         }
     }

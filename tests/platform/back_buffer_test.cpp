@@ -99,7 +99,8 @@ TEST_F(BackBuffer, AScaledCanvasReadsAsDrawnAtEveryWholeScaleAndPlace) {
 // A canvas kept aside notes which of its rows differ from the one kept the
 // frame before (the window then writes only those), opaque rows and
 // translucent ones alike, in either upload order; a canvas of another size
-// marks every row.
+// marks every row; a canvas whose every row keeps changing shows each frame
+// as drawn, and its rows are compared again once it holds still.
 TEST_F(BackBuffer, AKeptCanvasNotesTheRowsThatChangedSinceTheLastOne) {
     for (bool swapped : {false, true}) {
         rlx::backSetUploadOrder(swapped);
@@ -117,7 +118,7 @@ TEST_F(BackBuffer, AKeptCanvasNotesTheRowsThatChangedSinceTheLastOne) {
                                    Vector2{0, 0}, 0, WHITE);
                 });
             };
-            show(50);
+            for (int f = 0; f < 8; ++f) show(50);  // a few frames of the same canvas
             const uint64_t first = rlx::backShown()->serial;
             show(50);
             ASSERT_NE(rlx::backShown(), nullptr);
@@ -139,6 +140,17 @@ TEST_F(BackBuffer, AKeptCanvasNotesTheRowsThatChangedSinceTheLastOne) {
             EXPECT_EQ(std::count(rlx::backShown()->rowChanged.begin(), rlx::backShown()->rowChanged.end(), 1), 40)
                 << "another size";
             expectSame("another size");
+            // Every row changing frame after frame, then none: each frame shows what was drawn.
+            for (int f = 0; f < 12; ++f) {
+                BeginTextureMode(*canvas);
+                if (f < 9) DrawRectangle(0, 0, 80, 50, Color{(unsigned char)(20 * f), 90, 200, 120});
+                EndTextureMode();
+                show(50);
+                expectSame(("every row, frame " + std::to_string(f)).c_str());
+            }
+            for (int f = 0; f < 8; ++f) show(50);
+            EXPECT_EQ(std::count(rlx::backShown()->rowChanged.begin(), rlx::backShown()->rowChanged.end(), 1), 0)
+                << "still again";
         }
         UnloadRenderTexture(opaque);
         UnloadRenderTexture(mixed);

@@ -1,7 +1,8 @@
 // Texts drawn from kept glyph runs write the pixels that drawing their glyphs
 // one by one writes, alpha included: at fractional places and scales, with
 // glyphs overlapping, tinted, through a transform, over several lines, into an
-// image, the first time and from the cache.
+// image, the first time and from the cache, and again over the pixels they
+// left before (copied back) or over others.
 #include <string>
 
 #include "platform/raylib/internal.h"
@@ -99,6 +100,40 @@ TEST_F(GlyphRuns, DrawTheSamePixelsAsTheirGlyphs) {
             EXPECT_EQ(differing(runs, glyphs), 0) << c.what << ", pass " << pass;
         }
     }
+}
+
+// A text drawn again where it was, over the same pixels with the same tint,
+// gets back what it left; over a pixel that changed, in another tint, cut
+// by a scissor or into another target, it is drawn anew.
+TEST_F(GlyphRuns, DrawnAgainOverOtherPixelsTheyBlendAnew) {
+    RenderTexture2D other = LoadRenderTexture(RUN_W, RUN_H);
+    struct Step {
+        const char* what;
+        RenderTexture2D* target;  // null: `runs`
+        int changedPixel;         // a pixel under the text drawn over first, -1 none
+        Color tint;
+        bool scissor;
+    } steps[] = {
+        {"first", nullptr, -1, WHITE, false},          {"the same again", nullptr, -1, WHITE, false},
+        {"a pixel changed", nullptr, 30, WHITE, false}, {"the same again", nullptr, -1, WHITE, false},
+        {"another tint", nullptr, -1, Color{255, 200, 0, 180}, false},
+        {"through a scissor", nullptr, -1, WHITE, true}, {"another target", &other, -1, WHITE, false},
+        {"back", nullptr, -1, WHITE, false},
+    };
+    for (const Step& st : steps) {
+        for (RenderTexture2D* rt : {st.target ? st.target : &runs, &glyphs}) {
+            BeginTextureMode(*rt);
+            background();
+            if (st.changedPixel >= 0) DrawPixel(st.changedPixel, 14, Color{255, 0, 0, 255});
+            if (st.scissor) BeginScissorMode(0, 0, 60, 40);
+            if (rt == &glyphs) drawGlyphByGlyph(dejavu, "Coup franc", Vector2{20, 8}, 20, 1, st.tint);
+            else DrawTextEx(dejavu, "Coup franc", Vector2{20, 8}, 20, 1, st.tint);
+            if (st.scissor) EndScissorMode();
+            EndTextureMode();
+        }
+        EXPECT_EQ(differing(st.target ? *st.target : runs, glyphs), 0) << st.what;
+    }
+    UnloadRenderTexture(other);
 }
 
 TEST_F(GlyphRuns, IntoAnImageAndUnderAScissorToo) {

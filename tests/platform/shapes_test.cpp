@@ -303,10 +303,11 @@ TEST_F(Shapes, HalfTransparentColourBlendsOverTheBackground) {
     EXPECT_COLOR(at(17, 1), (Color{0, 63, 192, 208}));
 }
 
-// Spans are blended several pixels at a time; every pixel of every width and
-// offset must still be src * a + dst * (1 - a) over whatever was there.
+// Spans are blended several pixels at a time (more at once in long spans);
+// every pixel of every width and offset must still be src * a + dst * (1 - a)
+// over whatever was there.
 TEST_F(Shapes, TranslucentSpansBlendEachPixelOverAnyBackground) {
-    const int W = 24, H = 16;
+    const int W = 64, H = 40;
     RenderTexture2D rt = LoadRenderTexture(W, H);
     uint32_t seed = 77;
     auto next = [&seed](int n) {
@@ -318,7 +319,7 @@ TEST_F(Shapes, TranslucentSpansBlendEachPixelOverAnyBackground) {
     UpdateTexture(rt.texture, stored.data());
     BeginTextureMode(rt);
     for (int y = 0; y < H; ++y) {
-        int x = next(4), w = 1 + y % 12;
+        int x = next(4), w = 1 + (y < 16 ? y % 12 : (y * 7) % 60);
         Color c{(unsigned char)next(256), (unsigned char)next(256), (unsigned char)next(256), (unsigned char)(1 + next(254))};
         DrawRectangle(x, y, w, 1, c);
         auto mix = [&](int s, int d) { return (unsigned char)((s * c.a + d * (255 - c.a) + 127) / 255); };

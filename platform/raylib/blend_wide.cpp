@@ -1,0 +1,72 @@
+// Blending runs of pixels with AVX2 where the processor has it: a pixel's
+// four channels widened to 16-bit lanes, and the rounded division by 255 as
+// a multiply-high (floor(257 x / 65536) equals div255's two shifts for every
+// sum of products of channels, plus 128, that fits 16 bits). The results are
+// those of the portable code, to the bit.
+#include "platform/raylib/internal.h"
+
+#if RLX_HAS_WIDE_BLEND
+#include <immintrin.h>
+
+namespace rlx {
+
+bool wideBlendAvailable() {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+__attribute__((target("avx2"))) void blendSpanWide(const DefaultBlend& b, Color* p, int n) {
+    // The source's channel times alpha, plus the rounding, in red, green, blue, alpha order.
+    const short tr = (short)(b.srb & 0xFFFFu), tb = (short)(b.srb >> 16);
+    const short tg = (short)(b.sga & 0xFFFFu), ta = (short)(b.sga >> 16);
+    const __m256i term = _mm256_setr_epi16(tr, tg, tb, ta, tr, tg, tb, ta, tr, tg, tb, ta, tr, tg, tb, ta);
+    const __m256i ia = _mm256_set1_epi16((short)b.ia), k257 = _mm256_set1_epi16(257), zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i d = _mm256_loadu_si256((const __m256i*)(p + i));
+        __m256i lo = _mm256_unpacklo_epi8(d, zero), hi = _mm256_unpackhi_epi8(d, zero);
+        lo = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(lo, ia), term), k257);
+        hi = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(hi, ia), term), k257);
+        _mm256_storeu_si256((__m256i*)(p + i), _mm256_packus_epi16(lo, hi));
+    }
+    for (; i < n; ++i) {
+        uint32_t v;
+        std::memcpy(&v, p + i, 4);
+        v = b.apply(v);
+        std::memcpy(p + i, &v, 4);
+    }
+}
+
+__attribute__((target("avx2"))) int blendRowOverWide(const Color* src, Color* dst, int count, Color under,
+                                                      bool swapRB) {
+    const short ur = under.r, ug = under.g, ub = under.b, ua = under.a;
+    const __m256i u = _mm256_setr_epi16(ur, ug, ub, ua, ur, ug, ub, ua, ur, ug, ub, ua, ur, ug, ub, ua);
+    // 255 times the colour under, plus the rounding.
+    const __m256i k = _mm256_add_epi16(_mm256_mullo_epi16(u, _mm256_set1_epi16(255)), _mm256_set1_epi16(128));
+    const __m256i k257 = _mm256_set1_epi16(257), zero = _mm256_setzero_si256();
+    const __m256i swap = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4,
+                                          7, 10, 9, 8, 11, 14, 13, 12, 15);
+    const int groups = count / 8;
+    __m256i all = _mm256_set1_epi32(-1);
+    for (int g = 0; g < groups; ++g) all = _mm256_and_si256(all, _mm256_loadu_si256((const __m256i*)(src + 8 * g)));
+    const __m256i alphas = _mm256_and_si256(all, _mm256_set1_epi32((int)0xFF000000u));
+    const bool opaque = _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, _mm256_set1_epi32((int)0xFF000000u))) == -1;
+    for (int g = 0; g < groups; ++g) {
+        __m256i s = _mm256_loadu_si256((const __m256i*)(src + 8 * g));
+        if (!opaque) {
+            __m256i lo = _mm256_unpacklo_epi8(s, zero), hi = _mm256_unpackhi_epi8(s, zero);
+            const __m256i alo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lo, 0xFF), 0xFF);
+            const __m256i ahi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(hi, 0xFF), 0xFF);
+            lo = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(lo, u), alo), k), k257);
+            hi = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(hi, u), ahi), k), k257);
+            s = _mm256_packus_epi16(lo, hi);
+        }
+        if (swapRB) s = _mm256_shuffle_epi8(s, swap);
+        _mm256_storeu_si256((__m256i*)(dst + 8 * g), s);
+    }
+    return 8 * groups;
+}
+
+}  // namespace rlx
+
+#endif
