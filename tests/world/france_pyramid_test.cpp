@@ -117,21 +117,35 @@ TEST_F(FranceTest, ReserveSidesOfTheNamedTables) {
     std::map<std::string, int> byName;
     for (const Pool& p : france().pools)
         for (int t : p.teams) byName[g_world.teams[t].name] = t;
-    for (const FrClubDef& def : FR_RESERVES_R1) {
-        auto it = byName.find(sanitize(def.name));
-        ASSERT_NE(it, byName.end()) << def.name;
-        const Team& t = g_world.teams[it->second];
-        EXPECT_EQ(t.baseTier, 5) << def.name;
-        ASSERT_GE(t.parent, 0) << def.name;
-        EXPECT_EQ(g_world.teams[t.parent].name, sanitize(def.parentName));
-        EXPECT_GE(t.reserveRank, 1);
-        // Coded as the generated reserves are: the first team's code cut to
-        // four letters, then the reserve's letter ("Le Mans FC B": LMFCB), so
-        // never the first team's own code, and as short as theirs.
-        EXPECT_EQ(t.shortName, g_world.teams[t.parent].shortName.substr(0, 4) + (char)('A' + t.reserveRank)) << def.name;
-        EXPECT_NE(t.shortName, g_world.teams[t.parent].shortName) << def.name;
-        EXPECT_LE(t.shortName.size(), 5u) << def.name;
+    const std::pair<const FrClubDef*, int> named[] = {{FR_L1, NUM_FR_L1}, {FR_L2, NUM_FR_L2},
+                                                      {FR_L3, NUM_FR_L3}, {FR_N1, NUM_FR_N1},
+                                                      {FR_N2, NUM_FR_N2}, {FR_RESERVES_R1, NUM_FR_RESERVES_R1}};
+    int reserves = 0;
+    for (const auto& [table, count] : named) {
+        for (int i = 0; i < count; ++i) {
+            const FrClubDef& def = table[i];
+            if (!def.parentName[0]) continue;
+            ++reserves;
+            auto it = byName.find(sanitize(def.name));
+            ASSERT_NE(it, byName.end()) << def.name;
+            const Team& t = g_world.teams[it->second];
+            if (table == FR_RESERVES_R1) {
+                EXPECT_EQ(t.baseTier, 5) << def.name;
+            }
+            ASSERT_GE(t.parent, 0) << def.name;
+            EXPECT_EQ(g_world.teams[t.parent].name, sanitize(def.parentName));
+            EXPECT_GE(t.reserveRank, 1);
+            // Coded as the generated reserves are, at every level: the first
+            // team's code cut to four letters, then the reserve's letter ("Le
+            // Mans FC B": LMFCB, "ESTAC Troyes B": ESTAB), so never the first
+            // team's own code, and as short as theirs.
+            EXPECT_EQ(t.shortName, g_world.teams[t.parent].shortName.substr(0, 4) + (char)('A' + t.reserveRank))
+                << def.name;
+            EXPECT_NE(t.shortName, g_world.teams[t.parent].shortName) << def.name;
+            EXPECT_LE(t.shortName.size(), 5u) << def.name;
+        }
     }
+    EXPECT_GE(reserves, NUM_FR_RESERVES_R1 + 28);  // National 1 and 2 hold reserve sides too
 }
 
 TEST_F(FranceTest, OfficialPoolsHoldExactlyThePublishedTeams) {
