@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -146,6 +147,28 @@ TEST_F(FranceTest, ReserveSidesOfTheNamedTables) {
         }
     }
     EXPECT_GE(reserves, NUM_FR_RESERVES_R1 + 28);  // National 1 and 2 hold reserve sides too
+}
+
+// Every further team of the pyramid, named, official ("LOUVIGNY US 2") or
+// generated, reads as a side of its own club: its first team's code cut to four
+// letters, then its letter or number, never that code itself.
+TEST_F(FranceTest, NoReserveSideCarriesItsFirstTeamsCode) {
+    int official = 0;
+    for (const Pool& p : france().pools) {
+        for (int index : p.teams) {
+            const Team& t = g_world.teams[index];
+            if (t.parent < 0) continue;
+            const std::string& first = g_world.teams[t.parent].shortName;
+            const size_t cut = std::min<size_t>(first.size(), 4);
+            const std::string rest = t.shortName.size() > cut ? t.shortName.substr(cut) : "";
+            EXPECT_NE(t.shortName, first) << t.name;
+            EXPECT_EQ(t.shortName.substr(0, cut), first.substr(0, cut)) << t.name;
+            EXPECT_TRUE(rest == std::string(1, (char)('A' + t.reserveRank)) || rest == std::to_string(t.reserveRank + 1))
+                << t.name << " " << t.shortName;
+            if (t.name.size() > 2 && t.name.compare(t.name.size() - 2, 2, " 2") == 0 && rest == "2") ++official;
+        }
+    }
+    EXPECT_GT(official, 100);
 }
 
 TEST_F(FranceTest, OfficialPoolsHoldExactlyThePublishedTeams) {
