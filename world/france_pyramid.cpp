@@ -315,6 +315,9 @@ void addOfficialTeam(World& world, Pyramid& france, const OfficialClubRow& row, 
     } else {
         team.kits[0] = world.teams[parent].kits[0];
         team.kits[1] = world.teams[parent].kits[1];
+        // Its town would give it its first team's code ("LOUVIGNY US 2" and
+        // "LOUVIGNY US" both read LOU): it takes the numbered reserve's code.
+        team.shortName = world.teams[parent].shortName.substr(0, 4) + std::to_string(row.teamNumber);
     }
     g_usedNames.insert(name);
     int key = officialKey(row);

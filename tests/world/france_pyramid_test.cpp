@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -117,21 +118,57 @@ TEST_F(FranceTest, ReserveSidesOfTheNamedTables) {
     std::map<std::string, int> byName;
     for (const Pool& p : france().pools)
         for (int t : p.teams) byName[g_world.teams[t].name] = t;
-    for (const FrClubDef& def : FR_RESERVES_R1) {
-        auto it = byName.find(sanitize(def.name));
-        ASSERT_NE(it, byName.end()) << def.name;
-        const Team& t = g_world.teams[it->second];
-        EXPECT_EQ(t.baseTier, 5) << def.name;
-        ASSERT_GE(t.parent, 0) << def.name;
-        EXPECT_EQ(g_world.teams[t.parent].name, sanitize(def.parentName));
-        EXPECT_GE(t.reserveRank, 1);
-        // Coded as the generated reserves are: the first team's code cut to
-        // four letters, then the reserve's letter ("Le Mans FC B": LMFCB), so
-        // never the first team's own code, and as short as theirs.
-        EXPECT_EQ(t.shortName, g_world.teams[t.parent].shortName.substr(0, 4) + (char)('A' + t.reserveRank)) << def.name;
-        EXPECT_NE(t.shortName, g_world.teams[t.parent].shortName) << def.name;
-        EXPECT_LE(t.shortName.size(), 5u) << def.name;
+    const std::pair<const FrClubDef*, int> named[] = {{FR_L1, NUM_FR_L1}, {FR_L2, NUM_FR_L2},
+                                                      {FR_L3, NUM_FR_L3}, {FR_N1, NUM_FR_N1},
+                                                      {FR_N2, NUM_FR_N2}, {FR_RESERVES_R1, NUM_FR_RESERVES_R1}};
+    int reserves = 0;
+    for (const auto& [table, count] : named) {
+        for (int i = 0; i < count; ++i) {
+            const FrClubDef& def = table[i];
+            if (!def.parentName[0]) continue;
+            ++reserves;
+            auto it = byName.find(sanitize(def.name));
+            ASSERT_NE(it, byName.end()) << def.name;
+            const Team& t = g_world.teams[it->second];
+            if (table == FR_RESERVES_R1) {
+                EXPECT_EQ(t.baseTier, 5) << def.name;
+            }
+            ASSERT_GE(t.parent, 0) << def.name;
+            EXPECT_EQ(g_world.teams[t.parent].name, sanitize(def.parentName));
+            EXPECT_GE(t.reserveRank, 1);
+            // Coded as the generated reserves are, at every level: the first
+            // team's code cut to four letters, then the reserve's letter ("Le
+            // Mans FC B": LMFCB, "ESTAC Troyes B": ESTAB), so never the first
+            // team's own code, and as short as theirs.
+            EXPECT_EQ(t.shortName, g_world.teams[t.parent].shortName.substr(0, 4) + (char)('A' + t.reserveRank))
+                << def.name;
+            EXPECT_NE(t.shortName, g_world.teams[t.parent].shortName) << def.name;
+            EXPECT_LE(t.shortName.size(), 5u) << def.name;
+        }
     }
+    EXPECT_GE(reserves, NUM_FR_RESERVES_R1 + 28);  // National 1 and 2 hold reserve sides too
+}
+
+// Every further team of the pyramid, named, official ("LOUVIGNY US 2") or
+// generated, reads as a side of its own club: its first team's code cut to four
+// letters, then its letter or number, never that code itself.
+TEST_F(FranceTest, NoReserveSideCarriesItsFirstTeamsCode) {
+    int official = 0;
+    for (const Pool& p : france().pools) {
+        for (int index : p.teams) {
+            const Team& t = g_world.teams[index];
+            if (t.parent < 0) continue;
+            const std::string& first = g_world.teams[t.parent].shortName;
+            const size_t cut = std::min<size_t>(first.size(), 4);
+            const std::string rest = t.shortName.size() > cut ? t.shortName.substr(cut) : "";
+            EXPECT_NE(t.shortName, first) << t.name;
+            EXPECT_EQ(t.shortName.substr(0, cut), first.substr(0, cut)) << t.name;
+            EXPECT_TRUE(rest == std::string(1, (char)('A' + t.reserveRank)) || rest == std::to_string(t.reserveRank + 1))
+                << t.name << " " << t.shortName;
+            if (t.name.size() > 2 && t.name.compare(t.name.size() - 2, 2, " 2") == 0 && rest == "2") ++official;
+        }
+    }
+    EXPECT_GT(official, 100);
 }
 
 TEST_F(FranceTest, OfficialPoolsHoldExactlyThePublishedTeams) {

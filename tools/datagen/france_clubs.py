@@ -64,9 +64,10 @@ for fname, array, count, sizes in TABLES:
         parent = none_if_dash(r["parent"])
         if parent and parent not in first_teams:
             fail(f"{where}: parent {parent!r} is not a first team of an earlier row")
-        if parent and fname == "reserves_r1":
-            # The generated reserves' form: the first team's code cut to four
-            # letters, then the reserve's letter (" B" .. " D").
+        if parent:
+            # A named reserve side, at any level, takes the generated reserves'
+            # form: the first team's code cut to four letters, then the
+            # reserve's letter (" B" .. " D"), never the first team's own code.
             letter = r["name"][-1] if r["name"][-2:-1] == " " else ""
             wanted = first_teams[parent][:4] + letter
             if letter not in ("B", "C", "D") or r["short"] != wanted:
