@@ -17,6 +17,7 @@
 #include "app/shell_screens.h"
 #include "audio/audio_local.h"
 #include "match/match.h"
+#include "tests/app/drawn_texts.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/match/match_support.h"
 
@@ -406,4 +407,25 @@ TEST_F(MatchScreens, TheFullTimeRoomCelebratesAWinAndReturnsToTheChooser) {
     press(PAD_B);
     EXPECT_EQ(g_screen, SCR_MAIN);
     EXPECT_EQ(g_lockerTalk, -1);
+}
+
+// The half-time page's footer offers only what the page draws: the mentality
+// and the substitutions belong to a side a person steers.
+TEST_F(MatchScreens, TheHalfTimeFooterOffersOnlyWhatThePageHas) {
+    for (const bool person : {true, false}) {
+        SCOPED_TRACE(person ? "a side steered by a person" : "both sides under the computer");
+        MatchSetup s = friendly();
+        if (!person) s.control[2] = -1;
+        ASSERT_TRUE(newMatch(s));
+        g_screen = SCR_HALFTIME;
+        drawn_texts::start(scratch.file("zz"), scratch.file("zz.ini"));
+        frame(FRAME);
+        EXPECT_EQ(g_screen, SCR_HALFTIME);
+        // The layer is asked for the footer's pieces.
+        EXPECT_EQ(drawn_texts::drawn("mentalité"), person);
+        EXPECT_EQ(drawn_texts::drawn("menu pause)"), person);
+        EXPECT_TRUE(drawn_texts::drawn("seconde période"));
+        drawn_texts::stop(scratch.file("none"), scratch.file("none.ini"));
+        releaseMatch();
+    }
 }

@@ -87,6 +87,7 @@ protected:
         g_splashT = 0;
         IN = MenuInput{};
         CTL = DeviceControls{};
+        inputForgetLastDevice();
         appFrameReset();
         audioProbeReset();
     }

@@ -65,7 +65,7 @@ bool partOfATranslation(const std::string& piece) {
 
 // A piece of text counts when it holds a word: three letters or more. Numbers,
 // key letters ("A", "L2") and signs are not texts to translate.
-void recordMiss(const std::string& piece) {
+void recordShellMiss(const std::string& piece) {
     int letters = 0;
     for (unsigned char c : piece) letters += std::isalpha(c) || c >= 0x80;
     if (letters >= 3 && !partOfATranslation(piece)) g_untranslated.insert(piece);
@@ -105,7 +105,7 @@ TEST_P(SceneShots, RunsFor150FramesAndLeavesItsPicture) {
     const bool english = std::string(run.lang) == "en";
     if (english) {
         ASSERT_TRUE(i18n::select("en", false));
-        i18n::setMissHook(recordMiss);
+        i18n::setMissHook(recordShellMiss);
     }
     if (run.ctlRow) {
         setenv("VRLX_CTL_ROW", run.ctlRow, 1);
@@ -235,7 +235,7 @@ TEST(SoundTestEnglish, EveryItemAndCreditIsTranslated) {
     i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
     ASSERT_TRUE(i18n::select("en", false));
     g_untranslated.clear();
-    i18n::setMissHook(recordMiss);
+    i18n::setMissHook(recordShellMiss);
     for (int cat = 0; cat < 4; ++cat)
         for (int i = 0; i < audioPreviewCount(cat); ++i) (void)i18n::text(audioPreviewName(cat, i));
     for (int i = 0; i < audioPreviewCount(4); ++i) (void)i18n::text(audioAnthemListCredit(i));
