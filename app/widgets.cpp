@@ -102,6 +102,7 @@ int listRun(ListW& st, int count, int x, int y, int w, int rows, int rowH, const
     }
     int maxTop = std::max(count - rows, 0);
     int listHeight = rows * rowH;
+    layoutShape(LayoutShape::Panel, x, y, w, listHeight);
     int result = -1;
     bool wheeled = false;
     if (active) {

@@ -130,11 +130,13 @@ void openGameWindow() {
     SetWindowMinSize(CANVAS_W, CANVAS_H);
 }
 
-// Appends the frame's layout record to LAYOUT_FILE, after a line naming the frame.
+// Appends the frame's layout record to LAYOUT_FILE, after a line naming the
+// frame and its language.
 static void writeLayout(uint32_t frame) {
     FILE* f = std::fopen(LAYOUT_FILE, "ab");
     if (!f) return;
-    const std::string text = "S\t" + std::to_string(frame) + "\n" + layoutFrameText(layoutFrame());
+    const std::string text =
+        "S\t" + std::to_string(frame) + "\t" + i18n::language() + "\n" + layoutFrameText(layoutFrame());
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);
 }
@@ -203,7 +205,8 @@ int runGame() {
     const char* test = std::getenv("VRLX_TEST");
     bool scripted = test && test[0];
     loop.captureProgress = scripted;
-    // VRLX_LAYOUT: where each shot frame drew its texts and shapes, for the layout check.
+    // VRLX_LAYOUT: where each shot frame drew its texts and shapes, for the
+    // layout check; after a French shot the run goes on in English.
     if (scripted && std::getenv("VRLX_LAYOUT")) {
         std::remove(LAYOUT_FILE);
         layoutStart();
@@ -223,7 +226,11 @@ int runGame() {
                 char name[32];
                 std::snprintf(name, sizeof name, "shot_%05u.png", (unsigned)loop.frames);
                 TakeScreenshot(name);
-                if (g_layoutOn) writeLayout(loop.frames);
+                if (g_layoutOn) {
+                    // One run serves both languages: a French shot, then English from there on.
+                    writeLayout(loop.frames);
+                    if (i18n::language() == "fr") (void)i18n::select("en", false);
+                }
             }
         }
         if ((scripted || headlessRun) && loop.frames >= (uint32_t)envCount("VRLX_FRAMES", SHOT_FRAMES)) break;

@@ -125,7 +125,7 @@ LayoutFrame layoutFrameParse(const std::string& text) {
         else if (f[0] == "F" && f.size() >= 5)
             frame.fits.push_back(LayoutFit{unescaped(f[4]), num(1), num(2), num(3)});
         else if (f[0] == "B" && f.size() >= 6)
-            frame.boxes.push_back(LayoutBox{(LayoutShape)std::clamp(num(1), 0, 2), num(2), num(3), num(4), num(5)});
+            frame.boxes.push_back(LayoutBox{(LayoutShape)std::clamp(num(1), 0, 3), num(2), num(3), num(4), num(5)});
     }
     return frame;
 }

@@ -1,7 +1,7 @@
 // A record of where one frame drew what, for the layout check of the test
 // scenes: every text with its rectangle, every text a fitting found too wide
 // (the width it was given and the width it needed), and the rectangles of
-// buttons, kit icons and pictures. Off unless turned on: each call is then a
+// buttons, kit icons, pictures and lists. Off unless turned on: each call is then a
 // single test of a flag.
 //
 // Texts are recorded as drawn (translated); a drop shadow and its text count
@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-enum class LayoutShape { Button, Kit, Picture };
+// A panel (a list's area) is no shape a text may not meet: a text that
+// starts in it has no room beyond its edge.
+enum class LayoutShape { Button, Kit, Picture, Panel };
 
 struct LayoutText {
     std::string text;    // as drawn

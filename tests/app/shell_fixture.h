@@ -88,6 +88,7 @@ protected:
         IN = MenuInput{};
         CTL = DeviceControls{};
         inputForgetLastDevice();
+        forgetFrameButtons();
         appFrameReset();
         audioProbeReset();
     }
