@@ -92,6 +92,7 @@ void cleanScreens() {
     resetHub();  // a new career serial: the screens' caches of season data start again
     g_needAdvance = false;
     g_hubNotice.clear();
+    g_hubNoticeShown.clear();
     g_hubCategory = 0;
     g_hubMenu = ListW{};
     forgetNewsIndex();

@@ -6,6 +6,7 @@
 #include "app/text_utils.h"
 #include "app/widgets.h"
 #include "platform/raylib/raylib.h"
+#include "render/layout_record.h"
 #include "render/text.h"
 
 Confirm g_confirm;
@@ -55,6 +56,7 @@ void confirmRun(const MenuInput& saved, float dt) {
         IN.click = IN.enter = IN.up = IN.down = IN.left = IN.right = IN.ok = IN.back = false;
     }
     DrawRectangle(0, 0, 640, 360, Color{0, 0, 20, 170});
+    layoutCover();  // what the screen drew lies under the veil
     DrawRectangle(100, 135, 440, 90, Color{20, 34, 64, 255});
     DrawRectangleLines(100, 135, 440, 90, Color{240, 200, 60, 255});
     std::vector<std::string> lines = wrapTextSz(g_confirm.message, 410, 10);
@@ -83,10 +85,29 @@ void confirmRun(const MenuInput& saved, float dt) {
     else if (second) resolve(g_confirm.action2);
 }
 
+int toastTop(int x, int w, const std::vector<ButtonRect>& buttons) {
+    auto clear = [&](int y) {
+        for (const ButtonRect& b : buttons)
+            if (x < b.x + b.w && b.x < x + w && y < b.y + b.h && b.y < y + TOAST_H) return false;
+        return true;
+    };
+    // The nearest row to the usual one, below it down to the footer first at
+    // equal distance, then above it up to the title bar.
+    for (int d = 0; d <= TOAST_Y - TOAST_TOP_MIN; ++d) {
+        if (TOAST_Y + d <= TOAST_TOP_MAX && clear(TOAST_Y + d)) return TOAST_Y + d;
+        if (d > 0 && clear(TOAST_Y - d)) return TOAST_Y - d;
+    }
+    return TOAST_Y;
+}
+
 void toastRun(float dt) {
     if (g_toastT <= 0) return;
     g_toastT -= dt;
     int w = textWidth(g_toast, 10) + 20;
-    DrawRectangle(320 - w / 2, 320, w, 16, Color{0, 0, 0, 200});
-    drawTextCentered(g_toast, 320, 323, 10, C_HI, false);
+    const int x = 320 - w / 2;
+    const int y = toastTop(x, w, frameButtons());
+    DrawRectangle(x, y, w, TOAST_H, Color{0, 0, 0, 200});
+    layoutOverlay(true);
+    drawTextCentered(g_toast, 320, y + 3, 10, C_HI, false);
+    layoutOverlay(false);
 }

@@ -9,7 +9,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "app/widgets.h"  // ButtonRect
 #include "platform/input.h"
 
 struct Confirm {
@@ -41,5 +43,13 @@ void askConfirm(const std::string& message, std::function<void()> action1, const
 // shell saved before the screen ran (restored into IN). The chosen action runs
 // after the dialog has closed, so it may open a new one.
 void confirmRun(const MenuInput& saved, float dt);
-// Draws the toast at the bottom of the canvas while its timer runs, counting it down by dt.
+// Draws the toast at the bottom of the canvas while its timer runs, counting
+// it down by dt: on its usual row unless a button of the frame lies there,
+// else on the nearest row that covers none.
 void toastRun(float dt);
+constexpr int TOAST_Y = 320;        // the toast's usual top
+constexpr int TOAST_H = 16;         // its height
+constexpr int TOAST_TOP_MIN = 30;   // the highest top: under the title bar
+constexpr int TOAST_TOP_MAX = 330;  // the lowest top: above the footer
+// The top of a toast x..x+w wide that covers none of `buttons`.
+int toastTop(int x, int w, const std::vector<ButtonRect>& buttons);

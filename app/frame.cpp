@@ -66,6 +66,7 @@ MenuInput gamepadFocus() {
         if (IN.f3 && !g_confirm.active) IN.tab = true;
     }
     g_btnCount = 0;
+    forgetFrameButtons();
     MenuInput saved = IN;
     if (g_confirm.active) {
         MenuInput still{};

@@ -1,5 +1,6 @@
 #include "app/screen_frame.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "app/settings.h"
 #include "app/shell.h"
 #include "app/text_utils.h"
+#include "platform/input.h"
+#include "platform/localization.h"
 #include "platform/raylib/raylib.h"
 #include "render/render.h"
 #include "render/text_verbatim.h"
@@ -118,6 +121,56 @@ bool gamepadPresent() {
     return false;
 }
 
+// A key named in a help line, and what the device last used calls it.
+struct FooterKey {
+    const char* token;     // as the French help lines write it
+    const char* keyboard;  // on the keyboard
+    const char* pad;       // on a gamepad
+    bool translate;        // a word of the catalogue (else a key's label, the same in every language)
+    bool onlyBesideEnter;  // named only where the line gives OK and Enter different jobs
+};
+// OK is Enter, Space or the pass key on a keyboard, A on a pad: where a line
+// tells OK from Enter, OK is the key that is not Enter.
+constexpr FooterKey FOOTER_KEYS[] = {
+    {"OK", "Espace", "A", true, true},
+    {"Entrée", "Entrée", "Start", true, true},
+    {"LB/RB", "Pg préc./Pg suiv.", "LB/RB", true, false},
+    {"F2", "F2", "Y", false, false},
+    {"F3", "F3", "X", false, false},
+    {"Y", "F2", "Y", false, false},
+    {"X", "F3", "X", false, false},
+};
+
+bool wordByte(unsigned char c) { return std::isalnum(c) || c >= 0x80; }
+
+// Where `token` stands as a word of `text` from `from` on, npos when nowhere.
+// A one-letter key counts only as a key before its colon ("Y : boutons").
+size_t findKeyToken(const std::string& text, const std::string& token, size_t from) {
+    for (size_t at = text.find(token, from); at != std::string::npos; at = text.find(token, at + 1)) {
+        const size_t end = at + token.size();
+        if (at > 0 && wordByte((unsigned char)text[at - 1])) continue;
+        if (end < text.size() && wordByte((unsigned char)text[end])) continue;
+        if (token.size() == 1) {
+            size_t c = end;
+            while (c < text.size() && text[c] == ' ') ++c;
+            if (c >= text.size() || text[c] != ':') continue;
+        }
+        return at;
+    }
+    return std::string::npos;
+}
+
+bool hasKeyToken(const std::string& text, const std::string& token) {
+    return findKeyToken(text, token, 0) != std::string::npos;
+}
+
+void replaceKeyToken(std::string& text, const std::string& token, const std::string& name) {
+    for (size_t at = findKeyToken(text, token, 0); at != std::string::npos;
+         at = findKeyToken(text, token, at + name.size())) {
+        text.replace(at, token.size(), name);
+    }
+}
+
 }  // namespace
 
 void drawBackground(const std::string& title) {
@@ -134,13 +187,27 @@ void drawStillBackground(const std::string& title) {
     drawTextPx("ZORVANE", 554, 8, 10, WHITE);
 }
 
+std::string footerText(const std::string& help, bool pad) {
+    std::string t = i18n::text(help);
+    const bool okAndEnter = hasKeyToken(t, i18n::text("OK")) && hasKeyToken(t, i18n::text("Entrée"));
+    for (const FooterKey& k : FOOTER_KEYS) {
+        if (k.onlyBesideEnter && !okAndEnter) continue;
+        const std::string from = k.translate ? i18n::text(k.token) : std::string(k.token);
+        const char* name = pad ? k.pad : k.keyboard;
+        const std::string to = k.translate ? i18n::text(name) : std::string(name);
+        if (from != to) replaceKeyToken(t, from, to);
+    }
+    return t;
+}
+
 void drawFooter(const std::string& help) {
     DrawRectangle(0, 346, 640, 14, Color{12, 20, 40, 235});
     DrawRectangle(0, 346, 640, 1, Color{240, 200, 60, 90});
-    drawTextPx(help, 6, 348, 10, C_DIM);
+    const bool pad = inputPadLastUsed();
+    drawTextVerbatim(footerText(help, pad), 6, 348, 10, C_DIM);
     if (g_btnCountPrev < 1 || !gamepadPresent()) return;
-    const char* hint = g_btnFocus < 0 ? "Y : boutons" : "X : activer  Y : bouton suivant";
-    drawTextPx(hint, 632 - textWidth(hint, 10), 348, 10, C_HI);
+    const std::string hint = footerText(g_btnFocus < 0 ? "Y : boutons" : "X : activer  Y : bouton suivant", pad);
+    drawTextVerbatim(hint, 632 - textWidthVerbatim(hint, 10), 348, 10, C_HI);
 }
 
 void drawSection(int x, int y, int w, const std::string& text) {

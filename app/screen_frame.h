@@ -23,6 +23,12 @@ void drawStillBackground(const std::string& title);
 // The footer bar with its help line; with a gamepad connected and a button
 // drawn in the previous frame, a right-aligned hint on the focus keys.
 void drawFooter(const std::string& help);
+// The help line as the footer draws it: translated, with the keys named for
+// the keyboard or for a gamepad (pad). OK and Enter are named by their keys
+// ("Espace" / "A", "Entrée" / "Start") where the line gives them different
+// jobs, the page keys ("Pg préc./Pg suiv." / "LB/RB") and the focus keys
+// ("F2", "F3" / "Y", "X") wherever the line names them.
+std::string footerText(const std::string& help, bool pad);
 
 // A section heading at (x, y) followed by a rule over the rest of the width w.
 void drawSection(int x, int y, int w, const std::string& text);

@@ -6,6 +6,7 @@
 #include "app/shell.h"
 #include "audio/audio.h"
 #include "platform/raylib/raylib.h"
+#include "render/layout_record.h"
 #include "render/text.h"
 
 namespace {
@@ -42,10 +43,17 @@ void drawListBar(int x, int barY, int w, int rowH, bool active) {
     }
 }
 
+std::vector<ButtonRect> s_frameButtons;  // the buttons of this frame
+
 }  // namespace
+
+const std::vector<ButtonRect>& frameButtons() { return s_frameButtons; }
+void forgetFrameButtons() { s_frameButtons.clear(); }
 
 bool button(int x, int y, int w, int h, const std::string& label, bool highlighted, bool enabled) {
     int index = g_btnCount++;
+    s_frameButtons.push_back(ButtonRect{x, y, w, h});
+    layoutShape(LayoutShape::Button, x, y, w, h);
     if (index == g_btnFocus) {
         DrawRectangleLines(x - 2, y - 2, w + 4, h + 4, Color{240, 200, 60, 255});
         DrawRectangleLines(x - 1, y - 1, w + 2, h + 2, Color{255, 255, 255, 160});
@@ -76,6 +84,16 @@ bool button(int x, int y, int w, int h, const std::string& label, bool highlight
     return false;
 }
 
+void moveHighlight(int& highlight, int count) {
+    if (count < 1) {
+        highlight = -1;
+        return;
+    }
+    if (IN.down) highlight = highlight < 0 ? 0 : (highlight + 1) % count;
+    if (IN.up) highlight = highlight < 0 ? count - 1 : (highlight + count - 1) % count;
+    if (highlight >= count) highlight = count - 1;
+}
+
 int listRun(ListW& st, int count, int x, int y, int w, int rows, int rowH, const ListRowDrawer& drawRow,
             bool active) {
     if (count < 1) {
@@ -84,6 +102,7 @@ int listRun(ListW& st, int count, int x, int y, int w, int rows, int rowH, const
     }
     int maxTop = std::max(count - rows, 0);
     int listHeight = rows * rowH;
+    layoutShape(LayoutShape::Panel, x, y, w, listHeight);
     int result = -1;
     bool wheeled = false;
     if (active) {

@@ -23,9 +23,23 @@ struct ListW {
 // Called for each visible row: item index, row corner, whether it is the selected item.
 using ListRowDrawer = std::function<void(int index, int rowX, int rowY, bool selected)>;
 
+// The rectangle of a button drawn in this frame.
+struct ButtonRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+// Every button drawn so far in this frame, in drawing order: what the toast
+// keeps clear of. The shell forgets them as each frame starts.
+const std::vector<ButtonRect>& frameButtons();
+void forgetFrameButtons();
+
 // A button; true when it was clicked or activated from the gamepad this frame.
-// A disabled button never reports anything.
+// A disabled button never reports anything. Its rectangle joins frameButtons.
 bool button(int x, int y, int w, int h, const std::string& label, bool highlighted, bool enabled);
+
+// Up and Down move a highlight over `count` choices, wrapping; -1, no choice
+// highlighted, until the first arrow (Down then highlights the first, Up the
+// last), so that a confirm alone never chooses for the player.
+void moveHighlight(int& highlight, int count);
 
 // A list of `count` items in the area (x, y, w, rows * rowH): moves with the
 // arrows (wrapping), the wheel (three rows a notch) and the mouse. Returns the

@@ -19,6 +19,7 @@
 #include "platform/localization.h"
 #include "platform/paths.h"
 #include "platform/raylib/headless.h"
+#include "render/layout_record.h"
 #include "render/text.h"
 
 namespace {
@@ -26,6 +27,7 @@ namespace {
 constexpr float MAX_FRAME_TIME = 0.1f;   // a stall never moves timers by more than this in one frame
 constexpr float SHOT_MESSAGE_SECONDS = 2.5f;
 constexpr char CAPTURE_FOLDER[] = "captures";
+constexpr char LAYOUT_FILE[] = "layout.txt";  // the shot frames' layout records (VRLX_LAYOUT)
 
 bool fileExists(const std::string& path) { return FileExists(path.c_str()); }
 
@@ -128,6 +130,17 @@ void openGameWindow() {
     SetWindowMinSize(CANVAS_W, CANVAS_H);
 }
 
+// Appends the frame's layout record to LAYOUT_FILE, after a line naming the
+// frame and its language.
+static void writeLayout(uint32_t frame) {
+    FILE* f = std::fopen(LAYOUT_FILE, "ab");
+    if (!f) return;
+    const std::string text =
+        "S\t" + std::to_string(frame) + "\t" + i18n::language() + "\n" + layoutFrameText(layoutFrame());
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+}
+
 void startGame(FrameLoop& loop) {
     audioInit();
     appInit();
@@ -149,6 +162,7 @@ void runFrame(FrameLoop& loop) {
 
     BeginTextureMode(loop.canvas);
     dt = std::min(dt, MAX_FRAME_TIME);
+    layoutBeginFrame();
     loop.inFrame = true;
     appFrame(dt);
     loop.inFrame = false;
@@ -191,6 +205,12 @@ int runGame() {
     const char* test = std::getenv("VRLX_TEST");
     bool scripted = test && test[0];
     loop.captureProgress = scripted;
+    // VRLX_LAYOUT: where each shot frame drew its texts and shapes, for the
+    // layout check; after a French shot the run goes on in English.
+    if (scripted && std::getenv("VRLX_LAYOUT")) {
+        std::remove(LAYOUT_FILE);
+        layoutStart();
+    }
     showProgressIn(&loop);  // a scene may run a long task as it is built
     startGame(loop);
     // Without a display nobody can close the window: the run ends by itself.
@@ -206,6 +226,11 @@ int runGame() {
                 char name[32];
                 std::snprintf(name, sizeof name, "shot_%05u.png", (unsigned)loop.frames);
                 TakeScreenshot(name);
+                if (g_layoutOn) {
+                    // One run serves both languages: a French shot, then English from there on.
+                    writeLayout(loop.frames);
+                    if (i18n::language() == "fr") (void)i18n::select("en", false);
+                }
             }
         }
         if ((scripted || headlessRun) && loop.frames >= (uint32_t)envCount("VRLX_FRAMES", SHOT_FRAMES)) break;

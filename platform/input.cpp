@@ -186,7 +186,26 @@ void pollMouse(MenuInput& in) {
     in.back = in.back || in.rightClick;
 }
 
+// Any menu move or key of a frame's input (the mouse aside).
+bool anyMenuKey(const MenuInput& in) {
+    return in.up || in.down || in.left || in.right || in.ok || in.back || in.tab || in.enter || in.pageUp ||
+           in.pageDown || in.f2 || in.f3;
+}
+
+// A menu flag the gamepads set that the keyboard had left clear.
+bool padAdded(const MenuInput& before, const MenuInput& after) {
+    return (after.up && !before.up) || (after.down && !before.down) || (after.left && !before.left) ||
+           (after.right && !before.right) || (after.ok && !before.ok) || (after.back && !before.back) ||
+           (after.tab && !before.tab) || (after.enter && !before.enter) || (after.pageUp && !before.pageUp) ||
+           (after.pageDown && !before.pageDown) || (after.f2 && !before.f2) || (after.f3 && !before.f3);
+}
+
+bool s_padLastUsed = false;  // the menu input last came from a gamepad
+
 }  // namespace
+
+bool inputPadLastUsed() { return s_padLastUsed; }
+void inputForgetLastDevice() { s_padLastUsed = false; }
 
 void inputPoll(MenuInput& in, DeviceControls& ctl) {
     in = MenuInput{};
@@ -206,10 +225,16 @@ void inputPoll(MenuInput& in, DeviceControls& ctl) {
     for (int d = 0; d < NUM_CONTROLLERS; ++d) finishControls(ctl.dev[d], prev.dev[d]);
 
     pollMenuKeyboard(in);
+    const bool keyboard = anyMenuKey(in);
+    const MenuInput keysOnly = in;
     float t = (float)GetTime();
     for (int pad = 0; pad < 4; ++pad)
         if (IsGamepadAvailable(pad)) pollMenuGamepad(in, pad, t);
+    const bool pad = padAdded(keysOnly, in);
     pollMouse(in);
+    const bool mouse = in.click || in.rightClick || in.wheel != 0;
+    if (keyboard || mouse) s_padLastUsed = false;
+    else if (pad) s_padLastUsed = true;
     in.any = in.ok || in.back || in.enter || in.click;
 }
 

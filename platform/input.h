@@ -71,6 +71,11 @@ extern float g_padRepeat[4][4];
 // Fills `in` and `ctl` for this frame; `ctl` holds the previous frame's
 // controls on entry (for the press and release edges).
 void inputPoll(MenuInput& in, DeviceControls& ctl);
+// Whether the menu input last came from a gamepad (a button or a stick) rather
+// than the keyboard or the mouse: the keys that help lines name follow it.
+// False until a gamepad is used; inputForgetLastDevice makes it false again.
+bool inputPadLastUsed();
+void inputForgetLastDevice();
 
 // ---------------------------------------------------------------------------
 // Devices and names

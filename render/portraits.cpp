@@ -3,6 +3,7 @@
 // each person a stable hair style, beard, moustache and tie.
 #include <cmath>
 
+#include "render/layout_record.h"
 #include "render/render_internal.h"
 
 namespace {
@@ -45,6 +46,7 @@ void drawShortHair(const DesignGrid& g, const FaceLook& f) {
 }  // namespace
 
 void drawPortrait(int x, int y, int size, int skin, int hair, bool longHair, const Kit& kit, uint32_t seed) {
+    layoutShape(LayoutShape::Picture, x, y, size, size);
     DesignGrid g{x, y, size / 32.0f};
     FaceLook f = faceLookOf(skin, hair, seed);
     uint32_t trim = kit.second == kit.shirt ? contrastTrim((uint32_t)kit.shirt) : (uint32_t)kit.second;
@@ -86,6 +88,7 @@ bool bustEyesClosed(uint32_t seed, double t) {
 
 void drawBustAt(int x, int y, int size, int skin, int hair, bool longHair, uint32_t clothes, uint32_t seed,
                 bool talking, double t) {
+    layoutShape(LayoutShape::Picture, x, y, size, size);
     DesignGrid g{x, y, size / 32.0f};
     FaceLook f = faceLookOf(skin, hair, seed);
     Color jacket = hexc(clothes);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "render/layout_record.h"
 #include "render/render_internal.h"
 
 const uint32_t SKIN[NUM_SKINS] = {0xF2C9A0, 0xD9A066, 0xA86B3C, 0x6B4226, 0xFFE0C8, 0x8A5A34};
@@ -85,6 +86,7 @@ Color pixelColor(char ch, int x, int y, const Kit& kit, int skin, int hair, bool
 }
 
 void drawKitIcon(const Kit& kit, int x, int y, int px) {
+    layoutShape(LayoutShape::Kit, x, y, 8 * px, 8 * px);
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c) {
             char ch = KIT_ICON[r][c];

@@ -6,6 +6,7 @@
 
 #include "platform/localization.h"
 #include "render/font_codepoints.h"
+#include "render/layout_record.h"
 #include "render/text_internal.h"
 #include "render/text_verbatim.h"
 
@@ -74,6 +75,7 @@ Color shadowColor(Color color) { return Color{0, 0, 0, (unsigned char)(color.a *
 
 // Draws an already translated text.
 static void drawTranslated(const Font& font, const std::string& t, int x, int y, int size, Color color) {
+    layoutText(t, x, y, size);
     DrawTextEx(font, t.c_str(), Vector2{(float)x, (float)y}, (float)size, textSpacing(size), color);
 }
 
@@ -209,6 +211,7 @@ static size_t wordCut(const std::string& t, size_t kept) {
 }
 
 std::string fitTextVerbatim(const std::string& t, int maxWidth, int size) {
+    layoutFit(t, maxWidth, size);
     if (textWidthVerbatim(t, size) <= maxWidth) return t;
     return t.substr(0, wordCut(t, fitLength(t, maxWidth, size))) + ".";
 }

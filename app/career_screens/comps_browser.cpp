@@ -644,7 +644,7 @@ void screenComps() {
     const int chosen = listRun(g_compsLW, (int)g_compsRows.size(), 20, T, 600, (342 - T) / 13, 13, drawCompsRow, true);
     if (g_compsRows.empty())
         drawTextCentered("Aucune compétition dans cette catégorie", 320, T + 20, 10, C_DIM, true);
-    drawFooter("OK : afficher   PgPréc/PgSuiv (LB/RB) : catégorie   Retour");
+    drawFooter("OK : afficher   LB/RB : catégorie   Retour");
     if (IN.back) {
         openHub();
         return;

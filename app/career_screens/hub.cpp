@@ -61,6 +61,9 @@ void askCupEntry(int competition) {
 bool advanceCalendar() {
     Career& career = g_career;
     crashMark("carrière : avance du calendrier (saison %d)", career.year);
+    // A notice the player has seen ends here; one set since waits to be seen.
+    if (!g_hubNotice.empty() && g_hubNotice == g_hubNoticeShown) g_hubNotice.clear();
+    g_hubNoticeShown.clear();
     const FixtureRef next = career.season.advance(false);
     g_pending = next >= 0 ? std::pair<int, int>{fixtureCompetition(next), fixtureMatch(next)} : std::pair<int, int>{-1, -1};
     g_needAdvance = false;

@@ -31,7 +31,10 @@ extern bool g_needAdvance;
 // Checked against the running season before every use (hubPending).
 extern std::pair<int, int> g_pending;
 // A line the hub shows in its header ("Partie chargée"); French source text.
+// It ends at the first advance of the calendar after the hub has shown it.
 extern std::string g_hubNotice;
+// The notice as the hub last drew it; the advance clears a notice it has shown.
+extern std::string g_hubNoticeShown;
 // Draws still to be shown by the draw ceremony: (competition index, stage index).
 extern std::vector<std::pair<int, int>> g_drawQueue;
 // Competition index -> number of its stages already examined for draws.

@@ -16,6 +16,7 @@
 #include "app/openers.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
+#include "app/text_utils.h"
 #include "career/career.h"
 #include "career/international/intl.h"
 #include "club/money.h"
@@ -23,6 +24,7 @@
 #include "platform/localization.h"
 #include "render/render.h"
 #include "render/text.h"
+#include "render/text_verbatim.h"
 #include "world/text.h"
 #include "world/world.h"
 
@@ -66,6 +68,21 @@ const std::string& shortOf(const Competition& comp) { return comp.shortName.empt
 
 void drawFitted(const std::string& text, int x, int y, int width, Color color) {
     drawTextPx(fitText(text, width, TEXT), x, y, TEXT, color);
+}
+
+// The notice whole on its row of `width` pixels at (x, y): at the hub's size
+// when it fits, else smaller, else on two lines of the smallest size that
+// share the row's height and the gap below it.
+void drawNotice(const std::string& notice, int x, int y, int width) {
+    const std::string t = i18n::text(notice);
+    for (int size : {TEXT, 9, 8}) {
+        if (textWidthVerbatim(t, size) > width) continue;
+        drawTextVerbatim(t, x, y + (TEXT - size) / 2, size, C_HI);
+        return;
+    }
+    const std::vector<std::string> lines = wrapTextSz(t, width, 8);
+    for (int i = 0; i < (int)lines.size() && i < 2; ++i)
+        drawTextVerbatim(fitTextVerbatim(lines[i], width, 8), x, y - 2 + 8 * i, 8, C_HI);
 }
 
 // The name drawn so that it ends at x.
@@ -315,7 +332,9 @@ void drawHubHeader() {
     const bool club = hubClubCareer();
     if (club) drawClubHeader();
     else drawOtherHeader();
-    if (!g_hubNotice.empty()) drawFitted(g_hubNotice, club ? 360 : 12, 53, club ? 270 : 600, C_HI);
+    if (g_hubNotice.empty()) return;
+    drawNotice(g_hubNotice, club ? 360 : 12, 53, club ? 270 : 600);
+    g_hubNoticeShown = g_hubNotice;
 }
 
 std::pair<std::string, std::string> hubVersus(const Competition& comp, int match) {

@@ -6,6 +6,7 @@ int g_careerSerial = 0;
 bool g_needAdvance = false;
 std::pair<int, int> g_pending{-1, -1};
 std::string g_hubNotice;
+std::string g_hubNoticeShown;
 std::vector<std::pair<int, int>> g_drawQueue;
 std::map<int, int> g_drawSeen;
 int g_drawSeenYear = -1;

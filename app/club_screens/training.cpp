@@ -96,7 +96,8 @@ void screenTraining() {
     std::vector<Player>& squad = g_world.teams[club].squad;
     ManagerState& m = g_career.manager;
     drawBackground("Entraînement");
-    if (button(370, 18, 252, 13, "Poste / rôle du joueur sélectionné", false, true) && !squad.empty()) {
+    // On the intensity row, right of its three buttons: the title bar keeps its music and back controls.
+    if (button(370, 50, 252, 14, "Poste / rôle du joueur sélectionné", false, true) && !squad.empty()) {
         openSelectedPlayer(club);
         return;
     }

@@ -149,7 +149,10 @@ void screenHalftime() {
         const std::string kit = std::string("Maillot 2e période : < ") + KN[currentKit(m, u)] + " >";
         if (button(210, 318, 220, 13, kit, false, true)) nextKit(m, u);
     }
-    drawFooter("Gauche/Droite : mentalité    OK : seconde période    (remplacements : menu pause)");
+    // Only what the page has: the mentality, the kit and the substitutions
+    // belong to a side a person steers.
+    drawFooter(u >= 0 ? "Gauche/Droite : mentalité    OK : seconde période    (remplacements : menu pause)"
+                      : "OK : seconde période");
     if (IN.ok || IN.enter) {
         g_screen = SCR_MATCH;
         openLocker(1);

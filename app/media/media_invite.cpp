@@ -91,6 +91,7 @@ int g_mediaHost = 0;
 int g_mediaQ[3] = {0, 1, 8};
 int g_mediaStep = 0;
 int g_mediaA = -1;
+int g_mediaHi = -1;
 float g_mediaT = 0;
 int g_mediaTot[3] = {0, 0, 0};
 std::string g_mediaEffect;
@@ -157,6 +158,7 @@ void openMediaInvite() {
     g_mediaQ[0] = paramInt(P_MEDIA_Q, g_mediaQ[0]);
     g_mediaStep = 0;
     g_mediaA = -1;
+    g_mediaHi = -1;
     g_mediaT = 0;
     g_mediaEffect.clear();
     std::fill(std::begin(g_mediaTot), std::end(g_mediaTot), 0);

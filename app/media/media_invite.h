@@ -40,6 +40,7 @@ extern int g_mediaHost;              // row of TV_HOSTS
 extern int g_mediaQ[3];              // rows of MEDIA_Q
 extern int g_mediaStep;              // 0..2 the question on screen, 3 the report
 extern int g_mediaA;                 // answer to the current question, -1 none yet
+extern int g_mediaHi;                // answer the arrows highlight, -1 none yet
 extern float g_mediaT;               // seconds since the step or the answer changed
 extern int g_mediaTot[3];            // sums: president, supporters, dressing room
 extern std::string g_mediaEffect;    // the last answer's effects

@@ -125,16 +125,19 @@ void drawQuestion(const Team& club) {
 
     if (g_mediaA < 0) {
         int chosen = -1;
+        moveHighlight(g_mediaHi, 3);
         for (int i = 0; i < 3; ++i) {
             const int y = 254 + 24 * i;
-            if (button(20, y - 4, 600, 19, "", false, true)) chosen = i;
+            const bool lit = i == g_mediaHi;
+            if (button(20, y - 4, 600, 19, "", lit, true)) chosen = i;
             DrawRectangle(24, y - 1, 76, 13, TONE_BOX[i]);
             drawTextCentered(MEDIA_TONE[i], 62, y, 10, WHITE, false);
             const std::string answer = i18n::text("« " + std::string(q.answers[i]) + " »");
-            drawTextVerbatim(fitTextVerbatim(answer, 490, 10), 108, y, 10, C_TXT);
+            drawTextVerbatim(fitTextVerbatim(answer, 490, 10), 108, y, 10, lit ? BLACK : C_TXT);
         }
         if (chosen < 0 && pastDelay()) chosen = answerKey();
-        drawFooter("Choisissez votre réponse (1/2/3)");
+        if (chosen < 0 && pastDelay() && g_mediaHi >= 0 && IN.ok) chosen = g_mediaHi;
+        drawFooter("Haut/Bas puis Entrée, ou 1/2/3 : votre réponse");
         if (chosen >= 0) {
             g_mediaA = chosen;
             g_mediaT = 0;
@@ -151,6 +154,7 @@ void drawQuestion(const Team& club) {
     if (go || (pastDelay() && (IN.ok || IN.enter))) {
         ++g_mediaStep;
         g_mediaA = -1;
+        g_mediaHi = -1;
         g_mediaT = 0;
     }
 }

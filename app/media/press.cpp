@@ -23,6 +23,7 @@ const char* const PRESS_TONE[3] = {"Prudent", "Confiant", "Provocateur"};
 int g_pressComp = -1, g_pressMatch = -1;
 int g_pressQ = 6;
 int g_pressA = -1;
+int g_pressHi = -1;
 float g_pressT = 0;
 std::string g_pressEffect;
 std::string g_pressEffect2;
@@ -127,6 +128,7 @@ void openPress(int competition, int match) {
     g_pressMatch = match;
     g_pressQ = pressQuestion(competition, match);
     g_pressA = -1;
+    g_pressHi = -1;
     g_pressT = 0;
     g_pressEffect.clear();
     g_pressEffect2.clear();

@@ -18,6 +18,7 @@ extern const char* const PRESS_TONE[3];
 extern int g_pressComp, g_pressMatch;   // the fixture: season competition and its match
 extern int g_pressQ;                    // question kind 0..9
 extern int g_pressA;                    // -1 unanswered, 0..2 the answer, 3 skipped
+extern int g_pressHi;                   // answer the arrows highlight, -1 none yet
 extern float g_pressT;                  // seconds since it opened or was answered
 extern std::string g_pressEffect;       // the answer's effects
 extern std::string g_pressEffect2;      // the players' personal reactions, may be empty

@@ -127,16 +127,19 @@ void screenPress() {
 
     if (g_pressA < 0) {
         int chosen = -1;
+        moveHighlight(g_pressHi, 3);
         for (int i = 0; i < 3; ++i) {
             const int y = 262 + 22 * i;
-            if (button(20, y - 4, 600, 19, "", false, true)) chosen = i;
+            const bool lit = i == g_pressHi;
+            if (button(20, y - 4, 600, 19, "", lit, true)) chosen = i;
             DrawRectangle(24, y - 1, 76, 13, TONE_BOX[i]);
             drawTextCentered(PRESS_TONE[i], 62, y, 10, WHITE, false);
             const std::string answer = i18n::text("« " + std::string(PRESS_ANSWERS[kind][i]) + " »");
-            drawTextVerbatim(fitTextVerbatim(answer, 490, 10), 108, y, 10, C_TXT);
+            drawTextVerbatim(fitTextVerbatim(answer, 490, 10), 108, y, 10, lit ? BLACK : C_TXT);
         }
         if (chosen < 0 && g_pressT > INPUT_AFTER) chosen = answerKey();
-        drawFooter("Choisissez votre réponse (1/2/3)   Retour : passer la conférence");
+        if (chosen < 0 && g_pressT > INPUT_AFTER && g_pressHi >= 0 && IN.ok) chosen = g_pressHi;
+        drawFooter("Haut/Bas puis Entrée, ou 1/2/3 : votre réponse   Retour : passer la conférence");
         if (chosen >= 0) {
             g_pressA = chosen;
             g_pressT = 0;

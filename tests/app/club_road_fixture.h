@@ -43,6 +43,7 @@ protected:
         const int team = clubCareer(club);
         if (manager) g_career.managerName = manager;
         g_hubNotice.clear();
+        g_hubNoticeShown.clear();
         g_hubCategory = 0;
         g_hubMenu = ListW{};
         g_screen = SCR_HUB;

@@ -215,3 +215,23 @@ TEST_F(Dialog, AToastOf2Point5SecondsLastsAbout150Frames) {
     EXPECT_LE(shown, 151);
     EXPECT_LE(g_toastT, 0);
 }
+
+// The toast keeps clear of the buttons the frame drew: on its usual row when
+// none lies there, else on the nearest row that covers none.
+TEST_F(Dialog, AToastTakesTheNearestRowThatCoversNoButton) {
+    EXPECT_EQ(toastTop(270, 100, {}), TOAST_Y);
+    EXPECT_EQ(toastTop(270, 100, {{8, 326, 150, 16}}), TOAST_Y) << "a button beside the toast";
+    EXPECT_EQ(toastTop(270, 100, {{0, 312, 640, 20}}), 296) << "a row of buttons: just above it";
+    EXPECT_EQ(toastTop(270, 100, {{260, 318, 100, 6}}), 324) << "a low button: just below it";
+
+    // Through the frame: a screen's button at the toast's usual place stays uncovered.
+    g_screens[12] = ScreenEntry{"fixture", [] { button(250, 318, 140, 16, "Valider", false, true); }, nullptr,
+                                true, true};
+    g_screen = 12;
+    g_toast = "Liste validée";
+    g_toastT = 2.5f;
+    frame();
+    ASSERT_EQ(frameButtons().size(), 1u);
+    const Color body = at(320, 326);
+    EXPECT_GT(body.b, 60) << "the button's blue, not the toast's black";
+}

@@ -43,6 +43,7 @@ protected:
         resetHub();
         g_needAdvance = false;
         g_hubNotice.clear();
+        g_hubNoticeShown.clear();
         g_hubCategory = 0;
         g_hubMenu = ListW{};
         g_drawQueue.clear();

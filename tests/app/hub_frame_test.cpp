@@ -20,6 +20,7 @@
 #include "app/mode_screens/supporters_screen.h"
 #include "app/shell_screens.h"
 #include "competition/season.h"
+#include "render/layout_record.h"
 #include "tests/app/hub_fixture.h"
 
 namespace {
@@ -343,3 +344,45 @@ TEST_F(HubFrame, AClickOnALatestResultOpensItsMatchSheet) {
 }
 
 }  // namespace
+
+// A notice ends at the first advance of the calendar after the hub has shown
+// it (the "Manager : ..." line comes back), and a long one is drawn whole.
+TEST_F(HubFrame, ANoticeEndsAtTheFirstAdvanceAfterItsShowingAndIsDrawnWhole) {
+    makeCareer();
+    g_career.managerName = "Paul Vernet";
+    auto drawnTexts = [&] {
+        layoutStart();
+        frame();
+        std::vector<LayoutText> texts = layoutFrame().texts;
+        layoutStop();
+        return texts;
+    };
+    auto drawn = [](const std::vector<LayoutText>& texts, const std::string& text) {
+        return std::any_of(texts.begin(), texts.end(), [&](const LayoutText& t) { return t.text == text; });
+    };
+    g_hubNotice = "Partie chargée";
+    g_needAdvance = true;
+    std::vector<LayoutText> texts = drawnTexts();
+    EXPECT_EQ(g_hubNotice, "Partie chargée") << "an advance before the notice was seen keeps it";
+    EXPECT_TRUE(drawn(texts, "Partie chargée"));
+    EXPECT_FALSE(drawn(texts, "Manager : Paul Vernet"));
+    frame();
+    EXPECT_EQ(g_hubNotice, "Partie chargée") << "it stays until the calendar moves";
+    g_needAdvance = true;
+    texts = drawnTexts();
+    EXPECT_EQ(g_hubNotice, "");
+    EXPECT_TRUE(drawn(texts, "Manager : Paul Vernet"));
+
+    const std::string life =
+        "Alexandre Dupont-Moretti commence en Amiens SC U19 : il faudra gagner sa place en équipe première.";
+    g_hubNotice = life;
+    texts = drawnTexts();
+    std::string whole;
+    for (const LayoutText& t : texts) {
+        if (t.x != 360 || t.y < 48 || t.y > 62) continue;
+        EXPECT_LE(t.x + t.w, 630) << t.text;
+        EXPECT_LE(t.y + t.h, 67) << "above the next match's panel: " << t.text;
+        whole += (whole.empty() ? "" : " ") + t.text;
+    }
+    EXPECT_EQ(whole, life) << "on two lines at a smaller size, nothing cut";
+}

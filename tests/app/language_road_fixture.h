@@ -68,6 +68,7 @@ protected:
     static void openTheHub() {
         resetHub();
         g_hubNotice.clear();
+        g_hubNoticeShown.clear();
         g_hubCategory = 0;
         g_hubMenu = ListW{};
         g_screen = SCR_HUB;

@@ -432,3 +432,24 @@ TEST_F(MatchScreens, TheFullTimeRoomCelebratesAWinAndReturnsToTheChooser) {
     EXPECT_EQ(g_screen, SCR_MAIN);
     EXPECT_EQ(g_lockerTalk, -1);
 }
+
+// The half-time page's footer offers only what the page draws: the mentality
+// and the substitutions belong to a side a person steers.
+TEST_F(MatchScreens, TheHalfTimeFooterOffersOnlyWhatThePageHas) {
+    for (const bool person : {true, false}) {
+        SCOPED_TRACE(person ? "a side steered by a person" : "both sides under the computer");
+        MatchSetup s = friendly();
+        if (!person) s.control[2] = -1;
+        ASSERT_TRUE(newMatch(s));
+        g_screen = SCR_HALFTIME;
+        drawn_texts::start(scratch.file("zz"), scratch.file("zz.ini"));
+        frame(FRAME);
+        EXPECT_EQ(g_screen, SCR_HALFTIME);
+        // The layer is asked for the footer's pieces.
+        EXPECT_EQ(drawn_texts::drawn("mentalité"), person);
+        EXPECT_EQ(drawn_texts::drawn("menu pause)"), person);
+        EXPECT_TRUE(drawn_texts::drawn("seconde période"));
+        drawn_texts::stop(scratch.file("none"), scratch.file("none.ini"));
+        releaseMatch();
+    }
+}

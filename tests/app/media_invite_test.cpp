@@ -220,6 +220,31 @@ TEST_F(Media, KeysTakeTheShowThroughItsThreeQuestions) {
     EXPECT_EQ(g_career.manager.cash, cash + 1);
 }
 
+// Up and Down move a highlight over the answers and Enter chooses it; each
+// question starts without one, so that the Enter that moves on answers nothing.
+TEST_F(Media, TheArrowsHighlightAnAnswerAndEnterChoosesIt) {
+    makeCareer(4, 14.0, 8);
+    invite();
+    for (int i = 0; i < 20; ++i) frame();
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_mediaA, -1) << "no answer highlighted yet";
+    tap(KEY_UP);
+    EXPECT_EQ(g_mediaHi, 2) << "the first arrow up lights the last answer";
+    tap(KEY_UP);
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_mediaA, 1);
+    for (int i = 0; i < 20; ++i) frame();
+    tap(KEY_ENTER);
+    ASSERT_EQ(g_mediaStep, 1);
+    EXPECT_EQ(g_mediaHi, -1);
+    for (int i = 0; i < 20; ++i) frame();
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_mediaA, -1) << "the next question waits for an arrow";
+    tap(KEY_DOWN);
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_mediaA, 0);
+}
+
 class MediaPictures : public InBothLanguages<Media> {
 protected:
     void shoot(const std::string& name) {

@@ -259,6 +259,32 @@ TEST_F(Press, AClickAnswersAtOnceAndBackSkips) {
     EXPECT_EQ(g_screen, SCR_HUB) << "a fixture that is gone";
 }
 
+// Up and Down move a highlight over the answers and Enter chooses it; Enter
+// alone, before any arrow, answers nothing.
+TEST_F(Press, TheArrowsHighlightAnAnswerAndEnterChoosesIt) {
+    makeCareer(0, 1.0, 4);
+    const int m = leagueFixture(0);
+    openPress(0, m);
+    for (int i = 0; i < 20; ++i) frame();
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_pressA, -1) << "no answer highlighted yet";
+    EXPECT_EQ(g_pressHi, -1);
+    tap(KEY_DOWN);
+    EXPECT_EQ(g_pressHi, 0) << "the first arrow down lights the first answer";
+    tap(KEY_DOWN);
+    tap(KEY_DOWN);
+    tap(KEY_DOWN);
+    EXPECT_EQ(g_pressHi, 0) << "wrapping";
+    tap(KEY_UP);
+    EXPECT_EQ(g_pressHi, 2);
+    EXPECT_EQ(g_pressA, -1);
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_pressA, 2);
+
+    openPress(0, m);
+    EXPECT_EQ(g_pressHi, -1) << "a new conference starts without a highlight";
+}
+
 class PressPictures : public InBothLanguages<Press> {};
 
 TEST_P(PressPictures, QuestionAndAnswerDrawnWithoutFrench) {

@@ -32,6 +32,7 @@ protected:
         g_pending = {-1, -1};
         g_needAdvance = false;
         g_hubNotice.clear();
+        g_hubNoticeShown.clear();
         g_hubCategory = 0;
         g_hubMenu = ListW{};
         resetHub();

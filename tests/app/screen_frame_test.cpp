@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "app/screen_frame.h"
+#include "platform/input.h"
+#include "platform/localization.h"
 #include "render/text.h"
+#include "tests/support/tree_paths.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/world_fixture.h"
 
@@ -140,20 +143,29 @@ TEST_F(ScreenFrame, ClickingTheNoteFlipsTheMusicAndSaysSo) {
 TEST_F(ScreenFrame, ThePadHintNeedsAGamepadAndAButtonInThePreviousFrame) {
     struct Case {
         bool pad;
+        bool padUsed;  // the pad pressed a button last, else the keyboard
         int buttonsBefore;
         int focus;
         const char* hint;  // nullptr: no hint
     } cases[] = {
-        {false, 3, -1, nullptr},
-        {true, 0, -1, nullptr},
-        {true, 3, -1, "Y : boutons"},
-        {true, 3, 1, "X : activer  Y : bouton suivant"},
+        {false, false, 3, -1, nullptr},
+        {true, true, 0, -1, nullptr},
+        {true, true, 3, -1, "Y : boutons"},
+        {true, true, 3, 1, "X : activer  Y : bouton suivant"},
+        {true, false, 3, -1, "F2 : boutons"},
+        {true, false, 3, 1, "F3 : activer  F2 : bouton suivant"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pad ? "pad, " : "no pad, ") + std::to_string(c.buttonsBefore) + " buttons, focus " +
-                     std::to_string(c.focus));
+                     std::to_string(c.focus) + (c.padUsed ? ", pad used" : ", keyboard used"));
         if (c.pad) headlessGamepadConnect(0, "Pad");
         else headlessGamepadDisconnect(0);
+        if (c.padUsed) headlessGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true);
+        else headlessKeyDown(KEY_SPACE);
+        nextFrame();
+        inputPoll(IN, CTL);
+        if (c.padUsed) headlessGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, false);
+        else headlessKeyUp(KEY_SPACE);
         nextFrame();
         ClearBackground(BLACK);
         g_btnCountPrev = c.buttonsBefore;
@@ -215,4 +227,75 @@ TEST_F(ScreenFrame, ATeamRowShowsTheStrengthTruncated) {
     drawTeamRow(-1, 20, 40, 300, false, "");
     drawTeamRow((int)g_world.teams.size(), 20, 40, 300, false, "");
     EXPECT_EQ(count(0, 0, 640, 360, BLACK), 640 * 360) << "no team, no row";
+}
+
+// Where OK and Enter do different things, and wherever the line names the
+// page or focus keys, the footer names the keys of the device last used.
+TEST_F(ScreenFrame, TheFooterNamesTheKeysOfTheDeviceLastUsed) {
+    const std::string callup =
+        "Gauche/Droite : colonne   OK : ajouter / retirer   LB/RB : poste   Entrée : valider   Retour";
+    struct Case {
+        std::string help;
+        bool pad;
+        std::string shown;
+    } cases[] = {
+        {callup, false,
+         "Gauche/Droite : colonne   Espace : ajouter / retirer   Pg préc./Pg suiv. : poste   Entrée : valider   Retour"},
+        {callup, true, "Gauche/Droite : colonne   A : ajouter / retirer   LB/RB : poste   Start : valider   Retour"},
+        {"OK : continuer", false, "OK : continuer"},  // OK is any of its keys there, Enter too
+        {"OK : continuer", true, "OK : continuer"},
+        {"Tapez le nom   Entrée : valider", true, "Tapez le nom   Entrée : valider"},
+        {"LB/RB : onglet   Retour", false, "Pg préc./Pg suiv. : onglet   Retour"},
+        {"LB/RB : onglet   Retour", true, "LB/RB : onglet   Retour"},
+        {"Gauche/Droite : pays organisateur   Y : boutons   Retour", false,
+         "Gauche/Droite : pays organisateur   F2 : boutons   Retour"},
+        {"Gauche/Droite : pays organisateur   Y : boutons   Retour", true,
+         "Gauche/Droite : pays organisateur   Y : boutons   Retour"},
+        {"X : activer  Y : bouton suivant", false, "F3 : activer  F2 : bouton suivant"},
+        {"F3 : activer  F2 : bouton suivant", true, "X : activer  Y : bouton suivant"},
+        {"OKAPI   Entrées   Y : boutons", false, "OKAPI   Entrées   F2 : boutons"},  // keys are whole words
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.help + (c.pad ? " (pad)" : " (keyboard)"));
+        EXPECT_EQ(footerText(c.help, c.pad), c.shown);
+    }
+
+    // The English catalogue's line names the same keys in English.
+    i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
+    ASSERT_TRUE(i18n::select("en", false));
+    const std::string keyboard = footerText(callup, false);
+    EXPECT_NE(keyboard.find(i18n::text("Espace") + ":"), std::string::npos) << keyboard;
+    EXPECT_NE(keyboard.find(i18n::text("Pg préc./Pg suiv.") + ":"), std::string::npos) << keyboard;
+    EXPECT_EQ(keyboard.find("OK"), std::string::npos) << keyboard;
+    const std::string pad = footerText(callup, true);
+    EXPECT_NE(pad.find("A:"), std::string::npos) << pad;
+    EXPECT_NE(pad.find("Start:"), std::string::npos) << pad;
+    i18n::init(scratch.file("none"), scratch.file("none.ini"));
+}
+
+// The device last used: a gamepad's button or stick, the keyboard's keys or
+// the mouse's buttons, whichever came last.
+TEST_F(ScreenFrame, TheDeviceLastUsedIsTheOneThatLastMovedTheMenus) {
+    headlessGamepadConnect(0, "Pad");
+    auto poll = [&] {
+        nextFrame();
+        inputPoll(IN, CTL);
+        return inputPadLastUsed();
+    };
+    EXPECT_FALSE(poll()) << "the keyboard until a pad is used";
+    headlessGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true);
+    EXPECT_TRUE(poll());
+    headlessGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, false);
+    EXPECT_TRUE(poll()) << "nothing pressed: the pad stays the last used";
+    headlessKeyDown(KEY_ENTER);
+    EXPECT_FALSE(poll());
+    headlessKeyUp(KEY_ENTER);
+    headlessGamepadAxis(0, GAMEPAD_AXIS_LEFT_Y, 1.0f);
+    EXPECT_TRUE(poll()) << "the stick moves the menus too";
+    headlessGamepadAxis(0, GAMEPAD_AXIS_LEFT_Y, 0.0f);
+    headlessMouseButton(MOUSE_BUTTON_LEFT, true);
+    EXPECT_FALSE(poll()) << "a click is the keyboard's side";
+    headlessMouseButton(MOUSE_BUTTON_LEFT, false);
+    headlessGamepadDisconnect(0);
+    inputForgetLastDevice();
 }

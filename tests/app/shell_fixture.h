@@ -87,6 +87,8 @@ protected:
         g_splashT = 0;
         IN = MenuInput{};
         CTL = DeviceControls{};
+        inputForgetLastDevice();
+        forgetFrameButtons();
         appFrameReset();
         audioProbeReset();
     }

@@ -152,6 +152,8 @@ TEST_F(Training, TheCardButtonOpensTheSelectedPlayerOnHisPositions) {
         g_rolePlayerTab = 0;
         g_psychArchive = true;
         clickAt(496, 24);
+        EXPECT_EQ(g_screen, SCR_TRAINING) << "nothing of the screen under the title bar";
+        clickAt(496, 56);  // on the intensity row, right of its three buttons
         const int expected = selected < 0 ? 0 : std::min(selected, (int)squad().size() - 1);
         ASSERT_EQ(g_screen, SCR_PLAYER) << selected;
         EXPECT_EQ(g_plTeam, clubs[0]);
