@@ -379,8 +379,6 @@ template <typename F> void forEachGlyph(const Font& font, const char* text, Vect
 // rectangle its runs touch: drawn again with the same tint by the same rule
 // into the same target over the same pixels, it leaves the same pixels, which
 // are copied back instead (a menu's texts over its panels, frame after frame).
-// A text found over other pixels (a caption over the rain) is drawn a few
-// times without keeping anything before it is kept again.
 struct KeptDrawing {
     bool valid = false;
     Color tint{};
@@ -390,7 +388,6 @@ struct KeptDrawing {
     bool bottomUp = false;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the rectangle, clipped to the scissor then
     std::vector<Color> before, after;    // its rows from the top
-    int restless = 0;                    // drawings still to make without keeping them
 };
 
 struct GlyphRun {
@@ -402,7 +399,6 @@ struct GlyphRun {
 };
 
 constexpr int KEPT_MAX_PIXELS = 1 << 14;  // larger texts are drawn every time
-constexpr int RESTLESS_DRAWINGS = 8;      // after finding other pixels under a text
 
 constexpr size_t RUN_CACHE_TEXTS = 1024;       // texts kept
 constexpr size_t RUN_CACHE_RUNS = 1u << 18;    // texel runs kept in all, 4 MiB
@@ -497,11 +493,6 @@ void drawGlyphRun(GlyphRun& run, Color tint) {
         return;
     }
     KeptDrawing& k = run.kept;
-    if (k.restless > 0) {  // over pixels that keep changing: drawn, not kept
-        --k.restless;
-        drawTexelRuns(run.runs.data(), run.runs.size(), tint);
-        return;
-    }
     const bool same = k.valid && std::memcmp(&k.tint, &tint, sizeof tint) == 0 && k.over == g_draw.overBlend &&
                       k.target == g_draw.pixels && k.targetW == g_draw.width && k.targetH == g_draw.height &&
                       k.bottomUp == g_draw.bottomUp && k.x0 == x0 && k.y0 == y0 && k.x1 == x1 && k.y1 == y1;
@@ -514,11 +505,6 @@ void drawGlyphRun(GlyphRun& run, Color tint) {
                 std::memcpy(drawRow(y0 + r) + x0, k.after.data() + (size_t)r * w, sizeof(Color) * w);
             return;
         }
-        // The pixels under it changed: the next few drawings blend without keeping anything.
-        k.valid = false;
-        k.restless = RESTLESS_DRAWINGS;
-        drawTexelRuns(run.runs.data(), run.runs.size(), tint);
-        return;
     }
     k.before.resize((size_t)w * h);
     k.after.resize((size_t)w * h);
