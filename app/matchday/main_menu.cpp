@@ -248,12 +248,15 @@ void drawStandStill(int v) {
 // The crowd, each supporter bobbing now and then, and the camera flashes of
 // the evening; no row of supporters reaches the seats' line below it.
 void drawCrowd(int v, float t) {
+    // A supporter bobs with one of 17 phases: each worked out once a frame.
+    bool up[17];
+    for (uint32_t p = 0; p < 17; ++p) up[p] = std::sin(5 * t + (float)p) > 0.8f;
     for (uint32_t r = 0; r < 8; ++r) {
         for (uint32_t k = 0;; ++k) {
             const int x = 2 * (int)(r % 2) + 4 * (int)k;
             if (x > 638) break;
             const uint32_t h = sceneHash((r * 40503u) ^ ((r % 2) * 0x3C6EF362u + k * 0x78DDE6C4u));
-            const int y = 94 + 4 * (int)r - (std::sin(5 * t + (float)(h % 17)) > 0.8f ? 1 : 0);
+            const int y = 94 + 4 * (int)r - (up[h % 17] ? 1 : 0);
             DrawRectangle(x, y, 2, 2, CROWD[h % 6]);
         }
     }

@@ -176,7 +176,12 @@ struct DrawState {
     float sx = 1, sy = 1, tx = 0, ty = 0;               // transform: device = s * local + t
     float stack[32][4];                                  // saved transforms
     int depth = 0;
-    bool watched = false;      // the back buffer with shortcuts: drawRow calls backTouched first
+    bool watched = false;      // drawRow calls drawTouched first: the back buffer's shortcuts, or tints to lay
+    // Translucent colours over the whole target, laid in order row by row
+    // when a pixel of it is next drawn or read, so that a few tints cost one
+    // pass over memory (never on the back buffer).
+    Color tints[4] = {};
+    int tintsPending = 0;
 };
 
 extern DrawState g_draw;
@@ -187,9 +192,11 @@ void drawSetScissor(int x, int y, int width, int height);  // intersected with t
 void drawClearScissor();
 
 void backTouched();  // a pixel of the watched back buffer is about to be drawn (back_buffer.cpp)
+void drawTouched();  // a pixel of a watched target is about to be drawn or read
+void drawSettleTints();  // lays the tints still pending over the target
 
 inline Color* drawRow(int y) {
-    if (g_draw.watched) backTouched();
+    if (g_draw.watched) drawTouched();
     int row = g_draw.bottomUp ? g_draw.height - 1 - y : y;
     return g_draw.pixels + (size_t)row * g_draw.width;
 }

@@ -18,6 +18,7 @@ namespace rlx {
 DrawState g_draw;
 
 void drawSetTarget(Color* pixels, int width, int height, bool bottomUp) {
+    drawSettleTints();
     g_draw.pixels = pixels;
     g_draw.width = width;
     g_draw.height = height;
@@ -28,6 +29,24 @@ void drawSetTarget(Color* pixels, int width, int height, bool bottomUp) {
     g_draw.tx = g_draw.ty = 0;
     g_draw.depth = 0;
     g_draw.watched = false;
+}
+
+void drawSettleTints() {
+    const int n = g_draw.tintsPending;
+    if (n == 0) return;
+    g_draw.tintsPending = 0;
+    g_draw.watched = false;
+    const DefaultBlend blends[4] = {DefaultBlend(g_draw.tints[0]), DefaultBlend(g_draw.tints[1]),
+                                    DefaultBlend(g_draw.tints[2]), DefaultBlend(g_draw.tints[3])};
+    for (int y = 0; y < g_draw.height; ++y) {
+        Color* row = g_draw.pixels + (size_t)y * g_draw.width;
+        for (int k = 0; k < n; ++k) blendSpanDefault(blends[k], row, g_draw.width);
+    }
+}
+
+void drawTouched() {
+    if (g_draw.tintsPending > 0) drawSettleTints();
+    else backTouched();
 }
 
 void drawClearScissor() {
@@ -171,6 +190,14 @@ void fillRectDevice(float x0, float y0, float x1, float y1, Color c) {
     int py0 = first(y0), py1 = first(y1);
     clipRows(py0, py1);
     if (px0 >= px1 || c.a == 0) return;
+    // A translucent colour over the whole target waits for the pixels' next use.
+    if (c.a != 255 && !g_draw.overBlend && px0 == 0 && py0 == 0 && px1 == g_draw.width && py1 == g_draw.height &&
+        (g_draw.tintsPending > 0 || (!g_draw.watched && !backIsTarget()))) {
+        if (g_draw.tintsPending == 4) drawSettleTints();
+        g_draw.tints[g_draw.tintsPending++] = c;
+        g_draw.watched = true;
+        return;
+    }
     SpanPainter painter(c);
     for (int y = py0; y < py1; ++y) painter.paint(drawRow(y) + px0, px1 - px0);
 }

@@ -45,6 +45,7 @@ unsigned textureCreate(int width, int height, bool bottomUp) {
 
 TexStore* textureFind(unsigned id) {
     if (id == 0) return nullptr;
+    drawSettleTints();  // a texture read or changed holds every tint laid over it
     if (id == g_lastId) return g_lastStore;
     auto it = g_textures.find(id);
     if (it == g_textures.end()) return nullptr;
