@@ -7,6 +7,7 @@
 
 #include "platform/localization.h"
 #include "render/text.h"
+#include "render/text_verbatim.h"
 #include "world/text.h"
 #include "world/world.h"
 
@@ -52,7 +53,7 @@ static void wrapParagraph(const std::string& para, int maxWidth, int size, int f
             continue;
         }
         std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && textWidth(candidate, size) > maxWidth - (lines.empty() ? firstIndent : 0)) {
+        if (!line.empty() && textWidthVerbatim(candidate, size) > maxWidth - (lines.empty() ? firstIndent : 0)) {
             lines.push_back(std::move(line));
             line = std::move(word);
         } else {

@@ -356,7 +356,7 @@ TEST_F(ClubRoad, TrainingThenThePlayerCardAndBackToTheHub) {
     tap(KEY_DOWN);
     tap(KEY_DOWN);
     ASSERT_EQ(g_trnLW.sel, 2);
-    click(496, 24);
+    click(496, 57);
     ASSERT_EQ(g_screen, SCR_PLAYER);
     EXPECT_EQ(g_rolePlayerTab, 1);
     ASSERT_EQ(g_plIdx, 2);

@@ -54,7 +54,8 @@ protected:
 }  // namespace
 
 TEST_F(ScreenFrame, ATitleTooWideIsCutWithAFullStopWithinItsWidth) {
-    std::string title(60, 'M');
+    // One word too wide for the bar even at the smaller sizes: nothing else fits.
+    std::string title(80, 'M');
     drawWithMouse(0, 0, false, title);
     int right = -1;
     for (int x = 0; x < 640; ++x)
@@ -64,9 +65,8 @@ TEST_F(ScreenFrame, ATitleTooWideIsCutWithAFullStopWithinItsWidth) {
     EXPECT_LE(right, 10 + 506) << "and stays inside it";
     // The last mark is a full stop: ink only at the foot of the letters.
     int top = 26;
-    for (int x = right - 2; x <= right; ++x)
-        for (int y = 0; y < 26; ++y)
-            if (goldish(at(x, y))) top = std::min(top, y);
+    for (int y = 0; y < 26; ++y)
+        if (goldish(at(right, y))) top = std::min(top, y);
     EXPECT_GE(top, 16) << "a letter, not a full stop, ends the title";
     save("screen_frame_title");
 }

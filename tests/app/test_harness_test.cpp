@@ -58,7 +58,7 @@ int rowOf(const char* name) {
 TEST(SceneNames, TheListHoldsEachNameOnceInItsFamilysPlace) {
     std::set<std::string> names;
     for (const TestScene& s : g_testScenes) EXPECT_TRUE(names.insert(s.name).second) << s.name;
-    EXPECT_EQ(names.size(), 240u);
+    EXPECT_EQ(names.size(), (size_t)TEST_SCENE_COUNT);
     for (int r = 0; r < 5; ++r) EXPECT_EQ(g_testScenes[r].family, SCENE_REGIONAL) << r;
     for (int r = 5; r < 21; ++r) EXPECT_EQ(g_testScenes[r].family, SCENE_IN_PLAY) << r;
     // Each prefix family is one block of names that all begin with its prefix,

@@ -243,6 +243,8 @@ TEST(LeaguePhaseWorld, FiveSeasonsOfTheLeaguePhaseCups) {
         const std::vector<int32_t> ligue1 =
             g_career.season.competitions.at(fr.pools.at(fr.poolIndex(0, 0)).leagueComps.at(0)).finalOrder;
         const Competition& frenchCup = g_career.season.competitions.at(g_career.cdfNationalComp);
+        // Read before the change: it makes the new season's competitions.
+        const int32_t cupWinner = frenchCup.winner;
         int32_t finalist = -1;
         if (!frenchCup.stages.empty() && frenchCup.stages.back().ties.size() == 1) {
             const Tie& final = frenchCup.stages.back().ties[0];
@@ -251,7 +253,7 @@ TEST(LeaguePhaseWorld, FiveSeasonsOfTheLeaguePhaseCups) {
         g_career.endSeason();
         for (int list = 0; list < 9; ++list) EXPECT_EQ(forecast.lists[list], g_career.euroSpots.lists[list]) << list;
         if (season == 1) {
-            EXPECT_EQ(frenchPlacesGiven(g_career.newEuroSpots), frenchPlacesByHand(ligue1, frenchCup.winner, finalist));
+            EXPECT_EQ(frenchPlacesGiven(g_career.newEuroSpots), frenchPlacesByHand(ligue1, cupWinner, finalist));
         }
         EXPECT_EQ(g_career.uclHolder, winners[0]);
         EXPECT_EQ(g_career.uelHolder, winners[1]);

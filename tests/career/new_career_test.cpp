@@ -87,9 +87,10 @@ TEST_F(NewCareer, TheFirstSeasonAndItsHolders) {
     EXPECT_EQ(c.managerGender, 1);
     EXPECT_EQ(c.manager.presidentConfidence, 60);
 
-    // One league per group of every pool, and the levels of the new season.
+    // One league per group of every pool that holds two clubs or more (a
+    // lone club has no one to play), and the levels of the new season.
     EXPECT_EQ(c.pyramids.size(), g_basePyramids.size());
-    EXPECT_EQ(leagueCount(c.season), 7u);
+    EXPECT_EQ(leagueCount(c.season), 5u);
     EXPECT_EQ(teamLevel(frSecond[0]), 1);
     EXPECT_EQ(teamLevel(espTop[0]), 0);
 
