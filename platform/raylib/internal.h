@@ -56,6 +56,10 @@ struct DefaultBlend {
 typedef uint32_t PixelWords4 __attribute__((vector_size(16)));
 typedef uint16_t ChannelLanes8 __attribute__((vector_size(16)));
 
+// Each of `count` pixels from `src` twice into `out`, four a step: the
+// canvas scaled by two into the window, a texture magnified by two.
+void doublePixels(const Color* src, int count, Color* out);
+
 // Eight pixels a vector, for the passes over whole rows: two 16-byte
 // registers, or one 32-byte register in the copy compiled for AVX2.
 typedef uint32_t PixelWords8 __attribute__((vector_size(32)));

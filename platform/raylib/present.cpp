@@ -166,16 +166,7 @@ SDL_Surface* framebuffer() {
 // One canvas row scaled across by k into `out`, four pixels a step where k is 2.
 void scaleRow(const Color* src, int count, int k, Color* out) {
     if (k == 2) {
-        int i = 0;
-        for (; i + 4 <= count; i += 4) {
-            PixelWords4 s;
-            std::memcpy(&s, src + i, 16);
-            const PixelWords4 lo = __builtin_shufflevector(s, s, 0, 0, 1, 1);
-            const PixelWords4 hi = __builtin_shufflevector(s, s, 2, 2, 3, 3);
-            std::memcpy(out + 2 * i, &lo, 16);
-            std::memcpy(out + 2 * i + 4, &hi, 16);
-        }
-        for (; i < count; ++i) out[2 * i] = out[2 * i + 1] = src[i];
+        doublePixels(src, count, out);
         return;
     }
     for (int i = 0; i < count; ++i) std::fill(out + i * k, out + (i + 1) * k, src[i]);

@@ -235,6 +235,23 @@ RLX_WIDE_SIMD bool allOpaque(const Color* p, int n) {
     return all >= 0xFF000000u;
 }
 
+}  // namespace
+
+void doublePixels(const Color* src, int count, Color* out) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        PixelWords4 s;
+        std::memcpy(&s, src + i, 16);
+        const PixelWords4 lo = __builtin_shufflevector(s, s, 0, 0, 1, 1);
+        const PixelWords4 hi = __builtin_shufflevector(s, s, 2, 2, 3, 3);
+        std::memcpy(out + 2 * i, &lo, 16);
+        std::memcpy(out + 2 * i + 4, &hi, 16);
+    }
+    for (; i < count; ++i) out[2 * i] = out[2 * i + 1] = src[i];
+}
+
+namespace {
+
 // Texels from `src` laid out as `r` reads them into n pixels from `out`.
 void repeatTexels(const Color* src, Repeats r, Color* out, int n) {
     const int lead = std::min(r.lead, n);
@@ -248,14 +265,8 @@ void repeatTexels(const Color* src, Repeats r, Color* out, int n) {
     }
     int i = 0;
     if (r.times == 2) {
-        for (; 2 * i + 8 <= n; i += 4) {
-            PixelWords4 s;
-            std::memcpy(&s, src + i, 16);
-            const PixelWords4 lo = __builtin_shufflevector(s, s, 0, 0, 1, 1);
-            const PixelWords4 hi = __builtin_shufflevector(s, s, 2, 2, 3, 3);
-            std::memcpy(out + 2 * i, &lo, 16);
-            std::memcpy(out + 2 * i + 4, &hi, 16);
-        }
+        i = n / 2;
+        doublePixels(src, i, out);
     }
     for (; r.times * i < n; ++i) std::fill(out + r.times * i, out + std::min(r.times * (i + 1), n), src[i]);
 }
