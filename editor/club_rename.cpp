@@ -24,7 +24,9 @@ using Renames = std::vector<std::pair<std::string, std::string>>;   // (old name
 template <class Record>
 bool renameRecords(std::vector<Record>& records, const Renames& names) {
     bool changed = false;
-    for (const auto& [was, now] : names) {
+    for (const auto& rename : names) {
+        const std::string& was = rename.first;
+        const std::string& now = rename.second;
         const bool any = std::any_of(records.begin(), records.end(), [&](const Record& r) { return r.club == was; });
         if (!any) continue;
         std::erase_if(records, [&](const Record& r) { return r.club == now; });

@@ -83,8 +83,8 @@ EditReport::~EditReport() {
     t_reports.erase(file_);
 }
 
-void dropByteOrderMark(std::string& firstLine) {
-    if (firstLine.compare(0, 3, "\xEF\xBB\xBF") == 0) firstLine.erase(0, 3);
+void dropByteOrderMark(std::string& line) {
+    if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
 }
 
 bool readEditLine(std::FILE* in, size_t limit, std::string& line, bool& tooLong) {
@@ -125,7 +125,7 @@ void forEachEditLine(std::FILE* in, const char* file, size_t limit,
     bool tooLong = false;
     while (readEditLine(in, limit, text, tooLong)) {
         ++line.number;
-        if (line.number == 1) dropByteOrderMark(text);
+        dropByteOrderMark(text);
         if (tooLong) {
             logEditLine(file, line.number, fmt("longer than %zu bytes", limit));
             continue;

@@ -57,8 +57,11 @@ private:
     std::string file_;
 };
 
-// Drops a UTF-8 byte-order mark that starts the first line of a file.
-void dropByteOrderMark(std::string& firstLine);
+// Drops a UTF-8 byte-order mark that starts a line. It starts the files some
+// editors save; one at the start of a later line (a file pasted into another)
+// is as invisible, and a line kept with it would not read back the same once
+// written first in a file.
+void dropByteOrderMark(std::string& line);
 
 // Reads the next line of `in` into `line` (its line feed and the carriage
 // returns before it removed), keeping at most `limit` + 1 bytes; `tooLong`

@@ -37,7 +37,7 @@ std::vector<MediaPair> readMediaList(std::FILE* in, MediaList list) {
     std::string line;
     bool tooLong = false;
     for (int number = 1; readEditLine(in, file.lineMax, line, tooLong); ++number) {
-        if (number == 1) dropByteOrderMark(line);
+        dropByteOrderMark(line);
         if (tooLong) {
             logEditLine(file.name, number, "longer than " + std::to_string(file.lineMax) + " bytes");
             continue;
