@@ -84,7 +84,9 @@ EditReport::~EditReport() {
 }
 
 void dropByteOrderMark(std::string& line) {
-    if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+    size_t marks = 0;
+    while (line.compare(marks, 3, "\xEF\xBB\xBF") == 0) marks += 3;
+    line.erase(0, marks);
 }
 
 bool readEditLine(std::FILE* in, size_t limit, std::string& line, bool& tooLong) {

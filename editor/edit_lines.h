@@ -57,7 +57,7 @@ private:
     std::string file_;
 };
 
-// Drops a UTF-8 byte-order mark that starts a line. It starts the files some
+// Drops the UTF-8 byte-order marks that start a line. It starts the files some
 // editors save; one at the start of a later line (a file pasted into another)
 // is as invisible, and a line kept with it would not read back the same once
 // written first in a file.

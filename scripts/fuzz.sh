@@ -54,7 +54,12 @@ fi
 generator=()
 if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
 cmake -S fuzz -B "$dir" "${generator[@]}" "${compilers[@]}" -DZV_FUZZ_ENGINE="$engine" >/dev/null
-cmake --build "$dir" --parallel "$(nproc 2>/dev/null || echo 2)" >/dev/null
+if ! cmake --build "$dir" --parallel "$(nproc 2>/dev/null || echo 2)" > "$dir/build.log" 2>&1; then
+  echo "fuzz: the targets did not build; the end of $dir/build.log:" >&2
+  grep -E 'error|FAILED' "$dir/build.log" | head -n 20 >&2 || true
+  tail -n 20 "$dir/build.log" >&2
+  exit 1
+fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
