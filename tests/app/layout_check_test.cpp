@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -280,8 +281,12 @@ TEST(LayoutCheck, FindsOverlapsTextsOffTheCanvasAndCutsWithRoom) {
 // Every scene of the table, in both languages.
 TEST(LayoutCheck, EveryScreenOfTheSceneTable) {
     std::vector<std::string> runs;
+    // ZV_LAYOUT_SCENES=a,b checks only those scenes, to look again at a few after a mend.
+    const char* only = std::getenv("ZV_LAYOUT_SCENES");
+    const std::string wanted = only ? "," + std::string(only) + "," : "";
     for (const TestScene& s : g_testScenes)
-        if (s.run) runs.push_back(s.name);
+        if (s.run && (wanted.empty() || wanted.find("," + std::string(s.name) + ",") != std::string::npos))
+            runs.push_back(s.name);
     ASSERT_FALSE(runs.empty());
     const std::vector<Accepted> list = readAccepted();
 
