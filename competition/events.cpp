@@ -480,6 +480,22 @@ void injure(EventCtx& ctx, const SideCtx& s) {
     draws.close(i);
 }
 
+// The minutes are drawn event by event, so a player could score, give a pass
+// or be booked after his sending off or his injury. His leaving takes the
+// latest of his minutes and the event that had it takes the leaving's: the
+// match keeps the same minutes, in an order that can happen.
+void leaveLast(MEv* first, MEv* last) {
+    for (MEv* out = first; out != last; ++out) {
+        if (out->kind != MEvKind::Red && out->kind != MEvKind::Injury) continue;
+        MEv* latest = out;
+        for (MEv* e = first; e != last; ++e) {
+            const bool his = e->playerId == out->playerId || (e->assistId != 0 && e->assistId == out->playerId);
+            if (his && e->minute > latest->minute) latest = e;
+        }
+        std::swap(out->minute, latest->minute);
+    }
+}
+
 // A match's few events in minute order, equal minutes kept in the order they
 // were drawn: an insertion sort, which needs no buffer.
 void sortByMinute(MEv* first, MEv* last) {
@@ -522,6 +538,7 @@ void genMatchEvents(Competition& comp, int match) {
         giveCards(ctx, s, strictness);
         injure(ctx, s);
     }
+    leaveLast(comp.events.data() + first, comp.events.data() + comp.events.size());
     sortByMinute(comp.events.data() + first, comp.events.data() + comp.events.size());
     if (careerIndex >= 0 && !museumUntrackedFixture(g_career, m.home, m.away))
         g_career.museumEvents(careerIndex, match);

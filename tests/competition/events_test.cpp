@@ -226,6 +226,32 @@ TEST_F(Events, BannedInTheMatchIsNeverDrawnAgain) {
     EXPECT_GT(banned, 100);
 }
 
+// Nobody scores, gives a pass or is booked after he has left the pitch: the
+// second booking's red follows the first, and a player sent off or injured has
+// no later event, whatever order the minutes were drawn in.
+TEST_F(Events, NoPlayerActsAfterLeavingThePitch) {
+    int home = fullTeam(100), away = fullTeam(200);
+    int leavings = 0;
+    for (uint64_t seed = 1; seed < 3000; ++seed) {
+        healAll(home);
+        healAll(away);
+        g_rng = Rng(seed);
+        Competition c = played(home, away, 3, 2, 0, seed % 4 == 0);
+        c.cardsPerBan = 99;
+        genMatchEvents(c, 0);
+        for (const MEv& out : c.events) {
+            if (out.kind != MEvKind::Red && out.kind != MEvKind::Injury) continue;
+            ++leavings;
+            for (const MEv& e : c.events) {
+                if (&e != &out && (e.playerId == out.playerId || e.assistId == out.playerId)) {
+                    EXPECT_LE(e.minute, out.minute) << "seed " << seed << ": player " << out.playerId;
+                }
+            }
+        }
+    }
+    EXPECT_GT(leavings, 500);
+}
+
 TEST_F(Events, PickPlayerSkipsWhoCannotPlay) {
     std::vector<Player> squad;
     for (int i = 0; i < 35; ++i) squad.push_back(ratedPlayer(i + 1, 3, 70));
