@@ -198,8 +198,9 @@ void screenCompArch() {
     const int chosen = listRun(
         g_caLW, F, 8, 34, 220, 25, 12,
         [&](int i, int x, int y, bool selected) {
-            drawTextPx(fitText(archiveFamilyShown(index.families[index.order[i]]), 210, 10), x + 4, y + 1, 10,
-                       selected ? BLACK : C_TXT);
+            // A long name (the regional rounds and their region) is drawn smaller rather than cut.
+            drawTextInWidth(archiveFamilyShown(index.families[index.order[i]]), x + 4, y + 1, 214, 10,
+                            selected ? BLACK : C_TXT);
         },
         !consulting);
     if (chosen >= 0 && chosen < F) {

@@ -81,16 +81,17 @@ void competitionTab(int tab) {
             const Color ink = historyRowInk(r, selected);
             drawTextPx(historySeason(tab, r.year), x + 4, y + 1, 10, ink);
             if (valid) drawKitIcon(g_world.teams[r.team].kits[0], x + 62, y + 1, 1);
-            drawTextPx(fitText(r.winner, league ? 300 : 132, 10), x + 76, y + 1, 10, ink);
+            // A name longer than its column is drawn smaller rather than cut.
+            drawTextInWidth(r.winner, x + 76, y + 1, league ? 300 : 130, 10, ink);
             const Color dim = selected ? BLACK : C_DIM;
-            if (finalist) drawTextPx(fitText(r.second, 118, 10), x + 212, y + 1, 10, dim);
-            if (venue) drawTextPx(fitText(r.venue.empty() ? "-" : r.venue, v - 340, 10), x + 336, y + 1, 10, dim);
+            if (finalist) drawTextInWidth(r.second, x + 212, y + 1, 118, 10, dim);
+            if (venue) drawTextInWidth(r.venue.empty() ? "-" : r.venue, x + 336, y + 1, v - 338, 10, dim);
         },
         true);
     int y = 64;
     for (size_t i = 0; i < titles.size() && i < 25 && y <= 329; ++i, y += 11) {
         drawTextPx(fmt("%2d", titles[i].first), v + 24, y, 10, C_HI);
-        drawTextPx(fitText(titles[i].second, 584 - v, 10), v + 44, y, 10, C_TXT);
+        drawTextInWidth(titles[i].second, v + 44, y, 592 - v, 10, C_TXT);
     }
     drawFooter(fmt("Historique réel jusqu'en %d puis saisons de votre carrière (en jaune)   Tab : onglet   Retour", lastReal));
 }

@@ -31,12 +31,14 @@ EuroSpots pv;
 int pvYear = -1;
 int pvUser = -1;
 
-// The column measures of the whole-club tab.
+// The column measures of the whole-club tab: a side's title, followed by a
+// rule to ruleReach, may take all but the rule's start; a line's competition
+// ends a few pixels before its result, and the result at the column's end.
 struct ClubColumns {
     int headerWidth, ruleReach, competitionWidth, textOffset, textWidth;
 };
-constexpr ClubColumns ONE_COLUMN{468, 606, 268, 280, 330};
-constexpr ClubColumns TWO_COLUMNS{158, 296, 138, 150, 150};
+constexpr ClubColumns ONE_COLUMN{596, 606, 270, 280, 330};
+constexpr ClubColumns TWO_COLUMNS{286, 296, 140, 150, 154};
 
 struct PlacesSection {
     int list;
@@ -172,8 +174,9 @@ void drawClubTab(const SeasonEndFrame& frame) {
             const int w = textWidth(header, TEXT);
             DrawRectangle(x + w + 6, y + 5, std::max(0, col.ruleReach - w - 6), 1, RULE);
             for (const SeasonLine& line : lines) {
-                drawTextPx(fitText(line.competition, col.competitionWidth, TEXT), x + 4, ly, TEXT, C_DIM);
-                drawTextPx(fitText(line.text, col.textWidth, TEXT), x + col.textOffset, ly, TEXT, line.colour);
+                // Smaller where the column is too narrow for the whole text.
+                drawTextInWidth(line.competition, x + 4, ly, col.competitionWidth, TEXT, C_DIM);
+                drawTextInWidth(line.text, x + col.textOffset, ly, col.textWidth, TEXT, line.colour);
                 ly += 11;
                 if (ly - 11 > 329) break;
             }

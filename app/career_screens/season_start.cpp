@@ -23,6 +23,7 @@ namespace {
 constexpr int TEXT = 10;
 constexpr int PAGE_BOTTOM = 338;   // a block may reach down to here
 constexpr int FIRST_Y = 76;        // below the banner
+constexpr int GAP = 8;             // between two texts of a row
 constexpr Color CUP_GOLD{240, 200, 60, 255};
 constexpr Color PALE{255, 220, 120, 255};
 
@@ -84,8 +85,10 @@ void drawBlock(int side, const std::vector<SeasonLine>& lines, bool first, int x
     DrawRectangle(x, y, W, 14, first ? Color{40, 60, 110, 255} : Color{30, 44, 84, 255});
     DrawRectangle(x, y, 3, H, hexc((uint32_t)team.kits[0].shirt));
     drawKitIcon(team.kits[0], x + 6, y + 2, 1);
-    drawTextPx(fitText(sectionName(side, user), W / 2, TEXT), x + 20, y + 2, TEXT, C_HI);
-    const std::string level = fitText(g_career.teamLevelName(side), W / 2 - 20, TEXT);
+    const std::string section = fitText(sectionName(side, user), W / 2, TEXT);
+    drawTextPx(section, x + 20, y + 2, TEXT, C_HI);
+    // The level takes what the side's name leaves of the title row.
+    const std::string level = fitText(g_career.teamLevelName(side), W - 26 - textWidth(section, TEXT) - GAP, TEXT);
     drawTextPx(level, x + W - 6 - textWidth(level, TEXT), y + 2, TEXT, C_DIM);
     if (lines.empty()) drawTextPx("Aucune compétition officielle", x + 20, y + 16, TEXT, C_DIM);
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -94,9 +97,10 @@ void drawBlock(int side, const std::vector<SeasonLine>& lines, bool first, int x
         const bool league = line.text == "championnat";
         DrawRectangle(x + 4, j, W - 8, 11, Color{255, 255, 255, (unsigned char)(i % 2 == 0 ? 14 : 6)});
         drawLineIcon(line, x, j);
-        drawTextPx(fitText(line.competition, first ? 290 : 134, TEXT), x + 20, j + 1, TEXT, C_TXT);
         const std::string text = fitText(line.text, first ? 300 : 143, TEXT);
         const int w = textWidth(text, TEXT);
+        // The competition takes the row up to the stage's label, smaller when it needs more.
+        drawTextInWidth(line.competition, x + 20, j + 1, W - w - 36 - GAP, TEXT, C_TXT);
         DrawRectangle(x + W - w - 16, j, w + 8, 11, league ? Color{90, 74, 20, 255} : Color{30, 60, 100, 255});
         drawTextPx(text, x + W - w - 12, j + 1, TEXT, league ? PALE : line.colour);
     }

@@ -76,8 +76,10 @@ void listView(const std::vector<int>& nations) {
             const std::string file = audioAnthemFile(code);
             drawTextPx(fitText(g_world.teams[n].name, 190, 10), x + 6, y + 2, 10, sel ? BLACK : C_TXT);
             // A real score's title is its own name; the generic ones are the game's texts.
+            // The title runs to the row's end, or to the chosen file's name.
+            const int titleWidth = file.empty() ? 600 - 216 : 176;
             if (generic(anthem)) drawTextPx(anthem, x + 210, y + 2, 10, sel ? BLACK : C_DIM);
-            else drawTextVerbatim(fitTextVerbatim(anthem, 176, 10), x + 210, y + 2, 10, sel ? BLACK : C_HI);
+            else drawTextVerbatim(fitTextVerbatim(anthem, titleWidth, 10), x + 210, y + 2, 10, sel ? BLACK : C_HI);
             if (!file.empty())
                 drawTextVerbatim(fitTextVerbatim(GetFileName(file.c_str()), 200, 10), x + 390, y + 2, 10,
                                  sel ? BLACK : C_GOOD);

@@ -83,6 +83,9 @@ void drawPanel() {
     const int room = perColumn * 2;
     const int shown = n <= room ? n : room - 1;
     const std::vector<int> created = customCreatedClubs();
+    // The last column's names run to the panel's edge, the others to the next
+    // column's kit icons; a longer name is drawn smaller.
+    const int lastColumn = (n <= room ? n - 1 : shown) / perColumn;
     for (int i = 0; i < shown; ++i) {
         const int t = g_customSel[i];
         if (!g_world.validTeam(t)) continue;
@@ -92,7 +95,8 @@ void drawPanel() {
         drawKitIcon(team.kits[0], x, ty + 1, 1);
         const bool isCreated = std::find(created.begin(), created.end(), t) != created.end();
         const Color ink = controlled(i) ? C_HI : isCreated ? C_GOOD : C_TXT;
-        drawTextPx(fitText(team.name, TEAM_COLUMN_W - 16, 10), x + 12, ty, 10, ink);
+        const int width = i / perColumn == lastColumn ? PANEL_X + PANEL_W - 6 - (x + 12) : TEAM_COLUMN_W - 16;
+        drawTextInWidth(team.name, x + 12, ty, width, 10, ink);
     }
     if (shown < n) {
         const int x = PANEL_X + 8 + (shown / perColumn) * TEAM_COLUMN_W;

@@ -17,6 +17,8 @@
 #include "app/screens.h"
 #include "audio/audio.h"
 #include "career/international/intl.h"
+#include "render/layout_record.h"
+#include "render/text_verbatim.h"
 #include "tests/app/editors_fixture.h"
 #include "tests/app/english_check.h"
 #include "world/text.h"
@@ -129,6 +131,30 @@ TEST_F(AnthemsEditor, DropsAndTheMenuChangeTheTableAndTheFileAtOnce) {
         EXPECT_EQ(g_toast, "Hymne intégré rétabli") << code;
         EXPECT_EQ(fileText(ANTHEM_FILES_FILE), "") << code;
     }
+}
+
+// A real score's long title runs to the row's end; once a file is chosen it
+// stops before the file's name, cut between words.
+TEST_F(AnthemsEditor, ALongTitleTakesTheRowUntilAFileIsChosen) {
+    const std::string title = audioAnthemName("RSA");
+    ASSERT_GT(textWidthVerbatim(title, 10), 176) << title;
+    auto drawnTitle = [&] {
+        g_screen = SCR_ANTHEMS;
+        g_anSel = -1;
+        g_anLW = ListW{};
+        layoutStart();
+        frame();
+        std::string found;
+        for (const LayoutText& t : layoutFrame().texts)
+            if (t.text.rfind("Nkosi", 0) == 0) found = t.text;
+        layoutStop();
+        return found;
+    };
+    EXPECT_EQ(drawnTitle(), title);
+    audioSetAnthemFile("RSA", "/m/hymne.ogg");
+    const std::string cut = drawnTitle();
+    EXPECT_LE(textWidthVerbatim(cut, 10), 176);
+    EXPECT_EQ(cut, "Nkosi Sikelel’ iAfrika (National.") << "cut after a whole word";
 }
 
 TEST_F(AnthemsEditor, TheBrowserOpensInTheAnthemsFolderAndAssignsTheChosenFile) {

@@ -18,6 +18,8 @@
 #include "app/screens.h"
 #include "app/test_blocks.h"
 #include "career/international/intl.h"
+#include "render/layout_record.h"
+#include "render/text.h"
 #include "tests/app/mode_screens_state.h"
 #include "tests/app/real_world_fixture.h"
 #include "world/world.h"
@@ -231,6 +233,36 @@ TEST_F(CustomComp, CourseTexts) {
     EXPECT_EQ(customPlan(2), "finale");
     EXPECT_EQ(customPlan(64), "32es > 16es > 8es > quarts > demies > finale");
     EXPECT_EQ(customPlan(12), "tour > tour > tour");
+}
+
+// A chosen team's long name is drawn whole in the panel: at its size in the
+// last column, which runs to the panel's edge, smaller in a column followed by another.
+TEST_F(CustomComp, LongTeamNamesAreDrawnWholeInThePanel) {
+    const std::string name = "Racing Club Lens B";
+    ASSERT_GT(textWidth(name, 10), 92);
+    const int created = createdClub(name);
+    struct Case {
+        int teams;
+        bool smaller;
+    } cases[] = {{6, false}, {30, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.teams);
+        reset();
+        g_customSel = clubs(c.teams - 1);
+        g_customSel.insert(g_customSel.begin(), created);
+        g_screen = SCR_CUSTOM;
+        layoutStart();
+        frame();
+        std::vector<LayoutText> texts = layoutFrame().texts;
+        layoutStop();
+        const auto it = std::find_if(texts.begin(), texts.end(),
+                                     [&](const LayoutText& t) { return t.text == name && t.x > 394; });
+        ASSERT_NE(it, texts.end());
+        EXPECT_EQ(it->h < 10, c.smaller);
+        for (const LayoutText& t : texts)
+            if (t.x > it->x && t.y < it->y + 10 && it->y < t.y + t.h) EXPECT_LT(it->x + it->w, t.x) << t.text;
+        EXPECT_LE(it->x + it->w, 394 + 232) << "within the panel";
+    }
 }
 
 TEST_F(CustomComp, TheTeamRowsAndTheLaunch) {

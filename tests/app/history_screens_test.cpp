@@ -11,6 +11,7 @@
 #include "app/career_screens/history_screens.h"
 #include "career/save/fixed_text.h"
 #include "competition/history.h"
+#include "render/layout_record.h"
 #include "render/text.h"
 #include "tests/app/honours_screens_state.h"
 #include "tests/app/hub_fixture.h"
@@ -227,6 +228,40 @@ TEST_F(HistoryScreens, TheTextsOfASeasonAndTheAllTimeOrder) {
     EXPECT_EQ(index.scorers[league], (std::vector<int>{1, 0, 2})) << "equal goals keep the archive's order";
     EXPECT_EQ(index.assisters[league], (std::vector<int>{2, 0, 1}));
     EXPECT_TRUE(index.scorers[index.byName.at("Coupe")].empty());
+}
+
+// A name longer than its column, a final's venue or a family of the
+// archive, is drawn whole (smaller), not cut.
+TEST_F(HistoryScreens, LongVenuesAndFamiliesAreDrawnWhole) {
+    makeCareer();
+    const std::string venue = "Stade de la Route de Lorient (Rennes)";
+    const std::string family = "Coupe de France - tours régionaux (Auvergne-Rhône-Alpes)";
+    honour(5, 2031, clubs[1], clubs[2], venue.c_str());
+    // The archive keeps the family's first 47 bytes; this season's competition gives it whole.
+    g_career.compArchive = {record("Ligue 1", 2031, clubs[0]), record(family.c_str(), 2031, clubs[1])};
+    Competition regional;
+    regional.name = family;
+    g_career.season.competitions.push_back(regional);
+    struct Case {
+        int screen;
+        const std::string& text;
+        int width;  // its column at the text size
+    } cases[] = {{SCR_HISTORY, venue, 142}, {SCR_COMP_ARCH, family, 214}};
+    for (const Case& c : cases) {
+        ASSERT_GT(textWidth(c.text, 10), c.width) << c.text;
+        g_screen = c.screen;
+        g_histTab = 5;
+        layoutStart();
+        frame();
+        int whole = 0;
+        for (const LayoutText& t : layoutFrame().texts)
+            if (t.text == c.text) {
+                ++whole;
+                EXPECT_LE(t.w, c.width) << c.text;
+            }
+        layoutStop();
+        EXPECT_EQ(whole, 1) << c.text;
+    }
 }
 
 TEST_F(HistoryScreens, BackGoesFromAFamilyToTheListThenToTheHub) {

@@ -19,6 +19,7 @@
 #include "app/confirm.h"
 #include "career/career.h"
 #include "platform/localization.h"
+#include "render/layout_record.h"
 #include "tests/app/drawn_texts.h"
 #include "tests/app/hub_fixture.h"
 #include "world/world_tables.h"
@@ -57,6 +58,42 @@ protected:
     void recordTexts() { drawn_texts::start(scratch.file("cat"), scratch.file("lang.ini")); }
     // Forgets what was recorded and what the layer translated so far.
     void recordAgain() { drawn_texts::again(); }
+    // Beside the user club: a reserve, a third team, U19, U17 and U15 sides
+    // entered in three cups ("Coupe 0" to "Coupe 2"), the women's section in
+    // a fourth, and a fourth senior side (`idle`) in none.
+    void addClubSides(int& idle, int& women) {
+        struct Side {
+            const char* name;
+            int category, rank;
+        };
+        const Side sides[] = {{"Club 0 B", CAT_SENIOR, 1}, {"Club 0 C", CAT_SENIOR, 2}, {"Club 0 U19", CAT_U19, 0},
+                              {"Club 0 U17", CAT_U17, 0},  {"Club 0 U15", CAT_U15, 0},  {"Club 0 D", CAT_SENIOR, 3},
+                              {"Club 0 F", CAT_WOMEN, 0}};
+        std::vector<int32_t> entered = {clubs[0]};
+        for (const Side& side : sides) {
+            const int t = world.addTeam("FRA");
+            Team& team = g_world.teams[t];
+            team.name = side.name;
+            team.category = side.category;
+            team.reserveRank = side.rank;
+            if (side.category == CAT_WOMEN) {
+                women = t;
+                g_world.clubWomen[clubs[0]] = t;
+            } else {
+                team.parent = clubs[0];
+            }
+            if (side.rank == 3) idle = t;
+            else entered.push_back(t);
+        }
+        for (int k = 0; k < 4; ++k) {
+            Competition cup;
+            cup.name = "Coupe " + std::to_string(k);
+            cup.kind = 4;
+            cup.entrants = {k < 3 ? entered : std::vector<int32_t>{women}};
+            cup.stageNames = {"1er tour"};
+            g_career.season.competitions.push_back(cup);
+        }
+    }
 };
 
 TEST(SeasonChangeNotice, ComparesTiersOnlyWhenTheClubHasOneOnBothSides) {
@@ -461,38 +498,8 @@ TEST_F(SeasonEndTest, SeasonStartBlocksFillTwoColumnsAndLeaveOutOneThatFitsNeith
     makeCareer();
     // Five sides entered in three cups, the women's section in four; a
     // reserve side in none.
-    struct Side {
-        const char* name;
-        int category, rank;
-    };
-    const Side sides[] = {{"Club 0 B", CAT_SENIOR, 1}, {"Club 0 C", CAT_SENIOR, 2}, {"Club 0 U19", CAT_U19, 0},
-                          {"Club 0 U17", CAT_U17, 0},  {"Club 0 U15", CAT_U15, 0},  {"Club 0 D", CAT_SENIOR, 3},
-                          {"Club 0 F", CAT_WOMEN, 0}};
-    std::vector<int32_t> entered = {clubs[0]};
     int idle = -1, women = -1;
-    for (const Side& side : sides) {
-        const int t = world.addTeam("FRA");
-        Team& team = g_world.teams[t];
-        team.name = side.name;
-        team.category = side.category;
-        team.reserveRank = side.rank;
-        if (side.category == CAT_WOMEN) {
-            women = t;
-            g_world.clubWomen[clubs[0]] = t;
-        } else {
-            team.parent = clubs[0];
-        }
-        if (side.rank == 3) idle = t;
-        else entered.push_back(t);
-    }
-    for (int k = 0; k < 4; ++k) {
-        Competition cup;
-        cup.name = "Coupe " + std::to_string(k);
-        cup.kind = 4;
-        cup.entrants = {k < 3 ? entered : std::vector<int32_t>{women}};
-        cup.stageNames = {"1er tour"};
-        g_career.season.competitions.push_back(cup);
-    }
+    addClubSides(idle, women);
     ASSERT_EQ(seasonEntries(women).size(), 4u);
     EXPECT_TRUE(seasonEntries(idle).empty());
     g_screen = SCR_SEASON_START;
@@ -504,6 +511,55 @@ TEST_F(SeasonEndTest, SeasonStartBlocksFillTwoColumnsAndLeaveOutOneThatFitsNeith
     g_world.clubWomen.erase(clubs[0]);
 }
 
+// The season-start page and the season-end page's whole-club tab put the
+// sides in two columns; a competition's long name takes its row up to the
+// stage or result beside it, drawn smaller where it needs more, and is never cut.
+TEST_F(SeasonEndTest, LongCompetitionNamesAreDrawnWholeInTheHalfColumns) {
+    makeCareer();
+    int idle = -1, women = -1;
+    addClubSides(idle, women);
+    const std::string longName = "Coupe régionale U19 - Île-de-France";
+    for (Competition& cup : g_career.season.competitions)
+        if (cup.name == "Coupe 0") cup.name = longName;
+    // Every long name drawn whole, left of the text that follows it on its row.
+    auto drawnWhole = [&](const char* page) {
+        const LayoutFrame& f = layoutFrame();
+        int whole = 0;
+        for (const LayoutText& t : f.texts) {
+            if (t.text != longName) continue;
+            ++whole;
+            for (const LayoutText& o : f.texts)
+                if (&o != &t && o.y < t.y + t.h && t.y < o.y + o.h && o.x > t.x)
+                    EXPECT_LE(t.x + t.w, o.x) << page << ": runs into " << o.text;
+        }
+        EXPECT_GE(whole, 5) << page << ": one a side entered";
+        for (const LayoutFit& fit : f.fits) EXPECT_NE(fit.text, longName) << page;
+    };
+    g_screen = SCR_SEASON_START;
+    layoutStart();
+    frame();
+    drawnWhole("season start");
+    layoutStop();
+
+    // The cups under way at their first round, in the whole-club tab.
+    for (Competition& cup : g_career.season.competitions) {
+        if (cup.kind != 4) continue;
+        std::vector<int32_t> entered = cup.entrants[0];
+        cup.entrants.clear();
+        cup.stages.assign(1, Stage{});
+        cup.stages[0].name = "1er tour";
+        for (size_t k = 0; k + 1 < entered.size(); k += 2)
+            cup.stages[0].ties.push_back(Tie{entered[k], entered[k + 1], -1});
+        if (entered.size() % 2) cup.stages[0].ties.push_back(Tie{entered.back(), clubs[1], -1});
+    }
+    g_screen = SCR_SEASON_END;
+    seTab = 3;
+    layoutStart();
+    frame();
+    drawnWhole("whole club");
+    layoutStop();
+    g_world.clubWomen.erase(clubs[0]);
+}
 TEST_F(SeasonEndTest, TeamPlansRowsFollowTheClubsSides) {
     ASSERT_NO_FATAL_FAILURE(finishedCareer(true));
     const int u19 = world.addTeam("FRA");
