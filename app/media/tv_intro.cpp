@@ -314,7 +314,10 @@ void teamBar(int x, int side, const Kit& kit) {
     DrawRectangleGradientH(x, 58, 270, 38, shirt, rgb(shirt.r / 3, shirt.g / 3, shirt.b / 3));
     DrawRectangleLines(x, 58, 270, 38, hexc(kit.second));
     drawKitIcon(kit, x + 8, 61, 4);
-    drawTextShadow(fitText(t ? t->name : "", 180, 20), x + 50, 60, 20, WHITE);
+    // The whole name, smaller when long, over its drop shadow.
+    const std::string name = t ? t->name : "";
+    drawTextInWidth(name, x + 50 + shadowOffset(20), 60 + shadowOffset(20), 210, 20, shadowColor(WHITE));
+    drawTextInWidth(name, x + 50, 60, 210, 20, WHITE);
     drawTextPx(fitText(tvTeamFacts(team), 214, 10), x + 50, 83, 10, rgb(235, 240, 255));
 }
 
