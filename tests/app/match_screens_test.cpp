@@ -509,6 +509,8 @@ TEST_F(MatchScreens, TheLockersShowTheCaptainAndWholeNames) {
         const std::string number = std::to_string(g_match->squadPlayer(captain)->number);
         EXPECT_EQ(std::count(numbers.begin(), numbers.end(), number), 1) << "the captain's locker, number " << number;
         for (const LayoutFit& f : drawn.fits) EXPECT_NE(f.width, 50) << "cut on a plate: " << f.text;
+        // The kit bag beside the coach is in the side's shirt colour, no flag of any nation.
+        EXPECT_COLOR(at(44, 258), hexc(g_match->kits[0].shirt));
         releaseMatch();
     }
 }
