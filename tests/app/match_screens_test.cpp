@@ -514,3 +514,35 @@ TEST_F(MatchScreens, TheLockersShowTheCaptainAndWholeNames) {
         releaseMatch();
     }
 }
+
+// The half-time interview's badge and the channel's logo stand on the bare
+// wall above the boards: no board's text lies under either.
+TEST_F(MatchScreens, TheInterviewBadgeAndLogoStandClearOfTheBoards) {
+    ASSERT_TRUE(newMatch(friendly()));
+    g_match->setup.channel = "GRADINS TV";
+    g_tv.channel = "GRADINS TV";
+    g_screen = SCR_HT_INTERVIEW;
+    g_itwIdx = 0;
+    g_itwT = 0;
+    layoutStart();
+    frame(FRAME);
+    const LayoutFrame drawn = layoutFrame();
+    layoutStop();
+    ASSERT_EQ(g_screen, SCR_HT_INTERVIEW);
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    std::vector<Box> marks;
+    for (const LayoutText& t : drawn.texts) {
+        if (t.text == "MI-TEMPS") marks.push_back({t.x - 13, t.y - 2, t.x + t.w + 5, t.y + 12});
+        if (t.text == "GRADINS TV" && t.h >= 20) marks.push_back({t.x - 18, t.y - 2, t.x + t.w + 16, t.y + 24});
+    }
+    ASSERT_EQ(marks.size(), 2u) << "the badge and the logo";
+    for (const Box& b : marks)
+        for (const LayoutText& t : drawn.texts) {
+            if (t.text == "MI-TEMPS" || t.h >= 20) continue;
+            const bool apart = t.x + t.w <= b.x0 || b.x1 <= t.x || t.y + t.h <= b.y0 || b.y1 <= t.y;
+            EXPECT_TRUE(apart) << t.text << " at " << t.x << "," << t.y;
+        }
+    releaseMatch();
+}
