@@ -218,11 +218,13 @@ void drawPadPanel(int sel) {
         DrawCircle(kx, ky, 9, held(s.button) ? C_GOOD : Color{90, 94, 108, 255});
         if (B == s.button) DrawCircleLines(s.x, s.y, 15, INK_GOLD);
     }
+    // Each action under its short name, as in the keyboard panel, with its
+    // button: whole, on two lines when it needs them.
     for (int i = 0; i < PAD_ACTIONS; ++i) {
         // The action name is translated on its own; the button name is already the program's.
-        std::string line = i18n::text(PADACT_NAMES[i]) + " : " + padButtonName(g_settings.pads[p][i]);
-        drawTextPx(fitText(line, 103, 10), i % 2 == 0 ? 402 : 519, 220 + 14 * (i / 2), 10,
-                   sel == ROW_FIRST_PAD_ACTION + i ? INK_GOLD : C_TXT);
+        std::string line = i18n::text(panelActionName(4 + i)) + " : " + padButtonName(g_settings.pads[p][i]);
+        drawTextInWidth(line, i % 2 == 0 ? 402 : 519, 216 + 22 * (i / 2), 103, 10,
+                        sel == ROW_FIRST_PAD_ACTION + i ? INK_GOLD : C_TXT, 10);
     }
     drawTextCentered("Boutons allumés en direct.", 509, 288, 10, C_DIM, false);
 }
