@@ -100,7 +100,14 @@ void drawKeyCap(int x, int y, int w, const std::string& label, bool highlighted,
     DrawRectangle(x, y, w, 18, lit ? C_GOOD : highlighted ? INK_GOLD : Color{220, 224, 232, 255});
     DrawRectangle(x, y + 14, w, 4,
                   lit ? Color{60, 150, 70, 255} : highlighted ? Color{200, 160, 40, 255} : Color{160, 164, 176, 255});
-    drawTextCentered(fitText(label, w - 4, 10), x + w / 2, y + 3, 10, INK, false);
+    drawTextInWidthCentered(label, x + w / 2, y + 3, w - 4, 10, INK);
+}
+
+// An action's name beside its key in the keyboard panel: the list's name,
+// but for the shot, which says only what it does in the current style.
+const char* panelActionName(int action) {
+    if (action == 5) return g_settings.style == 0 ? "Lob / tacle" : i18n::label("ui.controls.shot", "Tir");
+    return ACTION_NAMES[action];
 }
 
 bool keyHeld(int key) { return key > 0 && IsKeyDown(key); }
@@ -116,12 +123,14 @@ void drawKeyboardPanel(int sel) {
     static constexpr int DIR[4] = {0, 2, 1, 3}, DX[4] = {0, -1, 0, 1}, DY[4] = {0, 1, 1, 1};
     for (int i = 0; i < 4; ++i)
         drawKeyCap(491 + 40 * DX[i], 80 + 22 * DY[i], 36, keyName(keys[DIR[i]]), DIR[i] == f, keyHeld(keys[DIR[i]]));
+    // The action beside its key, whole, on two lines when it needs them: up
+    // to the right column's key on the left, up to the panel's edge on the right.
     for (int j = 0; j < 6; ++j) {
         int a = 4 + j;
         int x = 402 + 117 * (j % 2), y = 136 + 26 * (j / 2);
         drawKeyCap(x, y, 46, keyName(keys[a]), a == f, keyHeld(keys[a]));
-        drawTextPx(fitText(ACTION_NAMES[a], 53, 10), 454 + 117 * (j % 2), 140 + 26 * (j / 2), 10,
-                   a == f ? INK_GOLD : C_TXT);
+        drawTextInWidth(panelActionName(a), 454 + 117 * (j % 2), y + 2, j % 2 == 0 ? 61 : 51, 10,
+                        a == f ? INK_GOLD : C_TXT, 10);
     }
     drawTextCentered("Touches allumées en direct.", 509, 288, 10, C_DIM, false);
 }
@@ -209,11 +218,13 @@ void drawPadPanel(int sel) {
         DrawCircle(kx, ky, 9, held(s.button) ? C_GOOD : Color{90, 94, 108, 255});
         if (B == s.button) DrawCircleLines(s.x, s.y, 15, INK_GOLD);
     }
+    // Each action under its short name, as in the keyboard panel, with its
+    // button: whole, on two lines when it needs them.
     for (int i = 0; i < PAD_ACTIONS; ++i) {
         // The action name is translated on its own; the button name is already the program's.
-        std::string line = i18n::text(PADACT_NAMES[i]) + " : " + padButtonName(g_settings.pads[p][i]);
-        drawTextPx(fitText(line, 103, 10), i % 2 == 0 ? 402 : 519, 220 + 14 * (i / 2), 10,
-                   sel == ROW_FIRST_PAD_ACTION + i ? INK_GOLD : C_TXT);
+        std::string line = i18n::text(panelActionName(4 + i)) + " : " + padButtonName(g_settings.pads[p][i]);
+        drawTextInWidth(line, i % 2 == 0 ? 402 : 519, 216 + 22 * (i / 2), 103, 10,
+                        sel == ROW_FIRST_PAD_ACTION + i ? INK_GOLD : C_TXT, 10);
     }
     drawTextCentered("Boutons allumés en direct.", 509, 288, 10, C_DIM, false);
 }

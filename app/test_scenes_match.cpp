@@ -275,7 +275,8 @@ void sceneLiveMatch(const std::string& name) {
         skipCeremony(m);
         paramScore(m.score[0], m.score[1]);
         g_screen = SCR_MATCH;
-        openLocker(paramInt(P_LOCKER_PHASE, 0));
+        // The scene is the room itself: it opens whether or not VRLX_LOCKER is set.
+        openLockerRoom(paramInt(P_LOCKER_PHASE, 0));
     } else if (name == "motm") {
         televise(m, "GRADINS TV");
         kickOffInPlay(m, 1);

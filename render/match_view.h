@@ -73,6 +73,16 @@ extern const uint32_t ADC[NUM_ADS];                      // their board colours
 constexpr int NUM_CROWD_COLOURS = 10;
 extern const uint32_t CROWD[NUM_CROWD_COLOURS];          // spectators' clothes
 
+// How a name is written whole in `room` pixels of a board: in the boards'
+// own font (the layer's default, size 10) when it fits; else in the
+// interface font at the largest size down to 6 that fits; else, at size 6,
+// the words that fit.
+struct BoardName {
+    std::string text;
+    int size = 10;
+    bool boardFont = true;   // the boards' own font, else the interface font
+};
+BoardName boardName(const std::string& name, int room);
 int pitchSlotOf(const MatchSetup& setup);                // pitch state clamped to 0..4
 // The cache key of a ground: home team, neutral venue, drill, turf, board
 // adverts' revision and crowd fill, each in its own bits.

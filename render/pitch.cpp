@@ -13,6 +13,9 @@
 #include <cstring>
 
 #include "render/match_view.h"
+#include "render/text.h"
+#include "render/text_internal.h"
+#include "render/text_verbatim.h"
 #include "world/world.h"
 
 // ---------------------------------------------------------------------------
@@ -264,6 +267,28 @@ inline Color lowered(Color c, int sub) {           // each channel max(channel, 
                  (unsigned char)(std::max<int>(c.b, sub) - sub), 255};
 }
 
+constexpr int BOARD_FONT = 10;          // the boards' own font size: the layer's default font
+constexpr int SMALLEST_BOARD_FONT = 6;  // the smallest interface font size a board name takes
+constexpr int MARK_ROOM = 11;           // an advertiser's mark at the right end of its board
+
+}  // namespace
+
+BoardName boardName(const std::string& name, int room) {
+    BoardName out;
+    if (MeasureText(name.c_str(), BOARD_FONT) <= room) {
+        out.text = name;
+        out.size = BOARD_FONT;
+        return out;
+    }
+    out.boardFont = false;
+    const int fitting = fittingSize(name, room, BOARD_FONT - 1, SMALLEST_BOARD_FONT);
+    out.size = fitting > 0 ? fitting : SMALLEST_BOARD_FONT;
+    out.text = fitting > 0 ? name : fitTextVerbatim(name, room, out.size);
+    return out;
+}
+
+namespace {
+
 struct BoardPainter {
     Ground& g;
     const StadiumLook& look;
@@ -300,6 +325,8 @@ struct BoardPainter {
             g.rect(X, Y + H - 2, W, 2, dark);
         }
         const Color mark = k % 3 == 0 ? rgbA(0xFFD63C) : k % 3 == 1 ? WHITE : lifted(C, 165, 90);
+        // The emblem gives its room up to a name that would not fit beside it.
+        const bool emblem = MeasureText(ADS[k], BOARD_FONT) <= W - 13 - MARK_ROOM;
         if (vertical) {
             if (H > 8)
                 for (int j = 0; 4 + 9 * j < H - 4; ++j) g.rect(X + W / 2 - 1, Y + 4 + 9 * j, 2, 5, WHITE);
@@ -307,28 +334,38 @@ struct BoardPainter {
         } else {
             g.rect(X + W - 10, Y + 1, 3, H - 2, mark);
             g.rect(X + W - 6, Y + 1, 2, H - 2, lowered(mark, 60));
-            if (k % 2 == 1) {
+            if (emblem && k % 2 == 1) {
                 g.circle(X + 6, Y + H / 2, std::max(H / 2, 3) - 1, mark);
-            } else {   // a diamond: rows one pixel wider each, up to H / 2, and back
+            } else if (emblem) {   // a diamond: rows one pixel wider each, up to H / 2, and back
                 for (int r = 0; r < H; ++r) {
                     const int w = std::min({r + 1, H - r, std::max(H / 2, 1)});
                     g.rect(X + 6 - w / 2, Y + r, w, 1, mark);
                 }
             }
-            boardText(ADS[k], X, Y, W, H, 13, WHITE, true);
+            boardText(ADS[k], X, Y, W, H, emblem ? 13 : 2, MARK_ROOM, WHITE, true);
         }
     }
 
-    // A name written on a board from x pixels in, kept on its board: a long
-    // name ends at the board's edge instead of running over the rail or the
-    // grass beside it. An advertiser's name has an outline of black.
-    void boardText(const char* name, int X, int Y, int W, int H, int x, Color colour, bool outlined) {
+    // A name written on a board from x pixels in, whole, in the room that
+    // ends `right` pixels before the board's end (see boardName). An
+    // advertiser's name has an outline of black.
+    void boardText(const char* name, int X, int Y, int W, int H, int x, int right, Color colour, bool outlined) {
         Image text = GenImageColor(W, H, BLANK);
+        const BoardName shown = boardName(name, W - x - right);
+        const int top = (H - shown.size) / 2;
+        auto write = [&](int dx, int dy, Color c) {
+            if (shown.boardFont) {
+                ImageDrawText(&text, shown.text.c_str(), x + dx, dy, shown.size, c);
+                return;
+            }
+            ImageDrawTextEx(&text, uiFont(), shown.text.c_str(), Vector2{(float)(x + dx), (float)(top + dy)},
+                            (float)shown.size, textSpacing(shown.size), c);
+        };
         if (outlined)
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
-                    if (dx || dy) ImageDrawText(&text, name, x + dx, dy, 10, Color{0, 0, 0, 150});
-        ImageDrawText(&text, name, x, 0, 10, colour);
+                    if (dx || dy) write(dx, dy, Color{0, 0, 0, 150});
+        write(0, 0, colour);
         const Color* px = (const Color*)text.data;
         for (int y = 0; px && y < H; ++y)
             for (int xx = 0; xx < W; ++xx) g.put(X + xx, Y + y, px[(size_t)y * W + xx]);
@@ -368,7 +405,7 @@ struct BoardPainter {
                 fitImage(logo, X, Y, W, H, vertical);
                 UnloadImage(logo);
             } else if (!vertical) {
-                boardText(look.sponsor.c_str(), X, Y, W, H, 3, rgbA(0x1B2A63), false);
+                boardText(look.sponsor.c_str(), X, Y, W, H, 3, 3, rgbA(0x1B2A63), false);
             }
         } else {
             advertiser(X, Y, W, H, vertical);

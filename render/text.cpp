@@ -116,32 +116,69 @@ static size_t lineBreak(const std::string& t, int maxWidth, int size) {
     return 0;
 }
 
-int drawTextInWidth(const std::string& text, int x, int y, int maxWidth, int size, Color color, int lineStep) {
-    const std::string t = i18n::text(text);
-    if (t.empty()) return 0;
-    const Font font = uiFont();
+int fittingSize(const std::string& t, int maxWidth, int size, int smallest) {
+    for (int s = size; s >= smallest; --s)
+        if (textWidthVerbatim(t, s) <= maxWidth) return s;
+    return 0;
+}
+
+namespace {
+
+// How a translated text is drawn whole in maxWidth pixels: its lines (one or
+// two), their size and how far the first is lowered.
+struct InWidth {
+    std::string lines[2];
+    int count = 0;
+    int size = 0;
+    int lower = 0;
+};
+
+InWidth planInWidth(const std::string& t, int maxWidth, int size, int lineStep) {
+    InWidth plan;
+    if (t.empty()) return plan;
+    plan.count = 1;
+    plan.size = size;
     if (textWidthVerbatim(t, size) <= maxWidth) {
-        drawTranslated(font, t, x, y, size, color);
-        return 1;
+        plan.lines[0] = t;
+        return plan;
     }
     if (lineStep > 0) {
         const size_t at = lineBreak(t, maxWidth, size);
         const size_t next = at > 0 ? t.find_first_not_of(' ', at) : std::string::npos;
         const std::string rest = next != std::string::npos ? t.substr(next) : std::string();
         if (!rest.empty() && textWidthVerbatim(rest, size) <= maxWidth) {
-            drawTranslated(font, t.substr(0, at), x, y, size, color);
-            drawTranslated(font, rest, x, y + lineStep, size, color);
-            return 2;
+            plan.lines[0] = t.substr(0, at);
+            plan.lines[1] = rest;
+            plan.count = 2;
+            return plan;
         }
     }
-    for (int smaller = size - 1; smaller >= 8; --smaller)
-        if (textWidthVerbatim(t, smaller) <= maxWidth) {
-            drawTranslated(font, t, x, y + (size - smaller) / 2, smaller, color);
-            return 1;
-        }
-    drawTranslated(font, fitTextVerbatim(t, maxWidth, std::min(size, 8)), x, y + (size - std::min(size, 8)) / 2,
-                   std::min(size, 8), color);
-    return 1;
+    const int smallest = std::min(size, 8);
+    const int smaller = fittingSize(t, maxWidth, size - 1, smallest);
+    plan.size = smaller > 0 ? smaller : smallest;
+    plan.lines[0] = smaller > 0 ? t : fitTextVerbatim(t, maxWidth, smallest);
+    plan.lower = (size - plan.size) / 2;
+    return plan;
+}
+
+}  // namespace
+
+int drawTextInWidth(const std::string& text, int x, int y, int maxWidth, int size, Color color, int lineStep) {
+    const InWidth plan = planInWidth(i18n::text(text), maxWidth, size, lineStep);
+    const Font font = uiFont();
+    for (int i = 0; i < plan.count; ++i)
+        drawTranslated(font, plan.lines[i], x, y + plan.lower + i * lineStep, plan.size, color);
+    return plan.count;
+}
+
+int drawTextInWidthCentered(const std::string& text, int cx, int y, int maxWidth, int size, Color color,
+                            int lineStep) {
+    const InWidth plan = planInWidth(i18n::text(text), maxWidth, size, lineStep);
+    const Font font = uiFont();
+    for (int i = 0; i < plan.count; ++i)
+        drawTranslated(font, plan.lines[i], cx - textWidthVerbatim(plan.lines[i], plan.size) / 2,
+                       y + plan.lower + i * lineStep, plan.size, color);
+    return plan.count;
 }
 
 std::string fitText(const std::string& text, int maxWidth, int size) {

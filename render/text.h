@@ -43,6 +43,12 @@ std::string fitText(const std::string& text, int maxWidth, int size);
 // lowered to stay centred on the line; else cut between words at size 8.
 // Returns the number of lines drawn (0 for an empty text).
 int drawTextInWidth(const std::string& text, int x, int y, int maxWidth, int size, Color color, int lineStep = 0);
+// The same, each line centred on cx.
+int drawTextInWidthCentered(const std::string& text, int cx, int y, int maxWidth, int size, Color color,
+                            int lineStep = 0);
+// The largest size from `size` down to `smallest` at which a text already
+// translated fits maxWidth pixels; 0 when even `smallest` is too wide.
+int fittingSize(const std::string& translated, int maxWidth, int size, int smallest);
 
 float textSpacing(int size);      // letter spacing at a size: size / 10 whole pixels
 int shadowOffset(int size);       // drop shadow offset: 2 px from size 20, else 1

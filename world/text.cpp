@@ -167,4 +167,14 @@ const char* posName(int p) {
     return NAMES[p & 3];
 }
 
+std::string initialAndSurname(const std::string& name) {
+    const size_t space = name.find(' ');
+    if (space == std::string::npos || space == 0 || name[space - 1] == '.') return name;
+    const size_t rest = name.find_first_not_of(' ', space);
+    if (rest == std::string::npos) return name;
+    size_t letter = 1;  // the whole first character, however many bytes it takes
+    while (letter < space && ((unsigned char)name[letter] & 0xC0) == 0x80) ++letter;
+    return name.substr(0, letter) + ". " + name.substr(rest);
+}
+
 std::string ordinal(int n) { return n == 1 ? std::string("1er") : fmt("%de", n); }

@@ -34,6 +34,8 @@ const char* const LOSE[3] = {"On n'est pas dedans, il va falloir se réveiller e
                              "Il faut garder le ballon et être plus tranchants devant."};
 const char* const GOAL_START = "Je suis content pour le but, mais c'est le travail de toute l'équipe. ";
 
+constexpr int WALL_TOP = 40;   // the first row of boards, below the logo (y 8 to 34) and the badge
+
 // Sponsor names of the board wall by board kind (kinds 1 and 3 show the channel and the clubs).
 const char* const SPONSORS[6] = {"PIXEL COLA", "", "TURBO FIBRE", "", "VOLT AUTO", "HEXA MOBILE"};
 const Color SPONSOR_INK[6] = {{200, 20, 30, 255}, {}, {20, 90, 200, 255}, {}, {0, 150, 120, 255}, {110, 40, 160, 255}};
@@ -67,23 +69,26 @@ int interviewee(const Match& m, int side, bool& scored) {
 
 std::string channelName() { return g_tv.channel.empty() ? std::string("FOOT TV") : g_tv.channel; }
 
+// The wall of boards behind the player, its first row below the channel's
+// logo and the half-time badge, which stand on the bare wall above it.
 void drawBoardWall(const Match& m, const std::string& channel) {
     ClearBackground(Color{240, 242, 248, 255});
-    for (int r = 0; r < 9; ++r) {
+    for (int r = 0; r < 8; ++r) {
         const int o = r % 2 ? 52 : 0;
+        const int top = WALL_TOP + 40 * r;
         for (int c = 0; c < 8; ++c) {
             const int kind = (8 + 3 * r + c) % 6;
             const int cx = o - 52 + 104 * c;
             if (kind == 1) {
-                DrawRectangle(o - 96 + 104 * c, 40 * r + 10, 88, 20, Color{190, 30, 40, 255});
-                drawTextCentered(fitText(channel, 84, 10), cx, 40 * r + 15, 10, WHITE, false);
+                DrawRectangle(o - 96 + 104 * c, top, 88, 20, Color{190, 30, 40, 255});
+                drawTextCentered(fitText(channel, 84, 10), cx, top + 5, 10, WHITE, false);
             } else if (kind == 3) {
                 const int team = m.teamIndex(((r / 2) - 1 + c) % 2 == 0 ? 0 : 1);
-                drawKitIcon(g_world.teams[team].kits[0], o - 82 + 104 * c, 40 * r + 12, 2);
-                drawTextPx(fitText(g_world.teams[team].shortName, 50, 10), o - 62 + 104 * c, 40 * r + 15, 10,
+                drawKitIcon(g_world.teams[team].kits[0], o - 82 + 104 * c, top + 2, 2);
+                drawTextPx(fitText(g_world.teams[team].shortName, 50, 10), o - 62 + 104 * c, top + 5, 10,
                            Color{20, 24, 50, 255});
             } else {
-                drawTextCentered(SPONSORS[kind], cx, 40 * r + 15, 10, SPONSOR_INK[kind], false);
+                drawTextCentered(SPONSORS[kind], cx, top + 5, 10, SPONSOR_INK[kind], false);
             }
         }
     }

@@ -8,3 +8,11 @@
 // neither a drill nor a shoot-out only, a side the user runs, no scenario
 // unless VRLX_LOCKER is set); otherwise nothing changes.
 void openLocker(int phase);
+// The same whether or not a scenario runs.
+void openLockerRoom(int phase);
+
+// The seven slots (0..10) of a side whose lockers are shown, in order: every
+// eleventh of seven (0, 1, 3, 4, 6, 7, 9), the slot of the player who
+// answers the talk taking the place of its nearest neighbour when it is not
+// among them.
+void lockerSlots(int speakerSlot, int out[7]);

@@ -9,6 +9,7 @@
 
 #include "app/autosave.h"
 #include "app/french_names.h"
+#include "app/matchday/locker.h"
 #include "app/matchday/match_rules.h"
 #include "app/matchday/match_screen.h"
 #include "app/matchday/matchday_roundup.h"
@@ -87,6 +88,42 @@ int32_t accentOf(const Kit& k) { return k.second != k.shirt ? k.second : k.short
 
 const Player* slotPlayer(const Match& m, int side, int slot) { return m.squadPlayer(11 * side + std::clamp(slot, 0, 10)); }
 
+// The slot of the player who answers the talk: the captain, else slot 10.
+int speakerSlot(const Match& m, int side) {
+    const int captain = m.captain[side];
+    return captain >= 11 * side && captain < 11 * side + 11 ? captain - 11 * side : 10;
+}
+
+// A name on a locker's plate, whole: the full name when it fits, smaller if
+// need be; else the initial and the surname; else the surname alone.
+void drawPlateName(const std::string& name, int cx, int y, int width) {
+    const std::string shorter = initialAndSurname(name);
+    const size_t initial = shorter.find(". ");
+    const std::string surname = initial == std::string::npos ? shorter : shorter.substr(initial + 2);
+    std::string shown = surname;
+    for (const std::string& form : {name, shorter})
+        if (fittingSize(i18n::text(form), width, 10, 8) > 0) {
+            shown = form;
+            break;
+        }
+    drawTextInWidthCentered(shown, cx, y, width, 10, Color{40, 30, 20, 255});
+}
+
+// The kit bag on the floor, in the side's colours: a holdall with two
+// handles, rounded ends and a zip.
+void drawKitBag(const Kit& kit, int32_t accent) {
+    const Color body = hexc(kit.shirt), band = hexc(accent), dark{20, 20, 26, 255};
+    DrawRectangleRounded(Rectangle{24, 252, 40, 24}, 0.6f, 6, body);
+    DrawRectangleRoundedLinesEx(Rectangle{24, 252, 40, 24}, 0.6f, 6, 1, dark);
+    DrawRectangle(28, 262, 32, 4, band);
+    DrawLine(30, 254, 58, 254, dark);   // the zip
+    for (int hx : {32, 50}) {
+        DrawRectangle(hx, 245, 6, 2, dark);
+        DrawRectangle(hx, 245, 2, 8, dark);
+        DrawRectangle(hx + 4, 245, 2, 8, dark);
+    }
+}
+
 void drawRoom(const Match& m, int side, float time) {
     const Kit& kit = m.kits[side];
     const int32_t accent = accentOf(kit);
@@ -117,14 +154,16 @@ void drawRoom(const Match& m, int side, float time) {
     for (int i = 0; i < dots; ++i)
         DrawRectangle(70 + 50 * i / 20, (int)(120 - 22 * std::sin(3.14f * i / 20)), 2, 2, Color{200, 60, 30, 255});
     // Lockers with the players' kits.
+    int slots[7];
+    lockerSlots(speakerSlot(m, side), slots);
     for (int k = 0; k < 7; ++k) {
-        const int x = 198 + 64 * k, slot = 11 * k / 7;
+        const int x = 198 + 64 * k, slot = slots[k];
         DrawRectangle(x - 32, 58, 60, 124, Color{70, 52, 38, 255});
         DrawRectangle(x - 29, 72, 54, 106, Color{34, 26, 22, 255});
         DrawRectangle(x - 28, 60, 52, 10, Color{230, 220, 190, 255});
         const Player* p = slotPlayer(m, side, slot);
         const bool keeper = m.players[11 * side + slot].isKeeper;
-        if (p) drawTextCentered(fitText(p->name, 50, 10), x - 2, 60, 10, Color{40, 30, 20, 255}, false);
+        if (p) drawPlateName(p->name, x - 2, 60, 50);
         DrawRectangle(x - 12, 76, 20, 2, Color{180, 180, 190, 255});
         const Kit pk = playerKit(m, side, keeper);
         drawKitIcon(pk, x - 18, 80, 4);
@@ -144,8 +183,7 @@ void drawRoom(const Match& m, int side, float time) {
     // Floor.
     DrawRectangleGradientV(0, 226, 640, 134, Color{60, 66, 80, 255}, Color{36, 40, 52, 255});
     for (int y = 226; y < 360; y += 40) DrawRectangle(0, y, 640, 1, Color{50, 54, 66, 255});
-    DrawRectangle(24, 250, 40, 26, Color{30, 80, 170, 255});
-    DrawRectangle(24, 260, 40, 4, WHITE);
+    drawKitBag(kit, accent);
     for (int i = 0; i < 4; ++i) {
         DrawRectangle(72 + 8 * i, 258, 5, 16, Color{120, 200, 255, 200});
         DrawRectangle(73 + 8 * i, 255, 3, 3, hexc(kit.shirt));
@@ -301,12 +339,27 @@ std::string lockerEffect(Match& m, int side, int phase, int talk) {
     return std::string();
 }
 
+void lockerSlots(int speakerSlot, int out[7]) {
+    for (int k = 0; k < 7; ++k) out[k] = 11 * k / 7;
+    const int speaker = std::clamp(speakerSlot, 0, 10);
+    int nearest = 0;
+    for (int k = 0; k < 7; ++k) {
+        if (out[k] == speaker) return;
+        if (std::abs(out[k] - speaker) < std::abs(out[nearest] - speaker)) nearest = k;
+    }
+    out[nearest] = speaker;
+}
+
 void openLocker(int phase) {
-    Match* m = g_match;
-    if (!g_settings.lockerRoom || !m) return;
     const char* test = std::getenv("VRLX_TEST");
     const char* locker = std::getenv("VRLX_LOCKER");
     if (test && test[0] && !(locker && locker[0])) return;
+    openLockerRoom(phase);
+}
+
+void openLockerRoom(int phase) {
+    Match* m = g_match;
+    if (!g_settings.lockerRoom || !m) return;
     if (m->setup.drill != 0 || m->setup.shootoutOnly) return;
     const int side = userSide(*m);
     if (side < 0) return;
@@ -367,7 +420,7 @@ void screenLocker() {
         }
         drawFooter("Choisissez le discours (1/2/3)   OK : passer");
     } else {
-        const int captain = m.captain[side] >= 0 ? m.captain[side] : 11 * side + 10;
+        const int captain = 11 * side + speakerSlot(m, side);
         const std::string reply =
             m.playerName(captain) + " : « " + lockerReply(m, side, g_lockerPhase, g_lockerTalk) + " »";
         DrawRectangle(300, 126, 320, 30, Color{255, 248, 220, 240});

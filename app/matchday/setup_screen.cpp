@@ -325,7 +325,7 @@ void drawOptionRow(int index, int row, const RowLayout& at, const std::vector<st
     }
     const std::string label = cut == std::string::npos ? text : text.substr(0, cut);
     const std::string value = cut == std::string::npos ? "" : text.substr(cut + gap);
-    drawTextPx(fitText(label, 126, 10), x + 20, ty, 10, ink);
+    drawTextInWidth(label, x + 20, ty, 122, 10, ink);   // whole, clear of the "<"
     drawTextPx("<", x + 148, ty, 10, selected ? INK_DARK : C_DIM);
     drawTextPx(">", x + 290, ty, 10, selected ? INK_DARK : C_DIM);
     drawTextCentered(fitText(value, 128, 10), x + 221, ty, 10, selected ? INK_DARK : C_HI, false);

@@ -24,6 +24,7 @@
 #include "match/match.h"
 #include "platform/localization.h"
 #include "platform/raylib/raylib.h"
+#include "render/layout_record.h"
 #include "render/render.h"
 #include "render/text.h"
 #include "world/text.h"
@@ -167,7 +168,7 @@ void clubBoard(int x, int team, const Kit& kit) {
     DrawRectangle(x, 54, 100, 70, rgb(16, 16, 24));
     drawKitIcon(kit, x + 34, 60, 4);
     const std::string name = validTeam(team) ? g_world.teams[team].name : "";
-    drawTextCentered(fitText(name, 96, 10), x + 50, 106, 10, WHITE, false);
+    drawTextInWidthCentered(name, x + 50, 106, 96, 10, WHITE);
 }
 
 struct Seat {
@@ -197,16 +198,22 @@ void drawPeople(const Seat seats[3], int speaker, float T, const Kit kits[2]) {
     }
 }
 
+// The audience's two rows, below the desk's name plates: the highest head
+// starts 5 pixels above AUDIENCE_TOP, the lowest body ends at AUDIENCE_BOTTOM.
+constexpr int AUDIENCE_TOP = 210, AUDIENCE_BOTTOM = AUDIENCE_TOP + 8 + 2 + 16;
+constexpr int SCRIPT_TOP = AUDIENCE_BOTTOM + 2;
+
 void drawAudience(float T, const Kit kits[2]) {
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i < 24; ++i) {
             const int x = 14 + i * 26 + row * 13;
-            const int y = 206 + row * 8 + (int)(2 * std::sin(3 * T + (float)i * 0.7f + (float)row));
+            const int y = AUDIENCE_TOP + row * 8 + (int)(2 * std::sin(3 * T + (float)i * 0.7f + (float)row));
             const uint32_t shirt = i % 3 == 2 ? 0x505060 + (uint32_t)(hash01(i, 23 + row) * 0x40) * 0x010101
                                               : (uint32_t)kits[(i + row) % 2].shirt;
             DrawRectangle(x - 6, y + 6, 12, 10, hexc(shirt));
             DrawCircle(x, y + 2, 5, hexc(skinColorOf(i + row)));
         }
+    layoutShape(LayoutShape::Picture, 8, AUDIENCE_TOP - 5, 632, AUDIENCE_BOTTOM - AUDIENCE_TOP + 5);
     DrawRectangle(590, 150, 36, 24, rgb(50, 50, 56));
     DrawRectangle(578, 156, 14, 12, rgb(30, 30, 34));
     DrawRectangle(604, 174, 4, 46, rgb(50, 50, 56));
@@ -235,15 +242,16 @@ void topBar(int phase, float T) {
     drawTextPx("EN DIRECT", 568, 2, 10, WHITE);
 }
 
+// The script, below the audience's heads and above the footer.
 void scriptPanel(const std::vector<std::string>& lines, int shown) {
-    DrawRectangle(0, 222, 640, 104, rgb(0, 0, 0, 170));
-    int y = 226;
+    DrawRectangle(0, SCRIPT_TOP, 640, 104, rgb(0, 0, 0, 170));
+    int y = SCRIPT_TOP + 4;
     for (int i = 0; i < shown; ++i) {
         const Color c = i == shown - 1 ? WHITE : rgb(190, 200, 220);
         for (const std::string& piece : wrapTextSz(lines[i], 580, 10)) {
             drawTextPx(piece, 30, y, 10, c);
             y += 12;
-            if (y > 318) return;
+            if (y > SCRIPT_TOP + 96) return;
         }
     }
 }

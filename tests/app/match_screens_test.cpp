@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/matchday/broadcast.h"
+#include "app/matchday/locker.h"
 #include "app/matchday/match_rules.h"
 #include "app/matchday/match_screen.h"
 #include "app/matchday/setup.h"
@@ -18,6 +19,7 @@
 #include "app/shell_screens.h"
 #include "audio/audio_local.h"
 #include "match/match.h"
+#include "render/layout_record.h"
 #include "render/overlays.h"
 #include "tests/app/drawn_texts.h"
 #include "tests/app/shell_fixture.h"
@@ -452,4 +454,95 @@ TEST_F(MatchScreens, TheHalfTimeFooterOffersOnlyWhatThePageHas) {
         drawn_texts::stop(scratch.file("none"), scratch.file("none.ini"));
         releaseMatch();
     }
+}
+
+// The seven lockers always hold the player who answers the talk, in slot order.
+TEST(LockerSlots, TheSpeakerIsAlwaysAmongTheLockers) {
+    struct Case {
+        int speaker;
+        std::vector<int> slots;
+    };
+    const Case cases[] = {
+        {0, {0, 1, 3, 4, 6, 7, 9}},  {2, {0, 2, 3, 4, 6, 7, 9}},  {5, {0, 1, 3, 5, 6, 7, 9}},
+        {8, {0, 1, 3, 4, 6, 8, 9}},  {10, {0, 1, 3, 4, 6, 7, 10}}, {9, {0, 1, 3, 4, 6, 7, 9}},
+    };
+    for (const Case& c : cases) {
+        int out[7];
+        lockerSlots(c.speaker, out);
+        EXPECT_EQ(std::vector<int>(out, out + 7), c.slots) << "speaker " << c.speaker;
+    }
+}
+
+// A captain outside the usual seven lockers has his own, and long names are
+// drawn whole on their plates: full, smaller, as initial and surname, or the
+// surname alone.
+TEST_F(MatchScreens, TheLockersShowTheCaptainAndWholeNames) {
+    static const char* const FIRST[] = {"Niels", "Burak", "Jo", "Maximilien", "Karl", "Sven", "Hugo", "Ian", "Olaf",
+                                        "Pablo", "Remi", "Tom", "Ugo", "Vito", "Wim", "Xavi", "Yann", "Zeno"};
+    static const char* const LAST[] = {"De Smet", "Gundogdu", "Li", "Vandenberghe"};
+    std::vector<Player>& squad = g_world.teams[home].squad;
+    for (size_t i = 0; i < squad.size(); ++i) squad[i].name = fmt("%s %s", FIRST[i % 18], LAST[i % 4]);
+    for (const int captain : {2, 8}) {
+        SCOPED_TRACE(captain);
+        ASSERT_TRUE(newMatch(friendly()));
+        g_screen = SCR_MATCH;
+        g_match->captain[0] = captain;
+        openLocker(1);
+        ASSERT_EQ(g_screen, SCR_LOCKER);
+        layoutStart();
+        frame(FRAME);
+        const LayoutFrame drawn = layoutFrame();
+        layoutStop();
+        std::vector<std::string> plates, numbers;
+        for (const LayoutText& t : drawn.texts) {
+            if (t.x < 160 || t.y > 100) continue;
+            if (t.y >= 58 && t.y + t.h <= 71) {
+                plates.push_back(t.text);
+                EXPECT_LE(t.w, 50) << t.text;
+                EXPECT_NE(t.text.back(), '.') << "cut: " << t.text;
+            } else if (t.y == 92) {
+                numbers.push_back(t.text);
+            }
+        }
+        EXPECT_EQ(plates.size(), 7u);
+        ASSERT_EQ(numbers.size(), 7u);
+        const std::string number = std::to_string(g_match->squadPlayer(captain)->number);
+        EXPECT_EQ(std::count(numbers.begin(), numbers.end(), number), 1) << "the captain's locker, number " << number;
+        for (const LayoutFit& f : drawn.fits) EXPECT_NE(f.width, 50) << "cut on a plate: " << f.text;
+        // The kit bag beside the coach is in the side's shirt colour, no flag of any nation.
+        EXPECT_COLOR(at(44, 258), hexc(g_match->kits[0].shirt));
+        releaseMatch();
+    }
+}
+
+// The half-time interview's badge and the channel's logo stand on the bare
+// wall above the boards: no board's text lies under either.
+TEST_F(MatchScreens, TheInterviewBadgeAndLogoStandClearOfTheBoards) {
+    ASSERT_TRUE(newMatch(friendly()));
+    g_match->setup.channel = "GRADINS TV";
+    g_tv.channel = "GRADINS TV";
+    g_screen = SCR_HT_INTERVIEW;
+    g_itwIdx = 0;
+    g_itwT = 0;
+    layoutStart();
+    frame(FRAME);
+    const LayoutFrame drawn = layoutFrame();
+    layoutStop();
+    ASSERT_EQ(g_screen, SCR_HT_INTERVIEW);
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    std::vector<Box> marks;
+    for (const LayoutText& t : drawn.texts) {
+        if (t.text == "MI-TEMPS") marks.push_back({t.x - 13, t.y - 2, t.x + t.w + 5, t.y + 12});
+        if (t.text == "GRADINS TV" && t.h >= 20) marks.push_back({t.x - 18, t.y - 2, t.x + t.w + 16, t.y + 24});
+    }
+    ASSERT_EQ(marks.size(), 2u) << "the badge and the logo";
+    for (const Box& b : marks)
+        for (const LayoutText& t : drawn.texts) {
+            if (t.text == "MI-TEMPS" || t.h >= 20) continue;
+            const bool apart = t.x + t.w <= b.x0 || b.x1 <= t.x || t.y + t.h <= b.y0 || b.y1 <= t.y;
+            EXPECT_TRUE(apart) << t.text << " at " << t.x << "," << t.y;
+        }
+    releaseMatch();
 }

@@ -12,6 +12,7 @@
 #include "app/shell_screens.h"
 #include "platform/localization.h"
 #include "platform/rumble.h"
+#include "render/layout_record.h"
 #include "render/text.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/locale_fixture.h"
@@ -429,6 +430,46 @@ TEST_F(ShellScreens, OptionsRowsSplitTheirValueInBothLanguages) {
         const RowParts p = splitRowLabel(i18n::text(french));
         EXPECT_TRUE(p.split) << french;
         EXPECT_EQ(p.value, std::string(french).find("oui") != std::string::npos ? i18n::text("oui") : i18n::text("non"));
+    }
+    i18n::init(scratch.file("none"), scratch.file("none.ini"));
+}
+
+// The keyboard panel's texts stand whole in their room, in both languages and
+// both styles: none is cut, none runs past the panel or over another text.
+TEST_F(ShellScreens, ControlsPanelTextsAreWhole) {
+    i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
+    struct Case {
+        const char* language;
+        int style;
+    };
+    headlessGamepadConnect(0, "Pad A");
+    for (const Case c : {Case{"fr", 0}, Case{"fr", 1}, Case{"en", 0}, Case{"en", 1}}) {
+        for (const int row : {6, 23}) {  // the keyboard's panel, the gamepad's
+            SCOPED_TRACE(std::string(c.language) + " style " + std::to_string(c.style) + " row " + std::to_string(row));
+            ASSERT_TRUE(i18n::select(c.language, false));
+            g_settings.style = c.style;
+            g_ctlLW.sel = row;
+            layoutStart();
+            controls({});
+            const LayoutFrame drawn = layoutFrame();
+            layoutStop();
+            std::vector<LayoutText> panel;
+            for (const LayoutText& t : drawn.texts)
+                if (t.x >= 392 && t.y >= 34 && t.y < 304) panel.push_back(t);
+            EXPECT_GE(panel.size(), 12u);
+            // The rooms of the panel's texts: a key's cap, a column of actions, a pad's line.
+            for (const LayoutFit& f : drawn.fits)
+                for (const int room : {32, 42, 51, 61, 103}) EXPECT_NE(f.width, room) << "cut in the panel: " << f.text;
+            for (size_t i = 0; i < panel.size(); ++i) {
+                const LayoutText& t = panel[i];
+                EXPECT_LE(t.x + t.w, 625) << t.text;
+                for (size_t j = i + 1; j < panel.size(); ++j) {
+                    const LayoutText& u = panel[j];
+                    const bool apart = t.x + t.w <= u.x || u.x + u.w <= t.x || t.y + t.h <= u.y || u.y + u.h <= t.y;
+                    EXPECT_TRUE(apart) << t.text << " / " << u.text;
+                }
+            }
+        }
     }
     i18n::init(scratch.file("none"), scratch.file("none.ini"));
 }

@@ -17,6 +17,7 @@
 #include "app/media/tv_screens.h"
 #include "app/shell_screens.h"
 #include "platform/localization.h"
+#include "render/layout_record.h"
 #include "render/text.h"
 #include "tests/app/matchday_fixture.h"
 #include "tests/support/tree_paths.h"
@@ -143,6 +144,33 @@ TEST_F(SetupScreen, TheSubstitutionsRowStopsAtBothEnds) {
     setupFrame(with(&MenuInput::right));
     EXPECT_EQ(g_frSubs, 12);
     EXPECT_EQ(g_screen, SCR_SETUP);
+}
+
+// Each row's label is drawn whole and ends before the row's "<", in both
+// languages ("Remplacements autorisés" is the longest).
+TEST_F(SetupScreen, EveryRowLabelStandsClearOfItsArrow) {
+    quietFriendly();
+    i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
+    for (const char* language : {"fr", "en"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(i18n::select(language, false));
+        layoutStart();
+        setupFrame({});
+        const LayoutFrame drawn = layoutFrame();
+        layoutStop();
+        int arrows = 0;
+        for (const LayoutText& arrow : drawn.texts) {
+            if (arrow.text != "<" || arrow.y < 160) continue;
+            ++arrows;
+            for (const LayoutText& t : drawn.texts) {
+                if (&t == &arrow || std::abs(t.y - arrow.y) > 2 || t.x >= arrow.x || t.x < arrow.x - 160) continue;
+                EXPECT_LE(t.x + t.w, arrow.x - 4) << t.text;
+                EXPECT_NE(t.text.back(), '.') << t.text;
+            }
+        }
+        EXPECT_GE(arrows, 10);
+    }
+    i18n::init(scratch.file("none"), scratch.file("none.ini"));
 }
 
 TEST_F(SetupScreen, EnterOnAnyRowKicksOffAndConfirmOnlyOnTheKickOffRow) {

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "match_view_fixture.h"
+#include "platform/localization.h"
+#include "render/text_verbatim.h"
 #include "tests/support/tree_paths.h"
 
 namespace {
@@ -263,6 +265,48 @@ TEST_F(PitchTest, SmallGroundBoardsGoPaintedRailRail) {
         }
     EXPECT_EQ(order, "PrrPrrPrrPrr");
     UnloadImage(img);
+}
+
+// Every advertiser's name is written whole on its 69-pixel board: beside its
+// emblem in the boards' own font, or in the emblem's room, or smaller in the
+// interface font; a name too long even so keeps whole words.
+TEST_F(PitchTest, EveryBoardNameIsWrittenWhole) {
+    const std::string out = boardsDir();
+    i18n::init(std::string(ZV_BUILD_DIR) + "/locales", out + "/language.ini");
+    const int W = (int)((13.8f + 12) * 5) - 12 * 5;
+    for (const char* name : ADS) {
+        const bool emblem = MeasureText(name, 10) <= W - 13 - 11;
+        const int room = W - (emblem ? 13 : 2) - 11;
+        const BoardName b = boardName(name, room);
+        EXPECT_EQ(b.text, name);
+        const int width = b.boardFont ? MeasureText(b.text.c_str(), b.size) : textWidthVerbatim(b.text, b.size);
+        EXPECT_LE(width, room) << name;
+        EXPECT_GE(b.size, 6) << name;
+    }
+    struct Case {
+        const char* name;
+        int room;
+        const char* shown;
+        bool boardFont;
+    };
+    const Case cases[] = {
+        {"ZRV", 45, "ZRV", true},
+        {"PIXEL COLA", 55, "PIXEL COLA", true},
+    };
+    for (const Case& c : cases) {
+        const BoardName b = boardName(c.name, c.room);
+        EXPECT_EQ(b.text, c.shown) << c.name;
+        EXPECT_EQ(b.boardFont, c.boardFont) << c.name;
+    }
+    // A sponsor's name too long at any size: its first whole words.
+    const std::string sponsor = "BRASSERIE DU NORD ET DE LA MANCHE";
+    const BoardName b = boardName(sponsor, 40);
+    ASSERT_FALSE(b.text.empty());
+    EXPECT_EQ(b.text.back(), '.');
+    const std::string kept = b.text.substr(0, b.text.size() - 1);
+    EXPECT_EQ(sponsor.substr(0, kept.size() + 1), kept + " ") << b.text;
+    EXPECT_LE(textWidthVerbatim(b.text, b.size), 40);
+    i18n::init(out + "/none", out + "/none.ini");
 }
 
 TEST_F(PitchTest, SponsorBoardsShowTheNameOrTheImage) {

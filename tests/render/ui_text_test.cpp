@@ -271,6 +271,30 @@ TEST_F(UiTextDraw, TextInWidthIsDrawnWhole) {
     EXPECT_EQ(drawTextInWidth("", 4, 4, 30, 10, WHITE), 0);
 }
 
+// The centred form keeps each line, whole, on its centre: smaller, or on two
+// lines, like the left-aligned one.
+TEST_F(UiTextDraw, TextInWidthCentredStaysOnItsCentre) {
+    withFont();
+    i18n::init(dir, pref);
+    const std::string text = "Intersaison : modifiables";
+    const int smaller = textWidth(text, 8);
+    EXPECT_EQ(fittingSize(text, smaller, 10, 8), 8);
+    EXPECT_EQ(fittingSize(text, smaller - 1, 10, 8), 0);
+    ClearBackground(BLACK);
+    EXPECT_EQ(drawTextInWidthCentered(text, 100, 4, smaller, 10, WHITE), 1);
+    EXPECT_EQ(inked(0, 0, 100 - smaller / 2 - 1, height), 0) << "nothing left of the room";
+    EXPECT_EQ(inked(100 + smaller / 2 + 2, 0, width, height), 0) << "nothing right of it";
+    EXPECT_GT(inked(0, 0, 100, height), 0);
+    EXPECT_GT(inked(100, 0, width, height), 0);
+
+    ClearBackground(BLACK);
+    const int room = textWidth("Intersaison :", 10) + 2;
+    EXPECT_EQ(drawTextInWidthCentered(text, 100, 4, room, 10, WHITE, 11), 2);
+    EXPECT_EQ(inked(0, 0, 100 - room / 2 - 1, height), 0);
+    EXPECT_EQ(inked(100 + room / 2 + 2, 0, width, height), 0);
+    EXPECT_GT(inked(0, 15, width, 26), 0) << "a second line";
+}
+
 TEST_F(UiTextDraw, PositionLabels) {
     i18n::init(dir, pref);
     struct Case { int pos; const char* french; const char* english; } cases[] = {

@@ -79,6 +79,20 @@ TEST(Text, SplitWordsDropsEmptyWords) {
     for (const Case& c : cases) EXPECT_EQ(splitWords(c.text), c.words) << c.text;
 }
 
+TEST(Text, InitialAndSurname) {
+    struct Case { const char* name; const char* shorter; };
+    const Case cases[] = {
+        {"Niels De Smet", "N. De Smet"},
+        {"Burak Gundogan", "B. Gundogan"},
+        {"\xC3\x89mile Zola", "\xC3\x89. Zola"},  // a first letter of two bytes kept whole
+        {"Ronaldinho", "Ronaldinho"},
+        {"P. Camargo", "P. Camargo"},
+        {"Jean  Dupont", "J. Dupont"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(initialAndSurname(c.name), c.shorter) << c.name;
+}
+
 TEST(Text, PosNameUsesLowTwoBits) {
     EXPECT_STREQ(posName(0), "G");
     EXPECT_STREQ(posName(1), "D");
