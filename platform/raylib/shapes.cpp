@@ -427,11 +427,43 @@ struct LinePixels {
     }
 };
 
+// True when every value between lo and hi, give or take a rounding, floors
+// to a whole number in [from + 1, to - 1): the pixels a line crosses on its
+// minor axis then lie inside [from, to) with no check, and as they are
+// positive, truncating finds their floor.
+inline bool wellInside(float lo, float hi, int from, int to) {
+    return lo >= (float)from + 1.0f && hi < (float)to - 1.0f && from >= 0;
+}
+
+// The pixels of a line that lies inside the scissor across its minor axis:
+// for k in [p0, p1), the major coordinate k and the minor one
+// floor(at + (k + 0.5 - start) * slope), the same numbers as
+// LinePixels takes; painted by the target's default rule.
+template <bool ALONG_ROWS> void linePixelsInside(int p0, int p1, float at, float start, float slope, Color c) {
+    uint32_t word;
+    std::memcpy(&word, &c, 4);
+    const bool opaque = c.a == 255;
+    const DefaultBlend blend(c);
+    for (int k = p0; k < p1; ++k) {
+        const int m = (int)(at + (k + 0.5f - start) * slope);
+        Color* p = ALONG_ROWS ? drawRow(m) + k : drawRow(k) + m;
+        uint32_t v = word;
+        if (!opaque) {
+            std::memcpy(&v, p, 4);
+            v = blend.apply(v);
+        }
+        std::memcpy(p, &v, 4);
+    }
+}
+
 // One device pixel wide line from a to b (device coordinates); the end pixel
 // is left out, as a GPU leaves out the last pixel of a line.
 void lineDevice(Vector2 a, Vector2 b, Color c) {
     const LinePixels pixels(c);
     float dx = b.x - a.x, dy = b.y - a.y;
+    // Rain, sparks and outlines: most lines lie well inside the picture, and
+    // are drawn without a check per pixel.
+    const bool plain = c.a != 0 && !g_draw.overBlend;
     if (std::fabs(dx) >= std::fabs(dy)) {
         if (dx == 0) return;
         // Centres in [a.x, b.x) going right, in (b.x, a.x] going left.
@@ -444,6 +476,10 @@ void lineDevice(Vector2 a, Vector2 b, Color c) {
         p0 = std::max(p0, g_draw.clipX0);
         p1 = std::min(p1, g_draw.clipX1);
         float slope = dy / dx;
+        if (plain && wellInside(std::min(a.y, b.y), std::max(a.y, b.y), g_draw.clipY0, g_draw.clipY1)) {
+            linePixelsInside<true>(p0, p1, a.y, a.x, slope, c);
+            return;
+        }
         for (int x = p0; x < p1; ++x) {
             float y = a.y + (x + 0.5f - a.x) * slope;
             pixels.put(x, floorInt(y));
@@ -457,6 +493,10 @@ void lineDevice(Vector2 a, Vector2 b, Color c) {
         }
         clipRows(p0, p1);
         float slope = dx / dy;
+        if (plain && wellInside(std::min(a.x, b.x), std::max(a.x, b.x), g_draw.clipX0, g_draw.clipX1)) {
+            linePixelsInside<false>(p0, p1, a.x, a.y, slope, c);
+            return;
+        }
         for (int y = p0; y < p1; ++y) {
             float x = a.x + (y + 0.5f - a.y) * slope;
             pixels.put(floorInt(x), y);

@@ -93,6 +93,75 @@ TEST_F(Shapes, LinesLeaveOutTheirLastPixel) {
     EXPECT_COLOR(at(10, 22), BLACK);
 }
 
+// A line well inside the picture is drawn without checking each pixel
+// against the scissor; it must draw the very pixels of the same line drawn
+// under a scissor that hugs it (checked pixel by pixel), in every direction,
+// at fractional ends and under a scale, translucent or opaque, blended in
+// the order drawn.
+TEST_F(Shapes, LinesInsideThePictureDrawThePixelsOfLinesAtAScissor) {
+    const int W = 96, H = 72;
+    RenderTexture2D inside = LoadRenderTexture(W, H), hugged = LoadRenderTexture(W, H);
+    uint32_t seed = 5;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (int)((seed >> 8) % (uint32_t)n);
+    };
+    struct Line {
+        Vector2 a, b;
+        float scale;
+        Color c;
+    };
+    std::vector<Line> lines;
+    for (int i = 0; i < 400; ++i) {
+        const float scale = i % 3 == 0 ? 2.0f : 1.0f, room = (float)W / scale - 8, roomY = (float)H / scale - 8;
+        // Quarter pixels: no end lies within a rounding of a pixel's edge.
+        auto coord = [&](float span) { return 4 + (float)next((int)span * 4) / 4.0f; };
+        Line l{{coord(room), coord(roomY)}, {coord(room), coord(roomY)}, scale, {}};
+        if (i % 3 == 0) l.a = {std::floor(l.a.x) + 0.5f, std::floor(l.a.y) + 0.5f}, l.b = {std::floor(l.b.x) + 0.5f, std::floor(l.b.y) + 0.5f};
+        l.c = Color{(unsigned char)next(256), (unsigned char)next(256), (unsigned char)next(256),
+                    (unsigned char)(i % 4 == 0 ? 255 : 1 + next(254))};
+        lines.push_back(l);
+    }
+    auto draw = [&](RenderTexture2D rt, bool hug) {
+        BeginTextureMode(rt);
+        ClearBackground(Color{20, 40, 60, 255});
+        for (const Line& l : lines) {
+            if (hug) {
+                // The scissor takes in every pixel the line crosses on its
+                // minor axis, and no pixel more than one beyond them.
+                const Vector2 a{l.a.x * l.scale, l.a.y * l.scale}, b{l.b.x * l.scale, l.b.y * l.scale};
+                if (std::fabs(b.x - a.x) >= std::fabs(b.y - a.y)) {
+                    const int y0 = (int)std::floor(std::min(a.y, b.y)) - 1, y1 = (int)std::floor(std::max(a.y, b.y)) + 1;
+                    BeginScissorMode(0, y0, W, y1 - y0);
+                } else {
+                    const int x0 = (int)std::floor(std::min(a.x, b.x)) - 1, x1 = (int)std::floor(std::max(a.x, b.x)) + 1;
+                    BeginScissorMode(x0, 0, x1 - x0, H);
+                }
+            }
+            rlPushMatrix();
+            rlScalef(l.scale, l.scale, 1);
+            DrawLineV(l.a, l.b, l.c);
+            rlPopMatrix();
+            if (hug) EndScissorMode();
+        }
+        EndTextureMode();
+        return LoadImageFromTexture(rt.texture);
+    };
+    Image a = draw(inside, false), b = draw(hugged, true);
+    int differ = 0, inked = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            differ += !sameColor(GetImageColor(a, x, y), GetImageColor(b, x, y));
+            inked += !sameColor(GetImageColor(a, x, y), Color{20, 40, 60, 255});
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(inked, W * H / 4);
+    UnloadImage(a);
+    UnloadImage(b);
+    UnloadRenderTexture(inside);
+    UnloadRenderTexture(hugged);
+}
+
 TEST_F(Shapes, CirclesAndEllipsesCoverPixelCentresInside) {
     DrawCircle(32, 24, 10, INK);
     EXPECT_COLOR(at(32, 24), INK);
