@@ -83,6 +83,15 @@ void SpanPainter::paint(Color* p, int n) const {
         for (; i < n; ++i) blendOver(p[i], c);
         return;
     }
+    if (n < 8) {  // a sprite's pixel or two: blended here
+        for (; i < n; ++i) {
+            uint32_t v;
+            std::memcpy(&v, p + i, 4);
+            v = blend.apply(v);
+            std::memcpy(p + i, &v, 4);
+        }
+        return;
+    }
     blendSpanDefault(blend, p, n);
 }
 
@@ -182,12 +191,8 @@ inline void clipRows(int& y0, int& y1) {
     y1 = std::min(y1, g_draw.clipY1);
 }
 
-// Axis-aligned rectangle in device coordinates.
-void fillRectDevice(float x0, float y0, float x1, float y1, Color c) {
-    if (x0 > x1) std::swap(x0, x1);
-    if (y0 > y1) std::swap(y0, y1);
-    int px0 = std::max(first(x0), g_draw.clipX0), px1 = std::min(first(x1), g_draw.clipX1);
-    int py0 = first(y0), py1 = first(y1);
+// Device pixels [px0, px1) x [py0, py1), the columns clipped already.
+void fillRectPixels(int px0, int px1, int py0, int py1, Color c) {
     clipRows(py0, py1);
     if (px0 >= px1 || c.a == 0) return;
     // A translucent colour over the whole target waits for the pixels' next use.
@@ -200,6 +205,28 @@ void fillRectDevice(float x0, float y0, float x1, float y1, Color c) {
     }
     SpanPainter painter(c);
     for (int y = py0; y < py1; ++y) painter.paint(drawRow(y) + px0, px1 - px0);
+}
+
+// Axis-aligned rectangle in device coordinates.
+void fillRectDevice(float x0, float y0, float x1, float y1, Color c) {
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    fillRectPixels(std::max(first(x0), g_draw.clipX0), std::min(first(x1), g_draw.clipX1), first(y0), first(y1), c);
+}
+
+// The transform's scales and offsets as whole numbers, when they are whole,
+// the scales positive and every number small: a rectangle of whole pixels
+// then lands on whole device pixels, which the float path finds exactly.
+bool wholeTransform(int& sx, int& sy, int& tx, int& ty) {
+    constexpr float MOST = 1 << 20;
+    const float fsx = g_draw.sx, fsy = g_draw.sy, ftx = g_draw.tx, fty = g_draw.ty;
+    if (!(fsx > 0 && fsx <= 64 && fsy > 0 && fsy <= 64 && ftx > -MOST && ftx < MOST && fty > -MOST && fty < MOST))
+        return false;
+    sx = (int)fsx;
+    sy = (int)fsy;
+    tx = (int)ftx;
+    ty = (int)fty;
+    return (float)sx == fsx && (float)sy == fsy && (float)tx == ftx && (float)ty == fty;
 }
 
 // Rectangle in local coordinates (the transform has no rotation, so it stays
@@ -575,6 +602,17 @@ void DrawLineEx(Vector2 startPos, Vector2 endPos, float thick, Color color) {
 }
 
 void DrawRectangle(int posX, int posY, int width, int height, Color color) {
+    // Sprites and crowds are drawn as many small rectangles of whole pixels:
+    // under a whole transform their device pixels are found in integers, the
+    // same as through the float path (every number below stays under 2^24).
+    constexpr int MOST = 1 << 16;
+    int sx, sy, tx, ty;
+    if (width > 0 && height > 0 && width < MOST && height < MOST && posX > -MOST && posX < MOST && posY > -MOST &&
+        posY < MOST && wholeTransform(sx, sy, tx, ty)) {
+        const int x0 = sx * posX + tx, x1 = sx * (posX + width) + tx, y0 = sy * posY + ty, y1 = sy * (posY + height) + ty;
+        fillRectPixels(std::max(x0, g_draw.clipX0), std::min(x1, g_draw.clipX1), y0, y1, color);
+        return;
+    }
     DrawRectanglePro(Rectangle{(float)posX, (float)posY, (float)width, (float)height}, Vector2{0, 0}, 0, color);
 }
 

@@ -71,6 +71,68 @@ TEST_F(Shapes, NegativeRectanglesDrawMirroredOrNotAtAll) {
     }
 }
 
+// Rectangles of whole pixels under a transform of whole numbers are placed in
+// integers; they must cover and blend the very pixels the same rectangles
+// given as floats do, whatever their sizes' signs, the scale, the offset and
+// the scissor, and the float path must still serve any other transform.
+TEST_F(Shapes, RectanglesOfWholePixelsDrawAsTheSameRectanglesInFloats) {
+    const int W = 80, H = 60;
+    RenderTexture2D ints = LoadRenderTexture(W, H), floats = LoadRenderTexture(W, H);
+    uint32_t seed = 17;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (int)((seed >> 8) % (uint32_t)n);
+    };
+    struct Transform {
+        float sx, sy, tx, ty;
+    } transforms[] = {{1, 1, 0, 0}, {2, 2, 0, 0}, {2, 2, -6, 4}, {3, 2, 5, -3}, {2, 2, 0.5f, 0}, {1.5f, 1.5f, 0, 0},
+                      {-2, 2, 70, 0}, {2, -1, 0, 50}};
+    struct Rect {
+        int x, y, w, h;
+        Color c;
+        int transform;
+        bool scissor;
+    };
+    std::vector<Rect> rects;
+    for (int i = 0; i < 600; ++i) {
+        Rect r{next(90) - 10, next(70) - 10, next(24) - 4, next(24) - 4, {}, i % 8, i % 5 == 0};
+        if (i % 7 == 0) r.w = -r.w, r.h = -r.h;  // both negative: mirrored
+        r.c = Color{(unsigned char)next(256), (unsigned char)next(256), (unsigned char)next(256),
+                    (unsigned char)(i % 3 == 0 ? 255 : next(256))};
+        rects.push_back(r);
+    }
+    auto draw = [&](RenderTexture2D rt, bool asInts) {
+        BeginTextureMode(rt);
+        ClearBackground(Color{30, 60, 90, 255});
+        for (const Rect& r : rects) {
+            const Transform& t = transforms[r.transform];
+            if (r.scissor) BeginScissorMode(7, 5, 50, 31);
+            rlPushMatrix();
+            rlTranslatef(t.tx, t.ty, 0);
+            rlScalef(t.sx, t.sy, 1);
+            if (asInts) DrawRectangle(r.x, r.y, r.w, r.h, r.c);
+            else DrawRectangleRec(Rectangle{(float)r.x, (float)r.y, (float)r.w, (float)r.h}, r.c);
+            rlPopMatrix();
+            if (r.scissor) EndScissorMode();
+        }
+        EndTextureMode();
+        return LoadImageFromTexture(rt.texture);
+    };
+    Image a = draw(ints, true), b = draw(floats, false);
+    int differ = 0, painted = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            differ += !sameColor(GetImageColor(a, x, y), GetImageColor(b, x, y));
+            painted += !sameColor(GetImageColor(a, x, y), Color{30, 60, 90, 255});
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(painted, W * H / 2);
+    UnloadImage(a);
+    UnloadImage(b);
+    UnloadRenderTexture(ints);
+    UnloadRenderTexture(floats);
+}
+
 TEST_F(Shapes, LinesLeaveOutTheirLastPixel) {
     DrawLine(0, 30, 10, 30, INK);
     EXPECT_EQ(count(0, 30, width, 31, INK), 10);
