@@ -84,11 +84,15 @@ void blendSpanDefault(const DefaultBlend& b, Color* p, int n);
 #define RLX_HAS_WIDE_BLEND 1
 bool wideBlendAvailable();
 void blendSpanWide(const DefaultBlend& b, Color* p, int n);
+// Up to four colours over n pixels in one pass, in order: the same as one
+// blendSpanWide after the other.
+void blendSpansWide(const DefaultBlend* blends, int count, Color* p, int n);
 int blendRowOverWide(const Color* src, Color* dst, int count, Color under, bool swapRB);
 #else
 #define RLX_HAS_WIDE_BLEND 0
 inline bool wideBlendAvailable() { return false; }
 inline void blendSpanWide(const DefaultBlend&, Color*, int) {}
+inline void blendSpansWide(const DefaultBlend*, int, Color*, int) {}
 inline int blendRowOverWide(const Color*, Color*, int, Color, bool) { return 0; }
 #endif
 

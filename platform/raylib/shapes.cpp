@@ -38,9 +38,12 @@ void drawSettleTints() {
     g_draw.watched = false;
     const DefaultBlend blends[4] = {DefaultBlend(g_draw.tints[0]), DefaultBlend(g_draw.tints[1]),
                                     DefaultBlend(g_draw.tints[2]), DefaultBlend(g_draw.tints[3])};
+    const bool wide = n > 1 && wideBlendAvailable();
     for (int y = 0; y < g_draw.height; ++y) {
         Color* row = g_draw.pixels + (size_t)y * g_draw.width;
-        for (int k = 0; k < n; ++k) blendSpanDefault(blends[k], row, g_draw.width);
+        if (wide) blendSpansWide(blends, n, row, g_draw.width);
+        else
+            for (int k = 0; k < n; ++k) blendSpanDefault(blends[k], row, g_draw.width);
     }
 }
 
@@ -471,9 +474,16 @@ template <bool ALONG_ROWS> void linePixelsInside(int p0, int p1, float at, float
     std::memcpy(&word, &c, 4);
     const bool opaque = c.a == 255;
     const DefaultBlend blend(c);
+    // The target's rows worked out here, once the target has nothing to do
+    // before its pixels are drawn (nothing is watched); else row by row.
+    const bool direct = !g_draw.watched;
+    Color* const pixels = g_draw.pixels;
+    const size_t width = (size_t)g_draw.width;
+    const int lastRow = g_draw.bottomUp ? g_draw.height - 1 : -1;  // a stored row is lastRow - y when bottom-up
+    auto row = [&](int y) { return direct ? pixels + (size_t)(lastRow >= 0 ? lastRow - y : y) * width : drawRow(y); };
     for (int k = p0; k < p1; ++k) {
         const int m = (int)(at + (k + 0.5f - start) * slope);
-        Color* p = ALONG_ROWS ? drawRow(m) + k : drawRow(k) + m;
+        Color* p = ALONG_ROWS ? row(m) + k : row(k) + m;
         uint32_t v = word;
         if (!opaque) {
             std::memcpy(&v, p, 4);

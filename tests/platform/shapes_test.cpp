@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform_fixture.h"
@@ -473,65 +474,68 @@ TEST_F(Shapes, TranslucentSpansBlendEachPixelOverAnyBackground) {
 // the order drawn, however the picture is read next (inside the texture mode
 // or after it), and with a scissor the colours keep to it.
 TEST_F(Shapes, TintsOverTheWholePictureBlendInTheOrderDrawn) {
-    const int W = 48, H = 30;
-    RenderTexture2D rt = LoadRenderTexture(W, H);
-    uint32_t seed = 91;
-    auto next = [&seed](int n) {
-        seed = seed * 1664525u + 1013904223u;
-        return (int)((seed >> 8) % (uint32_t)n);
-    };
-    auto colour = [&](int alphaFrom, int alphaSpan) {
-        return Color{(unsigned char)next(256), (unsigned char)next(256), (unsigned char)next(256),
-                     (unsigned char)(alphaFrom + next(alphaSpan))};
-    };
-    std::vector<Color> stored(W * H);  // as stored: bottom-up
-    for (Color& c : stored) c = colour(0, 256);
-    UpdateTexture(rt.texture, stored.data());
-    // Draws a rectangle (drawing coordinates) and the same into the model.
-    auto rect = [&](int x, int y, int w, int h, Color c) {
-        DrawRectangle(x, y, w, h, c);
-        auto mix = [&](int s, int d) { return (unsigned char)((s * c.a + d * (255 - c.a) + 127) / 255); };
-        for (int j = std::max(y, 0); j < std::min(y + h, H); ++j)
-            for (int i = std::max(x, 0); i < std::min(x + w, W); ++i) {
-                Color& d = stored[(H - 1 - j) * W + i];
-                d = Color{mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), mix(c.a, d.a)};
-            }
-    };
-    auto expectModel = [&](const char* when) {
-        Image out = LoadImageFromTexture(rt.texture);
-        for (int r = 0; r < H; ++r)
-            for (int x = 0; x < W; ++x)
-                ASSERT_TRUE(colorsMatch(GetImageColor(out, x, r), stored[r * W + x])) << when << " " << x << "," << H - 1 - r;
-        UnloadImage(out);
-    };
-    BeginTextureMode(rt);
-    rect(0, 0, W, H, colour(1, 254));
-    rect(-5, -5, W + 10, H + 10, colour(1, 254));
-    rect(3, 4, 5, 2, colour(255, 1));   // opaque, over both
-    rect(10, 7, 20, 9, colour(1, 254));
-    for (int k = 0; k < 6; ++k) rect(0, 0, W, H, colour(1, 254));  // more than wait at once
-    expectModel("read while drawing");
-    rect(0, 0, W, H, colour(1, 254));
-    rect(0, 0, W, H, colour(1, 254));
-    EndTextureMode();
-    expectModel("read after drawing");
-    BeginTextureMode(rt);
-    rect(0, 0, W, H, colour(1, 254));
-    BeginScissorMode(0, 0, W, H / 2);  // the scissor holds back only what is drawn under it
-    {
-        const Color c = colour(1, 254);
-        DrawRectangle(0, 0, W, H, c);
-        auto mix = [&](int s, int d) { return (unsigned char)((s * c.a + d * (255 - c.a) + 127) / 255); };
-        for (int j = 0; j < H / 2; ++j)
-            for (int i = 0; i < W; ++i) {
-                Color& d = stored[(H - 1 - j) * W + i];
-                d = Color{mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), mix(c.a, d.a)};
-            }
+    // Rows of whole groups of eight pixels, and rows with a few left over.
+    for (const auto& size : {std::pair{48, 30}, std::pair{45, 7}}) {
+        const int W = size.first, H = size.second;
+        RenderTexture2D rt = LoadRenderTexture(W, H);
+        uint32_t seed = 91;
+        auto next = [&seed](int n) {
+            seed = seed * 1664525u + 1013904223u;
+            return (int)((seed >> 8) % (uint32_t)n);
+        };
+        auto colour = [&](int alphaFrom, int alphaSpan) {
+            return Color{(unsigned char)next(256), (unsigned char)next(256), (unsigned char)next(256),
+                         (unsigned char)(alphaFrom + next(alphaSpan))};
+        };
+        std::vector<Color> stored(W * H);  // as stored: bottom-up
+        for (Color& c : stored) c = colour(0, 256);
+        UpdateTexture(rt.texture, stored.data());
+        // Draws a rectangle (drawing coordinates) and the same into the model.
+        auto rect = [&](int x, int y, int w, int h, Color c) {
+            DrawRectangle(x, y, w, h, c);
+            auto mix = [&](int s, int d) { return (unsigned char)((s * c.a + d * (255 - c.a) + 127) / 255); };
+            for (int j = std::max(y, 0); j < std::min(y + h, H); ++j)
+                for (int i = std::max(x, 0); i < std::min(x + w, W); ++i) {
+                    Color& d = stored[(H - 1 - j) * W + i];
+                    d = Color{mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), mix(c.a, d.a)};
+                }
+        };
+        auto expectModel = [&](const char* when) {
+            Image out = LoadImageFromTexture(rt.texture);
+            for (int r = 0; r < H; ++r)
+                for (int x = 0; x < W; ++x)
+                    ASSERT_TRUE(colorsMatch(GetImageColor(out, x, r), stored[r * W + x])) << when << " " << x << "," << H - 1 - r;
+            UnloadImage(out);
+        };
+        BeginTextureMode(rt);
+        rect(0, 0, W, H, colour(1, 254));
+        rect(-5, -5, W + 10, H + 10, colour(1, 254));
+        rect(3, 4, 5, 2, colour(255, 1));   // opaque, over both
+        rect(10, 7, 20, 9, colour(1, 254));
+        for (int k = 0; k < 6; ++k) rect(0, 0, W, H, colour(1, 254));  // more than wait at once
+        expectModel("read while drawing");
+        rect(0, 0, W, H, colour(1, 254));
+        rect(0, 0, W, H, colour(1, 254));
+        EndTextureMode();
+        expectModel("read after drawing");
+        BeginTextureMode(rt);
+        rect(0, 0, W, H, colour(1, 254));
+        BeginScissorMode(0, 0, W, H / 2);  // the scissor holds back only what is drawn under it
+        {
+            const Color c = colour(1, 254);
+            DrawRectangle(0, 0, W, H, c);
+            auto mix = [&](int s, int d) { return (unsigned char)((s * c.a + d * (255 - c.a) + 127) / 255); };
+            for (int j = 0; j < H / 2; ++j)
+                for (int i = 0; i < W; ++i) {
+                    Color& d = stored[(H - 1 - j) * W + i];
+                    d = Color{mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), mix(c.a, d.a)};
+                }
+        }
+        EndScissorMode();
+        EndTextureMode();
+        expectModel("with a scissor");
+        UnloadRenderTexture(rt);
     }
-    EndScissorMode();
-    EndTextureMode();
-    expectModel("with a scissor");
-    UnloadRenderTexture(rt);
 }
 
 TEST_F(Shapes, TransformStackScalesAndRestores) {
