@@ -8,6 +8,7 @@
 // One-pixel lines and outlines stay one device pixel wide at any scale.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -204,6 +205,28 @@ void fillRectPixels(int px0, int px1, int py0, int py1, Color c) {
         if (g_draw.tintsPending == 4) drawSettleTints();
         g_draw.tints[g_draw.tintsPending++] = c;
         g_draw.watched = true;
+        return;
+    }
+    // A sprite's or a crowd's cell, a few pixels wide, on a target with
+    // nothing to do before its pixels are drawn: painted here, its rows
+    // found from the first.
+    const int n = px1 - px0;
+    if (n <= 4 && !g_draw.watched && !g_draw.overBlend) {
+        uint32_t word;
+        std::memcpy(&word, &c, 4);
+        const DefaultBlend blend(c);
+        const bool opaque = c.a == 255;
+        const std::ptrdiff_t step = g_draw.bottomUp ? -(std::ptrdiff_t)g_draw.width : (std::ptrdiff_t)g_draw.width;
+        Color* row = drawRow(py0) + px0;
+        for (int y = py0; y < py1; ++y, row += step)
+            for (int i = 0; i < n; ++i) {
+                uint32_t v = word;
+                if (!opaque) {
+                    std::memcpy(&v, row + i, 4);
+                    v = blend.apply(v);
+                }
+                std::memcpy(row + i, &v, 4);
+            }
         return;
     }
     SpanPainter painter(c);
@@ -481,15 +504,27 @@ template <bool ALONG_ROWS> void linePixelsInside(int p0, int p1, float at, float
     const size_t width = (size_t)g_draw.width;
     const int lastRow = g_draw.bottomUp ? g_draw.height - 1 : -1;  // a stored row is lastRow - y when bottom-up
     auto row = [&](int y) { return direct ? pixels + (size_t)(lastRow >= 0 ? lastRow - y : y) * width : drawRow(y); };
-    for (int k = p0; k < p1; ++k) {
-        const int m = (int)(at + (k + 0.5f - start) * slope);
-        Color* p = ALONG_ROWS ? row(m) + k : row(k) + m;
-        uint32_t v = word;
-        if (!opaque) {
-            std::memcpy(&v, p, 4);
-            v = blend.apply(v);
+    // A short stretch of pixels found first and asked of memory at once (a
+    // streak crosses as many rows as it has pixels, each far from the last),
+    // then painted.
+    constexpr int STRETCH = 16;
+    Color* at16[STRETCH];
+    for (int from = p0; from < p1; from += STRETCH) {
+        const int count = std::min(STRETCH, p1 - from);
+        for (int i = 0; i < count; ++i) {
+            const int k = from + i, m = (int)(at + (k + 0.5f - start) * slope);
+            at16[i] = ALONG_ROWS ? row(m) + k : row(k) + m;
+            __builtin_prefetch(at16[i], 1);
         }
-        std::memcpy(p, &v, 4);
+        for (int i = 0; i < count; ++i) {
+            Color* p = at16[i];
+            uint32_t v = word;
+            if (!opaque) {
+                std::memcpy(&v, p, 4);
+                v = blend.apply(v);
+            }
+            std::memcpy(p, &v, 4);
+        }
     }
 }
 
