@@ -28,6 +28,7 @@ void drawSetTarget(Color* pixels, int width, int height, bool bottomUp) {
     drawClearScissor();
     g_draw.sx = g_draw.sy = 1;
     g_draw.tx = g_draw.ty = 0;
+    g_draw.whole = -1;
     g_draw.depth = 0;
     g_draw.watched = false;
 }
@@ -243,16 +244,26 @@ void fillRectDevice(float x0, float y0, float x1, float y1, Color c) {
 // The transform's scales and offsets as whole numbers, when they are whole,
 // the scales positive and every number small: a rectangle of whole pixels
 // then lands on whole device pixels, which the float path finds exactly.
+// Worked out once after each change of the transform.
 bool wholeTransform(int& sx, int& sy, int& tx, int& ty) {
-    constexpr float MOST = 1 << 20;
-    const float fsx = g_draw.sx, fsy = g_draw.sy, ftx = g_draw.tx, fty = g_draw.ty;
-    if (!(fsx > 0 && fsx <= 64 && fsy > 0 && fsy <= 64 && ftx > -MOST && ftx < MOST && fty > -MOST && fty < MOST))
-        return false;
-    sx = (int)fsx;
-    sy = (int)fsy;
-    tx = (int)ftx;
-    ty = (int)fty;
-    return (float)sx == fsx && (float)sy == fsy && (float)tx == ftx && (float)ty == fty;
+    if (g_draw.whole < 0) {
+        constexpr float MOST = 1 << 20;
+        const float fsx = g_draw.sx, fsy = g_draw.sy, ftx = g_draw.tx, fty = g_draw.ty;
+        g_draw.whole = 0;
+        if (fsx > 0 && fsx <= 64 && fsy > 0 && fsy <= 64 && ftx > -MOST && ftx < MOST && fty > -MOST && fty < MOST) {
+            g_draw.wholeSx = (int)fsx;
+            g_draw.wholeSy = (int)fsy;
+            g_draw.wholeTx = (int)ftx;
+            g_draw.wholeTy = (int)fty;
+            g_draw.whole = (float)g_draw.wholeSx == fsx && (float)g_draw.wholeSy == fsy && (float)g_draw.wholeTx == ftx &&
+                           (float)g_draw.wholeTy == fty;
+        }
+    }
+    sx = g_draw.wholeSx;
+    sy = g_draw.wholeSy;
+    tx = g_draw.wholeTx;
+    ty = g_draw.wholeTy;
+    return g_draw.whole == 1;
 }
 
 // Rectangle in local coordinates (the transform has no rotation, so it stays
@@ -607,21 +618,25 @@ void rlPopMatrix(void) {
     }
     float* s = g_draw.stack[--g_draw.depth];
     g_draw.sx = s[0]; g_draw.sy = s[1]; g_draw.tx = s[2]; g_draw.ty = s[3];
+    g_draw.whole = -1;
 }
 
 void rlLoadIdentity(void) {
     g_draw.sx = g_draw.sy = 1;
     g_draw.tx = g_draw.ty = 0;
+    g_draw.whole = -1;
 }
 
 void rlTranslatef(float x, float y, float) {
     g_draw.tx += g_draw.sx * x;
     g_draw.ty += g_draw.sy * y;
+    g_draw.whole = -1;
 }
 
 void rlScalef(float x, float y, float) {
     g_draw.sx *= x;
     g_draw.sy *= y;
+    g_draw.whole = -1;
 }
 
 void rlDrawRenderBatchActive(void) {}
