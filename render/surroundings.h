@@ -94,6 +94,9 @@ void drawGoalSmoke(const MatchView& v);
 // ---------------------------------------------------------------------------
 extern float g_weatherTime;   // seconds of frames seen by the view: drives every particle
 float weatherUnit(uint64_t k); // value k (from 1) of the weather's fixed stream, 0..1
+// std::fmod(a, n) to the bit, worked faster for a whole n from 1 to 4096 (the
+// particles' wrapping round the view).
+double weatherRemainder(double a, double n);
 int rainDropCount(const MatchSetup& s);   // 0 when it does not rain
 bool snowShown(const MatchSetup& s);
 void drawWeather(const MatchView& v);

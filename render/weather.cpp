@@ -37,9 +37,27 @@ const std::array<float, STREAM_LEN + 1>& stream() {
     return values;
 }
 
+}  // namespace
+
+double weatherRemainder(double a, double n) {
+    const double m = std::fabs(a);
+    if (!(m < 1e15) || !(n >= 1 && n <= 4096) || n != std::floor(n)) return std::fmod(a, n);
+    // m - q n for the whole quotient q is exact: q n is, and the two are
+    // within a factor of two of each other unless q is 0. The division may
+    // round q by one either way; the remainder, one n out, is then brought
+    // back exactly, being a number the result holds.
+    const double q = std::floor(m / n);
+    double r = m - q * n;
+    if (r < 0) r += n;
+    else if (r >= n) r -= n;
+    return std::signbit(a) ? -r : r;
+}
+
+namespace {
+
 // Remainder in [0, n), whatever the sign of a.
 double wrapMod(double a, double n) {
-    const double r = std::fmod(a, n);
+    const double r = weatherRemainder(a, n);
     return r < 0 ? r + n : r;
 }
 

@@ -84,11 +84,15 @@ void blendSpanDefault(const DefaultBlend& b, Color* p, int n);
 #define RLX_HAS_WIDE_BLEND 1
 bool wideBlendAvailable();
 void blendSpanWide(const DefaultBlend& b, Color* p, int n);
+// Up to four colours over n pixels in one pass, in order: the same as one
+// blendSpanWide after the other.
+void blendSpansWide(const DefaultBlend* blends, int count, Color* p, int n);
 int blendRowOverWide(const Color* src, Color* dst, int count, Color under, bool swapRB);
 #else
 #define RLX_HAS_WIDE_BLEND 0
 inline bool wideBlendAvailable() { return false; }
 inline void blendSpanWide(const DefaultBlend&, Color*, int) {}
+inline void blendSpansWide(const DefaultBlend*, int, Color*, int) {}
 inline int blendRowOverWide(const Color*, Color*, int, Color, bool) { return 0; }
 #endif
 
@@ -180,6 +184,10 @@ struct DrawState {
     float sx = 1, sy = 1, tx = 0, ty = 0;               // transform: device = s * local + t
     float stack[32][4];                                  // saved transforms
     int depth = 0;
+    // The transform as whole numbers (see wholeTransform in shapes.cpp):
+    // -1 not worked out since it last changed, 0 not whole, 1 whole.
+    int whole = -1;
+    int wholeSx = 1, wholeSy = 1, wholeTx = 0, wholeTy = 0;
     bool watched = false;      // drawRow calls drawTouched first: the back buffer's shortcuts, or tints to lay
     // Translucent colours over the whole target, laid in order row by row
     // when a pixel of it is next drawn or read, so that a few tints cost one

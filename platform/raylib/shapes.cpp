@@ -8,6 +8,7 @@
 // One-pixel lines and outlines stay one device pixel wide at any scale.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -27,6 +28,7 @@ void drawSetTarget(Color* pixels, int width, int height, bool bottomUp) {
     drawClearScissor();
     g_draw.sx = g_draw.sy = 1;
     g_draw.tx = g_draw.ty = 0;
+    g_draw.whole = -1;
     g_draw.depth = 0;
     g_draw.watched = false;
 }
@@ -38,9 +40,12 @@ void drawSettleTints() {
     g_draw.watched = false;
     const DefaultBlend blends[4] = {DefaultBlend(g_draw.tints[0]), DefaultBlend(g_draw.tints[1]),
                                     DefaultBlend(g_draw.tints[2]), DefaultBlend(g_draw.tints[3])};
+    const bool wide = n > 1 && wideBlendAvailable();
     for (int y = 0; y < g_draw.height; ++y) {
         Color* row = g_draw.pixels + (size_t)y * g_draw.width;
-        for (int k = 0; k < n; ++k) blendSpanDefault(blends[k], row, g_draw.width);
+        if (wide) blendSpansWide(blends, n, row, g_draw.width);
+        else
+            for (int k = 0; k < n; ++k) blendSpanDefault(blends[k], row, g_draw.width);
     }
 }
 
@@ -81,6 +86,15 @@ void SpanPainter::paint(Color* p, int n) const {
         Color c;
         std::memcpy(&c, &word, 4);
         for (; i < n; ++i) blendOver(p[i], c);
+        return;
+    }
+    if (n < 8) {  // a sprite's pixel or two: blended here
+        for (; i < n; ++i) {
+            uint32_t v;
+            std::memcpy(&v, p + i, 4);
+            v = blend.apply(v);
+            std::memcpy(p + i, &v, 4);
+        }
         return;
     }
     blendSpanDefault(blend, p, n);
@@ -182,12 +196,8 @@ inline void clipRows(int& y0, int& y1) {
     y1 = std::min(y1, g_draw.clipY1);
 }
 
-// Axis-aligned rectangle in device coordinates.
-void fillRectDevice(float x0, float y0, float x1, float y1, Color c) {
-    if (x0 > x1) std::swap(x0, x1);
-    if (y0 > y1) std::swap(y0, y1);
-    int px0 = std::max(first(x0), g_draw.clipX0), px1 = std::min(first(x1), g_draw.clipX1);
-    int py0 = first(y0), py1 = first(y1);
+// Device pixels [px0, px1) x [py0, py1), the columns clipped already.
+void fillRectPixels(int px0, int px1, int py0, int py1, Color c) {
     clipRows(py0, py1);
     if (px0 >= px1 || c.a == 0) return;
     // A translucent colour over the whole target waits for the pixels' next use.
@@ -198,8 +208,62 @@ void fillRectDevice(float x0, float y0, float x1, float y1, Color c) {
         g_draw.watched = true;
         return;
     }
+    // A sprite's or a crowd's cell, a few pixels wide, on a target with
+    // nothing to do before its pixels are drawn: painted here, its rows
+    // found from the first.
+    const int n = px1 - px0;
+    if (n <= 4 && !g_draw.watched && !g_draw.overBlend) {
+        uint32_t word;
+        std::memcpy(&word, &c, 4);
+        const DefaultBlend blend(c);
+        const bool opaque = c.a == 255;
+        const std::ptrdiff_t step = g_draw.bottomUp ? -(std::ptrdiff_t)g_draw.width : (std::ptrdiff_t)g_draw.width;
+        Color* row = drawRow(py0) + px0;
+        for (int y = py0; y < py1; ++y, row += step)
+            for (int i = 0; i < n; ++i) {
+                uint32_t v = word;
+                if (!opaque) {
+                    std::memcpy(&v, row + i, 4);
+                    v = blend.apply(v);
+                }
+                std::memcpy(row + i, &v, 4);
+            }
+        return;
+    }
     SpanPainter painter(c);
     for (int y = py0; y < py1; ++y) painter.paint(drawRow(y) + px0, px1 - px0);
+}
+
+// Axis-aligned rectangle in device coordinates.
+void fillRectDevice(float x0, float y0, float x1, float y1, Color c) {
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    fillRectPixels(std::max(first(x0), g_draw.clipX0), std::min(first(x1), g_draw.clipX1), first(y0), first(y1), c);
+}
+
+// The transform's scales and offsets as whole numbers, when they are whole,
+// the scales positive and every number small: a rectangle of whole pixels
+// then lands on whole device pixels, which the float path finds exactly.
+// Worked out once after each change of the transform.
+bool wholeTransform(int& sx, int& sy, int& tx, int& ty) {
+    if (g_draw.whole < 0) {
+        constexpr float MOST = 1 << 20;
+        const float fsx = g_draw.sx, fsy = g_draw.sy, ftx = g_draw.tx, fty = g_draw.ty;
+        g_draw.whole = 0;
+        if (fsx > 0 && fsx <= 64 && fsy > 0 && fsy <= 64 && ftx > -MOST && ftx < MOST && fty > -MOST && fty < MOST) {
+            g_draw.wholeSx = (int)fsx;
+            g_draw.wholeSy = (int)fsy;
+            g_draw.wholeTx = (int)ftx;
+            g_draw.wholeTy = (int)fty;
+            g_draw.whole = (float)g_draw.wholeSx == fsx && (float)g_draw.wholeSy == fsy && (float)g_draw.wholeTx == ftx &&
+                           (float)g_draw.wholeTy == fty;
+        }
+    }
+    sx = g_draw.wholeSx;
+    sy = g_draw.wholeSy;
+    tx = g_draw.wholeTx;
+    ty = g_draw.wholeTy;
+    return g_draw.whole == 1;
 }
 
 // Rectangle in local coordinates (the transform has no rotation, so it stays
@@ -427,11 +491,62 @@ struct LinePixels {
     }
 };
 
+// True when every value between lo and hi, give or take a rounding, floors
+// to a whole number in [from + 1, to - 1): the pixels a line crosses on its
+// minor axis then lie inside [from, to) with no check, and as they are
+// positive, truncating finds their floor.
+inline bool wellInside(float lo, float hi, int from, int to) {
+    return lo >= (float)from + 1.0f && hi < (float)to - 1.0f && from >= 0;
+}
+
+// The pixels of a line that lies inside the scissor across its minor axis:
+// for k in [p0, p1), the major coordinate k and the minor one
+// floor(at + (k + 0.5 - start) * slope), the same numbers as
+// LinePixels takes; painted by the target's default rule.
+template <bool ALONG_ROWS> void linePixelsInside(int p0, int p1, float at, float start, float slope, Color c) {
+    uint32_t word;
+    std::memcpy(&word, &c, 4);
+    const bool opaque = c.a == 255;
+    const DefaultBlend blend(c);
+    // The target's rows worked out here, once the target has nothing to do
+    // before its pixels are drawn (nothing is watched); else row by row.
+    const bool direct = !g_draw.watched;
+    Color* const pixels = g_draw.pixels;
+    const size_t width = (size_t)g_draw.width;
+    const int lastRow = g_draw.bottomUp ? g_draw.height - 1 : -1;  // a stored row is lastRow - y when bottom-up
+    auto row = [&](int y) { return direct ? pixels + (size_t)(lastRow >= 0 ? lastRow - y : y) * width : drawRow(y); };
+    // A short stretch of pixels found first and asked of memory at once (a
+    // streak crosses as many rows as it has pixels, each far from the last),
+    // then painted.
+    constexpr int STRETCH = 16;
+    Color* at16[STRETCH];
+    for (int from = p0; from < p1; from += STRETCH) {
+        const int count = std::min(STRETCH, p1 - from);
+        for (int i = 0; i < count; ++i) {
+            const int k = from + i, m = (int)(at + (k + 0.5f - start) * slope);
+            at16[i] = ALONG_ROWS ? row(m) + k : row(k) + m;
+            __builtin_prefetch(at16[i], 1);
+        }
+        for (int i = 0; i < count; ++i) {
+            Color* p = at16[i];
+            uint32_t v = word;
+            if (!opaque) {
+                std::memcpy(&v, p, 4);
+                v = blend.apply(v);
+            }
+            std::memcpy(p, &v, 4);
+        }
+    }
+}
+
 // One device pixel wide line from a to b (device coordinates); the end pixel
 // is left out, as a GPU leaves out the last pixel of a line.
 void lineDevice(Vector2 a, Vector2 b, Color c) {
     const LinePixels pixels(c);
     float dx = b.x - a.x, dy = b.y - a.y;
+    // Rain, sparks and outlines: most lines lie well inside the picture, and
+    // are drawn without a check per pixel.
+    const bool plain = c.a != 0 && !g_draw.overBlend;
     if (std::fabs(dx) >= std::fabs(dy)) {
         if (dx == 0) return;
         // Centres in [a.x, b.x) going right, in (b.x, a.x] going left.
@@ -444,6 +559,10 @@ void lineDevice(Vector2 a, Vector2 b, Color c) {
         p0 = std::max(p0, g_draw.clipX0);
         p1 = std::min(p1, g_draw.clipX1);
         float slope = dy / dx;
+        if (plain && wellInside(std::min(a.y, b.y), std::max(a.y, b.y), g_draw.clipY0, g_draw.clipY1)) {
+            linePixelsInside<true>(p0, p1, a.y, a.x, slope, c);
+            return;
+        }
         for (int x = p0; x < p1; ++x) {
             float y = a.y + (x + 0.5f - a.x) * slope;
             pixels.put(x, floorInt(y));
@@ -457,6 +576,10 @@ void lineDevice(Vector2 a, Vector2 b, Color c) {
         }
         clipRows(p0, p1);
         float slope = dx / dy;
+        if (plain && wellInside(std::min(a.x, b.x), std::max(a.x, b.x), g_draw.clipX0, g_draw.clipX1)) {
+            linePixelsInside<false>(p0, p1, a.x, a.y, slope, c);
+            return;
+        }
         for (int y = p0; y < p1; ++y) {
             float x = a.x + (y + 0.5f - a.y) * slope;
             pixels.put(floorInt(x), y);
@@ -495,21 +618,25 @@ void rlPopMatrix(void) {
     }
     float* s = g_draw.stack[--g_draw.depth];
     g_draw.sx = s[0]; g_draw.sy = s[1]; g_draw.tx = s[2]; g_draw.ty = s[3];
+    g_draw.whole = -1;
 }
 
 void rlLoadIdentity(void) {
     g_draw.sx = g_draw.sy = 1;
     g_draw.tx = g_draw.ty = 0;
+    g_draw.whole = -1;
 }
 
 void rlTranslatef(float x, float y, float) {
     g_draw.tx += g_draw.sx * x;
     g_draw.ty += g_draw.sy * y;
+    g_draw.whole = -1;
 }
 
 void rlScalef(float x, float y, float) {
     g_draw.sx *= x;
     g_draw.sy *= y;
+    g_draw.whole = -1;
 }
 
 void rlDrawRenderBatchActive(void) {}
@@ -535,6 +662,17 @@ void DrawLineEx(Vector2 startPos, Vector2 endPos, float thick, Color color) {
 }
 
 void DrawRectangle(int posX, int posY, int width, int height, Color color) {
+    // Sprites and crowds are drawn as many small rectangles of whole pixels:
+    // under a whole transform their device pixels are found in integers, the
+    // same as through the float path (every number below stays under 2^24).
+    constexpr int MOST = 1 << 16;
+    int sx, sy, tx, ty;
+    if (width > 0 && height > 0 && width < MOST && height < MOST && posX > -MOST && posX < MOST && posY > -MOST &&
+        posY < MOST && wholeTransform(sx, sy, tx, ty)) {
+        const int x0 = sx * posX + tx, x1 = sx * (posX + width) + tx, y0 = sy * posY + ty, y1 = sy * (posY + height) + ty;
+        fillRectPixels(std::max(x0, g_draw.clipX0), std::min(x1, g_draw.clipX1), y0, y1, color);
+        return;
+    }
     DrawRectanglePro(Rectangle{(float)posX, (float)posY, (float)width, (float)height}, Vector2{0, 0}, 0, color);
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform_fixture.h"
@@ -71,6 +72,68 @@ TEST_F(Shapes, NegativeRectanglesDrawMirroredOrNotAtAll) {
     }
 }
 
+// Rectangles of whole pixels under a transform of whole numbers are placed in
+// integers; they must cover and blend the very pixels the same rectangles
+// given as floats do, whatever their sizes' signs, the scale, the offset and
+// the scissor, and the float path must still serve any other transform.
+TEST_F(Shapes, RectanglesOfWholePixelsDrawAsTheSameRectanglesInFloats) {
+    const int W = 80, H = 60;
+    RenderTexture2D ints = LoadRenderTexture(W, H), floats = LoadRenderTexture(W, H);
+    uint32_t seed = 17;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (int)((seed >> 8) % (uint32_t)n);
+    };
+    struct Transform {
+        float sx, sy, tx, ty;
+    } transforms[] = {{1, 1, 0, 0}, {2, 2, 0, 0}, {2, 2, -6, 4}, {3, 2, 5, -3}, {2, 2, 0.5f, 0}, {1.5f, 1.5f, 0, 0},
+                      {-2, 2, 70, 0}, {2, -1, 0, 50}};
+    struct Rect {
+        int x, y, w, h;
+        Color c;
+        int transform;
+        bool scissor;
+    };
+    std::vector<Rect> rects;
+    for (int i = 0; i < 600; ++i) {
+        Rect r{next(90) - 10, next(70) - 10, next(24) - 4, next(24) - 4, {}, i % 8, i % 5 == 0};
+        if (i % 7 == 0) r.w = -r.w, r.h = -r.h;  // both negative: mirrored
+        r.c = Color{(unsigned char)next(256), (unsigned char)next(256), (unsigned char)next(256),
+                    (unsigned char)(i % 3 == 0 ? 255 : next(256))};
+        rects.push_back(r);
+    }
+    auto draw = [&](RenderTexture2D rt, bool asInts) {
+        BeginTextureMode(rt);
+        ClearBackground(Color{30, 60, 90, 255});
+        for (const Rect& r : rects) {
+            const Transform& t = transforms[r.transform];
+            if (r.scissor) BeginScissorMode(7, 5, 50, 31);
+            rlPushMatrix();
+            rlTranslatef(t.tx, t.ty, 0);
+            rlScalef(t.sx, t.sy, 1);
+            if (asInts) DrawRectangle(r.x, r.y, r.w, r.h, r.c);
+            else DrawRectangleRec(Rectangle{(float)r.x, (float)r.y, (float)r.w, (float)r.h}, r.c);
+            rlPopMatrix();
+            if (r.scissor) EndScissorMode();
+        }
+        EndTextureMode();
+        return LoadImageFromTexture(rt.texture);
+    };
+    Image a = draw(ints, true), b = draw(floats, false);
+    int differ = 0, painted = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            differ += !sameColor(GetImageColor(a, x, y), GetImageColor(b, x, y));
+            painted += !sameColor(GetImageColor(a, x, y), Color{30, 60, 90, 255});
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(painted, W * H / 2);
+    UnloadImage(a);
+    UnloadImage(b);
+    UnloadRenderTexture(ints);
+    UnloadRenderTexture(floats);
+}
+
 TEST_F(Shapes, LinesLeaveOutTheirLastPixel) {
     DrawLine(0, 30, 10, 30, INK);
     EXPECT_EQ(count(0, 30, width, 31, INK), 10);
@@ -91,6 +154,75 @@ TEST_F(Shapes, LinesLeaveOutTheirLastPixel) {
     EXPECT_COLOR(at(10, 18), INK);
     EXPECT_COLOR(at(29, 21), INK);
     EXPECT_COLOR(at(10, 22), BLACK);
+}
+
+// A line well inside the picture is drawn without checking each pixel
+// against the scissor; it must draw the very pixels of the same line drawn
+// under a scissor that hugs it (checked pixel by pixel), in every direction,
+// at fractional ends and under a scale, translucent or opaque, blended in
+// the order drawn.
+TEST_F(Shapes, LinesInsideThePictureDrawThePixelsOfLinesAtAScissor) {
+    const int W = 96, H = 72;
+    RenderTexture2D inside = LoadRenderTexture(W, H), hugged = LoadRenderTexture(W, H);
+    uint32_t seed = 5;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (int)((seed >> 8) % (uint32_t)n);
+    };
+    struct Line {
+        Vector2 a, b;
+        float scale;
+        Color c;
+    };
+    std::vector<Line> lines;
+    for (int i = 0; i < 400; ++i) {
+        const float scale = i % 3 == 0 ? 2.0f : 1.0f, room = (float)W / scale - 8, roomY = (float)H / scale - 8;
+        // Quarter pixels: no end lies within a rounding of a pixel's edge.
+        auto coord = [&](float span) { return 4 + (float)next((int)span * 4) / 4.0f; };
+        Line l{{coord(room), coord(roomY)}, {coord(room), coord(roomY)}, scale, {}};
+        if (i % 3 == 0) l.a = {std::floor(l.a.x) + 0.5f, std::floor(l.a.y) + 0.5f}, l.b = {std::floor(l.b.x) + 0.5f, std::floor(l.b.y) + 0.5f};
+        l.c = Color{(unsigned char)next(256), (unsigned char)next(256), (unsigned char)next(256),
+                    (unsigned char)(i % 4 == 0 ? 255 : 1 + next(254))};
+        lines.push_back(l);
+    }
+    auto draw = [&](RenderTexture2D rt, bool hug) {
+        BeginTextureMode(rt);
+        ClearBackground(Color{20, 40, 60, 255});
+        for (const Line& l : lines) {
+            if (hug) {
+                // The scissor takes in every pixel the line crosses on its
+                // minor axis, and no pixel more than one beyond them.
+                const Vector2 a{l.a.x * l.scale, l.a.y * l.scale}, b{l.b.x * l.scale, l.b.y * l.scale};
+                if (std::fabs(b.x - a.x) >= std::fabs(b.y - a.y)) {
+                    const int y0 = (int)std::floor(std::min(a.y, b.y)) - 1, y1 = (int)std::floor(std::max(a.y, b.y)) + 1;
+                    BeginScissorMode(0, y0, W, y1 - y0);
+                } else {
+                    const int x0 = (int)std::floor(std::min(a.x, b.x)) - 1, x1 = (int)std::floor(std::max(a.x, b.x)) + 1;
+                    BeginScissorMode(x0, 0, x1 - x0, H);
+                }
+            }
+            rlPushMatrix();
+            rlScalef(l.scale, l.scale, 1);
+            DrawLineV(l.a, l.b, l.c);
+            rlPopMatrix();
+            if (hug) EndScissorMode();
+        }
+        EndTextureMode();
+        return LoadImageFromTexture(rt.texture);
+    };
+    Image a = draw(inside, false), b = draw(hugged, true);
+    int differ = 0, inked = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            differ += !sameColor(GetImageColor(a, x, y), GetImageColor(b, x, y));
+            inked += !sameColor(GetImageColor(a, x, y), Color{20, 40, 60, 255});
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(inked, W * H / 4);
+    UnloadImage(a);
+    UnloadImage(b);
+    UnloadRenderTexture(inside);
+    UnloadRenderTexture(hugged);
 }
 
 TEST_F(Shapes, CirclesAndEllipsesCoverPixelCentresInside) {
@@ -342,65 +474,68 @@ TEST_F(Shapes, TranslucentSpansBlendEachPixelOverAnyBackground) {
 // the order drawn, however the picture is read next (inside the texture mode
 // or after it), and with a scissor the colours keep to it.
 TEST_F(Shapes, TintsOverTheWholePictureBlendInTheOrderDrawn) {
-    const int W = 48, H = 30;
-    RenderTexture2D rt = LoadRenderTexture(W, H);
-    uint32_t seed = 91;
-    auto next = [&seed](int n) {
-        seed = seed * 1664525u + 1013904223u;
-        return (int)((seed >> 8) % (uint32_t)n);
-    };
-    auto colour = [&](int alphaFrom, int alphaSpan) {
-        return Color{(unsigned char)next(256), (unsigned char)next(256), (unsigned char)next(256),
-                     (unsigned char)(alphaFrom + next(alphaSpan))};
-    };
-    std::vector<Color> stored(W * H);  // as stored: bottom-up
-    for (Color& c : stored) c = colour(0, 256);
-    UpdateTexture(rt.texture, stored.data());
-    // Draws a rectangle (drawing coordinates) and the same into the model.
-    auto rect = [&](int x, int y, int w, int h, Color c) {
-        DrawRectangle(x, y, w, h, c);
-        auto mix = [&](int s, int d) { return (unsigned char)((s * c.a + d * (255 - c.a) + 127) / 255); };
-        for (int j = std::max(y, 0); j < std::min(y + h, H); ++j)
-            for (int i = std::max(x, 0); i < std::min(x + w, W); ++i) {
-                Color& d = stored[(H - 1 - j) * W + i];
-                d = Color{mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), mix(c.a, d.a)};
-            }
-    };
-    auto expectModel = [&](const char* when) {
-        Image out = LoadImageFromTexture(rt.texture);
-        for (int r = 0; r < H; ++r)
-            for (int x = 0; x < W; ++x)
-                ASSERT_TRUE(colorsMatch(GetImageColor(out, x, r), stored[r * W + x])) << when << " " << x << "," << H - 1 - r;
-        UnloadImage(out);
-    };
-    BeginTextureMode(rt);
-    rect(0, 0, W, H, colour(1, 254));
-    rect(-5, -5, W + 10, H + 10, colour(1, 254));
-    rect(3, 4, 5, 2, colour(255, 1));   // opaque, over both
-    rect(10, 7, 20, 9, colour(1, 254));
-    for (int k = 0; k < 6; ++k) rect(0, 0, W, H, colour(1, 254));  // more than wait at once
-    expectModel("read while drawing");
-    rect(0, 0, W, H, colour(1, 254));
-    rect(0, 0, W, H, colour(1, 254));
-    EndTextureMode();
-    expectModel("read after drawing");
-    BeginTextureMode(rt);
-    rect(0, 0, W, H, colour(1, 254));
-    BeginScissorMode(0, 0, W, H / 2);  // the scissor holds back only what is drawn under it
-    {
-        const Color c = colour(1, 254);
-        DrawRectangle(0, 0, W, H, c);
-        auto mix = [&](int s, int d) { return (unsigned char)((s * c.a + d * (255 - c.a) + 127) / 255); };
-        for (int j = 0; j < H / 2; ++j)
-            for (int i = 0; i < W; ++i) {
-                Color& d = stored[(H - 1 - j) * W + i];
-                d = Color{mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), mix(c.a, d.a)};
-            }
+    // Rows of whole groups of eight pixels, and rows with a few left over.
+    for (const auto& size : {std::pair{48, 30}, std::pair{45, 7}}) {
+        const int W = size.first, H = size.second;
+        RenderTexture2D rt = LoadRenderTexture(W, H);
+        uint32_t seed = 91;
+        auto next = [&seed](int n) {
+            seed = seed * 1664525u + 1013904223u;
+            return (int)((seed >> 8) % (uint32_t)n);
+        };
+        auto colour = [&](int alphaFrom, int alphaSpan) {
+            return Color{(unsigned char)next(256), (unsigned char)next(256), (unsigned char)next(256),
+                         (unsigned char)(alphaFrom + next(alphaSpan))};
+        };
+        std::vector<Color> stored(W * H);  // as stored: bottom-up
+        for (Color& c : stored) c = colour(0, 256);
+        UpdateTexture(rt.texture, stored.data());
+        // Draws a rectangle (drawing coordinates) and the same into the model.
+        auto rect = [&](int x, int y, int w, int h, Color c) {
+            DrawRectangle(x, y, w, h, c);
+            auto mix = [&](int s, int d) { return (unsigned char)((s * c.a + d * (255 - c.a) + 127) / 255); };
+            for (int j = std::max(y, 0); j < std::min(y + h, H); ++j)
+                for (int i = std::max(x, 0); i < std::min(x + w, W); ++i) {
+                    Color& d = stored[(H - 1 - j) * W + i];
+                    d = Color{mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), mix(c.a, d.a)};
+                }
+        };
+        auto expectModel = [&](const char* when) {
+            Image out = LoadImageFromTexture(rt.texture);
+            for (int r = 0; r < H; ++r)
+                for (int x = 0; x < W; ++x)
+                    ASSERT_TRUE(colorsMatch(GetImageColor(out, x, r), stored[r * W + x])) << when << " " << x << "," << H - 1 - r;
+            UnloadImage(out);
+        };
+        BeginTextureMode(rt);
+        rect(0, 0, W, H, colour(1, 254));
+        rect(-5, -5, W + 10, H + 10, colour(1, 254));
+        rect(3, 4, 5, 2, colour(255, 1));   // opaque, over both
+        rect(10, 7, 20, 9, colour(1, 254));
+        for (int k = 0; k < 6; ++k) rect(0, 0, W, H, colour(1, 254));  // more than wait at once
+        expectModel("read while drawing");
+        rect(0, 0, W, H, colour(1, 254));
+        rect(0, 0, W, H, colour(1, 254));
+        EndTextureMode();
+        expectModel("read after drawing");
+        BeginTextureMode(rt);
+        rect(0, 0, W, H, colour(1, 254));
+        BeginScissorMode(0, 0, W, H / 2);  // the scissor holds back only what is drawn under it
+        {
+            const Color c = colour(1, 254);
+            DrawRectangle(0, 0, W, H, c);
+            auto mix = [&](int s, int d) { return (unsigned char)((s * c.a + d * (255 - c.a) + 127) / 255); };
+            for (int j = 0; j < H / 2; ++j)
+                for (int i = 0; i < W; ++i) {
+                    Color& d = stored[(H - 1 - j) * W + i];
+                    d = Color{mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), mix(c.a, d.a)};
+                }
+        }
+        EndScissorMode();
+        EndTextureMode();
+        expectModel("with a scissor");
+        UnloadRenderTexture(rt);
     }
-    EndScissorMode();
-    EndTextureMode();
-    expectModel("with a scissor");
-    UnloadRenderTexture(rt);
 }
 
 TEST_F(Shapes, TransformStackScalesAndRestores) {

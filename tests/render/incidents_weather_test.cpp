@@ -1,5 +1,9 @@
 // Incidents and ceremonies on the pitch, and the weather over the view.
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
+#include <vector>
 
 #include "match_view_fixture.h"
 #include "render/surroundings.h"
@@ -219,6 +223,42 @@ TEST_F(WeatherTest, RainKeepsFalling) {
     const int start = wet(0.5f), later = wet(600.0f);
     EXPECT_GT(start, 400);
     EXPECT_GT(later, start * 3 / 4);
+}
+
+// The particles wrap round the view by a remainder worked without the
+// library's call: it must be std::fmod's to the bit, for the values the rain
+// and snow give (growing with the time, either sign) and right at and beside
+// whole multiples of the view's sizes, where a division rounds.
+TEST(WeatherRemainder, IsTheLibrarysRemainderToTheBit) {
+    std::vector<double> values = {0.0, -0.0, 1e-300, -1e-20, 179.99999999999997, 180.0, 180.00000000000003, 359.99999999999994,
+                                  360.0, -180.0, -179.99999999999997, 1e14, -1e14 + 0.5, 9.99e14, 1e15, 1e300,
+                                  std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (double k = 1; k < 2e12; k = std::floor(k * 1.7) + 1)  // whole multiples of n, and the numbers beside them
+        for (double n : {180.0, 320.0, 7.0})
+            for (double step : {-1.0, 0.0, 1.0}) {
+                const double v = std::nextafter(k * n, k * n + step);
+                values.push_back(v);
+                values.push_back(-v);
+            }
+    uint64_t state = 3;
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const double unit = (double)(state >> 11) * 0x1.0p-53;
+        values.push_back((unit - 0.3) * std::pow(10.0, (double)(i % 12)));
+    }
+    int checked = 0;
+    for (double n : {180.0, 320.0, 7.0, 1.0, 4096.0, 2.5, 5000.0})
+        for (double a : values) {
+            const double want = std::fmod(a, n), got = weatherRemainder(a, n);
+            if (std::isnan(want)) {
+                EXPECT_TRUE(std::isnan(got)) << a << " % " << n;
+                continue;
+            }
+            ASSERT_EQ(std::signbit(got), std::signbit(want)) << a << " % " << n;
+            ASSERT_EQ(got, want) << std::hexfloat << a << " % " << n;
+            ++checked;
+        }
+    EXPECT_GT(checked, 1000000);
 }
 
 TEST_F(WeatherTest, AnEveningStormHasBothTints) {
