@@ -193,11 +193,23 @@ int commentaryTop(const MatchView& v, int width, int lines) {
     const int margin = 12;
     taken.push_back(OverlayRect{OverlayKind::Ball, HudRect{bx - margin, by - margin, 2 * margin, 2 * margin}});
     // The bottom left; else under the scoreboard, or a little lower to leave
-    // a label there; else just above the rows the screen keeps at the bottom.
-    // Never across the middle of the view, where the play is.
+    // a label there; or just above the rows the screen keeps at the bottom,
+    // first when the ball is in the upper half of the view. Never across the
+    // middle of the view, where the play is.
     std::vector<int> tops{bottomTop};
-    for (int y = COMMENTARY_TOP_EDGE; y <= COMMENTARY_TOP_EDGE + 24; y += 2) tops.push_back(y);
-    if (keptHudBottom() < HUD_ROWS) tops.push_back(keptHudBottom() - height - 2);
+    auto underScoreboard = [&] {
+        for (int y = COMMENTARY_TOP_EDGE; y <= COMMENTARY_TOP_EDGE + 24; y += 2) tops.push_back(y);
+    };
+    auto aboveKeptRows = [&] {
+        if (keptHudBottom() < HUD_ROWS) tops.push_back(keptHudBottom() - height - 2);
+    };
+    if (by < HUD_ROWS / 2) {
+        aboveKeptRows();
+        underScoreboard();
+    } else {
+        underScoreboard();
+        aboveKeptRows();
+    }
     for (int y : tops)
         if (placeFree(taken, HudRect{4, y, width, height})) return y;
     return -1;

@@ -72,7 +72,8 @@ extern const char* const PH[6];                      // the trophy ceremony's ph
 std::vector<std::string> wrapCommentary(const std::string& line, int width, int maxLines);
 // The commentary box's top (HUD units) for its width and number of lines: at
 // the bottom left, else under the scoreboard (a few rows lower to leave a
-// label), else just above the rows the screen keeps at the bottom; clear of
+// label) or just above the rows the screen keeps at the bottom, the latter
+// first when the ball is in the upper half of the view; clear of
 // the ball, of the goal it is near and of the other overlays; -1 when no
 // place is clear (the box waits).
 constexpr int COMMENTARY_TOP_EDGE = 20;

@@ -145,6 +145,22 @@ TEST_F(OverlayPlaces, TheKickOff) {
     expectApart(rects);
 }
 
+// With the bottom kept for the controls hint, the commentary goes just above
+// it while the ball is in the upper half of the view (a corner, a penalty at
+// the top goal), and under the scoreboard while it is in the lower half.
+TEST_F(OverlayPlaces, TheCommentaryLeavesTheBallsHalfOfTheView) {
+    commentary("Bonsoir à tous et bienvenue au Stade de France pour France - Argentine !");
+    keepHudBottom(130);
+    m.ballPos = V2{50, 11};   // by the top goal's area: screen (310, 115)
+    HudRect box = commentaryRect(view());
+    ASSERT_FALSE(hudRectEmpty(box));
+    EXPECT_EQ(box.y + box.h, 128) << "just above the kept rows";
+    m.ballPos = V2{50, 35};   // lower down: screen (310, 235), below the view
+    box = commentaryRect(view());
+    ASSERT_FALSE(hudRectEmpty(box));
+    EXPECT_EQ(box.y, COMMENTARY_TOP_EDGE) << "under the scoreboard";
+}
+
 // With the ball near either goal, the commentary and the banner keep off that
 // goal as the camera shows it, and off each other.
 TEST_F(OverlayPlaces, AGoalAtEachEnd) {
