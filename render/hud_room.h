@@ -29,3 +29,6 @@ void keepHudRect(const HudRect& r);
 void releaseHudRoom();
 // The kept rows (as one rectangle) and rectangles.
 std::vector<HudRect> keptHudRects();
+// The kept rectangles alone: panels over the view, which the head-up
+// display's player box also leaves (the kept rows leave it in place).
+const std::vector<HudRect>& keptHudPanels();

@@ -39,6 +39,8 @@ void releaseHudRoom() {
     s_keptRects.clear();
 }
 
+const std::vector<HudRect>& keptHudPanels() { return s_keptRects; }
+
 std::vector<HudRect> keptHudRects() {
     std::vector<HudRect> out = s_keptRects;
     if (s_keptRow < HUD_ROWS) out.push_back(HudRect{0, s_keptRow, HUD_COLUMNS, HUD_ROWS - s_keptRow});
@@ -70,14 +72,6 @@ HudRect scoreboardRect(const Match& m) {
     if (m.addedAnnounced && m.addedShown > 0 && !m.shootout && m.clock >= m.periodEnd - 1)
         right = std::max(right, plainW + marks + 6 + textWidth(fmt("+%d", m.addedShown), 10) + 6);
     return HudRect{3, 3, right - 3, 14};
-}
-
-HudRect playerBoxRect(const Match& m) {
-    const int slot = shownPlayer(m);
-    if (slot < 0) return {};
-    const Player* squad = m.squadPlayer(slot);
-    const std::string text = squad ? fmt("%d %s", squad->number, squad->name.c_str()) : std::string();
-    return HudRect{3, 166, textWidth(text, 10) + 30 + (m.players[slot].yellowCards > 0 ? 8 : 0), 11};
 }
 
 HudRect broadcasterTagRect(const Match& m) {
@@ -138,7 +132,7 @@ std::vector<OverlayRect> fixedOverlays(const MatchView& v) {
         addPlace(out, OverlayKind::CrowdLabel, crowdLabelRect(m));
         if (tifoShown(m)) addPlace(out, OverlayKind::Tifo, HudRect{4, 20, textWidth("TIFO : FIERTÉ DU CLUB", 5), 6});
     }
-    if (!m.trophy) addPlace(out, OverlayKind::PlayerBox, playerBoxRect(m));
+    if (!m.trophy && playerBoxShown(m)) addPlace(out, OverlayKind::PlayerBox, playerBoxRect(m));
     if (tossPanelShown(m)) addPlace(out, OverlayKind::TossPanel, TOSS_PANEL);
     if (m.boardTime > 0) addPlace(out, OverlayKind::SubstitutionBoard, SUBSTITUTION_BOARD);
     if (m.addedBoardTime > 0) addPlace(out, OverlayKind::AddedTimeBoard, addedTimeBoardRect(v));

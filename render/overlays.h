@@ -48,6 +48,10 @@ Color atmosphereColour(int chant);
 
 void drawScoreboard(const MatchView& v);            // with the clock and the added-time badge
 void drawAggregateLine(const MatchView& v);
+// The player box's rectangle (empty with no player shown); it is drawn
+// unless a panel the screen keeps over the view covers part of it.
+HudRect playerBoxRect(const Match& m);
+bool playerBoxShown(const Match& m);
 void drawPlayerBox(const MatchView& v);
 void drawBroadcasterTag(const MatchView& v);
 // A pitch point (metres) on the radar, HUD units.

@@ -60,19 +60,29 @@ void expectApart(const std::vector<OverlayRect>& rects) {
 TEST_F(OverlayPlaces, FullTimeAfterALateCard) {
     m.over = true;
     m.clock = 90;
-    m.ballOwner = 16;   // the player box shows
-    m.players[16].onPitch = true;
+    int slot = 0;   // a player with a name for the player box
+    while (slot < NUM_SLOTS && !m.squadPlayer(slot)) ++slot;
+    ASSERT_LT(slot, NUM_SLOTS);
+    m.ballOwner = slot;
+    m.players[slot].onPitch = true;
     m.refCardSlot = 16;
     m.refCardColour = 1;
     m.refCardTime = 2;
     banner("FIN DU MATCH", "FRA 0 - 0 ARG");
     commentary("Avertissement pour Gastón Maldonado.");
+    EXPECT_TRUE(has(frameOverlays(view()), OverlayKind::PlayerBox)) << "before the panels come";
     keepHudRect(HudRect{70, 114, 180, 56});   // the man of the match's panel
     const std::vector<OverlayRect> rects = frameOverlays(view());
-    for (OverlayKind k : {OverlayKind::PlayerBox, OverlayKind::Commentary, OverlayKind::Banner,
-                          OverlayKind::CardCaption, OverlayKind::Kept})
+    for (OverlayKind k : {OverlayKind::Commentary, OverlayKind::Banner, OverlayKind::CardCaption, OverlayKind::Kept})
         EXPECT_TRUE(has(rects, k)) << "overlay " << (int)k << " has a place";
     expectApart(rects);
+    // A player box under a panel's corner waits for it to go.
+    hud([&] { drawPlayerBox(view()); });
+    EXPECT_EQ(drawnBox(0, 0, 640, 360).empty(), hudRectsMeet(playerBoxRect(m), HudRect{70, 114, 180, 56}));
+    keepHudRect(HudRect{0, 150, 60, 30});
+    EXPECT_FALSE(has(frameOverlays(view()), OverlayKind::PlayerBox));
+    hud([&] { drawPlayerBox(view()); });
+    EXPECT_TRUE(drawnBox(0, 0, 640, 360).empty());
 }
 
 // While the pause menu veils the view, the captions wait.
