@@ -7,6 +7,7 @@
 // the ball is near. A caption with no place left waits (is not drawn).
 // Everything here is worked out from the match alone, each time it is asked.
 #include <algorithm>
+#include <cstdlib>
 
 #include "club/extensions/supporters.h"
 #include "render/hud_room.h"
@@ -91,6 +92,9 @@ bool tifoShown(const Match& m) { return m.setup.crowdMood[2] >= 0 && (m.clock < 
 bool tossPanelShown(const Match& m) { return (m.ceremony || m.miniToss != 0) && m.tossUI > 0; }
 constexpr HudRect TOSS_PANEL{42, 22, 236, 154};
 
+// The cut-away's box with its shadow and its caption, the larger of its sizes.
+constexpr HudRect CUT_AWAY_BOX{2, 20, 104, 78};
+
 // The boards in their place once slid in: they claim it for the whole time
 // they show, so that nothing moves while they slide.
 constexpr HudRect SUBSTITUTION_BOARD{184, 30, 128, 56};
@@ -132,6 +136,10 @@ std::vector<OverlayRect> fixedOverlays(const MatchView& v) {
         addPlace(out, OverlayKind::CrowdLabel, crowdLabelRect(m));
         if (tifoShown(m)) addPlace(out, OverlayKind::Tifo, HudRect{4, 20, textWidth("TIFO : FIERTÉ DU CLUB", 5), 6});
     }
+    // The card's cut-away, and the supporters' one while the scheduler shows
+    // it (it has been brought up to date by the frame's first overlay).
+    const bool fanScene = std::getenv("VRLX_SCENE") || (g_cutAway.started && g_cutAway.serial == m.serial && g_cutAway.st >= 0);
+    if (cardSceneShown(m) || fanScene) addPlace(out, OverlayKind::CutAway, CUT_AWAY_BOX);
     if (!m.trophy && playerBoxShown(m)) addPlace(out, OverlayKind::PlayerBox, playerBoxRect(m));
     if (tossPanelShown(m)) addPlace(out, OverlayKind::TossPanel, TOSS_PANEL);
     if (m.boardTime > 0) addPlace(out, OverlayKind::SubstitutionBoard, SUBSTITUTION_BOARD);

@@ -114,7 +114,7 @@ void drawMessageBanner(const MatchView& v);
 // Overlay places (overlay_places.cpp)
 // ---------------------------------------------------------------------------
 enum class OverlayKind {
-    Kept, Scoreboard, Aggregate, BroadcasterTag, CrowdLabel, Tifo, Radar, PlayerBox, TossPanel,
+    Kept, CutAway, Scoreboard, Aggregate, BroadcasterTag, CrowdLabel, Tifo, Radar, PlayerBox, TossPanel,
     SubstitutionBoard, AddedTimeBoard, TrophyCaption, LapCaption, GoalCaption, Commentary, Banner, CardCaption,
     Goal, Ball,   // not overlays: what the captions keep clear of
 };

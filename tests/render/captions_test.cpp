@@ -69,7 +69,8 @@ TEST_F(CaptionsTest, BannerMovesAwayFromTheReferee) {
     EXPECT_EQ(bannerPlace(view(), 120, 18), 140);
     EXPECT_EQ(bannerPlace(view(), 120, 30), 128);
     m.refCardSlot = 6;       // the booked player at screen (160, 150)
-    m.refCardTime = 1;
+    m.refCardTime = 2.1f;    // after the card's cut-away, which has the top left
+    ASSERT_FALSE(cardSceneShown(m));
     m.players[6].onPitch = true;
     m.players[6].pos = V2{20, 18};
     EXPECT_EQ(bannerPlace(view(), 120, 18), 81);

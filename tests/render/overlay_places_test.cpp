@@ -76,6 +76,11 @@ TEST_F(OverlayPlaces, FullTimeAfterALateCard) {
     for (OverlayKind k : {OverlayKind::Commentary, OverlayKind::Banner, OverlayKind::CardCaption, OverlayKind::Kept})
         EXPECT_TRUE(has(rects, k)) << "overlay " << (int)k << " has a place";
     expectApart(rects);
+    m.refCardTime = 1.5f;   // the card's cut-away takes the top left
+    std::vector<OverlayRect> withScene = frameOverlays(view());
+    EXPECT_TRUE(has(withScene, OverlayKind::CutAway));
+    expectApart(withScene);
+    m.refCardTime = 2;
     // A player box under a panel's corner waits for it to go.
     hud([&] { drawPlayerBox(view()); });
     EXPECT_EQ(drawnBox(0, 0, 640, 360).empty(), hudRectsMeet(playerBoxRect(m), HudRect{70, 114, 180, 56}));
