@@ -366,7 +366,7 @@ int bannerPlace(const MatchView& v, int width, int height) {
     const bool twoLines = height > 18;
     // The bands that leave the other overlays, the commentary box and the
     // goal the ball is near (the banner spans y - 4 .. y - 4 + height,
-    // centred on 160, its shadow two units beyond).
+    // centred on 160, its shadow two units beyond, a card icon left of it).
     std::vector<OverlayRect> taken = captionTaken(v);
     const HudRect commentary = commentaryRect(v);
     if (!hudRectEmpty(commentary)) taken.push_back(OverlayRect{OverlayKind::Commentary, commentary});
@@ -406,7 +406,8 @@ bool bannerShown(const MatchView& v) {
 
 }  // namespace
 
-HudRect bannerBox(int y, int width, int height) { return HudRect{160 - width / 2, y - 4, width + 2, height + 2}; }
+// From the card icon left of the frame to the shadow right of it.
+HudRect bannerBox(int y, int width, int height) { return HudRect{151 - width / 2, y - 4, width + 11, height + 2}; }
 
 HudRect bannerRect(const MatchView& v) {
     if (!bannerShown(v)) return {};

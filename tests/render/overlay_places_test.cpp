@@ -160,6 +160,29 @@ TEST_F(OverlayPlaces, TheKickOff) {
     expectApart(rects);
 }
 
+// Each caption is drawn inside the place the plan gives it.
+TEST_F(OverlayPlaces, EachCaptionIsDrawnInItsPlace) {
+    m.refCardSlot = 16;
+    m.refCardColour = 1;
+    m.refCardTime = 2;
+    banner("CARTON JAUNE", "Avertissement");
+    m.bannerKind = 1;                          // with its card icon
+    g_bannerOpening.lastMsg = m.bannerTitle;   // opened already
+    g_bannerOpening.openT = 1;
+    commentary("Avertissement pour Gastón Maldonado, qui avait déjà été averti en première période.");
+    keepHudBottom(140);
+    const auto inside = [](const Box& drawn, const HudRect& r) {
+        return !drawn.empty() && drawn.x0 >= r.x && drawn.y0 >= r.y && drawn.x1 < r.x + r.w && drawn.y1 < r.y + r.h;
+    };
+    hud([&] { drawCommentaryBox(view()); });
+    EXPECT_TRUE(inside(hudBox(0, 0, 320, 180), commentaryRect(view())));
+    hud([&] { drawMessageBanner(view()); });
+    EXPECT_TRUE(inside(hudBox(0, 0, 320, 180), bannerRect(view())));
+    hud([&] { drawCardCaption(view()); });
+    EXPECT_TRUE(inside(hudBox(0, 0, 320, 180), cardCaptionRect(view())));
+    expectApart(frameOverlays(view()));
+}
+
 // With the bottom kept for the controls hint, the commentary goes just above
 // it while the ball is in the upper half of the view (a corner, a penalty at
 // the top goal), and under the scoreboard while it is in the lower half.
