@@ -407,13 +407,41 @@ bool bannerShown(const MatchView& v) {
 }  // namespace
 
 // From the card icon left of the frame to the shadow right of it.
-HudRect bannerBox(int y, int width, int height) { return HudRect{151 - width / 2, y - 4, width + 11, height + 2}; }
+HudRect bannerBoxAt(int cx, int y, int width, int height) {
+    return HudRect{cx - 9 - width / 2, y - 4, width + 11, height + 2};
+}
+HudRect bannerBox(int y, int width, int height) { return bannerBoxAt(BANNER_CENTRE, y, width, height); }
+
+BannerSpot bannerSpot(const MatchView& v, int width, int height) {
+    const int y = bannerPlace(v, width, height);
+    if (y >= 0) return BannerSpot{BANNER_CENTRE, y};
+    // No band is clear in the middle (a cut-away at the top left, the
+    // commentary at the bottom): the first band clear a little to the right.
+    std::vector<OverlayRect> taken = captionTaken(v);
+    const HudRect commentary = commentaryRect(v);
+    if (!hudRectEmpty(commentary)) taken.push_back(OverlayRect{OverlayKind::Commentary, commentary});
+    const bool twoLines = height > 18;
+    // The referee and the player concerned are kept clear as before, over
+    // the width the move adds on either side; failing that, the first band
+    // clear of the other overlays.
+    BannerSpot fallback;
+    for (int cx = BANNER_CENTRE + 4; cx - BANNER_CENTRE <= 60; cx += 4) {
+        const HudRect first = bannerBoxAt(cx, 0, width, height);
+        if (first.x + first.w > HUD_COLUMNS - 2) break;
+        for (int band : {40, twoLines ? 75 : 81, twoLines ? 128 : 140}) {
+            if (!placeFree(taken, bannerBoxAt(cx, band, width, height))) continue;
+            if (!captionBlocked(v, band, width + 2 * (cx - BANNER_CENTRE), height)) return BannerSpot{cx, band};
+            if (fallback.y < 0) fallback = BannerSpot{cx, band};
+        }
+    }
+    return fallback;
+}
 
 HudRect bannerRect(const MatchView& v) {
     if (!bannerShown(v)) return {};
     const BannerSize b = bannerSize(v.m);
-    const int y = bannerPlace(v, b.w, b.h);
-    return y < 0 ? HudRect{} : bannerBox(y, b.w, b.h);
+    const BannerSpot at = bannerSpot(v, b.w, b.h);
+    return at.y < 0 ? HudRect{} : bannerBoxAt(at.x, at.y, b.w, b.h);
 }
 
 void drawMessageBanner(const MatchView& v) {
@@ -425,8 +453,9 @@ void drawMessageBanner(const MatchView& v) {
     const std::string& shownTitle = size.title;
     const std::string& shownSub = size.sub;
     const int W = size.w, H = size.h;
-    const int y = bannerPlace(v, W, H);
-    if (y < 0) return;   // no room: it waits
+    const BannerSpot at = bannerSpot(v, W, H);
+    if (at.y < 0) return;   // no room: it waits
+    const int y = at.y, cx = at.x;
 
     BannerOpening& o = g_bannerOpening;
     if (title != o.lastMsg) {
@@ -438,14 +467,14 @@ void drawMessageBanner(const MatchView& v) {
     int Wd = (int)(W * (1 - (1 - p) * (1 - p)));
     if (Wd < 5) Wd = 4;
 
-    const int left = 160 - Wd / 2;
+    const int left = cx - Wd / 2;
     const Color gold{255, 214, 80, 255};
-    DrawRectangle(162 - Wd / 2, y - 2, Wd, H, Color{0, 0, 0, 90});
+    DrawRectangle(cx + 2 - Wd / 2, y - 2, Wd, H, Color{0, 0, 0, 90});
     DrawRectangleGradientV(left, y - 4, Wd, H, Color{22, 34, 82, 225}, Color{4, 8, 30, 225});
     DrawRectangle(left, y - 4, Wd, 1, gold);
     DrawRectangle(left, y + H - 5, Wd, 1, Color{255, 214, 80, 160});
     DrawRectangle(left, y - 4, 2, H, gold);
-    DrawRectangle(Wd - Wd / 2 + 158, y - 4, 2, H, gold);
+    DrawRectangle(cx - 2 + Wd - Wd / 2, y - 4, 2, H, gold);
     const float g = std::fmod(o.openT * 120, (float)(Wd + 60));
     for (int i = 0; i < 10; ++i) {
         const float at = g - 30 + i;
@@ -454,8 +483,8 @@ void drawMessageBanner(const MatchView& v) {
     }
     if (p < 1) return;
     const bool red = m.bannerKind == 2 && hasText(title, "ROUGE");
-    drawTextCentered(shownTitle, 160, y, 10, red ? Color{255, 70, 70, 255} : Color{255, 240, 80, 255}, true);
-    if (!sub.empty()) drawTextCentered(shownSub, 160, y + 12, 10, WHITE, true);
+    drawTextCentered(shownTitle, cx, y, 10, red ? Color{255, 70, 70, 255} : Color{255, 240, 80, 255}, true);
+    if (!sub.empty()) drawTextCentered(shownSub, cx, y + 12, 10, WHITE, true);
     if (m.bannerKind != 0 && (hasText(title, "CARTON") || hasText(title, "ROUGE")))
-        DrawRectangle(151 - W / 2, y - 2, 6, 9, m.bannerKind == 1 ? Color{255, 220, 0, 255} : Color{230, 30, 30, 255});
+        DrawRectangle(cx - 9 - W / 2, y - 2, 6, 9, m.bannerKind == 1 ? Color{255, 220, 0, 255} : Color{230, 30, 30, 255});
 }

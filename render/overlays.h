@@ -88,7 +88,16 @@ int commentaryTop(const MatchView& v, int width, int lines);
 // overlays, the commentary box and the goal the ball is near; -1 when no band
 // is clear (the banner waits).
 int bannerPlace(const MatchView& v, int width, int height);
-HudRect bannerBox(int y, int width, int height);     // the banner's frame and shadow for its text line
+constexpr int BANNER_CENTRE = 160;
+HudRect bannerBox(int y, int width, int height);     // the banner's frame, shadow and icon for its text line
+HudRect bannerBoxAt(int cx, int y, int width, int height);   // the same centred on cx
+// Where the banner goes: centred at its band of bannerPlace; when no band is
+// clear there, the first band clear with the banner moved a little to the
+// right; y -1 when none is (the banner waits).
+struct BannerSpot {
+    int x = BANNER_CENTRE, y = -1;
+};
+BannerSpot bannerSpot(const MatchView& v, int width, int height);
 // The card caption's top for its width: 116 at the left, else the first
 // clear row above, else below; -1 when none is clear.
 int cardCaptionTop(const MatchView& v, int width);

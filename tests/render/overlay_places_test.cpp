@@ -79,6 +79,7 @@ TEST_F(OverlayPlaces, FullTimeAfterALateCard) {
     m.refCardTime = 1.5f;   // the card's cut-away takes the top left
     std::vector<OverlayRect> withScene = frameOverlays(view());
     EXPECT_TRUE(has(withScene, OverlayKind::CutAway));
+    EXPECT_TRUE(has(withScene, OverlayKind::Banner)) << "moved right of the cut-away";
     expectApart(withScene);
     m.refCardTime = 2;
     // A player box under a panel's corner waits for it to go.
