@@ -235,7 +235,7 @@ TEST_F(HudPictures, BannerPlacements) {
     m.refPos = place(V2{160, 60});
     shoot("hud_banner_low", false, [&](const std::string&) { EXPECT_GT(count(0, 250, 640, 280, Color{255, 220, 0, 255}), 5); });
     m.refCardSlot = 14;
-    m.refCardTime = 2.1f;   // the card caption up, the card's cut-away not yet
+    m.refCardTime = 1.2f;
     m.refCardColour = 1;
     m.players[14].pos = place(V2{170, 150});
     m.players[14].onPitch = true;
