@@ -1,11 +1,13 @@
 // Where the overlays of the match view go, so that none covers another. The
-// panels of the screen (kept room), the boards, the scoreboard, the labels,
-// the player box, the radar and the coin toss keep places of their own; the
-// captions that move (the commentary box, the message banner, the card
-// caption) then take, in that order, the first of their places that meets
-// none of those, none of the captions placed before them and not the goal
-// the ball is near. A caption with no place left waits (is not drawn).
-// Everything here is worked out from the match alone, each time it is asked.
+// panels of the screen (kept room), the cut-aways, the boards, the
+// scoreboard, the labels, the player box, the radar and the coin toss keep
+// places of their own; the captions that move (the commentary box, the
+// message banner, the card caption, in captions.cpp) then take, in that
+// order, the first of their places that meets none of those, none of the
+// captions placed before them and not the goal the ball is near. A caption
+// with no place left waits (is not drawn). Everything is worked out afresh
+// each time it is asked, from the match, the room the screen keeps and the
+// cut-away of the frame.
 #include <algorithm>
 #include <cstdlib>
 
