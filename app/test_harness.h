@@ -40,7 +40,7 @@ struct TestScene {
     SceneFn run;           // null until the family's issue builds the scene
 };
 
-constexpr int TEST_SCENE_COUNT = 242;
+constexpr int TEST_SCENE_COUNT = 243;
 // Every scenario name in matching order: the five regional names, the sixteen
 // in-play names, then the rest. Not const, so that a test can put a fixture
 // scene into a row and restore it afterwards.

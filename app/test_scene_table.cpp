@@ -259,6 +259,7 @@ TestScene g_testScenes[] = {
     {"nation-cup", SCENE_NATION, sceneNation},  // 239
     {"htog", SCENE_FRIENDLY, sceneLiveMatch},  // 240
     {"ftcard", SCENE_FRIENDLY, sceneLiveMatch},  // 241
+    {"kickoff", SCENE_FRIENDLY, sceneLiveMatch},  // 242
 };
 static_assert(std::size(g_testScenes) == TEST_SCENE_COUNT);
 

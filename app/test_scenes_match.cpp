@@ -312,6 +312,13 @@ void sceneLiveMatch(const std::string& name) {
         m.clock = 90;
         m.finishMatch();
         g_trophyChecked = true;
+    } else if (name == "kickoff") {
+        // The toss is over: the referee whistles the kick-off and the
+        // officials are named, on television.
+        televise(m, "GRADINS TV");
+        placeOnFormation(m);
+        m.ceremonyState = 5;
+        m.ceremonyTime = 99;
     } else if (name == "board") {
         skipCeremony(m);
         m.startPeriod(0);

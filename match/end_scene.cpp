@@ -224,9 +224,11 @@ void Match::walkToTunnel(float dt, float speed) {
 void Match::updateEndScene(float dt) {
     sceneTime += dt;
     if (bannerTime > 0) bannerTime = std::max(0.0f, bannerTime - dt);
-    // Nothing else runs the commentary's timers once the match is over.
+    // Nothing else runs the commentary's timers, nor the card caption's, once
+    // the match is over.
     if (commentaryTime > 0) commentaryTime -= dt;
     if (commentaryHold > 0) commentaryHold -= dt;
+    if (refCardTime > 0) refCardTime = std::max(0.0f, refCardTime - dt);
 
     fetchBall(*this, dt);
     if (refHasBall) {

@@ -14,13 +14,6 @@
 
 BannerOpening g_bannerOpening;
 
-namespace {
-int s_keptRow = HUD_ROWS;   // the first HUD row a screen keeps for its own panel
-}  // namespace
-
-void keepHudBottom(int row) { s_keptRow = std::clamp(row, 0, HUD_ROWS); }
-int keptHudBottom() { return s_keptRow; }
-
 const char* const PH[6] = {
     "Cérémonie de remise du trophée",   // 0
     "Médailles des finalistes",         // 1
@@ -88,6 +81,8 @@ void drawWinnerCaption(const MatchView& v) {
     drawTextPx(fitText(m.trName, U + 4, 10), L + 40, 55, 10, Color{200, 210, 235, 255});
 }
 
+bool liveViewOf(const MatchView& v) { return !v.inReplay; }
+
 bool bannerHeld(const Match& m) {
     if (m.phase == Match::Celebration && m.phaseTime < 1.8f) return true;
     if (m.ceremony && m.ceremonyState > 0) return true;
@@ -149,7 +144,7 @@ static std::vector<std::string> wrapUnits(const std::string& line) {
     return units;
 }
 
-std::vector<std::string> wrapCommentary(const std::string& line, int width) {
+std::vector<std::string> wrapCommentary(const std::string& line, int width, int maxLines) {
     std::vector<std::string> lines;
     std::string current;
     for (const std::string& word : wrapUnits(line)) {
@@ -162,9 +157,9 @@ std::vector<std::string> wrapCommentary(const std::string& line, int width) {
         }
     }
     if (!current.empty()) lines.push_back(current);
-    if (lines.size() > 2) {
-        lines.resize(2);
-        std::string& last = lines[1];
+    if (maxLines >= 1 && (int)lines.size() > maxLines) {
+        lines.resize(maxLines);
+        std::string& last = lines.back();
         while (!last.empty() && textWidth(last + "...", 10) > width) {
             size_t cut = last.size() - 1;
             while (cut > 0 && ((unsigned char)last[cut] & 0xC0) == 0x80) --cut;   // a whole character
@@ -175,15 +170,49 @@ std::vector<std::string> wrapCommentary(const std::string& line, int width) {
     return lines;
 }
 
+namespace {
+
+// What a caption keeps clear of besides the other overlays: the goal the
+// ball is near.
+std::vector<OverlayRect> captionTaken(const MatchView& v) {
+    std::vector<OverlayRect> taken = fixedOverlays(v);
+    const HudRect goal = nearGoalArea(v);
+    if (!hudRectEmpty(goal)) taken.push_back(OverlayRect{OverlayKind::Goal, goal});
+    return taken;
+}
+
+}  // namespace
+
 int commentaryTop(const MatchView& v, int width, int lines) {
-    const int bottomTop = 160 - 11 * lines, height = 11 * lines + 2;
-    if (bottomTop + height > keptHudBottom()) return COMMENTARY_TOP_EDGE;
+    const int height = 11 * lines + 2, bottomTop = 160 - 11 * lines;
+    std::vector<OverlayRect> taken = captionTaken(v);
+    // The ball and the play just around it.
     const V2 ball = v.m.ballPos;
-    const int bx = viewX(v, ball.x), by = viewY(v, ball.y) - heightPx(v.m.ballZ);
-    const int margin = 12;   // the ball and the play just around it
-    const bool overBall = bx > 4 - margin && bx < 4 + width + margin && by > bottomTop - margin &&
-                          by < bottomTop + height + margin;
-    return overBall ? COMMENTARY_TOP_EDGE : bottomTop;
+    const int bx = (int)(viewX(v, ball.x) * v.viewZoom);
+    const int by = (int)((viewY(v, ball.y) - heightPx(v.m.ballZ)) * v.viewZoom);
+    const int margin = 12;
+    taken.push_back(OverlayRect{OverlayKind::Ball, HudRect{bx - margin, by - margin, 2 * margin, 2 * margin}});
+    // The bottom left; else under the scoreboard, or a little lower to leave
+    // a label there; or just above the rows the screen keeps at the bottom,
+    // first when the ball is in the upper half of the view. Never across the
+    // middle of the view, where the play is.
+    std::vector<int> tops{bottomTop};
+    auto underScoreboard = [&] {
+        for (int y = COMMENTARY_TOP_EDGE; y <= COMMENTARY_TOP_EDGE + 24; y += 2) tops.push_back(y);
+    };
+    auto aboveKeptRows = [&] {
+        if (keptHudBottom() < HUD_ROWS) tops.push_back(keptHudBottom() - height - 2);
+    };
+    if (by < HUD_ROWS / 2) {
+        aboveKeptRows();
+        underScoreboard();
+    } else {
+        underScoreboard();
+        aboveKeptRows();
+    }
+    for (int y : tops)
+        if (placeFree(taken, HudRect{4, y, width, height})) return y;
+    return -1;
 }
 
 namespace {
@@ -195,6 +224,8 @@ struct CommentaryBox {
     int x = 4, y = 0, w = 0, h = 0;
 };
 
+constexpr int COMMENTARY_WIDTH = 240, COMMENTARY_LINES = 3;
+
 CommentaryBox commentaryBox(const MatchView& v) {
     CommentaryBox box;
     const Match& m = v.m;
@@ -204,17 +235,25 @@ CommentaryBox commentaryBox(const MatchView& v) {
     if (m.duel && m.fightTimer > 0) return box;
     // The line is cut as it reads in the current language; each piece is then
     // drawn as it stands.
-    box.lines = wrapCommentary(i18n::text(m.commentary), 240);
+    box.lines = wrapCommentary(i18n::text(m.commentary), COMMENTARY_WIDTH, COMMENTARY_LINES);
     const int n = (int)box.lines.size();
     int widest = 0;
     for (const std::string& l : box.lines) widest = std::max(widest, textWidth(l, 10));
     box.w = widest + 10;
     box.h = 11 * n + 2;
     box.y = commentaryTop(v, box.w, n);
+    if (box.y < 0) box.lines.clear();   // no room: it waits
     return box;
 }
 
 }  // namespace
+
+HudRect commentaryRect(const MatchView& v) {
+    if (!liveViewOf(v)) return {};
+    const CommentaryBox box = commentaryBox(v);
+    if (box.lines.empty()) return {};
+    return HudRect{box.x, box.y, box.w, box.h};
+}
 
 void drawCommentaryBox(const MatchView& v) {
     const CommentaryBox box = commentaryBox(v);
@@ -274,11 +313,50 @@ void drawCardCaption(const MatchView& v) {
     const int side = m.players[m.refCardSlot].team;
     const std::string line2 = m.playerName(m.refCardSlot) + " (" + teamShortName(m.teamIndex(side)) + ")";
     const int M = std::max(textWidth(title, 5), textWidth(line2, 5));
+    const int top = cardCaptionTop(v, M + 14);
+    if (top < 0) return;
     const int d = (int)((M + 24) * (1 - std::min(4 * t, 1.0f)));
-    DrawRectangle(4 - d, 116, M + 14, 20, Color{10, 14, 30, 225});
-    DrawRectangle(4 - d, 116, 3, 20, k == 2 ? Color{230, 40, 40, 255} : Color{255, 220, 0, 255});
-    drawTextPx(title, 11 - d, 118, 5, Color{255, 225, 90, 255});
-    drawTextPx(line2, 11 - d, 127, 5, WHITE);
+    DrawRectangle(4 - d, top, M + 14, 20, Color{10, 14, 30, 225});
+    DrawRectangle(4 - d, top, 3, 20, k == 2 ? Color{230, 40, 40, 255} : Color{255, 220, 0, 255});
+    drawTextPx(title, 11 - d, top + 2, 5, Color{255, 225, 90, 255});
+    drawTextPx(line2, 11 - d, top + 11, 5, WHITE);
+}
+
+namespace {
+
+bool cardCaptionShown(const Match& m) {
+    return m.setup.televised && m.setup.drill == 0 && !(m.boardTime > 0) && m.refCardTime > 0 &&
+           validSlot(m.refCardSlot);
+}
+
+int cardCaptionWidth(const Match& m) {
+    const int side = m.players[m.refCardSlot].team;
+    const std::string line2 = m.playerName(m.refCardSlot) + " (" + teamShortName(m.teamIndex(side)) + ")";
+    return std::max(textWidth(cardCaptionTitle(m), 5), textWidth(line2, 5)) + 14;
+}
+
+}  // namespace
+
+int cardCaptionTop(const MatchView& v, int width) {
+    std::vector<OverlayRect> taken = captionTaken(v);
+    const HudRect commentary = commentaryRect(v), banner = bannerRect(v);
+    for (const HudRect& r : {commentary, banner})
+        if (!hudRectEmpty(r)) taken.push_back(OverlayRect{OverlayKind::Commentary, r});
+    // At the left above the commentary's place, else higher up, else lower.
+    std::vector<int> tops{116};
+    for (int y = 112; y >= COMMENTARY_TOP_EDGE; y -= 4) tops.push_back(y);
+    for (int y = 120; y + 20 <= HUD_ROWS; y += 4) tops.push_back(y);
+    for (int y : tops)
+        if (placeFree(taken, HudRect{4, y, width, 20})) return y;
+    return -1;
+}
+
+HudRect cardCaptionRect(const MatchView& v) {
+    const Match& m = v.m;
+    if (!liveViewOf(v) || !cardCaptionShown(m)) return {};
+    const int w = cardCaptionWidth(m), top = cardCaptionTop(v, w);
+    if (top < 0) return {};
+    return HudRect{4, top, w, 20};
 }
 
 // ---------------------------------------------------------------------------
@@ -286,22 +364,84 @@ void drawCardCaption(const MatchView& v) {
 // ---------------------------------------------------------------------------
 int bannerPlace(const MatchView& v, int width, int height) {
     const bool twoLines = height > 18;
-    // The bands that leave the commentary box and the rows a screen keeps
-    // uncovered (the banner spans y - 4 .. y - 4 + height, centred on 160).
-    const CommentaryBox box = commentaryBox(v);
-    auto clear = [&](int y) {
-        const int top = y - 4, bottom = top + height;
-        if (bottom > keptHudBottom()) return false;
-        if (box.lines.empty()) return true;
-        const bool across = 160 - width / 2 < box.x + box.w && box.x < 160 + width / 2;
-        return !(across && top < box.y + box.h && box.y < bottom);
-    };
+    // The bands that leave the other overlays, the commentary box and the
+    // goal the ball is near (the banner spans y - 4 .. y - 4 + height,
+    // centred on 160, its shadow two units beyond, a card icon left of it).
+    std::vector<OverlayRect> taken = captionTaken(v);
+    const HudRect commentary = commentaryRect(v);
+    if (!hudRectEmpty(commentary)) taken.push_back(OverlayRect{OverlayKind::Commentary, commentary});
     std::vector<int> bands;
     for (int y : {40, twoLines ? 128 : 140, twoLines ? 75 : 81})
-        if (clear(y)) bands.push_back(y);
+        if (placeFree(taken, bannerBox(y, width, height))) bands.push_back(y);
     for (int y : bands)
         if (!captionBlocked(v, y, width, height)) return y;
-    return bands.empty() ? 40 : bands.front();
+    return bands.empty() ? -1 : bands.front();
+}
+
+namespace {
+
+// The banner's texts as drawn, cut to the view, and its size.
+struct BannerSize {
+    std::string title, sub;
+    int w = 0, h = 0;
+};
+
+BannerSize bannerSize(const Match& m) {
+    // Texts too wide for the view (two long club names) are cut to fit it.
+    constexpr int TEXT_MAX = 288;
+    BannerSize b;
+    const std::string& title = m.bannerTitle;
+    const std::string& sub = m.bannerSub;
+    b.title = textWidth(title, 10) > TEXT_MAX ? fitText(title, TEXT_MAX, 10) : title;
+    b.sub = textWidth(sub, 10) > TEXT_MAX ? fitText(sub, TEXT_MAX, 10) : sub;
+    b.w = std::max(textWidth(b.title, 10), textWidth(b.sub, 10)) + 24;
+    b.h = sub.empty() ? 18 : 30;
+    return b;
+}
+
+bool bannerShown(const MatchView& v) {
+    const Match& m = v.m;
+    return liveViewOf(v) && m.bannerTime > 0 && !m.bannerTitle.empty() && !bannerHeld(m);
+}
+
+}  // namespace
+
+// From the card icon left of the frame to the shadow right of it.
+HudRect bannerBoxAt(int cx, int y, int width, int height) {
+    return HudRect{cx - 9 - width / 2, y - 4, width + 11, height + 2};
+}
+HudRect bannerBox(int y, int width, int height) { return bannerBoxAt(BANNER_CENTRE, y, width, height); }
+
+BannerSpot bannerSpot(const MatchView& v, int width, int height) {
+    const int y = bannerPlace(v, width, height);
+    if (y >= 0) return BannerSpot{BANNER_CENTRE, y};
+    // No band is clear in the middle (a cut-away at the top left, the
+    // commentary at the bottom): the first band clear a little to the right.
+    std::vector<OverlayRect> taken = captionTaken(v);
+    const HudRect commentary = commentaryRect(v);
+    if (!hudRectEmpty(commentary)) taken.push_back(OverlayRect{OverlayKind::Commentary, commentary});
+    const bool twoLines = height > 18;
+    // The referee and the player concerned are kept clear as before, over
+    // the width the move adds on either side; failing that, the first band
+    // clear of the other overlays.
+    BannerSpot fallback;
+    for (int cx = BANNER_CENTRE + 4; cx - BANNER_CENTRE <= 60; cx += 4) {
+        const HudRect first = bannerBoxAt(cx, 0, width, height);
+        if (first.x + first.w > HUD_COLUMNS - 2) break;
+        for (int band : {40, twoLines ? 75 : 81, twoLines ? 128 : 140}) {
+            if (!placeFree(taken, bannerBoxAt(cx, band, width, height))) continue;
+            if (!captionBlocked(v, band, width + 2 * (cx - BANNER_CENTRE), height)) return BannerSpot{cx, band};
+            if (fallback.y < 0) fallback = BannerSpot{cx, band};
+        }
+    }
+    return fallback;
+}
+
+HudRect bannerRect(const MatchView& v) {
+    if (!bannerShown(v)) return {};
+    const BannerSize b = bannerSize(v.m);
+    const BannerSpot at = bannerSpot(v, b.w, b.h);
+    return at.y < 0 ? HudRect{} : bannerBoxAt(at.x, at.y, b.w, b.h);
 }
 
 void drawMessageBanner(const MatchView& v) {
@@ -309,13 +449,13 @@ void drawMessageBanner(const MatchView& v) {
     if (!(m.bannerTime > 0) || m.bannerTitle.empty() || bannerHeld(m)) return;
     const std::string& title = m.bannerTitle;
     const std::string& sub = m.bannerSub;
-    // Texts too wide for the view (two long club names) are cut to fit it.
-    constexpr int TEXT_MAX = 288;
-    const std::string shownTitle = textWidth(title, 10) > TEXT_MAX ? fitText(title, TEXT_MAX, 10) : title;
-    const std::string shownSub = textWidth(sub, 10) > TEXT_MAX ? fitText(sub, TEXT_MAX, 10) : sub;
-    const int W = std::max(textWidth(shownTitle, 10), textWidth(shownSub, 10)) + 24;
-    const int H = sub.empty() ? 18 : 30;
-    const int y = bannerPlace(v, W, H);
+    const BannerSize size = bannerSize(m);
+    const std::string& shownTitle = size.title;
+    const std::string& shownSub = size.sub;
+    const int W = size.w, H = size.h;
+    const BannerSpot at = bannerSpot(v, W, H);
+    if (at.y < 0) return;   // no room: it waits
+    const int y = at.y, cx = at.x;
 
     BannerOpening& o = g_bannerOpening;
     if (title != o.lastMsg) {
@@ -327,14 +467,14 @@ void drawMessageBanner(const MatchView& v) {
     int Wd = (int)(W * (1 - (1 - p) * (1 - p)));
     if (Wd < 5) Wd = 4;
 
-    const int left = 160 - Wd / 2;
+    const int left = cx - Wd / 2;
     const Color gold{255, 214, 80, 255};
-    DrawRectangle(162 - Wd / 2, y - 2, Wd, H, Color{0, 0, 0, 90});
+    DrawRectangle(cx + 2 - Wd / 2, y - 2, Wd, H, Color{0, 0, 0, 90});
     DrawRectangleGradientV(left, y - 4, Wd, H, Color{22, 34, 82, 225}, Color{4, 8, 30, 225});
     DrawRectangle(left, y - 4, Wd, 1, gold);
     DrawRectangle(left, y + H - 5, Wd, 1, Color{255, 214, 80, 160});
     DrawRectangle(left, y - 4, 2, H, gold);
-    DrawRectangle(Wd - Wd / 2 + 158, y - 4, 2, H, gold);
+    DrawRectangle(cx - 2 + Wd - Wd / 2, y - 4, 2, H, gold);
     const float g = std::fmod(o.openT * 120, (float)(Wd + 60));
     for (int i = 0; i < 10; ++i) {
         const float at = g - 30 + i;
@@ -343,8 +483,8 @@ void drawMessageBanner(const MatchView& v) {
     }
     if (p < 1) return;
     const bool red = m.bannerKind == 2 && hasText(title, "ROUGE");
-    drawTextCentered(shownTitle, 160, y, 10, red ? Color{255, 70, 70, 255} : Color{255, 240, 80, 255}, true);
-    if (!sub.empty()) drawTextCentered(shownSub, 160, y + 12, 10, WHITE, true);
+    drawTextCentered(shownTitle, cx, y, 10, red ? Color{255, 70, 70, 255} : Color{255, 240, 80, 255}, true);
+    if (!sub.empty()) drawTextCentered(shownSub, cx, y + 12, 10, WHITE, true);
     if (m.bannerKind != 0 && (hasText(title, "CARTON") || hasText(title, "ROUGE")))
-        DrawRectangle(151 - W / 2, y - 2, 6, 9, m.bannerKind == 1 ? Color{255, 220, 0, 255} : Color{230, 30, 30, 255});
+        DrawRectangle(cx - 9 - W / 2, y - 2, 6, 9, m.bannerKind == 1 ? Color{255, 220, 0, 255} : Color{230, 30, 30, 255});
 }

@@ -136,10 +136,25 @@ int shownPlayer(const Match& m) {
     return -1;
 }
 
+HudRect playerBoxRect(const Match& m) {
+    const int slot = shownPlayer(m);
+    if (slot < 0) return {};
+    const Player* squad = m.squadPlayer(slot);
+    const std::string text = squad ? fmt("%d %s", squad->number, squad->name.c_str()) : std::string();
+    return HudRect{3, 166, textWidth(text, 10) + 30 + (m.players[slot].yellowCards > 0 ? 8 : 0), 11};
+}
+
+bool playerBoxShown(const Match& m) {
+    const HudRect box = playerBoxRect(m);
+    if (hudRectEmpty(box)) return false;
+    const std::vector<HudRect>& panels = keptHudPanels();
+    return std::none_of(panels.begin(), panels.end(), [&](const HudRect& r) { return hudRectsMeet(r, box); });
+}
+
 void drawPlayerBox(const MatchView& v) {
     const Match& m = v.m;
     const int slot = shownPlayer(m);
-    if (slot < 0) return;
+    if (slot < 0 || !playerBoxShown(m)) return;
     const MPlayer& p = m.players[slot];
     const Player* squad = m.squadPlayer(slot);
     const std::string text = squad ? fmt("%d %s", squad->number, squad->name.c_str()) : std::string();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "render/hud_room.h"
 #include "render/match_view.h"
 
 // ---------------------------------------------------------------------------
@@ -47,6 +48,10 @@ Color atmosphereColour(int chant);
 
 void drawScoreboard(const MatchView& v);            // with the clock and the added-time badge
 void drawAggregateLine(const MatchView& v);
+// The player box's rectangle (empty with no player shown); it is drawn
+// unless a panel the screen keeps over the view covers part of it.
+HudRect playerBoxRect(const Match& m);
+bool playerBoxShown(const Match& m);
 void drawPlayerBox(const MatchView& v);
 void drawBroadcasterTag(const MatchView& v);
 // A pitch point (metres) on the radar, HUD units.
@@ -67,16 +72,39 @@ extern BannerOpening g_bannerOpening;
 
 extern const char* const PH[6];                      // the trophy ceremony's phase captions
 // The commentary line cut into lines of at most `width` HUD units at size 10,
-// at most two, the second ending in "..." when the line needed more.
-std::vector<std::string> wrapCommentary(const std::string& line, int width);
+// at most `maxLines`, the last ending in "..." when the line needed more.
+std::vector<std::string> wrapCommentary(const std::string& line, int width, int maxLines);
 // The commentary box's top (HUD units) for its width and number of lines: at
-// the bottom left, or under the scoreboard when the ball is under that place.
+// the bottom left, else under the scoreboard (a few rows lower to leave a
+// label) or just above the rows the screen keeps at the bottom, the latter
+// first when the ball is in the upper half of the view; clear of
+// the ball, of the goal it is near and of the other overlays; -1 when no
+// place is clear (the box waits).
 constexpr int COMMENTARY_TOP_EDGE = 20;
 int commentaryTop(const MatchView& v, int width, int lines);
 // Where the banner's text line goes (y, HUD units) for its width and height:
 // 40, else the lower then the middle band, whichever leaves the referee and
-// the player concerned uncovered.
+// the player concerned uncovered, among the bands clear of the other
+// overlays, the commentary box and the goal the ball is near; -1 when no band
+// is clear (the banner waits).
 int bannerPlace(const MatchView& v, int width, int height);
+constexpr int BANNER_CENTRE = 160;
+HudRect bannerBox(int y, int width, int height);     // the banner's frame, shadow and icon for its text line
+HudRect bannerBoxAt(int cx, int y, int width, int height);   // the same centred on cx
+// Where the banner goes: centred at its band of bannerPlace; when no band is
+// clear there, the first band clear with the banner moved a little to the
+// right; y -1 when none is (the banner waits).
+struct BannerSpot {
+    int x = BANNER_CENTRE, y = -1;
+};
+BannerSpot bannerSpot(const MatchView& v, int width, int height);
+// The card caption's top for its width: 116 at the left, else the first
+// clear row above, else below; -1 when none is clear.
+int cardCaptionTop(const MatchView& v, int width);
+// The captions' rectangles in the frame, as placed; empty when not drawn.
+HudRect commentaryRect(const MatchView& v);
+HudRect bannerRect(const MatchView& v);
+HudRect cardCaptionRect(const MatchView& v);
 // The title of the trophy winner's caption for the ceremony's tier.
 std::string trophyTitle(int tier, bool league);
 
@@ -90,6 +118,28 @@ int shownCardKind(const Match& m);
 std::string cardCaptionTitle(const Match& m);
 void drawCardCaption(const MatchView& v);
 void drawMessageBanner(const MatchView& v);
+
+// ---------------------------------------------------------------------------
+// Overlay places (overlay_places.cpp)
+// ---------------------------------------------------------------------------
+enum class OverlayKind {
+    Kept, CutAway, Scoreboard, Aggregate, BroadcasterTag, CrowdLabel, Tifo, Radar, PlayerBox, TossPanel,
+    SubstitutionBoard, AddedTimeBoard, TrophyCaption, LapCaption, GoalCaption, Commentary, Banner, CardCaption,
+    Goal, Ball,   // not overlays: what the captions keep clear of
+};
+struct OverlayRect {
+    OverlayKind kind = OverlayKind::Kept;
+    HudRect r;
+};
+// The overlays of the frame that keep their place, the room the screen keeps first.
+std::vector<OverlayRect> fixedOverlays(const MatchView& v);
+// The goal the ball is near as it shows in the view, with a small margin;
+// empty when the ball is near neither goal.
+HudRect nearGoalArea(const MatchView& v);
+// The rectangle lies in the view and meets none of those taken.
+bool placeFree(const std::vector<OverlayRect>& taken, const HudRect& r);
+// Every overlay of the frame with its place, the captions as placed.
+std::vector<OverlayRect> frameOverlays(const MatchView& v);
 
 // ---------------------------------------------------------------------------
 // Replay overlays (replay_overlays.cpp)

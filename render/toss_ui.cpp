@@ -76,7 +76,9 @@ Vector2 drawChoiceBox(int i, int h, const std::string& label, const std::string&
 }
 
 // The two captains beside the panel, each with his armband, and the coin's name.
-void drawCaptains(const Match& m) {
+// The captains either side, and the coin's name between them until the
+// winner's line takes its place.
+void drawCaptains(const Match& m, bool coinName) {
     for (int side = 0; side < 2; ++side) {
         const int slot = m.trCaptain(side);
         const Player* p = m.squadPlayer(slot);
@@ -88,6 +90,7 @@ void drawCaptains(const Match& m) {
     }
     DrawRectangle(54, 140, 3, 2, tossColour(0xFFDC28));
     DrawRectangle(264, 140, 3, 2, tossColour(0xFFDC28));
+    if (!coinName) return;
     drawTextCentered(COIN_NAMES[std::clamp(g_coinStyle, 0, NUM_COIN_STYLES - 1)], 160, Y0 + 131, 5,
                      tossColour(0xFFE16E, 230), false);
 }
@@ -331,7 +334,7 @@ void drawTossUIAt(const Match& m, double t) {
         case 6: drawPhaseOtherSide(m, t); break;
         default: return;   // an unknown phase: the empty frame
     }
-    if (phase <= 2) drawCaptains(m);
+    if (phase <= 2) drawCaptains(m, !(phase == 2 && m.winnerSide >= 0));
 }
 
 void drawTossUI(const Match& m) { drawTossUIAt(m, GetTime()); }

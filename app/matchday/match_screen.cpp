@@ -195,6 +195,26 @@ void drawRestartCaption(const Match& m) {
     drawTextCentered(text, 321, RESTART_CAPTION_Y + 2, 10, Color{255, 225, 90, 255}, false);
 }
 
+// The room the screen's own panels take over the view this frame, in HUD
+// units (half the canvas pixels), kept from the match's captions: the pause
+// menu's veil over the whole view, the full-time panels, the restart caption
+// and the FULL MANAGER badges.
+void keepScreenPanels(const Match& m) {
+    if (g_paused) {
+        keepHudRect(HudRect{0, 0, HUD_COLUMNS, HUD_ROWS});
+        return;
+    }
+    if (fullTimePanelsDue(m) && !m.trophy)
+        keepHudRect(HudRect{FULL_TIME_PANEL_X / 2, FULL_TIME_PANEL_Y / 2, FULL_TIME_PANEL_W / 2, FULL_TIME_PANEL_H / 2});
+    const std::string restart = restartCaption(m);
+    if (!restart.empty()) {
+        const int w = textWidth(restart, 10) + 12;
+        keepHudRect(HudRect{(320 - w / 2) / 2, RESTART_CAPTION_Y / 2, w / 2 + 1, 7});
+    }
+    if (!m.trophy && (m.setup.highlights || (m.setup.managedSide >= 0 && !m.over)))
+        keepHudRect(HudRect{235, 170, 81, 7});
+}
+
 // 20-21. The FULL MANAGER badges and the highlight title card.
 void managerBadges(const Match& m, float dt) {
     if (m.trophy || g_paused) return;
@@ -265,7 +285,7 @@ bool halfTime(Match& m) {
 // 24. After the final whistle: the panels, a pitch invasion, and the end.
 // False when the match was released.
 bool afterFinalWhistle(Match& m, float dt) {
-    if (m.setup.televised && !m.abandoned && m.setup.drill == 0 && !g_trophyShown) {
+    if (fullTimePanelsDue(m)) {
         if (m.phaseTime < 8) drawManOfMatch(m);
         else if (m.phaseTime < 16) drawMatchRating(m);
     }
@@ -368,8 +388,9 @@ bool matchFrame(Match& m, float dt) {
     advanceHintClock(m, dt);                       // 19
     const HintPanel hint = hintPanel(m);
     keepHudBottom(hint.devices.empty() ? HUD_ROWS : hint.top / 2);
+    keepScreenPanels(m);
     g_matchRenderer(m, g_settings.radar);          // 18
-    keepHudBottom(HUD_ROWS);
+    releaseHudRoom();
     drawControlsHint(hint);                        // 19
     drawRestartCaption(m);
     managerBadges(m, dt);                          // 20-21

@@ -211,6 +211,10 @@ const MotmChoice& manOfMatchChoice(const Match& m) {
     return cache;
 }
 
+bool fullTimePanelsDue(const Match& m) {
+    return m.over && m.setup.televised && !m.abandoned && m.setup.drill == 0 && !g_trophyShown && m.phaseTime < 16;
+}
+
 void drawManOfMatch(const Match& m) {
     const MotmChoice& choice = manOfMatchChoice(m);
     const int tm = choice.side, sq = choice.squad;
@@ -222,8 +226,8 @@ void drawManOfMatch(const Match& m) {
     const Player& man = g_world.teams[team].squad[sq];
 
     const int d = (int)((1.0f - std::min((t - 1.5f) * 3.0f, 1.0f)) * 140.0f);
-    const int P = 228 + d;
-    drawPanelFrame(140, P, 360, 112, m, "HOMME DU MATCH");
+    const int P = FULL_TIME_PANEL_Y + d;
+    drawPanelFrame(FULL_TIME_PANEL_X, P, FULL_TIME_PANEL_W, FULL_TIME_PANEL_H, m, "HOMME DU MATCH");
     DrawRectangle(140, P + 109, 360, 3, C_HI);
     DrawTriangle(Vector2{188, (float)P + 18}, Vector2{162, (float)P + 106}, Vector2{214, (float)P + 106},
                  Color{255, 245, 200, 40});

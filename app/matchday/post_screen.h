@@ -27,6 +27,11 @@ int drawEventColumns(const std::vector<EvLine>& lines, int y, int yMax);
 // The statistics table at (x, y), w wide: page 0 the play, else the discipline.
 void drawStatsTable(const MStats& s, int x, int y, int w, int page);
 // The full-time panels over the match view; they read the match only.
+// The place (canvas pixels) the full-time panels of a broadcast take once
+// slid in: the man of the match's, then the match rating's within it.
+constexpr int FULL_TIME_PANEL_X = 140, FULL_TIME_PANEL_Y = 228, FULL_TIME_PANEL_W = 360, FULL_TIME_PANEL_H = 112;
+// They are shown for a broadcast match after the final whistle.
+bool fullTimePanelsDue(const Match& m);
 void drawManOfMatch(const Match& m);
 void drawMatchRating(const Match& m);
 // A filled five-pointed star of outer radius r centred on (x, y), point up.

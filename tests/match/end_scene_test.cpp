@@ -266,10 +266,14 @@ TEST_F(EndScene, TimersRunDownAfterTheWhistle) {
     m.commentary = "Fin";
     m.commentaryTime = 1;
     m.commentaryHold = 1.2f;
+    m.refCardSlot = 5;   // a booking just before the whistle: its caption goes too
+    m.refCardColour = 1;
+    m.refCardTime = 1.2f;
     run(1.5f);
     EXPECT_FLOAT_EQ(m.bannerTime, 0);
     EXPECT_LE(m.commentaryTime, 0);
     EXPECT_LE(m.commentaryHold, 0);
+    EXPECT_FLOAT_EQ(m.refCardTime, 0);
     EXPECT_NEAR(m.sceneTime, 1.5f, 1e-3f);
 }
 

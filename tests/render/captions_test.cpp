@@ -69,7 +69,8 @@ TEST_F(CaptionsTest, BannerMovesAwayFromTheReferee) {
     EXPECT_EQ(bannerPlace(view(), 120, 18), 140);
     EXPECT_EQ(bannerPlace(view(), 120, 30), 128);
     m.refCardSlot = 6;       // the booked player at screen (160, 150)
-    m.refCardTime = 1;
+    m.refCardTime = 2.1f;    // after the card's cut-away, which has the top left
+    ASSERT_FALSE(cardSceneShown(m));
     m.players[6].onPitch = true;
     m.players[6].pos = V2{20, 18};
     EXPECT_EQ(bannerPlace(view(), 120, 18), 81);
@@ -156,12 +157,12 @@ TEST_F(CaptionsTest, NoBannerWhileTheGoalCaptionHasTheStage) {
 
 TEST_F(CaptionsTest, CommentaryWrapsIntoTwoLines) {
     const std::string longWord(40, 'M');
-    const std::vector<std::string> lines = wrapCommentary(longWord + " " + longWord + " " + longWord, 240);
+    const std::vector<std::string> lines = wrapCommentary(longWord + " " + longWord + " " + longWord, 240, 2);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], longWord);
     EXPECT_EQ(lines[1].substr(lines[1].size() - 3), "...");
     EXPECT_LE(textWidth(lines[1], 10), 240);
-    const std::vector<std::string> one = wrapCommentary("Belle passe de Dupont", 240);
+    const std::vector<std::string> one = wrapCommentary("Belle passe de Dupont", 240, 2);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0], "Belle passe de Dupont");
 
@@ -178,14 +179,14 @@ TEST_F(CaptionsTest, CommentaryWrapsIntoTwoLines) {
 TEST_F(CaptionsTest, CommentaryWrapKeepsPunctuationWithItsWord) {
     const std::string line = "BUUUUT ! Jean-Baptiste Delacroix-Moreau trouve le chemin des filets ! « Quel but ! »";
     for (int width = 40; width <= 240; width += 2) {
-        for (const std::string& l : wrapCommentary(line, width)) {
+        for (const std::string& l : wrapCommentary(line, width, 2)) {
             ASSERT_FALSE(l.empty());
             EXPECT_EQ(std::string("!?:;»").find(l[0]), std::string::npos) << width << ": " << l;
             EXPECT_FALSE(l.starts_with("»")) << width << ": " << l;
             EXPECT_FALSE(l.ends_with("«")) << width << ": " << l;
         }
     }
-    EXPECT_EQ(wrapCommentary("Quel but !", 240), std::vector<std::string>{"Quel but !"});
+    EXPECT_EQ(wrapCommentary("Quel but !", 240, 2), std::vector<std::string>{"Quel but !"});
 }
 
 // The commentary box leaves the ball in sight: with the ball under its place
