@@ -116,12 +116,17 @@ static size_t lineBreak(const std::string& t, int maxWidth, int size) {
     return 0;
 }
 
-int drawTextInWidth(const std::string& text, int x, int y, int maxWidth, int size, Color color, int lineStep) {
+// drawTextInWidth's work, each line against the box's left edge or its right one.
+static int drawInWidth(const std::string& text, int x, int y, int maxWidth, int size, Color color, int lineStep,
+                       bool right) {
     const std::string t = i18n::text(text);
     if (t.empty()) return 0;
     const Font font = uiFont();
+    auto line = [&](const std::string& s, int atY, int atSize) {
+        drawTranslated(font, s, right ? x + maxWidth - textWidthVerbatim(s, atSize) : x, atY, atSize, color);
+    };
     if (textWidthVerbatim(t, size) <= maxWidth) {
-        drawTranslated(font, t, x, y, size, color);
+        line(t, y, size);
         return 1;
     }
     if (lineStep > 0) {
@@ -129,19 +134,27 @@ int drawTextInWidth(const std::string& text, int x, int y, int maxWidth, int siz
         const size_t next = at > 0 ? t.find_first_not_of(' ', at) : std::string::npos;
         const std::string rest = next != std::string::npos ? t.substr(next) : std::string();
         if (!rest.empty() && textWidthVerbatim(rest, size) <= maxWidth) {
-            drawTranslated(font, t.substr(0, at), x, y, size, color);
-            drawTranslated(font, rest, x, y + lineStep, size, color);
+            line(t.substr(0, at), y, size);
+            line(rest, y + lineStep, size);
             return 2;
         }
     }
     for (int smaller = size - 1; smaller >= 8; --smaller)
         if (textWidthVerbatim(t, smaller) <= maxWidth) {
-            drawTranslated(font, t, x, y + (size - smaller) / 2, smaller, color);
+            line(t, y + (size - smaller) / 2, smaller);
             return 1;
         }
-    drawTranslated(font, fitTextVerbatim(t, maxWidth, std::min(size, 8)), x, y + (size - std::min(size, 8)) / 2,
-                   std::min(size, 8), color);
+    const int least = std::min(size, 8);
+    line(fitTextVerbatim(t, maxWidth, least), y + (size - least) / 2, least);
     return 1;
+}
+
+int drawTextInWidth(const std::string& text, int x, int y, int maxWidth, int size, Color color, int lineStep) {
+    return drawInWidth(text, x, y, maxWidth, size, color, lineStep, false);
+}
+
+int drawTextInWidthRight(const std::string& text, int right, int y, int maxWidth, int size, Color color) {
+    return drawInWidth(text, right - maxWidth, y, maxWidth, size, color, 0, true);
 }
 
 std::string fitText(const std::string& text, int maxWidth, int size) {

@@ -43,6 +43,8 @@ std::string fitText(const std::string& text, int maxWidth, int size);
 // lowered to stay centred on the line; else cut between words at size 8.
 // Returns the number of lines drawn (0 for an empty text).
 int drawTextInWidth(const std::string& text, int x, int y, int maxWidth, int size, Color color, int lineStep = 0);
+// The same on one line, ending at `right` (its last pixel column right - 1).
+int drawTextInWidthRight(const std::string& text, int right, int y, int maxWidth, int size, Color color);
 
 float textSpacing(int size);      // letter spacing at a size: size / 10 whole pixels
 int shadowOffset(int size);       // drop shadow offset: 2 px from size 20, else 1

@@ -269,6 +269,14 @@ TEST_F(UiTextDraw, TextInWidthIsDrawnWhole) {
     EXPECT_EQ(drawTextInWidth(text, 4, 4, 30, 10, WHITE, 11), 1);
     EXPECT_EQ(inked(4 + 31, 0, width, height), 0) << "cut to its room";
     EXPECT_EQ(drawTextInWidth("", 4, 4, 30, 10, WHITE), 0);
+
+    // Against the right edge: whole and smaller, in the room left of `right`.
+    ClearBackground(BLACK);
+    const int right = 4 + smaller + 20;
+    EXPECT_EQ(drawTextInWidthRight(text, right, 4, smaller, 10, WHITE), 1);
+    EXPECT_EQ(inked(0, 0, right - smaller - 1, height), 0) << "nothing left of the room";
+    EXPECT_EQ(inked(right + 1, 0, width, height), 0) << "nothing past its right edge";
+    EXPECT_GT(inked(right - 6, 0, right + 1, height), 0) << "it ends at its right edge";
 }
 
 TEST_F(UiTextDraw, PositionLabels) {
