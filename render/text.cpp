@@ -1,6 +1,7 @@
 #include "render/text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -108,11 +109,20 @@ void drawTextCentered(const std::string& text, int cx, int y, int size, Color co
     else drawTextPx(text, x, y, size, color);
 }
 
+// A space a line may break at: not one that keeps a French colon or question
+// mark to its word ("passe : "), nor one after an initial ("M. Daniel").
+static bool breakableSpace(const std::string& t, size_t at) {
+    if (at + 1 < t.size() && std::strchr(":;!?", t[at + 1])) return false;
+    const bool initial = at >= 2 && t[at - 1] == '.' && std::isupper((unsigned char)t[at - 2]) &&
+                         (at == 2 || t[at - 3] == ' ' || t[at - 3] == '(');
+    return !initial;
+}
+
 // The byte where a text is broken so that its first line, ended there, fits
-// maxWidth: the last space before which it fits; 0 when there is none.
+// maxWidth: the last space that may break before which it fits; 0 when there is none.
 static size_t lineBreak(const std::string& t, int maxWidth, int size) {
     for (size_t at = t.rfind(' '); at != std::string::npos && at > 0; at = t.rfind(' ', at - 1))
-        if (textWidthVerbatim(t.substr(0, at), size) <= maxWidth) return at;
+        if (breakableSpace(t, at) && textWidthVerbatim(t.substr(0, at), size) <= maxWidth) return at;
     return 0;
 }
 

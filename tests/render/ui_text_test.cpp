@@ -5,6 +5,7 @@
 
 #include "platform/localization.h"
 #include "platform/raylib/headless.h"
+#include "render/layout_record.h"
 #include "render/text.h"
 #include "render/text_internal.h"
 #include "render/text_verbatim.h"
@@ -277,6 +278,32 @@ TEST_F(UiTextDraw, TextInWidthIsDrawnWhole) {
     EXPECT_EQ(inked(0, 0, right - smaller - 1, height), 0) << "nothing left of the room";
     EXPECT_EQ(inked(right + 1, 0, width, height), 0) << "nothing past its right edge";
     EXPECT_GT(inked(right - 6, 0, right + 1, height), 0) << "it ends at its right edge";
+}
+
+// Two lines break at a space, but never between an initial and its name nor
+// before a French colon.
+TEST_F(UiTextDraw, TwoLinesKeepAnInitialWithItsNameAndAColonWithItsWord) {
+    withFont();
+    i18n::init(dir, pref);
+    struct Case {
+        const char* text;
+        const char* upTo;   // the widest first line the room holds
+        const char* first;  // the first line drawn
+    } cases[] = {
+        {"1' But M. Maillard (passe : M. Daniel)", "1' But M. Maillard (passe : M.", "1' But M. Maillard (passe :"},
+        {"1' But M. Maillard (passe : M. Daniel)", "1' But M. Maillard (passe", "1' But M. Maillard"},
+        {"Une victoire nette : 3-0", "Une victoire nette", "Une victoire"},
+    };
+    for (const Case& c : cases) {
+        const int room = textWidth(c.upTo, 10) + 1;
+        layoutStart();
+        const int lines = drawTextInWidth(c.text, 4, 4, room, 10, WHITE, 11);
+        const LayoutFrame drawn = layoutFrame();
+        layoutStop();
+        ASSERT_EQ(lines, 2) << c.text;
+        ASSERT_EQ(drawn.texts.size(), 2u);
+        EXPECT_EQ(drawn.texts[0].text, c.first) << c.upTo;
+    }
 }
 
 TEST_F(UiTextDraw, PositionLabels) {
