@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -303,6 +304,34 @@ TEST_F(UiTextDraw, TwoLinesKeepAnInitialWithItsNameAndAColonWithItsWord) {
         ASSERT_EQ(lines, 2) << c.text;
         ASSERT_EQ(drawn.texts.size(), 2u);
         EXPECT_EQ(drawn.texts[0].text, c.first) << c.upTo;
+    }
+}
+
+// At size 10 (half the atlas's size) a capital's accent and every stem keep
+// full ink: none falls between the samples of the scaled glyph.
+TEST_F(UiTextDraw, SmallCapitalsKeepTheirAccentsAndStems) {
+    withFont();
+    i18n::init(dir, pref);
+    for (int x0 : {4, 5}) {  // whatever the glyph's phase
+        ClearBackground(BLACK);
+        drawTextPx("É", x0, 4, 10, WHITE);
+        int bar = -1;  // the E's top bar: the first row with three bright pixels
+        for (int y = 4; y < 14 && bar < 0; ++y) {
+            int bright = 0;
+            for (int x = 0; x < 20; ++x) bright += at(x, y).r > 200;
+            if (bright >= 3) bar = y;
+        }
+        ASSERT_GT(bar, 4) << "a bar below the accent";
+        int accent = 0, stem = 0;
+        for (int y = 0; y < bar; ++y)
+            for (int x = 0; x < 20; ++x) accent = std::max(accent, (int)at(x, y).r);
+        for (int y = bar; y < bar + 6; ++y) {
+            int row = 0;
+            for (int x = 0; x < 20; ++x) row = std::max(row, (int)at(x, y).r);
+            stem += row > 200;
+        }
+        EXPECT_GT(accent, 200) << "the accent is inked at x " << x0;
+        EXPECT_EQ(stem, 6) << "the stem is inked on every row at x " << x0;
     }
 }
 
