@@ -70,8 +70,9 @@ int rowList(const std::vector<std::string>& rows, int y, int visible) {
 }
 
 void drawSummary(const SupporterProfile& p) {
-    drawTextPx(fmt("%d supporters | %d abonnés | noyau actif %d", p.fanBase, p.seasonTicketHolders, p.activeCore), 17,
-               72, 16, C_HI);
+    drawTextPx(fmt("%d supporters | %d abonné%s | noyau actif %d", p.fanBase, p.seasonTicketHolders,
+                   i18n::plural(p.seasonTicketHolders, "", "s"), p.activeCore),
+               17, 72, 16, C_HI);
     drawTextPx(fmt("Occasionnels %d | historiques %d | internationaux %d", p.occasionalFans, p.longtimeFans,
                    p.internationalFans),
                17, 98, 10, C_TXT);
