@@ -79,6 +79,8 @@ TEST_F(CountForms, EveryFormHasItsEnglishLine) {
         {"Contrat : 1 an", "Contract: 1 year"},
         {"Durée : 1 an", "Length: 1 year"},
         {"CONTRATS : 1 dossier à examiner.", "CONTRACTS: 1 file to review."},
+        {"12 joueurs : 11 titulaires et 1 remplaçant.", "12 players: 11 starters and 1 substitute."},
+        {"1 remplacement autorisé.", "1 substitution allowed."},
         {"RECHERCHE : 1 cible accessible identifiée ; réseau limité à 30 clubs.",
          "SEARCH: 1 reachable target found; network limited to 30 clubs."},
         {"1 point | 1 but pour / 4 contre", "1 point | 1 goal for / 4 against"},
