@@ -310,9 +310,11 @@ void closingLines(const Career& career, int index, const Competition& comp, std:
     bool unlimited = false;
     career.sheetRules(index, sheet, substitutions, unlimited);
     rules::heading(text, "Feuille de match");
-    rules::bullet(text, fmt("%d joueurs : 11 titulaires et %d remplaçants.", sheet, sheet - 11));
+    rules::bullet(text, fmt("%d joueurs : 11 titulaires et %d remplaçant%s.", sheet, sheet - 11,
+                            i18n::plural(sheet - 11, "", "s")));
+    const char* s = i18n::plural(substitutions, "", "s");
     rules::bullet(text, unlimited ? std::string("Remplacements illimités : un joueur remplacé peut revenir en jeu.")
-                                  : fmt("%d remplacements autorisés.", substitutions));
+                                  : fmt("%d remplacement%s autorisé%s.", substitutions, s, s));
     if (comp.kind == KIND_FRIENDLY) return;
     rules::heading(text, "Discipline");
     rules::bullet(text, fmt("%d avertissements : 1 match de suspension.", comp.cardsPerBan));

@@ -6,6 +6,7 @@
 // motion comes only from the time argument.
 #include <cmath>
 
+#include "render/layout_record.h"
 #include "render/render_internal.h"
 
 uint32_t fxHash(uint32_t n) {
@@ -119,6 +120,7 @@ void drawBanners(int x, int y, int w, int h, const CrowdLook& look, uint32_t see
         int o = (int)(fxUnit(seed + 31 * b) * 50);
         int ty = y + (int)(fxUnit(seed + 17 * b) * h * 0.4f);
         int px = x + 120 * b + o + 30;
+        layoutShape(LayoutShape::Flag, px, ty - 28, 23, 17);  // the cloth as it waves, above its pole
         DrawRectangle(px, ty - 26, 1, 26, pole);
         for (int k = 0; k < 22; ++k) {
             int v = nearest(2 * std::sin(0.45f * k + 5 * look.t + b));

@@ -14,6 +14,8 @@ namespace {
 
 LayoutFrame s_frame;
 bool s_overlay = false;
+bool s_clipped = false;
+LayoutBox s_clip;
 
 // Newlines and tabs written as \n and \t, a backslash as \\, so that a record
 // stays on its line.
@@ -47,6 +49,7 @@ std::string unescaped(const std::string& t) {
 void layoutStart() {
     g_layoutOn = true;
     s_overlay = false;
+    s_clipped = false;
     s_frame = LayoutFrame{};
 }
 
@@ -60,6 +63,13 @@ void layoutCover() {
 }
 
 void layoutOverlay(bool on) { s_overlay = on; }
+
+void layoutClip(int x, int y, int w, int h) {
+    s_clipped = true;
+    s_clip = LayoutBox{LayoutShape::Panel, x, y, w, h};
+}
+
+void layoutClipEnd() { s_clipped = false; }
 
 const LayoutFrame& layoutFrame() { return s_frame; }
 
@@ -90,6 +100,13 @@ void layoutFitOf(const std::string& text, int width, int size) {
 }
 
 void layoutBoxAt(LayoutShape kind, int x, int y, int w, int h) {
+    if (s_clipped) {
+        const int right = std::min(x + w, s_clip.x + s_clip.w), bottom = std::min(y + h, s_clip.y + s_clip.h);
+        x = std::max(x, s_clip.x);
+        y = std::max(y, s_clip.y);
+        w = right - x;
+        h = bottom - y;
+    }
     if (w <= 0 || h <= 0) return;
     s_frame.boxes.push_back(LayoutBox{kind, x, y, w, h});
 }
@@ -125,7 +142,7 @@ LayoutFrame layoutFrameParse(const std::string& text) {
         else if (f[0] == "F" && f.size() >= 5)
             frame.fits.push_back(LayoutFit{unescaped(f[4]), num(1), num(2), num(3)});
         else if (f[0] == "B" && f.size() >= 6)
-            frame.boxes.push_back(LayoutBox{(LayoutShape)std::clamp(num(1), 0, 3), num(2), num(3), num(4), num(5)});
+            frame.boxes.push_back(LayoutBox{(LayoutShape)std::clamp(num(1), 0, (int)LayoutShape::Flag), num(2), num(3), num(4), num(5)});
     }
     return frame;
 }

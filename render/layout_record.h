@@ -1,7 +1,7 @@
 // A record of where one frame drew what, for the layout check of the test
 // scenes: every text with its rectangle, every text a fitting found too wide
 // (the width it was given and the width it needed), and the rectangles of
-// buttons, kit icons, pictures and lists. Off unless turned on: each call is then a
+// buttons, kit icons, pictures, flags and lists. Off unless turned on: each call is then a
 // single test of a flag.
 //
 // Texts are recorded as drawn (translated); a drop shadow and its text count
@@ -14,7 +14,7 @@
 
 // A panel (a list's area) is no shape a text may not meet: a text that
 // starts in it has no room beyond its edge.
-enum class LayoutShape { Button, Kit, Picture, Panel };
+enum class LayoutShape { Button, Kit, Picture, Panel, Flag };
 
 struct LayoutText {
     std::string text;    // as drawn
@@ -48,6 +48,10 @@ void layoutStop();         // turns it off
 void layoutBeginFrame();   // forgets what the previous frame drew
 void layoutCover();        // a veil over everything drawn so far: forgets it
 void layoutOverlay(bool on);  // texts from here on lie over the screen (or no more)
+// Shapes from here on are drawn clipped to this rectangle: their boxes are
+// recorded clipped the same way (or no more, after layoutClipEnd).
+void layoutClip(int x, int y, int w, int h);
+void layoutClipEnd();
 const LayoutFrame& layoutFrame();
 
 void layoutTextAt(const std::string& text, int x, int y, int size);

@@ -1,7 +1,9 @@
 #include "render/text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/localization.h"
@@ -14,13 +16,48 @@
 // never built). All zero means not loaded.
 static Font g_uiFont{};
 static int g_uiFontRevision = -1;
+// The interface font for small sizes: the same glyphs, whose atlas holds in
+// each texel the strongest of its 2x2 block. Drawn at half the atlas's size
+// or less, a glyph is sampled one texel in two each way: a stroke or an
+// accent one texel thick would fall between the samples and vanish (the
+// accent of a capital at size 10); from this atlas every texel is seen.
+static Texture2D g_uiSmallAtlas{};
+constexpr int SMALL_TEXT_SIZE = 12;  // sizes up to this one draw from the small atlas
 
 static bool fontLoaded(const Font& f) { return f.texture.id != 0; }
 
 void unloadUiFont() {
+    if (g_uiSmallAtlas.id) UnloadTexture(g_uiSmallAtlas);
+    g_uiSmallAtlas = Texture2D{};
     if (fontLoaded(g_uiFont)) UnloadFont(g_uiFont);
     g_uiFont = Font{};
     g_uiFontRevision = -1;
+}
+
+// The atlas for small sizes, built from the font's own: each texel the
+// channel-wise strongest of itself and its neighbours above and to the left.
+static Texture2D smallAtlasOf(const Font& font) {
+    Image source = LoadImageFromTexture(font.texture);
+    if (!source.data || source.width <= 0 || source.height <= 0) return Texture2D{};
+    Image out = ImageCopy(source);
+    const Color* in = (const Color*)source.data;
+    Color* px = (Color*)out.data;
+    const int w = source.width, h = source.height;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Color c = in[y * w + x];
+            for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{-1, -1}}) {
+                if (x + dx < 0 || y + dy < 0) continue;
+                const Color n = in[(y + dy) * w + x + dx];
+                c = Color{std::max(c.r, n.r), std::max(c.g, n.g), std::max(c.b, n.b), std::max(c.a, n.a)};
+            }
+            px[y * w + x] = c;
+        }
+    Texture2D atlas = LoadTextureFromImage(out);
+    if (atlas.id) SetTextureFilter(atlas, TEXTURE_FILTER_POINT);
+    UnloadImage(out);
+    UnloadImage(source);
+    return atlas;
 }
 
 // Printable ASCII and Latin-1 (32..255), the letters beyond it that the
@@ -51,7 +88,10 @@ Font uiFont() {
             g_uiFont = LoadFontEx(path.c_str(), UI_FONT_SIZE, list.data(), (int)list.size());
             // The layer answers an unusable file with its default font, which is not ours to unload.
             if (g_uiFont.texture.id == GetFontDefault().texture.id) g_uiFont = Font{};
-            if (fontLoaded(g_uiFont)) SetTextureFilter(g_uiFont.texture, TEXTURE_FILTER_POINT);
+            if (fontLoaded(g_uiFont)) {
+                SetTextureFilter(g_uiFont.texture, TEXTURE_FILTER_POINT);
+                g_uiSmallAtlas = smallAtlasOf(g_uiFont);
+            }
         }
     }
     return fontLoaded(g_uiFont) ? g_uiFont : GetFontDefault();
@@ -73,10 +113,13 @@ float textSpacing(int size) { return (float)(size / 10); }
 int shadowOffset(int size) { return size >= 20 ? 2 : 1; }
 Color shadowColor(Color color) { return Color{0, 0, 0, (unsigned char)(color.a * 0.8f)}; }
 
-// Draws an already translated text.
+// Draws an already translated text; the interface font's small sizes from its small atlas.
 static void drawTranslated(const Font& font, const std::string& t, int x, int y, int size, Color color) {
     layoutText(t, x, y, size);
-    DrawTextEx(font, t.c_str(), Vector2{(float)x, (float)y}, (float)size, textSpacing(size), color);
+    Font drawn = font;
+    if (size <= SMALL_TEXT_SIZE && g_uiSmallAtlas.id && font.texture.id == g_uiFont.texture.id)
+        drawn.texture = g_uiSmallAtlas;
+    DrawTextEx(drawn, t.c_str(), Vector2{(float)x, (float)y}, (float)size, textSpacing(size), color);
 }
 
 void drawTextPx(const std::string& text, int x, int y, int size, Color color) {
@@ -108,11 +151,20 @@ void drawTextCentered(const std::string& text, int cx, int y, int size, Color co
     else drawTextPx(text, x, y, size, color);
 }
 
+// A space a line may break at: not one that keeps a French colon or question
+// mark to its word ("passe : "), nor one after an initial ("M. Daniel").
+static bool breakableSpace(const std::string& t, size_t at) {
+    if (at + 1 < t.size() && std::strchr(":;!?", t[at + 1])) return false;
+    const bool initial = at >= 2 && t[at - 1] == '.' && std::isupper((unsigned char)t[at - 2]) &&
+                         (at == 2 || t[at - 3] == ' ' || t[at - 3] == '(');
+    return !initial;
+}
+
 // The byte where a text is broken so that its first line, ended there, fits
-// maxWidth: the last space before which it fits; 0 when there is none.
+// maxWidth: the last space that may break before which it fits; 0 when there is none.
 static size_t lineBreak(const std::string& t, int maxWidth, int size) {
     for (size_t at = t.rfind(' '); at != std::string::npos && at > 0; at = t.rfind(' ', at - 1))
-        if (textWidthVerbatim(t.substr(0, at), size) <= maxWidth) return at;
+        if (breakableSpace(t, at) && textWidthVerbatim(t.substr(0, at), size) <= maxWidth) return at;
     return 0;
 }
 
@@ -178,6 +230,15 @@ int drawTextInWidthCentered(const std::string& text, int cx, int y, int maxWidth
     for (int i = 0; i < plan.count; ++i)
         drawTranslated(font, plan.lines[i], cx - textWidthVerbatim(plan.lines[i], plan.size) / 2,
                        y + plan.lower + i * lineStep, plan.size, color);
+    return plan.count;
+}
+
+int drawTextInWidthRight(const std::string& text, int right, int y, int maxWidth, int size, Color color) {
+    const InWidth plan = planInWidth(i18n::text(text), maxWidth, size, 0);
+    const Font font = uiFont();
+    for (int i = 0; i < plan.count; ++i)
+        drawTranslated(font, plan.lines[i], right - textWidthVerbatim(plan.lines[i], plan.size), y + plan.lower,
+                       plan.size, color);
     return plan.count;
 }
 

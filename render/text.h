@@ -49,6 +49,8 @@ int drawTextInWidthCentered(const std::string& text, int cx, int y, int maxWidth
 // The largest size from `size` down to `smallest` at which a text already
 // translated fits maxWidth pixels; 0 when even `smallest` is too wide.
 int fittingSize(const std::string& translated, int maxWidth, int size, int smallest);
+// The same on one line, ending at `right` (its last pixel column right - 1).
+int drawTextInWidthRight(const std::string& text, int right, int y, int maxWidth, int size, Color color);
 
 float textSpacing(int size);      // letter spacing at a size: size / 10 whole pixels
 int shadowOffset(int size);       // drop shadow offset: 2 px from size 20, else 1

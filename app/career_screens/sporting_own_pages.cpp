@@ -54,7 +54,8 @@ std::string sdProfileText() {
     const SportingCareer& sc = g_career.sporting;
     const SportingProfile& p = sc.profile;
     std::string text = std::string(p.firstName) + " " + p.lastName;
-    text += fmt(" | %d ans | %d ans d'expérience\nRéputation %d / 99 (%s)\n", p.age, p.experience, p.reputation,
+    text += fmt(" | %d ans | %d an%s d'expérience\nRéputation %d / 99 (%s)\n", p.age, p.experience,
+                i18n::plural(p.experience, "", "s"), p.reputation,
                 i18n::text(sportingReputation(p.reputation)).c_str());
     text += "Philosophie : " + i18n::text(directorPhilosophyName(p.philosophy));
     text += fmt("\nContrat : %d saison%s | Salaire ", sc.contractSeasons, i18n::plural(sc.contractSeasons, "", "s")) + money(sc.salary) + " / an\n";

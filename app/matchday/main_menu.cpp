@@ -187,6 +187,11 @@ struct StillTitle {
 StillTitle s_still;
 
 constexpr int PITCH_TOP = 126;  // the pitch's first row
+// The advertising boards' first row: they stand in front of the stand's lower
+// rows, just above the menu's panels and below the logo, so that no title
+// lies over them.
+constexpr int BOARDS_TOP = 108;
+constexpr int CROWD_ROWS = 6;  // rows of supporters, the lowest ones behind the boards
 
 uint32_t sceneHash(uint32_t x) {
     uint32_t a = x ^ (x >> 13);
@@ -251,7 +256,7 @@ void drawCrowd(int v, float t) {
     // A supporter bobs with one of 17 phases: each worked out once a frame.
     bool up[17];
     for (uint32_t p = 0; p < 17; ++p) up[p] = std::sin(5 * t + (float)p) > 0.8f;
-    for (uint32_t r = 0; r < 8; ++r) {
+    for (uint32_t r = 0; r < CROWD_ROWS; ++r) {
         for (uint32_t k = 0;; ++k) {
             const int x = 2 * (int)(r % 2) + 4 * (int)k;
             if (x > 638) break;
@@ -264,7 +269,7 @@ void drawCrowd(int v, float t) {
         const uint32_t s = (uint32_t)(int)(7 * t) * 7919u;
         for (uint32_t j = 0; j < 3; ++j) {
             const uint32_t c = sceneHash(s + 104729u * j);
-            if (c % 3 == 0) DrawRectangle((int)(c % 640), 94 + (int)((c >> 8) % 30), 2, 2, WHITE);
+            if (c % 3 == 0) DrawRectangle((int)(c % 640), 94 + (int)((c >> 8) % (BOARDS_TOP - 96)), 2, 2, WHITE);
         }
     }
 }
@@ -319,22 +324,24 @@ void drawBoards(float t) {
     for (int i = 0; i < 8; ++i) {
         const int x = x0 + 110 * i;
         const int a = (11 + i) % 6;
-        DrawRectangle(x, 116, 108, 10, AD_COLOURS[a]);
-        drawTextPx(fitText(ADS[a], 100, 10), x + 4, 116, 10, WHITE);
+        DrawRectangle(x, BOARDS_TOP, 108, 10, AD_COLOURS[a]);
+        drawTextPx(fitText(ADS[a], 100, 10), x + 4, BOARDS_TOP, 10, WHITE);
     }
 }
 
+// The name, its stripe, the large word and the motto, each text's box (its
+// size high) below the one above it.
 void drawLogo(int v) {
-    drawTextCentered("ZORVANE", 322, 6, 20, Color{0, 0, 0, 200}, false);
-    drawTextCentered("ZORVANE", 320, 4, 20, WHITE, false);
+    drawTextCentered("ZORVANE", 322, 4, 20, Color{0, 0, 0, 200}, false);
+    drawTextCentered("ZORVANE", 320, 2, 20, WHITE, false);
     const int w = textWidth("ZORVANE", 20);
     const int x = 320 - w / 2;
-    DrawRectangle(x, 26, w / 3, 3, Color{0, 85, 164, 255});
-    DrawRectangle(x + w / 3, 26, w - 2 * (w / 3), 3, WHITE);
-    DrawRectangle(x + w - w / 3, 26, w / 3, 3, Color{226, 0, 26, 255});
-    drawTextCentered(LOGO_WORD, 323, 27, 60, Color{0, 0, 0, 200}, false);
-    drawTextCentered(LOGO_WORD, 322, 26, 60, LOGO_COLOURS[2 * v + 1], false);
-    drawTextCentered(LOGO_WORD, 321, 25, 60, LOGO_COLOURS[2 * v], false);
+    DrawRectangle(x, 24, w / 3, 3, Color{0, 85, 164, 255});
+    DrawRectangle(x + w / 3, 24, w - 2 * (w / 3), 3, WHITE);
+    DrawRectangle(x + w - w / 3, 24, w / 3, 3, Color{226, 0, 26, 255});
+    drawTextCentered(LOGO_WORD, 323, 25, 60, Color{0, 0, 0, 200}, false);
+    drawTextCentered(LOGO_WORD, 322, 24, 60, LOGO_COLOURS[2 * v + 1], false);
+    drawTextCentered(LOGO_WORD, 321, 23, 60, LOGO_COLOURS[2 * v], false);
     drawTextCentered("Jouez. Gérez. Vivez le football", 320, 84, 10,
                      v == 1 ? WHITE : Color{150, 170, 210, 255}, true);
 }
@@ -529,7 +536,6 @@ void screenMain(float dt) {
     const MenuTable& menu = MENUS[g_mainSub];
     DrawRectangle(28, 118, 312, 216, Color{6, 12, 28, 190});
     DrawRectangleLines(28, 118, 312, 216, Color{240, 200, 60, 180});
-    // The title's band is opaque: the advertising boards pass behind it.
     DrawRectangle(29, 119, 310, 14, Color{6, 12, 28, 255});
     drawTextPx(SUB_TITLES[g_mainSub], 34, 122, 10, C_HI);
     const int chosen = listRun(

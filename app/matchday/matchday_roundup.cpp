@@ -171,8 +171,12 @@ struct L {
 struct ListGeometry {
     int x0, width, nameW, centre, homeRight, awayX, awayKit, rightEdge, mouseL, mouseR;
 };
-constexpr ListGeometry WITH_TABLE{10, 332, 126, 176, 146, 206, 318, 336, 10, 342};
-constexpr ListGeometry ALONE{60, 520, 220, 320, 290, 350, 556, 574, 60, 580};
+// A name's width ends 2 pixels before its kit icon (x0 + 16 and awayKit, 8 wide).
+constexpr ListGeometry WITH_TABLE{10, 332, 110, 176, 146, 206, 318, 336, 10, 342};
+constexpr ListGeometry ALONE{60, 520, 204, 320, 290, 350, 556, 574, 60, 580};
+static_assert(WITH_TABLE.homeRight - WITH_TABLE.nameW >= WITH_TABLE.x0 + 26 &&
+              WITH_TABLE.awayX + WITH_TABLE.nameW <= WITH_TABLE.awayKit - 2);
+static_assert(ALONE.homeRight - ALONE.nameW >= ALONE.x0 + 26 && ALONE.awayX + ALONE.nameW <= ALONE.awayKit - 2);
 }  // namespace
 
 // Draws a fixture row; true when it was clicked.
@@ -198,12 +202,13 @@ static bool drawFixtureRow(const Competition& c, const ListGeometry& g, const L&
         score = mine ? "à jouer" : "à venir";
     }
     // A score with its shoot-out is wider than the middle column: the names
-    // give way to it on both sides.
+    // give way to it on both sides. A long name is drawn smaller, never over
+    // its kit icon.
     const int spill = std::max(0, (textWidth(score, 10) + 8 - (g.awayX - g.homeRight) + 1) / 2);
-    const std::string home = fitText(table ? nameOf(r.home) : nameLvl(r.home), g.nameW - spill, 10);
-    const std::string away = fitText(table ? nameOf(r.away) : nameLvl(r.away), g.nameW - spill, 10);
-    drawTextPx(home, g.homeRight - spill - textWidth(home, 10), y + 1, 10, nameColour);
-    drawTextPx(away, g.awayX + spill, y + 1, 10, nameColour);
+    drawTextInWidthRight(table ? nameOf(r.home) : nameLvl(r.home), g.homeRight - spill, y + 1, g.nameW - spill, 10,
+                         nameColour);
+    drawTextInWidth(table ? nameOf(r.away) : nameLvl(r.away), g.awayX + spill, y + 1, g.nameW - spill, 10,
+                    nameColour);
     drawTextCentered(score, g.centre, y + 1, 10, r.played ? C_GOOD : C_DIM, false);
     drawKitIcon(kitOf(r.away), g.awayKit, y + 2, 1);
     return hovered && IN.click;

@@ -21,6 +21,7 @@
 #include "club/money.h"
 #include "match/match.h"
 #include "platform/localization.h"
+#include "render/layout_record.h"
 #include "render/render.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -331,8 +332,10 @@ static void drawHeader(const PostInfo& p, int winner, float postT, double now) {
     DrawRectangleGradientV(8, 44, 624, 36, Color{18, 30, 70, 255}, Color{40, 26, 60, 255});
     // The supporters' raised flags stay inside the band, below the title line.
     BeginScissorMode(8, 44, 624, 36);
+    layoutClip(8, 44, 624, 36);
     fxCrowd(8, 46, 624, 32, shirtColour(p.home), shirtColour(p.away), (float)now, winner ? 0.6f : 0.2f,
             (uint32_t)(p.away * 3 + p.home), 4);
+    layoutClipEnd();
     EndScissorMode();
     DrawRectangle(8, 44, 624, 36, Color{0, 0, 0, 120});
     const float slide = 1.0f - std::min(3.0f * postT, 1.0f);

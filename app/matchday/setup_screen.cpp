@@ -21,6 +21,7 @@
 #include "platform/input.h"
 #include "platform/localization.h"
 #include "platform/raylib/raylib.h"
+#include "render/layout_record.h"
 #include "render/render.h"
 #include "render/text.h"
 #include "world/positions.h"
@@ -210,7 +211,9 @@ void drawBanner(const Kit kits[2], float t) {
         DrawRectangle(8, 30 + i, 624, 1, Color{10, static_cast<unsigned char>(v / 2 + 10), v, 255});
     }
     BeginScissorMode(8, 30, 624, 70);   // the crowd's flags stay inside the banner
+    layoutClip(8, 30, 624, 70);
     fxCrowd(8, 30, 624, 26, kitColour(kits[0]), kitColour(kits[1]), t, 0.4f, 0x5E7u, 2);
+    layoutClipEnd();
     EndScissorMode();
     for (int i = 0; i < 8; ++i)
         DrawRectangle(8 + 80 * i, 56, 80, 44, i % 2 ? Color{46, 120, 50, 255} : Color{54, 134, 58, 255});

@@ -116,8 +116,8 @@ static void writeReport(const PostInfo& p, int win, const std::string& W, const 
     if (reds >= 1) story += fmt(" L'expulsion%s a pesé sur la physionomie de la partie.", i18n::plural(reds, "", "s"));
     if (p.possession >= 0) {
         const Team* h = teamAt(p.home);
-        story += fmt(" Possession : %d %% pour %s, %d tirs contre %d.", (int)std::lround(p.possession),
-                     h ? h->shortName.c_str() : "", p.homeShots, p.awayShots);
+        story += fmt(" Possession : %d %% pour %s, %d tir%s contre %d.", (int)std::lround(p.possession),
+                     h ? h->shortName.c_str() : "", p.homeShots, i18n::plural(p.homeShots, "", "s"), p.awayShots);
     }
     g_article.push_back(story);
 

@@ -44,7 +44,8 @@ constexpr const char* ADS[4] = {
 constexpr int SIDE_PANEL = 170;    // width of the side panel beside a match report
 constexpr int ROW = 11;            // pixels between text rows at size 10
 constexpr int PAGE_BOTTOM = 330;   // the rule above the advertisement
-constexpr int SHEET_LAST_ROW = 284;
+constexpr int SHEET_LAST_ROW = 273;  // the last row of the match sheet ends above the ratings' rule
+constexpr int SHEET_WIDTH = 160;     // the match sheet's rows, inside the side panel
 constexpr int DROP_CAP_INDENT = 14;  // the drop cap's box and gap before the first line's rest
 
 const Team* teamAt(int t) { return t >= 0 && t < (int)g_world.teams.size() ? &g_world.teams[t] : nullptr; }
@@ -98,9 +99,11 @@ void laySidePanel(ArticlePage& page) {
         if (e.kind == MEvKind::Injury) continue;
         if (y > SHEET_LAST_ROW) break;
         const char* word = e.kind == MEvKind::Yellow ? "Av." : e.kind == MEvKind::Red ? "Exp." : "But";
-        page.sheet.push_back(SheetLine{fitText(fmt("%d' %s %s", e.minute, word, e.text.c_str()), 160, 10), y,
-                                       e.kind == MEvKind::Red});
-        y += ROW;
+        const std::string text = fmt("%d' %s %s", e.minute, word, e.text.c_str());
+        // A row too long for the panel takes two lines while there is room for them.
+        const int lines = textWidth(text, 10) > SHEET_WIDTH && y + ROW <= SHEET_LAST_ROW ? 2 : 1;
+        page.sheet.push_back(SheetLine{text, y, e.kind == MEvKind::Red, lines});
+        y += lines * ROW;
     }
 
     // A played match: its three best-rated players, the man of the match first, one square per two
@@ -263,7 +266,9 @@ void drawSidePanel(const ArticlePage& page) {
     if (!page.shootout.empty()) drawTextCentered(page.shootout, 527, h + 35, 10, GREY_INK, false);
     DrawRectangle(448, page.ruleY, 158, 1, GREY_INK);
     if (!page.crowd.empty()) drawTextPx(page.crowd, 447, page.ruleY + 4, 10, INK);
-    for (const SheetLine& row : page.sheet) drawTextPx(row.text, 447, row.y, 10, row.sendingOff ? SENT_OFF : INK);
+    for (const SheetLine& row : page.sheet)
+        drawTextInWidth(row.text, 447, row.y, SHEET_WIDTH, 10, row.sendingOff ? SENT_OFF : INK,
+                        row.lines > 1 ? ROW : 0);
     DrawRectangle(448, 283, 158, 1, GREY_INK);
     drawTextPx("LES NOTES", 447, 286, 10, INK);
     for (size_t j = 0; j < page.ratings.size(); ++j) {

@@ -21,9 +21,10 @@ struct PageLine {
 
 // One row of the side panel's match sheet.
 struct SheetLine {
-    std::string text;    // "12' But Dupont"
+    std::string text;    // "12' But Dupont", drawn whole: on two lines or smaller when too wide
     int y = 0;
     bool sendingOff = false;
+    int lines = 1;       // rows it takes: two for a text too wide for one
 };
 
 // One entry of the side panel's ratings.
@@ -53,7 +54,7 @@ struct ArticlePage {
     std::string shootout;              // "(5 - 4 aux t.a.b.)", empty without a shoot-out
     int ruleY = 0;                     // L: the rule under the score
     std::string crowd;                 // "Spectateurs : 8641", empty without a stadium block
-    std::vector<SheetLine> sheet;      // the goals and cards drawn (rows down to y 284)
+    std::vector<SheetLine> sheet;      // the goals and cards drawn (rows ending above the rule at y 283)
     std::vector<RatingLine> ratings;   // one to three entries
     std::string advert;                // one of the four fictional advertisements
 };

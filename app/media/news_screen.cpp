@@ -138,8 +138,8 @@ void messageView() {
     drawNewsPaper(60, 36, 520, 254, line);
     DrawRectangle(60, 288, 520, 1, colour);
     drawTextPx(std::string("De : ") + newsSender(label), 62, 292, 10, C_DIM);
-    const bool erase = button(160, 300, 150, 16, "Effacer ce message", false, true);
-    const bool toList = button(330, 300, 150, 16, "Retour à la liste", false, true);
+    const bool erase = button(160, 308, 150, 16, "Effacer ce message", false, true);
+    const bool toList = button(330, 308, 150, 16, "Retour à la liste", false, true);
     drawFooter("Suppr : effacer   Gauche/Droite : message précédent/suivant   Retour");
     if (erase || IsKeyPressed(KEY_DELETE)) {
         removeLine(g_newsOpen);

@@ -224,7 +224,9 @@ std::string customCourse() {
     switch (format()) {
         case 0: {
             const int legs = std::clamp(g_cdef.legs, 1, 4);
-            return fmt("%d équipes, %d journées, %d matchs au total.", n, (n + n % 2 - 1) * legs, n * (n - 1) / 2 * legs);
+            const int days = (n + n % 2 - 1) * legs, matches = n * (n - 1) / 2 * legs;
+            return fmt("%d équipes, %d journée%s, %d match%s au total.", n, days, i18n::plural(days, "", "s"), matches,
+                       i18n::plural(matches, "", "s"));
         }
         case 2: {
             const int groups = std::max(g_cdef.groups, 1);
@@ -283,7 +285,8 @@ std::vector<CustomRow> customRows() {
             {13, std::string("Tirage : ") + (d.seeded ? "chapeaux / têtes de série" : "entièrement au hasard"), 2});
     }
     rows.push_back({14, d.yellowBan < 1 ? "Suspension (cumul de jaunes) : jamais"
-                                        : fmt("Suspension (cumul de jaunes) : après %d jaunes", d.yellowBan),
+                                        : fmt("Suspension (cumul de jaunes) : après %d jaune%s", d.yellowBan,
+                                              i18n::plural(d.yellowBan, "", "s")),
                     2});
     const int n = selected();
     rows.push_back({CROW_TEAMS, fmt("Choisir les équipes... (%d sélectionnée%s)", n, i18n::plural(n, "", "s")), 3});

@@ -333,7 +333,7 @@ std::string dsFileText(const DirectorNegotiation& f) {
     std::string text = fmt("%s | %d tentative%s\n", f.loan == 1 ? "Prêt" : "Transfert", f.attempts, i18n::plural(f.attempts, "", "s"));
     if (f.loan == 1) text += fmt("Salaire emprunteur : %d %%\n", f.loanWageShare);
     text += "Indemnité : " + money(f.fee) + " | Salaire : " + money(f.wage);
-    text += fmt(" / an\nDurée : %d ans | Prime : ", f.years);
+    text += fmt(" / an\nDurée : %d an%s | Prime : ", f.years, i18n::plural(f.years, "", "s"));
     text += money(dsFileBonus(f));
     text += "\n";
     text += f.message;

@@ -74,9 +74,10 @@ bool runNavigation() {
 
 void drawProfile(const DirectorState& d) {
     const DirectorProfile& p = d.profile;
-    std::string text = std::string(p.name) + fmt(" | %d ans | %d ans d'expérience\n", p.age, p.experience);
-    text += "Salaire : " + money(p.wage) + fmt(" / an | Contrat : %d ans\nRéputation : %d / 100\n", p.contractYears,
-                                                p.reputation);
+    std::string text = std::string(p.name) + fmt(" | %d ans | %d an%s d'expérience\n", p.age, p.experience,
+                                                 i18n::plural(p.experience, "", "s"));
+    text += "Salaire : " + money(p.wage) + fmt(" / an | Contrat : %d an%s\nRéputation : %d / 100\n", p.contractYears,
+                                                i18n::plural(p.contractYears, "", "s"), p.reputation);
     text += "Nationalité : ";
     text += p.nation >= 0 && p.nation < NUM_NATIONS ? NATIONS[p.nation].name : "inconnue";
     text += std::string("\nPhilosophie : ") + i18n::text(directorPhilosophyName(p.philosophy));

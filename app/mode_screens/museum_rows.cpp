@@ -57,8 +57,9 @@ MuseumRowUI seasonRow(const MuseumSeason& s) {
               statusWord(s);
     std::string& d = r.detail;
     d = fmt("Saison %d/%d\n", s.season, s.season + 1) + str(s.leagueName) + "\n" + str(s.levelStart) +
-        fmt(" | Place : %d\n%d matchs | %d V / %d N / %d D\n%d points | %d buts pour / %d contre\n", s.position,
-            s.played, s.won, s.drawn, s.lost, s.points, s.goalsFor, s.goalsAgainst);
+        fmt(" | Place : %d\n%d match%s | %d V / %d N / %d D\n%d point%s | %d but%s pour / %d contre\n", s.position,
+            s.played, i18n::plural(s.played, "", "s"), s.won, s.drawn, s.lost, s.points, i18n::plural(s.points, "", "s"),
+            s.goalsFor, i18n::plural(s.goalsFor, "", "s"), s.goalsAgainst);
     d += std::string(statusWord(s)) + " -> " + str(s.levelEnd) + "\nEntraîneur : " + nameOrDash(s.manager) + "\n";
     if (s.budgetKnown)
         d += "Budget début : " + money(s.budgetStart) + " | fin : " + money(s.budgetEnd) + "\n";

@@ -228,7 +228,9 @@ void drawHome(const ClubHistory& h) {
     if (groups.empty()) drawTextCentered("En attente du premier trophée", 393, UPPER_SHELF - 30, 10, C_DIM, false);
     drawTextCentered(museumSummaryLine(h, groups), 403, 275, 10, C_TXT, false);
     const Team& club = g_world.teams[g_muClub];
-    std::string archive = fmt("Archives depuis %d  |  %d souvenirs  |  ", h.firstSeason, (int)h.timeline.size());
+    const int keepsakes = (int)h.timeline.size();
+    std::string archive =
+        fmt("Archives depuis %d  |  %d souvenir%s  |  ", h.firstSeason, keepsakes, i18n::plural(keepsakes, "", "s"));
     archive += club.founded != 0 ? fmt("Fondation : %d | ", club.founded) + club.town
                                  : std::string("Fondation non renseignée");
     drawTextCentered(fitText(archive, 440, 10), 403, 288, 10, C_DIM, false);

@@ -14,6 +14,7 @@
 #include "club/extensions/director.h"
 #include "club/extensions/sporting.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "render/text.h"
 #include "world/text.h"
 #include "world/world_tables.h"
@@ -77,7 +78,7 @@ std::string sportingNewRowText(int row) {
         case SDN_ROW_LAST: return "Nom : " + g_sdLast;
         case SDN_ROW_AGE: return fmt("Âge : %d ans", p.age);
         case SDN_ROW_NATION: return "Nationalité : " + nationName(p.nation);
-        case SDN_ROW_EXPERIENCE: return fmt("Expérience : %d ans", p.experience);
+        case SDN_ROW_EXPERIENCE: return fmt("Expérience : %d an%s", p.experience, i18n::plural(p.experience, "", "s"));
         case SDN_ROW_REPUTATION: return fmt("Réputation : %d / 99 (%s)", p.reputation, sportingReputation(p.reputation));
         case SDN_ROW_SPECIALITY: return std::string("Spécialité : ") + sportingSpecialityName(p.speciality);
         case SDN_ROW_PHILOSOPHY: return std::string("Philosophie : ") + directorPhilosophyName(p.philosophy);

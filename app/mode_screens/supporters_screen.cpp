@@ -70,8 +70,9 @@ int rowList(const std::vector<std::string>& rows, int y, int visible) {
 }
 
 void drawSummary(const SupporterProfile& p) {
-    drawTextPx(fmt("%d supporters | %d abonnés | noyau actif %d", p.fanBase, p.seasonTicketHolders, p.activeCore), 17,
-               72, 16, C_HI);
+    drawTextPx(fmt("%d supporters | %d abonné%s | noyau actif %d", p.fanBase, p.seasonTicketHolders,
+                   i18n::plural(p.seasonTicketHolders, "", "s"), p.activeCore),
+               17, 72, 16, C_HI);
     drawTextPx(fmt("Occasionnels %d | historiques %d | internationaux %d", p.occasionalFans, p.longtimeFans,
                    p.internationalFans),
                17, 98, 10, C_TXT);
@@ -81,8 +82,8 @@ void drawSummary(const SupporterProfile& p) {
     supBar("Patience", p.patience, 209);
     supBar("Identité locale", p.localIdentity, 236);
     drawTextPx("Dernier match :", 334, 129, 10, C_DIM);
-    drawTextPx(fmt("%d spectateurs", p.lastCrowd), 334, 148, 16, C_TXT);
-    drawTextPx(fmt("%d visiteurs", p.lastVisitors), 334, 172, 10, C_TXT);
+    drawTextPx(fmt("%d spectateur%s", p.lastCrowd, i18n::plural(p.lastCrowd, "", "s")), 334, 148, 16, C_TXT);
+    drawTextPx(fmt("%d visiteur%s", p.lastVisitors, i18n::plural(p.lastVisitors, "", "s")), 334, 172, 10, C_TXT);
     drawTextPx(supporterAtmosphereName(p.atmosphere, p.protest), 334, 197, 16, C_HI);
     drawTextPx(supporterChantName(p.lastChant), 334, 222, 10, C_TXT);
     drawTextPx(fmt("Contestation %d / 5 | boycott : %d match%s", p.protest, p.boycottMatches, i18n::plural(p.boycottMatches, "", "s")), 18, 280, 10,
@@ -162,15 +163,16 @@ std::string supTicketsText(const SupporterProfile& p) {
 std::string supAttendanceText(const SupporterProfile& p, int club) {
     const int average = p.homeMatches > 0 ? p.homeAttendance / p.homeMatches : 0;
     const int fill = p.homeMatches > 0 ? (int)((int64_t)average * 100 / standPlaces(club)) : 0;
-    std::string text = fmt("Matchs à domicile : %d\nMoyenne : %d spectateurs\nMeilleure affluence : %d | plus faible : "
+    std::string text = fmt("Matchs à domicile : %d\nMoyenne : %d spectateur%s\nMeilleure affluence : %d | plus faible : "
                            "%d\nRemplissage moyen : %d %%\n",
-                           p.homeMatches, average, p.bestAttendance, p.lowestAttendance, fill);
+                           p.homeMatches, average, i18n::plural(average, "", "s"), p.bestAttendance,
+                           p.lowestAttendance, fill);
     text += fmt("RECORD PERSISTANT : %d\n", p.recordAttendance);
     if (p.recordYear < 1)
         text += "Record antérieur aux archives détaillées, date non disponible.\n";
     else
         text += p.recordOpponentName + " | " + p.recordCompetitionName + "\n" + p.recordKickoff + "\n";
-    text += fmt("Dernier déplacement reçu : %d visiteurs.\n", p.lastVisitors);
+    text += fmt("Dernier déplacement reçu : %d visiteur%s.\n", p.lastVisitors, i18n::plural(p.lastVisitors, "", "s"));
     text += "Distances et demandes de public sont des estimations de simulation.";
     return text;
 }
@@ -224,9 +226,10 @@ std::vector<std::string> supHistoryRows(const SupporterProfile& p) {
     rows.reserve(p.attendanceHistory.size());
     for (auto it = p.attendanceHistory.rbegin(); it != p.attendanceHistory.rend(); ++it) {
         const SupporterAttendance& a = *it;
-        rows.push_back(fmt("%d/%d | %d matches | moy. %d | max. %d | min. %d | %d abonnés", a.year, a.year + 1,
-                           a.homeMatches, a.homeMatches > 0 ? a.homeAttendance / a.homeMatches : 0, a.bestAttendance,
-                           a.lowestAttendance, a.seasonTicketHolders));
+        rows.push_back(fmt("%d/%d | %d match%s | moy. %d | max. %d | min. %d | %d abonné%s", a.year, a.year + 1,
+                           a.homeMatches, i18n::plural(a.homeMatches, "", "s"),
+                           a.homeMatches > 0 ? a.homeAttendance / a.homeMatches : 0, a.bestAttendance,
+                           a.lowestAttendance, a.seasonTicketHolders, i18n::plural(a.seasonTicketHolders, "", "s")));
     }
     return rows;
 }

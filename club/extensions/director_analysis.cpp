@@ -17,6 +17,7 @@
 #include "club/extensions/director_internal.h"
 #include "club/extensions/personality.h"
 #include "club/money.h"
+#include "platform/localization.h"
 #include "world/economy.h"
 #include "world/positions.h"
 #include "world/roles.h"
@@ -289,8 +290,8 @@ void Career::directorAnalyse(bool search) {
         young += p.age < 24;
         veterans += p.age >= 32;
     }
-    d.report.push_back(fmt("EFFECTIF : %d joueurs, %d jeunes, %d de 32 ans ou plus.", (int)club.squad.size(), young,
-                           veterans));
+    d.report.push_back(fmt("EFFECTIF : %d joueurs, %d jeune%s, %d de 32 ans ou plus.", (int)club.squad.size(), young,
+                           i18n::plural(young, "", "s"), veterans));
     for (const DirectorNeed& need : d.needs)
         if (need.priority != 0)
             d.report.push_back(std::string("BESOIN ") + detailedPositionName(need.position) + " : " + need.reason);
@@ -301,14 +302,17 @@ void Career::directorAnalyse(bool search) {
             d.report.push_back("DÉSACCORD : ce poste compte déjà trois joueurs capables d'y évoluer ; votre demande "
                                "reste prioritaire.");
     }
-    d.report.push_back(fmt("CONTRATS : %d dossiers à examiner.", (int)d.contracts.size()));
+    const int files = (int)d.contracts.size();
+    d.report.push_back(fmt("CONTRATS : %d dossier%s à examiner.", files, i18n::plural(files, "", "s")));
     d.report.push_back("FINANCES : budget " + money(manager.cash) + " ; salaires joueurs + staff " +
                        money(wageBill(userTeam) + directorStaffWages(*this)) + " / an.");
     d.report.push_back("ENVELOPPE DS : " + money(directorOpenEnvelope(d.limits)) + " disponibles.");
     if (!search) return;
     const int network = searchTargets(*this, d);
-    d.report.push_back(fmt("RECHERCHE : %d cibles accessibles identifiées ; réseau limité à %d clubs.",
-                           (int)d.targets.size(), network));
+    const int targets = (int)d.targets.size();
+    const char* s = i18n::plural(targets, "", "s");
+    d.report.push_back(fmt("RECHERCHE : %d cible%s accessible%s identifiée%s ; réseau limité à %d club%s.", targets, s,
+                           s, s, network, i18n::plural(network, "", "s")));
 }
 
 int Career::directorTargetScore(const Player& player, int club, int position) const {

@@ -14,7 +14,10 @@
 #include "app/shell.h"
 #include "app/text_utils.h"
 #include "career/career.h"
+#include "platform/localization.h"
+#include "render/layout_record.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/tree_paths.h"
 #include "tests/support/world_fixture.h"
 #include "world/world.h"
 
@@ -187,6 +190,39 @@ TEST_F(ArticlePageTest, NotesListTheBestRatedPlayersWithSquaresFromTheirRatings)
     EXPECT_EQ(two.ratings[1].lit, 2);
 }
 
+// A goal with its assist, too long for the side panel, is drawn whole on two
+// rows, French and English, and the next row comes below them.
+TEST_F(ArticlePageTest, ALongSheetRowTakesTwoRowsAndIsDrawnWhole) {
+    const std::string goal = "M. Maillard (passe : M. Daniel)";
+    event(1, MEvKind::Goal, goal);
+    event(32, MEvKind::Yellow, "H. Gillet");
+    const ArticlePage page = articlePage();
+    ASSERT_EQ(page.sheet.size(), 2u);
+    EXPECT_EQ(page.sheet[0].text, "1' But " + goal);
+    EXPECT_EQ(page.sheet[0].lines, 2);
+    EXPECT_EQ(page.sheet[1].lines, 1);
+    EXPECT_EQ(page.sheet[1].y, page.sheet[0].y + 22);
+    for (const char* lang : {"fr", "en"}) {
+        if (std::string(lang) == "en") {
+            i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
+            ASSERT_TRUE(i18n::select("en", false));
+        }
+        layoutStart();
+        draw();
+        const LayoutFrame drawn = layoutFrame();
+        layoutStop();
+        std::string whole;
+        for (const LayoutText& t : drawn.texts) {
+            if (t.x != 447 || t.y < page.sheet[0].y || t.y >= page.sheet[1].y) continue;
+            EXPECT_LE(t.x + t.w, 608) << lang << ": inside the panel: " << t.text;
+            whole += (whole.empty() ? "" : " ") + t.text;
+        }
+        EXPECT_EQ(whole, std::string(lang) == "fr" ? "1' But " + goal : "1' Goal M. Maillard (assist: M. Daniel)")
+            << lang;
+    }
+    i18n::init(scratch.file("none"), scratch.file("none.ini"));
+}
+
 TEST_F(ArticlePageTest, SidePanelRowsMoveForTheShootoutAndTheCrowdAndStopAboveTheRatings) {
     g_post.homeScore = g_post.awayScore = 1;
     g_post.homePens = 5;
@@ -204,8 +240,8 @@ TEST_F(ArticlePageTest, SidePanelRowsMoveForTheShootoutAndTheCrowdAndStopAboveTh
     EXPECT_EQ(page.crowd, "Spectateurs : 8641") << "the match's own crowd";
     ASSERT_FALSE(page.sheet.empty());
     EXPECT_EQ(page.sheet[0].y, page.ruleY + 15);
-    EXPECT_LE(page.sheet.back().y, 284);
-    EXPECT_GT(page.sheet.back().y + 11, 284) << "rows go down to the ratings' rule";
+    EXPECT_LE(page.sheet.back().y + 10, 283) << "the last row ends above the ratings' rule";
+    EXPECT_GT(page.sheet.back().y + 21, 283) << "rows go down to the ratings' rule";
     EXPECT_EQ(page.caption, "Photo : duel au Stade du Test.");
     h.stadium.clear();
     EXPECT_EQ(articlePage().caption, "Photo : duel au Olympique Test.") << "the club's name without a stadium";

@@ -133,7 +133,7 @@ TEST_F(Article, HeadlinesAndReportParagraphsFollowTheScore) {
          {"Buts", "Blanc", "Possession", "Spectateurs"}},
         {0, 0, -1, -1, false, {}, -1, "H et A se neutralisent", {}, {"Avertissements"}},
         {1, 1, -1, -1, false, {goalH, goalA}, 50, "Chacun sa part pour H et A",
-         {"Buts : Martin (12'), Dubois (70').\n", " Possession : 50 % pour HSN, 0 tirs contre 0.\n"},
+         {"Buts : Martin (12'), Dubois (70').\n", " Possession : 50 % pour HSN, 0 tir contre 0.\n"},
          {}},
         {2, 1, -1, -1, false, {goalH, own, red}, 57.5f, "H arrache la victoire face à A",
          {"Buts : Martin (12'), Leroy (c.s.c.) (33').\n",

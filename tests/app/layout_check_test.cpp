@@ -1,9 +1,9 @@
 // The layout check: every scene of the scene table runs headless for a few
 // frames, several programs side by side, each recording where its shot frames
-// drew their texts, buttons, kit icons, pictures and lists: the first shot in
+// drew their texts, buttons, kit icons, pictures, flags and lists: the first shot in
 // French, the next in English (the program switches after its French shot).
 // Listed, per scene and language:
-//   - a text over another text, over a kit icon or a picture, or across the
+//   - a text over another text, over a kit icon, a picture or a flag, or across the
 //     edge of a button (a text inside a button is its label);
 //   - a toast over a button;
 //   - a text that leaves the canvas;
@@ -69,6 +69,7 @@ const char* shapeName(LayoutShape s) {
     case LayoutShape::Kit: return "kit icon";
     case LayoutShape::Picture: return "picture";
     case LayoutShape::Panel: return "list";
+    case LayoutShape::Flag: return "flag";
     }
     return "shape";
 }
@@ -242,6 +243,8 @@ TEST(LayoutCheck, FindsOverlapsTextsOffTheCanvasAndCutsWithRoom) {
     f.boxes.push_back({LayoutShape::Button, 200, 300, 100, 14});
     f.texts.push_back({"Club", 400, 50, 30, 10, false});
     f.boxes.push_back({LayoutShape::Kit, 420, 50, 8, 8});
+    f.texts.push_back({"Drapeau", 500, 80, 40, 10, false});
+    f.boxes.push_back({LayoutShape::Flag, 520, 70, 23, 17});
     std::vector<Finding> got = findingsOf(f);
     std::set<std::string> kinds;
     for (const Finding& x : got) kinds.insert(x.kind + ":" + x.text);
@@ -252,6 +255,7 @@ TEST(LayoutCheck, FindsOverlapsTextsOffTheCanvasAndCutsWithRoom) {
     EXPECT_FALSE(kinds.count("over-shape:Libellé")) << "a label inside its button";
     EXPECT_TRUE(kinds.count("toast-over-button:Toast"));
     EXPECT_TRUE(kinds.count("over-shape:Club"));
+    EXPECT_TRUE(kinds.count("over-shape:Drapeau")) << "a text over a flag";
 
     // Cut where another text follows at once: no room, no finding.
     LayoutFrame full;
@@ -272,10 +276,31 @@ TEST(LayoutCheck, FindsOverlapsTextsOffTheCanvasAndCutsWithRoom) {
     ASSERT_EQ(back.texts.size(), f.texts.size());
     EXPECT_EQ(back.texts.back().text, "deux\nlignes\tet tab");
     EXPECT_TRUE(back.texts[6].overlay);
-    ASSERT_EQ(back.boxes.size(), 2u);
+    ASSERT_EQ(back.boxes.size(), 3u);
     EXPECT_EQ(back.boxes[1].kind, LayoutShape::Kit);
+    EXPECT_EQ(back.boxes[2].kind, LayoutShape::Flag);
     ASSERT_EQ(back.fits.size(), 1u);
     EXPECT_EQ(back.fits[0].needed, 80);
+}
+
+// A shape drawn clipped is recorded as far as it shows: cut to the clip, or
+// not at all outside it.
+TEST(LayoutCheck, ShapesDrawnClippedAreRecordedClipped) {
+    layoutStart();
+    layoutClip(8, 44, 624, 36);
+    layoutShape(LayoutShape::Flag, 85, 30, 23, 17);   // its lower 3 rows show
+    layoutShape(LayoutShape::Flag, 300, 10, 23, 17);  // above the clip: nothing shows
+    layoutClipEnd();
+    layoutShape(LayoutShape::Flag, 300, 10, 23, 17);  // no clip any more
+    const LayoutFrame f = layoutFrame();
+    layoutStop();
+    ASSERT_EQ(f.boxes.size(), 2u);
+    EXPECT_EQ(f.boxes[0].x, 85);
+    EXPECT_EQ(f.boxes[0].y, 44);
+    EXPECT_EQ(f.boxes[0].w, 23);
+    EXPECT_EQ(f.boxes[0].h, 3);
+    EXPECT_EQ(f.boxes[1].y, 10);
+    EXPECT_EQ(f.boxes[1].h, 17);
 }
 
 // Every scene of the table, in both languages.

@@ -4,6 +4,7 @@
 // (build/test-output/menu_title_*.png).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "app/matchday/main_menu.h"
 #include "app/matchday/setup_screen.h"
 #include "platform/localization.h"
+#include "render/layout_record.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/golden.h"
 #include "tests/support/tree_paths.h"
@@ -198,6 +200,41 @@ TEST_F(MainMenuTest, TitleScenePictures) {
             }
         EXPECT_GT(n, 12) << "variant " << v;
     }
+}
+
+// The advertising boards scroll where no title is: as they pass, no text of
+// the logo, the menu's panels or the boards lies over another, in French and
+// in English, at the root and in a submenu.
+TEST_F(MainMenuTest, TheBoardsPassWhereNoTitleIs) {
+    auto meet = [](const LayoutText& a, const LayoutText& b) {
+        const int w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+        const int h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+        return w >= 2 && h >= 2;
+    };
+    for (const char* lang : {"fr", "en"}) {
+        if (std::string(lang) == "en") {
+            i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
+            ASSERT_TRUE(i18n::select("en", false));
+        }
+        for (int sub : {0, 4}) {
+            g_mainSub = sub;
+            g_mainLW = ListW{};
+            for (int f = 0; f < 330; f += 10) {  // the boards scroll a whole board's width
+                g_titleT = f / 60.0f;
+                layoutStart();
+                frame();
+                const std::vector<LayoutText> texts = layoutFrame().texts;
+                layoutStop();
+                for (size_t i = 0; i < texts.size(); ++i)
+                    for (size_t j = i + 1; j < texts.size(); ++j) {
+                        if (texts[i].text == texts[j].text) continue;  // the logo's layers
+                        EXPECT_FALSE(meet(texts[i], texts[j]))
+                            << lang << " frame " << f << ": " << texts[i].text << " over " << texts[j].text;
+                    }
+            }
+        }
+    }
+    i18n::init(scratch.file("none"), scratch.file("none.ini"));
 }
 
 // The title scene frame by frame, pinned: a digest of the whole picture (the

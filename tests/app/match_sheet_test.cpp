@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/matchday/match_sheet.h"
 #include "app/matchday/matchday_roundup.h"
 #include "app/shell.h"
+#include "render/layout_record.h"
 #include "tests/app/post_match_fixture.h"
 
 namespace {
@@ -235,4 +237,59 @@ TEST_F(Sheet, TheTableFollowsTheUserAndArrowsShowTheRoundsMoves) {
     // The green arrow beside the first row of the table (drawn at y = 73).
     const Color green{110, 230, 120, 255};
     EXPECT_GT(count(368, 73, 377, 84, green), 5) << "an up arrow beside the user";
+}
+
+// A long club name is drawn whole, smaller, and ends before its kit icon, in
+// the list beside the table and in the list alone.
+TEST_F(Sheet, ALongClubNameStopsBeforeItsKitIcon) {
+    const int A = g_world.firstClub, B = A + 1, U = A + 2, D = A + 3;
+    startCareer(U);
+    const std::string longName = "Olympique de Marseille", longer = "Rodez Aveyron Football";
+    g_world.teams[A].name = longName;
+    g_world.teams[D].name = longer;
+    Competition league;
+    league.name = "Ligue test";
+    league.kind = 1;
+    Stage stage;
+    stage.groups = {{A, B, U, D}};
+    Round round;
+    round.date = 10.0;
+    round.name = "Journée 1";
+    for (const auto& [home, away] : {std::pair{A, B}, std::pair{U, D}}) {
+        MatchRes m;
+        m.home = home;
+        m.away = away;
+        m.group = 0;
+        round.matches.push_back((int)league.matches.size());
+        league.matches.push_back(m);
+    }
+    stage.rounds.push_back(round);
+    league.stages.push_back(stage);
+    const int comp = addSeasonComp(std::move(league));
+    Competition cup;
+    cup.name = "Coupe test";
+    cup.addKOStage({{A, B}, {U, D}}, 1, 12.0, "Quarts de finale", false);
+    const int ko = addSeasonComp(std::move(cup));
+
+    for (const auto& [c, table] : {std::pair{comp, true}, std::pair{ko, false}}) {
+        ASSERT_TRUE(openMatchday(c, 0, table));
+        ASSERT_EQ(matchdayShowsTable(), table);
+        frame();
+        layoutStart();
+        frame();
+        const LayoutFrame drawn = layoutFrame();
+        layoutStop();
+        int names = 0;
+        for (const LayoutText& t : drawn.texts) {
+            if (t.y > 100 || t.x > 340 + 240 * !table) continue;  // the fixtures, not the table
+            names += t.text == longName || t.text == longer;
+            for (const LayoutBox& b : drawn.boxes) {
+                if (b.kind != LayoutShape::Kit) continue;
+                const bool meet = t.x < b.x + b.w && b.x < t.x + t.w && t.y < b.y + b.h && b.y < t.y + t.h;
+                EXPECT_FALSE(meet) << t.text << " over the kit icon at " << b.x << "," << b.y
+                                   << (table ? " beside the table" : " alone");
+            }
+        }
+        EXPECT_EQ(names, 2) << (table ? "beside the table" : "alone");
+    }
 }

@@ -10,6 +10,7 @@
 #include "app/career_screens/hub_checks.h"
 #include "app/confirm.h"
 #include "app/media/news_inbox.h"
+#include "render/layout_record.h"
 #include "tests/app/drawn_texts.h"
 #include "tests/app/hub_fixture.h"
 #include "world/text.h"
@@ -285,6 +286,31 @@ TEST_F(NewsInbox, TabsListTheNewestFirst) {
     EXPECT_EQ(g_career.season.news[0], "Objectif atteint");
     tap(KEY_ESCAPE);
     EXPECT_EQ(g_screen, SCR_HUB);
+}
+
+// The message's sender line lies above the buttons, clear of their edges, for
+// every kind of sender.
+TEST_F(NewsInbox, TheSenderLineStaysClearOfTheButtons) {
+    open({"Prime participation à la Ligue des Champions : 2,3 M EUR.", "Dupont rejoint Club 2", "Objectif atteint",
+          "Presse : Club 3 s'impose"});
+    for (int line = 0; line < 4; ++line) {
+        g_newsOpen = line;
+        layoutStart();
+        frame();
+        const LayoutFrame drawn = layoutFrame();
+        layoutStop();
+        int senders = 0;
+        for (const LayoutText& t : drawn.texts) {
+            senders += t.text.rfind("De : ", 0) == 0;
+            for (const LayoutBox& b : drawn.boxes) {
+                if (b.kind != LayoutShape::Button) continue;
+                const bool meet = t.x < b.x + b.w && b.x < t.x + t.w && t.y < b.y + b.h && b.y < t.y + t.h;
+                const bool inside = t.x >= b.x && t.y >= b.y - 1 && t.x + t.w <= b.x + b.w && t.y + t.h <= b.y + b.h + 1;
+                EXPECT_TRUE(!meet || inside) << t.text << " across a button's edge";
+            }
+        }
+        EXPECT_EQ(senders, 1) << g_career.season.news[line];
+    }
 }
 
 TEST_F(NewsInbox, DeletingReadLinesAndEveryLine) {

@@ -276,7 +276,7 @@ TEST_F(SupportersScreen, TheAttendanceTextReadsTheSeasonAndTheRecord) {
         std::string record;      // what follows "RECORD PERSISTANT : 4200\n"
     } cases[] = {
         {"no home match yet", 0, 0, 0, 0,
-         "Matchs à domicile : 0\nMoyenne : 0 spectateurs\nMeilleure affluence : 1600 | plus faible : 1400\n"
+         "Matchs à domicile : 0\nMoyenne : 0 spectateur\nMeilleure affluence : 1600 | plus faible : 1400\n"
          "Remplissage moyen : 0 %\n",
          undated},
         {"half full", 0, 2, 3000, 0,

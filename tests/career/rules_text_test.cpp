@@ -368,3 +368,13 @@ TEST_F(RulesText, AnIndexOutsideTheSeasonGivesNoText) {
     EXPECT_EQ(career->divisionRules(0), "");
     EXPECT_EQ(career->divisionRules(-1), "");
 }
+
+// A historic world cup played without substitutes says so in the singular.
+TEST_F(RulesText, AWorldCupWithoutSubstitutionsSaysSoInTheSingular) {
+    Competition c = league("Coupe du monde 1930", RP_FRANCE, 0, 4);
+    c.kind = KIND_LEGENDS;
+    c.contextId = 0;  // 1930
+    const std::string text = rulesOf(c);
+    EXPECT_TRUE(textHasLine(text, "- 0 remplacement autorisé.")) << text;
+    EXPECT_TRUE(textHasLine(text, "- 16 joueurs : 11 titulaires et 5 remplaçants.")) << text;
+}

@@ -133,7 +133,7 @@ TEST_F(DirectorAnalysis, NeedsByPositionWithTheirPriorities) {
     EXPECT_TRUE(reportHas("DÉSACCORD : ce poste compte déjà trois joueurs capables d'y évoluer ; votre demande "
                           "reste prioritaire."));
     EXPECT_EQ(state().report[0], "EFFECTIF : " + std::to_string(team().squad.size()) +
-                                     " joueurs, 0 jeunes, 0 de 32 ans ou plus.");
+                                     " joueurs, 0 jeune, 0 de 32 ans ou plus.");
     EXPECT_TRUE(reportHas("ENVELOPPE DS : "));
 }
 

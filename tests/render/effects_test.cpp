@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "render/layout_record.h"
 #include "render_fixture.h"
 
 namespace {
@@ -90,6 +91,30 @@ TEST_F(Effects, QuietCrowdSitsStill) {
     clear();
     fxCrowd(0, 60, 640, 120, EFFECT_RED, EFFECT_WHITE, 0.3f, 0.3f, 5, 4);
     EXPECT_EQ(flagPixels(0, 59), 0) << "banners come out above excitement 0.35";
+}
+
+// The layout record holds a flag's box for each banner: every pixel of their
+// cloths lies in one of them.
+TEST_F(Effects, BannersRecordTheirClothsBoxes) {
+    clear();
+    layoutStart();
+    fxCrowd(0, 60, 640, 120, EFFECT_RED, EFFECT_WHITE, 0.3f, 1.0f, 5, 4);
+    const LayoutFrame f = layoutFrame();
+    layoutStop();
+    int flags = 0;
+    for (const LayoutBox& b : f.boxes) flags += b.kind == LayoutShape::Flag;
+    EXPECT_EQ(flags, 640 / 120);
+    int cloth = 0;
+    for (int y = 0; y < 52; ++y)
+        for (int x = 0; x < 640; ++x) {
+            if (!sameColor(at(x, y), EFFECT_RED) && !sameColor(at(x, y), EFFECT_WHITE)) continue;
+            ++cloth;
+            bool held = false;
+            for (const LayoutBox& b : f.boxes)
+                held |= b.kind == LayoutShape::Flag && x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h;
+            EXPECT_TRUE(held) << x << "," << y;
+        }
+    EXPECT_GT(cloth, 100);
 }
 
 // Rows are h / unit; a crowd under two units tall is one front row at full brightness.

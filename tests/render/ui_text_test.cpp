@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "platform/localization.h"
 #include "platform/raylib/headless.h"
+#include "render/layout_record.h"
 #include "render/text.h"
 #include "render/text_internal.h"
 #include "render/text_verbatim.h"
@@ -269,6 +271,68 @@ TEST_F(UiTextDraw, TextInWidthIsDrawnWhole) {
     EXPECT_EQ(drawTextInWidth(text, 4, 4, 30, 10, WHITE, 11), 1);
     EXPECT_EQ(inked(4 + 31, 0, width, height), 0) << "cut to its room";
     EXPECT_EQ(drawTextInWidth("", 4, 4, 30, 10, WHITE), 0);
+
+    // Against the right edge: whole and smaller, in the room left of `right`.
+    ClearBackground(BLACK);
+    const int right = 4 + smaller + 20;
+    EXPECT_EQ(drawTextInWidthRight(text, right, 4, smaller, 10, WHITE), 1);
+    EXPECT_EQ(inked(0, 0, right - smaller - 1, height), 0) << "nothing left of the room";
+    EXPECT_EQ(inked(right + 1, 0, width, height), 0) << "nothing past its right edge";
+    EXPECT_GT(inked(right - 6, 0, right + 1, height), 0) << "it ends at its right edge";
+}
+
+// Two lines break at a space, but never between an initial and its name nor
+// before a French colon.
+TEST_F(UiTextDraw, TwoLinesKeepAnInitialWithItsNameAndAColonWithItsWord) {
+    withFont();
+    i18n::init(dir, pref);
+    struct Case {
+        const char* text;
+        const char* upTo;   // the widest first line the room holds
+        const char* first;  // the first line drawn
+    } cases[] = {
+        {"1' But M. Maillard (passe : M. Daniel)", "1' But M. Maillard (passe : M.", "1' But M. Maillard (passe :"},
+        {"1' But M. Maillard (passe : M. Daniel)", "1' But M. Maillard (passe", "1' But M. Maillard"},
+        {"Une victoire nette : 3-0", "Une victoire nette", "Une victoire"},
+    };
+    for (const Case& c : cases) {
+        const int room = textWidth(c.upTo, 10) + 1;
+        layoutStart();
+        const int lines = drawTextInWidth(c.text, 4, 4, room, 10, WHITE, 11);
+        const LayoutFrame drawn = layoutFrame();
+        layoutStop();
+        ASSERT_EQ(lines, 2) << c.text;
+        ASSERT_EQ(drawn.texts.size(), 2u);
+        EXPECT_EQ(drawn.texts[0].text, c.first) << c.upTo;
+    }
+}
+
+// At size 10 (half the atlas's size) a capital's accent and every stem keep
+// full ink: none falls between the samples of the scaled glyph.
+TEST_F(UiTextDraw, SmallCapitalsKeepTheirAccentsAndStems) {
+    withFont();
+    i18n::init(dir, pref);
+    for (int x0 : {4, 5}) {  // whatever the glyph's phase
+        ClearBackground(BLACK);
+        drawTextPx("É", x0, 4, 10, WHITE);
+        int bar = -1;  // the E's top bar: the first row with three bright pixels
+        for (int y = 4; y < 14 && bar < 0; ++y) {
+            int bright = 0;
+            for (int x = 0; x < 20; ++x) bright += at(x, y).r > 200;
+            if (bright >= 3) bar = y;
+        }
+        ASSERT_GT(bar, 4) << "a bar below the accent";
+        int accent = 0, stem = 0;
+        for (int y = 0; y < bar; ++y)
+            for (int x = 0; x < 20; ++x) accent = std::max(accent, (int)at(x, y).r);
+        for (int y = bar; y < bar + 6; ++y) {
+            int row = 0;
+            for (int x = 0; x < 20; ++x) row = std::max(row, (int)at(x, y).r);
+            stem += row > 200;
+        }
+        EXPECT_GT(accent, 200) << "the accent is inked at x " << x0;
+        EXPECT_EQ(stem, 6) << "the stem is inked on every row at x " << x0;
+    }
 }
 
 // The centred form keeps each line, whole, on its centre: smaller, or on two
