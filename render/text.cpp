@@ -194,19 +194,25 @@ InWidth planInWidth(const std::string& t, int maxWidth, int size, int lineStep) 
         plan.lines[0] = t;
         return plan;
     }
-    if (lineStep > 0) {
-        const size_t at = lineBreak(t, maxWidth, size);
-        const size_t next = at > 0 ? t.find_first_not_of(' ', at) : std::string::npos;
+    // Two lines at a size, when the text breaks into two that fit.
+    auto twoLines = [&](int at) {
+        const size_t cut = lineBreak(t, maxWidth, at);
+        const size_t next = cut > 0 ? t.find_first_not_of(' ', cut) : std::string::npos;
         const std::string rest = next != std::string::npos ? t.substr(next) : std::string();
-        if (!rest.empty() && textWidthVerbatim(rest, size) <= maxWidth) {
-            plan.lines[0] = t.substr(0, at);
-            plan.lines[1] = rest;
-            plan.count = 2;
-            return plan;
-        }
-    }
+        if (rest.empty() || textWidthVerbatim(rest, at) > maxWidth) return false;
+        plan.lines[0] = t.substr(0, cut);
+        plan.lines[1] = rest;
+        plan.count = 2;
+        plan.size = at;
+        return true;
+    };
+    if (lineStep > 0 && twoLines(size)) return plan;
     const int smallest = std::min(size, 8);
     const int smaller = fittingSize(t, maxWidth, size - 1, smallest);
+    // Too long for one line even small: two smaller lines before a cut.
+    if (smaller == 0 && lineStep > 0)
+        for (int at = size - 1; at >= smallest; --at)
+            if (twoLines(at)) return plan;
     plan.size = smaller > 0 ? smaller : smallest;
     plan.lines[0] = smaller > 0 ? t : fitTextVerbatim(t, maxWidth, smallest);
     plan.lower = (size - plan.size) / 2;
