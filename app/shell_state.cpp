@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/media/anthem_files.h"
+#include "app/matchday/match_screen.h"
 #include "app/media/sponsors.h"
 #include "app/openers.h"
 #include "app/settings.h"
@@ -78,6 +79,7 @@ void appInit() {
     protectLanguageScreenTexts();
     openLanguage(SCR_SPLASH);
     g_sponsorImagePath = sponsorImagePath;
+    g_confirmKeyName = confirmKeyName;
     g_settings.load();
     applyVibration();
     audioSetEnabled(g_settings.sound);

@@ -174,6 +174,13 @@ float crowdWavePhase(const Match& m);
 // Maps a sponsor's name to the file path of its image ("" none); null until
 // the start-up points it at the media subsystem's lookup.
 extern std::string (*g_sponsorImagePath)(const std::string& sponsor);
+// The name of the key or button that confirms a choice for a side, from the
+// bindings of the first device steering it ("" when no person steers it);
+// null until the start-up points it at the settings.
+extern std::string (*g_confirmKeyName)(const Match& m, int side);
+// A choice panel's hint: "<how to choose>    <key> : valider" with the key
+// of the side's device, or "Tir" when none is known.
+std::string choiceHint(const Match& m, int side, const char* choose);
 
 // One entry of the depth-sorted list of figures standing on the pitch.
 struct DrawItem {

@@ -215,5 +215,5 @@ void drawOrderPanel(const MatchView& v) {
         for (size_t j = 0; j < chosen.size(); ++j) list += fmt(" %d.", (int)j + 1) + m.playerName(chosen[j]);
         drawTextPx(fitText(list, 312, 10), 4, y0 + H < 155 ? y0 + H + 3 : 158, 10, WHITE);
     }
-    drawTextCentered("Haut/Bas : choisir    Tir : valider", 160, 169, 10, WHITE, false);
+    drawTextCentered(choiceHint(m, side, "Haut/Bas : choisir"), 160, 169, 10, WHITE, false);
 }

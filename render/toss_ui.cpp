@@ -6,8 +6,17 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "platform/localization.h"
 #include "render/overlays.h"
 #include "render/surroundings.h"
+#include "world/text.h"
+
+std::string (*g_confirmKeyName)(const Match& m, int side) = nullptr;
+
+std::string choiceHint(const Match& m, int side, const char* choose) {
+    const std::string key = g_confirmKeyName ? g_confirmKeyName(m, side) : std::string();
+    return i18n::text(choose) + "    " + (key.empty() ? i18n::text("Tir : valider") : fmt("%s : valider", key.c_str()));
+}
 
 namespace {
 
@@ -55,7 +64,9 @@ void drawFrame(const Match& m) {
 }
 
 void drawTitle(const std::string& title) { drawTextCentered(title, 160, Y0 + 1, 10, BLACK, false); }
-void drawHint() { drawTextCentered("< > : choisir    Tir : valider", 160, Y0 + 144, 10, WHITE, false); }
+void drawHint(const Match& m, int side) {
+    drawTextCentered(choiceHint(m, side, "< > : choisir"), 160, Y0 + 144, 10, WHITE, false);
+}
 
 // Option i of a two-way choice, h the highlighted one; returns the centre
 // of its picture.
@@ -103,7 +114,7 @@ void drawPhaseCall(const Match& m, double t) {
         const float squash = i == h ? std::fabs(std::cos(3 * (float)t)) : 1.0f;
         drawCoinAt((int)c.x, (int)c.y, 20, squash, i, t);
     }
-    drawHint();
+    drawHint(m, 1);
 }
 
 void drawPhaseFlip(const Match& m, double t) {
@@ -174,7 +185,7 @@ void drawPhaseWinnerChoice(const Match& m, double t) {
     } else {
         drawMiniPitch((int)b.x - 22, (int)b.y - 26, 3, colourOf(m, winner));
     }
-    drawHint();
+    drawHint(m, winner);
 }
 
 void drawPhaseDirection(const Match& m, double t) {
@@ -185,7 +196,7 @@ void drawPhaseDirection(const Match& m, double t) {
         const Vector2 at = drawChoiceBox(i, m.tossSelection, c.label[i], c.sub[i], t);
         drawMiniPitch((int)at.x - 22, (int)at.y - 26, i == 0 ? 1 : 2, colourOf(m, side));
     }
-    drawHint();
+    drawHint(m, side);
 }
 
 void drawSummaryLines(const std::string& first, const std::string& second, bool fitSecond) {

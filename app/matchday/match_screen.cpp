@@ -313,18 +313,34 @@ void matchScreenReset() { s_mem = FrameMemory{}; }
 
 float matchHintSeconds() { return s_mem.hintT; }
 
+// The name of a device's pass or shot key or button (keyboards 0-1, pads
+// from 2); null for no device.
+static const char* deviceKeyName(int device, bool shot) {
+    if (device == 0 || device == 1) return keyName(g_settings.keys[device][shot ? KA_SHOT : KA_PASS]);
+    if (device >= 2 && device < NUM_CONTROLLERS) return padButtonName(g_settings.pads[device - 2][shot ? PA_SHOT : PA_PASS]);
+    return nullptr;
+}
+
 std::string restartCaption(const Match& m) {
     if (m.phase != Match::SetPiece || !m.spAimAid || m.shootout || m.spKind == Match::ShootoutKick) return {};
     if (m.spTaker < 0 || m.spTaker >= NUM_SLOTS) return {};
-    const int device = m.players[m.spTaker].controller;
     // A penalty in the four-button style is struck with the shot key; every
     // other restart is played with the pass key.
     const bool shot = m.spKind == Match::Penalty && m.setup.altControls;
-    const char* key = nullptr;
-    if (device == 0 || device == 1) key = keyName(g_settings.keys[device][shot ? KA_SHOT : KA_PASS]);
-    else if (device >= 2 && device < NUM_CONTROLLERS) key = padButtonName(g_settings.pads[device - 2][shot ? PA_SHOT : PA_PASS]);
+    const char* key = deviceKeyName(m.players[m.spTaker].controller, shot);
     if (!key) return {};
     return fmt("%s : jouer", key);
+}
+
+std::string confirmKeyName(const Match& m, int side) {
+    // The toss and the kick order take the pass key of any device of the side:
+    // the first one's is named.
+    for (int k = 0; k < NUM_CONTROLLERS; ++k)
+        if (m.setup.control[k] == side) {
+            const char* key = deviceKeyName(k, false);
+            return key ? key : "";
+        }
+    return "";
 }
 
 bool matchFrame(Match& m, float dt) {

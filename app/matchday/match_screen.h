@@ -52,6 +52,9 @@ bool matchFrame(Match& m, float dt);
 // "<key> : jouer" while a restart of a person's side waits for him, naming the
 // key of his device that takes it; empty otherwise.
 std::string restartCaption(const Match& m);
+// The key or button that confirms a choice of the toss or the kick order for a
+// side: its first device's pass key; "" when no person steers the side.
+std::string confirmKeyName(const Match& m, int side);
 
 // ---------------------------------------------------------------------------
 // Pause menu (pause_menu.cpp, simulate_rest.cpp)

@@ -19,6 +19,7 @@
 #include "match/match.h"
 #include "platform/input.h"
 #include "render/overlays.h"
+#include "render/render.h"
 #include "tests/match/match_support.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_dir.h"
@@ -300,6 +301,28 @@ TEST(RestartCaption, NamesTheKeyOfTheTakersDevice) {
         EXPECT_EQ(restartCaption(m), "");
     }
     g_settings = saved;
+}
+
+// The toss's and the kick order's panels name the key that confirms for the
+// side choosing: its first device's pass key; "Tir" for a side no person steers.
+TEST(ChoiceHint, NamesTheConfirmKeyOfTheChoosingSidesDevice) {
+    RulesClubs w;
+    MatchSetup s = watchedSetup(w.home, w.away);
+    s.control[0] = -1;
+    s.control[1] = 1;   // the second keyboard steers the visitors
+    s.control[2] = 1;   // and so does the first pad
+    Match m;
+    ASSERT_TRUE(initSeeded(m, s, 4));
+    auto* const saved = g_confirmKeyName;
+    g_confirmKeyName = confirmKeyName;
+    const std::string key = keyName(g_settings.keys[1][KA_PASS]);
+    EXPECT_EQ(choiceHint(m, 1, "< > : choisir"), "< > : choisir    " + key + " : valider");
+    EXPECT_EQ(choiceHint(m, 0, "Haut/Bas : choisir"), "Haut/Bas : choisir    Tir : valider");
+    m.setup.control[1] = -1;   // only the pad is left
+    EXPECT_EQ(confirmKeyName(m, 1), padButtonName(g_settings.pads[0][PA_PASS]));
+    g_confirmKeyName = nullptr;   // no bindings known: the action is named
+    EXPECT_EQ(choiceHint(m, 1, "< > : choisir"), "< > : choisir    Tir : valider");
+    g_confirmKeyName = saved;
 }
 
 TEST(LockerEffect, ByPhaseTalkAndMentality) {
