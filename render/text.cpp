@@ -219,33 +219,32 @@ InWidth planInWidth(const std::string& t, int maxWidth, int size, int lineStep) 
     return plan;
 }
 
+// Where a planned line starts: at `anchor`, centred on it, or ending at it.
+enum class Align { Left, Centre, Right };
+
+int drawPlan(const InWidth& plan, Align align, int anchor, int y, int lineStep, Color color) {
+    const Font font = uiFont();
+    for (int i = 0; i < plan.count; ++i) {
+        const int w = align == Align::Left ? 0 : textWidthVerbatim(plan.lines[i], plan.size);
+        const int x = align == Align::Left ? anchor : align == Align::Centre ? anchor - w / 2 : anchor - w;
+        drawTranslated(font, plan.lines[i], x, y + plan.lower + i * lineStep, plan.size, color);
+    }
+    return plan.count;
+}
+
 }  // namespace
 
 int drawTextInWidth(const std::string& text, int x, int y, int maxWidth, int size, Color color, int lineStep) {
-    const InWidth plan = planInWidth(i18n::text(text), maxWidth, size, lineStep);
-    const Font font = uiFont();
-    for (int i = 0; i < plan.count; ++i)
-        drawTranslated(font, plan.lines[i], x, y + plan.lower + i * lineStep, plan.size, color);
-    return plan.count;
+    return drawPlan(planInWidth(i18n::text(text), maxWidth, size, lineStep), Align::Left, x, y, lineStep, color);
 }
 
 int drawTextInWidthCentered(const std::string& text, int cx, int y, int maxWidth, int size, Color color,
                             int lineStep) {
-    const InWidth plan = planInWidth(i18n::text(text), maxWidth, size, lineStep);
-    const Font font = uiFont();
-    for (int i = 0; i < plan.count; ++i)
-        drawTranslated(font, plan.lines[i], cx - textWidthVerbatim(plan.lines[i], plan.size) / 2,
-                       y + plan.lower + i * lineStep, plan.size, color);
-    return plan.count;
+    return drawPlan(planInWidth(i18n::text(text), maxWidth, size, lineStep), Align::Centre, cx, y, lineStep, color);
 }
 
 int drawTextInWidthRight(const std::string& text, int right, int y, int maxWidth, int size, Color color) {
-    const InWidth plan = planInWidth(i18n::text(text), maxWidth, size, 0);
-    const Font font = uiFont();
-    for (int i = 0; i < plan.count; ++i)
-        drawTranslated(font, plan.lines[i], right - textWidthVerbatim(plan.lines[i], plan.size), y + plan.lower,
-                       plan.size, color);
-    return plan.count;
+    return drawPlan(planInWidth(i18n::text(text), maxWidth, size, 0), Align::Right, right, y, 0, color);
 }
 
 std::string fitText(const std::string& text, int maxWidth, int size) {

@@ -379,14 +379,25 @@ template <typename F> void forEachGlyph(const Font& font, const char* text, Vect
 // rectangle its runs touch: drawn again with the same tint by the same rule
 // into the same target over the same pixels, it leaves the same pixels, which
 // are copied back instead (a menu's texts over its panels, frame after frame).
-struct KeptDrawing {
-    bool valid = false;
+// What a kept drawing was drawn with: the same again gives the same pixels.
+struct KeptKey {
     Color tint{};
     bool over = false;                // image drawing's blending
     const Color* target = nullptr;    // the target's pixels, size and order
     int targetW = 0, targetH = 0;
     bool bottomUp = false;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the rectangle, clipped to the scissor then
+};
+
+bool sameKey(const KeptKey& a, const KeptKey& b) {
+    return std::memcmp(&a.tint, &b.tint, sizeof a.tint) == 0 && a.over == b.over && a.target == b.target &&
+           a.targetW == b.targetW && a.targetH == b.targetH && a.bottomUp == b.bottomUp && a.x0 == b.x0 &&
+           a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+}
+
+struct KeptDrawing {
+    bool valid = false;
+    KeptKey key;
     std::vector<Color> before, after;    // its rows from the top
 };
 
@@ -493,10 +504,9 @@ void drawGlyphRun(GlyphRun& run, Color tint) {
         return;
     }
     KeptDrawing& k = run.kept;
-    const bool same = k.valid && std::memcmp(&k.tint, &tint, sizeof tint) == 0 && k.over == g_draw.overBlend &&
-                      k.target == g_draw.pixels && k.targetW == g_draw.width && k.targetH == g_draw.height &&
-                      k.bottomUp == g_draw.bottomUp && k.x0 == x0 && k.y0 == y0 && k.x1 == x1 && k.y1 == y1;
-    if (same) {
+    const KeptKey key{tint, g_draw.overBlend, g_draw.pixels, g_draw.width, g_draw.height, g_draw.bottomUp,
+                      x0, y0, x1, y1};
+    if (k.valid && sameKey(k.key, key)) {
         bool unchanged = true;
         for (int r = 0; r < h && unchanged; ++r)
             unchanged = std::memcmp(drawRow(y0 + r) + x0, k.before.data() + (size_t)r * w, sizeof(Color) * w) == 0;
@@ -512,16 +522,7 @@ void drawGlyphRun(GlyphRun& run, Color tint) {
     drawTexelRuns(run.runs.data(), run.runs.size(), tint);
     for (int r = 0; r < h; ++r) std::memcpy(k.after.data() + (size_t)r * w, drawRow(y0 + r) + x0, sizeof(Color) * w);
     k.valid = true;
-    k.tint = tint;
-    k.over = g_draw.overBlend;
-    k.target = g_draw.pixels;
-    k.targetW = g_draw.width;
-    k.targetH = g_draw.height;
-    k.bottomUp = g_draw.bottomUp;
-    k.x0 = x0;
-    k.y0 = y0;
-    k.x1 = x1;
-    k.y1 = y1;
+    k.key = key;
 }
 
 } // namespace
