@@ -327,6 +327,84 @@ static bool controlledMatch(const Season& season, const MatchRes& m) {
 
 static bool closeRounds(Season& season, int c);
 
+namespace {
+
+// A match of a controlled side in an open round, with its kick-off in minutes
+// from week 0.
+struct PlayerMatch {
+    int competition = -1;
+    int stage = -1;
+    int round = -1;
+    int match = -1;
+    int64_t at = 0;
+};
+
+// The earliest unplayed match of a controlled side in one round (the first in
+// the round's order at equal times); none when the round holds none.
+// `kickoffs` receives the round's kick-offs when it holds one.
+PlayerMatch playerMatchOfRound(const Season& season, int c, int stage, int round, std::vector<int>& kickoffs) {
+    PlayerMatch best;
+    const Competition& comp = season.competitions[c];
+    const Round& r = comp.stages[stage].rounds[round];
+    kickoffs.clear();
+    for (size_t k = 0; k < r.matches.size(); ++k) {
+        const int32_t m = r.matches[k];
+        if (!validMatch(comp, m) || comp.matches[m].played || !controlledMatch(season, comp.matches[m])) continue;
+        if (kickoffs.empty()) roundKickoffs(season, c, stage, round, kickoffs);
+        const int64_t at = (int64_t)std::floor(r.date) * MINUTES_PER_WEEK + kickoffs[k];
+        if (best.match >= 0 && at >= best.at) continue;
+        best = {c, stage, round, m, at};
+    }
+    return best;
+}
+
+// The player's matches come in the order of their kick-offs whatever their
+// competition: a round that starts earlier (a cup round opening on Saturday
+// afternoon) may hold his match after one of another round that starts later
+// (his league match on Saturday evening). The earliest match of a controlled
+// side in the other open rounds that kicks off before `own`, or none; rounds
+// dated at or past `before` are not looked at. Equal times keep `own`.
+PlayerMatch earlierPlayerMatch(const Season& season, const PlayerMatch& own, double before) {
+    PlayerMatch best;
+    std::vector<int> kickoffs;
+    const int64_t ownWeek = own.at / MINUTES_PER_WEEK;
+    for (int c = 0; c < (int)season.competitions.size(); ++c) {
+        const Competition& comp = season.competitions[c];
+        for (int s = 0; s < (int)comp.stages.size(); ++s) {
+            const Stage& st = comp.stages[s];
+            if (!stageOpen(st) || (c == own.competition && s == own.stage)) continue;
+            const Round& r = st.rounds[st.openRound];
+            // No kick-off of a later week can come first.
+            if ((int64_t)std::floor(r.date) > ownWeek || r.date >= before) continue;
+            const PlayerMatch found = playerMatchOfRound(season, c, s, st.openRound, kickoffs);
+            if (found.match < 0 || found.at >= own.at) continue;
+            if (best.match < 0 || found.at < best.at) best = found;
+        }
+    }
+    return best;
+}
+
+// Plays the computer matches of a round that kick off before `until` (minutes
+// from week 0); the number played.
+int playComputerMatchesBefore(Season& season, int c, int stage, int round, int64_t until) {
+    const std::vector<int32_t> matches = season.competitions[c].stages[stage].rounds[round].matches;
+    const int64_t week = (int64_t)std::floor(season.competitions[c].stages[stage].rounds[round].date);
+    std::vector<int> kickoffs;
+    roundKickoffs(season, c, stage, round, kickoffs);
+    int simulated = 0;
+    for (size_t k = 0; k < matches.size() && k < kickoffs.size(); ++k) {
+        const Competition& comp = season.competitions[c];
+        const int32_t m = matches[k];
+        if (!validMatch(comp, m) || comp.matches[m].played || controlledMatch(season, comp.matches[m])) continue;
+        if (week * MINUTES_PER_WEEK + kickoffs[k] >= until) continue;
+        playComputerMatch(season, c, m);
+        ++simulated;
+    }
+    return simulated;
+}
+
+}  // namespace
+
 FixtureRef Season::advance(bool simulateAll) {
     const bool career = isCareerSeason();
     const SupporterProfileIndex supporterIndex(career ? &g_career : nullptr);
@@ -352,6 +430,7 @@ FixtureRef Season::advance(bool simulateAll) {
         const int c = open.competition;
 
         // The date, and the annual award when the round lies past its date.
+        double lookBefore = INFINITY;   // rounds dated from here on wait for the award
         if (career) {
             const double award = ballonDate(year);
             const bool awardHeld = std::any_of(g_career.ballonEditions.begin(), g_career.ballonEditions.end(),
@@ -361,6 +440,7 @@ FixtureRef Season::advance(bool simulateAll) {
                 if (g_career.ballonTick()) return ADVANCE_AWARD;
             }
             date = std::max(date, open.date);
+            if (g_career.ballonEnabled() && !awardHeld && date < award) lookBefore = award;
             g_career.ballonTick();
         } else {
             date = std::max(date, open.date);
@@ -384,6 +464,15 @@ FixtureRef Season::advance(bool simulateAll) {
                 playerKickoff = kickoffs[k];
                 playerMatch = makeFixtureRef(c, m);
             }
+        }
+        // A match of his in another round that kicks off before this one
+        // comes first: this round is played up to its kick-off.
+        PlayerMatch earlier;
+        if (playerMatch != NO_FIXTURE) {
+            const int64_t week = (int64_t)std::floor(open.date) * MINUTES_PER_WEEK;
+            const PlayerMatch own{c, open.stage, open.round, fixtureMatch(playerMatch), week + playerKickoff};
+            earlier = earlierPlayerMatch(*this, own, lookBefore);
+            if (earlier.match >= 0) playerKickoff = (int)(earlier.at - week);
         }
 
         int simulated = 0;
@@ -421,6 +510,11 @@ FixtureRef Season::advance(bool simulateAll) {
             playComputerMatch(*this, c, m);
             ++simulated;
         }
+        if (earlier.match >= 0) {
+            playComputerMatchesBefore(*this, earlier.competition, earlier.stage, earlier.round, earlier.at);
+            date = std::max(date, competitions[earlier.competition].stages[earlier.stage].rounds[earlier.round].date);
+            return makeFixtureRef(earlier.competition, earlier.match);
+        }
         if (playerMatch != NO_FIXTURE) return playerMatch;
 
         const Progress before = progressOf(competitions[c]);
@@ -450,20 +544,12 @@ FixtureRef Season::advance(bool simulateAll) {
 FixtureRef Season::peekNext() const {
     const OpenRound open = earliestOpenRound(*this);
     if (open.competition < 0) return NO_FIXTURE;
-    const Competition& comp = competitions[open.competition];
-    const std::vector<int32_t>& matches = comp.stages[open.stage].rounds[open.round].matches;
     std::vector<int> kickoffs;
-    roundKickoffs(*this, open.competition, open.stage, open.round, kickoffs);
-    FixtureRef next = NO_FIXTURE;
-    int earliest = -1;
-    for (size_t k = 0; k < matches.size(); ++k) {
-        const int32_t m = matches[k];
-        if (!validMatch(comp, m) || comp.matches[m].played || !controlledMatch(*this, comp.matches[m])) continue;
-        if (earliest >= 0 && kickoffs[k] >= earliest) continue;
-        earliest = kickoffs[k];
-        next = makeFixtureRef(open.competition, m);
-    }
-    return next;
+    const PlayerMatch own = playerMatchOfRound(*this, open.competition, open.stage, open.round, kickoffs);
+    if (own.match < 0) return NO_FIXTURE;
+    const PlayerMatch earlier = earlierPlayerMatch(*this, own, INFINITY);
+    const PlayerMatch& next = earlier.match >= 0 ? earlier : own;
+    return makeFixtureRef(next.competition, next.match);
 }
 
 void Season::recordResult(int c, int match, bool playedLive) {

@@ -135,6 +135,42 @@ TEST_F(SeasonTest, RoundsArePlayedInTheOrderTheirKickoffsShow) {
     EXPECT_DOUBLE_EQ(s.date, 20);
 }
 
+// The player's matches come in the order of their kick-offs, whatever their
+// competition: a round that starts first may hold his match after one of a
+// round that starts later the same week.
+TEST_F(SeasonTest, PlayersMatchesFollowTheirKickoffsAcrossCompetitions) {
+    auto t = addTeams(5);
+    Season s;
+    // Kind 20 plays rank 0 on Tuesday 14:00 and rank 1 on Wednesday 14:00: the
+    // round starts on Tuesday afternoon and the player's match is on Wednesday.
+    s.competitions.push_back(roundsOf({{8.0, {{t[0], t[1]}, {t[2], t[3]}}}}, 20));
+    const int own = kickoffMinutesIn(s, 0, 0) == 3720 ? 0 : 1, other = 1 - own;
+    const int player = s.competitions[0].matches[own].home;
+    // A European night of the same week, Tuesday 20:45, the player in it too.
+    Competition europe = roundsOf({{8.3, {{t[4], player}}}}, 3);
+    europe.stages[0].type = STAGE_KNOCKOUT;
+    europe.stages.push_back(europe.stages[0]);   // not the last stage: no final slot
+    europe.stages[1].rounds[0].matches = {appendFixture(europe, newFixture(t[1], t[2], -1, -1))};
+    europe.stages[1].rounds[0].date = 20;
+    s.competitions.push_back(europe);
+    ASSERT_EQ(kickoffMinutesIn(s, 0, other), 2280);
+    ASSERT_EQ(kickoffMinutesIn(s, 0, own), 3720);
+    ASSERT_EQ(kickoffMinutesIn(s, 1, 0), 2685);
+    s.controlledTeams = {player};
+
+    FixtureRef ref = s.advance(false);
+    EXPECT_EQ(ref, makeFixtureRef(1, 0));
+    EXPECT_EQ(s.peekNext(), ref);
+    EXPECT_TRUE(played(s, 0, other));   // Tuesday afternoon came before
+    EXPECT_FALSE(played(s, 0, own));
+    EXPECT_DOUBLE_EQ(s.date, 8.3);
+    playUserMatch(s, ref);
+    ref = s.advance(false);
+    EXPECT_EQ(ref, makeFixtureRef(0, own));
+    EXPECT_EQ(s.peekNext(), ref);
+    playUserMatch(s, ref);
+}
+
 TEST_F(SeasonTest, EarlierKickoffsArePlayedBeforeThePlayersMatch) {
     // The player plays rank 0 of a league round. Second tier: his match is on
     // Saturday 15:00, rank 1 on Monday 20:45 of the next week, the others on
