@@ -130,6 +130,7 @@ void openCompView(int comp, int stage, int group) {
         g_cvGroup = lastUserGroup(c.stages[g_cvStage], g_career.season.controlledTeams);
     g_cvMode = 0;
     g_cvRound = -1;
+    g_cvScroll = 0;
     g_cvLW = ListW{};
     g_screen = SCR_COMP_VIEW;
 }

@@ -282,9 +282,17 @@ Schedule roundRobin(std::vector<int32_t> teams, int legs);
 
 // Pairs consecutive teams: (t0, t1), (t2, t3)...; an odd last team gets a bye.
 std::vector<Pairing> bracketPairs(const std::vector<int32_t>& teams);
-// Round name by teams still in: "Finale", "Demi-finales"... "32es de finale",
-// otherwise "Tour à %d".
+// Round name by teams still in: "Finale", "Demi-finales", "Quarts de finale",
+// "8es de finale", "16es de finale", "32es de finale", otherwise "Tour à %d".
 std::string koName(int teamCount);
+// The clubs left after round `round` of a single-match cup drawn from a field
+// of n (its ties' winners and its exempt clubs), as the round's plan and the
+// field allow, before byes are traded for ties to spare clubs in their first
+// season.
+int cupRoundSurvivors(const Competition& c, int round, int n);
+// The name of round `round` of a single-match cup of n clubs: "Finale" for a
+// final, else its planned name, else koName(n).
+std::string cupRoundName(const Competition& c, int round, int n, bool final);
 // Seeding value of a club: its five seasons of coefficient points, 0.33 times
 // its country's, plus 0.001 times its strength.
 float clubSeed(int team);

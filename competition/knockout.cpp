@@ -188,15 +188,7 @@ void Competition::cupRound(int round, const std::vector<int32_t>& field) {
     crashMark("tirage au sort (coupe) : %s - tour %d (%d équipes)", name.c_str(), round + 1, n);
 
     // Survivors S, ties T and byes B.
-    const int half = (n + 1) / 2;
-    int planned = half;
-    if (round >= 0 && round < (int)roundSurvivors.size() && roundSurvivors[round] > 0)
-        planned = std::min(roundSurvivors[round], n);
-    int survivors = 2 * planned >= n ? planned : half;
-    // A planned target the field cannot go below halves it instead (one bye on
-    // an odd field); an empty field has no survivor, so no tie and no bye
-    // reach past it.
-    if (survivors >= n) survivors = half;
+    const int survivors = cupRoundSurvivors(*this, round, n);
     int ties = n - survivors;
     int byes = survivors - ties;
 
@@ -268,8 +260,7 @@ void Competition::cupRound(int round, const std::vector<int32_t>& field) {
     for (int32_t t : byeTeams) pairs.push_back({t, -1});
 
     const bool final = ties == 1 && byes == 0;
-    std::string roundName = round >= 0 && round < (int)stageNames.size() ? stageNames[round] : koName(n);
-    if (final) roundName = "Finale";
+    const std::string roundName = cupRoundName(*this, round, n, final);
     double date;
     if (round >= 0 && round < (int)stageDates.size()) date = stageDates[round];
     else if (stages.empty() || stages.back().rounds.empty()) date = firstDate;
@@ -286,13 +277,32 @@ std::vector<Pairing> bracketPairs(const std::vector<int32_t>& teams) {
     return pairs;
 }
 
+int cupRoundSurvivors(const Competition& c, int round, int n) {
+    const int half = (n + 1) / 2;
+    int planned = half;
+    if (round >= 0 && round < (int)c.roundSurvivors.size() && c.roundSurvivors[round] > 0)
+        planned = std::min(c.roundSurvivors[round], n);
+    const int survivors = 2 * planned >= n ? planned : half;
+    // A planned target the field cannot go below halves it instead (one bye on
+    // an odd field); an empty field has no survivor, so no tie and no bye
+    // reach past it.
+    return survivors >= n ? half : survivors;
+}
+
+std::string cupRoundName(const Competition& c, int round, int n, bool final) {
+    if (final) return "Finale";
+    return round >= 0 && round < (int)c.stageNames.size() ? c.stageNames[round] : koName(n);
+}
+
+// Every screen names a round by this one table, in the short forms the
+// planned names of the cups use too ("8es de finale", "16es de finale").
 std::string koName(int teamCount) {
     switch (teamCount) {
     case 2: return "Finale";
     case 4: return "Demi-finales";
     case 8: return "Quarts de finale";
-    case 16: return "Huitièmes de finale";
-    case 32: return "Seizièmes de finale";
+    case 16: return "8es de finale";
+    case 32: return "16es de finale";
     case 64: return "32es de finale";
     default: return fmt("Tour à %d", teamCount);
     }

@@ -227,6 +227,7 @@ static void changeStage(const Competition& c, int s) {
     g_cvStage = s;
     g_cvGroup = lastUserGroup(c.stages[s], g_career.season.controlledTeams);
     g_cvRound = -1;
+    g_cvScroll = 0;
     cvResetList();
 }
 

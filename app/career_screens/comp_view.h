@@ -17,6 +17,7 @@ extern int g_cvGroup;    // group shown
 extern int g_cvMode;     // page: 0 the first
 extern int g_cvRound;    // round shown, -1 the current one
 extern ListW g_cvLW;     // the page's list
+extern int g_cvScroll;   // pixels the bracket is scrolled down
 
 // The last group of the stage that holds one of the player's teams; 0 when none does.
 int lastUserGroup(const Stage& stage, const std::vector<int32_t>& userTeams);

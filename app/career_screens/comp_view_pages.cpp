@@ -21,6 +21,7 @@
 #include "career/international/league_phase.h"
 #include "platform/input.h"
 #include "platform/localization.h"
+#include "render/layout_record.h"
 #include "render/render.h"
 #include "render/text.h"
 #include "world/text.h"
@@ -147,47 +148,65 @@ std::string tieScore(const Competition& c, const Tie& t) {
     return fmt("%d-%d", a, b) + (decider->homePens >= 0 ? "*" : "");
 }
 
-BracketPlan bracketPlan(const Competition& c) {
-    BracketPlan plan;
+namespace {
+
+// The rounds still to draw after the last drawn column, while the
+// competition runs. `left` is the clubs that column leaves (one a tie).
+void planRoundsToDraw(const Competition& c, int left, std::vector<BracketColumn>& columns) {
+    if (c.finished || left < 1) return;
+    constexpr int MAX_ROUNDS = 32;   // a guard: every plan below ends sooner
+    if (c.format == FMT_CUP) {
+        // As the cup's own round ends go: the planned rounds, and past their
+        // plan only a cup planned down to one club, halving its field.
+        int round = c.nextRound > 0 ? c.nextRound : c.currentStage + 1;
+        for (int k = 0; k < MAX_ROUNDS; ++k, ++round) {
+            const bool plannedDone = !c.roundSurvivors.empty() && round >= (int)c.roundSurvivors.size();
+            if (plannedDone && !(c.roundSurvivors.back() == 1 && left > 1)) return;
+            const int joining = round < (int)c.entrants.size() ? (int)c.entrants[round].size() : 0;
+            if (left + joining < 2) return;
+            const int n = left + joining;
+            const int survivors = cupRoundSurvivors(c, round, n);
+            columns.push_back({-1, survivors, cupRoundName(c, round, n, n == 2)});
+            left = survivors;
+        }
+        return;
+    }
+    for (int stage = (int)c.stages.size(); left > 1 && stage < (int)c.stages.size() + MAX_ROUNDS; ++stage) {
+        const int ties = (left + 1) / 2;
+        const bool planned = stage < (int)c.stageNames.size();
+        columns.push_back({-1, ties, left == 2 ? std::string("Finale") : planned ? c.stageNames[stage] : koName(left)});
+        left = ties;
+    }
+}
+
+}  // namespace
+
+std::vector<BracketColumn> bracketPlan(const Competition& c) {
+    std::vector<BracketColumn> columns;
     std::vector<int> S;
     for (int s = 0; s < (int)c.stages.size(); ++s) {
         const Stage& st = c.stages[s];
         if (st.type == STAGE_KNOCKOUT && !st.ties.empty() && st.name.find("3e place") == std::string::npos) S.push_back(s);
     }
-    if (S.empty()) return plan;
-    int b = -1;
-    for (int i = 0; i < (int)S.size() && b < 0; ++i)
-        if (c.stages[S[i]].ties.size() <= 8) b = i;
-    if (b < 0 && (int)c.stages[S.back()].ties.size() <= BRACKET_MAX_COLUMN_TIES) b = (int)S.size() - 1;
-    if (b >= 0) {
-        plan.stages.assign(S.begin() + b, S.end());
-        plan.ties = (int)c.stages[S[b]].ties.size();
-    } else {
-        // A round too big for a column: the bracket starts at the first later
-        // round that fits, drawn as it will be once its ties are known.
-        plan.ties = (int)c.stages[S.back()].ties.size();
-        while (plan.ties > BRACKET_MAX_COLUMN_TIES) plan.ties = (plan.ties + 1) / 2;
+    if (S.empty()) return columns;
+    size_t b = S.size() - 1;
+    for (size_t i = 0; i < S.size(); ++i)
+        if (c.stages[S[i]].ties.size() <= 8) {
+            b = i;
+            break;
+        }
+    for (size_t i = b; i < S.size(); ++i) {
+        const Stage& st = c.stages[S[i]];
+        columns.push_back({S[i], (int)st.ties.size(), st.name});
     }
-    plan.columns = 1;
-    for (int t = plan.ties; t > 1; t = (t + 1) / 2) ++plan.columns;
-    return plan;
+    planRoundsToDraw(c, columns.back().ties, columns);
+    return columns;
 }
 
-int bracketColumnTies(const BracketPlan& plan, int column) {
-    int ties = std::max(plan.ties, 1);
-    for (int r = 0; r < column; ++r) ties = (ties + 1) / 2;
-    return ties;
-}
-
-std::string bracketRoundTitle(int ties) {
-    int size = 1;   // the round's ties rounded up to a power of two
-    while (size < ties) size *= 2;
-    switch (size) {
-        case 1: return "Finale";
-        case 2: return "Demi-finales";
-        case 4: return "Quarts de finale";
-        default: return fmt("%des de finale", size);
-    }
+int bracketHeight(const std::vector<BracketColumn>& columns, int area) {
+    int most = 1;
+    for (const BracketColumn& col : columns) most = std::max(most, col.ties);
+    return std::max(area, most * BRACKET_LINE_SPACING);
 }
 
 BracketBoxes bracketBoxes(int ties, int height) {
@@ -200,8 +219,12 @@ BracketBoxes bracketBoxes(int ties, int height) {
     return boxes;
 }
 
-std::string bracketWaitText(int column, int box, bool lower) {
-    return column == 0 ? std::string("?") : fmt("Vainq. %d", 2 * box + (lower ? 2 : 1));
+std::string bracketWaitText(bool winners, int box, bool lower) {
+    return winners ? fmt("Vainq. %d", 2 * box + (lower ? 2 : 1)) : std::string("?");
+}
+
+std::string bracketWaitLine(bool winners, int box) {
+    return bracketWaitText(winners, box, false) + " - " + bracketWaitText(winners, box, true);
 }
 
 namespace {
@@ -233,61 +256,87 @@ void drawOneLineTie(const Competition& c, const Tie& t, int x0, int yc, int W) {
     if (!score.empty()) drawTextPx(score, x0 + W - textWidth(score, 10), yc - 5, 10, C_DIM);
 }
 
+// A tie on two lines: each team with its kit, the score right-aligned.
+void drawTwoLineTie(const Competition& c, const Tie& t, int x0, int yc, int W) {
+    for (int side = 0; side < 2; ++side) {
+        const int team = side == 0 ? t.teamA : t.teamB;
+        const int ly = side == 0 ? yc - 11 : yc - 1;
+        drawKitIcon(g_world.teams[team].kits[0], x0 + 15, side == 0 ? yc - 10 : yc, 1);
+        const Color ink = team == t.winner ? C_GOOD : cvControlled(team) ? C_HI : C_TXT;
+        drawTextPx(fitText(g_world.teams[team].shortName, W - 34, 10), x0 + 27, ly, 10, ink);
+    }
+    const std::string score = tieScore(c, t);
+    if (!score.empty()) drawTextPx(score, x0 + W - textWidth(score, 10), yc - 6, 10, C_DIM);
+}
+
 }  // namespace
 
 void cvBracket(const Competition& c, int R) {
-    const BracketPlan plan = bracketPlan(c);
-    if (plan.columns > 0) {
-        const int n = plan.columns;
+    const std::vector<BracketColumn> columns = bracketPlan(c);
+    const int n = (int)columns.size();
+    const int y0 = R + 33, area = 301 - R;
+    const int height = bracketHeight(columns, area);
+    const int step = BRACKET_LINE_SPACING;
+    if (IN.down || IN.wheel < 0) g_cvScroll += IN.wheel < 0 ? 3 * step : step;
+    if (IN.up || IN.wheel > 0) g_cvScroll -= IN.wheel > 0 ? 3 * step : step;
+    g_cvScroll = std::clamp(g_cvScroll, 0, height - area);
+    if (n > 0) {
         const int W = std::min(620 / n, 150);
-        const int y0 = R + 33, H = 301 - R;
+        const int top = y0 - g_cvScroll;   // where the bracket's first box row starts
+        for (int r = 0; r < n; ++r)
+            drawTextCentered(fitText(columns[r].title, W - 6, 10), W * r + W / 2 + 10, R + 18, 10, C_HI, false);
+        BeginScissorMode(0, y0 - 1, 640, area + 2);
         for (int r = 0; r < n; ++r) {
             const int x0 = W * r;
-            const Stage* d = r < (int)plan.stages.size() ? &c.stages[plan.stages[r]] : nullptr;
-            const int v = bracketColumnTies(plan, r);
-            const std::string title = d ? d->name : bracketRoundTitle(v);
-            drawTextCentered(fitText(title, W - 6, 10), x0 + W / 2 + 10, R + 18, 10, C_HI, false);
-            const BracketBoxes boxes = bracketBoxes(v, H);
-            const bool oneLine = boxes.oneLine;
+            const BracketColumn& col = columns[r];
+            const Stage* d = col.stage >= 0 ? &c.stages[col.stage] : nullptr;
+            const int v = std::max(col.ties, 1);
+            const BracketBoxes boxes = bracketBoxes(v, height);
             const int boxH = boxes.height;
+            const int before = r >= 1 ? std::max(columns[r - 1].ties, 1) : 0;
+            // The winners of the column before, paired in its order.
+            const bool winners = r >= 1 && before == 2 * v;
             for (int k = 0; k < v; ++k) {
-                const int yc = y0 + (int)(boxes.spacing * (k + 0.5));
-                DrawRectangle(x0 + 13, yc - boxH / 2, W - 10, boxH, Color{20, 32, 64, 230});
-                DrawRectangleLines(x0 + 13, yc - boxH / 2, W - 10, boxH, Color{80, 110, 170, 255});
-                if (r >= 1) {
-                    const int before = bracketColumnTies(plan, r - 1);
-                    const double L = (double)H / before;
+                const int yc = top + (int)(boxes.spacing * (k + 0.5));
+                const int by = yc - boxH / 2;
+                if (r >= 1 && 2 * k < before) {
+                    const double L = (double)height / before;
                     const double last = std::min(2 * k + 1.5, before - 0.5);
                     const Color line{120, 140, 190, 255};
-                    DrawLine(x0 + 9, y0 + (int)((2 * k + 0.5) * L), x0 + 9, y0 + (int)(last * L), line);
+                    DrawLine(x0 + 9, top + (int)((2 * k + 0.5) * L), x0 + 9, top + (int)(last * L), line);
                     DrawLine(x0 + 9, yc, x0 + 13, yc, line);
                 }
-                if (d && k < (int)d->ties.size() && oneLine) {
-                    drawOneLineTie(c, d->ties[k], x0, yc, W);
-                } else if (d && k < (int)d->ties.size()) {
+                // Only whole boxes are drawn: the area's edges cut none.
+                if (by < y0 - 1 || by + boxH > y0 + area + 1) continue;
+                DrawRectangle(x0 + 13, by, W - 10, boxH, Color{20, 32, 64, 230});
+                DrawRectangleLines(x0 + 13, by, W - 10, boxH, Color{80, 110, 170, 255});
+                layoutShape(LayoutShape::Panel, x0 + 13, by, W - 10, boxH);
+                if (d && k < (int)d->ties.size()) {
                     const Tie& t = d->ties[k];
-                    for (int side = 0; side < 2; ++side) {
-                        const int team = side == 0 ? t.teamA : t.teamB;
-                        const int ly = side == 0 ? yc - 11 : yc - 1;
-                        if (!g_world.validTeam(team)) {
-                            drawTextPx("exempt", x0 + 27, ly, 10, C_TXT);
-                            continue;
-                        }
-                        drawKitIcon(g_world.teams[team].kits[0], x0 + 15, side == 0 ? yc - 10 : yc, 1);
-                        const Color ink = team == t.winner ? C_GOOD : cvControlled(team) ? C_HI : C_TXT;
-                        drawTextPx(fitText(g_world.teams[team].shortName, W - 34, 10), x0 + 27, ly, 10, ink);
-                    }
-                    const std::string score = tieScore(c, t);
-                    if (!score.empty()) drawTextPx(score, x0 + W - textWidth(score, 10), yc - 6, 10, C_DIM);
+                    // An exempt club reads "<club> - exempt" on one line.
+                    if (boxes.oneLine || !g_world.validTeam(t.teamA) || !g_world.validTeam(t.teamB))
+                        drawOneLineTie(c, t, x0, yc, W);
+                    else
+                        drawTwoLineTie(c, t, x0, yc, W);
+                } else if (boxes.oneLine) {
+                    drawTextPx(fitText(bracketWaitLine(winners, k), W - 16, 10), x0 + 16, yc - 5, 10, C_DIM);
                 } else {
-                    drawTextPx(bracketWaitText(r, k, false), x0 + 27, yc - 11, 10, C_DIM);
-                    drawTextPx(bracketWaitText(r, k, true), x0 + 27, yc - 1, 10, C_DIM);
+                    drawTextPx(fitText(bracketWaitText(winners, k, false), W - 26, 10), x0 + 27, yc - 11, 10, C_DIM);
+                    drawTextPx(fitText(bracketWaitText(winners, k, true), W - 26, 10), x0 + 27, yc - 1, 10, C_DIM);
                 }
             }
         }
+        EndScissorMode();
+        if (height > area) {
+            DrawRectangle(634, y0, 4, area, Color{30, 40, 70, 255});
+            const int bar = std::max(area * area / height, 12);
+            DrawRectangle(634, y0 + g_cvScroll * (area - bar) / (height - area), 4, bar, Color{240, 200, 60, 255});
+        }
         drawTextPx("* : tirs au but", 10, 336, 10, C_DIM);
     }
-    drawFooter("Tab : onglet   LB/RB : phase   Retour");
+    std::string footer = i18n::text("Tab : onglet") + cvHint("LB/RB : phase");
+    if (height > area) footer += cvHint("Haut/Bas : défiler");
+    drawFooter(footer + cvHint("Retour"));
     cvBackKey();
 }
 

@@ -6,4 +6,5 @@ int g_cvStage = -1;
 int g_cvGroup = 0;
 int g_cvMode = 0;
 int g_cvRound = -1;
+int g_cvScroll = 0;
 ListW g_cvLW;

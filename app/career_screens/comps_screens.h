@@ -108,24 +108,25 @@ std::string resultNote(const MatchRes& r);
 // The score of a tie seen from its first team, the two legs added up, with
 // "*" when the deciding match went to penalties; "" before its first leg.
 std::string tieScore(const Competition& c, const Tie& t);
-// The bracket's columns: the knock-out stages with ties, third-place match
-// left out, from the first with at most 8 ties (else the last when a column
-// holds it) on; `ties` the first column's tie count and `columns` enough
-// columns for a final, each round half the one before, rounded up.
-struct BracketPlan {
-    std::vector<int> stages;  // stage per column while drawn; fewer than columns before the later draws
+// One column of the bracket: the stage it shows, or -1 for a round still to
+// draw; its ties (exempt clubs included) and its title.
+struct BracketColumn {
+    int stage = -1;
     int ties = 0;
-    int columns = 0;
+    std::string title;
 };
-BracketPlan bracketPlan(const Competition& c);
-// Most ties a column holds with its boxes apart; a bigger first round starts
-// the bracket at the first later round that fits.
-constexpr int BRACKET_MAX_COLUMN_TIES = 16;
-// The ties of a column: the first column's, halved (rounded up) per column.
-int bracketColumnTies(const BracketPlan& plan, int column);
-// A round's title by its size: "Finale", "Demi-finales", "Quarts de finale",
-// then "8es de finale", "16es de finale"..., the ties rounded up to a power of two.
-std::string bracketRoundTitle(int ties);
+// The bracket's columns: the knock-out stages with ties, third-place match
+// left out, from the first with at most 8 ties (else the last) on, each with
+// its own ties and name; then, while the competition runs, the rounds still
+// to draw as their draws will make them: a single-match cup's by its plan
+// (clubs joining, planned survivors and names), any other halving its field
+// down to a final (the planned names, else koName of the clubs left).
+std::vector<BracketColumn> bracketPlan(const Competition& c);
+// Room a one-line box takes in a column (the box 2 pixels less); the
+// bracket grows taller than its area, and scrolls, rather than squeeze it.
+constexpr int BRACKET_LINE_SPACING = 14;
+// The bracket's height: its area's, or taller when a column's ties need it.
+int bracketHeight(const std::vector<BracketColumn>& columns, int area);
 // The boxes of a column of `ties` over `height` pixels: centres `spacing`
 // apart, `height` tall each, one-line boxes where two lines do not fit.
 struct BracketBoxes {
@@ -135,8 +136,10 @@ struct BracketBoxes {
 };
 BracketBoxes bracketBoxes(int ties, int height);
 // The line of box k of a column whose stage is not drawn yet: "Vainq. 2k+1"
-// above, "Vainq. 2k+2" below; "?" in the first column.
-std::string bracketWaitText(int column, int box, bool lower);
+// above, "Vainq. 2k+2" below when the column pairs the winners of the one
+// before in order; "?" otherwise. On one line: "Vainq. 1 - Vainq. 2", "? - ?".
+std::string bracketWaitText(bool winners, int box, bool lower);
+std::string bracketWaitLine(bool winners, int box);
 
 // One row of the scorers or assisters list.
 struct ScorerRow {

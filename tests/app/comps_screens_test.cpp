@@ -487,60 +487,85 @@ TEST_F(CompsScreens, ResultNotesAndTieScores) {
     }
 }
 
+// The columns' stages, ties and titles.
+std::vector<std::string> columnTexts(const std::vector<BracketColumn>& plan) {
+    std::vector<std::string> out;
+    for (const BracketColumn& col : plan) out.push_back(std::to_string(col.stage) + " " + std::to_string(col.ties) + " " + col.title);
+    return out;
+}
+
 TEST_F(CompsScreens, TheBracketStartsAtItsLastBigStage) {
     makeCareer();
     Competition cup;
     addKnockout(cup, clubs, 16, "16es de finale");
-    addKnockout(cup, clubs, 8, "Huitièmes de finale");
+    addKnockout(cup, clubs, 8, "8es de finale");
     addKnockout(cup, clubs, 1, THIRD_PLACE_MATCH);
-    BracketPlan plan = bracketPlan(cup);
-    EXPECT_EQ(plan.stages, std::vector<int>{1});
-    EXPECT_EQ(plan.ties, 8);
-    EXPECT_EQ(plan.columns, 4);
+    EXPECT_EQ(columnTexts(bracketPlan(cup)),
+              (std::vector<std::string>{"1 8 8es de finale", "-1 4 Quarts de finale", "-1 2 Demi-finales", "-1 1 Finale"}));
     Competition big;
-    addKnockout(big, clubs, 32, "32es de finale");
-    addKnockout(big, clubs, 16, "16es de finale");
-    plan = bracketPlan(big);
-    EXPECT_EQ(plan.stages, std::vector<int>{1}) << "all above 8 ties: the last";
-    EXPECT_EQ(plan.columns, 5);
-    EXPECT_EQ(bracketPlan(Competition{}).columns, 0);
-    EXPECT_EQ(bracketWaitText(1, 0, false), "Vainq. 1");
-    EXPECT_EQ(bracketWaitText(1, 0, true), "Vainq. 2");
-    EXPECT_EQ(bracketWaitText(2, 1, true), "Vainq. 4");
-    EXPECT_EQ(bracketWaitText(0, 3, false), "?");
+    addKnockout(big, clubs, 32, "16es de finale");
+    addKnockout(big, clubs, 16, "Tour à 32");
+    EXPECT_EQ(columnTexts(bracketPlan(big)),
+              (std::vector<std::string>{"1 16 Tour à 32", "-1 8 8es de finale", "-1 4 Quarts de finale",
+                                        "-1 2 Demi-finales", "-1 1 Finale"}))
+        << "all above 8 ties: the last";
+    big.finished = true;
+    EXPECT_EQ(columnTexts(bracketPlan(big)), std::vector<std::string>{"1 16 Tour à 32"}) << "nothing left to draw";
+    EXPECT_TRUE(bracketPlan(Competition{}).empty());
+    EXPECT_EQ(bracketWaitText(true, 0, false), "Vainq. 1");
+    EXPECT_EQ(bracketWaitText(true, 0, true), "Vainq. 2");
+    EXPECT_EQ(bracketWaitText(true, 1, true), "Vainq. 4");
+    EXPECT_EQ(bracketWaitText(false, 3, false), "?");
+    EXPECT_EQ(bracketWaitLine(true, 0), "Vainq. 1 - Vainq. 2");
+    EXPECT_EQ(bracketWaitLine(false, 2), "? - ?");
 }
 
-// Every first round an edit can give (2 to 512 clubs in steps of 2) lays out
-// a bracket whose columns each fit their boxes apart, halve down to a single
-// final and bear their round's own title.
-TEST_F(CompsScreens, EveryCupSizeGetsABracketOfDistinctFittingRounds) {
-    struct Title {
-        int ties;
-        const char* title;
-    } titles[] = {{1, "Finale"},          {2, "Demi-finales"},    {3, "Quarts de finale"}, {4, "Quarts de finale"},
-                  {8, "8es de finale"},    {12, "16es de finale"}, {16, "16es de finale"},  {32, "32es de finale"},
-                  {64, "64es de finale"}, {128, "128es de finale"}, {256, "256es de finale"}};
-    for (const Title& t : titles) EXPECT_EQ(bracketRoundTitle(t.ties), t.title) << t.ties;
+// A single-match cup's rounds still to draw follow its plan: clubs joining
+// at a round, the survivors planned, the planned names, and no round past
+// the last planned one for a cup that qualifies clubs rather than crowns one.
+TEST_F(CompsScreens, TheBracketsRoundsToDrawFollowTheCupsPlan) {
+    makeCareer();
+    std::vector<int32_t> field;
+    for (int i = 0; i < 9; ++i) field.push_back(clubs[i % clubs.size()]);
+    Competition league;   // 9 clubs, then 3 joining the 5 left, planned down to the final
+    league.format = FMT_CUP;
+    league.entrants = {field, {clubs[0], clubs[1], clubs[2]}};
+    league.roundSurvivors = {5, 4, 2, 1};
+    league.stageNames = {"1er tour", "2e tour", "Demi-finales", "Finale"};
+    league.cupRound(0, field);
+    EXPECT_EQ(columnTexts(bracketPlan(league)),
+              (std::vector<std::string>{"0 5 1er tour", "-1 4 2e tour", "-1 2 Demi-finales", "-1 1 Finale"}));
+    Competition regional;   // ends with its clubs qualified for the national rounds
+    regional.format = FMT_CUP;
+    regional.roundSurvivors = {6, 3};
+    regional.stageNames = {"5e tour", "6e tour"};
+    regional.cupRound(0, {field.begin(), field.begin() + 8});
+    EXPECT_EQ(columnTexts(bracketPlan(regional)), (std::vector<std::string>{"0 6 5e tour", "-1 3 6e tour"}));
+}
 
+// Brackets of 2 to 512 clubs: the first column is the stage, each later
+// column half the one before (rounded up) down to a single final, each title
+// its own, every box at least a line of text tall and apart from the next.
+TEST_F(CompsScreens, EveryCupSizeGetsABracketOfDistinctFittingRounds) {
     makeCareer();
     for (int clubsIn = 2; clubsIn <= 512; clubsIn += 2) {
         SCOPED_TRACE(clubsIn);
         Competition cup;
         addKnockout(cup, clubs, clubsIn / 2, "Premier tour");
-        const BracketPlan plan = bracketPlan(cup);
-        ASSERT_GE(plan.ties, 1);
-        ASSERT_LE(plan.ties, BRACKET_MAX_COLUMN_TIES);
-        EXPECT_EQ(plan.stages.empty(), clubsIn / 2 > BRACKET_MAX_COLUMN_TIES);
+        const std::vector<BracketColumn> plan = bracketPlan(cup);
+        ASSERT_FALSE(plan.empty());
+        EXPECT_EQ(plan[0].stage, 0);
+        EXPECT_EQ(plan[0].ties, clubsIn / 2);
         std::vector<std::string> seen;
-        for (int r = 0; r < plan.columns; ++r) {
-            const int ties = bracketColumnTies(plan, r);
-            EXPECT_EQ(ties == 1, r == plan.columns - 1) << "one final, in the last column";
-            const std::string title = bracketRoundTitle(ties);
-            EXPECT_EQ(std::count(seen.begin(), seen.end(), title), 0) << title;
-            seen.push_back(title);
+        for (size_t r = 0; r < plan.size(); ++r) {
+            const int ties = plan[r].ties;
+            if (r > 0) EXPECT_EQ(ties, (plan[r - 1].ties + 1) / 2);
+            EXPECT_EQ(ties == 1, r == plan.size() - 1) << "one final, in the last column";
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), plan[r].title), 0) << plan[r].title;
+            seen.push_back(plan[r].title);
             for (const int top : {31, 47}) {
-                const BracketBoxes boxes = bracketBoxes(ties, 301 - top);
-                EXPECT_GE(boxes.height, 10) << "a line of text fits";
+                const BracketBoxes boxes = bracketBoxes(ties, bracketHeight(plan, 301 - top));
+                EXPECT_GE(boxes.height, 12) << "a line of text fits";
                 EXPECT_LT(boxes.height, boxes.spacing) << "boxes apart";
             }
         }

@@ -126,7 +126,7 @@ TEST_F(CustomCareer, KnockoutCupOfTwelveGivesFourByes) {
     EXPECT_EQ(c.stageLegs[4], 2);
     EXPECT_DOUBLE_EQ(c.stageDates[9], 47.0);
     const Stage& first = c.stages.at(0);
-    EXPECT_EQ(first.name, "Huitièmes de finale");
+    EXPECT_EQ(first.name, "8es de finale");
     EXPECT_EQ(first.legs, 2);
     EXPECT_EQ(first.ties.size(), 8u);
     EXPECT_EQ(byes(first), 4);

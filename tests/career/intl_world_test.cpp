@@ -324,10 +324,10 @@ TEST_F(IntlWorld, EveryTournamentPlaysToOneWinner) {
         const char* firstRound;
     };
     const Case cases[] = {
-        {0, 0, 8, 8, "Huitièmes de finale"}, {0, 1, 12, 16, "Seizièmes de finale"},
-        {1, 0, 4, 4, "Quarts de finale"},    {1, 1, 6, 8, "Huitièmes de finale"},
-        {2, 0, 6, 8, "Huitièmes de finale"}, {3, 0, 4, 4, "Quarts de finale"},
-        {4, 0, 6, 8, "Huitièmes de finale"}, {5, 0, 4, 4, "Quarts de finale"},
+        {0, 0, 8, 8, "8es de finale"}, {0, 1, 12, 16, "16es de finale"},
+        {1, 0, 4, 4, "Quarts de finale"},    {1, 1, 6, 8, "8es de finale"},
+        {2, 0, 6, 8, "8es de finale"}, {3, 0, 4, 4, "Quarts de finale"},
+        {4, 0, 6, 8, "8es de finale"}, {5, 0, 4, 4, "Quarts de finale"},
         {6, 0, 2, 2, "Demi-finales"},
     };
     for (const Case& c : cases) {

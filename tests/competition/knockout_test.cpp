@@ -32,8 +32,8 @@ protected:
 
 TEST_F(Knockout, NamesAndBracketPairs) {
     const std::pair<int, const char*> names[] = {
-        {2, "Finale"}, {4, "Demi-finales"}, {8, "Quarts de finale"}, {16, "Huitièmes de finale"},
-        {32, "Seizièmes de finale"}, {64, "32es de finale"}, {12, "Tour à 12"}, {1, "Tour à 1"},
+        {2, "Finale"}, {4, "Demi-finales"}, {8, "Quarts de finale"}, {16, "8es de finale"},
+        {32, "16es de finale"}, {64, "32es de finale"}, {12, "Tour à 12"}, {1, "Tour à 1"},
         {128, "Tour à 128"}, {0, "Tour à 0"},
     };
     for (const auto& [count, name] : names) EXPECT_EQ(koName(count), name) << count;

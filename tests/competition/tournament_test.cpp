@@ -45,7 +45,7 @@ TEST_F(Tournament, TwentyFourTeamsUseBR6ThenThirdPlaceBeforeTheFinal) {
     c.thirdPlaceMatch = true;
     Competition probe = c;
     const Stage& r16 = firstRound(c);
-    EXPECT_EQ(r16.name, "Huitièmes de finale");
+    EXPECT_EQ(r16.name, "8es de finale");
     EXPECT_EQ(r16.legs, 1);
     ASSERT_EQ(r16.ties.size(), 8u);
     EXPECT_DOUBLE_EQ(r16.rounds[0].date, 4.0);  // a week after the last matchday
@@ -86,7 +86,7 @@ TEST_F(Tournament, FortyEightTeamsUseBR12) {
     auto drawn = groups(12);
     Competition c = tournament(drawn, 8);
     const Stage& r32 = firstRound(c);
-    EXPECT_EQ(r32.name, "Seizièmes de finale");
+    EXPECT_EQ(r32.name, "16es de finale");
     ASSERT_EQ(r32.ties.size(), 16u);
     // 1F v 2C is the third pairing of the template.
     EXPECT_EQ(r32.ties[2].teamA, drawn[5][0]);
