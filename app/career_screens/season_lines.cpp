@@ -63,6 +63,27 @@ std::string movement(int side, int place, Color& colour) {
     return "";
 }
 
+// A single-match cup that ends with several clubs through (a qualifying
+// cup: the French cup's regional rounds) leaves them qualified.
+bool qualifiedFrom(const Competition& c, int side) {
+    return c.format == FMT_CUP && c.finished && c.winner < 0 && contains(c.finalOrder, side);
+}
+
+// The competition of the season a qualified side went on to: the first one
+// after the cup that lists it among its entrants or in a stage; null when
+// none does yet.
+const Competition* wentOnTo(const Competition& c, int side) {
+    const std::vector<Competition>& all = g_career.season.competitions;
+    for (size_t k = (size_t)(&c - all.data()) + 1; k < all.size(); ++k) {
+        const Competition& next = all[k];
+        for (const std::vector<int32_t>& list : next.entrants)
+            if (contains(list, side)) return &next;
+        for (const Stage& stage : next.stages)
+            if (standsIn(stage, side)) return &next;
+    }
+    return nullptr;
+}
+
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 bool anyLineStartsWith(const std::vector<SeasonLine>& lines, const char* prefix) {
@@ -108,6 +129,10 @@ std::vector<SeasonLine> seasonResults(int side) {
             const Stage& reached = c.stages[stage];
             if (c.winner == side) {
                 line.text = "VAINQUEUR !";
+                line.colour = C_GOOD;
+            } else if (qualifiedFrom(c, side)) {
+                const Competition* next = wentOnTo(c, side);
+                line.text = next ? "qualifié pour " + next->name : std::string("qualifié");
                 line.colour = C_GOOD;
             } else if (stage + 1 == (int)c.stages.size() && reached.ties.size() == 1 && c.finished) {
                 line.text = "finaliste";

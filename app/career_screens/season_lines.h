@@ -30,7 +30,8 @@ int lastStageOf(const Competition& competition, int team);
 // in index order, where the side stood last. A league gives its place
 // ("CHAMPION !", "4e") with " - montée" or " - relégation" from its pool's
 // places; another competition "VAINQUEUR !", "finaliste", "éliminé en " + the
-// stage, or "en course : " + the stage while it is not over.
+// stage, or "en course : " + the stage while it is not over; a qualifying cup
+// left by qualifying "qualifié pour " + the competition it went on to.
 std::vector<SeasonLine> seasonResults(int side);
 // The side's entries of the season: the round it enters each cup at, or the
 // stage it starts in ("championnat" for a league), the French cup and the

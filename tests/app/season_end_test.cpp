@@ -494,6 +494,50 @@ TEST_F(SeasonEndTest, CupLinesNameTheirRoundsAsFrenchWritesThem) {
     }
 }
 
+// A qualifying cup (the French cup's regional rounds) ends with several
+// clubs through: those say where they went on to, the others where they
+// went out.
+TEST_F(SeasonEndTest, AQualifyingCupLeftByQualifyingSaysWhereTheClubWentOn) {
+    makeCareer();
+    Competition regional;
+    regional.name = "Coupe de France - tours régionaux (Corse)";
+    regional.format = FMT_CUP;
+    regional.kind = KIND_NATIONAL_CUP;
+    regional.stages.assign(1, Stage{});
+    regional.stages[0].name = "6e tour";
+    regional.stages[0].ties = {Tie{clubs[0], clubs[1], clubs[0]}, Tie{clubs[2], clubs[3], clubs[2]}};
+    regional.finished = true;
+    regional.finalOrder = {clubs[0], clubs[2]};
+    g_career.season.competitions.push_back(regional);
+    auto cupLine = [](int side) {
+        for (const SeasonLine& line : seasonResults(side))
+            if (line.competition == "Coupe de France - tours régionaux (Corse)") return line.text;
+        return std::string("(none)");
+    };
+    struct Case {
+        int side;
+        bool nationalRounds;   // the competition the qualified clubs go on to exists
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, false, "qualifié"},
+        {1, false, "éliminé au 6e tour"},
+        {0, true, "qualifié pour Coupe de France"},
+        {2, true, "qualifié pour Coupe de France"},
+        {1, true, "éliminé au 6e tour"},
+    };
+    for (const Case& c : cases) {
+        if (c.nationalRounds && g_career.season.competitions.back().name != "Coupe de France") {
+            Competition national;
+            national.name = "Coupe de France";
+            national.format = FMT_CUP;
+            national.entrants = {{clubs[2], clubs[0]}};
+            g_career.season.competitions.push_back(national);
+        }
+        EXPECT_EQ(cupLine(clubs[c.side]), c.text) << c.side << " " << c.nationalRounds;
+    }
+}
+
 TEST_F(SeasonEndTest, SeasonStartBlocksFillTwoColumnsAndLeaveOutOneThatFitsNeither) {
     makeCareer();
     // Five sides entered in three cups, the women's section in four; a
