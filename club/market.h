@@ -44,6 +44,22 @@ int sellerAsk(const Player& player);
 // steps from his demand (a twentieth of it) that his rule accepts; his demand
 // at an amateur club, 1 from one of the club's own sides.
 int lowestWageTaken(const Player& player, int team, int club);
+// The signing bonus of a negotiated signing, k EUR: years offered x yearly
+// wage / 10 (truncated, at least 0), none at an amateur club. It is paid with
+// the fee, and the budget check asks for both.
+int64_t signingBonus(int years, int wage, bool amateur);
+// The contract length a negotiation opens with: 3 years under 28, 2 from 28
+// to 30, 1 from 31.
+int openingYears(int age);
+// The wage, k EUR a year, the player of `team` asks of the user's club
+// (club) when a negotiation opens, the one a refusal over the wage names:
+// the lowest he takes (lowestWageTaken); his demand from one of the club's
+// own sides, who take any wage; 0 at an amateur club, which pays none.
+int askedWage(const Player& player, int team, int club);
+// What a negotiated signing costs at once when it goes through on its
+// opening terms (the fee given, the asked wage over the opening years): the
+// fee plus the signing bonus, the sum the budget check compares with the cash.
+int64_t openingSigningCost(const Player& player, int team, int club, int fee);
 
 constexpr int MAX_SQUAD = 99;   // one shirt number each
 extern const char* const CLOSED_TEXT;

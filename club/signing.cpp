@@ -27,12 +27,6 @@ constexpr int PURCHASE_SELLER_GAP = 6;    // ...coming from a club this much str
 const char* const SQUAD_FULL_TEXT = "Effectif complet (99 numéros de maillot).";
 const char* const LEVEL_REFUSAL = " refuse de rejoindre un club de ce niveau.";
 
-// The signing bonus: years offered x yearly wage / 10, none at an amateur club.
-int64_t signingBonus(int years, int wage, bool amateur) {
-    if (amateur) return 0;
-    return std::max<int64_t>(0, (int64_t)years * wage / 10);
-}
-
 int clampInt(int64_t v) {
     return (int)std::clamp<int64_t>(v, INT_MIN, INT_MAX);
 }
@@ -152,6 +146,24 @@ int leagueSigning(Career& c, int seller, int at, int fee, std::string& err) {
 }
 
 }  // namespace
+
+int64_t signingBonus(int years, int wage, bool amateur) {
+    if (amateur) return 0;
+    return std::max<int64_t>(0, (int64_t)years * wage / 10);
+}
+
+int openingYears(int age) { return age < 28 ? 3 : age <= 30 ? 2 : 1; }
+
+int askedWage(const Player& player, int team, int club) {
+    if (!g_world.validTeam(club) || g_world.teams[club].status == AMATEUR_STATUS) return 0;
+    if (sideOf(team, club)) return wageDemand(player, club);
+    return lowestWageTaken(player, team, club);
+}
+
+int64_t openingSigningCost(const Player& player, int team, int club, int fee) {
+    const bool amateur = g_world.validTeam(club) && g_world.teams[club].status == AMATEUR_STATUS;
+    return (int64_t)fee + signingBonus(openingYears(player.age), askedWage(player, team, club), amateur);
+}
 
 int lowestWageTaken(const Player& player, int team, int club) {
     if (!g_world.validTeam(club)) return 0;

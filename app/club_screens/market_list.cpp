@@ -78,9 +78,11 @@ int64_t sortKey(const Player& p, int overall, int price, const UserClub& u) {
 }
 
 // The affordable and realistic filters on the price and the rating; the
-// realistic one's wage-cap test is left to the build.
-bool passesPriceFilters(int overall, int price, const UserClub& u) {
-    if (g_mkAfford && u.cash < price) return false;
+// realistic one's wage-cap test is left to the build. Affordable: the cash
+// covers the fee and the signing bonus of the negotiation's opening terms,
+// as the budget check of a signing asks.
+bool passesPriceFilters(const Player& p, int team, int overall, int price, const UserClub& u) {
+    if (g_mkAfford && u.cash < openingSigningCost(p, team, u.team, price)) return false;
     if (!g_mkReal) return true;
     const int64_t c = std::max<int64_t>(u.cash, 0);
     return overall <= u.reputation + REALISTIC_ABOVE_REPUTATION && price <= c + c / 2 + REALISTIC_MARGIN;
@@ -169,7 +171,7 @@ void buildMarket() {
             if (g_mkDetailed >= 0 && positionFamiliarity(p, g_mkDetailed) < MIN_FAMILIARITY) continue;
             if (p.female != women) continue;
             const int price = askingPrice(t, i);
-            if (!passesPriceFilters(overall, price, u)) continue;
+            if (!passesPriceFilters(p, t, overall, price, u)) continue;
             if (g_mkReal && u.wageRoom >= 0 && lowestWageTaken(p, t, user) > u.wageRoom) continue;
             kept.push_back({sortKey(p, overall, price, u), overall, {t, p.id, i}});
         }
@@ -183,11 +185,12 @@ void buildMarket() {
     for (size_t k = 0; k < n; ++k) g_mkList.push_back(kept[k].row);
 }
 
-bool marketPriceFiltersPass(const Player& player, int price) {
+bool marketPriceFiltersPass(const Player& player, int team, int price) {
     const int user = g_career.userTeam;
     if (!g_world.validTeam(user)) return false;
     UserClub u;
+    u.team = user;
     u.cash = g_career.manager.cash;
     u.reputation = teamReputation(user);
-    return passesPriceFilters(player.overall(), price, u);
+    return passesPriceFilters(player, team, player.overall(), price, u);
 }

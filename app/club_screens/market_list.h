@@ -38,7 +38,8 @@ extern int g_mkPos;        // -1 all, else general position 0..3
 extern int g_mkDetailed;   // -1 none, else detailed position 0..14
 extern int g_mkRole;       // role of the detailed position (7 without one) for the role sort
 extern bool g_mkFree;      // free agents only
-extern bool g_mkAfford;    // affordable only: the cash covers the asking price
+extern bool g_mkAfford;    // affordable only: the cash covers the asking price and the signing bonus
+                           // of the negotiation's opening terms (openingSigningCost)
 extern bool g_mkReal;      // realistic targets only: rated at most the club's reputation + 20, asking at
                            // most 1.5 x the cash + 5, and the lowest wage he takes (lowestWageTaken)
                            // within the financial control's cap
@@ -51,8 +52,9 @@ void buildMarket();
 
 // The affordable and realistic filters on the player's rating and price
 // (askingPrice) with the cash as it is now; the buy tab applies them again
-// each frame, as a sale can have changed the cash since the build.
-bool marketPriceFiltersPass(const Player& player, int price);
+// each frame, as a sale can have changed the cash since the build. `team`
+// is the player's club.
+bool marketPriceFiltersPass(const Player& player, int team, int price);
 
 // The row still names its player: the club's squad has a player at
 // squadIndex whose identifier is playerId.

@@ -14,6 +14,7 @@
 #include "app/shell.h"
 #include "app/widgets.h"
 #include "career/career.h"
+#include "club/market.h"
 #include "club/money.h"
 #include "club/quota.h"
 #include "club/staff.h"
@@ -51,7 +52,7 @@ std::vector<int> visibleRows() {
         const MkRow& r = g_mkList[i];
         const Player* p = mkRowPlayer(r);
         if (!p) continue;
-        if ((g_mkAfford || g_mkReal) && !marketPriceFiltersPass(*p, askingPrice(r.club, r.squadIndex))) continue;
+        if ((g_mkAfford || g_mkReal) && !marketPriceFiltersPass(*p, r.club, askingPrice(r.club, r.squadIndex))) continue;
         out.push_back(i);
     }
     return out;
@@ -201,7 +202,7 @@ void negotiationPanel(const MarketFrame& f) {
                70, 104, 10, C_DIM);
     drawTextPx(amateur ? std::string("Licence amateur : pas de salaire.")
                        : fmt("Salaire demandé par le joueur : %s / an   (réputation du club : %d)",
-                             money(n.askedWage).c_str(), teamReputation(f.club)),
+                             moneyUp(n.askedWage).c_str(), teamReputation(f.club)),
                70, 116, 10, C_DIM);
     if (IN.up) n.line = (n.line + NEGO_LINES - 1) % NEGO_LINES;
     if (IN.down) n.line = (n.line + 1) % NEGO_LINES;
@@ -260,8 +261,8 @@ void openNegotiation(const MkRow& row) {
     g_nego.club = row.club;
     g_nego.playerId = row.playerId;
     g_nego.askedFee = g_nego.fee = askingPrice(row.club, row.squadIndex);
-    g_nego.askedWage = g_nego.wage = amateurClub(club) ? 0 : wageDemand(*p, club);
-    g_nego.years = p->age < 28 ? 3 : p->age <= 30 ? 2 : 1;
+    g_nego.askedWage = g_nego.wage = askedWage(*p, row.club, club);
+    g_nego.years = openingYears(p->age);
 }
 
 void forgetNegotiation() { g_nego = Negotiation{}; }

@@ -13,6 +13,7 @@
 #include "club/market.h"
 #include "club/money.h"
 #include "club/staff.h"
+#include "render/layout_record.h"
 #include "tests/app/market_fixture.h"
 #include "world/economy.h"
 #include "world/rng.h"
@@ -83,7 +84,7 @@ TEST_F(MarketScreen, OpeningTerms) {
         EXPECT_EQ(g_nego.years, c.years);
         EXPECT_EQ(g_nego.askedFee, askingPrice(clubs[1], 4));
         EXPECT_EQ(g_nego.fee, g_nego.askedFee);
-        EXPECT_EQ(g_nego.wage, c.status == 2 ? 0 : wageDemand(target, clubs[0]));
+        EXPECT_EQ(g_nego.wage, c.status == 2 ? 0 : lowestWageTaken(target, clubs[1], clubs[0]));
         EXPECT_EQ(g_nego.askedWage, g_nego.wage);
         EXPECT_EQ(g_nego.line, 0);
     }
@@ -211,6 +212,73 @@ TEST_F(MarketScreen, AnOfferOfTheShownPriceIsAccepted) {
     }
 }
 
+// The panel asks the wage a refusal over the wage names, the lowest the
+// player takes: an offer one step under it is refused naming it, an offer of
+// it goes through. Players rated above the club's reputation ask more than
+// their demand.
+TEST_F(MarketScreen, ThePanelAsksTheWageTheRefusalNames) {
+    g_world.teams[clubs[0]].status = 0;
+    Team& seller = g_world.teams[clubs[1]];
+    const int rating = teamReputation(clubs[0]) + 8;
+    for (Player& p : seller.squad) p.pace = p.shooting = p.passing = p.tackling = p.stamina = (uint8_t)rating;
+    openMarket();
+    int above = 0;
+    uint64_t seed = 7;
+    for (const Player& target : std::vector<Player>(seller.squad)) {
+        SCOPED_TRACE(target.name);
+        if (target.overall() < teamReputation(clubs[0]) + 5) continue;
+        ++above;
+        g_rng = Rng(seed++);
+        negotiate(target.id);
+        const std::string asked = moneyUp(g_nego.askedWage);
+        EXPECT_GT(g_nego.askedWage, wageDemand(target, clubs[0]));
+        layoutStart();
+        frame();
+        bool shown = false;
+        for (const LayoutText& t : layoutFrame().texts)
+            shown |= t.text.starts_with("Salaire demandé par le joueur : " + asked + " / an");
+        layoutStop();
+        EXPECT_TRUE(shown) << asked;
+        g_nego.wage = g_nego.askedWage - std::max(1, g_nego.askedWage / 20);
+        toLine(NEGO_SEND);
+        tap(KEY_ENTER);
+        ASSERT_TRUE(g_nego.active);
+        EXPECT_NE(g_nego.message.find("il demande " + asked + " par an"), std::string::npos) << g_nego.message;
+        g_nego.wage = g_nego.askedWage;
+        tap(KEY_ENTER);
+        EXPECT_FALSE(g_nego.active) << g_nego.message;
+        g_screen = SCR_MARKET;
+        openMarket();
+    }
+    EXPECT_GE(above, 3);
+}
+
+// "Abordables" keeps exactly the players whose fee and signing bonus, on the
+// panel's opening terms, the budget check lets through.
+TEST_F(MarketScreen, AffordableMeansTheBudgetCoversFeeAndBonus) {
+    g_world.teams[clubs[0]].status = 0;
+    openMarket();
+    const int target = g_world.teams[clubs[1]].squad[4].id;
+    const MkRow row = rowOf(target);
+    openNegotiation(row);
+    const int64_t cost = (int64_t)g_nego.fee + (int64_t)g_nego.years * g_nego.wage / 10;
+    ASSERT_GT(cost, g_nego.fee) << "a bonus to pay";
+    const Negotiation terms = g_nego;
+    forgetNegotiation();
+    g_mkAfford = true;
+    for (const int64_t cash : {cost - 1, cost}) {
+        SCOPED_TRACE(cash);
+        g_career.manager.cash = cash;
+        bool listed = false;
+        for (int i : visibleMarketRows()) listed |= g_mkList[i].playerId == target;
+        EXPECT_EQ(listed, cash >= cost);
+        std::string err;
+        g_rng = Rng(3);
+        const int result = g_career.signPlayer(target, terms.fee, terms.wage, terms.years, err);
+        EXPECT_EQ(result == -2 && err == "Budget insuffisant (indemnité + prime à la signature).", cash < cost) << err;
+    }
+}
+
 TEST_F(MarketScreen, AmateurClubSendsNoWage) {
     g_world.teams[clubs[0]].status = 2;
     openMarket();
@@ -270,7 +338,9 @@ TEST_F(MarketScreen, DisplayFilters) {
         const int64_t room = std::max<int64_t>(c.cash, 0);
         std::vector<int> expected;
         for (int i = 0; i < (int)g_mkList.size(); ++i) {
-            if (c.afford && c.cash < prices[i]) continue;
+            const Player& p = *mkRowPlayer(g_mkList[i]);
+            if (c.afford && c.cash < prices[i] + signingBonus(openingYears(p.age), askedWage(p, g_mkList[i].club, clubs[0]), false))
+                continue;
             if (c.real && (mkRowPlayer(g_mkList[i])->overall() > reputation + 20 || prices[i] > room + room / 2 + 5))
                 continue;
             expected.push_back(i);
