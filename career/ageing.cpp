@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "career/career.h"
+#include "career/news_prefixes.h"
 #include "career/save/fixed_text.h"
 #include "club/extensions/personality.h"
 #include "club/staff.h"
@@ -186,9 +187,10 @@ void reconversion(const Player& p, int t, int age, bool userClub, std::vector<st
         member.age = age;
         g_career.manager.staff.push_back(member);
         line += " au club";
-        notices.push_back(p.name + " se reconvertit : il rejoint le staff du club (" + j.text + ").");
+        notices.push_back(NEWS_OWN_CLUB + p.name + " se reconvertit : il rejoint le staff du club (" + j.text + ").");
     } else if (userClub || rating >= 72) {
-        notices.push_back("Reconversion : " + p.name + " devient " + j.text + ".");
+        notices.push_back((userClub ? NEWS_OWN_CLUB : "") + std::string("Reconversion : ") + p.name + " devient " +
+                          j.text + ".");
     }
     std::vector<std::string>& lines = g_career.reconversions;
     lines.push_back(line);
@@ -200,7 +202,7 @@ void retire(int t, size_t i, int age, bool userClub, std::vector<std::string>& n
     const Player& player = g_world.teams[t].squad[i];
     g_career.personalityRetire(player, t);
     if (userClub)
-        notices.push_back(player.name + fmt(" (%d ans) prend sa retraite.", age));
+        notices.push_back(NEWS_OWN_CLUB + player.name + fmt(" (%d ans) prend sa retraite.", age));
     else if (player.overall() > 77)
         notices.push_back(fmt("Fin d'une époque : %s (%s, %d ans) raccroche les crampons.", player.name.c_str(),
                               g_world.teams[t].shortName.c_str(), age));

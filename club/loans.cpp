@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "career/career.h"
+#include "career/news_prefixes.h"
 #include "club/contracts.h"
 #include "club/market.h"
 #include "club/squad_moves.h"
@@ -272,8 +273,11 @@ void Career::returnLoans(std::vector<std::string>& notices) {
         std::erase(current.savedEleven, copy.id);
         addToSquad(lender, copy, holder);
         personalityTransfer(copy, holder, lender);
+        // The user club's borrowed player leaving it is its own news; one
+        // coming back names the club already.
         if (userTeam >= 0 && (userTeam == lender || userTeam == loan.borrowerClub))
-            notices.push_back("Fin de prêt : " + copy.name + " retourne à " + g_world.teams[lender].name + ".");
+            notices.push_back((userTeam == loan.borrowerClub ? NEWS_OWN_CLUB : "") + std::string("Fin de prêt : ") +
+                              copy.name + " retourne à " + g_world.teams[lender].name + ".");
     }
     loans.clear();
 }

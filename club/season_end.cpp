@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "career/career.h"
+#include "career/news_prefixes.h"
 #include "club/money.h"
 #include "club/season_money.h"
 #include "club/stadium.h"
@@ -71,7 +72,7 @@ void runContracts(Career& c, std::vector<std::string>& news) {
         } else if ((int)club.squad.size() < KEEP_SQUAD) {
             p.contractYears = 1;
         } else {
-            news.push_back(p.name + " arrive en fin de contrat et quitte le club (joueur libre).");
+            news.push_back(NEWS_OWN_CLUB + p.name + " arrive en fin de contrat et quitte le club (joueur libre).");
             Player leaving = p;
             std::erase(club.savedEleven, p.id);
             club.squad.erase(club.squad.begin() + i);
@@ -96,7 +97,7 @@ void semiProDepartures(Career& c, std::vector<std::string>& news) {
         const Player& p = squad[i];
         if (p.contractKind != AMATEUR_LICENCE || p.overall() < ninth || c.isOnLoan(p.id)) continue;
         if (g_rng.uniform() >= 0.35f) continue;
-        news.push_back(p.name + " quitte le club : il a trouvé un club qui lui offre un contrat semi-pro.");
+        news.push_back(NEWS_OWN_CLUB + p.name + " quitte le club : il a trouvé un club qui lui offre un contrat semi-pro.");
         c.releasePlayer(p.id);
     }
 }

@@ -104,9 +104,13 @@ Sorted sortNews(const std::vector<std::string>& news, const std::string& clubNam
         if (done) continue;
         if (startsWith(line, NEWS_OWN_CLUB)) {
             const std::string rest = line.substr(sizeof NEWS_OWN_CLUB - 1);
+            // A player leaving the club goes with the squad's other changes.
+            const bool departure =
+                has(rest, {"retraite", "Reconversion", "se reconvertit", "quitte le club", "Fin de prêt"});
             const int category = has(rest, {"U19"})        ? CAT_U19
                                  : has(rest, {"U17"})      ? CAT_U17
                                  : has(rest, {"Tolmière"}) ? CAT_U19
+                                 : departure               ? CAT_STAFF
                                                            : CAT_CLUB;
             sorted.lines[category].push_back(rest);
         } else if (startsWith(line, NEWS_PRESS)) {

@@ -381,6 +381,14 @@ TEST(SeasonReview, SortsTalliesAndWrapsTheNews) {
           {6, "Départ vers le centre de formation"},
           {-1, "AILLEURS (1)"},
           {9, "Il pleut"}}},
+        {"own news of a player leaving goes with the squad's changes, the rest under the club",
+         {"[Votre club] Lou Marin arrive en fin de contrat et quitte le club (joueur libre).",
+          "[Votre club] Vieux Briscard (37 ans) prend sa retraite.", "[Votre club] Nouvelle tribune inaugurée"},
+         {{-1, "VOTRE CLUB (1)"},
+          {0, "Nouvelle tribune inaugurée"},
+          {-1, "EFFECTIF & STAFF (2)"},
+          {6, "Lou Marin arrive en fin de contrat et quitte le club (joueur libre)."},
+          {6, "Vieux Briscard (37 ans) prend sa retraite."}}},
         {"no news, no row", {}, {}},
     };
     for (const Case& c : cases) {

@@ -199,8 +199,8 @@ TEST_F(Ageing, RetiredPlayersAndTheirNewJobs) {
         found = true;
         const std::string name = "Joueur " + std::to_string(nextId - 1);
         EXPECT_EQ(g_career.reconversions[0], "2030 : " + name + " (FC Test) devient consultant TV");
-        EXPECT_TRUE(hasLine(notices, name + " (37 ans) prend sa retraite."));
-        EXPECT_TRUE(hasLine(notices, "Reconversion : " + name + " devient consultant TV."));
+        EXPECT_TRUE(hasLine(notices, "[Votre club] " + name + " (37 ans) prend sa retraite."));
+        EXPECT_TRUE(hasLine(notices, "[Votre club] Reconversion : " + name + " devient consultant TV."));
         EXPECT_TRUE(g_career.manager.staff.empty());
         const Player& newcomer = g_world.teams[first].squad[0];
         EXPECT_TRUE(hasLine(notices, newcomer.name + " (" + std::to_string(newcomer.age) +
@@ -229,6 +229,7 @@ TEST_F(Ageing, RetiredPlayersAndTheirNewJobs) {
         EXPECT_EQ(member.wage, staffWage(3, 1));
         EXPECT_NE(g_career.reconversions[0].find(" au club"), std::string::npos);
         EXPECT_TRUE(hasLineContaining(notices, " se reconvertit : il rejoint le staff du club ("));
+        EXPECT_TRUE(hasLineContaining(notices, "[Votre club] Joueur "));
     }
     EXPECT_TRUE(found);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/media/news_inbox.h"
 #include "platform/progress.h"
 #include "tests/career/season_change_fixture.h"
 #include "world/rng.h"
@@ -79,6 +80,59 @@ TEST_F(SeasonChange, NothingWhileACompetitionRuns) {
     EXPECT_EQ(g_career.pyramids[0].pools[0].teams, top);
 }
 
+// Every line the season change writes about a player leaving the user's
+// club is the club's own news: the inbox's "Mon club" lists it. A veteran
+// retires, a contract ends in a squad that can spare him, a borrowed player
+// goes back to his lender and a semi-professional club's amateurs may find a
+// semi-professional contract.
+TEST_F(SeasonChange, EveryDepartureFromTheClubIsItsOwnNews) {
+    finishSeason();
+    Team& club = g_world.teams[user];
+    club.status = 1;
+    for (int k = 0; (int)club.squad.size() < 24; ++k) {
+        Player p = ratedPlayer(500000 + k, 1 + k % 3, k < 4 ? 80 : 50);
+        p.name = "Joueur du club " + std::to_string(k);
+        p.age = 25;
+        p.contractYears = 3;
+        if (k < 4) p.contractKind = 2;   // an amateur licence
+        club.squad.push_back(p);
+    }
+    Player veteran = ratedPlayer(424242, 2, 60);
+    veteran.name = "Vieux Briscard";
+    veteran.age = 36;
+    club.squad.push_back(veteran);
+    Player ending = ratedPlayer(424243, 1, 55);
+    ending.name = "Fin Decontrat";
+    ending.age = 26;
+    ending.contractYears = 1;
+    club.squad.push_back(ending);
+    Player borrowed = ratedPlayer(424244, 3, 55);
+    borrowed.name = "Pret Termine";
+    borrowed.contractYears = 3;
+    club.squad.push_back(borrowed);
+    g_career.loans.push_back(Loan{424244, top[1], user, 2026, 50, 0});
+    std::vector<std::pair<int, std::string>> before;
+    for (const Player& p : club.squad) before.push_back({p.id, p.name});
+    g_rng = Rng(5);
+    g_career.endSeason();
+    ASSERT_EQ(g_career.year, 2027);
+
+    int departures = 0;
+    for (const auto& [id, name] : before) {
+        if (g_world.findPlayer(id, nullptr) == user) continue;
+        ++departures;
+        int lines = 0;
+        for (const std::string& line : g_career.season.news) {
+            if (line.find(name) == std::string::npos) continue;
+            ++lines;
+            EXPECT_TRUE(newsMatch(line, 1)) << line;
+            EXPECT_TRUE(line.starts_with("[Votre club] ")) << line;
+        }
+        EXPECT_GE(lines, 1) << name << " left without a word";
+    }
+    EXPECT_GE(departures, 3);
+}
+
 // A club career: summaries of the finished season, the moves, the notices
 // in the next season's news, and the new season built.
 TEST_F(SeasonChange, AClubCareersSeasonChange) {
@@ -98,7 +152,7 @@ TEST_F(SeasonChange, AClubCareersSeasonChange) {
     EXPECT_EQ(tier(lower[0]), 0);
     const std::vector<std::string>& news = g_career.season.news;
     EXPECT_TRUE(hasLine(news, "[Votre club] RELÉGATION : Haut 0 descend en Division 2."));
-    EXPECT_TRUE(hasLine(news, "Vieux Briscard (37 ans) prend sa retraite."));
+    EXPECT_TRUE(hasLine(news, "[Votre club] Vieux Briscard (37 ans) prend sa retraite."));
     EXPECT_FALSE(g_career.compArchive.empty());
     for (const Player& p : g_world.teams[user].squad) EXPECT_EQ(p.goals + p.apps + p.injury + p.suspension, 0);
     // A second call before the new season is over does nothing.

@@ -419,7 +419,7 @@ TEST(Loans, EveryLoanEndsAtTheSeasonChange) {
     EXPECT_EQ(w.size(w.user), 17);   // 17 - the borrowed player + the lent one
     EXPECT_EQ(g_world.teams[w.user].savedEleven, (std::vector<int32_t>{keeper}));
     EXPECT_EQ(g_career.manager.transfers.size(), logged);
-    EXPECT_EQ(notices, (std::vector<std::string>{"Fin de prêt : " + borrowedName + " retourne à Club Vendeur.",
+    EXPECT_EQ(notices, (std::vector<std::string>{"[Votre club] Fin de prêt : " + borrowedName + " retourne à Club Vendeur.",
                                                  "Fin de prêt : " + lentName + " retourne à Club Utilisateur."}));
     // The borrower falling below 16 is not refilled by the return either.
     MarketWorld v;

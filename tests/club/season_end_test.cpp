@@ -172,7 +172,7 @@ TEST_F(SeasonEnd, ContractsRunDownAndTheLastYearLeavesOnlyWhenTheSquadCanSpareHi
             ASSERT_EQ(team, freeAgentsTeam());
             EXPECT_EQ(g_world.teams[team].squad[at].wage, 0);
             EXPECT_EQ(g_world.teams[team].squad[at].contractYears, 1);
-            EXPECT_TRUE(hasLine(notices, g_world.teams[team].squad[at].name +
+            EXPECT_TRUE(hasLine(notices, "[Votre club] " + g_world.teams[team].squad[at].name +
                                              " arrive en fin de contrat et quitte le club (joueur libre)."));
         } else {
             ASSERT_EQ(team, user);
