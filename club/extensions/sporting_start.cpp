@@ -164,6 +164,9 @@ void Career::sportingStart(int club, int startYear, const SportingProfile& profi
     SportingCareer& s = sporting;
     s = SportingCareer{};
     s.active = 1;
+    // The club career opened the club's museum with the player's own manager
+    // on its bench; a director's club has only the head coaches he works with.
+    museumRetakeBench(club);
     s.profile = profile;
     SportingProfile& p = s.profile;
     p.age = std::clamp(p.age, 25, 70);
