@@ -69,7 +69,9 @@ TEST_F(SportingWorld, AStartSetsTheOptionsAndFindsItsClub) {
             EXPECT_EQ(s().history.size(), 1u);
         } else {
             EXPECT_TRUE(g_career.season.controlledTeams.empty());
-            EXPECT_STREQ(s().statusText, "Début de carrière sans club : consultez les emplois.");
+            EXPECT_STREQ(s().statusText, c.chosen == -1 ? "Début de carrière sans club : consultez les emplois."
+                                                        : "Club Test ne confie pas sa direction sportive à un "
+                                                          "débutant : consultez les emplois.");
             EXPECT_FALSE(s().jobs.empty());
             EXPECT_EQ(s().jobsStamp, 2026 * 12);
             EXPECT_TRUE(s().history.empty());
