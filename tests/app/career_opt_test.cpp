@@ -10,6 +10,10 @@
 #include <string>
 
 #include "app/autosave.h"
+#include "app/club_screens/squad.h"
+#include "app/club_screens/club_menu.h"
+#include "app/career_screens/hub_view.h"
+#include "app/clean_slate.h"
 #include "app/matchday/managers.h"
 #include "app/matchday/menu_links.h"
 #include "app/media/article.h"
@@ -241,6 +245,55 @@ TEST_F(CareerOptTest, TheStartAppliesModeSackingAndBudget) {
     const int64_t normal = cashWith(1);
     EXPECT_EQ(cashWith(0), normal / 2);
     EXPECT_EQ(cashWith(2), normal * 2);
+}
+
+// The cursors a player moves in one career (the hub's category and entry, the
+// squad's row and team, the club menu's tile) are at their tops in the next
+// career he starts, and in a career he loads.
+TEST_F(CareerOptTest, TheNextCareerFindsEveryListAtItsTop) {
+    addManager("Alex Martin");
+    g_managerSel = 0;
+    auto moveCursors = [&] {
+        g_hubCategory = 2;   // as the hub's keys leave them, its first frame having moved the calendar
+        g_hubMenu = ListW{1, 0, 1.0f};
+        runHubAction(HUB_SQUAD);
+        ASSERT_EQ(g_screen, SCR_SQUAD);
+        for (int i = 0; i < 3; ++i) tap(KEY_DOWN);
+        g_screen = SCR_CLUB_MENU;
+        frame();
+        tap(KEY_RIGHT);
+        tap(KEY_DOWN);
+        ASSERT_NE(g_hubCategory, 0);
+        ASSERT_NE(g_hubMenu.sel, 0);
+        ASSERT_NE(g_squadLW.sel, 0);
+        ASSERT_NE(g_cmSel, 0);
+    };
+    auto expectTops = [] {
+        EXPECT_EQ(g_hubCategory, 0);
+        EXPECT_EQ(g_hubMenu.sel, 0);
+        EXPECT_EQ(g_squadLW.sel, 0);
+        EXPECT_EQ(g_squadLW.top, 0);
+        EXPECT_EQ(g_squadTeamIdx, 0);
+        EXPECT_EQ(g_cmSel, 0);
+    };
+
+    g_newTeam = brest;
+    coptStart();
+    ASSERT_TRUE(g_careerActive);
+    moveCursors();
+    g_newTeam = foreignClub();
+    coptStart();
+    ASSERT_TRUE(g_careerActive);
+    ASSERT_EQ(g_career.userTeam, g_newTeam);
+    {
+        SCOPED_TRACE("a career started");
+        expectTops();
+    }
+
+    moveCursors();
+    ASSERT_TRUE(loadOnCleanSlate([] { return true; }));
+    SCOPED_TRACE("a save loaded");
+    expectTops();
 }
 
 TEST_F(CareerOptTest, BackAndTheOtherClubRowReturnWhereTheScreenWasOpenedFrom) {
