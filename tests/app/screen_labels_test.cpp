@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int EDITION_1982 = 11;   // 1930 is edition 0
-constexpr int EURO = 1;            // the European championship among the tournament types
+constexpr int EURO_TOURNAMENT = 1;            // the European championship among the tournament types
 
 struct ScreenLabels : ::testing::Test {
     WorldFixture fixture;
@@ -148,7 +148,7 @@ TEST_F(ScreenLabels, SayWhatHappened) {
         {"a national-team career's save",
          [&] {
              g_career.mode = MODE_NATIONAL;
-             g_career.intlType = EURO;
+             g_career.intlType = EURO_TOURNAMENT;
              g_career.year = 2028;
              g_career.season.year = 2027;
              g_career.season.date = 45;
