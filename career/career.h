@@ -625,6 +625,7 @@ struct Career {
     // And their start steps of a club career.
     void museumState(int club);                 // creates or refreshes the club's museum
     void museumLeave(int club);                 // closes the manager's period in the club's museum
+    void museumRetakeBench(int club);           // drops this season's bench periods, then takes it again
     void supportersInit();                      // creates the missing supporter profiles
     void personalityMonth(int club);            // the monthly personality step of a club's players
     // And the stadium's: gates, works and the manager's arrival.

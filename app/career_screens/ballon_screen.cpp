@@ -68,6 +68,12 @@ void leave(BallonEdition& edition) {
 
 }  // namespace
 
+std::string ballonFiguresText(const BallonNominee& laureate) {
+    if (g_career.mode == MODE_NATIONAL) return fmt("Saison des clubs non simulée : élu sur sa note (%d)", laureate.overall);
+    return countText(laureate.goals, "but", "buts") + "  /  " + countText(laureate.assists, "passe", "passes") + "  /  " +
+           countText(laureate.matches, "match", "matchs");
+}
+
 void screenBallon() {
     drawBackground("Cérémonie du meilleur joueur");
     const int count = (int)g_career.ballonEditions.size();
@@ -122,9 +128,7 @@ void screenBallon() {
         fxConfetti(54, 58, 532, 192, t, GOLDC, 4, 110, 7);
         fxFireworks(60, 112, 520, 90, t, 11, 3);
         stageAudience(270, 36, t, true);
-        drawTextCentered(countText(winner.goals, "but", "buts") + "  /  " + countText(winner.assists, "passe", "passes") +
-                             "  /  " + countText(winner.matches, "match", "matchs"),
-                         320, 310, TEXT, C_DIM, true);
+        drawTextCentered(ballonFiguresText(winner), 320, 310, TEXT, C_DIM, true);
     } else {
         stageAudience(270, 36, t, revealed);
         drawTextCentered("Le jury va révéler le podium...", 320, 310, TEXT, C_TXT, true);

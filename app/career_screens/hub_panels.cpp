@@ -19,6 +19,7 @@
 #include "app/text_utils.h"
 #include "career/career.h"
 #include "career/international/intl.h"
+#include "career/modes/legends.h"
 #include "club/money.h"
 #include "competition/kickoff.h"
 #include "platform/localization.h"
@@ -114,22 +115,26 @@ void drawClubHeader() {
         if (const Texture2D* logo = sponsorLogo(g_world.teams[user].shirtSponsor)) drawLogo2(*logo, 570, 43, 60, 18);
 }
 
+// The historic world cup a legends career replays, with its year; empty
+// for any other career.
+std::string legendsTournament(const Career& c) {
+    if (c.mode != MODE_CUSTOM) return "";
+    for (const Competition& comp : c.season.competitions) {
+        int year = 0;
+        std::string host;
+        if (comp.kind == KIND_LEGENDS && legendEdition(comp.contextId, year, host))
+            return fmt("%s %d", comp.shortName.c_str(), year);
+    }
+    return "";
+}
+
 void drawOtherHeader() {
     const Career& c = g_career;
     std::string teams = "Vos équipes : ";
     for (int32_t t : c.season.controlledTeams)
         if (g_world.validTeam(t)) teams += g_world.teams[t].name + "  ";
     drawFitted(teams, 12, 31, 616, C_TXT);
-    std::string second;
-    if (c.mode == MODE_CLUB)
-        second = std::string(c.opts[OPT_LEAGUE_PHASE] ? "C1, C3 et C4 (nouvelle formule)  -  "
-                                                      : "Ligue des champions et Coupe UEFA  -  ") +
-                 dateOf(c.season.date);
-    else if (c.mode == MODE_CUSTOM)
-        second = "Compétition personnalisée";
-    else
-        second = c.intlFinalComp < 0 ? "Qualifications" : "Phase finale";
-    drawTextPx(second, 12, 42, TEXT, C_DIM);
+    drawTextPx(hubSubtitle(), 12, 42, TEXT, C_DIM);
 }
 
 // ---------------------------------------------------------------------------
@@ -335,6 +340,19 @@ void drawHubHeader() {
     if (g_hubNotice.empty()) return;
     drawNotice(g_hubNotice, club ? 360 : 12, 53, club ? 270 : 600);
     g_hubNoticeShown = g_hubNotice;
+}
+
+std::string hubSubtitle() {
+    const Career& c = g_career;
+    if (c.mode == MODE_CLUB)
+        return std::string(c.opts[OPT_LEAGUE_PHASE] ? "C1, C3 et C4 (nouvelle formule)  -  "
+                                                    : "Ligue des champions et Coupe UEFA  -  ") +
+               dateOf(c.season.date);
+    if (c.mode == MODE_CUSTOM) {
+        const std::string legends = legendsTournament(c);
+        return legends.empty() ? std::string("Compétition personnalisée") : "Légendes : " + legends;
+    }
+    return c.intlFinalComp < 0 ? "Qualifications" : "Phase finale";
 }
 
 std::pair<std::string, std::string> hubVersus(const Competition& comp, int match) {

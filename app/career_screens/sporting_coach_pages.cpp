@@ -72,7 +72,7 @@ const char* sdRequestAnswer(int status) { return ANSWERS[std::clamp(status, 0, 4
 std::string sdRequestText() {
     const SportingCareer& sc = g_career.sporting;
     if (sc.coachRequestPosition < 0) return "Le coach n'a pas de demande urgente.";
-    return std::string("Le coach souhaite un ") + detailedPositionName(sc.coachRequestPosition) + ".\nRéponse : " +
+    return std::string("Le coach souhaite un ") + detailedPositionWords(sc.coachRequestPosition) + ".\nRéponse : " +
            sdRequestAnswer(sc.coachRequestStatus) +
            "\nUne demande refusée influence la relation. Les objectifs sportifs restent communs.";
 }

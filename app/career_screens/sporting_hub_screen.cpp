@@ -195,7 +195,7 @@ std::string sdDashboardText() {
     }
     if (sc.coachRequestPosition >= 0) {
         text += "\nBesoin du coach : ";
-        text += detailedPositionName(sc.coachRequestPosition);
+        text += detailedPositionWords(sc.coachRequestPosition);
     }
     text += "\n" + countText((int)career.director.negotiations.size(), "négociation", "négociations") + " | " +
             countText((int)career.director.contracts.size(), "contrat urgent", "contrats urgents");

@@ -224,7 +224,7 @@ bool sdPageScouting() {
                    region < 0 || region >= NUM_REGIONS ? std::string("Toutes") : sanitize(REGIONS[region].name),
                    s.missionRegion, NUM_REGIONS);
     adjustOptional(147, "Poste",
-                   position < 0 ? std::string("Besoin prioritaire") : std::string(detailedPositionName(position)),
+                   position < 0 ? std::string("Besoin prioritaire") : std::string(detailedPositionWords(position)),
                    s.missionPosition, POSITIONS);
     int value = s.minAge;
     if (dsAdjust(179, "Âge minimum", std::to_string(value), value, 1, 13, s.maxAge)) s.minAge = value;

@@ -89,11 +89,7 @@ void drawRow(int team, const Player& p, int x, int y, bool selected, bool starte
     }
     drawTextPx(fmt("%d", p.goals), x + 504 - 8, y + 1, 10, ink);
     drawTextPx(fmt("%d", p.assists), x + 522 - 8, y + 1, 10, ink);
-    if (rules) {
-        std::string contract = kindName(p.contractKind);
-        if (p.contractKind <= 1) contract += " " + money(playerWage(p));
-        drawTextPx(fitText(contract, 84, 10), x + 546 - 8, y + 1, 10, ink);
-    }
+    if (rules) drawTextPx(fitText(squadContractText(team, p), 84, 10), x + 546 - 8, y + 1, 10, ink);
 }
 
 // Step 16: a row activated changes the saved eleven.
@@ -193,6 +189,13 @@ int freeShirtNumber(const std::vector<Player>& squad, int number) {
     for (int n = 1; n <= 98; ++n)
         if (!taken(n)) return n;
     return 99;
+}
+
+std::string squadContractText(int team, const Player& p) {
+    if (!g_world.validTeam(team) || g_world.teams[team].kind == 0) return "";
+    std::string contract = kindName(p.contractKind);
+    if (p.contractKind <= 1) contract += " " + money(playerWage(p));
+    return contract;
 }
 
 void screenSquad() {
@@ -296,7 +299,7 @@ void screenSquad() {
     // The goals header has a key of its own: a bare "B" is also the controls' key name.
     drawTextPx(i18n::label("squad.col.goals", "B"), 504, 76, 10, C_DIM);
     drawTextPx("PD", 522, 76, 10, C_DIM);
-    if (rules) drawTextPx("CONTRAT", 546, 76, 10, C_DIM);
+    if (rules && t.kind != 0) drawTextPx("CONTRAT", 546, 76, 10, C_DIM);
     const int chosen = listRun(
         g_squadLW, (int)t.squad.size(), 12, 88, 616, 19, 12,
         [&](int i, int x, int y, bool selected) { drawRow(team, t.squad[i], x, y, selected, starter[i], rules); },

@@ -154,7 +154,7 @@ void coptChange(int row, int d) {
 }
 
 void coptStart() {
-    if (!requireManager(SCR_CAREER_OPT)) return;
+    if (!requireManager(SCR_CAREER_OPT, coptStart)) return;
     const TeamKey club = teamKeys({g_newTeam}).front();
     cleanSlate();
     g_newTeam = findTeam(club);

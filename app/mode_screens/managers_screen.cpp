@@ -33,6 +33,7 @@ bool cursorOn() { return std::fmod(GetTime(), 1.0) < 0.5; }
 void resetList() { g_mgLW = ListW{}; }
 
 void leave() {
+    g_mgResume = nullptr;
     if (g_mgReturn >= 0) {
         g_screen = g_mgReturn;
         g_mgReturn = -1;
@@ -43,12 +44,15 @@ void leave() {
 
 // Closing the editor shows the list; in a visit that a career start asked
 // for, the manager is made and the visit ends at once, back where the start
-// was asked.
-void closeEditor() {
+// was asked. "Terminé" (`done`) then goes on with that start; Back stays there.
+void closeEditor(bool done) {
     saveManagers();
     g_mgEdit = -1;
     resetList();
-    if (g_mgReturn >= 0) leave();
+    if (g_mgReturn < 0) return;
+    void (*const resume)() = g_mgResume;
+    leave();
+    if (done && resume) resume();
 }
 
 void listView() {
@@ -119,7 +123,7 @@ void editorView() {
     if (typing) return;
 
     if (IN.back) {
-        closeEditor();
+        closeEditor(false);
         return;
     }
     const int row = g_mgLW.sel;
@@ -140,7 +144,7 @@ void editorView() {
         case ROW_GENDER: managerChange(ROW_GENDER, 1); break;
         case ROW_CHOOSE: g_managerSel = g_managerSel == g_mgEdit ? -1 : g_mgEdit; break;
         case ROW_DELETE: managerDelete(g_mgEdit); break;
-        case ROW_DONE: closeEditor(); break;
+        case ROW_DONE: closeEditor(true); break;
         default: break;
     }
 }

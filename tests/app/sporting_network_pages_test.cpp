@@ -291,6 +291,8 @@ TEST_F(SportingNetworkPages, TheMissionRowsKeepTheirBoundsAndTheAllChoice) {
     SportingScouting& s = sc().scouting;
     EXPECT_TRUE(drawn("Tous"));
     EXPECT_TRUE(drawn("Besoin prioritaire"));
+    s.missionPosition = POS_DC;
+    EXPECT_TRUE(drawn("défenseur central")) << "a position in words, as the journal writes it";
     struct Case {
         int y;
         int32_t SportingScouting::*field;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "world/text.h"
+#include "world/text_case.h"
 
 TEST(Text, HashStrIsFnv1a) {
     struct Case { const char* text; uint32_t hash; };
@@ -99,4 +100,24 @@ TEST(Text, PosNameUsesLowTwoBits) {
     EXPECT_STREQ(posName(2), "M");
     EXPECT_STREQ(posName(3), "A");
     EXPECT_STREQ(posName(5), "D");
+}
+
+TEST(Text, LetterCaseIsIgnoredForLatinLettersOnly) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"Grand Stade de Tanger", "Grand stade de Tanger", true},
+        {"ÉTOILE ÀÇÔ", "étoile àçô", true},
+        {"Coupe du Monde", "coupe du monde", true},
+        {"×", "÷", false},                 // signs, not letters
+        {"Stade", "Stades", false},
+        {"ÿ", "Ÿ", false},                 // outside Latin-1's capitals: kept
+    };
+    for (const Case& c : cases) EXPECT_EQ(sameIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
+    EXPECT_EQ(lowerCase("ÀB×Þ"), "àb×þ");
+    EXPECT_TRUE(containsIgnoringCase("Ligue des nations - Journée 2", "Nations"));
+    EXPECT_FALSE(containsIgnoringCase("Ligue", "Ligue 1"));
 }
