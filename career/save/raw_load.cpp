@@ -416,8 +416,8 @@ bool readHeader(std::string_view bytes, uint32_t& version) {
     Reader r = makeReader(bytes, false);
     uint32_t magic = 0;
     version = 0;
-    r.pod(magic);
-    r.pod(version);
+    r.u32(magic);
+    r.u32(version);
     return r.ok && magic == SAVE_MAGIC && version >= SAVE_MIN_VERSION && version <= SAVE_VERSION;
 }
 

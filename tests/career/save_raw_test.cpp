@@ -586,7 +586,7 @@ TEST_F(SaveRaw, RefusalsOfForgedSections) {
     // 200,001 teams, with bytes enough behind the count for every one of them.
     Writer head = packedWriter();
     head.bytes = running.substr(0, 8);
-    head.pod((uint32_t)200001);
+    head.u32((uint32_t)200001);
     head.bytes.append(200001 * 48, '\0');
     expectRefused(head.bytes, "200,001 teams");
 
@@ -594,12 +594,12 @@ TEST_F(SaveRaw, RefusalsOfForgedSections) {
     Writer v9 = packedWriter();
     g_career.saveV9(v9);
     Writer shortV9 = packedWriter();
-    shortV9.pod((uint8_t)0);
-    shortV9.pod((uint32_t)(teams - 1));
+    shortV9.u8((uint8_t)0);
+    shortV9.u32((uint32_t)(teams - 1));
     const size_t countBytes = shortV9.bytes.size();
     Writer fullCount = packedWriter();
-    fullCount.pod((uint8_t)0);
-    fullCount.pod((uint32_t)teams);
+    fullCount.u8((uint8_t)0);
+    fullCount.u32((uint32_t)teams);
     ASSERT_EQ(fullCount.bytes.size(), countBytes);
     shortV9.bytes += v9.bytes.substr(countBytes);
     SmallCareer::save();
@@ -617,11 +617,11 @@ TEST_F(SaveRaw, RefusalsOfForgedSections) {
 
     // Merchandise entries at index -1 and at the team count are skipped.
     Writer v13 = packedWriter();
-    v13.pod((uint32_t)2);
+    v13.u32((uint32_t)2);
     Merch merch;
     merch.initialised = 1;
     for (int32_t index : {-1, teams}) {
-        v13.pod(index);
+        v13.i32(index);
         v13.pod(merch);
     }
     SmallCareer::save();
@@ -632,19 +632,19 @@ TEST_F(SaveRaw, RefusalsOfForgedSections) {
     // More final venues or merchandise entries than the loader takes, with
     // bytes enough for all of them: refused, not cut short.
     Writer v12 = packedWriter();
-    for (size_t i = 0; i < g_world.teams.size(); ++i) v12.pod(g_world.teams[i].district);
-    v12.pod((uint32_t)100001);
+    for (size_t i = 0; i < g_world.teams.size(); ++i) v12.i32(g_world.teams[i].district);
+    v12.u32((uint32_t)100001);
     for (int32_t i = 0; i < 100001; ++i) {
-        v12.pod(i % 2);
+        v12.i32(i % 2);
         v12.str("Stade");
     }
-    for (int32_t v : {2027, -1, -1}) v12.pod(v);
+    for (int32_t v : {2027, -1, -1}) v12.i32(v);
     SmallCareer::save();
     expectRefused(SmallCareer::spliced(running, "V12", v12.bytes), "100,001 final venues");
     Writer manyMerch = packedWriter();
-    manyMerch.pod((uint32_t)1000001);
+    manyMerch.u32((uint32_t)1000001);
     for (int i = 0; i < 1000001; ++i) {
-        manyMerch.pod((int32_t)-1);
+        manyMerch.i32((int32_t)-1);
         manyMerch.pod(Merch{});
     }
     SmallCareer::save();
