@@ -330,7 +330,7 @@ bool scanCompetitions(Reader& r, Career& c, uint32_t version, size_t runSize, co
     uint32_t count = 0;
     if (!readWordCount(r, count, MAX_COMPETITIONS, 40)) return false;
     std::vector<Competition>& list = c.season.competitions;
-    list.reserve(count + LATER_COMPETITIONS);  // as a built season's list has
+    list.reserve(loadedCompetitionRoom(count));
     list.resize(count);
     bool nothing = false;  // no record is kept
     return scanRuns(r, list.size(), runSize, nothing,

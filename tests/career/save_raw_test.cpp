@@ -11,6 +11,7 @@
 #include "career/save/codec.h"
 #include "career/save/raw_sections.h"
 #include "club/squad_moves.h"
+#include "competition/competition_list.h"
 #include "tests/career/save_career_fixture.h"
 #include "tests/support/save_pieces.h"
 
@@ -65,6 +66,22 @@ TEST_F(SaveRaw, SavesLoadsAndSavesAgainByteForByte) {
     // The level cache is rebuilt: the pool's clubs read their tier, not 99.
     EXPECT_EQ(teamLevel(small.clubs[2]), 0);
     EXPECT_EQ(teamLevel(small.clubs[5]), 99);
+}
+
+// A loaded season keeps a built season's room, or its count and a hundred
+// more, so that the competitions registered after the load (past the hundreds
+// a season registers once built) never move the list.
+TEST_F(SaveRaw, ALoadedSeasonKeepsRoomForTheCompetitionsRegisteredLater) {
+    const struct { size_t count, room; } ROOMS[] = {
+        {0, 8000}, {2, 8000}, {7900, 8000}, {7901, 8001}, {20000, 20100}};
+    for (const auto& c : ROOMS) EXPECT_EQ(loadedCompetitionRoom(c.count), c.room) << c.count;
+
+    ASSERT_TRUE(SmallCareer::load(SmallCareer::save()));
+    Season& season = g_career.season;
+    EXPECT_GE(season.competitions.capacity(), SEASON_COMPETITION_ROOM);
+    const Competition* first = season.competitions.data();
+    for (int i = 0; i < 600; ++i) addComp(season, Competition{});
+    EXPECT_EQ(season.competitions.data(), first) << "a registration moved the loaded season's competitions";
 }
 
 TEST_F(SaveRaw, EveryReadableVersionRoundTrips) {
