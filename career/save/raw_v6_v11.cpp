@@ -251,7 +251,7 @@ bool passTeamDetails(Reader& r, const Team& t) {
     }
     // A player's birth day and month, a text, four bytes and the history;
     // the bytes are stored as they are in both encodings.
-    for (const Player& p : t.squad) {
+    for (size_t i = 0; i < t.squad.size(); ++i) {
         save_skip::bytes(r, 2);
         save_skip::str(r);
         save_skip::bytes(r, 4);
