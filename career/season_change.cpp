@@ -151,4 +151,7 @@ void Career::endSeason() {
     personalityPrune(*this);
     progressPoint();
     fitSquadRoom();
+    // What the change freed (the last season's competitions, the lists it
+    // rebuilt) goes back to the system rather than staying with the process.
+    returnFreeMemory();
 }

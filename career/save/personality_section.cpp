@@ -510,9 +510,9 @@ std::vector<std::function<void(Writer& w)>> personalitySaveParts(const Career& c
                 return;
             }
             if (first == 0) {
-                w.pod(state.seenYear);
+                w.i32(state.seenYear);
                 w.vpod(personalitySeenKeys(state));
-                w.pod((int32_t)state.players.size());
+                w.i32((int32_t)state.players.size());
             }
             if (first == last) return;
             order->make(state, k % 2 == 1);
@@ -746,11 +746,11 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
     runs->index = squads ? std::move(squads) : std::make_shared<LoadSquadIndex>();
     runs->baseYear = career.year;
     runs->debug = debug;
-    r.pod(state.seenYear);
+    r.i32(state.seenYear);
     std::vector<uint64_t> seen;
     r.vpod(seen);
     int32_t records = 0;
-    r.pod(records);
+    r.i32(records);
     if (records < 0 || (uint64_t)records > MAX_RECORDS || (uint64_t)records * 7 > r.left()) r.fail();
     if (r.ok && !personalitySetSeen(state, seen)) r.fail();
     if (!r.ok) return nullptr;
