@@ -199,3 +199,9 @@ void textEdit(std::string& text, size_t maxBytes) {
         }
     }
 }
+
+void textEdit(SharedText& text, size_t maxBytes) {
+    std::string typed = text.str();
+    textEdit(typed, maxBytes);
+    if (typed != text) text = typed;
+}

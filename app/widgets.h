@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "world/shared_text.h"
+
 // The state of one scrolling list, owned by the screen that shows it.
 struct ListW {
     int sel = 0;         // selected item
@@ -56,3 +58,4 @@ int menuRun(ListW& st, const std::vector<std::string>& items, int y, int w);
 // characters, no '|') as long as it stays within maxBytes bytes of UTF-8;
 // Backspace removes one whole character.
 void textEdit(std::string& text, size_t maxBytes);
+void textEdit(SharedText& text, size_t maxBytes);  // the same for a player's name

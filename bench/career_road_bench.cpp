@@ -4,8 +4,9 @@
 // the running five-season career. The peak of the resident memory (VmHWM,
 // reset before each phase) is read after each phase; the benchmark reports the
 // road's peak and where it was, the peak of the last save and of each of the
-// two last loads, their wall times, the heap after five seasons and the raw
-// size of the save, read from the file's header.
+// two last loads, their wall times, the heap after five seasons (and of it
+// the shared store of the players' names) and the raw size of the save, read
+// from the file's header.
 //
 // A fresh program loading the five-season save: run the road with
 // ZV_ROAD_SAVE=<file> (the five-season save is kept there), then, in a
@@ -27,6 +28,7 @@
 #include "competition/season.h"
 #include "tests/support/world_season.h"
 #include "world/rng.h"
+#include "world/shared_text.h"
 #include "world/world.h"
 
 namespace {
@@ -120,6 +122,7 @@ static void BM_CareerRoad(benchmark::State& state) {
         }
         const struct mallinfo2 heap = mallinfo2();
         state.counters["heap_after_five_MiB"] = (double)(heap.uordblks + heap.hblkhd) / 1048576.0;
+        state.counters["shared_text_MiB"] = (double)sharedTextBytes() / 1048576.0;
         const auto again = phase("load over the running career", [&path] {
             const bool ok = g_career.load(path);
             waitForReplacedState();

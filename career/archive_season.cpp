@@ -210,7 +210,7 @@ void addSeasonFigures(std::vector<ArchScorer>& lines, const Player& player) {
     if (!line) {
         ArchScorer fresh;
         fresh.playerId = player.id;
-        setText(fresh.name, player.name);
+        fresh.name = utf8Cut(player.name, ARCH_SCORER_NAME_BYTES);
         lines.push_back(fresh);
         line = &lines.back();
     }

@@ -1,6 +1,7 @@
 #include "world/player.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "world/world.h"
@@ -29,15 +30,22 @@ int contractYears(const Player& p) {
     return (int)(((static_cast<uint32_t>(p.id) * 506952113u) >> 28) & 3) + 1;
 }
 
+// A count added to a line's, kept at the most its field holds.
+static uint32_t addedCards(uint32_t line, int more, uint32_t most) {
+    const uint32_t sum = line + (uint32_t)(more > 0 ? more : 0);
+    return sum < most ? sum : most;
+}
+
 void recordPlayerSeason(Player& p, int team, int year, bool closed) {
     if (p.goals < 1 && p.apps < 1 && !closed) return;
+    assert(team >= -1 && team <= MAX_SEASON_TEAM);
     if (!p.history.empty() && p.history.back().year == year && p.history.back().team == team) {
         PlayerSeason& line = p.history.back();
         line.apps += p.apps;
         line.goals += p.goals;
         line.assists += p.assists;
-        line.yellowsOfSeason += p.yellowsOfSeason;
-        line.redsOfSeason += p.redsOfSeason;
+        line.yellowsOfSeason = addedCards(line.yellowsOfSeason, p.yellowsOfSeason, MAX_SEASON_YELLOWS);
+        line.redsOfSeason = addedCards(line.redsOfSeason, p.redsOfSeason, MAX_SEASON_REDS);
     } else {
         PlayerSeason line;
         line.year = static_cast<int16_t>(year);
@@ -45,14 +53,13 @@ void recordPlayerSeason(Player& p, int team, int year, bool closed) {
         line.team = team;
         line.goals = p.goals;
         line.assists = p.assists;
-        line.yellowsOfSeason = p.yellowsOfSeason;
-        line.redsOfSeason = p.redsOfSeason;
+        line.yellowsOfSeason = addedCards(0, p.yellowsOfSeason, MAX_SEASON_YELLOWS);
+        line.redsOfSeason = addedCards(0, p.redsOfSeason, MAX_SEASON_REDS);
         line.closedByTransfer = closed ? 1 : 0;
         // Every player of the world keeps his history for the whole career:
         // the oldest line makes room for the new one, else the room grows by
-        // exactly one line rather than doubling.
+        // exactly one line.
         if (p.history.size() >= MAX_HISTORY_LINES) p.history.erase(p.history.begin());
-        else p.history.reserve(p.history.size() + 1);
         p.history.push_back(line);
     }
     p.goals = 0;

@@ -5,24 +5,11 @@
 // his unique identifier `id`.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
 
-// One line of a player's season history. The career save copies it field by
-// field into a file record of its own (career/save/line_records.h).
-struct PlayerSeason {
-    int16_t year = 0;
-    int16_t apps = 0;
-    int32_t team = 0;               // team index
-    int16_t goals = 0;
-    int16_t assists = 0;
-    uint8_t yellowsOfSeason = 0;
-    uint8_t redsOfSeason = 0;
-    uint8_t closedByTransfer = 0;   // 1: closed because the player changed club
-    uint8_t reserved = 0;
-};
-static_assert(sizeof(PlayerSeason) == 16, "PlayerSeason is saved raw");
+#include "world/season_history.h"
+#include "world/shared_text.h"
 
 constexpr int NUM_DETAILED_POS = 15;
 constexpr int MAX_HISTORY_LINES = 40;
@@ -31,7 +18,9 @@ constexpr int MAX_HISTORY_LINES = 40;
 // line-up choice, the events, the form factor, the load and the position
 // learning) come first and fill the record's first 64 bytes; the record is
 // aligned on 64 bytes, so a match touches one cache line per player (and a
-// second for a starter who learns). Names, history and contract come after.
+// second for a starter who learns). The learning points, the names (handles
+// into the shared text store), the history and the personality hint fill the
+// second line: the whole record is 128 bytes.
 struct alignas(64) Player {
     int32_t id = 0;                    // unique in the world; a generated squad keeps its ids over rebuilds
     int16_t goals = 0;                 // this season
@@ -67,11 +56,11 @@ struct alignas(64) Player {
     int32_t wage = 0;                  // k EUR per year by contract; <= 0: defaultWage()
 
     uint16_t learnPoints[NUM_DETAILED_POS] = {}; // accumulated learning points
-    std::string name;                  // already sanitized
-    std::string birthPlace;            // empty: derived
-    std::vector<PlayerSeason> history; // oldest first, at most 40 lines
-    // Where the career keeps his personality record: a hint in the record's
-    // tail padding, checked against the id before use, never saved.
+    SharedText name;                   // already sanitized
+    SharedText birthPlace;             // empty: derived
+    SeasonHistory history;             // oldest first, at most 40 lines
+    // Where the career keeps his personality record: a hint, checked against
+    // the id before use, never saved.
     mutable int32_t personalitySlot = -1;
 
     int overall() const;       // 0..99 from the ratings that matter for `pos`
@@ -82,6 +71,7 @@ struct alignas(64) Player {
     int posi() const;          // positioning 10..97 (or the override)
     int comp() const;          // composure 10..97 (or the override)
 };
+static_assert(sizeof(Player) == 128 && offsetof(Player, learnPoints) == 64, "a player is two cache lines");
 
 // Inline, like the derived attributes below: line-ups, match events, the form
 // factor and the position learning read them for whole squads, match after match.

@@ -133,7 +133,7 @@ std::string sdYouthLabel(int playerId, int team) {
         if (holder >= 0 && index >= 0) found = &g_world.teams[holder].squad[index];
     }
     const SportingPlayerPlan* plan = sdFindPlan(playerId);
-    return (found ? found->name : std::string("Joueur indisponible")) + " | " + sdPathName(plan ? plan->pathway : 0);
+    return (found ? found->name.str() : std::string("Joueur indisponible")) + " | " + sdPathName(plan ? plan->pathway : 0);
 }
 
 bool sdPagePlan() {

@@ -261,7 +261,7 @@ std::vector<TabLine> loansTabLines(const MarketFrame& f) {
         if (l.lenderClub != f.club && l.borrowerClub != f.club) continue;
         int index = -1;
         const int team = g_world.findPlayer(l.playerId, &index);
-        const std::string name = team >= 0 ? g_world.teams[team].squad[index].name : std::string("?");
+        const std::string name = team >= 0 ? g_world.teams[team].squad[index].name.str() : std::string("?");
         if (l.borrowerClub == f.club)
             out.push_back({"Arrivée : " + name + " (prêté par " + teamName(l.lenderClub) + ")", y, C_GOOD, false});
         else

@@ -80,7 +80,6 @@ void archiveLoad(Reader& r, Career& career) {
         r.i32(team);
         getLines<ScorerLineRecord>(r, scorers);
         if (!r.ok || !g_world.validTeam(team)) continue;
-        for (ArchScorer& line : scorers) endText(line.name);
         career.clubScorers[team] = std::move(scorers);
     }
 }

@@ -5,7 +5,7 @@
 // (career/archive_comps) fill them at the season change; nothing else
 // recomputes them.
 //
-// Every record is saved raw: little-endian, fixed offsets, texts zero-ended
+// Every record but the scorer lines is saved raw: little-endian, fixed offsets, texts zero-ended
 // and cut one byte short of their field (at a character boundary), reserved
 // bytes zero.
 #pragma once
@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "world/shared_text.h"
 
 struct Career;
 struct Reader;
@@ -61,18 +63,18 @@ static_assert(offsetof(ClubArch, nationalCup) == 46 && offsetof(ClubArch, megaCu
               offsetof(ClubArch, bigLossOpponent) == 276 && offsetof(ClubArch, seasons) == 280,
               "ClubArch layout");
 
-// One line of a club's all-time scorers (44 bytes). The save copies it field
-// by field into a file record of its own (career/save/line_records.h).
+// One line of a club's all-time scorers (16 bytes; nearly a million of them
+// after five seasons). The save copies it field by field into a file record
+// of its own (career/save/line_records.h), whose name field holds 29 bytes.
 struct ArchScorer {
     int32_t playerId = 0;
-    char name[30] = {};        // the name when the line was made
+    SharedText name;           // the name when the line was made, cut to ARCH_SCORER_NAME_BYTES
     int16_t goals = 0;
     int16_t assists = 0;
     int16_t matches = 0;
-    uint8_t reserved[4] = {};
 };
-static_assert(sizeof(ArchScorer) == 44 && std::is_trivially_copyable_v<ArchScorer>, "ArchScorer is saved raw");
-static_assert(offsetof(ArchScorer, goals) == 34 && offsetof(ArchScorer, matches) == 38, "ArchScorer layout");
+static_assert(sizeof(ArchScorer) == 16 && std::is_trivially_copyable_v<ArchScorer>, "ArchScorer is kept small");
+constexpr size_t ARCH_SCORER_NAME_BYTES = 29;   // at a character boundary, as the file's field holds it
 
 // One season of one competition (132 bytes).
 struct CompArchRec {

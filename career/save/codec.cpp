@@ -120,6 +120,13 @@ void Reader::str(std::string& s) {
     at += n;
 }
 
+void Reader::str(SharedText& s) {
+    uint64_t n = count(SAVE_MAX_STR, 1);
+    if (!ok) return;
+    s = std::string_view((const char*)at, (size_t)n);
+    at += n;
+}
+
 void Reader::vstr(std::vector<std::string>& v) {
     uint64_t n = count(SAVE_MAX_VSTR, packed ? 1 : 4);  // every string takes at least its length
     if (!ok || !save_detail::resizeChecked(*this, v, n)) return;

@@ -47,6 +47,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "world/shared_text.h"
+
 static_assert(std::endian::native == std::endian::little, "the save stores little-endian memory images");
 
 // Limits of the readers: a count or length above its limit fails the read.
@@ -362,6 +364,7 @@ struct Reader {
     template <SaveRecord T> void pod(T& v) { image(v); }
     template <size_t N> void pod(char (&text)[N]);  // fails when stored with N or more bytes
     void str(std::string& s);
+    void str(SharedText& s);                        // stored in the shared text store
     void vstr(std::vector<std::string>& v);
     template <SavePod T> void vpod(std::vector<T>& v);
     void vvi(std::vector<std::vector<int>>& v);

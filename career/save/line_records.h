@@ -12,6 +12,7 @@
 
 #include "career/save/archive.h"
 #include "career/save/codec.h"
+#include "career/save/fixed_text.h"
 #include "world/player.h"
 
 // One season history line in the file (16 bytes).
@@ -49,29 +50,36 @@ using save_detail::fromFile;
 using save_detail::toFile;
 
 inline bool toRecord(const PlayerSeason& line, SeasonLineRecord& f) {
-    return toFile(line.year, f.year) & toFile(line.apps, f.apps) & toFile(line.team, f.team) &
+    return toFile(line.year, f.year) & toFile(line.apps, f.apps) & toFile((int32_t)line.team, f.team) &
            toFile(line.goals, f.goals) & toFile(line.assists, f.assists) &
-           toFile(line.yellowsOfSeason, f.yellowsOfSeason) & toFile(line.redsOfSeason, f.redsOfSeason) &
-           toFile(line.closedByTransfer, f.closedByTransfer);
+           toFile((uint8_t)line.yellowsOfSeason, f.yellowsOfSeason) &
+           toFile((uint8_t)line.redsOfSeason, f.redsOfSeason) &
+           toFile((uint8_t)line.closedByTransfer, f.closedByTransfer);
 }
 
+// A team index past what a line holds is past every team a file may hold:
+// it reads as no team, as an index past the world's teams does.
 inline bool fromRecord(const SeasonLineRecord& f, PlayerSeason& line) {
-    return fromFile(f.year, line.year) & fromFile(f.apps, line.apps) & fromFile(f.team, line.team) &
-           fromFile(f.goals, line.goals) & fromFile(f.assists, line.assists) &
-           fromFile(f.yellowsOfSeason, line.yellowsOfSeason) & fromFile(f.redsOfSeason, line.redsOfSeason) &
-           fromFile(f.closedByTransfer, line.closedByTransfer);
+    line.team = f.team >= -1 && f.team <= MAX_SEASON_TEAM ? f.team : -1;
+    line.yellowsOfSeason = f.yellowsOfSeason;
+    line.redsOfSeason = f.redsOfSeason;
+    line.closedByTransfer = f.closedByTransfer;
+    return fromFile(f.year, line.year) & fromFile(f.apps, line.apps) & fromFile(f.goals, line.goals) &
+           fromFile(f.assists, line.assists) & (f.yellowsOfSeason <= MAX_SEASON_YELLOWS) &
+           (f.redsOfSeason <= MAX_SEASON_REDS) & (f.closedByTransfer <= 1);
 }
 
 inline bool toRecord(const ArchScorer& line, ScorerLineRecord& f) {
-    static_assert(sizeof line.name == sizeof f.name);
-    std::memcpy(f.name, line.name, sizeof f.name);
+    setText(f.name, line.name);
     return toFile(line.playerId, f.playerId) & toFile(line.goals, f.goals) & toFile(line.assists, f.assists) &
            toFile(line.matches, f.matches);
 }
 
+// The name as the running game reads a field: up to its first zero, the
+// field's last byte never read.
 inline bool fromRecord(const ScorerLineRecord& f, ArchScorer& line) {
-    static_assert(sizeof line.name == sizeof f.name);
-    std::memcpy(line.name, f.name, sizeof f.name);
+    static_assert(sizeof f.name == ARCH_SCORER_NAME_BYTES + 1);
+    line.name = std::string_view(f.name, strnlen(f.name, ARCH_SCORER_NAME_BYTES));
     return fromFile(f.playerId, line.playerId) & fromFile(f.goals, line.goals) &
            fromFile(f.assists, line.assists) & fromFile(f.matches, line.matches);
 }
@@ -83,10 +91,10 @@ inline void spoil(Put& w) { w.writer.ok = false; }
 
 // A vector of lines as a vector of their file records: its count, then each
 // record (the bytes `vpod` writes for a vector of records).
-template <class Record, class Out, class Line>
-void putLines(Out& w, const std::vector<Line>& lines) {
+template <class Record, class Out, class Lines>
+void putLines(Out& w, const Lines& lines) {
     w.count(lines.size(), SAVE_MAX_VPOD);
-    for (const Line& line : lines) {
+    for (const auto& line : lines) {
         Record f{};
         if (!line_records::toRecord(line, f)) line_records::spoil(w);
         w.pod(f);
@@ -94,8 +102,8 @@ void putLines(Out& w, const std::vector<Line>& lines) {
 }
 
 // The same read back; `lines` is emptied when the read fails.
-template <class Record, class Line>
-void getLines(Reader& r, std::vector<Line>& lines) {
+template <class Record, class Lines>
+void getLines(Reader& r, Lines& lines) {
     thread_local std::vector<Record> records;
     r.vpod(records);
     if (!r.ok) {

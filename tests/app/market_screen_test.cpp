@@ -225,7 +225,7 @@ TEST_F(MarketScreen, ThePanelAsksTheWageTheRefusalNames) {
     int above = 0;
     uint64_t seed = 7;
     for (const Player& target : std::vector<Player>(seller.squad)) {
-        SCOPED_TRACE(target.name);
+        SCOPED_TRACE(target.name.str());
         if (target.overall() < teamReputation(clubs[0]) + 5) continue;
         ++above;
         g_rng = Rng(seed++);

@@ -142,7 +142,7 @@ TEST_F(WriteBack, ALevelKnockOutWithoutAShootoutIsStoredAsAHomeWinOnPenalties) {
     EXPECT_EQ(g_articleTitle.rfind("SACRE ! ", 0), 0u) << g_articleTitle;
     ASSERT_FALSE(g_career.season.news.empty());
     EXPECT_EQ(g_career.season.news.back(), "Presse : " + g_articleTitle);
-    for (const auto& [player, condition] : conditions) EXPECT_EQ(player->condition, condition) << player->name;
+    for (const auto& [player, condition] : conditions) EXPECT_EQ(player->condition, condition) << player->name.view();
 }
 
 TEST_F(WriteBack, AHomeOwnGoalIsTheAwayTeamsEventOnTheHomeSide) {

@@ -457,7 +457,7 @@ TEST_F(Archive, SavePieceRoundTripsInBothEncodings) {
     g_career.clubArchive[t[2]] = ClubArch();
     ArchScorer s;
     s.playerId = 77;
-    setText(s.name, "Buteur");
+    s.name = "Buteur";
     s.goals = 12;
     g_career.clubScorers[t[1]] = {s, s};
 
@@ -478,7 +478,12 @@ TEST_F(Archive, SavePieceRoundTripsInBothEncodings) {
         for (const auto& [team, rec] : g_career.clubArchive)
             EXPECT_EQ(std::memcmp(&loaded.clubArchive.at(team), &rec, sizeof rec), 0) << team;
         ASSERT_EQ(loaded.clubScorers.at(t[1]).size(), 2u);
-        EXPECT_EQ(std::memcmp(&loaded.clubScorers.at(t[1])[1], &s, sizeof s), 0);
+        const ArchScorer& back = loaded.clubScorers.at(t[1])[1];   // field by field: the line has padding
+        EXPECT_EQ(back.playerId, s.playerId);
+        EXPECT_EQ(back.name, s.name);
+        EXPECT_EQ(back.goals, s.goals);
+        EXPECT_EQ(back.assists, s.assists);
+        EXPECT_EQ(back.matches, s.matches);
     }
 }
 

@@ -104,8 +104,8 @@ TEST_F(Ballon, OnlyInTheCareersThatRunIt) {
 TEST_F(Ballon, JuryScoresThisSeasonAndTheWholeOfTheLast) {
     const int a = club("Olympique Test");
     Player& p = player(a, 1, "Buteur", 70, 70, 41, 61);
-    p.history.push_back({2025, 20, a, 20, 20});   // last season
-    p.history.push_back({2024, 30, a, 30, 30});   // the season before: not counted
+    p.history.push_back({.year = 2025, .apps = 20, .goals = 20, .assists = 20, .team = a});   // last season
+    p.history.push_back({.year = 2024, .apps = 30, .goals = 30, .assists = 30, .team = a});   // the season before: not counted
     ASSERT_TRUE(g_career.ballonTick());
     const BallonNominee& n = g_career.ballonEditions[0].men[0];
     EXPECT_EQ(n.goals, 90);

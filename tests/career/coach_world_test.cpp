@@ -80,7 +80,7 @@ TEST_F(CoachWorld, FrancesSeniorCoachCallsUpTwentySixWhoBecomeItsSquad) {
     for (const CoachCall& call : g_career.coachCalls) copies.insert(nationalCopyId(call.playerKey));
     for (size_t i = 0; i < squad.size(); ++i) {
         EXPECT_EQ(squad[i].number, i + 1);
-        EXPECT_TRUE(copies.count(squad[i].id)) << squad[i].name;
+        EXPECT_TRUE(copies.count(squad[i].id)) << squad[i].name.view();
     }
     // The copies' ids are found nowhere else in the world.
     for (size_t t = 0; t < g_world.teams.size(); ++t)

@@ -167,7 +167,7 @@ TEST_F(ContinentsWorld, SixSelectionsOfTwentyThreePlayAGroupAndAFinalFourToAWinn
         EXPECT_EQ(t.name, CONT_NAMES[c]);
         EXPECT_EQ(t.squad.size(), 23u) << t.name;
         EXPECT_EQ(NATIONS[t.nation].confed, c);
-        for (const Player& p : t.squad) EXPECT_FALSE(sourceIds.count(p.id)) << p.name;
+        for (const Player& p : t.squad) EXPECT_FALSE(sourceIds.count(p.id)) << p.name.view();
     }
 
     g_career.year = 2030;

@@ -110,7 +110,7 @@ TEST_F(LegendsTeams, HistoricNamesKitsAndSquads) {
     EXPECT_EQ(rda.strength, 74.0f);
     for (const LegendSquadDef& row : LEGEND_SQUADS) {
         const std::set<std::string> listed = listedNames(row.players);
-        for (const Player& p : rda.squad) EXPECT_EQ(listed.count(p.name), 0u) << p.name;
+        for (const Player& p : rda.squad) EXPECT_EQ(listed.count(p.name), 0u) << p.name.view();
     }
     EXPECT_EQ(rfa.shortName, "RFA");
     EXPECT_EQ(squadNames(rfa), listedNames(legendSquadRow(1974, "GER:RFA").players));
@@ -135,7 +135,7 @@ TEST_F(LegendsTeams, GeneratedPlayersStayBelowTheTeamsRating) {
     const Team& rda = g_world.teams[legendTeams(E1974)[0]];
     ASSERT_EQ(rda.squad.size(), 22u);
     for (const Player& p : rda.squad) {
-        EXPECT_LE(p.overall(), 74 - 2) << p.name;
+        EXPECT_LE(p.overall(), 74 - 2) << p.name.view();
         EXPECT_GE(p.age, 20);
         EXPECT_LE(p.age, 33);
         EXPECT_EQ(p.nation, World::nationIndex("GER"));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "career/save/codec.h"
+#include "career/save/line_records.h"
 
 namespace {
 
@@ -665,4 +666,54 @@ TEST(SaveCodec, PutWritesWhatTheWriterWrites) {
         EXPECT_FALSE(byPut.ok);  // the count over its limit is flagged alike
         EXPECT_FALSE(byCalls.ok);
     }
+}
+
+// The two most numerous lines go through file records of their own: what a
+// line holds comes back as it was; a value a line cannot hold refuses the
+// file, but a team index past any team reads as none, as it would against
+// the world's teams; a scorer's name is stored cut at a character boundary.
+TEST(SaveCodec, SeasonAndScorerLinesKeepTheirFileRecords) {
+    struct Case {
+        const char* what;
+        SeasonLineRecord file;
+        bool ok;
+        int team;   // as read
+    };
+    const Case cases[] = {
+        {"every field", {2031, 38, 199999, 21, 9, 7, 1, 1, 0}, true, 199999},
+        {"no team", {2026, 1, -1, 0, 0, 0, 0, 0, 0}, true, -1},
+        {"the last team a line holds", {2026, 1, MAX_SEASON_TEAM, 0, 0, 0, 0, 0, 0}, true, MAX_SEASON_TEAM},
+        {"a team past every file's", {2026, 1, 5000000, 0, 0, 0, 0, 0, 0}, true, -1},
+        {"a team below none", {2026, 1, -7, 0, 0, 0, 0, 0, 0}, true, -1},
+        {"128 yellow cards", {2026, 1, 3, 0, 0, 128, 0, 0, 0}, false, 3},
+        {"32 red cards", {2026, 1, 3, 0, 0, 0, 32, 0, 0}, false, 3},
+        {"closed twice", {2026, 1, 3, 0, 0, 0, 0, 2, 0}, false, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        PlayerSeason line;
+        EXPECT_EQ(line_records::fromRecord(k.file, line), k.ok);
+        EXPECT_EQ(line.team, k.team);
+        if (!k.ok || k.team != k.file.team) continue;
+        SeasonLineRecord back{};
+        ASSERT_TRUE(line_records::toRecord(line, back));
+        EXPECT_EQ(std::memcmp(&back, &k.file, sizeof back), 0);
+    }
+
+    ScorerLineRecord file{};
+    file.playerId = 77;
+    file.goals = 300, file.assists = 2, file.matches = 400;
+    // Its 29th byte begins a two-byte letter: the letter goes whole.
+    const std::string longName = "Aurélien Dupont-Beauregard Çamar";
+    setText(file.name, longName);
+    ArchScorer scorer;
+    ASSERT_TRUE(line_records::fromRecord(file, scorer));
+    EXPECT_EQ(scorer.name, "Aurélien Dupont-Beauregard ");
+    EXPECT_EQ(scorer.goals, 300);
+    ScorerLineRecord back{};
+    ASSERT_TRUE(line_records::toRecord(scorer, back));
+    EXPECT_EQ(std::memcmp(&back, &file, sizeof back), 0);
+    std::memset(file.name, 'x', sizeof file.name);   // no zero: the last byte is never read
+    ASSERT_TRUE(line_records::fromRecord(file, scorer));
+    EXPECT_EQ(scorer.name, std::string(29, 'x'));
 }

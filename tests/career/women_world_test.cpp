@@ -106,7 +106,7 @@ TEST(WomenWorld, GeneratedSquadsCarryTheirStars) {
         g_world.generateSquad(france);
         for (const std::string& name : starNames(WOMEN_NATIONS[0].stars)) EXPECT_TRUE(hasPlayer(france, name)) << name;
         std::set<int> numbers;
-        for (const Player& p : france.squad) EXPECT_TRUE(numbers.insert(p.number).second) << p.name;
+        for (const Player& p : france.squad) EXPECT_TRUE(numbers.insert(p.number).second) << p.name.view();
 
         std::vector<std::string> squad;
         for (const Team* t : std::initializer_list<const Team*>{&chelsea, &france})

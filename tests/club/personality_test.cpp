@@ -166,7 +166,7 @@ TEST_F(PersonalityCareer, AQueryCreatesNoRecordAndOnlyAPlainClubCareerActs) {
 TEST_F(PersonalityCareer, AYouthPlayerMovingUpKeepsOneBondAndBecomesClubTrained) {
     const int u19 = team("FRA", 3, user);
     Player young = player(2, 18);
-    young.history.push_back(PlayerSeason{2025, 3, user, 0, 0});
+    young.history.push_back(PlayerSeason{.year = 2025, .apps = 3, .team = user});
     PersonalityPlayer& r = g_career.personalityPlayer(young, u19);
     EXPECT_EQ(bonds(r).size(), 1u);
     EXPECT_EQ(bonds(r)[0]->club, user);

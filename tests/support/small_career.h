@@ -328,7 +328,7 @@ inline void fillSmallCareer(const SmallCareerWorld& made) {
     star.wage = 250;
     star.contractYears = 3;
     star.birthPlace = "Lyon";
-    star.history.push_back(PlayerSeason{2026, 30, clubs[0], 12, 4, 1, 0, 0, 0});
+    star.history.push_back(PlayerSeason{.year = 2026, .apps = 30, .goals = 12, .assists = 4, .team = clubs[0], .yellowsOfSeason = 1});
     star.familiarity[POS_BU] = 77;
     star.learningPos = POS_BU;
     fillSmallMuseums(c, clubs);

@@ -12,6 +12,7 @@
 
 #include "career/career.h"
 #include "career/save/archive.h"
+#include "career/save/fixed_text.h"
 #include "competition/competition.h"
 #include "world/pyramid.h"
 #include "world/rng.h"
@@ -107,8 +108,10 @@ inline void digestOf(Digest& d, const PlayerSeason& line) {
     d.u8(line.yellowsOfSeason), d.u8(line.redsOfSeason), d.u8(line.closedByTransfer), d.u8(0);
 }
 inline void digestOf(Digest& d, const ArchScorer& line) {
-    d.i32(line.playerId), d.field(line.name), d.i16(line.goals), d.i16(line.assists), d.i16(line.matches);
-    d.fixed<uint8_t>(line.reserved);
+    char name[ARCH_SCORER_NAME_BYTES + 1];   // the stored field, zero after the text
+    setText(name, line.name);
+    d.i32(line.playerId), d.field(name), d.i16(line.goals), d.i16(line.assists), d.i16(line.matches);
+    d.u32(0);  // the stored line's reserved bytes
 }
 inline void digestOf(Digest& d, const ArchRun& run) { d.i16(run.result), d.i16(run.year), d.field(run.label); }
 inline void digestOf(Digest& d, const ClubArch& a) {

@@ -46,7 +46,7 @@ TEST(ListedNames, NoPresidentOrWomanOfTheBuiltWorldIsListed) {
         g_world.ensureSquad(t);
         ++women;
         for (const Player& p : g_world.teams[t].squad)
-            EXPECT_FALSE(isListedName(p.name)) << g_world.teams[t].name << ": " << p.name;
+            EXPECT_FALSE(isListedName(p.name)) << g_world.teams[t].name << ": " << p.name.view();
     }
     EXPECT_GT(women, 0);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "../support/world_fixture.h"
 #include "world/player.h"
 
@@ -179,6 +182,61 @@ TEST(Player, HistoryKeepsTheLast40Seasons) {
     ASSERT_EQ(p.history.size(), 40u);
     EXPECT_EQ(p.history.front().year, 1991);
     EXPECT_EQ(p.history.back().year, 2030);
+}
+
+// A line holds every team index a file may give (up to 200,000 teams) and
+// keeps a season's cards at the most its fields hold rather than wrapping.
+TEST(Player, HistoryLinesHoldEveryTeamAndKeepTheirCardsAtTheirMost) {
+    struct Case { int team, yellows, reds, wantYellows, wantReds; };
+    const Case cases[] = {
+        {-1, 0, 0, 0, 0},
+        {199999, 3, 1, 3, 1},
+        {MAX_SEASON_TEAM, 127, 31, 127, 31},
+        {5, 200, 40, 127, 31},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.team);
+        Player p;
+        p.apps = 30;
+        p.yellowsOfSeason = (uint8_t)k.yellows;
+        p.redsOfSeason = (uint8_t)k.reds;
+        recordPlayerSeason(p, k.team, 2026, false);
+        ASSERT_EQ(p.history.size(), 1u);
+        EXPECT_EQ(p.history[0].team, k.team);
+        EXPECT_EQ(p.history[0].yellowsOfSeason, (uint32_t)k.wantYellows);
+        EXPECT_EQ(p.history[0].redsOfSeason, (uint32_t)k.wantReds);
+        p.apps = 1;
+        p.yellowsOfSeason = 100;
+        recordPlayerSeason(p, k.team, 2026, false);  // merged into the same line
+        EXPECT_EQ(p.history[0].yellowsOfSeason, std::min(127u, (uint32_t)k.wantYellows + 100));
+        EXPECT_EQ(p.history[0].apps, 31);
+    }
+}
+
+// A history is a value: a copied player owns his lines, and the list's
+// edits keep the lines' order.
+TEST(Player, HistoryIsCopiedWithThePlayer) {
+    Player a;
+    for (int y = 0; y < 3; ++y) a.history.push_back(PlayerSeason{.year = (int16_t)(2020 + y), .apps = 1});
+    Player b = a;
+    b.history[0].apps = 9;
+    b.history.push_back(b.history[0]);  // a line of the list itself
+    EXPECT_EQ(a.history[0].apps, 1);
+    ASSERT_EQ(b.history.size(), 4u);
+    EXPECT_EQ(b.history[3].apps, 9);
+    b.history.insert(b.history.begin() + 1, PlayerSeason{.year = 1999});
+    b.history.erase(b.history.begin());
+    std::vector<int> years;
+    for (const PlayerSeason& line : b.history) years.push_back(line.year);
+    EXPECT_EQ(years, (std::vector<int>{1999, 2021, 2022, 2020}));
+    Player c = std::move(b);
+    EXPECT_EQ(c.history.size(), 4u);
+    a = c;
+    EXPECT_EQ(a.history.size(), 4u);
+    EXPECT_EQ(a.history.back().apps, 9);
+    a.history.resize(1);
+    EXPECT_EQ(a.history.size(), 1u);
+    EXPECT_EQ(c.history.size(), 4u);
 }
 
 TEST(Player, LocallyTrainedRule) {
