@@ -294,12 +294,7 @@ bool writeChunks(int fd, ChunkPipeline& pipeline, bool compress, FileCheck& chec
     }
     if (!finishPipeline(pipeline, ok)) return false;
     if (out.chunks == 0) compressed = now();
-    put32(out.header, ZRV_MAGIC);
-    put32(out.header + 4, ZRV_VERSION);
-    put32(out.header + 8, compress ? 1 : 0);
-    put64(out.header + 12, pipeline.prefixBytes);
-    put32(out.header + 20, crc);
-    put32(out.header + 24, out.chunks);
+    putHeader(out.header, compress, pipeline.prefixBytes, crc, out.chunks);
     if (pwriteAll(fd, out.header, ZRV_HEADER_BYTES, 0)) return true;
     error = errno;
     return false;

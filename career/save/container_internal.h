@@ -38,6 +38,18 @@ inline void put64(unsigned char* p, uint64_t v) {
 // the processor's carry-less multiply where it has one.
 uint32_t crc32Folded(const void* data, size_t len, uint32_t crc);
 
+// A container's header: compressed or stored chunks, the raw size, the raw
+// save's CRC and the chunk count.
+inline void putHeader(unsigned char (&header)[ZRV_HEADER_BYTES], bool compress, uint64_t rawSize, uint32_t crc,
+                      uint32_t chunks) {
+    put32(header, ZRV_MAGIC);
+    put32(header + 4, ZRV_VERSION);
+    put32(header + 8, compress ? 1 : 0);
+    put64(header + 12, rawSize);
+    put32(header + 20, crc);
+    put32(header + 24, chunks);
+}
+
 inline uint32_t chunkCount(uint64_t rawSize) { return (uint32_t)((rawSize + ZRV_CHUNK - 1) / ZRV_CHUNK); }
 
 // Gives `s` room for n bytes, mapped at once in large pages where the system

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr uint32_t MAX_TEAMS = 200000;
+static_assert(MAX_TEAMS <= MAX_SEASON_TEAM + 1, "a season line names every team a file holds");
 constexpr uint32_t MAX_SQUAD = 200;
 // The fewest bytes a stored team or player can take in either encoding: what
 // a count read from the file is checked against before anything is made.
@@ -138,6 +139,8 @@ void writeClubs(Writer& writer, size_t first, size_t last, size_t& playerBytes) 
         w.i32(t.founded);
         writeFlag(w, t.squadReady);
         w.vstr(t.honours);
+        // A squad the reader would refuse is not saved either.
+        if (t.squad.size() > MAX_SQUAD) w.writer.ok = false;
         w.u32((uint32_t)t.squad.size());
         const size_t before = w.written();
         for (const Player& p : t.squad) writePlayer(w, p);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -71,14 +72,25 @@ struct Reclaimer {
 };
 Reclaimer g_reclaimer;
 
-// The state a load may overwrite, kept aside until the load has succeeded.
+// The state a load may overwrite, kept until the load has succeeded. The
+// running world and career are kept as a compressed copy, the container a
+// save would write, made in memory, and freed before the file is read: the
+// running career and the one read are never both whole. The rest (the level
+// cache, the international state, the base pyramids, the register of club
+// names, the generator and what the career does not save) is kept as it is.
+// A refused file brings the world and the career back from the copy, as a
+// load of that copy would, then puts the rest back: the running game is as
+// it was. Where the copy cannot be made (a career the save refuses, memory
+// refused), the world and the career are kept whole instead.
 struct LoadGuard {
     std::unique_ptr<RunningState> kept;
+    std::string copy;  // the running world and career as a container; empty: kept whole in `kept`
     Rng rng;
     Career* target;
     bool loaded = false;
 
     explicit LoadGuard(Career& running) : kept(new RunningState), rng(g_rng), target(&running) {
+        const bool copied = rawSaveToMemory(running, copy);
         RunningState& k = *kept;
         k.world = std::move(g_world);
         k.career = std::move(running);
@@ -91,17 +103,34 @@ struct LoadGuard {
         running.careerRulesOff = k.career.careerRulesOff;  // a setting, not part of the career
         g_levelCache.clear();
         g_intl = IntlState();
+        if (copied) {
+            // What the career does not save stays; the rest is in the copy.
+            Career unsaved;
+            unsaved.careerRulesOff = k.career.careerRulesOff;
+            unsaved.mgrBooked = std::move(k.career.mgrBooked);
+            unsaved.namedFees = std::move(k.career.namedFees);
+            k.world = World();
+            k.career = std::move(unsaved);
+            returnFreeMemory();
+        } else {
+            copy = std::string();
+        }
     }
     // The load succeeded: the new state stays, the old one is freed aside.
     void keep() {
         loaded = true;
+        copy = std::string();
         g_reclaimer.release(std::move(kept));
     }
     ~LoadGuard() {
         if (loaded) return;
         RunningState& k = *kept;
-        g_world = std::move(k.world);
-        *target = std::move(k.career);
+        if (!copy.empty()) {
+            restoreFromCopy(k.career);
+        } else {
+            g_world = std::move(k.world);
+            *target = std::move(k.career);
+        }
         g_levelCache = std::move(k.levels);
         g_intl = std::move(k.intl);
         g_basePyramids = std::move(k.basePyramids);
@@ -109,6 +138,9 @@ struct LoadGuard {
         g_rng = rng;
         returnFreeMemory();  // what the refused load had read
     }
+    // The world and the career loaded from the copy, then what the career
+    // does not save given back from `unsaved`.
+    void restoreFromCopy(Career& unsaved);
     LoadGuard(const LoadGuard&) = delete;
     LoadGuard& operator=(const LoadGuard&) = delete;
 };
@@ -481,6 +513,33 @@ bool loadSections(Career& career, uint32_t version, const std::function<bool(std
     for (int32_t i = 0; i < (int32_t)career.season.competitions.size(); ++i)
         if (career.season.competitions[i].kind == 6) career.nationalSuperCups.push_back(i);
     return true;
+}
+
+// The copy is this program's own verified bytes: only refused memory can
+// fail it, and a game that lost its running career cannot go on.
+void LoadGuard::restoreFromCopy(Career& unsaved) {
+    g_world = World();
+    *target = Career();
+    returnFreeMemory();  // what the refused load had read
+    RawSaveBytes raw;
+    bool back = saveContainerDecodeInto(copy.data(), copy.size(), raw) == 1;
+    copy = std::string();
+    uint32_t version = 0;
+    std::vector<Team> built;
+    if (back && readHeader(raw.view(), version)) {
+        const std::string_view bytes = raw.view();
+        back = loadSections(*target, version, [bytes](std::string_view& out) { return out = bytes, true; },
+                            reinterpret_cast<const unsigned char*>(bytes.data()), built, false);
+    } else {
+        back = false;
+    }
+    if (!back) {
+        std::fprintf(stderr, "SAVE: the running career could not be brought back after a refused load\n");
+        std::abort();
+    }
+    target->careerRulesOff = unsaved.careerRulesOff;
+    target->mgrBooked = std::move(unsaved.mgrBooked);
+    target->namedFees = std::move(unsaved.namedFees);
 }
 
 }  // namespace

@@ -187,20 +187,23 @@ std::string rawSaveBytes(const Career& c, uint32_t version) {
     return std::move(w.bytes);
 }
 
-bool rawSaveToContainer(const Career& c, const std::string& path, WriteFailure* failure) {
-    const std::vector<SavePiece> plan = savePlan(c, SAVE_VERSION);
-    std::vector<size_t> sizes(plan.size()), playerBytes(plan.size());
+namespace {
+
+// The pieces of the raw save that `plan` writes, each piece's size going to
+// `sizes` and its player records' bytes to `playerBytes` (both as long as
+// the plan, and outliving the pieces).
+SavePieces piecesOf(const std::vector<SavePiece>& plan, std::vector<size_t>& sizes, std::vector<size_t>& playerBytes) {
     SavePieces pieces;
     pieces.count = plan.size();
     if (g_lastPieceSizes.size() == plan.size()) pieces.expectedSizes = g_lastPieceSizes;
-    pieces.make = [&](size_t i, std::string& out) {
+    pieces.make = [&plan, &sizes, &playerBytes, expected = pieces.expectedSizes](size_t i, std::string& out) {
         Writer w;
         w.packed = true;
         // A piece's room is made as it begins, a little more than its last
         // size: the pieces made ahead of the writer are bounded, and so is
         // their room.
-        if (i < pieces.expectedSizes.size()) {
-            const size_t last = pieces.expectedSizes[i];
+        if (i < expected.size()) {
+            const size_t last = expected[i];
             save_container::reserveMapped(w.bytes, last + last / 16 + 4096, false);
         }
         plan[i].write(w, playerBytes[i]);
@@ -209,11 +212,26 @@ bool rawSaveToContainer(const Career& c, const std::string& path, WriteFailure* 
         return w.ok;
     };
     for (size_t size : g_lastPieceSizes) pieces.expectedBytes += size;
+    return pieces;
+}
+
+}  // namespace
+
+bool rawSaveToContainer(const Career& c, const std::string& path, WriteFailure* failure) {
+    const std::vector<SavePiece> plan = savePlan(c, SAVE_VERSION);
+    std::vector<size_t> sizes(plan.size()), playerBytes(plan.size());
+    const SavePieces pieces = piecesOf(plan, sizes, playerBytes);
     const bool written = saveContainerWritePieces(pieces, path, true, failure);
     if (!written) return false;
     profilePlan(plan, sizes, playerBytes);
     g_lastPieceSizes = sizes;
     return true;
+}
+
+bool rawSaveToMemory(const Career& c, std::string& container) {
+    const std::vector<SavePiece> plan = savePlan(c, SAVE_VERSION);
+    std::vector<size_t> sizes(plan.size()), playerBytes(plan.size());
+    return saveContainerMakePieces(piecesOf(plan, sizes, playerBytes), container);
 }
 
 bool Career::saveRaw(const std::string& path) const {

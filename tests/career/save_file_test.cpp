@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "career/save/container.h"
@@ -19,6 +20,7 @@
 #include "tests/career/save_career_fixture.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/world_season.h"
 
 namespace {
 
@@ -120,7 +122,8 @@ TEST_F(SaveFile, ACorruptedSaveLoadsItsBackupAfterTheFallbackLine) {
 // A load looks at the raw save's header in the container's first chunk before
 // decoding the rest beside the world build: a version it cannot read is
 // refused without a build, and a container damaged past that header is refused
-// after one, each leaving the running career as it was.
+// after one (and a second that brings back the running career, which the load
+// kept as a compressed copy), each leaving the running career as it was.
 TEST_F(SaveFile, AContainerIsRefusedByItsHeaderBeforeTheWorldIsBuilt) {
     const std::string running = SmallCareer::save();
     for (uint32_t version : {SAVE_MIN_VERSION - 1, SAVE_VERSION + 1}) {
@@ -138,11 +141,50 @@ TEST_F(SaveFile, AContainerIsRefusedByItsHeaderBeforeTheWorldIsBuilt) {
     bytes[bytes.size() - 10] ^= 0x5A;  // the last chunk: its CRC no longer matches
     dir.write("partie1.sav", bytes);
     EXPECT_FALSE(g_career.load(path));
-    EXPECT_EQ(small.worldBuilds, 1);
+    EXPECT_EQ(small.worldBuilds, 2);  // the load's, then the one that brings the running career back
     EXPECT_EQ(SmallCareer::save(), running);
     ASSERT_TRUE(saveContainerWriteBytes(running, path, true));
     ASSERT_TRUE(g_career.load(path));
     EXPECT_EQ(SmallCareer::save(), running);
+}
+
+// A file whose CRC holds but whose content is refused (a byte after the last
+// section), loaded over the running career, leaves the game as it was: by the
+// digests of a season and of a season change, by the bytes of its own save
+// and by what the career does not save. A running career the save itself
+// refuses (a squad past the 200 players a load takes) cannot be copied and
+// is kept whole.
+TEST_F(SaveFile, ALoadRefusedForItsContentLeavesTheRunningCareerAsItWas) {
+    const std::string refused = SmallCareer::save() + std::string(1, '\0');
+    ASSERT_TRUE(saveContainerWriteBytes(refused, path, true));
+    std::filesystem::remove(path + ".bak");
+    for (bool saveable : {true, false}) {
+        SCOPED_TRACE(saveable);
+        if (!saveable) {
+            Team& big = g_world.teams[small.clubs[1]];
+            big.squad.resize(201, big.squad[0]);
+        }
+        g_career.careerRulesOff = true;
+        g_career.mgrBooked = {{3, 7}};
+        g_career.namedFees.resize(2);
+        g_rng.next();
+        const uint32_t season = seasonHash(), change = seasonChangeHash();
+        const std::string running = saveable ? SmallCareer::save() : std::string();
+        const uint64_t rngState = g_rng.state;
+        const int builds = small.worldBuilds;
+        std::string copy;
+        EXPECT_EQ(rawSaveToMemory(g_career, copy), saveable);  // a squad the reader refuses is not saved
+        EXPECT_FALSE(g_career.load(path));
+        EXPECT_EQ(small.worldBuilds, builds + (saveable ? 2 : 1));
+        EXPECT_EQ(seasonHash(), season);
+        EXPECT_EQ(seasonChangeHash(), change);
+        if (saveable) EXPECT_EQ(SmallCareer::save(), running);
+        EXPECT_EQ(g_rng.state, rngState);
+        EXPECT_TRUE(g_career.careerRulesOff);
+        EXPECT_EQ(g_career.mgrBooked, (std::set<std::pair<int32_t, int32_t>>{{3, 7}}));
+        EXPECT_EQ(g_career.namedFees.size(), 2u);
+        if (!saveable) EXPECT_EQ(g_world.teams[small.clubs[1]].squad.size(), 201u);
+    }
 }
 
 TEST_F(SaveFile, AnOldRawSaveAtASlotPathLoadsAsIs) {
