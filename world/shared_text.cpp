@@ -1,40 +1,53 @@
-// The shared text store. Texts lie one after another in blocks of 1 MiB that
-// never move: a handle is the block's number (its top 12 bits) and the
-// text's offset in the block (its low 20 bits). Each text is its length (one
+// The shared text store. Texts lie one after another in blocks of 256 KiB
+// that never move: a handle is the block's number (its top 14 bits) and the
+// text's offset in the block (its low 18 bits). Each text is its length (one
 // byte, or 255 then four bytes for a long one), its bytes and a zero; a text
-// longer than a block gets a block of its own. An open-addressing index of
-// the handles, hashed by their texts, finds a text already stored.
+// longer than a block gets a block of its own.
+//
+// The texts are spread by their hash over shards, each with its own lock,
+// its own block being filled and its own open-addressing index of handles:
+// the threads that read a save's teams side by side store their players'
+// names without waiting for one another. Only taking a new block is shared.
 #include "world/shared_text.h"
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <mutex>
 #include <vector>
 
 namespace {
 
-constexpr int OFFSET_BITS = 20;
+constexpr int OFFSET_BITS = 18;
 constexpr size_t BLOCK_BYTES = size_t(1) << OFFSET_BITS;
 constexpr size_t MAX_BLOCKS = size_t(1) << (32 - OFFSET_BITS);
 constexpr uint8_t LONG_LENGTH = 255;
+constexpr size_t SHARDS = 16;
 
 // The first block holds the empty text at offset 0 (a zero length and its
 // zero), so that handle 0 needs no test; its pages are touched as texts come.
 alignas(64) char g_firstBlock[BLOCK_BYTES];
 
-struct Store {
-    std::atomic<char*> blocks[MAX_BLOCKS] = {};
+struct alignas(64) Shard {
     std::mutex lock;
     // Written under the lock only.
-    size_t block = 0;                 // the block being filled
-    size_t used = 2;                  // bytes used in it (the empty text's two)
-    size_t blockBytes = BLOCK_BYTES;  // all blocks' bytes
-    std::vector<uint32_t> index;      // handles by hash, 0 free; a power of two long
-    size_t count = 0;                 // texts stored, the empty one apart
-    Store() { blocks[0].store(g_firstBlock, std::memory_order_relaxed); }
+    size_t block = 0;              // the block being filled, 0: none yet
+    size_t used = BLOCK_BYTES;     // bytes used in it
+    std::vector<uint32_t> index;   // handles by hash, 0 free; a power of two long
+    size_t count = 0;              // texts stored here
+};
+
+struct Store {
+    std::atomic<char*> blocks[MAX_BLOCKS] = {};
+    std::atomic<size_t> nextBlock{1};
+    std::atomic<size_t> blockBytes{BLOCK_BYTES};  // all blocks' bytes
+    Shard shards[SHARDS];
+    Store() {
+        blocks[0].store(g_firstBlock, std::memory_order_relaxed);
+        // The first block's room after the empty text goes to the first shard.
+        shards[0].used = 2;
+    }
 };
 
 // Never destroyed: a text read stays valid up to the process's very end.
@@ -52,39 +65,18 @@ size_t recordBytes(size_t length) { return (length < LONG_LENGTH ? 1 : 5) + leng
     std::abort();
 }
 
-// Copies the text into the store and returns its handle; under the lock.
-uint32_t append(Store& s, std::string_view text) {
-    const size_t bytes = recordBytes(text.size());
-    size_t offset = 0;
-    if (bytes > BLOCK_BYTES) {
-        // A block of its own, the text at its start; the block being filled stays.
-        size_t spare = s.block + 1;
-        while (spare < MAX_BLOCKS && s.blocks[spare].load(std::memory_order_relaxed)) ++spare;
-        if (spare >= MAX_BLOCKS) storeFull();
-        char* own = static_cast<char*>(std::malloc(bytes));
-        if (!own) storeFull();
-        s.blocks[spare].store(own, std::memory_order_release);
-        s.blockBytes += bytes;
-        uint32_t n = (uint32_t)text.size();
-        own[0] = (char)LONG_LENGTH;
-        std::memcpy(own + 1, &n, 4);
-        std::memcpy(own + 5, text.data(), text.size());
-        own[5 + text.size()] = 0;
-        return (uint32_t)(spare << OFFSET_BITS);
-    }
-    if (s.used + bytes > BLOCK_BYTES) {
-        size_t next = s.block + 1;
-        while (next < MAX_BLOCKS && s.blocks[next].load(std::memory_order_relaxed)) ++next;
-        if (next >= MAX_BLOCKS) storeFull();
-        char* fresh = static_cast<char*>(std::malloc(BLOCK_BYTES));
-        if (!fresh) storeFull();
-        s.blocks[next].store(fresh, std::memory_order_release);
-        s.blockBytes += BLOCK_BYTES;
-        s.block = next;
-        s.used = 0;
-    }
-    offset = s.used;
-    char* at = s.blocks[s.block].load(std::memory_order_relaxed) + offset;
+// A new block of `bytes` for the shards, published before any handle into it.
+size_t takeBlock(Store& s, size_t bytes) {
+    const size_t number = s.nextBlock.fetch_add(1);
+    if (number >= MAX_BLOCKS) storeFull();
+    char* block = static_cast<char*>(std::malloc(bytes));
+    if (!block) storeFull();
+    s.blocks[number].store(block, std::memory_order_release);
+    s.blockBytes += bytes;
+    return number;
+}
+
+void writeRecord(char* at, std::string_view text) {
     if (text.size() < LONG_LENGTH) {
         at[0] = (char)(uint8_t)text.size();
         ++at;
@@ -96,24 +88,44 @@ uint32_t append(Store& s, std::string_view text) {
     }
     std::memcpy(at, text.data(), text.size());
     at[text.size()] = 0;
-    s.used += bytes;
-    return (uint32_t)(s.block << OFFSET_BITS | offset);
 }
 
-// Where the text of a handle is, or would go, in the index; under the lock.
-size_t slotOf(const Store& s, std::string_view text) {
-    const size_t mask = s.index.size() - 1;
-    for (size_t slot = hashOf(text) & mask;; slot = (slot + 1) & mask)
-        if (s.index[slot] == 0 || sharedTextView(s.index[slot]) == text) return slot;
+// Copies the text into the shard's block and returns its handle; under the
+// shard's lock. A text longer than a block gets one of its own at offset 0.
+uint32_t append(Store& s, Shard& shard, std::string_view text) {
+    const size_t bytes = recordBytes(text.size());
+    if (bytes > BLOCK_BYTES) {
+        const size_t own = takeBlock(s, bytes);
+        writeRecord(s.blocks[own].load(std::memory_order_relaxed), text);
+        return (uint32_t)(own << OFFSET_BITS);
+    }
+    if (shard.used + bytes > BLOCK_BYTES) {
+        shard.block = takeBlock(s, BLOCK_BYTES);
+        shard.used = 0;
+    }
+    const size_t offset = shard.used;
+    writeRecord(s.blocks[shard.block].load(std::memory_order_relaxed) + offset, text);
+    shard.used += bytes;
+    return (uint32_t)(shard.block << OFFSET_BITS | offset);
 }
 
-// Doubles the index when it is half full; under the lock.
-void growIndex(Store& s) {
-    if (!s.index.empty() && 2 * (s.count + 1) <= s.index.size()) return;
-    std::vector<uint32_t> old = std::move(s.index);
-    s.index.assign(old.empty() ? 4096 : 2 * old.size(), 0);
-    for (uint32_t handle : old)
-        if (handle) s.index[slotOf(s, sharedTextView(handle))] = handle;
+// Where the text's handle is, or would go, in the shard's index; under its lock.
+size_t slotOf(const Shard& shard, std::string_view text, size_t hash) {
+    const size_t mask = shard.index.size() - 1;
+    for (size_t slot = (hash / SHARDS) & mask;; slot = (slot + 1) & mask)
+        if (shard.index[slot] == 0 || sharedTextView(shard.index[slot]) == text) return slot;
+}
+
+// Doubles the shard's index when it is 70 % full; under its lock.
+void growIndex(Shard& shard) {
+    if (!shard.index.empty() && 10 * (shard.count + 1) <= 7 * shard.index.size()) return;
+    std::vector<uint32_t> old = std::move(shard.index);
+    shard.index.assign(old.empty() ? 1024 : 2 * old.size(), 0);
+    for (uint32_t handle : old) {
+        if (!handle) continue;
+        const std::string_view text = sharedTextView(handle);
+        shard.index[slotOf(shard, text, hashOf(text))] = handle;
+    }
 }
 
 }  // namespace
@@ -121,14 +133,16 @@ void growIndex(Store& s) {
 uint32_t sharedTextHandle(std::string_view text) {
     if (text.empty()) return 0;
     Store& s = store();
-    std::lock_guard<std::mutex> held(s.lock);
-    growIndex(s);
-    const size_t slot = slotOf(s, text);
-    if (s.index[slot] == 0) {
-        s.index[slot] = append(s, text);
-        ++s.count;
+    const size_t hash = hashOf(text);
+    Shard& shard = s.shards[hash % SHARDS];
+    std::lock_guard<std::mutex> held(shard.lock);
+    growIndex(shard);
+    const size_t slot = slotOf(shard, text, hash);
+    if (shard.index[slot] == 0) {
+        shard.index[slot] = append(s, shard, text);
+        ++shard.count;
     }
-    return s.index[slot];
+    return shard.index[slot];
 }
 
 std::string_view sharedTextView(uint32_t handle) {
@@ -143,12 +157,20 @@ std::string_view sharedTextView(uint32_t handle) {
 
 size_t sharedTextBytes() {
     Store& s = store();
-    std::lock_guard<std::mutex> held(s.lock);
-    return s.blockBytes + s.index.capacity() * sizeof(uint32_t);
+    size_t bytes = s.blockBytes;
+    for (Shard& shard : s.shards) {
+        std::lock_guard<std::mutex> held(shard.lock);
+        bytes += shard.index.capacity() * sizeof(uint32_t);
+    }
+    return bytes;
 }
 
 size_t sharedTextCount() {
     Store& s = store();
-    std::lock_guard<std::mutex> held(s.lock);
-    return s.count;
+    size_t count = 0;
+    for (Shard& shard : s.shards) {
+        std::lock_guard<std::mutex> held(shard.lock);
+        count += shard.count;
+    }
+    return count;
 }

@@ -33,6 +33,7 @@
 #include "world/world.h"
 
 std::function<void(World&)> g_loadWorldSource;
+uint64_t g_loadCopyMinRaw = ZRV_CHUNK;
 
 namespace {
 
@@ -80,8 +81,9 @@ Reclaimer g_reclaimer;
 // names, the generator and what the career does not save) is kept as it is.
 // A refused file brings the world and the career back from the copy, as a
 // load of that copy would, then puts the rest back: the running game is as
-// it was. Where the copy cannot be made (a career the save refuses, memory
-// refused), the world and the career are kept whole instead.
+// it was. A small career (a raw save under g_loadCopyMinRaw) is kept whole:
+// its copy would spare little memory. So is one whose copy cannot be made (a
+// career the save refuses, memory refused).
 struct LoadGuard {
     std::unique_ptr<RunningState> kept;
     std::string copy;  // the running world and career as a container; empty: kept whole in `kept`
@@ -90,7 +92,7 @@ struct LoadGuard {
     bool loaded = false;
 
     explicit LoadGuard(Career& running) : kept(new RunningState), rng(g_rng), target(&running) {
-        const bool copied = rawSaveToMemory(running, copy);
+        const bool copied = rawSaveToMemory(running, copy) && copiedRawBytes() >= g_loadCopyMinRaw;
         RunningState& k = *kept;
         k.world = std::move(g_world);
         k.career = std::move(running);
@@ -115,6 +117,10 @@ struct LoadGuard {
         } else {
             copy = std::string();
         }
+    }
+    // The raw size the copy holds, from its header.
+    uint64_t copiedRawBytes() const {
+        return copy.size() >= ZRV_HEADER_BYTES ? save_container::get64(reinterpret_cast<const unsigned char*>(copy.data()) + 12) : 0;
     }
     // The load succeeded: the new state stays, the old one is freed aside.
     void keep() {
@@ -344,6 +350,12 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
             scratch.parts.add([&scratch, first, last] { return applyTactics(scratch.tactics, first, last); });
         };
         if (!readTacticsRecords(r, scratch.tactics, TACTICS_PART, knowledge)) return false;
+        // The histories, the players' flags and contracts and the tactics
+        // are placed once their parts are done: nothing reads the bytes up to
+        // here again, and they go back to the system before the last sections
+        // grow the career.
+        if (!parts.wait()) return false;
+        drop(r.at);
     } else {
         readTactics(r, version);
     }
@@ -366,7 +378,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     // The supporters' and the personalities' records are read in runs side
     // by side, then put in place in file order.
     progressStep("Supporters");
-    const unsigned char* const supportersAt = r.at;  // their records are put in place at the end
+    drop(r.at);  // the sections before the supporters are read
     c.supporters = SupporterState{};
     c.personality = PersonalityState{};
     const LoadPartAdder add = [&scratch](const std::function<bool()>& part) { scratch.parts.add(part); };
@@ -375,6 +387,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     loadLine(r, bytes, "supporters");
     if (!supporters) return false;
     progressStep("Personnalités des joueurs");
+    const unsigned char* const personalitiesAt = r.at;  // their records are put in place at the end
     if (version >= 33)
         personalities =
             personalityLoadParts(r, c, (int)version, add, reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -384,7 +397,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     readMonthly(r, c, version);
     // Nothing may follow the last section.
     if (!r.ok || r.left() != 0 || !scratch.parts.wait()) return false;
-    drop(supportersAt);  // the histories, the tactics and the sections up to the supporters are read
+    drop(personalitiesAt);  // the supporters' records are read into their runs
     // The supporters put in place on another thread, and the personalities
     // in parts side by side.
     scratch.parts.add(supporters);

@@ -64,6 +64,12 @@ bool rawLoadBytes(Career& career, std::string_view bytes);
 bool rawLoadUnpacking(Career& career, const unsigned char (&header)[8],
                       const std::function<bool(std::string_view& bytes)>& unpack);
 
+// A load over a running career whose raw save holds at least this many bytes
+// (a 16 MiB chunk of the container; any career of the real world) keeps it
+// as a compressed copy rather than whole while the file is read. Tests lower
+// it to take that road with a small career.
+extern uint64_t g_loadCopyMinRaw;
+
 // A load that succeeded frees the state it replaced on a thread of its own
 // (the next load waits for it); this waits until that is done, for
 // benchmarks that time loads one after the other.

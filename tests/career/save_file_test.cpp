@@ -122,8 +122,7 @@ TEST_F(SaveFile, ACorruptedSaveLoadsItsBackupAfterTheFallbackLine) {
 // A load looks at the raw save's header in the container's first chunk before
 // decoding the rest beside the world build: a version it cannot read is
 // refused without a build, and a container damaged past that header is refused
-// after one (and a second that brings back the running career, which the load
-// kept as a compressed copy), each leaving the running career as it was.
+// after one, each leaving the running career as it was.
 TEST_F(SaveFile, AContainerIsRefusedByItsHeaderBeforeTheWorldIsBuilt) {
     const std::string running = SmallCareer::save();
     for (uint32_t version : {SAVE_MIN_VERSION - 1, SAVE_VERSION + 1}) {
@@ -141,7 +140,7 @@ TEST_F(SaveFile, AContainerIsRefusedByItsHeaderBeforeTheWorldIsBuilt) {
     bytes[bytes.size() - 10] ^= 0x5A;  // the last chunk: its CRC no longer matches
     dir.write("partie1.sav", bytes);
     EXPECT_FALSE(g_career.load(path));
-    EXPECT_EQ(small.worldBuilds, 2);  // the load's, then the one that brings the running career back
+    EXPECT_EQ(small.worldBuilds, 1);
     EXPECT_EQ(SmallCareer::save(), running);
     ASSERT_TRUE(saveContainerWriteBytes(running, path, true));
     ASSERT_TRUE(g_career.load(path));
@@ -155,6 +154,11 @@ TEST_F(SaveFile, AContainerIsRefusedByItsHeaderBeforeTheWorldIsBuilt) {
 // refuses (a squad past the 200 players a load takes) cannot be copied and
 // is kept whole.
 TEST_F(SaveFile, ALoadRefusedForItsContentLeavesTheRunningCareerAsItWas) {
+    struct CopyAlways {
+        uint64_t was = g_loadCopyMinRaw;
+        CopyAlways() { g_loadCopyMinRaw = 0; }
+        ~CopyAlways() { g_loadCopyMinRaw = was; }
+    } copyAlways;
     const std::string refused = SmallCareer::save() + std::string(1, '\0');
     ASSERT_TRUE(saveContainerWriteBytes(refused, path, true));
     std::filesystem::remove(path + ".bak");

@@ -11,7 +11,7 @@
 
 // A text keeps its bytes whatever its length: empty, one byte, the longest
 // with a one-byte length, the first with a long one, a text with zero bytes
-// inside, and texts longer than a block of the store.
+// inside, a text that fills a block of the store and texts longer than one.
 TEST(SharedText, KeepsEveryTextAsGiven) {
     const std::string cases[] = {
         "",
@@ -21,7 +21,8 @@ TEST(SharedText, KeepsEveryTextAsGiven) {
         std::string(255, 'y'),
         std::string("zero\0inside", 11),
         "Éloi Fébrègue-Saint-Ours",
-        std::string(1 << 20, 'b'),
+        std::string((1 << 18) - 6, 'd'),   // a whole block of the store, with its length and zero
+        std::string((1 << 18) - 5, 'e'),   // one byte more: a block of its own
         std::string((1 << 20) + 7, 'c'),
     };
     std::vector<SharedText> kept;
