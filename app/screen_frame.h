@@ -21,14 +21,18 @@ void drawBackground(const std::string& title);
 void drawStillBackground(const std::string& title);
 
 // The footer bar with its help line; with a gamepad connected and a button
-// drawn in the previous frame, a right-aligned hint on the focus keys.
+// drawn in the previous frame, a right-aligned hint on the focus keys. A line
+// too long for the bar at size 10 is drawn smaller, down to 8.
 void drawFooter(const std::string& help);
 // The help line as the footer draws it: translated, with the keys named for
-// the keyboard or for a gamepad (pad). OK and Enter are named by their keys
-// ("Espace" / "A", "Entrée" / "Start") where the line gives them different
-// jobs, the page keys ("Pg préc./Pg suiv." / "LB/RB") and the focus keys
-// ("F2", "F3" / "Y", "X") wherever the line names them.
+// the keyboard or for a gamepad (pad), so that no line asks for a key by the
+// word "OK". OK is "Entrée/Espace" / "A", or "Espace" / "A" on a line that
+// gives Enter ("Entrée" / "Start") a job of its own; Back where it ends a hint
+// ("Retour", "Retour : menu") is "Échap/Retour arr." / "B"; the page keys
+// "Pg préc./Pg suiv." / "LB/RB" and the focus keys "F2", "F3" / "Y", "X".
 std::string footerText(const std::string& help, bool pad);
+// The same for the device last used: what a hint drawn outside the footer shows.
+std::string hintText(const std::string& help);
 
 // A section heading at (x, y) followed by a rule over the rest of the width w.
 void drawSection(int x, int y, int w, const std::string& text);

@@ -14,6 +14,7 @@
 #include "app/matchday/tv_ads.h"
 #include "app/media/tv_ad_spots.h"
 #include "app/media/tv_screens.h"
+#include "app/screen_frame.h"
 #include "app/shell.h"
 #include "audio/audio.h"
 #include "match/match.h"
@@ -68,7 +69,7 @@ void drawBreakOverlays() {
         DrawRectangle(8, 8, textWidth(g_tv.channel, 10) + 10, 14, Color{190, 30, 40, 220});
         drawTextPx(g_tv.channel, 13, 10, 10, WHITE);
     }
-    const std::string countdown = fmt("Retour au match dans %d s   (OK : passer)", tvAdsSecondsLeft());
+    const std::string countdown = hintText(fmt("Retour au match dans %d s   (OK : passer)", tvAdsSecondsLeft()));
     const int w = textWidth(countdown, 10) + 12;
     DrawRectangle(320 - w / 2, 338, w, 14, Color{0, 0, 0, 150});
     drawTextCentered(countdown, 320, 340, 10, Color{230, 230, 240, 255}, false);

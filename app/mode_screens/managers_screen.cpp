@@ -169,7 +169,7 @@ std::string managerRowText(int row) {
         case 8: return std::string("Diplôme d'entraîneur : ") + DIPLOMAS[mod(m.diploma, 4)];
         case 9: return std::string("Genre : ") + (m.gender == 1 ? "Femme" : "Homme");
         case 10:
-            return g_managerSel == g_mgEdit ? "Manager choisi pour la carrière (OK pour retirer)"
+            return g_managerSel == g_mgEdit ? hintText("Manager choisi pour la carrière (OK : retirer)")
                                             : "Choisir ce manager pour la carrière";
         case 11: return "Supprimer ce manager";
         case 12: return "Terminé";
