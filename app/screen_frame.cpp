@@ -133,9 +133,10 @@ enum class KeyLine {
 enum class KeyWord {
     Whole,        // as a whole word anywhere
     BeforeColon,  // a one-letter key, only before its colon ("Y : boutons")
-    EndsAHint,    // before a colon, a slash, a bracket, a bar, a gap of two
-                  // spaces or the line's end ("Retour : menu", "   Retour"), so
-                  // not in a phrase ("Retour au match")
+    Labelled,     // before a colon or a slash, its job given ("Retour : menu")
+    Alone,        // ending a hint, its job untold: before a bracket, a bar, a
+                  // gap of two spaces or the line's end ("   Retour"), so not
+                  // in a phrase ("Retour au match")
 };
 
 // A key named in a help line, and what the device last used calls it.
@@ -149,13 +150,14 @@ struct FooterKey {
 };
 // OK is Enter, Space or the pass key on a keyboard, A on a pad: where a line
 // gives Enter a job of its own, OK is Space. Back is Escape or Backspace on a
-// keyboard, B on a pad. The first row that matches a word and applies to the
-// line names it.
+// keyboard, B on a pad; named alone, its job is told with it. The first row
+// that matches a word and applies to the line names it.
 constexpr FooterKey FOOTER_KEYS[] = {
     {"OK", "Espace", "A", true, KeyWord::Whole, KeyLine::OkBesideEnter},
     {"OK", "Entrée/Espace", "A", true, KeyWord::Whole, KeyLine::Any},
     {"Entrée", "Entrée", "Start", true, KeyWord::Whole, KeyLine::OkBesideEnter},
-    {"Retour", "Échap/Retour arr.", "B", true, KeyWord::EndsAHint, KeyLine::Any},
+    {"Retour", "Échap/Retour arr.", "B", true, KeyWord::Labelled, KeyLine::Any},
+    {"Retour", "Échap/Retour arr. : retour", "B : retour", true, KeyWord::Alone, KeyLine::Any},
     {"LB/RB", "Pg préc./Pg suiv.", "LB/RB", true, KeyWord::Whole, KeyLine::Any},
     {"F2", "F2", "Y", false, KeyWord::Whole, KeyLine::Any},
     {"F3", "F3", "X", false, KeyWord::Whole, KeyLine::Any},
@@ -175,9 +177,10 @@ bool keyAt(const std::string& text, size_t at, const std::string& token, KeyWord
     if (word == KeyWord::Whole) return true;
     size_t c = end;
     while (c < text.size() && text[c] == ' ') ++c;
-    if (c < text.size() && text[c] == ':') return true;
-    if (word == KeyWord::BeforeColon) return false;
-    return c >= text.size() || c - end >= 2 || std::strchr("/)|", text[c]) != nullptr;
+    const bool colon = c < text.size() && text[c] == ':';
+    if (word == KeyWord::BeforeColon) return colon;
+    if (word == KeyWord::Labelled) return colon || (c < text.size() && text[c] == '/');
+    return c >= text.size() || c - end >= 2 || text[c] == ')' || text[c] == '|';
 }
 
 bool holdsKey(const std::string& text, const std::string& token, KeyWord word) {

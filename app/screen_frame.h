@@ -27,8 +27,10 @@ void drawFooter(const std::string& help);
 // The help line as the footer draws it: translated, with the keys named for
 // the keyboard or for a gamepad (pad), so that no line asks for a key by the
 // word "OK". OK is "Entrée/Espace" / "A", or "Espace" / "A" on a line that
-// gives Enter ("Entrée" / "Start") a job of its own; Back where it ends a hint
-// ("Retour", "Retour : menu") is "Échap/Retour arr." / "B"; the page keys
+// gives Enter ("Entrée" / "Start") a job of its own; Back given a job
+// ("Retour : menu") is "Échap/Retour arr." / "B", and named alone at the end
+// of a hint ("   Retour") it is "Échap/Retour arr. : retour" / "B : retour",
+// but not in a phrase ("Retour au match"); the page keys
 // "Pg préc./Pg suiv." / "LB/RB" and the focus keys "F2", "F3" / "Y", "X".
 std::string footerText(const std::string& help, bool pad);
 // The same for the device last used: what a hint drawn outside the footer shows.

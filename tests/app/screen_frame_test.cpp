@@ -248,8 +248,9 @@ TEST_F(ScreenFrame, TheFooterNamesTheKeysOfTheDeviceLastUsed) {
         // OK beside Enter: OK is Space, Enter keeps its own job.
         {"fr", callup, KEYBOARD,
          "Gauche/Droite : colonne   Espace : ajouter / retirer   Pg préc./Pg suiv. : poste   Entrée : valider   "
-         "Échap/Retour arr."},
-        {"fr", callup, PAD, "Gauche/Droite : colonne   A : ajouter / retirer   LB/RB : poste   Start : valider   B"},
+         "Échap/Retour arr. : retour"},
+        {"fr", callup, PAD,
+         "Gauche/Droite : colonne   A : ajouter / retirer   LB/RB : poste   Start : valider   B : retour"},
         {"fr", tv, KEYBOARD, "Espace : plan suivant   Entrée : passer la présentation"},
         {"fr", tv, PAD, "A : plan suivant   Start : passer la présentation"},
         // OK alone: Enter or Space.
@@ -263,15 +264,17 @@ TEST_F(ScreenFrame, TheFooterNamesTheKeysOfTheDeviceLastUsed) {
         {"fr", hub, KEYBOARD,
          "Gauche/droite/Tab : rubrique | Haut/bas : choix | Entrée/Espace : ouvrir | Échap/Retour arr. : menu"},
         {"fr", hub, PAD, "Gauche/droite/Tab : rubrique | Haut/bas : choix | A : ouvrir | B : menu"},
-        // Back is a key where it ends a hint, not in a phrase; "retour" is an action.
+        // Back is a key given a job or ending a hint, not in a phrase; "retour" is a job.
         {"fr", "Retour au match dans 5 s   (OK : passer)", KEYBOARD,
          "Retour au match dans 5 s   (Entrée/Espace : passer)"},
         {"fr", "Choisissez le joueur   (Retour : annuler)", PAD, "Choisissez le joueur   (B : annuler)"},
         {"fr", "OK : retour", PAD, "A : retour"},
         // Enter alone is the keyboard's: a name is typed there.
         {"fr", "Tapez le nom   Entrée : valider", PAD, "Tapez le nom   Entrée : valider"},
-        {"fr", "LB/RB : onglet   Retour", KEYBOARD, "Pg préc./Pg suiv. : onglet   Échap/Retour arr."},
-        {"fr", "LB/RB : onglet   Retour", PAD, "LB/RB : onglet   B"},
+        {"fr", "LB/RB : onglet   Retour", KEYBOARD, "Pg préc./Pg suiv. : onglet   Échap/Retour arr. : retour"},
+        {"fr", "LB/RB : onglet   Retour", PAD, "LB/RB : onglet   B : retour"},
+        {"fr", "Choisissez (Retour)", KEYBOARD, "Choisissez (Échap/Retour arr. : retour)"},
+        {"fr", "Retour / clic : annuler", PAD, "B / clic : annuler"},
         {"fr", "Gauche/Droite : pays organisateur   Y : boutons", KEYBOARD,
          "Gauche/Droite : pays organisateur   F2 : boutons"},
         {"fr", "Gauche/Droite : pays organisateur   Y : boutons", PAD, "Gauche/Droite : pays organisateur   Y : boutons"},
@@ -279,8 +282,9 @@ TEST_F(ScreenFrame, TheFooterNamesTheKeysOfTheDeviceLastUsed) {
         {"fr", "F3 : activer  F2 : bouton suivant", PAD, "X : activer  Y : bouton suivant"},
         {"fr", "OKAPI   Entrées   Retours   Y : boutons", KEYBOARD, "OKAPI   Entrées   Retours   F2 : boutons"},
         // The English catalogue's lines name the same keys in English.
-        {"en", callup, KEYBOARD, "Left/Right: column   Space: add / remove   PgUp/PgDn: position   Enter: confirm   Esc/Backspace"},
-        {"en", callup, PAD, "Left/Right: column   A: add / remove   LB/RB: position   Start: confirm   B"},
+        {"en", callup, KEYBOARD,
+         "Left/Right: column   Space: add / remove   PgUp/PgDn: position   Enter: confirm   Esc/Backspace: back"},
+        {"en", callup, PAD, "Left/Right: column   A: add / remove   LB/RB: position   Start: confirm   B: back"},
         {"en", "OK : continuer", KEYBOARD, "Enter/Space: continue"},
         {"en", hub, KEYBOARD, "Left/right/Tab: section | Up/down: choose | Enter/Space: open | Esc/Backspace: menu"},
         {"en", hub, PAD, "Left/right/Tab: section | Up/down: choose | A: open | B: menu"},
