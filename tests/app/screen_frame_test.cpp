@@ -314,6 +314,11 @@ TEST_F(ScreenFrame, AFooterLongerThanTheBarIsDrawnSmallerWithinIt) {
             if (at(x, y).r > 100) right = x;
     EXPECT_GT(right, 500) << "the line is drawn";
     EXPECT_LT(right, 635) << "and ends within the bar";
+    // The picture: the smaller line under a framed screen, as the keyboard names its keys.
+    nextFrame();
+    drawBackground("Boutique");
+    drawFooter(help);
+    save("screen_frame_long_footer");
 }
 
 // The device last used: a gamepad's button or stick, the keyboard's keys or
