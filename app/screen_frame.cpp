@@ -235,6 +235,24 @@ std::string footerText(const std::string& help, bool pad) {
 
 std::string hintText(const std::string& help) { return footerText(help, inputPadLastUsed()); }
 
+namespace {
+
+void drawNamedKeys(const std::string& text, int x, int y, int size, Color color, bool shadow) {
+    if (shadow) drawTextVerbatim(text, x + shadowOffset(size), y + shadowOffset(size), size, shadowColor(color));
+    drawTextVerbatim(text, x, y, size, color);
+}
+
+}  // namespace
+
+void drawHint(const std::string& help, int x, int y, int size, Color color, bool shadow) {
+    drawNamedKeys(hintText(help), x, y, size, color, shadow);
+}
+
+void drawHintCentered(const std::string& help, int cx, int y, int size, Color color, bool shadow) {
+    const std::string text = hintText(help);
+    drawNamedKeys(text, cx - textWidthVerbatim(text, size) / 2, y, size, color, shadow);
+}
+
 void drawFooter(const std::string& help) {
     DrawRectangle(0, 346, 640, 14, Color{12, 20, 40, 235});
     DrawRectangle(0, 346, 640, 1, Color{240, 200, 60, 90});

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "platform/raylib/raylib.h"
+
 // Clears the canvas and draws the backdrop and the title bar with the title
 // (fitted to 506 pixels). The bar's two controls act at once on a click: the
 // note flips the menu music (and toasts it), the back button turns the click
@@ -35,6 +37,11 @@ void drawFooter(const std::string& help);
 std::string footerText(const std::string& help, bool pad);
 // The same for the device last used: what a hint drawn outside the footer shows.
 std::string hintText(const std::string& help);
+// A hint drawn outside the footer, as hintText names its keys (the text is
+// translated once, not again when drawn): from (x, y), or centred on cx; over
+// a drop shadow when asked.
+void drawHint(const std::string& help, int x, int y, int size, Color color, bool shadow = false);
+void drawHintCentered(const std::string& help, int cx, int y, int size, Color color, bool shadow = false);
 
 // A section heading at (x, y) followed by a rule over the rest of the width w.
 void drawSection(int x, int y, int w, const std::string& text);

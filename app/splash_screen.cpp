@@ -159,5 +159,5 @@ void screenSplash(float dt) {
     ClearBackground(BLACK);
     if (g_splashPhase == SPLASH_LOGO) drawDrelvoLogo(alpha, g_splashT);
     else drawWarning(alpha);
-    drawTextCentered(hintText("OK / clic : passer"), 320, 344, 10, Color{90, 100, 130, alpha}, false);
+    drawHintCentered("OK / clic : passer", 320, 344, 10, Color{90, 100, 130, alpha});
 }

@@ -175,8 +175,8 @@ void drawRowPanel(const Item& it) {
         drawTextPx(fitText(it.detail, 170, 10), 446, b + 2, 10, C_HI);
         b += 14;
     }
-    const std::vector<std::string> hint = wrapTextSz(hintText(rowHint(it.type)), 170, 10);
-    for (int i = 0; i < (int)hint.size(); ++i) drawTextPx(hint[i], 446, b + 6 + 11 * i, 10, C_DIM);
+    const std::vector<std::string> hint = wrapTextSz(rowHint(it.type), 170, 10);
+    for (int i = 0; i < (int)hint.size(); ++i) drawHint(hint[i], 446, b + 6 + 11 * i, 10, C_DIM);
     drawBouncingBall(531, 312, 304, 26, (float)GetTime());
 }
 

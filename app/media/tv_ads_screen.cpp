@@ -21,6 +21,7 @@
 #include "platform/raylib/raylib.h"
 #include "render/render.h"
 #include "render/text.h"
+#include "render/text_verbatim.h"
 #include "world/text.h"
 #include "world/world.h"
 
@@ -69,10 +70,10 @@ void drawBreakOverlays() {
         DrawRectangle(8, 8, textWidth(g_tv.channel, 10) + 10, 14, Color{190, 30, 40, 220});
         drawTextPx(g_tv.channel, 13, 10, 10, WHITE);
     }
-    const std::string countdown = hintText(fmt("Retour au match dans %d s   (OK : passer)", tvAdsSecondsLeft()));
-    const int w = textWidth(countdown, 10) + 12;
+    const std::string countdown = fmt("Retour au match dans %d s   (OK : passer)", tvAdsSecondsLeft());
+    const int w = textWidthVerbatim(hintText(countdown), 10) + 12;
     DrawRectangle(320 - w / 2, 338, w, 14, Color{0, 0, 0, 150});
-    drawTextCentered(countdown, 320, 340, 10, Color{230, 230, 240, 255}, false);
+    drawHintCentered(countdown, 320, 340, 10, Color{230, 230, 240, 255});
     DrawRectangle(0, 356, (int)(std::min(g_adsT / TV_AD_SECONDS, 1.0f) * 640), 4, C_HI);
 }
 
