@@ -101,7 +101,7 @@ void drawPanel(bool sounding) {
     DrawRectangle(440, 58, 3, 234, C_HI);
     drawTextPx("EN LECTURE", 450, 64, 10, C_HI);
     if (st.playCat < 0 || st.playing < 0) {
-        drawTextPx("OK : écouter", 450, 82, 10, MUTED);
+        drawHint("OK : écouter", 450, 82, 10, MUTED);
         return;
     }
     drawWrapped(itemName(st.playCat, st.playing), 80, 12, 5, WHITE);

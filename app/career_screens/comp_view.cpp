@@ -204,9 +204,8 @@ static void standings(const Competition& c, const Stage& stage, int C, const std
         return;
     }
     drawLegend(z, league, c);
-    drawFooter(fitText(base + (groups ? cvHint("G/D : groupe") + cvHint("OK : fiche") : cvHint("OK : fiche du club")) +
-                           cvHint("Retour"),
-                       628, 10));
+    drawFooter(base + (groups ? cvHint("G/D : groupe") + cvHint("OK : fiche") : cvHint("OK : fiche du club")) +
+               cvHint("Retour"));
     cvBackKey();
 }
 

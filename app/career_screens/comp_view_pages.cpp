@@ -125,7 +125,7 @@ void cvResults(const Competition& c, const Stage& stage, int C, const std::strin
         const int byes = (int)std::count_if(stage.ties.begin(), stage.ties.end(), [](const Tie& t) { return t.teamB < 0; });
         if (byes > 0) drawTextPx(fmt("%d équipe%s exemptée%s", byes, i18n::plural(byes, "", "s"), i18n::plural(byes, "", "s")), 12, 333, 10, C_DIM);
     }
-    drawFooter(fitText(base + cvHint("G/D : journée / tour") + cvHint("OK : feuille de match") + cvHint("Retour"), 628, 10));
+    drawFooter(base + cvHint("G/D : journée / tour") + cvHint("OK : feuille de match") + cvHint("Retour"));
     cvBackKey();
 }
 
@@ -447,7 +447,7 @@ void cvScorers(int R, const std::string& base) {
         openFiche(rows[chosen].team, SCR_COMP_VIEW);
         return;
     }
-    drawFooter(fitText(base + cvHint("OK : fiche du club") + cvHint("Retour"), 628, 10));
+    drawFooter(base + cvHint("OK : fiche du club") + cvHint("Retour"));
     cvBackKey();
 }
 

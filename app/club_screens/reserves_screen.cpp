@@ -191,7 +191,7 @@ static void playerList(int club, int t) {
     g_world.ensureSquad(t);
     const Team& side = g_world.teams[t];
     drawBackground("Joueurs de " + side.name);
-    drawTextPx("OK / clic : faire monter le joueur en équipe première (" + g_world.teams[club].name + ")", 12, 31, 10,
+    drawHint("OK / clic : faire monter le joueur en équipe première (" + g_world.teams[club].name + ")", 12, 31, 10,
                C_DIM);
     const std::vector<int> rows = rowsByRating(side);
     drawTextPx("Joueur", 36, 44, 10, C_DIM);

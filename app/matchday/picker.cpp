@@ -176,7 +176,7 @@ void drawRowPanel(const Item& it) {
         b += 14;
     }
     const std::vector<std::string> hint = wrapTextSz(rowHint(it.type), 170, 10);
-    for (int i = 0; i < (int)hint.size(); ++i) drawTextPx(hint[i], 446, b + 6 + 11 * i, 10, C_DIM);
+    for (int i = 0; i < (int)hint.size(); ++i) drawHint(hint[i], 446, b + 6 + 11 * i, 10, C_DIM);
     drawBouncingBall(531, 312, 304, 26, (float)GetTime());
 }
 

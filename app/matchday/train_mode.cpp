@@ -144,7 +144,7 @@ void screenTrainMode() {
         },
         true);
     const int sel = std::clamp(g_tmLW.sel, 0, 9);
-    if (ROW_HELP[sel][0]) drawTextCentered(ROW_HELP[sel], 320, 272, 10, C_DIM, true);
+    if (ROW_HELP[sel][0]) drawHintCentered(ROW_HELP[sel], 320, 272, 10, C_DIM, true);
     drawTextCentered(fitText(inputHelp(g_trainCtl), 620, 10), 320, 284, 10, C_TXT, true);
     drawFooter("Séries de 10 essais : bilan et record   Pause : changer d'exercice");
 

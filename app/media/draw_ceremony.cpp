@@ -147,7 +147,7 @@ void drawKnockout(const Competition& comp, const Stage& stage, const KnockoutRev
     if (paused) {
         const float pulse = 0.6f + 0.4f * std::sin(5 * (float)GetTime());
         DrawRectangle(16, 147, 608, 13, Color{240, 200, 60, (unsigned char)(pulse * 200)});
-        drawTextCentered("VOTRE ADVERSAIRE EST CONNU !  OK : continuer le tirage", 320, 148, 10, ON_GOLD, false);
+        drawHintCentered("VOTRE ADVERSAIRE EST CONNU !  OK : continuer le tirage", 320, 148, 10, ON_GOLD);
     } else {
         drawTextPx(r.ties > ALL_ANIMATED_UP_TO ? fmt("Matchs tirés : %d / %d  (affiches puis reste du tableau)", d, r.ties)
                                                : fmt("Matchs tirés : %d / %d", d, r.ties),

@@ -8,7 +8,9 @@
 //   - a toast over a button;
 //   - a text that leaves the canvas;
 //   - a text cut although it would have fitted before the next text or
-//     shape on its row and the canvas's edge.
+//     shape on its row and the canvas's edge;
+//   - the wording findings of layout_wording.h (a key asked for as "OK", an
+//     English colon after a space).
 // tests/app/data/layout_accepted.tsv lets a deliberate case pass, with its
 // reason. The findings are also written to build/test-output/layout_findings.txt.
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "app/test_harness.h"
+#include "tests/app/layout_wording.h"
 #include "render/layout_record.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tree_paths.h"
@@ -75,7 +78,8 @@ const char* shapeName(LayoutShape s) {
 }
 
 struct Finding {
-    std::string kind;    // "overlap", "over-shape", "toast-over-button", "off-canvas", "cut-with-room"
+    std::string kind;    // "overlap", "over-shape", "toast-over-button", "off-canvas", "cut-with-room",
+                         // "ok-as-key", "space-before-colon"
     std::string text;    // the text concerned
     std::string detail;  // what it meets, the widths
     bool operator<(const Finding& o) const {
@@ -332,7 +336,10 @@ TEST(LayoutCheck, EveryScreenOfTheSceneTable) {
             std::set<int> lines;
             for (const ShotFrame& f : frames) {
                 langs.insert(f.lang);
-                for (const Finding& x : findingsOf(f.frame)) {
+                std::vector<Finding> all = findingsOf(f.frame);
+                for (const auto& [kind, text] : layout_wording::wordingFindings(f.frame, f.lang))
+                    all.push_back({kind, text, ""});
+                for (const Finding& x : all) {
                     const int line = acceptedBy(list, runs[i], x);
                     if (line < 0) unique.insert({f.lang, x});
                     else lines.insert(line);
