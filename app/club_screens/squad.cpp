@@ -71,7 +71,9 @@ void drawRow(int team, const Player& p, int x, int y, bool selected, bool starte
     if (starter) DrawRectangle(x, y, 3, 11, C_GOOD);
     drawTextPx(fmt("%2d  ", p.number) + uiPosName(p.pos), x + 6, y + 1, 10, ink);
     const std::string suffix = p.id == t.captainId ? " (C)" : p.id == t.viceCaptainId ? " (VC)" : "";
-    drawTextPx(fitText(p.name, 112 - textWidth(suffix, 10), 10) + suffix, x + 52, y + 1, 10, ink);
+    // A name too long for its column shows its first name's initial, then smaller if need be.
+    const std::string name = textWidth(p.name + suffix, 10) <= 112 ? p.name : initialAndSurname(p.name);
+    drawTextInWidth(name + suffix, x + 52, y + 1, 112, 10, ink);
     if (p.suspension > 0) drawTextPx("SUSP", x + 168, y + 1, 10, C_BAD);
     else if (p.injury > 0) drawTextPx("BLES", x + 168, y + 1, 10, C_BAD);
     const int values[9] = {p.age, p.pace, p.shooting, p.passing, p.tackling, p.drib(), p.head(), p.goalkeeping,
@@ -92,7 +94,7 @@ void drawRow(int team, const Player& p, int x, int y, bool selected, bool starte
     if (rules) {
         std::string contract = kindName(p.contractKind);
         if (p.contractKind <= 1) contract += " " + money(playerWage(p));
-        drawTextPx(fitText(contract, 84, 10), x + 546 - 8, y + 1, 10, ink);
+        drawTextInWidth(contract, x + 546 - 8, y + 1, 84, 10, ink);
     }
 }
 
