@@ -287,7 +287,7 @@ void drawTeamRow(int team, int x, int y, int w, bool selected, const std::string
     // The name takes the row up to the right-hand text, 8 pixels before it.
     const std::string text = right.empty() ? std::to_string((int)t.strength) : right;
     const int rightWidth = textWidth(text, 10);
-    drawTextPx(fitText(t.name, w - 16 - rightWidth - 12, 10), x + 16, y1, 10, ink);
+    drawTextInWidth(t.name, x + 16, y1, w - 16 - rightWidth - 12, 10, ink);
     drawTextPx(text, x + w - rightWidth - 4, y1, 10, ink);
 }
 

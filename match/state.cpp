@@ -9,6 +9,14 @@ bool isNeutralGround(const MatchSetup& setup) {
     return setup.neutral || setup.stadium.empty() || setup.stadium == "Terrain neutre";
 }
 
+bool afternoonKickoff(const MatchSetup& setup) {
+    const std::string& text = setup.kickoffTime;
+    int hour = -1;
+    for (size_t i = 0; i < text.size() && i < 4 && text[i] >= '0' && text[i] <= '9'; ++i)
+        hour = (hour < 0 ? 0 : hour * 10) + (text[i] - '0');
+    return hour >= 0 && hour < 18;
+}
+
 // Geometry ---------------------------------------------------------------------------------
 
 V2 Match::goalCenter(int side) const {

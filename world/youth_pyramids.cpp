@@ -83,7 +83,7 @@ int makeYouthTeam(World& world, int club, int type) {
     std::string suffix = std::string(" ") + cat.code;
     t.name = world.teams[club].name + suffix;
     const std::string& shortName = world.teams[club].shortName;
-    t.shortName = (shortName.size() <= 5 ? shortName : shortName.substr(0, 5)) + suffix;
+    t.shortName = std::string(utf8Cut(shortName, 5)) + suffix;
     t.strength = std::clamp(world.teams[club].strength * cat.factor + cat.offset, cat.lo, cat.hi);
     t.dbIndex = -1;
     t.id = cat.idKey ^ hashStr(t.name);

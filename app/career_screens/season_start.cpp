@@ -47,10 +47,10 @@ void drawBanner(int user) {
     for (int k = 0; k < 6; ++k)
         DrawRectangle(490 + 22 * k + (int)(2 * std::sin(t + k)), 30, 10, 40, Color{255, 255, 255, 8});
     drawKitIcon(kit, 22, 36, 3);
-    drawTextPx(fitText(u.name, 330, 20), 64, 34, 20, WHITE);
+    drawTextInWidth(u.name, 64, 34, 330, 20, WHITE);
     const std::string level = g_career.teamLevelName(user);
     const std::string under = u.stadium.empty() ? level : u.stadium + "  -  " + level;
-    drawTextPx(fitText(under, 400, TEXT), 64, 56, TEXT, Color{220, 225, 240, 255});
+    drawTextInWidth(under, 64, 56, 400, TEXT, Color{220, 225, 240, 255});
     drawTextPx(fmt("SAISON %d-%02d", g_career.year, (g_career.year + 1) % 100), 530, 36, TEXT, PALE);
 }
 

@@ -35,7 +35,7 @@ std::string recordText(int goalsFor, int goalsAgainst, int opponent, int year) {
 int drawRecords(int team, int x, int y) {
     auto row = [&](const std::string& label, const std::string& value) {
         drawTextPx(label, x + 4, y, 10, C_DIM);
-        drawTextPx(fitText(value, 190, 10), x + 110, y, 10, C_TXT);
+        drawTextInWidth(value, x + 110, y, 190, 10, C_TXT);
         y += 11;
     };
     const auto found = g_career.clubArchive.find(team);
@@ -68,7 +68,7 @@ int drawRecords(int team, int x, int y) {
                                     plural(a.titles)));
     }
     const int record = g_world.teams[team].stadiumInfo.recordAttendance;
-    if (record > 0) row("Record d'affluence", fmt("%d spectateurs", record));
+    if (record > 0) row("Record d'affluence", groupedCount(record) + " spectateurs");
     return y;
 }
 

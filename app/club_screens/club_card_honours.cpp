@@ -130,8 +130,8 @@ void drawFicheHonours(int team, int tabY) {
                 drawCup(x, y);
                 drawTextPx(fmt("%dx", std::max(1, (int)g.yearTexts.size())), x + 16, y + 1, 10,
                            selected ? BLACK : C_HI);
-                drawTextPx(fitText(g.title, 300, 10), x + 40, y + 1, 10, selected ? BLACK : C_TXT);
-                drawTextPx(fitText(joined(g.yearTexts), 250, 10), x + 350, y + 1, 10, selected ? BLACK : C_DIM);
+                drawTextInWidth(g.title, x + 40, y + 1, 300, 10, selected ? BLACK : C_TXT);
+                drawTextInWidth(joined(g.yearTexts), x + 350, y + 1, 250, 10, selected ? BLACK : C_DIM);
             },
             true);
 }

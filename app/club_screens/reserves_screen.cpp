@@ -102,7 +102,7 @@ static void drawSideRow(int t, int x, int y, bool selected) {
     drawTextPx(side.name, x + 18, y + 3, 10, rowColour(selected, C_TXT));
     const std::string level =
         contains(g_career.pendingClubs, t) ? "engagée la saison prochaine" : g_career.teamLevelName(t);
-    drawTextPx(fitText(level, 250, 10), x + 200, y + 3, 10, rowColour(selected, C_DIM));
+    drawTextInWidth(level, x + 200, y + 3, 250, 10, rowColour(selected, C_DIM));
     if (contains(g_career.manager.controlledReserves, t))
         drawTextPx("Vous la dirigez", x + 460, y + 3, 10, rowColour(selected, C_HI));
     else

@@ -304,7 +304,7 @@ void drawRow(const ClubEditLine& line, int y, bool selected, int valueX) {
     } else if (typed) {
         drawTextVerbatim(fitTextVerbatim(line.value, std::min(300, room), 10), x, y + 2, 10, ink);
     } else {
-        drawTextPx(fitText(line.value, std::min(300, room), 10), x, y + 2, 10, ink);
+        drawTextInWidth(line.value, x, y + 2, std::min(300, room), 10, ink);
     }
 }
 

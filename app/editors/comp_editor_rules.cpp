@@ -156,7 +156,7 @@ void ceRulesView(Pyramid& p, bool structEditable) {
         g_ceLW, (int)rows.size(), 100, 54, 440, std::min((int)rows.size(), RULES_VISIBLE), 17,
         [&](int i, int x, int y, bool sel) {
             const Color ink = sel ? BLACK : (i == R_CLUBS && !clubsEditable) ? C_DIM : C_TXT;
-            drawTextPx(fitText(rows[i], 420, 10), x + 8, y + 3, 10, ink);
+            drawTextInWidth(rows[i], x + 8, y + 3, 420, 10, ink);
             if (sel && i >= R_SCOPE && i <= R_RESERVES) drawTextPx("< >", x + 404, y + 3, 10, BLACK);
         },
         !typing);

@@ -101,7 +101,7 @@ void typingPrompt(Pyramid& p) {
 
 void ceReset(ListW& list) { list = ListW{}; }
 
-void ceHeading(const std::string& text) { drawTextCentered(fitText(text, 620, 10), 320, 42, 10, C_HI, false); }
+void ceHeading(const std::string& text) { drawTextInWidthCentered(text, 320, 42, 620, 10, C_HI); }
 
 std::string ceCursor() { return formCursor(); }
 

@@ -117,7 +117,7 @@ void screenCustomList() {
             drawKitIcon(t.kits[0], x + 3, y + 2, 1);
             drawTextVerbatim(fitTextVerbatim(t.name, 220, 10), x + 16, y + 1, 10, ink);
             const std::string dept = t.department >= 0 ? deptName(t.department) : "-";
-            drawTextPx(fitText(dept, 170, 10), x + 250, y + 1, 10, dim);
+            drawTextInWidth(dept, x + 250, y + 1, 170, 10, dim);
             drawTextPx(fmt("note %d  (fondé en %d)", (int)t.strength, t.founded), x + 430, y + 1, 10, dim);
         },
         true);

@@ -103,7 +103,7 @@ void valueRow(int x, int y, int w, bool sel, const char* label, int lx, const st
     const Color valueInk = typing && !sel ? C_HI : ink;
     drawTextPx(label, lx, y + 3, 10, ink);
     if (typed) drawTextVerbatim(fitTextVerbatim(value, vw, 10) + (typing ? formCursor() : ""), vx, y + 3, 10, valueInk);
-    else drawTextPx(fitText(value, vw, 10), vx, y + 3, 10, valueInk);
+    else drawTextInWidth(value, vx, y + 3, vw, 10, valueInk);
 }
 
 void actionRow(int x, int y, int w, bool sel, const char* label) {
@@ -115,7 +115,7 @@ void actionRow(int x, int y, int w, bool sel, const char* label) {
 
 void presidentForm() {
     drawBackground("Président du club");
-    drawTextPx(fitText(g_world.teams[g_dbPres].name, 600, 10), 12, 30, 10, C_HI);
+    drawTextInWidth(g_world.teams[g_dbPres].name, 12, 30, 600, 10, C_HI);
     const bool typing = g_dbPresTyping >= 0;
     if (typing) {
         textEdit(*presText(g_dbPresTyping), TEXT_MAX);

@@ -325,7 +325,7 @@ void drawBoards(float t) {
         const int x = x0 + 110 * i;
         const int a = (11 + i) % 6;
         DrawRectangle(x, BOARDS_TOP, 108, 10, AD_COLOURS[a]);
-        drawTextPx(fitText(ADS[a], 100, 10), x + 4, BOARDS_TOP, 10, WHITE);
+        drawTextInWidth(ADS[a], x + 4, BOARDS_TOP, 100, 10, WHITE);
     }
 }
 
@@ -490,7 +490,7 @@ void drawDescription(const MenuRow& row) {
     DrawRectangle(356, 118, 264, 16, alpha(gc, 230));
     drawTextPx(GROUP_NAMES[row.group], 362, 121, 10, BLACK);
     DrawRectangleLines(356, 118, 264, 216, gc);
-    drawTextPx(fitText(row.label, 252, 10), 364, 142, 10, C_HI);
+    drawTextInWidth(row.label, 364, 142, 252, 10, C_HI);
     DrawRectangle(364, 155, 248, 1, alpha(gc, 140));
     const std::vector<std::string> lines = wrapTextSz(row.desc, 246, 10);
     for (size_t i = 0; i < lines.size(); ++i) drawTextPx(lines[i], 364, 162 + 12 * (int)i, 10, C_TXT);

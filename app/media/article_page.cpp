@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/career_screens/career_labels.h"
+#include "app/french_names.h"
 #include "app/matchday/post_record.h"
 #include "app/media/article.h"
 #include "app/screen_frame.h"
@@ -92,7 +93,7 @@ void laySidePanel(ArticlePage& page) {
     int y = page.ruleY + 4;
     const int crowd = p.attendance;
     if (crowd >= 0) {
-        page.crowd = fitText(fmt("Spectateurs : %d", crowd), 160, 10);
+        page.crowd = fitText("Spectateurs : " + groupedCount(crowd), 160, 10);
         y += ROW;
     }
     for (const EvLine& e : p.events) {
@@ -133,8 +134,7 @@ ArticlePage articlePage() {
     page.match = !g_articleNoMatch;
     layDate(page);
 
-    std::vector<std::string> title = wrapTextSz(g_articleTitle, 289, 10);
-    if (title.size() > 2) title.resize(2);
+    const std::vector<std::string> title = wrapTextAtMost(g_articleTitle, 289, 10, 2);
     page.title = title;
     page.h = title.empty() ? 51 : 51 + 20 * ((int)title.size() - 1) + 20;
 
@@ -148,8 +148,9 @@ ArticlePage articlePage() {
         const Team* home = teamAt(g_post.home);
         const std::string venue = articleVenue(g_post);
         const std::string ground = !venue.empty() ? venue : home ? home->name : std::string();
-        page.caption = venue.empty() && g_post.neutral ? fitText("Photo : duel sur terrain neutre.", 414, 10)
-                                                       : fitText("Photo : duel au " + ground + ".", 414, 10);
+        page.caption = venue.empty() && g_post.neutral
+                           ? fitText("Photo : duel sur terrain neutre.", 414, 10)
+                           : fitText("Photo : duel " + groundInSentence(ground, NameRole::TO) + ".", 414, 10);
         laySidePanel(page);
     } else if (page.top + page.rows * ROW <= 249) {
         page.trophyY = page.top + page.rows * ROW;
@@ -273,7 +274,7 @@ void drawSidePanel(const ArticlePage& page) {
     drawTextPx("LES NOTES", 447, 286, 10, INK);
     for (size_t j = 0; j < page.ratings.size(); ++j) {
         const int y = 297 + 11 * (int)j;
-        drawTextPx(fitText(page.ratings[j].name, 120, 10), 447, y, 10, INK);
+        drawTextInWidth(page.ratings[j].name, 447, y, 120, 10, INK);
         for (int k = 0; k < 5; ++k) DrawRectangle(568 + 8 * k, y + 2, 6, 6, k < page.ratings[j].lit ? INK : UNLIT);
     }
 }

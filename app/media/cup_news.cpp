@@ -154,8 +154,7 @@ CupClipping cupClipping(int comp) {
     case CUP_MASCULINE: k.headline = fmt("%s remporte le %s !", winner.c_str(), c.name.c_str()); break;
     case CUP_ELIDED: k.headline = fmt("%s remporte l'%s !", winner.c_str(), c.name.c_str()); break;
     }
-    k.title = wrapTextSz(k.headline, 238, 10);
-    if (k.title.size() > 2) k.title.resize(2);
+    k.title = wrapTextAtMost(k.headline, 238, 10, 2);
     k.caption = fmt("La joie des joueurs de %s.", winner.c_str());
 
     // The story: the final's score, then a sentence for the user.
@@ -285,7 +284,7 @@ void screenCupNews() {
     // The trophy never covers the headline.
     DrawRectangle(72, 52 - s, 496, cy + 4 - 52, PAPER);
     drawHeadline(k, s);
-    drawTextPx(fitText(k.caption, 270, 10), 82, cy + 156 - s, 10, GREY_INK);
+    drawTextInWidth(k.caption, 82, cy + 156 - s, 270, 10, GREY_INK);
 
     int y = cy + 4;
     for (const std::string& line : k.lines) {
@@ -295,7 +294,7 @@ void screenCupNews() {
     }
 
     DrawRectangle(80, 294 - s, 480, 1, INK);
-    drawTextPx(fitText(k.banner, 476, 10), 82, 300 - s, 10, k.userWon ? RED_INK : GREY_INK);
+    drawTextInWidth(k.banner, 82, 300 - s, 476, 10, k.userWon ? RED_INK : GREY_INK);
     if (k.userWon && (int)std::floor(3 * t) % 2 == 1) DrawRectangleLines(78, 297 - s, 484, 16, RED_INK);
     drawFooter("OK : continuer");
     if (openT > INPUT_AFTER && (IN.ok || IN.back || IN.enter || IN.click)) openHub();

@@ -237,14 +237,15 @@ TEST_F(ArticlePageTest, SidePanelRowsMoveForTheShootoutAndTheCrowdAndStopAboveTh
     EXPECT_EQ(page.score, "OLT  1 - 1  RCE");
     EXPECT_EQ(page.shootout, "(5 - 4 aux t.a.b.)");
     EXPECT_EQ(page.ruleY, page.h + 46);
-    EXPECT_EQ(page.crowd, "Spectateurs : 8641") << "the match's own crowd";
+    EXPECT_EQ(page.crowd, "Spectateurs : 8\u00A0641") << "the match's own crowd";
     ASSERT_FALSE(page.sheet.empty());
     EXPECT_EQ(page.sheet[0].y, page.ruleY + 15);
     EXPECT_LE(page.sheet.back().y + 10, 283) << "the last row ends above the ratings' rule";
     EXPECT_GT(page.sheet.back().y + 21, 283) << "rows go down to the ratings' rule";
     EXPECT_EQ(page.caption, "Photo : duel au Stade du Test.");
     h.stadium.clear();
-    EXPECT_EQ(articlePage().caption, "Photo : duel au Olympique Test.") << "the club's name without a stadium";
+    EXPECT_EQ(articlePage().caption, "Photo : duel à l'Olympique Test.")
+        << "the club's name without a stadium, with its article";
 }
 
 TEST_F(ArticlePageTest, DropCapOnlyOnAnAsciiFirstLetter) {
