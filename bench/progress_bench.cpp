@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/scratch_dir.h"
 #include "career/career.h"
 #include "career/save/raw_save.h"
 #include "competition/season.h"
@@ -75,8 +76,7 @@ static void BM_ProgressLongestGap(benchmark::State& state) {
     startWorldCareer();
     while (g_career.season.advance(true) == ADVANCE_AWARD) {
     }
-    const std::string dir =
-        (std::filesystem::temp_directory_path() / "zorvane-progress-bench").string();
+    const std::string dir = benchScratchDir("zorvane-progress-bench").string();
     std::filesystem::create_directories(dir);
     const std::string path = dir + "/partie1.sav";
     double change = 0, save = 0, load = 0;
