@@ -22,6 +22,7 @@
 #include "career/save/packed_skip.h"
 #include "club/extensions/personality.h"
 #include "club/extensions/personality_internal.h"
+#include "platform/progress.h"
 #include "world/world.h"
 
 using personality_detail::activeClub;
@@ -773,6 +774,7 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
     int32_t previousId = 0, largest = -1;
     std::vector<int32_t> far;  // the records whose ids are not small ones
     for (int32_t first = 0; first < records; first += runSize) {
+        progressAt((uint64_t)first, (uint64_t)records);
         const int32_t count = std::min(runSize, records - first);
         const Reader from = r;
         const int32_t before = previousId;
