@@ -412,8 +412,12 @@ struct GradientDisc {
     uint64_t lastUse = 0;                  // 0: an empty slot
 };
 
+// The glows drawn frame after frame are at most 60 pixels across their
+// radius; a larger disc (a menu's backdrop, itself kept whole between its
+// few redraws a second) is worked out pixel by pixel rather than hold a
+// picture of a megabyte. The slots hold at most 1.6 MB.
 constexpr int DISC_SLOTS = 6;
-constexpr int DISC_MAX_HALF = 400;         // larger discs are worked out pixel by pixel
+constexpr int DISC_MAX_HALF = 128;         // larger discs are worked out pixel by pixel
 
 std::vector<GradientDisc> g_discs;
 uint64_t g_discClock = 0;
