@@ -26,7 +26,7 @@
 // Aim: no gap over 0.25 s on a quiet machine.
 namespace {
 
-constexpr int SEASONS = 5;
+constexpr int PLAYED_SEASONS = 5;
 
 constexpr double NOTED_GAP = 0.1;  // seconds: longer gaps are listed
 
@@ -105,9 +105,9 @@ static void BM_ProgressLongestGap(benchmark::State& state) {
     const std::filesystem::path dir = benchScratchDir("zorvane-progress-bench");
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "partie1.sav").string();
-    Gap changes[SEASONS], save, load;
+    Gap changes[PLAYED_SEASONS], save, load;
     for (auto _ : state) {
-        for (int season = 1; season <= SEASONS; ++season) {
+        for (int season = 1; season <= PLAYED_SEASONS; ++season) {
             playSeason();
             changes[season - 1] =
                 longestGap("Changement de saison " + std::to_string(season), [] { g_career.endSeason(); });
@@ -117,12 +117,12 @@ static void BM_ProgressLongestGap(benchmark::State& state) {
         waitForReplacedState();
     }
     double longestChange = 0;
-    for (int season = 1; season <= SEASONS; ++season) {
+    for (int season = 1; season <= PLAYED_SEASONS; ++season) {
         state.counters["season_change_" + std::to_string(season) + "_gap_ms"] = changes[season - 1].ms;
         longestChange = std::max(longestChange, changes[season - 1].ms);
     }
     state.counters["season_change_gap_ms"] = longestChange;
-    state.counters["season_change_points"] = changes[SEASONS - 1].points;
+    state.counters["season_change_points"] = changes[PLAYED_SEASONS - 1].points;
     state.counters["save_gap_ms"] = save.ms;
     state.counters["save_points"] = save.points;
     state.counters["load_gap_ms"] = load.ms;
