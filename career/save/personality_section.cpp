@@ -801,6 +801,7 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
                 return false;
             }
         }
+        progressPoint();
         std::vector<RunPlace> places(runs->lists.size());
         RunPlace end{state.names.size(), state.texts.size(), state.bonds.size(), state.history.size()};
         for (size_t run = 0; run < runs->lists.size(); ++run) {
@@ -813,8 +814,10 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
         }
         state.names.resize(end.names);
         state.texts.resize(end.texts);
+        progressPoint();
         state.bonds.resize(end.bonds);
         state.history.resize(end.history);
+        progressPoint();
         for (size_t run = 0; run < runs->lists.size(); ++run) {
             const int32_t first = (int32_t)run * runs->runSize;
             const int32_t count = std::min(runs->runSize, runs->records - first);
