@@ -13,6 +13,7 @@
 #include "career/career.h"
 #include "career/playoffs.h"
 #include "career/pyramid_move.h"
+#include "platform/progress.h"
 #include "world/geography.h"
 #include "world/world.h"
 
@@ -257,7 +258,9 @@ void decideMoves(PyramidMove& move) {
 void movePyramid(Career& career, int pyramidIndex, RankMap& ranks) {
     PyramidMove move;
     beginMove(move, career, pyramidIndex, ranks);
+    progressPoint();
     decideMoves(move);
+    progressPoint();
     balancePools(move);
 }
 
