@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 struct StadiumInfo;
@@ -24,6 +25,14 @@ void loadCustomClubs(World& world);                 // reads "clubs_perso.txt" i
 void readCustomClubs(World& world, std::FILE* in);  // the same from an open file
 std::string customClubsText(const World& world);    // the file's bytes for the world
 [[nodiscard]] bool saveCustomClubs();               // rewrites the file from g_world
+// A created club keeps the id it was made with for its whole life (its squad
+// and its youth sides' are made from it), written in its CLUB line; a line
+// without one gives the hash of the name.
+uint32_t clubIdOfName(const std::string& name);
+std::unordered_set<uint32_t> teamIds(const World& world);   // the ids every team of the world holds
+// `wanted` when no id of `taken` is it, else the next value that is free;
+// the id answered joins `taken`.
+uint32_t takeClubId(std::unordered_set<uint32_t>& taken, uint32_t wanted);
 // The away kit the club editor gives: the home colours swapped (white when the
 // shirt and second colours are one), the home pattern.
 void deriveAwayKit(Team& team);
