@@ -92,7 +92,9 @@ struct CustomStaff {
 std::vector<CustomStaff>& customStaff();
 extern std::vector<CustomStaff> g_cstaff;   // file order, then order of creation
 extern bool g_cstaffLoaded;                // the file was read in this run
-void readCustomStaff(std::FILE* in, std::vector<CustomStaff>& out);   // appends the members of an open file
+// Appends the members of an open file; with a world, a member whose club is
+// no club's name of it is named in the log (kept: he joins no staff).
+void readCustomStaff(std::FILE* in, std::vector<CustomStaff>& out, const World* world = nullptr);
 std::string customStaffText(const std::vector<CustomStaff>& staff);   // the file's bytes
 [[nodiscard]] bool saveCustomStaff();                                 // rewrites "staff_perso.txt"
 

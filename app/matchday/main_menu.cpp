@@ -12,6 +12,7 @@
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/menu_links.h"
 #include "career/modes/continents.h"
+#include "editor/edit_lines.h"
 #include "app/matchday/picker.h"
 #include "app/matchday/setup_screen.h"
 #include "app/mode_screens/sporting_new.h"
@@ -524,7 +525,32 @@ void drawTitleScene(int v, float t) {
     drawRunners(t);
 }
 
+namespace {
+
+constexpr float EDIT_NOTICE_SECONDS = 8.0f;   // long enough to read the files named
+
+// Once a run, on the first main menu after the start: the lines of the edit
+// files the start skipped or changed, detailed on stderr, are counted on screen.
+void showEditLinesOnce() {
+    static bool done = false;
+    if (done || worldBuilding()) return;
+    done = true;
+    const EditLinesTally tally = takeEditLinesTally();
+    if (tally.lines <= 0) return;
+    std::string files;
+    for (const std::string& file : tally.files) files += (files.empty() ? "" : ", ") + file;
+    g_toast = fmt(tally.lines == 1 ? "Fichiers d'édition : %d ligne ignorée ou corrigée (%s) – détail dans la sortie "
+                                     "d'erreur"
+                                   : "Fichiers d'édition : %d lignes ignorées ou corrigées (%s) – détail dans la "
+                                     "sortie d'erreur",
+                  tally.lines, files.c_str());
+    g_toastT = EDIT_NOTICE_SECONDS;
+}
+
+}  // namespace
+
 void screenMain(float dt) {
+    showEditLinesOnce();
     g_titleT += dt;
     if (g_titleVar < 0) {
         const char* forced = std::getenv("VRLX_TITLE");

@@ -180,13 +180,18 @@ TEST_F(DatabaseEditor, StaffFormBoundsDeletionAndSaves) {
     EXPECT_EQ(fileText(STAFF_EDIT_FILE), "");
 }
 
-// A member's club must be a club's exact name: a typo is refused with a
-// toast and the form stays open; the exact name is kept.
-TEST_F(DatabaseEditor, AStaffMembersClubMustBeAClubsExactName) {
+// A member's club must be a club's name, letter case and accents aside: a
+// typo is refused with a toast and the form stays open; the club's own
+// spelling is kept, by which its staff finds him.
+TEST_F(DatabaseEditor, AStaffMembersClubMustBeAClubsName) {
     struct Case {
         const char* club;
-        bool kept;
-    } cases[] = {{"Stade Brestois 29", true}, {"Stade Brestois", false}, {"stade brestois 29", false}, {"", true}};
+        const char* kept;   // null: refused
+    } cases[] = {{"Stade Brestois 29", "Stade Brestois 29"},
+                 {"Stade Brestois", nullptr},
+                 {"stade brestois 29", "Stade Brestois 29"},
+                 {"US BOULOGNE COTE D'OPALE", "US Boulogne Côte d'Opale"},
+                 {"", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.club);
         g_cstaff.clear();
@@ -199,7 +204,7 @@ TEST_F(DatabaseEditor, AStaffMembersClubMustBeAClubsExactName) {
         if (c.kept) {
             EXPECT_EQ(g_toast, "Jo Le Gall enregistré");
             ASSERT_EQ(customStaff().size(), 1u);
-            EXPECT_EQ(customStaff()[0].club, c.club);
+            EXPECT_EQ(customStaff()[0].club, c.kept);
         } else {
             EXPECT_EQ(g_toast, std::string("Aucun club ne s'appelle ") + c.club);
             EXPECT_TRUE(customStaff().empty());
