@@ -106,3 +106,12 @@ std::string customStaffText(const std::vector<CustomStaff>& staff);   // the fil
 // changed are rewritten.
 // Null when all were written, else the name of the first file that was not.
 const char* carryClubRename(World& world, int club, const std::string& oldName);
+
+// Deleted clubs -------------------------------------------------------------------------
+// The created club `club` of `world` is about to be deleted: the squad places
+// and presidents of it and of its youth sides go, its staff members stay
+// without a club, and it leaves the club lists of the edited pyramids, so
+// that no line names it and a club made later under its name inherits
+// nothing. The files that changed are rewritten.
+// Null when all were written, else the name of the first file that was not.
+const char* dropClubRecords(World& world, int club);
