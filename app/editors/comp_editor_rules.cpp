@@ -142,7 +142,7 @@ void ceRulesView(Pyramid& p, bool structEditable) {
     // The name being typed: this frame's keys, and the end of the typing.
     const bool typing = g_ceTyping && g_ceRenameKind == CE_NAME_DIVISION;
     if (typing) {
-        textEdit(p.tiers[t].name, 40);
+        textEdit(p.tiers[t].name, 40, LIST_NAME_REFUSED);
         if (ceTypingEnds()) {
             ceEndTyping();
             if (p.tiers[t].name.empty()) p.tiers[t].name = fmt("Division %d", t + 1);

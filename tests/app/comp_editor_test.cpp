@@ -346,7 +346,7 @@ TEST_F(CompEditor, DivisionsAreNamedAddedInsertedAndDeleted) {
     EXPECT_EQ(g_basePyramids[ger].tiers[2].name, "Division 3");
     EXPECT_EQ(g_ceMode, CE_RULES);
     tap(KEY_ENTER);
-    type("Nord");
+    type("No;rd");         // ';' joins the names of a club list: refused
     tap(KEY_ESCAPE);
     EXPECT_EQ(g_basePyramids[ger].tiers[2].name, "Division 3Nord");
     EXPECT_EQ(g_ceMode, CE_RULES) << "the Escape that ends the typing stays on the view";

@@ -12,6 +12,7 @@
 #include "app/screens.h"
 #include "club/staff.h"
 #include "editor/edit_lines.h"
+#include "render/layout_record.h"
 #include "tests/app/editors_fixture.h"
 #include "tests/app/english_check.h"
 #include "world/text.h"
@@ -73,6 +74,25 @@ TEST_F(DatabaseEditor, TheSearchFoldsAccentsListsTheUsersClubsFirstAndStopsAt400
     tap(KEY_ESCAPE);
     EXPECT_EQ(g_screen, SCR_EDIT_MENU);
     EXPECT_EQ(g_dbFilter, "etienne") << "kept between visits";
+}
+
+// The squad list's footer names the road the keys take: OK opens the
+// player's sheet, and Tab there opens the player editor.
+TEST_F(DatabaseEditor, TheSquadListsFooterNamesTheRoadToThePlayerEditor) {
+    open();
+    tap(KEY_ENTER);
+    ASSERT_GE(g_dbTeam, 0);
+    layoutStart();
+    frame();
+    bool named = false;
+    for (const LayoutText& text : layoutFrame().texts)
+        named |= text.text.find("fiche du joueur, puis Tab : modifier") != std::string::npos;
+    layoutStop();
+    EXPECT_TRUE(named);
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_screen, SCR_PLAYER);
+    tap(KEY_TAB);
+    EXPECT_EQ(g_screen, SCR_PLAYER_EDIT);
 }
 
 TEST_F(DatabaseEditor, ARebuiltWorldDropsTheCachedListAndTheOpenClub) {
