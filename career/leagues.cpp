@@ -6,6 +6,8 @@
 
 #include "career/career.h"
 #include "career/modes/women.h"
+#include "world/groups.h"
+#include "world/world.h"
 
 namespace {
 
@@ -65,11 +67,51 @@ Competition makeLeague(const Pyramid& pyramid, int pyramidIndex, int poolIndex, 
     return c;
 }
 
+// A pool of one club (or none) plays no league. Its club goes where a club
+// no edit places goes, to the bottom division of the pyramid, into a pool of
+// that division that plays (its area's first), or into the deepest division
+// that has one, so that it plays a league; a division of fewer than two
+// clubs in all is named for the season-start page.
+void placeLoneClubs(Pyramid& pyramid, std::vector<std::string>& leftOut) {
+    const auto plays = [&pyramid](int q) {
+        return pyramid.validTier(pyramid.pools[q].tier) && pyramid.pools[q].teams.size() >= 2;
+    };
+    bool moved = false;
+    for (int q = 0; q < (int)pyramid.pools.size(); ++q) {
+        Pool& pool = pyramid.pools[q];
+        if (!pyramid.validTier(pool.tier) || pool.teams.size() >= 2 || pool.groups.empty()) continue;
+        for (int32_t team : std::vector<int32_t>(pool.teams)) {
+            int target = -1;
+            for (int t = (int)pyramid.tiers.size() - 1; t >= 0 && target < 0; --t) {
+                const int own = pyramid.poolIndex(t, pyramid.keyFor(t, team));
+                if (own >= 0 && own != q && plays(own)) target = own;
+                for (int other = 0; other < (int)pyramid.pools.size() && target < 0; ++other)
+                    if (other != q && pyramid.pools[other].tier == t && plays(other)) target = other;
+            }
+            if (target < 0) continue;
+            std::erase(pool.teams, team);
+            pyramid.pools[target].teams.push_back(team);
+            if (g_world.validTeam(team)) g_world.teams[team].baseTier = pyramid.pools[target].tier;
+            moved = true;
+        }
+    }
+    if (moved) formGroups(pyramid, g_world);
+    for (int t = 0; t < (int)pyramid.tiers.size(); ++t) {
+        size_t clubs = 0;
+        bool pools = false;
+        for (const Pool& pool : pyramid.pools)
+            if (pool.tier == t) pools = true, clubs += pool.teams.size();
+        if (pools && clubs < 2) leftOut.push_back(pyramid.tiers[t].name);
+    }
+}
+
 }  // namespace
 
 void Career::startLeagues() {
+    leftOutDivisions.clear();
     for (int p = 0; p < (int)pyramids.size(); ++p) {
         Pyramid& pyramid = pyramids[p];
+        if (!euroOnly) placeLoneClubs(pyramid, leftOutDivisions);
         for (int q = 0; q < (int)pyramid.pools.size(); ++q) {
             pyramid.pools[q].leagueComps.clear();
             if (euroOnly) continue;

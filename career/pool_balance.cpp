@@ -22,7 +22,8 @@ constexpr int MAX_MOVES_PER_VISIT = 500;
 // A pool is balanced unless relegation from it is suspended (the bottom
 // district levels, whose group count follows their team count).
 bool balanced(const Pyramid& pyramid, const Pool& pool) {
-    return pyramid.validTier(pool.tier) && !pyramid.tiers[pool.tier].groupsBySize && !pool.openBottom;
+    return pyramid.validTier(pool.tier) && !pyramid.tiers[pool.tier].groupsBySize && !pool.openBottom &&
+           !poolLeftOut(pool);
 }
 
 void planGroups(Pyramid& pyramid) {

@@ -87,11 +87,16 @@ static void regionalPlan(Pyramid& pyramid, int year) {
     }
 }
 
+bool poolLeftOut(const Pool& pool) {
+    return !pool.leagueComps.empty() &&
+           std::all_of(pool.leagueComps.begin(), pool.leagueComps.end(), [](int32_t c) { return c < 0; });
+}
+
 static void fillMaps(PyramidMove& move) {
     const Pyramid& pyramid = *move.pyramid;
     for (int q = 0; q < (int)pyramid.pools.size(); ++q) {
         const Pool& pool = pyramid.pools[q];
-        move.poolAt.emplace(std::make_pair(pool.tier, pool.key), q);
+        if (!poolLeftOut(pool)) move.poolAt.emplace(std::make_pair(pool.tier, pool.key), q);
         for (int32_t team : pool.teams) {
             if (!g_world.validTeam(team)) continue;
             move.planned[team] = pool.tier;

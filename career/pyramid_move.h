@@ -36,6 +36,10 @@ RankInfo& rankOf(PyramidMove& move, int team);
 int startTier(PyramidMove& move, int team);
 // The pool of that tier covering the team's area, -1 none.
 int poolFor(const PyramidMove& move, int tier, int team);
+// A pool the season start left out (fewer than two clubs: its leagues all
+// none) takes no side at the season change: poolFor never answers it, and
+// the balancing neither fills it nor empties it.
+bool poolLeftOut(const Pool& pool);
 // The nearest tier above (below) `tier` with a pool for the team, -1 none.
 int nearestTierAbove(const PyramidMove& move, int team, int tier);
 int nearestTierBelow(const PyramidMove& move, int team, int tier);
