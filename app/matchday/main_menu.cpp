@@ -537,17 +537,23 @@ void showEditLinesOnce() {
     done = true;
     const EditLinesTally tally = takeEditLinesTally();
     if (tally.lines <= 0) return;
-    std::string files;
-    for (const std::string& file : tally.files) files += (files.empty() ? "" : ", ") + file;
-    g_toast = fmt(tally.lines == 1 ? "Fichiers d'édition : %d ligne ignorée ou corrigée (%s) – détail dans la sortie "
-                                     "d'erreur"
-                                   : "Fichiers d'édition : %d lignes ignorées ou corrigées (%s) – détail dans la "
-                                     "sortie d'erreur",
-                  tally.lines, files.c_str());
+    g_toast = editLinesNotice(tally);
     g_toastT = EDIT_NOTICE_SECONDS;
 }
 
 }  // namespace
+
+std::string editLinesNotice(const EditLinesTally& tally) {
+    // Two names fit the toast's line; more are counted.
+    std::string files;
+    for (const std::string& file : tally.files) files += (files.empty() ? "" : ", ") + file;
+    if (tally.files.size() > 2) files = i18n::text(fmt("%d fichiers", (int)tally.files.size()));
+    return fmt(tally.lines == 1 ? "Fichiers d'édition : %d ligne ignorée ou corrigée (%s) – détail dans la sortie "
+                                  "d'erreur"
+                                : "Fichiers d'édition : %d lignes ignorées ou corrigées (%s) – détail dans la "
+                                  "sortie d'erreur",
+               tally.lines, files.c_str());
+}
 
 void screenMain(float dt) {
     showEditLinesOnce();

@@ -253,13 +253,6 @@ TEST_F(HostileEditFiles, SpecialAndOversizedFilesAreSkippedWithOneLine) {
     }
 }
 
-// The file's reader, as the program reads it.
-std::function<void(ScratchStart&)> readerOf(const std::string& name) {
-    for (const HostileFile& file : hostileFiles())
-        if (name == file.name) return file.read;
-    return nullptr;
-}
-
 // Each line a start takes without its sense, or drops, is named on stderr
 // (file, line, reason) and counted for the notice on screen; lines the
 // formats call valid stay silent.
@@ -292,7 +285,8 @@ TEST_F(HostileEditFiles, EveryLineTakenOrDroppedIsNamed) {
         start.dir.write(c.file, c.bytes);
         takeEditLinesTally();
         testing::internal::CaptureStderr();
-        readerOf(c.file)(start);
+        for (const HostileFile& file : hostileFiles())   // the file read as the program reads it
+            if (std::string(c.file) == file.name) file.read(start);
         const std::string log = testing::internal::GetCapturedStderr();
         const EditLinesTally tally = takeEditLinesTally();
         if (c.line == 0) {
