@@ -67,19 +67,25 @@ Competition makeLeague(const Pyramid& pyramid, int pyramidIndex, int poolIndex, 
     return c;
 }
 
-// A pool of one club (or none) plays no league. Its club goes where a club
-// no edit places goes, to the bottom division of the pyramid, into a pool of
-// that division that plays (its area's first), or into the deepest division
-// that has one, so that it plays a league; a division of fewer than two
-// clubs in all is named for the season-start page.
+// A division of fewer than two clubs in all plays no league: it is named for
+// the season-start page, and its club goes where a club no edit places goes,
+// to the bottom division of the pyramid, into a pool of that division that
+// plays (its area's first), or into the deepest division that has one, so
+// that it plays a league.
 void placeLoneClubs(Pyramid& pyramid, std::vector<std::string>& leftOut) {
-    const auto plays = [&pyramid](int q) {
-        return pyramid.validTier(pyramid.pools[q].tier) && pyramid.pools[q].teams.size() >= 2;
+    const int tiers = (int)pyramid.tiers.size();
+    std::vector<size_t> clubs(tiers, 0);
+    std::vector<char> pools(tiers, 0);
+    for (const Pool& pool : pyramid.pools)
+        if (pyramid.validTier(pool.tier)) clubs[pool.tier] += pool.teams.size(), pools[pool.tier] = 1;
+    const auto plays = [&](int q) {
+        const Pool& pool = pyramid.pools[q];
+        return pyramid.validTier(pool.tier) && clubs[pool.tier] >= 2 && pool.teams.size() >= 2;
     };
     bool moved = false;
     for (int q = 0; q < (int)pyramid.pools.size(); ++q) {
         Pool& pool = pyramid.pools[q];
-        if (!pyramid.validTier(pool.tier) || pool.teams.size() >= 2 || pool.groups.empty()) continue;
+        if (!pyramid.validTier(pool.tier) || clubs[pool.tier] >= 2) continue;
         for (int32_t team : std::vector<int32_t>(pool.teams)) {
             int target = -1;
             for (int t = (int)pyramid.tiers.size() - 1; t >= 0 && target < 0; --t) {
@@ -96,13 +102,8 @@ void placeLoneClubs(Pyramid& pyramid, std::vector<std::string>& leftOut) {
         }
     }
     if (moved) formGroups(pyramid, g_world);
-    for (int t = 0; t < (int)pyramid.tiers.size(); ++t) {
-        size_t clubs = 0;
-        bool pools = false;
-        for (const Pool& pool : pyramid.pools)
-            if (pool.tier == t) pools = true, clubs += pool.teams.size();
-        if (pools && clubs < 2) leftOut.push_back(pyramid.tiers[t].name);
-    }
+    for (int t = 0; t < tiers; ++t)
+        if (pools[t] && clubs[t] < 2) leftOut.push_back(pyramid.tiers[t].name);
 }
 
 }  // namespace

@@ -22,8 +22,7 @@ constexpr int MAX_MOVES_PER_VISIT = 500;
 // A pool is balanced unless relegation from it is suspended (the bottom
 // district levels, whose group count follows their team count).
 bool balanced(const Pyramid& pyramid, const Pool& pool) {
-    return pyramid.validTier(pool.tier) && !pyramid.tiers[pool.tier].groupsBySize && !pool.openBottom &&
-           !poolLeftOut(pool);
+    return pyramid.validTier(pool.tier) && !pyramid.tiers[pool.tier].groupsBySize && !pool.openBottom;
 }
 
 void planGroups(Pyramid& pyramid) {
@@ -171,6 +170,7 @@ BalanceCounts balanceSweeps(PyramidMove& move) {
         for (int tier = 0; tier < (int)pyramid.tiers.size(); ++tier) {
             for (int q = 0; q < (int)pyramid.pools.size(); ++q) {
                 if (pyramid.pools[q].tier != tier || !balanced(pyramid, pyramid.pools[q])) continue;
+                if (poolLeftOut(move, pyramid.pools[q])) continue;
                 const int target = poolTarget(pyramid, pyramid.pools[q]);
                 relegateSurplus(move, q, target, counters);
                 repechage(move, q, target, counters);
