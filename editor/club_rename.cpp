@@ -1,9 +1,10 @@
 // A club renamed or deleted in the editor: the records of the edit files
 // that name it (its squad places, its president, its staff members and the
 // club lists of an edited pyramid) follow it to its new name, so that the
-// next start still finds them, or go with it. The youth sides of a created club are made after its name at
-// every start, so they follow too; a built-in club's keep the names they are
-// built with.
+// next start still finds them, or go with it. The youth sides of a created
+// club are named after it at every start (their ids come from its id), so
+// their records follow too; a built-in club's keep the names they are built
+// with.
 #include <algorithm>
 #include <utility>
 #include <vector>
