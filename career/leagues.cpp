@@ -69,9 +69,9 @@ Competition makeLeague(const Pyramid& pyramid, int pyramidIndex, int poolIndex, 
 
 // A division of fewer than two clubs in all plays no league: it is named for
 // the season-start page, and its club goes where a club no edit places goes,
-// to the bottom division of the pyramid, into a pool of that division that
-// plays (its area's first), or into the deepest division that has one, so
-// that it plays a league.
+// to the bottom division of the pyramid, into a pool of it that plays (its
+// area's first). A club of a bottom division left out stays: no division
+// lies under it.
 void placeLoneClubs(Pyramid& pyramid, std::vector<std::string>& leftOut) {
     const int tiers = (int)pyramid.tiers.size();
     std::vector<size_t> clubs(tiers, 0);
@@ -88,12 +88,11 @@ void placeLoneClubs(Pyramid& pyramid, std::vector<std::string>& leftOut) {
         if (!pyramid.validTier(pool.tier) || clubs[pool.tier] >= 2) continue;
         for (int32_t team : std::vector<int32_t>(pool.teams)) {
             int target = -1;
-            for (int t = (int)pyramid.tiers.size() - 1; t >= 0 && target < 0; --t) {
-                const int own = pyramid.poolIndex(t, pyramid.keyFor(t, team));
-                if (own >= 0 && own != q && plays(own)) target = own;
-                for (int other = 0; other < (int)pyramid.pools.size() && target < 0; ++other)
-                    if (other != q && pyramid.pools[other].tier == t && plays(other)) target = other;
-            }
+            const int t = tiers - 1;
+            const int own = pyramid.poolIndex(t, pyramid.keyFor(t, team));
+            if (own >= 0 && own != q && plays(own)) target = own;
+            for (int other = 0; other < (int)pyramid.pools.size() && target < 0; ++other)
+                if (other != q && pyramid.pools[other].tier == t && plays(other)) target = other;
             if (target < 0) continue;
             std::erase(pool.teams, team);
             pyramid.pools[target].teams.push_back(team);
