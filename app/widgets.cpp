@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "app/shell.h"
 #include "audio/audio.h"
@@ -174,11 +175,12 @@ int menuRun(ListW& st, const std::vector<std::string>& items, int y, int w) {
     return listRun(st, n, 320 - w / 2, y, w, n, 20, drawItem, true);
 }
 
-void textEdit(std::string& text, size_t maxBytes) {
+void textEdit(std::string& text, size_t maxBytes, const char* refused) {
     for (int cp = GetCharPressed(); cp != 0; cp = GetCharPressed()) {
         // Control characters, anything beyond Latin-1 and the field separator
-        // of the program's text files are refused.
+        // of the program's text files are refused, and the field's own.
         if (cp < 32 || cp >= 256 || cp == '|') continue;
+        if (cp < 0x80 && refused && std::strchr(refused, cp)) continue;
         char bytes[2];
         size_t n = 0;
         if (cp < 0x80) {

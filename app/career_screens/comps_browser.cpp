@@ -143,9 +143,12 @@ namespace {
 struct ViewList {
     std::vector<int> comps;
     std::map<int, std::string> prefix;
-    void add(int c) { comps.push_back(c); }
+    // A league the season left out (none) is no row: it would open nothing.
+    void add(int c) {
+        if (c >= 0) comps.push_back(c);
+    }
     void addAll(const std::vector<int32_t>& list) {
-        for (int c : list) comps.push_back(c);
+        for (int c : list) add(c);
     }
 };
 }  // namespace

@@ -514,9 +514,9 @@ void screenClubEdit() {
             stopTyping();
             return;
         }
-        textEdit(*text, g_edTyping == CED_SHORT ? SHORT_MAX : TEXT_MAX);
         // Club names are joined with ';' in the competitions file.
-        if (g_edTyping == CED_NAME || g_edTyping == CED_SHORT) text->erase(std::remove(text->begin(), text->end(), ';'), text->end());
+        const bool listed = g_edTyping == CED_NAME || g_edTyping == CED_SHORT;
+        textEdit(*text, g_edTyping == CED_SHORT ? SHORT_MAX : TEXT_MAX, listed ? LIST_NAME_REFUSED : nullptr);
         drawFooter("Saisissez le texte   Entrée : valider   Échap : terminer");
         if (formTypingEnds()) stopTyping();
         return;

@@ -130,9 +130,12 @@ void cePyramidMenuView(Pyramid& p) {
             drawTextInWidth(t.name, x + 26, y + 3, 170, 10, sel ? BLACK : C_TXT);
             drawTextInWidth(SCOPE_NAMES[std::clamp(t.scope, 0, 3)], x + 202, y + 3, 80, 10, sel ? BLACK : C_HI);
             const CeTierCount& c = counts[i];
-            const std::string count = c.pools >= 2 ? fmt("%d club%s / %d poules", c.clubs, i18n::plural(c.clubs, "", "s"), c.pools)
+            // A division of fewer than two clubs plays no league: the season leaves it out.
+            const bool unplayed = c.pools > 0 && c.clubs < 2;
+            const std::string count = unplayed     ? fmt("%d club – non jouée", c.clubs)
+                                      : c.pools >= 2 ? fmt("%d club%s / %d poules", c.clubs, i18n::plural(c.clubs, "", "s"), c.pools)
                                                    : fmt("%d club%s", c.clubs, i18n::plural(c.clubs, "", "s"));
-            drawTextPx(count, x + 290, y + 3, 10, sel ? BLACK : C_DIM);
+            drawTextPx(fitText(count, 136, 10), x + 290, y + 3, 10, sel ? BLACK : unplayed ? C_BAD : C_DIM);
             drawTextPx(fmt("%d/%d/%d pts", t.winPoints, t.drawPoints, t.lossPoints), x + 430, y + 3, 10,
                        sel ? BLACK : C_TXT);
         },

@@ -142,7 +142,7 @@ void ceRulesView(Pyramid& p, bool structEditable) {
     // The name being typed: this frame's keys, and the end of the typing.
     const bool typing = g_ceTyping && g_ceRenameKind == CE_NAME_DIVISION;
     if (typing) {
-        textEdit(p.tiers[t].name, 40);
+        textEdit(p.tiers[t].name, 40, LIST_NAME_REFUSED);
         if (ceTypingEnds()) {
             ceEndTyping();
             if (p.tiers[t].name.empty()) p.tiers[t].name = fmt("Division %d", t + 1);
@@ -195,7 +195,7 @@ void ceRulesView(Pyramid& p, bool structEditable) {
     } else if (chosen == R_CLUBS + 1 && structEditable) {
         pyrAddTier(p, t, fmt("Division %d", t + 2));
         g_ceTier = t + 1;
-        if (ceChanged(p)) editorToast("Division insérée");
+        if (ceChanged(p)) editorToast("Division insérée : ajoutez-lui au moins deux clubs");
     } else if (chosen == R_CLUBS + 2 && structEditable) {
         if (n <= 1) editorToast("Il faut garder au moins une division");
         else askConfirm("Supprimer " + p.tiers[t].name + " ?", deleteDivision, "Supprimer", "Annuler", nullptr);

@@ -92,6 +92,8 @@ bool deleteCreatedClub(int t) {
         saveFailedToast(CLUBS_EDIT_FILE);
         return false;
     }
+    // No line of the other files names it any more.
+    const char* dropFailed = dropClubRecords(g_world, t);
     // Every later team moves, and the pyramids, caches and screens hold
     // indices: the world is built again from the files, as a load does.
     g_careerActive = false;
@@ -100,7 +102,8 @@ bool deleteCreatedClub(int t) {
     if (i18n::language() != "fr") protectWorldNames(g_world);
     dropRebuiltTeams();
     ++g_lvlStampCounter;
-    editorToast("Club supprimé");
+    if (dropFailed) saveFailedToast(dropFailed);
+    else editorToast("Club supprimé");
     return true;
 }
 

@@ -149,7 +149,7 @@ void squadView() {
                 drawTextPx(fmt("%d", v[c]), x + 290 + 44 * c, y + 1, 10, c == 6 && !sel ? C_HI : ink);
         },
         true);
-    drawFooter("OK : fiche du joueur (Tab : modifier)   Retour : liste des clubs");
+    drawFooter("OK : fiche du joueur, puis Tab : modifier   Retour : liste des clubs");
     if (IN.back) {
         g_dbTeam = -1;
         stopSearch();

@@ -60,18 +60,29 @@ void savePresidentForm() {
     closePresident();
 }
 
-// A club of the world bears exactly this name.
-bool clubNamed(const std::string& name) {
-    for (const Team& t : g_world.teams)
-        if (t.kind == 1 && t.name == name) return true;
-    return false;
+// The exact name of the club the typed name means, letter case and accents
+// aside (a club of exactly that name first); empty when none.
+std::string clubNamed(const std::string& typed) {
+    const std::string key = sortKey(typed);
+    std::string folded;
+    for (const Team& t : g_world.teams) {
+        if (t.kind != 1) continue;
+        if (t.name == typed) return t.name;
+        if (folded.empty() && sortKey(t.name) == key) folded = t.name;
+    }
+    return folded;
 }
 
 void saveStaffForm() {
     // A name that is no club's would tie him to nothing: the form stays open.
-    if (!g_dbSt.club.empty() && !clubNamed(g_dbSt.club)) {
-        editorToast("Aucun club ne s'appelle " + g_dbSt.club);
-        return;
+    // The member keeps the club's own spelling, by which its staff finds him.
+    if (!g_dbSt.club.empty()) {
+        const std::string club = clubNamed(g_dbSt.club);
+        if (club.empty()) {
+            editorToast("Aucun club ne s'appelle " + g_dbSt.club);
+            return;
+        }
+        g_dbSt.club = club;
     }
     std::vector<CustomStaff>& staff = customStaff();
     if (g_dbStaffEdit < (int)staff.size()) staff[g_dbStaffEdit] = g_dbSt;
