@@ -220,8 +220,11 @@ void drawPhoto(const ArticlePage& page) {
     DrawCircle(237, y0 + 48, 5, RAYWHITE);
     DrawCircleLines(237, y0 + 48, 5, Color{30, 30, 30, 255});
 
-    for (int i = 0; i < 1610; ++i)
-        DrawPixel(x0 + (int)(rng.uniform() * w), y0 + (int)(rng.uniform() * hh), Color{0, 0, 0, 40});
+    for (int i = 0; i < 1610; ++i) {
+        const int gx = x0 + (int)(rng.uniform() * w);   // across first, then down, on every compiler
+        const int gy = y0 + (int)(rng.uniform() * hh);
+        DrawPixel(gx, gy, Color{0, 0, 0, 40});
+    }
     DrawRectangle(x0, y0, w, hh, Color{120, 100, 60, 55});
     DrawRectangleLines(x0, y0, w, hh, Color{30, 30, 30, 255});
     drawTextPx(page.caption, 28, y0 + 72, 10, GREY_INK);
