@@ -560,6 +560,8 @@ struct Match {
     V2 restartSpot;
     int32_t lastGoalSide = -1;
     int32_t lastToucher = -1;
+    bool restartTouched = false;       // a player other than spTaker has touched the ball since the last
+                                       // restart (spKind) was played; cleared by beginSetPiece
     int32_t assistFrom = -1;           // last team-mate to touch before the current toucher
     bool switchRequest[NUM_CONTROLLERS] = {};
     float switchLock[NUM_CONTROLLERS] = {};
@@ -799,6 +801,7 @@ struct Match {
     // Ball (ball.cpp) -----------------------------------------------------------------------------
     void updateBall(float dt);
     void checkOut();                                  // out of play and goals
+    void noteRestartTouch();                          // marks a touch by anybody but the restart's taker
     int nearestToBall(int side, int exceptSlot) const;
 
     // Kicks (kick.cpp) -----------------------------------------------------------------------------

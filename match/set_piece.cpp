@@ -251,6 +251,7 @@ void Match::beginSetPiece(int kind, int team, V2 spot) {
     ballZ = ballVz = ballSpin = 0;
     ballVel = {};
     ballOwner = lastTouch = -1;
+    restartTouched = false;
     curlTime = 0;
     curlController = -1;
     handBan = false;

@@ -69,6 +69,7 @@ void Match::statsTouch(int slot) {
 // for the same side.
 void Match::trackTouch() {
     statsTouch(lastTouch);
+    noteRestartTouch();
     if (lastTouch == lastToucher) return;
     const bool teamMates = validSlot(lastTouch) && validSlot(lastToucher) &&
                            players[lastTouch].team == players[lastToucher].team;
