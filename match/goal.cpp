@@ -99,6 +99,7 @@ void Match::goalScored(int side) {
     e.kind = MatchEventKind::Goal;
     e.team = s;
     e.minute = std::min(clock, periodEnd + addedMinutes);
+    e.periodEnd = periodEnd;
     e.penalty = fromPenalty;
     int scorer = -1;
     if (validSlot(lastTouch)) {

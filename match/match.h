@@ -24,7 +24,7 @@
 //   replay.cpp        the replay ring and its playback
 //   medics.cpp        the care of injured players
 //   camera.cpp        camera and zoom
-//   result.cpp        makeMEv
+//   result.cpp        makeMEv, clockReading
 //   ball.cpp          the ball at a player's feet, in flight, on the ground,
 //                     on the woodwork and in the net; out of play
 //   ball_control.cpp  who takes a free ball: headers, saves, control
@@ -174,6 +174,7 @@ struct MatchEvent {
     MatchEventKind kind = MatchEventKind::Goal;
     int32_t team = 0;          // side the event counts for; for a goal or own goal the side credited
     float minute = 0;          // match clock
+    float periodEnd = 0;       // end minute of its period without the added time; 0 unknown
     std::string player;        // name
     int32_t playerId = 0;      // unique identifier, 0 without a valid squad player
     std::string assist;        // name, empty none
@@ -898,6 +899,18 @@ struct Match {
 };
 
 // Free functions ------------------------------------------------------------------------------------
+
+// How the clock reads a minute of the period ending at `periodEnd` (without
+// its added time): past the end, the end and the minute of added time from 1
+// ("45+3'"); otherwise the minute from 1, never past the end ("48'"). With an
+// unknown end (0) the minute from 1.
+struct ClockReading {
+    int32_t minute = 0;
+    int32_t added = 0;         // minute of added time, 0 outside it
+};
+ClockReading clockReading(float minute, float periodEnd);
+std::string clockReadingText(ClockReading reading);    // "48'", "45+3'"
+std::string eventClockText(const MatchEvent& event);   // the clock's reading of the event's minute
 
 // The stored event of a played event, for fixture `match` between the two
 // team indices: kinds renumbered, the team of the event's side (the other one

@@ -56,8 +56,7 @@ std::string clockText(const Match& m) {
     if (m.shootout) return "TAB";
     const float c = m.clock, e = m.periodEnd;
     if (m.period == 0 && c <= 0) return "0'";
-    if (c > e) return fmt("%d+%d'", (int)e, std::max(0, (int)(c - e)) + 1);
-    return fmt("%d'", std::min((int)c + 1, (int)e));
+    return clockReadingText(clockReading(c, e));
 }
 
 void updateScoreFlash(ScoreFlash& f, int scoreSum, float dt) {

@@ -42,12 +42,15 @@ std::string evLineText(const std::string& name, MEvKind kind, bool penalty, cons
 EvLine evLineOf(const MatchEvent& e) {
     EvLine line;
     line.side = e.team == 0 ? 0 : 1;
-    const float minute = std::isfinite(e.minute) ? std::clamp(e.minute, 0.0f, 1000.0f) : 0.0f;
-    line.minute = static_cast<int>(minute) + 1;
+    const ClockReading reading = clockReading(e.minute, e.periodEnd);
+    line.minute = reading.minute;
+    line.added = reading.added;
     line.kind = makeMEv(e, 0, 0, 0).kind;   // the one conversion of the engine's numbering
     line.text = evLineText(e.player, line.kind, e.penalty, e.assist);
     return line;
 }
+
+std::string evLineMinute(const EvLine& line) { return clockReadingText({line.minute, line.added}); }
 
 static bool validTeam(int team) { return team >= 0 && team < (int)g_world.teams.size(); }
 

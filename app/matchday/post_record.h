@@ -23,9 +23,10 @@ struct MuseumMatch;
 // One line of an event list: a goal, a card or an injury.
 struct EvLine {
     int side = 0;                 // 0 home, 1 away: the column that shows it
-    int minute = 1;               // match minute, 1-based
+    int minute = 1;               // match minute, 1-based; in added time the period's end minute
     MEvKind kind = MEvKind::Goal;
     std::string text;             // the player's name with its suffixes
+    int added = 0;                // minute of the period's added time, 0 outside it
 };
 
 // The statistics of one match, (home, away) pairs.
@@ -109,6 +110,7 @@ int trophyTierFor(const Competition& comp, int team, int& style);
 std::string evLineText(const std::string& name, MEvKind kind, bool penalty, const std::string& assist);
 // The event line of a played match's event.
 EvLine evLineOf(const MatchEvent& e);
+std::string evLineMinute(const EvLine& line);   // as the clock read it: "48'", "45+3'"
 // Gate price per spectator in euros for a home team and venue.
 int gatePrice(int homeTeam, bool neutral);
 // A player's condition after a match: clamp(trunc(c0 - 80 x max(0, s0 - s) x k), 25, 100),

@@ -79,7 +79,7 @@ int drawEventColumns(const std::vector<EvLine>& lines, int y, int yMax) {
                 DrawRectangle(x + 2, ly + 2, 2, 6, C_BAD);
                 break;
         }
-        drawTextPx(fmt("%d'", line.minute), x + 10, ly, 10, C_HI);
+        drawTextPx(evLineMinute(line), x + 10, ly, 10, C_HI);
         drawTextPx(fitText(line.text, 250, 10), x + 36, ly, 10, text);
         colY[side] += 11;
     }

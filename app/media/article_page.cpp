@@ -99,7 +99,7 @@ void laySidePanel(ArticlePage& page) {
         if (e.kind == MEvKind::Injury) continue;
         if (y > SHEET_LAST_ROW) break;
         const char* word = e.kind == MEvKind::Yellow ? "Av." : e.kind == MEvKind::Red ? "Exp." : "But";
-        const std::string text = fmt("%d' %s %s", e.minute, word, e.text.c_str());
+        const std::string text = evLineMinute(e) + fmt(" %s %s", word, e.text.c_str());
         // A row too long for the panel takes two lines while there is room for them.
         const int lines = textWidth(text, 10) > SHEET_WIDTH && y + ROW <= SHEET_LAST_ROW ? 2 : 1;
         page.sheet.push_back(SheetLine{text, y, e.kind == MEvKind::Red, lines});

@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "app/matchday/match_rules.h"
+#include "app/matchday/post_record.h"
+#include "app/media/article.h"
+#include "app/matchday/broadcast.h"
+#include "app/media/tv_screens.h"
 #include "app/matchday/match_screen.h"
 #include "app/matchday/train_records.h"
 #include "app/settings.h"
@@ -383,6 +387,59 @@ TEST(Interview, TypingShowsWholeCharactersOnly) {
         }
     }
     EXPECT_EQ(typedPart(text, 10, 38, 0.6f), text);
+}
+
+// A goal or a card of added time reads as the clock read it ("45+3'") on the
+// half-time page, in the studio, on the result page and in the article of the
+// match just played; the stored event keeps its minute.
+TEST(Halftime, EventsOfAddedTimeReadAsTheClock) {
+    RulesClubs w;
+    Match m;
+    ASSERT_TRUE(initSeeded(m, watchedSetup(w.home, w.away), 2));
+    auto event = [](MatchEventKind kind, int team, float minute, float periodEnd, const char* player) {
+        MatchEvent e;
+        e.kind = kind;
+        e.team = team;
+        e.minute = minute;
+        e.periodEnd = periodEnd;
+        e.player = player;
+        return e;
+    };
+    struct Case {
+        MatchEvent event;
+        const char* shown;
+        int stored;           // the stored record's minute
+    } cases[] = {
+        {event(MatchEventKind::Goal, 0, 47.2f, 45, "Alpha 9"), "45+3'", 48},
+        {event(MatchEventKind::Yellow, 0, 45.4f, 45, "Alpha 4"), "45+1'", 46},
+        {event(MatchEventKind::Goal, 0, 44.6f, 45, "Alpha 7"), "45'", 45},
+        {event(MatchEventKind::Goal, 0, 61.0f, 90, "Alpha 8"), "62'", 62},
+        {event(MatchEventKind::Red, 0, 94.9f, 90, "Alpha 5"), "90+5'", 95},
+        {event(MatchEventKind::Goal, 0, 106.5f, 105, "Alpha 11"), "105+2'", 107},
+        {event(MatchEventKind::Goal, 0, 50.0f, 0, "Alpha 10"), "51'", 51},   // no period known
+    };
+    for (const Case& c : cases) {
+        m.events = {c.event};
+        EXPECT_EQ(eventClockText(c.event), c.shown) << c.event.player;
+        const std::vector<HalftimeLine> lines = halftimeLines(m, 0);
+        ASSERT_EQ(lines.size(), 1u) << c.event.player;
+        EXPECT_EQ(lines[0].text, std::string(c.shown) + "  " + c.event.player);
+        EXPECT_EQ(evLineMinute(evLineOf(c.event)), c.shown) << c.event.player;
+        EXPECT_EQ(makeMEv(c.event, 0, w.home, w.away).minute, c.stored) << c.event.player;
+    }
+
+    m.events = {cases[0].event};
+    const std::vector<std::string> studio = studioScript(1, m.setup, TvInfo(), StudioFacts(), &m);
+    EXPECT_TRUE(std::any_of(studio.begin(), studio.end(),
+                            [](const std::string& line) { return line.find("Alpha 9 (45+3')") != std::string::npos; }));
+    PostInfo post;
+    post.home = w.home;
+    post.away = w.away;
+    post.homeScore = 1;
+    post.events = {evLineOf(cases[0].event)};
+    makeArticle(post);   // true only when a cup's news page follows
+    EXPECT_TRUE(std::any_of(g_article.begin(), g_article.end(),
+                            [](const std::string& line) { return line.find("Alpha 9 (45+3')") != std::string::npos; }));
 }
 
 TEST(Halftime, AnOwnGoalIsListedUnderTheSideItCountsFor) {
