@@ -106,8 +106,12 @@ void Match::goalScored(int side) {
         scorer = lastTouch;
         if (players[lastTouch].team != s) {
             const float window = fromPenalty ? PENALTY_WINDOW : DEFLECTION_WINDOW;
-            if (validSlot(shotBy) && players[shotBy].team == s && shotAge < window) scorer = shotBy;
-            else e.kind = MatchEventKind::OwnGoal;
+            if (validSlot(shotBy) && players[shotBy].team == s && shotAge < window) {
+                scorer = shotBy;
+                statsDeflectedGoal(s);
+            } else {
+                e.kind = MatchEventKind::OwnGoal;
+            }
         }
         e.player = playerName(scorer);
         e.playerId = playerId(*this, scorer);

@@ -536,6 +536,10 @@ struct Match {
     int32_t penalties[2] = {0, 0};
     int32_t pendingPass = -1;          // passer whose pass is on its way
     int32_t pendingShot = -1;          // shooter whose shot is on its way
+    int32_t touchedShot = -1;          // shooter of the last shot an opponent touched, -1 once the
+                                       // shooter's side has touched the ball again or at a restart
+    int32_t touchedShotBy = -1;        // that opponent
+    bool touchedShotSaved = false;     // his touch counted as a save (else as a block)
     bool passKick = false;             // the kick being made is a pass
     bool woodworkCounted = false;
     std::map<int32_t, PStat> stats[2]; // per side, by squad index
@@ -787,6 +791,7 @@ struct Match {
     void trackTouch();
     void statsWoodwork();
     void statsGoal(int side);
+    void statsDeflectedGoal(int side);               // the touched shot went in: on target, no save or block
     float playerRating(int side, int squadIndex) const;   // 3..10
     int manOfMatch(int& side) const;                  // squad index, -1 (side -1) when nobody played
     std::string playerTag(int slot) const;            // "name (club)", "?" without a player

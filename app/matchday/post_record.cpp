@@ -110,7 +110,7 @@ MStats statsOf(const Match& m) {
         s.passes[i] = m.passes[i];
         s.passesOk[i] = m.passesDone[i];
         s.saves[i] = m.saves[i];
-        s.blocked[i] = m.blocks[i];
+        s.blocked[i] = m.blocks[1 - i];   // the side's shots, blocked by the other
         s.woodwork[i] = m.woodwork[i];
         s.throwIns[i] = m.throwIns[i];
         s.freeKicks[i] = m.freeKicks[i];

@@ -35,7 +35,7 @@ struct MStats {
     int passes[2] = {0, 0};       // attempted
     int passesOk[2] = {0, 0};     // completed
     int saves[2] = {0, 0};
-    int blocked[2] = {0, 0};
+    int blocked[2] = {0, 0};      // the side's own shots the other side blocked
     int woodwork[2] = {0, 0};
     int throwIns[2] = {0, 0};
     int freeKicks[2] = {0, 0};

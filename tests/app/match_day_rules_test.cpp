@@ -144,6 +144,58 @@ TEST(SimulateRest, CardsOnlyForOutfieldPlayersOnThePitch) {
     }
 }
 
+// The simulated minutes add up: each card is shown at its own drawn minute,
+// in time order, after a foul of its side; every simulated shot on target that
+// is not a goal is a save of the other side; possession stays that of the
+// minutes played.
+TEST(SimulateRest, CardsAtTheirOwnMinutesWithTheirFoulsAndSavesForTheShotsOnTarget) {
+    RulesClubs w;
+    MatchSetup s = watchedSetup(w.home, w.away);
+    int withTwoCards = 0;
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        Match m;
+        ASSERT_TRUE(initSeeded(m, s, seed));
+        m.clock = 5;
+        m.possessionTime[0] = 40;
+        m.possessionTime[1] = 20;
+        g_rng = Rng(seed);
+        simulateRest(m);
+        std::vector<float> minutes;
+        int cards[2] = {0, 0}, goals[2] = {0, 0};
+        for (const MatchEvent& e : m.events) {
+            if (e.kind == MatchEventKind::Yellow || e.kind == MatchEventKind::Red) {
+                if (!minutes.empty() && e.minute == minutes.back()) continue;   // a second yellow and its red
+                minutes.push_back(e.minute);
+                cards[e.team & 1] += 1;
+            }
+            if (e.kind == MatchEventKind::Goal) goals[e.team & 1] += 1;
+        }
+        EXPECT_TRUE(std::is_sorted(minutes.begin(), minutes.end())) << seed;
+        EXPECT_EQ(std::adjacent_find(minutes.begin(), minutes.end()), minutes.end()) << seed << ": two cards at one minute";
+        withTwoCards += minutes.size() >= 2;
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_GE(m.fouls[side], cards[side]) << seed;
+            EXPECT_EQ(m.shotsOnTarget[side], m.saves[1 - side] + goals[side]) << seed;
+        }
+        EXPECT_FLOAT_EQ(m.possessionTime[0], 40) << seed;
+        EXPECT_FLOAT_EQ(m.possessionTime[1], 20) << seed;
+    }
+    EXPECT_GT(withTwoCards, 0) << "no seed gave two cards: the order of the minutes went untested";
+}
+
+// "Tirs bloqués" on the result page: each side's own shots that the other
+// side blocked.
+TEST(SimulateRest, BlockedShotsAreTheSideOwnShotsTheOtherBlocked) {
+    RulesClubs w;
+    Match m;
+    ASSERT_TRUE(initSeeded(m, watchedSetup(w.home, w.away), 1));
+    m.blocks[0] = 1;   // side 0 blocked one shot of side 1
+    m.blocks[1] = 4;
+    const MStats stats = statsOf(m);
+    EXPECT_EQ(stats.blocked[0], 4);
+    EXPECT_EQ(stats.blocked[1], 1);
+}
+
 // A match played headless to minute 8, then finished from the pause board:
 // the sheet agrees with the score and the clock reads the full time of the
 // last period played.
@@ -229,7 +281,7 @@ TEST(SimulateRest, TheSimulatedMinutesAddStatisticsInProportion) {
             EXPECT_GT(onTarget / shots, 0.45);
             EXPECT_LT(onTarget / shots, 0.75) << "goals are shots on target too";
             EXPECT_NEAR(corners / perSide, 1.2, 0.3);
-            EXPECT_NEAR(fouls / perSide, 0.85, 0.25);
+            EXPECT_NEAR(fouls / perSide, 0.85 + 1.3, 0.35) << "the engine's rate, and a foul for each card";
         } else if (c.minute == 90) {
             EXPECT_EQ(corners + fouls + onTarget, 0);
         }
