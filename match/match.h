@@ -743,6 +743,7 @@ struct Match {
     int teamPlayersCount(int side) const;             // the side's players on the pitch
     int teamIndex(int side) const;                    // team index of a side in g_world
     const Player* squadPlayer(int slot) const;        // the slot's squad player, null when none
+    bool keepsGoal(int side, int32_t playerId) const; // the player keeps the side's goal (wears its keeper's colours)
 
     // Queues and commentary ----------------------------------------------------------------
     void pushCue(int cue);                            // dropped when 16 are queued

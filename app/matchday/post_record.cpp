@@ -50,6 +50,20 @@ EvLine evLineOf(const MatchEvent& e) {
     return line;
 }
 
+void postKits(const PostInfo& post, Kit out[2]) {
+    if (post.kitsWorn) {
+        out[0] = post.kits[0];
+        out[1] = post.kits[1];
+        return;
+    }
+    out[0] = out[1] = Kit{};
+    if (!g_world.validTeam(post.home) || !g_world.validTeam(post.away)) return;
+    MatchSetup s;
+    s.home = post.home;
+    s.away = post.away;
+    matchKits(s, out);
+}
+
 std::string evLineMinute(const EvLine& line) { return clockReadingText({line.minute, line.added}); }
 
 static bool validTeam(int team) { return team >= 0 && team < (int)g_world.teams.size(); }
@@ -209,6 +223,9 @@ static void fillRecord(const Match& m) {
     p.turf = s.turf;
     p.crowdNoise = s.crowdNoise;
     p.neutral = s.neutral;
+    p.kitsWorn = true;
+    p.kits[0] = m.kits[0];
+    p.kits[1] = m.kits[1];
     p.receipts = (int64_t)gatePrice(p.home, s.neutral) * (int64_t)std::max(0, p.attendance);
     g_lastGate.spectators = -1;
 }

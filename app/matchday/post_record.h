@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "competition/competition.h"
+#include "world/team.h"
 
 struct Match;
 struct MatchSetup;
@@ -86,7 +87,14 @@ struct PostInfo {
     std::string motm;                   // "Homme du match : ...", empty when none
     std::vector<RatedLine> topRated;    // the three best-rated players, the man of the match first; empty
                                         // when the match was not played
+    bool kitsWorn = false;              // a match played on the pitch: `kits` holds what the sides wore
+    Kit kits[2];                        // the kits of the set-up's choice (or the automatic one), home first
 };
+
+// The kits the sides of a finished match wore: those of a match played on the
+// pitch; for one not played there, the home side's home kit and the away
+// side's by the clash rule.
+void postKits(const PostInfo& post, Kit out[2]);
 
 extern PostInfo g_post;    // the last finished match; replaced by each finish
 extern int g_postPage;     // page of the post-match screen: 0 sheet, 1 play, 2 discipline

@@ -233,7 +233,8 @@ void drawManOfMatch(const Match& m) {
     DrawTriangle(Vector2{188, (float)P + 18}, Vector2{162, (float)P + 106}, Vector2{214, (float)P + 106},
                  Color{255, 245, 200, 40});
     const double now = GetTime();
-    drawPlayerSprite(188, P + 104, m.kits[tm], man.skin, man.hair, 0, (int)(4 * now), 6, false, 0, 3);
+    drawPlayerSprite(188, P + 104, m.kits[tm], man.skin, man.hair, 0, (int)(4 * now), 6, m.keepsGoal(tm, man.id),
+                     (uint32_t)m.keeperColour[tm], 3);
     fxBigTrophy(218, P + 104, 4, 1, (float)now);
     drawTextPx(fitText(man.name, 250, 20), 240, P + 24, 20, C_HI);
     drawTextPx(fitText(g_world.teams[team].name, 250, 10), 240, P + 46, 10, C_DIM);

@@ -206,10 +206,9 @@ void drawPhoto(const ArticlePage& page) {
         DrawRectangle(x0, y0 + y, w, std::min(6, hh - y),
                       ((y - half) / 6) % 2 ? Color{64, 128, 58, 255} : Color{78, 146, 68, 255});
 
-    const Team* home = teamAt(p.home);
-    const Team* away = teamAt(p.away);
-    const Kit homeKit = home ? home->kits[0] : Kit{};
-    const Kit awayKit = away ? away->kits[1] : Kit{};
+    Kit worn[2];
+    postKits(p, worn);
+    const Kit homeKit = worn[0], awayKit = worn[1];
     static const int HOME_DIRS[3] = {2, 4, 6}, AWAY_DIRS[3] = {3, 5, 7}, POSES[3] = {0, 8, 9};
     const int homeDir = HOME_DIRS[rng.next() % 3], homePose = POSES[rng.next() % 3];
     const int homeSkin = (int)(rng.next() % 6), homeHair = (int)(rng.next() % 8);
