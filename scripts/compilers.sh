@@ -10,7 +10,7 @@ if ! command -v clang++ >/dev/null 2>&1 || ! command -v g++ >/dev/null 2>&1; the
   echo "compilers: skipped (clang++ or g++ is not installed)"
   exit 0
 fi
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${ZV_JOBS:-$(nproc 2>/dev/null || echo 2)}   # ZV_JOBS=N builds with N jobs
 for compiler in gcc clang; do
   dir=build-compilers/$compiler
   if [ "$compiler" = gcc ]; then cc=gcc; cxx=g++; else cc=clang; cxx=clang++; fi

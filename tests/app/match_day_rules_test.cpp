@@ -58,6 +58,19 @@ Finish simulate(MatchSetup s, int minute, int scoreHome, int scoreAway, uint64_t
             m.period};
 }
 
+// An event of a played match, as the engine records it.
+MatchEvent matchEvent(MatchEventKind kind, int team, float minute, const char* player, bool penalty = false,
+                      float periodEnd = 0) {
+    MatchEvent e;
+    e.kind = kind;
+    e.team = team;
+    e.minute = minute;
+    e.periodEnd = periodEnd;
+    e.player = player;
+    e.penalty = penalty;
+    return e;
+}
+
 }  // namespace
 
 TEST(SimulateRest, AtFullTimeALevelTieIsSettled) {
@@ -449,13 +462,7 @@ TEST(Halftime, EventsOfAddedTimeReadAsTheClock) {
     Match m;
     ASSERT_TRUE(initSeeded(m, watchedSetup(w.home, w.away), 2));
     auto event = [](MatchEventKind kind, int team, float minute, float periodEnd, const char* player) {
-        MatchEvent e;
-        e.kind = kind;
-        e.team = team;
-        e.minute = minute;
-        e.periodEnd = periodEnd;
-        e.player = player;
-        return e;
+        return matchEvent(kind, team, minute, player, false, periodEnd);
     };
     struct Case {
         MatchEvent event;
@@ -501,13 +508,7 @@ TEST(Halftime, AnOwnGoalIsListedUnderTheSideItCountsFor) {
     Match m;
     ASSERT_TRUE(initSeeded(m, watchedSetup(w.home, w.away), 2));
     auto event = [](MatchEventKind kind, int team, float minute, const char* player, bool penalty = false) {
-        MatchEvent e;
-        e.kind = kind;
-        e.team = team;
-        e.minute = minute;
-        e.player = player;
-        e.penalty = penalty;
-        return e;
+        return matchEvent(kind, team, minute, player, penalty);
     };
     m.events = {event(MatchEventKind::OwnGoal, 0, 12.4f, "Beta 4"),   // an away defender: counts for home
                 event(MatchEventKind::Yellow, 1, 20, "Beta 6"),
