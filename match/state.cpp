@@ -53,6 +53,15 @@ int Match::teamIndex(int side) const {
     return side == 0 ? setup.home : setup.away;
 }
 
+bool Match::keepsGoal(int side, int32_t playerId) const {
+    if (side != 0 && side != 1) return false;
+    for (int i = 11 * side; i < 11 * side + 11; ++i) {
+        const Player* p = squadPlayer(i);
+        if (p && p->id == playerId) return players[i].isKeeper;
+    }
+    return false;
+}
+
 const Player* Match::squadPlayer(int slot) const {
     if (!validSlot(slot)) return nullptr;
     const int team = teamIndex(sideOfSlot(slot));

@@ -87,13 +87,13 @@ std::vector<HalftimeLine> halftimeLines(const Match& m, int side) {
         if (incident(e.kind)) continue;
         const bool own = e.kind == MatchEventKind::OwnGoal;
         if (e.team != side) continue;
-        std::string text = fmt("%d'  ", (int)e.minute + 1) + e.player;
+        std::string text = eventClockText(e) + "  " + e.player;
         if (e.penalty) text += " (pen.)";
         if (own) text += " (csc)";
         lines.push_back({own ? MatchEventKind::OwnGoal : MatchEventKind::Goal, text});
     }
     for (const MatchEvent& e : m.events)
-        if (incident(e.kind) && e.team == side) lines.push_back({e.kind, fmt("%d'  ", (int)e.minute + 1) + e.player});
+        if (incident(e.kind) && e.team == side) lines.push_back({e.kind, eventClockText(e) + "  " + e.player});
     return lines;
 }
 

@@ -100,7 +100,8 @@ Color scaled(Color c, float k) {
 
 void drawBust(const Match& m, int side, const Player& p, float time) {
     const Color skin = hexc(skinColorOf(p.skin)), hair = hexc(hairColorOf(p.hair));
-    const Kit& kit = m.kits[side];
+    Kit kit = m.kits[side];
+    if (m.keepsGoal(side, p.id)) kit.shirt = kit.second = m.keeperColour[side];   // his keeper's colours
     const Color shirt = hexc(kit.shirt);
     const Color trim = kit.second == kit.shirt ? Color{242, 242, 242, 255} : hexc(kit.second);
     const Color darkSkin = scaled(skin, 0.84f), brow = scaled(hair, 0.8f), ink{40, 30, 30, 255};

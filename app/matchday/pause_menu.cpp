@@ -274,7 +274,7 @@ void statisticsPage(const Match& m, bool pauseAgain) {
         int drawn = 0;
         for (const MatchEvent& e : events) {
             if (e.team != side || y >= 321) continue;
-            std::string text = fmt("%d' %s : ", (int)e.minute + 1, TY[std::clamp((int)e.kind, 0, 4)]) + e.player;
+            std::string text = eventClockText(e) + fmt(" %s : ", TY[std::clamp((int)e.kind, 0, 4)]) + e.player;
             if (e.penalty) text += " (pen.)";
             if (!e.assist.empty()) text += " - passe : " + e.assist;
             drawTextInWidth(text, 334, y, 290, 10, eventColour(e.kind));

@@ -69,7 +69,7 @@ int drawEventColumns(const std::vector<EvLine>& lines, int y, int yMax) {
                 DrawRectangle(x + 2, ly + 2, 2, 6, C_BAD);
                 break;
         }
-        drawTextPx(fmt("%d'", line.minute), x + 10, ly, 10, C_HI);
+        drawTextPx(evLineMinute(line), x + 10, ly, 10, C_HI);
         drawTextInWidth(line.text, x + 36, ly, 250, 10, text);
         colY[side] += 11;
     }
@@ -223,7 +223,8 @@ void drawManOfMatch(const Match& m) {
     DrawTriangle(Vector2{188, (float)P + 18}, Vector2{162, (float)P + 106}, Vector2{214, (float)P + 106},
                  Color{255, 245, 200, 40});
     const double now = GetTime();
-    drawPlayerSprite(188, P + 104, m.kits[tm], man.skin, man.hair, 0, (int)(4 * now), 6, false, 0, 3);
+    drawPlayerSprite(188, P + 104, m.kits[tm], man.skin, man.hair, 0, (int)(4 * now), 6, m.keepsGoal(tm, man.id),
+                     (uint32_t)m.keeperColour[tm], 3);
     fxBigTrophy(218, P + 104, 4, 1, (float)now);
     // The name and the team whole in the room left of the rating box.
     constexpr int NAME_ROOM = 442 - 4 - 240;

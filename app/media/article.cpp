@@ -97,7 +97,7 @@ static void writeReport(const PostInfo& p, int win, int winner, int loser) {
     std::vector<std::string> goals, cards;
     int reds = 0;
     for (const EvLine& e : p.events) {
-        if (e.kind == MEvKind::Goal || e.kind == MEvKind::OwnGoal) goals.push_back(e.text + fmt(" (%d')", e.minute));
+        if (e.kind == MEvKind::Goal || e.kind == MEvKind::OwnGoal) goals.push_back(e.text + " (" + evLineMinute(e) + ")");
         if (e.kind == MEvKind::Yellow || e.kind == MEvKind::Red)
             cards.push_back(e.text + (e.kind == MEvKind::Red ? " (rouge)" : ""));
         if (e.kind == MEvKind::Red) ++reds;

@@ -100,7 +100,7 @@ void laySidePanel(ArticlePage& page) {
         if (e.kind == MEvKind::Injury) continue;
         if (y > SHEET_LAST_ROW) break;
         const char* word = e.kind == MEvKind::Yellow ? "Av." : e.kind == MEvKind::Red ? "Exp." : "But";
-        const std::string text = fmt("%d' %s %s", e.minute, word, e.text.c_str());
+        const std::string text = evLineMinute(e) + fmt(" %s %s", word, e.text.c_str());
         // A row too long for the panel takes two lines while there is room for them.
         const int lines = textWidth(text, 10) > SHEET_WIDTH && y + ROW <= SHEET_LAST_ROW ? 2 : 1;
         page.sheet.push_back(SheetLine{text, y, e.kind == MEvKind::Red, lines});
@@ -207,10 +207,9 @@ void drawPhoto(const ArticlePage& page) {
         DrawRectangle(x0, y0 + y, w, std::min(6, hh - y),
                       ((y - half) / 6) % 2 ? Color{64, 128, 58, 255} : Color{78, 146, 68, 255});
 
-    const Team* home = teamAt(p.home);
-    const Team* away = teamAt(p.away);
-    const Kit homeKit = home ? home->kits[0] : Kit{};
-    const Kit awayKit = away ? away->kits[1] : Kit{};
+    Kit worn[2];
+    postKits(p, worn);
+    const Kit homeKit = worn[0], awayKit = worn[1];
     static const int HOME_DIRS[3] = {2, 4, 6}, AWAY_DIRS[3] = {3, 5, 7}, POSES[3] = {0, 8, 9};
     const int homeDir = HOME_DIRS[rng.next() % 3], homePose = POSES[rng.next() % 3];
     const int homeSkin = (int)(rng.next() % 6), homeHair = (int)(rng.next() % 8);
@@ -221,8 +220,11 @@ void drawPhoto(const ArticlePage& page) {
     DrawCircle(237, y0 + 48, 5, RAYWHITE);
     DrawCircleLines(237, y0 + 48, 5, Color{30, 30, 30, 255});
 
-    for (int i = 0; i < 1610; ++i)
-        DrawPixel(x0 + (int)(rng.uniform() * w), y0 + (int)(rng.uniform() * hh), Color{0, 0, 0, 40});
+    for (int i = 0; i < 1610; ++i) {
+        const int gx = x0 + (int)(rng.uniform() * w);   // across first, then down, on every compiler
+        const int gy = y0 + (int)(rng.uniform() * hh);
+        DrawPixel(gx, gy, Color{0, 0, 0, 40});
+    }
     DrawRectangle(x0, y0, w, hh, Color{120, 100, 60, 55});
     DrawRectangleLines(x0, y0, w, hh, Color{30, 30, 30, 255});
     drawTextPx(page.caption, 28, y0 + 72, 10, GREY_INK);

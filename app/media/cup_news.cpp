@@ -245,8 +245,11 @@ void drawPhoto(const Competition& c, const CupClipping& k, int top, int s, float
                          (int)(t * 8) + i, 5, false, 0, 2);
     }
     Rng grain(17);
-    for (int i = 0; i < 2891; ++i)
-        DrawPixel(x + (int)grain.below(w), y + (int)grain.below(h), Color{0, 0, 0, 40});
+    for (int i = 0; i < 2891; ++i) {
+        const int gx = x + (int)grain.below(w);   // across first, then down, on every compiler
+        const int gy = y + (int)grain.below(h);
+        DrawPixel(gx, gy, Color{0, 0, 0, 40});
+    }
     DrawRectangle(x, y, w, h, Color{120, 100, 60, 60});
     DrawRectangleLines(x, y, w, h, INK);
 }

@@ -96,7 +96,7 @@ std::vector<std::string> duringMatch(int phase, const MatchSetup& s, const TvInf
     for (const MatchEvent& e : m.events) {
         if (e.kind == MatchEventKind::Goal || e.kind == MatchEventKind::OwnGoal) {
             if (!goals.empty()) goals += ", ";
-            goals += e.player + (e.kind == MatchEventKind::OwnGoal ? " (csc)" : "") + fmt(" (%d')", (int)e.minute + 1);
+            goals += e.player + (e.kind == MatchEventKind::OwnGoal ? " (csc)" : "") + " (" + eventClockText(e) + ")";
         }
         if (e.kind == MatchEventKind::Yellow) ++yellow;
         if (e.kind == MatchEventKind::Red) ++red;
