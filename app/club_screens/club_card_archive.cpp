@@ -80,7 +80,8 @@ int drawLeaders(std::vector<ArchScorer> list, bool goals, int y) {
         drawTextPx("-", 328, y, 10, C_DIM);
         return y + 11;
     }
-    for (int i = 0; i < (int)list.size() && i < 6 && count(list[i]) >= 1; ++i) {
+    // Six leaders at most, each row above the footer's bar (y 346).
+    for (int i = 0; i < (int)list.size() && i < 6 && count(list[i]) >= 1 && y + 10 <= 346; ++i) {
         drawTextPx(fmt("%d. ", i + 1) + list[i].name, 328, y, 10, i == 0 ? C_HI : C_TXT);
         drawTextPx((goals ? countText(count(list[i]), "but", "buts") : countText(count(list[i]), "passe", "passes")), 570, y, 10, C_DIM);
         y += 11;
