@@ -222,7 +222,7 @@ void screenSlots() {
     const int count = (int)rows.size();
     auto drawRow = [&](int r, int x, int y, bool highlighted) {
         Color ink = highlighted ? BLACK : (!saving && r == 0) ? C_HI : C_TXT;
-        drawTextPx(fitText(rows[r], 540, 10), x + 8, y + 7, 10, ink);
+        drawTextInWidth(rows[r], x + 8, y + 7, 540, 10, ink);
     };
     int r = listRun(g_slotLW, count, 40, 50, 560, count, 24, drawRow, true);
     if (saving)

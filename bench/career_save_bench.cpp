@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/support/scratch_dir.h"
 #include "career/career.h"
 #include "career/save/container.h"
 #include "career/save/raw_save.h"
@@ -91,8 +92,7 @@ struct PlayedCareer {
         supporterProfiles = g_career.supporters.profiles.size();
         museumBytes = museumsHeap(g_career.museums);
         museumClubs = g_career.museums.size();
-        dir = (std::filesystem::temp_directory_path() / ("zorvane-career-save-bench-" + std::to_string(seasons)))
-                  .string();
+        dir = benchScratchDir("zorvane-career-save-bench-" + std::to_string(seasons)).string();
         std::filesystem::create_directories(dir);
         path = dir + "/partie1.sav";
     }

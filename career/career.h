@@ -116,6 +116,8 @@ struct Career {
     std::vector<int32_t> regionalCupComps;      // French regional cups, one per region
     std::vector<int32_t> districtCupComps;      // French district cups
     std::vector<int32_t> womenComps;            // the women's competitions
+    std::vector<std::string> leftOutDivisions;  // divisions of fewer than two clubs, played by none this
+                                                // season; not saved: named by the season start for its page
     int32_t uclComp = -1;                       // first European club cup
     int32_t uelComp = -1;                       // second European club cup
     int32_t ueclComp = -1;                      // third European club cup (league-phase format)

@@ -58,6 +58,9 @@ void drawBroadcasterTag(const MatchView& v);
 void radarPoint(V2 p, int& x, int& y);
 void drawRadar(const MatchView& v);
 void drawCrowdLabels(const MatchView& v);           // atmosphere and tifo labels
+// The crowd label stands aside while the added-time board's cut-away takes
+// the right of the view, where the label is.
+bool crowdLabelShown(const MatchView& v);
 
 // ---------------------------------------------------------------------------
 // Captions (captions.cpp)

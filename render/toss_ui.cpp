@@ -202,7 +202,7 @@ void drawPhaseDirection(const Match& m, double t) {
 }
 
 void drawSummaryLines(const std::string& first, const std::string& second, bool fitSecond) {
-    drawTextCentered(fitText(first, 226, 10), 160, Y0 + 114, 10, tossColour(0xFFE15A), false);
+    drawTextInWidthCentered(first, 160, Y0 + 114, 226, 10, tossColour(0xFFE15A));
     drawTextCentered(fitSecond ? fitText(second, 226, 10) : second, 160, Y0 + 126, 10, WHITE, false);
 }
 

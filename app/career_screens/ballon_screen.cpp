@@ -51,8 +51,7 @@ void drawPlace(int k, const BallonNominee& n, bool revealed, bool women, float t
         drawPosedSprite(x, top - 1, kit, looks.skin, looks.hair, 0, (int)std::floor(3 * t), 0, revealed ? 8 : 0, 3);
     }
     g_sprLongHair = false;
-    drawTextCentered(fitText(n.name, k == 1 ? 200 : 150, TEXT), x, top - 50 - (laureate ? 16 : 0), TEXT,
-                     k == 1 ? C_HI : C_TXT, true);
+    drawTextInWidthCenteredShadow(n.name, x, top - 50 - (laureate ? 16 : 0), k == 1 ? 200 : 150, TEXT, k == 1 ? C_HI : C_TXT);
 }
 
 // Ends the ceremony: a first showing marks the edition shown, lets the
@@ -108,9 +107,9 @@ void screenBallon() {
     stageBackdrop(52, t, revealed);
     if (laureate) {
         drawTextCentered(women ? "LAURÉATE" : "LAURÉAT", 320, 63, TEXT, C_TXT, false);
-        drawTextCentered(fitText(winner.name, 220, 20), 320, 77, 20, C_HI, true);
+        drawTextInWidthCenteredShadow(winner.name, 320, 77, 220, 20, C_HI);
         if (g_world.validTeam(winner.team))
-            drawTextCentered(fitText(g_world.teams[winner.team].name, 220, TEXT), 320, 97, TEXT, C_DIM, false);
+            drawTextInWidthCentered(g_world.teams[winner.team].name, 320, 97, 220, TEXT, C_DIM);
     } else {
         drawTextCentered(women ? "MEILLEURE JOUEUSE" : "MEILLEUR JOUEUR", 320, 68, 20, C_HI, true);
         drawTextCentered(fmt("Édition %d", edition.year), 320, 92, TEXT, C_DIM, false);

@@ -225,7 +225,7 @@ int drawHubMenu() {
     drawSection(LIST_X, layout.sectionY, LIST_W, fitText(shown.name, 218, TEXT));
     const std::vector<HubEntry>& entries = shown.entries;
     auto drawRow = [&entries](int i, int x, int y, bool selected) {
-        drawTextPx(fitText(entries[i].label, 214, TEXT), x + 8, y + 4, TEXT, selected ? BLACK : C_TXT);
+        drawTextInWidth(entries[i].label, x + 8, y + 4, 214, TEXT, selected ? BLACK : C_TXT);
     };
     const int chosen = listRun(g_hubMenu, (int)entries.size(), LIST_X, layout.listY, LIST_W, layout.visibleRows,
                                LIST_ROW_H, drawRow, true);

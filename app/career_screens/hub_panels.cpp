@@ -68,7 +68,7 @@ const std::string& shortOf(const Team& team) { return team.shortName.empty() ? t
 const std::string& shortOf(const Competition& comp) { return comp.shortName.empty() ? comp.name : comp.shortName; }
 
 void drawFitted(const std::string& text, int x, int y, int width, Color color) {
-    drawTextPx(fitText(text, width, TEXT), x, y, TEXT, color);
+    drawTextInWidth(text, x, y, width, TEXT, color);
 }
 
 // The notice whole on its row of `width` pixels at (x, y): at the hub's size
@@ -84,11 +84,6 @@ void drawNotice(const std::string& notice, int x, int y, int width) {
     const std::vector<std::string> lines = wrapTextSz(t, width, 8);
     for (int i = 0; i < (int)lines.size() && i < 2; ++i)
         drawTextVerbatim(fitTextVerbatim(lines[i], width, 8), x, y - 2 + 8 * i, 8, C_HI);
-}
-
-// The name drawn so that it ends at x.
-void drawRightAligned(const std::string& text, int right, int y, Color color) {
-    drawTextPx(text, right - textWidth(text, TEXT), y, TEXT, color);
 }
 
 // ---------------------------------------------------------------------------
@@ -238,7 +233,7 @@ int drawTable(const HubPanel& p, const Competition& comp) {
         drawTextPx(fmt("%2d", i + 1), 253, y, TEXT, C_TXT);
         if (g_world.validTeam(row.team)) {
             drawKitIcon(g_world.teams[row.team].kits[0], 270, y + 1, 1);
-            drawFitted(comp.kind == 1 ? g_world.teams[row.team].name : nameLvl(row.team), 282, y, 252,
+            drawFitted(comp.kind == 1 ? g_world.teams[row.team].name : nameLvlIn(row.team, 252, TEXT), 282, y, 252,
                        mine ? C_HI : C_TXT);
         }
         drawTextPx(fmt("%d", row.played), 544, y, TEXT, C_TXT);
@@ -263,10 +258,10 @@ int drawKnockout(const HubPanel& p, const Competition& comp) {
         const bool hovered = mouseIn(PANEL_X, y, PANEL_W, ROW_H);
         DrawRectangle(PANEL_X, y, PANEL_W, 10, mine ? ROW_USER : hovered ? ROW_HOVER : i % 2 == 0 ? ROW_LIGHT : ROW_DARK);
         const Color ink = mine ? C_HI : C_TXT;
-        drawRightAligned(fitText(nameLvl(r.home), 161, TEXT), 423, y, ink);
+        drawTextInWidthRight(nameLvlIn(r.home, 161, TEXT), 423, y, 161, TEXT, ink);
         drawTextCentered(r.played ? fmt("%d-%d", r.homeGoals, r.awayGoals) : std::string("-"), 441, y, TEXT, C_TXT,
                          false);
-        drawFitted(nameLvl(r.away), 459, y, 161, ink);
+        drawFitted(nameLvlIn(r.away, 161, TEXT), 459, y, 161, ink);
         if (hovered && IN.click) {
             openMatchInfo(p.comp, m, SCR_HUB);
             return -1;

@@ -87,7 +87,7 @@ bool sdPageCoach() {
     }
     const std::vector<SportingCoach> candidates = sdCoachCandidates();
     const int chosen = sdRowList((int)candidates.size(), 178, 272, 450, 3, 18, [&](int i, int x, int y, bool selected) {
-        drawTextPx(fitText(sdCandidateLabel(candidates[i]), 435, 10), x + 5, y + 3, 10, selected ? BLACK : C_TXT);
+        drawTextInWidth(sdCandidateLabel(candidates[i]), x + 5, y + 3, 435, 10, selected ? BLACK : C_TXT);
     });
     if (chosen >= 0 && chosen < (int)candidates.size()) askHire(candidates[chosen]);
     return false;

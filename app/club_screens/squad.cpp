@@ -71,7 +71,9 @@ void drawRow(int team, const Player& p, int x, int y, bool selected, bool starte
     if (starter) DrawRectangle(x, y, 3, 11, C_GOOD);
     drawTextPx(fmt("%2d  ", p.number) + uiPosName(p.pos), x + 6, y + 1, 10, ink);
     const std::string suffix = p.id == t.captainId ? " (C)" : p.id == t.viceCaptainId ? " (VC)" : "";
-    drawTextPx(fitText(p.name, 112 - textWidth(suffix, 10), 10) + suffix, x + 52, y + 1, 10, ink);
+    // A name too long for its column shows its first name's initial, then smaller if need be.
+    const std::string name = textWidth(p.name + suffix, 10) <= 112 ? p.name : initialAndSurname(p.name);
+    drawTextInWidth(name + suffix, x + 52, y + 1, 112, 10, ink);
     if (p.suspension > 0) drawTextPx("SUSP", x + 168, y + 1, 10, C_BAD);
     else if (p.injury > 0) drawTextPx("BLES", x + 168, y + 1, 10, C_BAD);
     const int values[9] = {p.age, p.pace, p.shooting, p.passing, p.tackling, p.drib(), p.head(), p.goalkeeping,
@@ -89,7 +91,7 @@ void drawRow(int team, const Player& p, int x, int y, bool selected, bool starte
     }
     drawTextPx(fmt("%d", p.goals), x + 504 - 8, y + 1, 10, ink);
     drawTextPx(fmt("%d", p.assists), x + 522 - 8, y + 1, 10, ink);
-    if (rules) drawTextPx(fitText(squadContractText(team, p), 84, 10), x + 546 - 8, y + 1, 10, ink);
+    if (rules) drawTextInWidth(squadContractText(team, p), x + 546 - 8, y + 1, 84, 10, ink);
 }
 
 // Step 16: a row activated changes the saved eleven.

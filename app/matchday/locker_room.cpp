@@ -73,11 +73,6 @@ std::string lockerReply(const Match& m, int side, int phase, int talk) {
     return "On fera mieux la prochaine fois.";
 }
 
-bool darkShirt(int32_t rgb) {
-    const float lum = (0.3f * ((rgb >> 16) & 255) + 0.59f * ((rgb >> 8) & 255) + 0.11f * (rgb & 255)) / 255;
-    return lum <= 0.55f;
-}
-
 Kit playerKit(const Match& m, int side, bool keeper) {
     Kit k = m.kits[side];
     if (keeper) k.shirt = m.keeperColour[side];
@@ -132,7 +127,7 @@ void drawRoom(const Match& m, int side, float time) {
     for (int y = 26; y < 236; y += 14) DrawRectangle(0, y, 640, 1, Color{170, 178, 188, 255});
     DrawRectangle(0, 30, 640, 16, hexc(kit.shirt));
     DrawRectangle(0, 46, 640, 3, hexc(accent));
-    drawTextCentered(fitText(team.name, 600, 10), 320, 33, 10, darkShirt(kit.shirt) ? WHITE : BLACK, false);
+    drawTextInWidthCentered(team.name, 320, 33, 600, 10, inkOnShirt((uint32_t)kit.shirt));
     for (int i = 0; i < 3; ++i) {
         DrawRectangle(90 + 220 * i, 52, 80, 4, Color{250, 252, 240, 255});
         DrawRectangle(80 + 220 * i, 56, 100, 30, Color{255, 255, 230, 18});
@@ -167,7 +162,7 @@ void drawRoom(const Match& m, int side, float time) {
         DrawRectangle(x - 12, 76, 20, 2, Color{180, 180, 190, 255});
         const Kit pk = playerKit(m, side, keeper);
         drawKitIcon(pk, x - 18, 80, 4);
-        if (p) drawTextCentered(fmt("%d", p->number), x - 2, 92, 10, darkShirt(pk.shirt) ? WHITE : BLACK, false);
+        if (p) drawTextCentered(fmt("%d", p->number), x - 2, 92, 10, inkOnShirt((uint32_t)pk.shirt), false);
         DrawRectangle(x - 24, 154, 18, 10, Color{20, 20, 20, 255});
         DrawRectangle(x, 154, 18, 10, Color{20, 20, 20, 255});
         DrawRectangle(x - 21, 156, 12, 1, Color{232, 184, 48, 255});

@@ -109,7 +109,11 @@ void editorView() {
     for (int r = 0; r < EDITOR_ROWS; ++r) rows[r] = managerRowText(r);
     const int chosen = listRun(
         g_mgLW, EDITOR_ROWS, 40, 50, 400, EDITOR_ROWS, 18,
-        [&](int i, int x, int y, bool selected) { drawTextPx(rows[i], x + 6, y + 4, 10, selected ? BLACK : C_TXT); },
+        [&](int i, int x, int y, bool selected) {
+            // The chosen manager's row tells the key that clears the choice.
+            if (i == ROW_CHOOSE) drawHint(rows[i], x + 6, y + 4, 10, selected ? BLACK : C_TXT);
+            else drawTextPx(rows[i], x + 6, y + 4, 10, selected ? BLACK : C_TXT);
+        },
         !typing);
     Kit suit;
     suit.shirt = suit.second = 0x1B2A63;
@@ -173,7 +177,7 @@ std::string managerRowText(int row) {
         case 8: return std::string("Diplôme d'entraîneur : ") + DIPLOMAS[mod(m.diploma, 4)];
         case 9: return std::string("Genre : ") + (m.gender == 1 ? "Femme" : "Homme");
         case 10:
-            return g_managerSel == g_mgEdit ? "Manager choisi pour la carrière (OK pour retirer)"
+            return g_managerSel == g_mgEdit ? "Manager choisi pour la carrière (OK : retirer)"
                                             : "Choisir ce manager pour la carrière";
         case 11: return "Supprimer ce manager";
         case 12: return "Terminé";

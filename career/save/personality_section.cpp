@@ -22,6 +22,7 @@
 #include "career/save/packed_skip.h"
 #include "club/extensions/personality.h"
 #include "club/extensions/personality_internal.h"
+#include "platform/progress.h"
 #include "world/world.h"
 
 using personality_detail::activeClub;
@@ -773,6 +774,7 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
     int32_t previousId = 0, largest = -1;
     std::vector<int32_t> far;  // the records whose ids are not small ones
     for (int32_t first = 0; first < records; first += runSize) {
+        progressAt((uint64_t)first, (uint64_t)records);
         const int32_t count = std::min(runSize, records - first);
         const Reader from = r;
         const int32_t before = previousId;
@@ -799,6 +801,7 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
                 return false;
             }
         }
+        progressPoint();
         std::vector<RunPlace> places(runs->lists.size());
         RunPlace end{state.names.size(), state.texts.size(), state.bonds.size(), state.history.size()};
         for (size_t run = 0; run < runs->lists.size(); ++run) {
@@ -811,8 +814,10 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
         }
         state.names.resize(end.names);
         state.texts.resize(end.texts);
+        progressPoint();
         state.bonds.resize(end.bonds);
         state.history.resize(end.history);
+        progressPoint();
         for (size_t run = 0; run < runs->lists.size(); ++run) {
             const int32_t first = (int32_t)run * runs->runSize;
             const int32_t count = std::min(runs->runSize, runs->records - first);

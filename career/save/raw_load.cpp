@@ -226,10 +226,11 @@ struct LoadParts {
             }
             progressPoint();
             if (save_container::helpKept()) continue;
-            // None waits: one being made ends, or the last one did meanwhile.
+            // None waits: one being made ends, or the last one did meanwhile;
+            // a long one is waited for in short stretches, each ended by a point.
             std::unique_lock<std::mutex> hold(lock);
             const int seen = pending;
-            if (seen > 0) changed.wait(hold, [this, seen] { return pending < seen; });
+            if (seen > 0) changed.wait_for(hold, std::chrono::milliseconds(20), [this, seen] { return pending < seen; });
         }
     }
     // The parts not yet made are dropped (a refused file) and the ones being
@@ -311,9 +312,13 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
 
     progressStep("Historiques et archives");
     readV6(r, c);
+    progressPoint();
     c.loadV7(r);
+    progressPoint();
     readV8(r, c);
+    progressPoint();
     c.loadV9(r);
+    progressPoint();
     readOffers(r, c);
     progressPoint();
     if (version >= 35) {
@@ -326,6 +331,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     }
     if (!r.ok) return false;
     c.loadV12(r);
+    progressPoint();
     c.loadV13(r);
     progressPoint();
     const std::function<void()> applyV14 = readV14(r, c);

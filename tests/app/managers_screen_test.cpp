@@ -97,7 +97,7 @@ TEST_F(ManagersScreen, TheChoiceFollowsDeletionsAndOkOnTheChosenRowClearsIt) {
     edit(1, 10);
     tap(KEY_ENTER);
     EXPECT_EQ(g_managerSel, 1);
-    EXPECT_EQ(managerRowText(10), "Manager choisi pour la carrière (OK pour retirer)");
+    EXPECT_EQ(managerRowText(10), "Manager choisi pour la carrière (OK : retirer)");
     tap(KEY_ENTER);
     EXPECT_EQ(g_managerSel, -1);
     EXPECT_EQ(managerRowText(10), "Choisir ce manager pour la carrière");
