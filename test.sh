@@ -6,6 +6,8 @@ cd "$(dirname "$0")"
 ./scripts/build.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 ctest --test-dir build --output-on-failure --parallel "$jobs"
+# The same seeds play the same matches whichever compiler built them (build-compilers/).
+./scripts/compilers.sh
 # The decoders of files from outside, fuzzed for a bounded time (build-fuzz/).
 ./scripts/fuzz.sh
 if [ "${1:-}" = "--bench" ]; then

@@ -6,6 +6,7 @@
 
 #include "career/career.h"
 #include "career/international/intl.h"
+#include "career/modes/legends.h"
 #include "platform/paths.h"
 #include "platform/progress.h"
 #include "world/text.h"
@@ -47,16 +48,40 @@ std::string seasonDateText(double date, int year) {
     return fmt("%s %d", SEASON_MONTHS[month], y);
 }
 
+namespace {
+
+// The sides the player runs, named one after the other.
+std::string sidesOf(const Career& career) {
+    std::string sides;
+    for (int32_t t : career.season.controlledTeams)
+        if (g_world.validTeam(t)) sides += (sides.empty() ? "" : ", ") + g_world.teams[t].name;
+    return sides;
+}
+
+// The season's date as the career's screens count it: the historic day of a
+// replayed world cup, else the month.
+std::string careerDateText(const Career& career) {
+    if (legendHistoricCareer(career)) return legendDateText(career.season.date, career.season.year);
+    return seasonDateText(career.season.date, career.season.year);
+}
+
+}  // namespace
+
 std::string saveDescription(const Career& career) {
-    if (career.mode == MODE_CUSTOM)
-        return career.customDef.name.empty() ? "Tournoi personnalisé" : career.customDef.name;
-    if (career.mode == MODE_NATIONAL) {
-        bool known = career.intlType >= 0 && career.intlType < NUM_INTL_TYPES;
-        return fmt("%s %d", known ? INTL_NAMES[career.intlType] : "Tournoi international", career.year);
+    const std::string date = careerDateText(career);
+    if (career.mode == MODE_CLUB) {
+        std::string club = g_world.validTeam(career.userTeam) ? g_world.teams[career.userTeam].name : "";
+        return fmt("%s - saison %d-%02d - %s", club.c_str(), career.year, (career.year + 1) % 100, date.c_str());
     }
-    std::string club = g_world.validTeam(career.userTeam) ? g_world.teams[career.userTeam].name : "";
-    return fmt("%s - saison %d-%02d - %s", club.c_str(), career.year, (career.year + 1) % 100,
-               seasonDateText(career.season.date, career.season.year).c_str());
+    std::string competition;
+    if (career.mode == MODE_CUSTOM) {
+        competition = career.customDef.name.empty() ? "Tournoi personnalisé" : career.customDef.name;
+    } else {
+        const bool known = career.intlType >= 0 && career.intlType < NUM_INTL_TYPES;
+        competition = fmt("%s %d", known ? INTL_NAMES[career.intlType] : "Tournoi international", career.year);
+    }
+    const std::string sides = sidesOf(career);
+    return (sides.empty() ? std::string() : sides + " - ") + competition + " - " + date;
 }
 
 bool autosave() {

@@ -16,9 +16,9 @@ extern const char* const SEASON_MONTHS[12];
 // either way.
 bool autosave();
 
-// The description of a career for its save slot: the custom competition's
-// name, the tournament and year of a national-team career, or the club, the
-// season and the date of a club career.
+// The description of a career for its save slots and the automatic save: the
+// side or sides the player runs, the competition (the club's season, the
+// tournament and its year, the custom competition) and the date.
 std::string saveDescription(const Career& career);
 // The month and year of a date of the season starting in August of `year`,
 // `date` in weeks from 1 August: "Octobre 2026"; before the season's start

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "app/career_lists.h"
 #include "app/career_screens/hub.h"
 #include "app/media/news_inbox.h"
 #include "app/mode_screens/callup.h"
@@ -93,8 +94,7 @@ void cleanScreens() {
     g_needAdvance = false;
     g_hubNotice.clear();
     g_hubNoticeShown.clear();
-    g_hubCategory = 0;
-    g_hubMenu = ListW{};
+    resetCareerLists();
     forgetNewsIndex();
     g_poolCache.clear();  // players of the world left behind
 }

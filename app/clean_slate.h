@@ -27,8 +27,9 @@ void cleanSlate();
 // world, those it made forgotten, and the screens' state (cleanScreens).
 // False, nothing changed, when the load fails.
 bool loadOnCleanSlate(const std::function<bool()>& load);
-// The screens' part of the clean slate: the hub's state and notice, its menu,
-// and the caches the screens keep of a career's data.
+// The screens' part of the clean slate: the hub's state and notice, every
+// list state of the career's screens at its top (career_lists.h), and the
+// caches the screens keep of a career's data.
 void cleanScreens();
 
 // What tells a team apart from every other of the world: the same team in a

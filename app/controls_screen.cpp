@@ -91,8 +91,8 @@ void drawListRow(int row, int x, int y, bool selected, bool capturing) {
     if (capturing && row == g_ctlCapture) value = std::fmod(GetTime(), 0.6) < 0.3 ? "???" : "";
     bool hasValue = isKeyRow(row) || isPadActionRow(row);
     Color ink = selected ? BLACK : row == ROW_STYLE ? INK_GOLD : C_TXT;
-    drawTextPx(fitText(text, hasValue ? 238 : 356, 10), x + 8, y + 2, 10, ink);
-    if (!value.empty()) drawTextPx(fitText(value, 100, 10), x + 262, y + 2, 10, selected ? BLACK : INK_GOLD);
+    drawTextInWidth(text, x + 8, y + 2, hasValue ? 238 : 356, 10, ink);
+    if (!value.empty()) drawTextInWidth(value, x + 262, y + 2, 100, 10, selected ? BLACK : INK_GOLD);
 }
 
 void drawKeyCap(int x, int y, int w, const std::string& label, bool highlighted, bool lit) {
@@ -144,7 +144,7 @@ void drawPadPanel(int sel) {
     auto rounded = [](float x, float y, float w, float h) { return Rectangle{x, y, w, h}; };
 
     drawTextCentered(fmt("MANETTE %d", p + 1), 509, 40, 10, INK_GOLD, false);
-    if (avail) drawTextCentered(fitText(GetGamepadName(p), 218, 10), 509, 54, 10, C_GOOD, false);
+    if (avail) drawTextInWidthCentered(GetGamepadName(p), 509, 54, 218, 10, C_GOOD);
     else drawTextCentered("non détectée", 509, 54, 10, C_BAD, false);
 
     struct Shoulder {

@@ -68,11 +68,11 @@ void screenHelp() {
         DrawRectangle(x + 2, y + 2, 305, 86, Color{0, 0, 0, 80});
         DrawRectangleGradientV(x, y, 305, 86, Color{22, 34, 72, 240}, Color{8, 14, 34, 240});
         DrawRectangle(x, y, 305, 14, Color{card.color.r, card.color.g, card.color.b, 230});
-        drawTextPx(fitText(card.title, 297, 10), x + 4, y + 2, 10, BLACK);
+        drawTextInWidth(card.title, x + 4, y + 2, 297, 10, BLACK);
         for (int l = 0; l < (int)card.lines.size(); ++l) {
             std::string line = card.lines[l];
             bool continued = line.size() >= 2 && line[0] == ' ';
-            drawTextPx(fitText(line, 295, 10), x + 5, y + 18 + 11 * l, 10, continued ? C_DIM : C_TXT);
+            drawTextInWidth(line, x + 5, y + 18 + 11 * l, 295, 10, continued ? C_DIM : C_TXT);
         }
     }
     DrawRectangle(12, 304, 616, 26, Color{6, 12, 28, 200});

@@ -17,7 +17,9 @@ constexpr int PAGE_ROWS = 5;
 constexpr char TITLE[] = "LANGUE / LANGUAGE";
 constexpr char PROMPT[] = "Choisissez votre langue / Choose your language";
 constexpr char KEYS[] = "Flèches / Arrows - Entrée / Enter - Souris / Mouse - Manette / Gamepad";
-constexpr char FOOTER_BACK[] = "Retour / Back";
+// The way back named by its keys, each half in its own language.
+constexpr char FOOTER_BACK[] = "Échap : retour / Esc: back";
+constexpr char FOOTER_BACK_PAD[] = "B : retour / B: back";
 constexpr char FOOTER_START[] = "Français / English";
 constexpr char NOT_SAVED[] = "Langue active, préférence non enregistrée / Language active, preference not saved";
 constexpr char UNAVAILABLE[] = "Langue indisponible / Language unavailable";
@@ -33,7 +35,8 @@ void chooseLanguage(const std::string& code) {
 }  // namespace
 
 void protectLanguageScreenTexts() {
-    for (const char* text : {TITLE, PROMPT, KEYS, FOOTER_BACK, FOOTER_START, NOT_SAVED, UNAVAILABLE}) i18n::protect(text);
+    for (const char* text : {TITLE, PROMPT, KEYS, FOOTER_BACK, FOOTER_BACK_PAD, FOOTER_START, NOT_SAVED, UNAVAILABLE})
+        i18n::protect(text);
     for (const i18n::Language& l : i18n::languages()) i18n::protect(l.name);  // each language's own name
 }
 
@@ -67,6 +70,6 @@ void screenLanguage() {
     drawTextCentered(KEYS, 320, 313, 10, C_DIM, true);
     // From the options there is a way back, which keeps the language; at start there is none.
     bool fromOptions = g_languageBack == SCR_OPTIONS;
-    drawFooter(fromOptions ? FOOTER_BACK : FOOTER_START);
+    drawFooter(!fromOptions ? FOOTER_START : inputPadLastUsed() ? FOOTER_BACK_PAD : FOOTER_BACK);
     if (fromOptions && IN.back) g_screen = SCR_OPTIONS;
 }

@@ -30,6 +30,7 @@
 #include "platform/localization.h"
 #include "platform/raylib/raylib.h"
 #include "world/names.h"
+#include "world/text.h"
 #include "world/world.h"
 
 namespace {
@@ -90,8 +91,9 @@ std::vector<std::pair<int, std::string>> relatedSides(int team) {
 }
 
 void copyName(char (&field)[32], const char* name) {
-    std::strncpy(field, name, sizeof field - 1);
-    field[sizeof field - 1] = '\0';
+    const std::string_view kept = utf8Cut(name, sizeof field - 1);
+    std::memcpy(field, kept.data(), kept.size());
+    field[kept.size()] = '\0';
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ bool drawRow(int row, int x, int y, bool selected, bool blink) {
     DrawRectangle(x, y, 3, ROW_H, selected ? WHITE : STRIPE);
     drawOptIcon(ICO[row], x + 6, y + 1, selected ? ICON_ON_SELECTED : INK_GOLD);
     // Texts are translated already; the name and the value are drawn as they are.
-    drawTextPx(fitText(name, value.empty() ? 272 : 145, 10), x + 22, y + 3, 10, selected ? BLACK : C_TXT);
+    drawTextInWidth(name, x + 22, y + 3, value.empty() ? 272 : 145, 10, selected ? BLACK : C_TXT);
     if (!value.empty()) {
         value = fitText(value, 121, 10);
         int w = textWidth(value, 10);

@@ -19,7 +19,7 @@ constexpr Color BAR_FILL{240, 200, 60, 255};
 
 void drawProgressScreen(const ProgressView& view) {
     drawStillBackground(view.title);
-    drawTextCentered(fitText(view.step, 600, 20), 320, 146, 20, C_TXT, true);
+    drawTextInWidthCenteredShadow(view.step, 320, 146, 600, 20, C_TXT);
     DrawRectangle(BAR_X - 2, BAR_Y - 2, BAR_W + 4, BAR_H + 4, BAR_EDGE);
     DrawRectangle(BAR_X, BAR_Y, BAR_W, BAR_H, BAR_BACK);
     if (view.done >= 0) {

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -121,54 +123,70 @@ bool gamepadPresent() {
     return false;
 }
 
+// The lines a row of the key table applies to.
+enum class KeyLine {
+    Any,            // every line
+    OkBesideEnter,  // a line that names OK and Enter both, for different jobs
+};
+
+// Where a key's token counts as the key.
+enum class KeyWord {
+    Whole,        // as a whole word anywhere
+    BeforeColon,  // a one-letter key, only before its colon ("Y : boutons")
+    Labelled,     // before a colon or a slash, its job given ("Retour : menu")
+    Alone,        // ending a hint, its job untold: before a bracket, a bar, a
+                  // gap of two spaces or the line's end ("   Retour"), so not
+                  // in a phrase ("Retour au match")
+};
+
 // A key named in a help line, and what the device last used calls it.
 struct FooterKey {
     const char* token;     // as the French help lines write it
     const char* keyboard;  // on the keyboard
     const char* pad;       // on a gamepad
     bool translate;        // a word of the catalogue (else a key's label, the same in every language)
-    bool onlyBesideEnter;  // named only where the line gives OK and Enter different jobs
+    KeyWord word;          // where the token is the key
+    KeyLine line;          // the lines on which the row applies
 };
 // OK is Enter, Space or the pass key on a keyboard, A on a pad: where a line
-// tells OK from Enter, OK is the key that is not Enter.
+// gives Enter a job of its own, OK is Space. Back is Escape or Backspace on a
+// keyboard, B on a pad; named alone, its job is told with it. The first row
+// that matches a word and applies to the line names it.
 constexpr FooterKey FOOTER_KEYS[] = {
-    {"OK", "Espace", "A", true, true},
-    {"Entrée", "Entrée", "Start", true, true},
-    {"LB/RB", "Pg préc./Pg suiv.", "LB/RB", true, false},
-    {"F2", "F2", "Y", false, false},
-    {"F3", "F3", "X", false, false},
-    {"Y", "F2", "Y", false, false},
-    {"X", "F3", "X", false, false},
+    {"OK", "Espace", "A", true, KeyWord::Whole, KeyLine::OkBesideEnter},
+    {"OK", "Entrée/Espace", "A", true, KeyWord::Whole, KeyLine::Any},
+    {"Entrée", "Entrée", "Start", true, KeyWord::Whole, KeyLine::OkBesideEnter},
+    {"Retour", "Échap/Retour arr.", "B", true, KeyWord::Labelled, KeyLine::Any},
+    {"Retour", "Échap/Retour arr. : retour", "B : retour", true, KeyWord::Alone, KeyLine::Any},
+    {"LB/RB", "Pg préc./Pg suiv.", "LB/RB", true, KeyWord::Whole, KeyLine::Any},
+    {"F2", "F2", "Y", false, KeyWord::Whole, KeyLine::Any},
+    {"F3", "F3", "X", false, KeyWord::Whole, KeyLine::Any},
+    {"Y", "F2", "Y", false, KeyWord::BeforeColon, KeyLine::Any},
+    {"X", "F3", "X", false, KeyWord::BeforeColon, KeyLine::Any},
 };
+constexpr size_t ROW_OK = 1, ROW_ENTER = 2;  // rows that tell whether a line names both
 
 bool wordByte(unsigned char c) { return std::isalnum(c) || c >= 0x80; }
 
-// Where `token` stands as a word of `text` from `from` on, npos when nowhere.
-// A one-letter key counts only as a key before its colon ("Y : boutons").
-size_t findKeyToken(const std::string& text, const std::string& token, size_t from) {
-    for (size_t at = text.find(token, from); at != std::string::npos; at = text.find(token, at + 1)) {
-        const size_t end = at + token.size();
-        if (at > 0 && wordByte((unsigned char)text[at - 1])) continue;
-        if (end < text.size() && wordByte((unsigned char)text[end])) continue;
-        if (token.size() == 1) {
-            size_t c = end;
-            while (c < text.size() && text[c] == ' ') ++c;
-            if (c >= text.size() || text[c] != ':') continue;
-        }
-        return at;
-    }
-    return std::string::npos;
+// Whether `token`, the key's token translated, stands at `at` in `text` as that key.
+bool keyAt(const std::string& text, size_t at, const std::string& token, KeyWord word) {
+    const size_t end = at + token.size();
+    if (token.empty() || text.compare(at, token.size(), token) != 0) return false;
+    if ((at > 0 && wordByte((unsigned char)text[at - 1])) || (end < text.size() && wordByte((unsigned char)text[end])))
+        return false;
+    if (word == KeyWord::Whole) return true;
+    size_t c = end;
+    while (c < text.size() && text[c] == ' ') ++c;
+    const bool colon = c < text.size() && text[c] == ':';
+    if (word == KeyWord::BeforeColon) return colon;
+    if (word == KeyWord::Labelled) return colon || (c < text.size() && text[c] == '/');
+    return c >= text.size() || c - end >= 2 || text[c] == ')' || text[c] == '|';
 }
 
-bool hasKeyToken(const std::string& text, const std::string& token) {
-    return findKeyToken(text, token, 0) != std::string::npos;
-}
-
-void replaceKeyToken(std::string& text, const std::string& token, const std::string& name) {
-    for (size_t at = findKeyToken(text, token, 0); at != std::string::npos;
-         at = findKeyToken(text, token, at + name.size())) {
-        text.replace(at, token.size(), name);
-    }
+bool holdsKey(const std::string& text, const std::string& token, KeyWord word) {
+    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + 1))
+        if (keyAt(text, at, token, word)) return true;
+    return false;
 }
 
 }  // namespace
@@ -188,26 +206,70 @@ void drawStillBackground(const std::string& title) {
 }
 
 std::string footerText(const std::string& help, bool pad) {
-    std::string t = i18n::text(help);
-    const bool okAndEnter = hasKeyToken(t, i18n::text("OK")) && hasKeyToken(t, i18n::text("Entrée"));
-    for (const FooterKey& k : FOOTER_KEYS) {
-        if (k.onlyBesideEnter && !okAndEnter) continue;
-        const std::string from = k.translate ? i18n::text(k.token) : std::string(k.token);
+    const std::string t = i18n::text(help);
+    std::string tokens[std::size(FOOTER_KEYS)];
+    for (size_t k = 0; k < std::size(FOOTER_KEYS); ++k)
+        tokens[k] = FOOTER_KEYS[k].translate ? i18n::text(FOOTER_KEYS[k].token) : FOOTER_KEYS[k].token;
+    const bool okBesideEnter = holdsKey(t, tokens[ROW_OK], FOOTER_KEYS[ROW_OK].word) &&
+                               holdsKey(t, tokens[ROW_ENTER], FOOTER_KEYS[ROW_ENTER].word);
+    // One pass over the line: a name put in is never read as a key again
+    // ("Entrée/Espace" holds "Entrée").
+    std::string out;
+    for (size_t at = 0; at < t.size();) {
+        size_t hit = 0;
+        while (hit < std::size(FOOTER_KEYS) &&
+               ((FOOTER_KEYS[hit].line == KeyLine::OkBesideEnter && !okBesideEnter) ||
+                !keyAt(t, at, tokens[hit], FOOTER_KEYS[hit].word)))
+            ++hit;
+        if (hit == std::size(FOOTER_KEYS)) {
+            out += t[at++];
+            continue;
+        }
+        const FooterKey& k = FOOTER_KEYS[hit];
         const char* name = pad ? k.pad : k.keyboard;
-        const std::string to = k.translate ? i18n::text(name) : std::string(name);
-        if (from != to) replaceKeyToken(t, from, to);
+        out += k.translate ? i18n::text(name) : std::string(name);
+        at += tokens[hit].size();
     }
-    return t;
+    return out;
+}
+
+std::string hintText(const std::string& help) { return footerText(help, inputPadLastUsed()); }
+
+namespace {
+
+void drawNamedKeys(const std::string& text, int x, int y, int size, Color color, bool shadow) {
+    if (shadow) drawTextVerbatim(text, x + shadowOffset(size), y + shadowOffset(size), size, shadowColor(color));
+    drawTextVerbatim(text, x, y, size, color);
+}
+
+}  // namespace
+
+void drawHint(const std::string& help, int x, int y, int size, Color color, bool shadow) {
+    drawNamedKeys(hintText(help), x, y, size, color, shadow);
+}
+
+void drawHintCentered(const std::string& help, int cx, int y, int size, Color color, bool shadow) {
+    const std::string text = hintText(help);
+    drawNamedKeys(text, cx - textWidthVerbatim(text, size) / 2, y, size, color, shadow);
 }
 
 void drawFooter(const std::string& help) {
     DrawRectangle(0, 346, 640, 14, Color{12, 20, 40, 235});
     DrawRectangle(0, 346, 640, 1, Color{240, 200, 60, 90});
     const bool pad = inputPadLastUsed();
-    drawTextVerbatim(footerText(help, pad), 6, 348, 10, C_DIM);
-    if (g_btnCountPrev < 1 || !gamepadPresent()) return;
-    const std::string hint = footerText(g_btnFocus < 0 ? "Y : boutons" : "X : activer  Y : bouton suivant", pad);
-    drawTextVerbatim(hint, 632 - textWidthVerbatim(hint, 10), 348, 10, C_HI);
+    // The pad's hint on the right, then the help line in what is left of the
+    // bar: smaller when the keys' names make it long, cut only below size 8.
+    int right = 634;
+    if (g_btnCountPrev >= 1 && gamepadPresent()) {
+        const std::string hint = footerText(g_btnFocus < 0 ? "Y : boutons" : "X : activer  Y : bouton suivant", pad);
+        const int w = textWidthVerbatim(hint, 10);
+        drawTextVerbatim(hint, 632 - w, 348, 10, C_HI);
+        right = 632 - w - 10;
+    }
+    const std::string line = footerText(help, pad);
+    const int size = fittingSize(line, right - 6, 10, 8);
+    if (size > 0) drawTextVerbatim(line, 6, 348 + (10 - size) / 2, size, C_DIM);
+    else drawTextVerbatim(fitTextVerbatim(line, right - 6, 8), 6, 349, 8, C_DIM);
 }
 
 void drawSection(int x, int y, int w, const std::string& text) {
@@ -225,7 +287,7 @@ void drawTeamRow(int team, int x, int y, int w, bool selected, const std::string
     // The name takes the row up to the right-hand text, 8 pixels before it.
     const std::string text = right.empty() ? std::to_string((int)t.strength) : right;
     const int rightWidth = textWidth(text, 10);
-    drawTextPx(fitText(t.name, w - 16 - rightWidth - 12, 10), x + 16, y1, 10, ink);
+    drawTextInWidth(t.name, x + 16, y1, w - 16 - rightWidth - 12, 10, ink);
     drawTextPx(text, x + w - rightWidth - 4, y1, 10, ink);
 }
 

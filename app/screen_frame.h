@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "platform/raylib/raylib.h"
+
 // Clears the canvas and draws the backdrop and the title bar with the title
 // (fitted to 506 pixels). The bar's two controls act at once on a click: the
 // note flips the menu music (and toasts it), the back button turns the click
@@ -21,14 +23,25 @@ void drawBackground(const std::string& title);
 void drawStillBackground(const std::string& title);
 
 // The footer bar with its help line; with a gamepad connected and a button
-// drawn in the previous frame, a right-aligned hint on the focus keys.
+// drawn in the previous frame, a right-aligned hint on the focus keys. A line
+// too long for the bar at size 10 is drawn smaller, down to 8.
 void drawFooter(const std::string& help);
 // The help line as the footer draws it: translated, with the keys named for
-// the keyboard or for a gamepad (pad). OK and Enter are named by their keys
-// ("Espace" / "A", "Entrée" / "Start") where the line gives them different
-// jobs, the page keys ("Pg préc./Pg suiv." / "LB/RB") and the focus keys
-// ("F2", "F3" / "Y", "X") wherever the line names them.
+// the keyboard or for a gamepad (pad), so that no line asks for a key by the
+// word "OK". OK is "Entrée/Espace" / "A", or "Espace" / "A" on a line that
+// gives Enter ("Entrée" / "Start") a job of its own; Back given a job
+// ("Retour : menu") is "Échap/Retour arr." / "B", and named alone at the end
+// of a hint ("   Retour") it is "Échap/Retour arr. : retour" / "B : retour",
+// but not in a phrase ("Retour au match"); the page keys
+// "Pg préc./Pg suiv." / "LB/RB" and the focus keys "F2", "F3" / "Y", "X".
 std::string footerText(const std::string& help, bool pad);
+// The same for the device last used: what a hint drawn outside the footer shows.
+std::string hintText(const std::string& help);
+// A hint drawn outside the footer, as hintText names its keys (the text is
+// translated once, not again when drawn): from (x, y), or centred on cx; over
+// a drop shadow when asked.
+void drawHint(const std::string& help, int x, int y, int size, Color color, bool shadow = false);
+void drawHintCentered(const std::string& help, int cx, int y, int size, Color color, bool shadow = false);
 
 // A section heading at (x, y) followed by a rule over the rest of the width w.
 void drawSection(int x, int y, int w, const std::string& text);

@@ -12,6 +12,7 @@
 #include "app/shell_screens.h"
 #include "app/start_screens.h"
 #include "audio/audio.h"
+#include "editor/edit_files.h"
 #include "platform/hugepages.h"
 #include "platform/localization.h"
 #include "platform/paths.h"
@@ -42,9 +43,11 @@ void startWorldBuild() {
         s_worldBuild = std::thread([] {
             adviseThreadHeap();  // the world lives in this thread's heap
             g_world.build();
+            customStaff();       // read at the start, so that its lines are counted with the others
         });
     } catch (const std::system_error&) {
         g_world.build();  // no thread to be had: built now
+        customStaff();
     }
 }
 

@@ -67,17 +67,6 @@ bool readDescription(const std::string& path, std::string& out) {
     return true;
 }
 
-// The description line of the running career, by its mode.
-std::string slotDescription(const Career& c) {
-    if (c.mode == MODE_NATIONAL) {
-        bool known = c.intlType >= 0 && c.intlType < NUM_INTL_TYPES;
-        return fmt("%s %d", known ? INTL_NAMES[c.intlType] : "Tournoi international", c.year);
-    }
-    if (c.mode == MODE_CUSTOM) return c.customDef.name.empty() ? "Tournoi personnalisé" : c.customDef.name;
-    std::string club = g_world.validTeam(c.userTeam) ? g_world.teams[c.userTeam].name : "";
-    return fmt("%s - saison %d-%02d", club.c_str(), c.year, (c.year + 1) % 100);
-}
-
 void toast(const std::string& text, float seconds = TOAST_SECONDS) {
     g_toast = text;
     g_toastT = seconds;
@@ -112,7 +101,7 @@ void saveSlot(int n) {
     }
     // The save counts as done even when its description cannot be written.
     std::string txt = slotPath(n, "txt");
-    if (!writeFileReplacing(txt, slotDescription(g_career) + "\n"))
+    if (!writeFileReplacing(txt, saveDescription(g_career) + "\n"))
         std::fprintf(stderr, "SAVE: could not write [%s]\n", txt.c_str());
     toast("Partie sauvegardée");
     ++g_lvlStampCounter;
@@ -233,7 +222,7 @@ void screenSlots() {
     const int count = (int)rows.size();
     auto drawRow = [&](int r, int x, int y, bool highlighted) {
         Color ink = highlighted ? BLACK : (!saving && r == 0) ? C_HI : C_TXT;
-        drawTextPx(fitText(rows[r], 540, 10), x + 8, y + 7, 10, ink);
+        drawTextInWidth(rows[r], x + 8, y + 7, 540, 10, ink);
     };
     int r = listRun(g_slotLW, count, 40, 50, 560, count, 24, drawRow, true);
     if (saving)

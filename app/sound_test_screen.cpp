@@ -64,8 +64,7 @@ void drawRow(int i, int x, int y, bool selected) {
     const SoundTestState& st = g_soundTest;
     bool isPlaying = st.playCat == st.cat && st.playing == i;
     drawTextPx(fmt("%2d", i + 1), x + 6, y + 4, 10, selected ? Color{60, 40, 10, 255} : MUTED);
-    drawTextPx(fitText(itemName(st.cat, i), 340, 10), x + 28, y + 4, 10,
-               selected ? BLACK : isPlaying ? C_HI : C_TXT);
+    drawTextInWidth(itemName(st.cat, i), x + 28, y + 4, 340, 10, selected ? BLACK : isPlaying ? C_HI : C_TXT);
     if (!isPlaying) return;
     float t = (float)GetTime();
     const int h[4] = {(int)(std::fabs(std::sin(6 * t)) * 9), (int)(std::fabs(std::sin(7.7f * t + 1)) * 9),
@@ -101,7 +100,7 @@ void drawPanel(bool sounding) {
     DrawRectangle(440, 58, 3, 234, C_HI);
     drawTextPx("EN LECTURE", 450, 64, 10, C_HI);
     if (st.playCat < 0 || st.playing < 0) {
-        drawTextPx("OK : écouter", 450, 82, 10, MUTED);
+        drawHint("OK : écouter", 450, 82, 10, MUTED);
         return;
     }
     drawWrapped(itemName(st.playCat, st.playing), 80, 12, 5, WHITE);

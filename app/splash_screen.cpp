@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/matchday/main_menu.h"
+#include "app/screen_frame.h"
 #include "app/shell.h"
 #include "app/start_screens.h"
 #include "platform/raylib/raylib.h"
@@ -158,5 +159,5 @@ void screenSplash(float dt) {
     ClearBackground(BLACK);
     if (g_splashPhase == SPLASH_LOGO) drawDrelvoLogo(alpha, g_splashT);
     else drawWarning(alpha);
-    drawTextCentered("OK / clic : passer", 320, 344, 10, Color{90, 100, 130, alpha}, false);
+    drawHintCentered("OK / clic : passer", 320, 344, 10, Color{90, 100, 130, alpha});
 }

@@ -76,6 +76,16 @@ std::vector<std::string> wrapTextSz(const std::string& text, int maxWidth, int s
     return lines;
 }
 
+std::vector<std::string> wrapTextAtMost(const std::string& text, int maxWidth, int size, size_t maxLines) {
+    std::vector<std::string> lines = wrapTextSz(text, maxWidth, size);
+    if (maxLines == 0 || lines.size() <= maxLines) return lines;
+    std::string rest = lines[maxLines - 1];
+    for (size_t i = maxLines; i < lines.size(); ++i) rest += " " + lines[i];
+    lines.resize(maxLines);
+    lines.back() = fitTextVerbatim(rest, maxWidth, size);
+    return lines;
+}
+
 static char lowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : (char)c; }
 
 std::string sortKey(const std::string& text) {
@@ -114,6 +124,17 @@ void sortTeamsByName(std::vector<int>& teams) {
 
 std::string countText(long long n, const char* one, const char* many) {
     return i18n::text(fmt("%lld %s", n, i18n::plural(n, one, many)));
+}
+
+std::string groupedCount(long long n) {
+    const std::string digits = std::to_string(std::max(n, 0LL));
+    const char* separator = i18n::language() == "fr" ? "\u00A0" : ",";
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
+        out += digits[i];
+    }
+    return out;
 }
 
 int paletteIndex(uint32_t rgb) {

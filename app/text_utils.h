@@ -16,6 +16,9 @@ extern const char* const PALETTE_NAMES[PALETTE_COUNT];  // their French names
 // at each "\n", and blank lines are dropped; the first line is firstIndent
 // pixels narrower.
 std::vector<std::string> wrapTextSz(const std::string& text, int maxWidth, int size, int firstIndent = 0);
+// The same, at most maxLines lines (one text without "\n"): the last line
+// takes the rest of the sentence, cut with "..." where it is too long.
+std::vector<std::string> wrapTextAtMost(const std::string& text, int maxWidth, int size, size_t maxLines);
 // A text of several lines translated line by line, each line being a text of
 // its own for the catalogue; every line ends with "\n".
 std::string linesTranslated(const std::string& text);
@@ -23,6 +26,10 @@ std::string linesTranslated(const std::string& text);
 // "0 goals", "1 goal" in English (the catalogue holds "{0:d} but" and
 // "{0:d} buts"). The word's form follows i18n::plural.
 std::string countText(long long n, const char* one, const char* many);
+// A count of people (a crowd, a ground's places) with its digits in groups of
+// three: "47 066" in French, with a no-break space so that no line or fitting
+// parts the groups, and "47,066" in another language. Below 0 gives "0".
+std::string groupedCount(long long n);
 // A key that sorts French names without regard to accents or case: Latin-1
 // letters lose their accents, ASCII is lower-cased, and other characters stand
 // as one byte ('?' for three- and four-byte characters, one per byte).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "app/shell.h"
 #include "audio/audio.h"
@@ -76,7 +77,7 @@ bool button(int x, int y, int w, int h, const std::string& label, bool highlight
     DrawRectangle(x, y + h - 1, w, 1, Color{0, 0, 0, 90});
     if (hovered && !highlighted) DrawRectangleLines(x, y, w, h, Color{255, 225, 90, 120});
     Color ink = highlighted ? Color{0, 0, 0, 255} : enabled ? C_TXT : C_DIM;
-    drawTextCentered(fitText(label, w - 4, 10), x + w / 2, y + (h - 10) / 2, 10, ink, false);
+    drawTextInWidthCentered(label, x + w / 2, y + (h - 10) / 2, w - 4, 10, ink);
     if (hovered && IN.click) {
         audioPlay(SFX_MENU_VALIDATE);
         return true;
@@ -169,17 +170,17 @@ int listRun(ListW& st, int count, int x, int y, int w, int rows, int rowH, const
 int menuRun(ListW& st, const std::vector<std::string>& items, int y, int w) {
     int n = (int)items.size();
     auto drawItem = [&](int i, int rowX, int rowY, bool selected) {
-        drawTextCentered(fitText(items[i], w - 12, 10), rowX + w / 2, rowY + 5, 10,
-                         selected ? Color{20, 20, 40, 255} : C_TXT, false);
+        drawTextInWidthCentered(items[i], rowX + w / 2, rowY + 5, w - 12, 10, selected ? Color{20, 20, 40, 255} : C_TXT);
     };
     return listRun(st, n, 320 - w / 2, y, w, n, 20, drawItem, true);
 }
 
-void textEdit(std::string& text, size_t maxBytes) {
+void textEdit(std::string& text, size_t maxBytes, const char* refused) {
     for (int cp = GetCharPressed(); cp != 0; cp = GetCharPressed()) {
         // Control characters, anything beyond Latin-1 and the field separator
-        // of the program's text files are refused.
+        // of the program's text files are refused, and the field's own.
         if (cp < 32 || cp >= 256 || cp == '|') continue;
+        if (cp < 0x80 && refused && std::strchr(refused, cp)) continue;
         char bytes[2];
         size_t n = 0;
         if (cp < 0x80) {

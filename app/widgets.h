@@ -53,6 +53,9 @@ int listRun(ListW& st, int count, int x, int y, int w, int rows, int rowH, const
 int menuRun(ListW& st, const std::vector<std::string>& items, int y, int w);
 
 // Appends this frame's typed characters to `text` (Latin-1 range, no control
-// characters, no '|') as long as it stays within maxBytes bytes of UTF-8;
-// Backspace removes one whole character.
-void textEdit(std::string& text, size_t maxBytes);
+// characters, no '|', none of `refused`) as long as it stays within maxBytes
+// bytes of UTF-8; Backspace removes one whole character.
+void textEdit(std::string& text, size_t maxBytes, const char* refused = nullptr);
+// What a name that the competition edits file lists may not hold: the file
+// joins club names with it.
+constexpr const char* LIST_NAME_REFUSED = ";";

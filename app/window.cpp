@@ -185,7 +185,6 @@ void runFrame(FrameLoop& loop) {
 
 void shutdownGame(FrameLoop& loop) {
     showProgressIn(nullptr);
-    waitWorld();  // a run quit on the first screens
     UnloadRenderTexture(loop.canvas);
     loop.canvas = RenderTexture2D{};
     releaseSponsorLogos();

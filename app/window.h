@@ -72,8 +72,11 @@ void runFrame(FrameLoop& loop);
 // shown scaled, from inside the task, even in the middle of a frame of the
 // shell (whose drawing then goes on into the canvas). Null stops it.
 void showProgressIn(FrameLoop* loop);
-// Releases the canvas, the renderer and audio, and closes the window.
+// Releases the canvas, the renderer and audio, and closes the window. A
+// world still being built (a run quit on the first screens) is not waited
+// for: a caller that goes on with the world calls waitWorld.
 void shutdownGame(FrameLoop& loop);
 // The whole program after the command line: working directory, crash log,
-// window, start-up, frame loop, shutdown. Returns the exit status.
+// window, start-up, frame loop, shutdown. Returns the exit status; the
+// program is then ended at once (see main), its threads with it.
 int runGame();

@@ -6,6 +6,7 @@
 // the whistles and a few crowd sounds reseed it at their fixed points, and
 // the clap bank is built by the first sound that claps.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -43,6 +44,9 @@ namespace {
 constexpr double TAU = 6.283185307179586;
 
 void emit(BankSink sink, void* ctx, BankItem kind, int index, Buffer b) { sink(ctx, kind, index, b); }
+
+std::atomic<bool> s_stopped{false};
+bool stopped() { return s_stopped.load(std::memory_order_relaxed); }
 
 // Noise band lo..hi Hz: the noise low-passed at hi, minus that low-passed at lo.
 struct NoiseBand {
@@ -325,26 +329,34 @@ void renderBankEffects(BankSink sink, void* ctx) {
     emit(sink, ctx, BankItem::Crowd, 0, crowdBed());
 }
 
+void bankSetStopped(bool stop) { s_stopped.store(stop, std::memory_order_relaxed); }
+
 void renderBankChants(BankSink sink, void* ctx) {
-    for (int k = 0; k < CHANT_COUNT; ++k) emit(sink, ctx, BankItem::Chant, k, renderChant(k));
+    for (int k = 0; k < CHANT_COUNT && !stopped(); ++k) emit(sink, ctx, BankItem::Chant, k, renderChant(k));
 }
 
 void renderBankCrowdEffects(BankSink sink, void* ctx) {
+    if (stopped()) return;
     emit(sink, ctx, BankItem::Effect, 14, wave());
+    if (stopped()) return;
     emit(sink, ctx, BankItem::Effect, 12, crowdWhistles());
+    if (stopped()) return;
     noiseSeed(59);
     emit(sink, ctx, BankItem::Effect, 13, applauseEffect());
+    if (stopped()) return;
     noiseSeed(61);
     emit(sink, ctx, BankItem::Applause, 0, applauseLoop());
+    if (stopped()) return;
     emit(sink, ctx, BankItem::Effect, 10, boos());
 }
 
 void renderBankTracks(BankSink sink, void* ctx) {
-    for (int k = 0; k < TRACK_COUNT; ++k) emit(sink, ctx, BankItem::Track, k, renderTrack(TRACKS[k]));
+    for (int k = 0; k < TRACK_COUNT && !stopped(); ++k) emit(sink, ctx, BankItem::Track, k, renderTrack(TRACKS[k]));
 }
 
 void renderBankJingles(BankSink sink, void* ctx) {
-    for (int k = 0; k < JINGLE_COUNT; ++k) emit(sink, ctx, BankItem::Jingle, k, renderTrack(*JINGLES[k]));
+    for (int k = 0; k < JINGLE_COUNT && !stopped(); ++k)
+        emit(sink, ctx, BankItem::Jingle, k, renderTrack(*JINGLES[k]));
 }
 
 void renderBank(BankSink sink, void* ctx) {

@@ -189,16 +189,19 @@ void audioUpdate() {
 }
 
 void audioShutdown() {
-    if (s_worker.joinable()) s_worker.join();  // a bank not started is not made for nothing
+    // The bank's making stops at the sound it is on: the program is ending,
+    // or a later audioInit makes the whole bank again.
+    bankSetStopped(true);
+    if (s_worker.joinable()) s_worker.join();
+    bankSetStopped(false);
     if (g_ok) {
         for (Sound& s : g_sfx) UnloadSound(s);
         UnloadSound(g_crowd);
         for (Sound& s : g_fanVoice) UnloadSound(s);
         if (g_applauseOk) UnloadMusicStream(g_applause);
-        if (g_musicOk) {
-            for (Sound& s : g_tracks) UnloadSound(s);
-            for (Sound& s : g_jingles) UnloadSound(s);
-        }
+        // Those made before a stop too (an empty sound unloads nothing).
+        for (Sound& s : g_tracks) UnloadSound(s);
+        for (Sound& s : g_jingles) UnloadSound(s);
         anthemRelease();
         CloseAudioDevice();
     }

@@ -219,5 +219,9 @@ void renderBankChants(BankSink sink, void* ctx);
 void renderBankCrowdEffects(BankSink sink, void* ctx);
 void renderBankTracks(BankSink sink, void* ctx);
 void renderBankJingles(BankSink sink, void* ctx);
+// While set (from any thread), the groups make no further sound: one being
+// made is finished and handed over, and the group returns before the next.
+// For a program that ends while the bank is still being made.
+void bankSetStopped(bool stopped);
 // The applause loop's in-memory WAV file: 16-bit mono PCM at 22050 Hz.
 std::vector<unsigned char> makeWav(const Buffer& samples);

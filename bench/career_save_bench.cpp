@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/support/scratch_dir.h"
 #include "career/career.h"
 #include "career/save/container.h"
 #include "career/save/raw_save.h"
@@ -62,7 +63,6 @@ size_t museumsHeap(const std::map<int32_t, ClubHistory>& museums) {
 struct PlayedCareer {
     std::string dir;
     std::string path;
-    size_t rawBytes = 0;
     size_t heapBytes = 0;  // in use once the last season has changed over, mapped blocks included
     size_t personalityBytes = 0;     // of that, the personalities' records
     size_t personalityRecords = 0;
@@ -92,11 +92,9 @@ struct PlayedCareer {
         supporterProfiles = g_career.supporters.profiles.size();
         museumBytes = museumsHeap(g_career.museums);
         museumClubs = g_career.museums.size();
-        dir = (std::filesystem::temp_directory_path() / ("zorvane-career-save-bench-" + std::to_string(seasons)))
-                  .string();
+        dir = benchScratchDir("zorvane-career-save-bench-" + std::to_string(seasons)).string();
         std::filesystem::create_directories(dir);
         path = dir + "/partie1.sav";
-        rawBytes = rawSaveBytes(g_career).size();
     }
     ~PlayedCareer() {
         std::error_code ec;
@@ -117,8 +115,20 @@ PlayedCareer& played(int seasons) {
     return *career;
 }
 
+// The raw size as the save's header gives it (bytes 12 to 19): making the raw
+// save again to measure it would add its whole size to the memory.
+double rawSizeOfSave(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    unsigned char header[20] = {};
+    const bool read = f && std::fread(header, 1, sizeof header, f) == sizeof header;
+    if (f) std::fclose(f);
+    uint64_t size = 0;
+    for (int i = 7; read && i >= 0; --i) size = size << 8 | header[12 + i];
+    return (double)size;
+}
+
 void reportSizes(benchmark::State& state, const PlayedCareer& career) {
-    state.counters["raw_bytes"] = (double)career.rawBytes;
+    state.counters["raw_bytes"] = rawSizeOfSave(career.path);
     state.counters["file_bytes"] = (double)std::filesystem::file_size(career.path);
 }
 

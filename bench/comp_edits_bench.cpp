@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/support/scratch_dir.h"
 #include "editor/compedit.h"
 #include "editor/pyramid_edit.h"
 #include "world/pyramid.h"
@@ -19,7 +20,7 @@ namespace {
 // A scratch data directory made the working directory while it lives.
 struct CompEditsDir {
     std::filesystem::path was = std::filesystem::current_path();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "zorvane-comp-edits-bench";
+    std::filesystem::path dir = benchScratchDir("zorvane-comp-edits-bench");
 
     CompEditsDir() {
         std::filesystem::create_directories(dir);

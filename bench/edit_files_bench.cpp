@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/support/scratch_dir.h"
 #include "editor/edit_files.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -21,7 +22,7 @@ constexpr int PLACES = 10;
 // while it lives.
 struct EditFilesDir {
     std::filesystem::path was = std::filesystem::current_path();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "zorvane-edit-bench";
+    std::filesystem::path dir = benchScratchDir("zorvane-edit-bench");
 
     EditFilesDir() {
         std::filesystem::create_directories(dir);

@@ -23,6 +23,7 @@
 #include "app/test_blocks.h"
 #include "bench/support/drawn_frames.h"
 #include "bench/support/kept_globals.h"
+#include "bench/support/scratch_dir.h"
 #include "career/career.h"
 #include "club/life.h"
 #include "competition/season.h"
@@ -40,7 +41,7 @@ struct LifeMidSeason {
     explicit LifeMidSeason(int age) {
         freshWorld();
         const std::filesystem::path cwd = std::filesystem::current_path();
-        const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "zorvane_life_bench";
+        const std::filesystem::path scratch = benchScratchDir("zorvane_life_bench");
         std::filesystem::create_directories(scratch);
         std::filesystem::current_path(scratch);
         openLifeNew();

@@ -12,6 +12,7 @@
 #include "app/screens.h"
 #include "bench/support/drawn_frames.h"
 #include "bench/support/kept_globals.h"
+#include "bench/support/scratch_dir.h"
 #include "platform/input.h"
 #include "world/world.h"
 
@@ -30,7 +31,7 @@ int walkCareer() {
 
 // A folder of 2,000 files (half of them music) and 20 folders.
 struct BigFolder {
-    fs::path dir = fs::temp_directory_path() / "zorvane_bench_browser";
+    fs::path dir = benchScratchDir("zorvane_bench_browser");
     BigFolder() {
         fs::remove_all(dir);
         fs::create_directories(dir);

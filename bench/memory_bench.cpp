@@ -5,7 +5,9 @@
 //   - after_friendly: France - Argentina from its last minute to the
 //     post-match pages, 3000 frames.
 // Reports the resident size at the end (rss_mb) and the peak (peak_rss_mb).
-// Aim: at most 80 MB on the first screens.
+// Aims: at most 78 MB on the first screens and 84 MB after the friendly.
+// On a busy machine the sound bank may not be whole after three seconds: a
+// first_screens figure far above or below the others is such a run.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>

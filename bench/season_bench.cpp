@@ -28,10 +28,10 @@ static uint32_t supportersHash() {
     supportersSave(w, g_career);
     Digest digest;
     digest.mix(w.bytes.data(), w.bytes.size());
-    for (const Team& t : g_world.teams) digest.value(t.stadiumInfo.supporters);
+    for (const Team& t : g_world.teams) digest.i32(t.stadiumInfo.supporters);
     for (const std::string& line : g_career.season.news) digest.mix(line.data(), line.size());
-    digest.value(g_career.manager.cash), digest.value(g_career.manager.seasonIncome);
-    digest.value(g_career.manager.gateIncome);
+    digest.i64(g_career.manager.cash), digest.i64(g_career.manager.seasonIncome);
+    digest.i64(g_career.manager.gateIncome);
     return digest.folded();
 }
 
@@ -50,25 +50,35 @@ static uint32_t museumsHash() {
 // record in id order: traits, scouting, bonds, history and names. The season's
 // digest does not read them; a speed-up of the layer must leave it as it was.
 static uint32_t personalityHash() {
-    Digest digest;
-    auto value = [&digest](auto v) { digest.value(v); };
+    Digest d;
     const PersonalityState& state = g_career.personality;
-    value(state.players.size());
+    d.u64(state.players.size());
     for (const PersonalityPlayer* r : personalityById(state)) {
-        value(r->playerId), value(r->club), value(r->nextSeasonEnd), value(r->retired), value(r->age);
-        value(r->scoutObservation), value(r->scoutPrecision);
-        digest.mix(&r->traits, sizeof r->traits);
-        value(r->bondCount);
-        for (const PlayerClubRelation* b : personalityBonds(state, *r)) digest.mix(b, sizeof *b);
-        value(r->eventCount);
-        for (const PersonalityEvent& e : personalityHistory(state, *r)) {
-            value(e.season), value(e.club), value(e.kind);
-            digest.mix(e.text, strnlen(e.text, sizeof e.text));
+        d.i32(r->playerId), d.i32(r->club), d.i16(r->nextSeasonEnd), d.u8(r->retired), d.u8(r->age);
+        d.u8(r->scoutObservation), d.u8(r->scoutPrecision);
+        const PlayerPersonality& t = r->traits;
+        for (uint8_t trait : {t.ambition, t.professionalism, t.loyalty, t.aggression, t.leadership, t.composure,
+                              t.consistency, t.bigMatches, t.sensitivity, t.adaptability})
+            d.u8(trait);
+        d.u8(r->bondCount);
+        for (const PlayerClubRelation* b : personalityBonds(state, *r)) {
+            d.i32(b->club), d.i32(b->mentorId), d.i32(b->coachHash);
+            for (int16_t v : {b->firstSeason, b->lastMonth, b->lastAppearances, b->lastGoals, b->benchMonths,
+                              b->lastDecisionMonth})
+                d.i16(v);
+            for (uint8_t v : {b->attachment, b->popularity, b->coachBond, b->influence, b->adaptation, b->seasons,
+                              b->captain, b->onLoan, b->wantsMove, (uint8_t)b->lastLevel, b->stagnation,
+                              b->clubTrained})
+                d.u8(v);
         }
-        const std::string_view name = personalityName(state, *r);
-        value(name.size()), digest.mix(name.data(), name.size());
+        d.u8(r->eventCount);
+        for (const PersonalityEvent& e : personalityHistory(state, *r)) {
+            d.i32(e.season), d.i32(e.club), d.i32(e.kind);
+            d.mix(e.text, strnlen(e.text, sizeof e.text));
+        }
+        d.text(personalityName(state, *r));
     }
-    return digest.folded();
+    return d.folded();
 }
 
 // A whole season of the world, the first of a club career: a league for every

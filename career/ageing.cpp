@@ -11,6 +11,7 @@
 #include "career/save/fixed_text.h"
 #include "club/extensions/personality.h"
 #include "club/staff.h"
+#include "platform/progress.h"
 #include "world/rng.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -224,7 +225,9 @@ int promotionAge(int category) {
 
 void ageSquads(int userTeam, std::vector<std::string>& notices) {
     listSides();
-    for (int t = 0; t < (int)g_world.teams.size(); ++t) {
+    const int teams = (int)g_world.teams.size();
+    for (int t = 0; t < teams; ++t) {
+        progressAt((uint64_t)t, (uint64_t)teams);
         if (g_world.teams[t].kind != 1 || !g_world.teams[t].squadReady) continue;
         const bool userClub = t == userTeam;
         for (size_t i = 0; i < g_world.teams[t].squad.size(); ++i) {
@@ -245,7 +248,9 @@ void ageSquads(int userTeam, std::vector<std::string>& notices) {
 }
 
 void Career::recordSeasonHistory() {
-    for (int t = 0; t < (int)g_world.teams.size(); ++t) {
+    const int teams = (int)g_world.teams.size();
+    for (int t = 0; t < teams; ++t) {
+        progressAt((uint64_t)t, (uint64_t)teams);
         Team& team = g_world.teams[t];
         if (team.kind != 1 || !team.squadReady) continue;
         for (Player& p : team.squad) recordPlayerSeason(p, t, year, false);

@@ -116,6 +116,8 @@ struct Career {
     std::vector<int32_t> regionalCupComps;      // French regional cups, one per region
     std::vector<int32_t> districtCupComps;      // French district cups
     std::vector<int32_t> womenComps;            // the women's competitions
+    std::vector<std::string> leftOutDivisions;  // divisions of fewer than two clubs, played by none this
+                                                // season; not saved: named by the season start for its page
     int32_t uclComp = -1;                       // first European club cup
     int32_t uelComp = -1;                       // second European club cup
     int32_t ueclComp = -1;                      // third European club cup (league-phase format)
@@ -625,6 +627,7 @@ struct Career {
     // And their start steps of a club career.
     void museumState(int club);                 // creates or refreshes the club's museum
     void museumLeave(int club);                 // closes the manager's period in the club's museum
+    void museumRetakeBench(int club);           // drops this season's bench periods, then takes it again
     void supportersInit();                      // creates the missing supporter profiles
     void personalityMonth(int club);            // the monthly personality step of a club's players
     // And the stadium's: gates, works and the manager's arrival.

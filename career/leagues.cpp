@@ -6,6 +6,8 @@
 
 #include "career/career.h"
 #include "career/modes/women.h"
+#include "world/groups.h"
+#include "world/world.h"
 
 namespace {
 
@@ -65,11 +67,51 @@ Competition makeLeague(const Pyramid& pyramid, int pyramidIndex, int poolIndex, 
     return c;
 }
 
+// A division of fewer than two clubs in all plays no league: it is named for
+// the season-start page, and its club goes where a club no edit places goes,
+// to the bottom division of the pyramid, into a pool of it that plays (its
+// area's first). A club of a bottom division left out stays: no division
+// lies under it.
+void placeLoneClubs(Pyramid& pyramid, std::vector<std::string>& leftOut) {
+    const int tiers = (int)pyramid.tiers.size();
+    std::vector<size_t> clubs(tiers, 0);
+    std::vector<char> pools(tiers, 0);
+    for (const Pool& pool : pyramid.pools)
+        if (pyramid.validTier(pool.tier)) clubs[pool.tier] += pool.teams.size(), pools[pool.tier] = 1;
+    const auto plays = [&](int q) {
+        const Pool& pool = pyramid.pools[q];
+        return pyramid.validTier(pool.tier) && clubs[pool.tier] >= 2 && pool.teams.size() >= 2;
+    };
+    bool moved = false;
+    for (int q = 0; q < (int)pyramid.pools.size(); ++q) {
+        Pool& pool = pyramid.pools[q];
+        if (!pyramid.validTier(pool.tier) || clubs[pool.tier] >= 2) continue;
+        for (int32_t team : std::vector<int32_t>(pool.teams)) {
+            int target = -1;
+            const int t = tiers - 1;
+            const int own = pyramid.poolIndex(t, pyramid.keyFor(t, team));
+            if (own >= 0 && own != q && plays(own)) target = own;
+            for (int other = 0; other < (int)pyramid.pools.size() && target < 0; ++other)
+                if (other != q && pyramid.pools[other].tier == t && plays(other)) target = other;
+            if (target < 0) continue;
+            std::erase(pool.teams, team);
+            pyramid.pools[target].teams.push_back(team);
+            if (g_world.validTeam(team)) g_world.teams[team].baseTier = pyramid.pools[target].tier;
+            moved = true;
+        }
+    }
+    if (moved) formGroups(pyramid, g_world);
+    for (int t = 0; t < tiers; ++t)
+        if (pools[t] && clubs[t] < 2) leftOut.push_back(pyramid.tiers[t].name);
+}
+
 }  // namespace
 
 void Career::startLeagues() {
+    leftOutDivisions.clear();
     for (int p = 0; p < (int)pyramids.size(); ++p) {
         Pyramid& pyramid = pyramids[p];
+        if (!euroOnly) placeLoneClubs(pyramid, leftOutDivisions);
         for (int q = 0; q < (int)pyramid.pools.size(); ++q) {
             pyramid.pools[q].leagueComps.clear();
             if (euroOnly) continue;

@@ -170,6 +170,7 @@ BalanceCounts balanceSweeps(PyramidMove& move) {
         for (int tier = 0; tier < (int)pyramid.tiers.size(); ++tier) {
             for (int q = 0; q < (int)pyramid.pools.size(); ++q) {
                 if (pyramid.pools[q].tier != tier || !balanced(pyramid, pyramid.pools[q])) continue;
+                if (poolLeftOut(move, pyramid.pools[q])) continue;
                 const int target = poolTarget(pyramid, pyramid.pools[q]);
                 relegateSurplus(move, q, target, counters);
                 repechage(move, q, target, counters);

@@ -13,6 +13,7 @@
 #include "career/career.h"
 #include "career/playoffs.h"
 #include "career/pyramid_move.h"
+#include "platform/progress.h"
 #include "world/geography.h"
 #include "world/world.h"
 
@@ -87,11 +88,25 @@ static void regionalPlan(Pyramid& pyramid, int year) {
     }
 }
 
+bool poolLeftOut(const PyramidMove& move, const Pool& pool) {
+    return pool.tier >= 0 && pool.tier < (int)move.leftOutTier.size() && move.leftOutTier[pool.tier] &&
+           std::all_of(pool.leagueComps.begin(), pool.leagueComps.end(), [](int32_t c) { return c < 0; });
+}
+
 static void fillMaps(PyramidMove& move) {
     const Pyramid& pyramid = *move.pyramid;
+    std::vector<size_t> clubs(pyramid.tiers.size(), 0);
+    std::vector<char> pools(pyramid.tiers.size(), 0);
+    for (const Pool& pool : pyramid.pools)
+        if (pyramid.validTier(pool.tier)) {
+            clubs[pool.tier] += pool.teams.size();
+            pools[pool.tier] |= !pool.leagueComps.empty();
+        }
+    move.leftOutTier.assign(pyramid.tiers.size(), 0);
+    for (size_t t = 0; t < clubs.size(); ++t) move.leftOutTier[t] = pools[t] && clubs[t] < 2;
     for (int q = 0; q < (int)pyramid.pools.size(); ++q) {
         const Pool& pool = pyramid.pools[q];
-        move.poolAt.emplace(std::make_pair(pool.tier, pool.key), q);
+        if (!poolLeftOut(move, pool)) move.poolAt.emplace(std::make_pair(pool.tier, pool.key), q);
         for (int32_t team : pool.teams) {
             if (!g_world.validTeam(team)) continue;
             move.planned[team] = pool.tier;
@@ -257,7 +272,9 @@ void decideMoves(PyramidMove& move) {
 void movePyramid(Career& career, int pyramidIndex, RankMap& ranks) {
     PyramidMove move;
     beginMove(move, career, pyramidIndex, ranks);
+    progressPoint();
     decideMoves(move);
+    progressPoint();
     balancePools(move);
 }
 

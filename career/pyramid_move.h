@@ -24,6 +24,7 @@ struct PyramidMove {
     TierMap start;                       // the tier each side held when the move began; never changed
     std::map<std::pair<int, int>, int> poolAt;   // (tier, key) -> first pool with them
     std::map<int32_t, std::vector<int32_t>> sidesOf;   // club -> its sides in the map (reserves, youth)
+    std::vector<char> leftOutTier;       // by tier: the season start left the division out (fewer than two clubs)
     // Sides moved in the current balancing sweep -> their planned tier when
     // it began (none when they had none), so that a sweep can tell whether
     // it changed the plan without keeping a copy of it.
@@ -36,6 +37,10 @@ RankInfo& rankOf(PyramidMove& move, int team);
 int startTier(PyramidMove& move, int team);
 // The pool of that tier covering the team's area, -1 none.
 int poolFor(const PyramidMove& move, int tier, int team);
+// A pool of a division the season start left out (fewer than two clubs in
+// all, its leagues none) takes no side at the season change: poolFor never
+// answers it, and the balancing neither fills it nor empties it.
+bool poolLeftOut(const PyramidMove& move, const Pool& pool);
 // The nearest tier above (below) `tier` with a pool for the team, -1 none.
 int nearestTierAbove(const PyramidMove& move, int team, int tier);
 int nearestTierBelow(const PyramidMove& move, int team, int tier);

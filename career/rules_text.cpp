@@ -12,6 +12,7 @@
 #include "career/national_cup.h"
 #include "career/national_cups.h"
 #include "competition/competition.h"
+#include "editor/compedit.h"
 #include "platform/localization.h"
 #include "world/text.h"
 
@@ -238,7 +239,11 @@ void cupBody(const Career& career, int index, const Competition& comp, std::stri
     // the final; the other countries' cups keep their own rule, as their ties do.
     const bool ruleNoExtraTime = K == KIND_NATIONAL_CUP && clubCareer && !nationalCupExtraTime(career, comp);
     const bool optionNoExtraTime = ruleNoExtraTime && !foreignCup;
-    const bool noExtraTime = ruleNoExtraTime || std::find(std::begin(NO_EXTRA_TIME_KINDS),
+    // An extra cup of the competition editor set without extra time sends its
+    // ties before the final straight to penalties, as the draw plays them.
+    const EditorCupDef* editorCup = K == KIND_EDITOR_CUP ? editorCupById(comp.contextId) : nullptr;
+    const bool editorNoExtraTime = editorCup && !editorCup->extraTime;
+    const bool noExtraTime = ruleNoExtraTime || editorNoExtraTime || std::find(std::begin(NO_EXTRA_TIME_KINDS),
                                                             std::end(NO_EXTRA_TIME_KINDS), K) !=
                                                       std::end(NO_EXTRA_TIME_KINDS);
     const int marnePart = marneCupPart(comp);

@@ -24,7 +24,9 @@ namespace {
 
 // Every player's bans, injuries and season counters start the new season at 0.
 void clearSeasonCounters() {
-    for (Team& team : g_world.teams) {
+    for (size_t t = 0; t < g_world.teams.size(); ++t) {
+        progressAt(t, g_world.teams.size());
+        Team& team = g_world.teams[t];
         if (!team.squadReady) continue;
         for (Player& p : team.squad) {
             p.suspension = 0;
@@ -42,8 +44,11 @@ void clearSeasonCounters() {
 // youth side, the free agents trimmed) is given back, so each squad holds
 // exactly its players until the next season's moves.
 void fitSquadRoom() {
-    for (Team& team : g_world.teams)
+    for (size_t t = 0; t < g_world.teams.size(); ++t) {
+        progressAt(t, g_world.teams.size());
+        Team& team = g_world.teams[t];
         if (team.squad.capacity() > team.squad.size()) team.squad.shrink_to_fit();
+    }
 }
 
 }  // namespace
@@ -105,7 +110,9 @@ void Career::endSeason() {
     museumSeasonEnd(true);
     progressStep("Archives");
     archiveSeason();
+    progressPoint();
     archiveComps();
+    progressPoint();
     recordSeasonHistory();
     progressStep("Vieillissement des effectifs");
     ageSquads(userTeam, notices);
@@ -151,4 +158,7 @@ void Career::endSeason() {
     personalityPrune(*this);
     progressPoint();
     fitSquadRoom();
+    // What the change freed (the last season's competitions, the lists it
+    // rebuilt) goes back to the system rather than staying with the process.
+    returnFreeMemory();
 }

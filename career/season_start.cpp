@@ -9,16 +9,12 @@
 #include "world/team_list.h"
 #include "world/world.h"
 
-// The season's list reserves this many competitions before any is built, so
-// that registering does not move the list while the season is built.
-static constexpr size_t RESERVED_COMPETITIONS = 8000;
-
 // Empties the season and stamps the new year on it; resets the per-season
 // state of teams and players.
 static void resetSchedule(Career& career) {
     Season& season = career.season;
     season.competitions.clear();
-    season.competitions.reserve(RESERVED_COMPETITIONS);
+    season.competitions.reserve(SEASON_COMPETITION_ROOM);
     season.date = 0;
     season.finished = 0;
     season.year = career.year;
@@ -27,17 +23,6 @@ static void resetSchedule(Career& career) {
         for (Player& player : team.squad) player.condition = 100;
     }
     season.news.clear();
-}
-
-// The built season's list takes the room of its competitions and of those
-// registered later (LATER_COMPETITIONS), moved once into an exact reservation.
-static void fitCompetitionList(Season& season) {
-    std::vector<Competition>& list = season.competitions;
-    if (list.capacity() <= list.size() + LATER_COMPETITIONS) return;
-    std::vector<Competition> fitted;
-    fitted.reserve(list.size() + LATER_COMPETITIONS);
-    for (Competition& comp : list) fitted.push_back(std::move(comp));
-    list.swap(fitted);
 }
 
 // Every competition index the season start registers goes back to none, so a
@@ -108,8 +93,8 @@ void Career::startSeason() {
         country.currentSpare = 0;
     }
     startPoleCup();
-    // The lists a career keeps take only the room they may need: the first
-    // season of a career leaves the build's team reservation (see LATER_TEAMS).
-    fitCompetitionList(season);
+    // The team list takes only the room a career may need: the first season
+    // of a career leaves the build's team reservation (see LATER_TEAMS). The
+    // competition list keeps its whole room for the season.
     fitTeamList(g_world);
 }

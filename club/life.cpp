@@ -53,8 +53,9 @@ void raise(uint8_t& value, int by) { value = (uint8_t)std::min(100, value + by);
 void sadden(uint8_t& happiness, int by, int floor) { happiness = (uint8_t)(happiness <= floor ? 5 : happiness - by); }
 
 void setPartner(PlayerLife& life, const char* name) {
-    std::strncpy(life.partnerName, name, sizeof life.partnerName - 1);
-    life.partnerName[sizeof life.partnerName - 1] = 0;
+    const std::string_view kept = utf8Cut(name ? name : "", sizeof life.partnerName - 1);
+    std::memcpy(life.partnerName, kept.data(), kept.size());
+    life.partnerName[kept.size()] = 0;
 }
 
 void endRelationship(PlayerLife& life) {

@@ -1,6 +1,7 @@
 // The club edit file: the player's own clubs (CLUB lines) and his changes to
 // built-in clubs (EDIT lines).
 #include <algorithm>
+#include <unordered_set>
 
 #include "club/stadium.h"
 #include "editor/edit_files.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int CLUB_FIELDS = 29;           // a full CLUB line
+constexpr int CLUB_ID_FIELDS = 30;        // with the club's id
 constexpr int CLUB_MIN_FIELDS = 11;       // the shortest legacy line
 constexpr int EDIT_MIN_FIELDS = 10;
 constexpr int EDIT_THIRD_KIT_FIELDS = 14;
@@ -166,7 +168,12 @@ std::string readClubLine(const EditLine& line, int france, Team& t, bool& youth)
     }
     if (!in.ok()) return in.refused;
     t.kind = 1;
-    t.id = hashStr(t.name) ^ 0x1234u;
+    t.id = clubIdOfName(t.name);
+    if (n >= CLUB_ID_FIELDS) {
+        const std::optional<int64_t> id = editInt(f[29]);
+        if (id && *id >= 0 && *id <= (int64_t)UINT32_MAX) t.id = (uint32_t)*id;
+        else logEditLine(line.file, line.number, fmt("club id \"%s\" is no id: made from the name", f[29].c_str()));
+    }
     t.formation = 0;
     // The division chosen to start in; the career start checks it against the pyramid.
     const std::optional<int64_t> tier = full ? editInt(f[28]) : std::nullopt;
@@ -218,7 +225,7 @@ std::string clubLine(const World& world, int index) {
     line += cleanEditText(t.shirtSponsor) + fmt("|%d|", youth ? 1 : 0) + cleanEditText(district);
     line += fmt("|%d|%06X|%06X|%06X|%d|", t.hasThirdKit ? 1 : 0, x.shirt & 0xFFFFFF, x.second & 0xFFFFFF,
                 x.shorts & 0xFFFFFF, x.pattern);
-    line += code + fmt("|%d|%d|%d\n", t.region, t.district, t.baseTier);
+    line += code + fmt("|%d|%d|%d|%u\n", t.region, t.district, t.baseTier, t.id);
     return line;
 }
 
@@ -252,9 +259,27 @@ void deriveAwayKit(Team& team) {
     team.kits[1] = away;
 }
 
+uint32_t clubIdOfName(const std::string& name) { return hashStr(name) ^ 0x1234u; }
+
+std::unordered_set<uint32_t> teamIds(const World& world) {
+    std::unordered_set<uint32_t> ids;
+    ids.reserve(world.teams.size());
+    for (const Team& t : world.teams) ids.insert(t.id);
+    return ids;
+}
+
+uint32_t takeClubId(std::unordered_set<uint32_t>& taken, uint32_t wanted) {
+    while (!taken.insert(wanted).second) ++wanted;
+    return wanted;
+}
+
 void readCustomClubs(World& world, std::FILE* in) {
     const int france = World::nationIndex("FRA");
     int created = 0;
+    std::unordered_set<uint32_t> ids;
+    bool idsMade = false;
+    std::unordered_set<std::string> names;   // of the CLUB lines taken
+    std::unordered_set<int> edited;          // teams of the EDIT lines taken
     forEachEditLine(in, CLUBS_EDIT_FILE, CLUBS_LINE_MAX, [&](const EditLine& line) -> std::string {
         const std::vector<std::string>& f = line.fields;
         const int n = (int)f.size();
@@ -264,15 +289,28 @@ void readCustomClubs(World& world, std::FILE* in) {
             bool youth = false;
             const std::string refused = readClubLine(line, france, club, youth);
             if (!refused.empty()) return refused;
+            if (!idsMade) ids = teamIds(world), idsMade = true;
+            const uint32_t wanted = club.id;
+            club.id = takeClubId(ids, wanted);
+            if (club.id != wanted && (int)f.size() >= CLUB_ID_FIELDS)
+                logEditLine(line.file, line.number, fmt("club id %u held by another team: %u taken", wanted, club.id));
+            if (!names.insert(club.name).second)
+                logEditLine(line.file, line.number, "a second CLUB line of that name: a second club");
             const int index = world.addCustomClub(club);
             ++created;
             if (youth) {
-                makeU19Team(world, index);
-                makeU17Team(world, index);
+                ids.insert(world.teams[makeU19Team(world, index)].id);
+                ids.insert(world.teams[makeU17Team(world, index)].id);
             }
             return {};
         }
-        if (n >= EDIT_MIN_FIELDS && f[0] == "EDIT") return applyEditLine(world, line);
+        if (n >= EDIT_MIN_FIELDS && f[0] == "EDIT") {
+            std::string refused = applyEditLine(world, line);
+            const std::optional<int64_t> index = editInt(f[1]);
+            if (refused.empty() && index && !edited.insert((int)*index).second)
+                logEditLine(line.file, line.number, fmt("team %lld edited again: this line kept", (long long)*index));
+            return refused;
+        }
         return fmt("no CLUB line of %d fields or EDIT line of %d", CLUB_MIN_FIELDS, EDIT_MIN_FIELDS);
     });
 }

@@ -1,9 +1,10 @@
-// A club renamed in the editor: the records of the edit files that name it
-// (its squad places, its president, its staff members and the club lists of
-// an edited pyramid) follow it to its new name, so that the next start still
-// finds them. The youth sides of a created club are made after its name at
-// every start, so they follow too; a built-in club's keep the names they are
-// built with.
+// A club renamed or deleted in the editor: the records of the edit files
+// that name it (its squad places, its president, its staff members and the
+// club lists of an edited pyramid) follow it to its new name, so that the
+// next start still finds them, or go with it. The youth sides of a created
+// club are named after it at every start (their ids come from its id), so
+// their records follow too; a built-in club's keep the names they are built
+// with.
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -35,6 +36,14 @@ bool renameRecords(std::vector<Record>& records, const Renames& names) {
         changed = true;
     }
     return changed;
+}
+
+// The club's name and those of its youth and reserve sides.
+std::vector<std::string> namesOfClub(const World& world, int club) {
+    std::vector<std::string> names{world.teams[club].name};
+    for (const Team& side : world.teams)
+        if (side.parent == club) names.push_back(side.name);
+    return names;
 }
 
 bool inEditedPyramid(int club) {
@@ -73,5 +82,36 @@ const char* carryClubRename(World& world, int club, const std::string& oldName) 
     if (renameRecords(customStaff(), Renames{{oldName, newName}}) && !saveCustomStaff() && !failed)
         failed = STAFF_EDIT_FILE;
     if (inEditedPyramid(club) && !saveCompEdits() && !failed) failed = COMP_EDITS_FILE;
+    return failed;
+}
+
+const char* dropClubRecords(World& world, int club) {
+    if (!world.validTeam(club)) return nullptr;
+    const std::vector<std::string> names = namesOfClub(world, club);
+    const auto named = [&names](const std::string& club) {
+        return std::find(names.begin(), names.end(), club) != names.end();
+    };
+
+    const char* failed = nullptr;
+    loadPlayerEdits();
+    const size_t places = std::erase_if(g_pedits, [&](const PlayerEditRec& r) { return named(r.club); });
+    const size_t presidents = std::erase_if(g_pres, [&](const PresRec& r) { return named(r.club); });
+    if (places > 0 || presidents > 0) {
+        if (places > 0) playerEditsChanged();
+        if (!writePlayerEdits()) failed = PLAYERS_EDIT_FILE;
+    }
+    bool staff = false;
+    for (CustomStaff& member : customStaff())
+        if (member.club == names[0]) {
+            member.club.clear();
+            staff = true;
+        }
+    if (staff && !saveCustomStaff() && !failed) failed = STAFF_EDIT_FILE;
+    if (inEditedPyramid(club)) {
+        for (Pyramid& p : g_basePyramids)
+            if (pyrEditable(p) && pyrEdited(p.key))
+                for (Pool& pool : p.pools) std::erase(pool.teams, club);
+        if (!saveCompEdits() && !failed) failed = COMP_EDITS_FILE;
+    }
     return failed;
 }

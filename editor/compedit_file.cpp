@@ -9,6 +9,8 @@
 //   TIER|index|name|promoted|relegated|playoff kind|tie-break|win points|meetings|
 //        no reserves|scope|group count|group size|draw points|loss points|forfeit points
 //   CLUBS|division|pool key|club;club;...
+//        (a pyramid whose structure is fixed writes only the pools whose
+//        clubs differ from the pyramid as built)
 //   CUP|key|played|extra time|neutral final|European place|clubs
 //   XCUP|id|nation|name|scope|area|top division|bottom division|clubs|qualification|
 //        active|extra time|neutral final
@@ -16,6 +18,7 @@
 // XCUP line or the end of the file), so REGION and DISTRICT lines anywhere
 // before that count for it.
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 
 #include "editor/compedit.h"
@@ -96,6 +99,14 @@ std::string fileKey(const std::string& field) { return cleanEditText(editText(fi
 
 bool hasGeography(const std::string& key) { return g_regions.count(key) || g_districts.count(key); }
 
+// A line read whose sense can only be checked once the whole file is read
+// (the geography it names may come later).
+struct LaterCheck {
+    int line = 0;
+    std::string nation;
+    int id = 0;   // district id, or extra-cup id
+};
+
 struct CompEditsReader {
     World& world;
     Section section;
@@ -103,6 +114,8 @@ struct CompEditsReader {
     bool nationClubsMade = false;
     const EditLine* current = nullptr;   // the line being read
     int listedClubs = 0;                 // names of the CLUBS lines read so far
+    std::set<std::pair<std::string, int>> regionIds, districtIds;   // (nation, id) given by the file
+    std::vector<LaterCheck> districtLines, cupLines;
 
     // v brought within lo..hi; a value outside is logged against the line.
     int clamp(int64_t v, int lo, int hi, const char* what) {
@@ -137,6 +150,8 @@ struct CompEditsReader {
     void apply();
     void applyStructure(Pyramid& p);
     void applyRules(Pyramid& p);
+    void applyClubMoves(Pyramid& p);
+    void checkLater();
 };
 
 // A pyramid has this key: the geography of no other nation is ever used.
@@ -177,6 +192,8 @@ std::string CompEditsReader::region(const std::vector<std::string>& f) {
     std::map<int, std::string>& regions = g_regions[fileKey(f[1])];
     if (!regions.count((int)v[0]) && (int)regions.size() >= MAX_GEO_ENTRIES)
         return fmt("more than %d regions", MAX_GEO_ENTRIES);
+    if (!regionIds.insert({fileKey(f[1]), (int)v[0]}).second)
+        logEditLine(current->file, current->number, fmt("region %d given twice: this name kept", (int)v[0]));
     regions[(int)v[0]] = editName(f[3]);
     return {};
 }
@@ -190,7 +207,10 @@ std::string CompEditsReader::district(const std::vector<std::string>& f) {
     std::map<int, std::pair<int, std::string>>& districts = g_districts[fileKey(f[1])];
     if (!districts.count((int)v[0]) && (int)districts.size() >= MAX_GEO_ENTRIES)
         return fmt("more than %d districts", MAX_GEO_ENTRIES);
+    if (!districtIds.insert({fileKey(f[1]), (int)v[0]}).second)
+        logEditLine(current->file, current->number, fmt("district %d given twice: this one kept", (int)v[0]));
     districts[(int)v[0]] = {(int)v[1], editName(f[4])};
+    districtLines.push_back({current->number, fileKey(f[1]), (int)v[0]});
     return {};
 }
 
@@ -251,7 +271,6 @@ std::string CompEditsReader::clubs(const EditLine& l) {
     if (v[0] < 0 || v[0] > MAX_COUNT) return fmt("division %lld outside 0..%d", (long long)v[0], MAX_COUNT);
     const int64_t key = keyed ? v[1] : 0;
     if (key < 0 || key > MAX_GEO_ID) return fmt("pool key %lld outside 0..%d", (long long)key, MAX_GEO_ID);
-    if (!section.structural) return "the divisions of this pyramid keep their clubs: the list is not used";
     ClubList list{(int)v[0], (int)key, {}, l.number};
     int dropped = 0;
     for (std::string& name : splitOn(f[keyed ? 3 : 2].c_str(), ';')) {
@@ -312,6 +331,7 @@ std::string CompEditsReader::extraCup(const std::vector<std::string>& f) {
     cup.active = v[6] != 0;
     cup.extraTime = v[7] != 0;
     cup.neutralFinal = v[8] != 0;
+    cupLines.push_back({current->number, cup.nation, cup.id});
     g_editorCups.push_back(std::move(cup));
     g_nextCupId = std::max(g_nextCupId, (int)id[0] + 1);
     return {};
@@ -327,6 +347,46 @@ void CompEditsReader::applyRules(Pyramid& p) {
         t.groupSize = kept.groupSize;
         t.groupsBySize = kept.groupsBySize;
         p.tiers[j] = std::move(t);
+    }
+}
+
+// In a pyramid whose structure is fixed a list moves the clubs it names that
+// stand in another division of the pyramid into its own, each into the pool
+// of its area; the clubs no list names stay where the build put them.
+void CompEditsReader::applyClubMoves(Pyramid& p) {
+    std::unordered_map<std::string, int32_t> byName;
+    std::unordered_map<int32_t, int> tierOf;
+    for (const Pool& pool : p.pools)
+        for (int32_t t : pool.teams)
+            if (world.validTeam(t)) {
+                byName[world.teams[t].name] = t;
+                tierOf[t] = pool.tier;
+            }
+    std::stable_sort(section.lists.begin(), section.lists.end(), [](const ClubList& a, const ClubList& b) {
+        return a.division != b.division ? a.division < b.division : a.key < b.key;
+    });
+    std::unordered_map<int32_t, char> named;
+    for (const ClubList& list : section.lists) {
+        if (!p.validTier(list.division)) {
+            logEditLine(COMP_EDITS_FILE, list.line, fmt("no division %d", list.division));
+            continue;
+        }
+        int unknown = 0, twice = 0;
+        for (const std::string& name : list.names) {
+            auto found = byName.find(name);
+            if (found == byName.end()) {
+                ++unknown;
+                continue;
+            }
+            const int32_t t = found->second;
+            if (named[t]++) {
+                ++twice;
+                continue;
+            }
+            if (tierOf[t] != list.division && pyrPlaceClub(p, t, list.division, world)) tierOf[t] = list.division;
+        }
+        if (unknown > 0) logEditLine(COMP_EDITS_FILE, list.line, fmt("%d names of no club of the pyramid", unknown));
+        if (twice > 0) logEditLine(COMP_EDITS_FILE, list.line, fmt("%d clubs already listed, dropped", twice));
     }
 }
 
@@ -418,7 +478,10 @@ void CompEditsReader::apply() {
             applyStructure(p);
             pyrRelink(p, -1, false);   // the top promotes nobody, the bottom relegates nobody
         }
-        else if (!section.tiers.empty() && section.tiers.size() == p.tiers.size()) applyRules(p);
+        else if (!section.tiers.empty() && section.tiers.size() == p.tiers.size()) {
+            applyRules(p);
+            applyClubMoves(p);
+        }
         else if (!section.tiers.empty())
             logEditLine(COMP_EDITS_FILE, current ? current->number : 0,
                         fmt("a section of %d divisions for a pyramid of %d whose divisions are fixed: not used",
@@ -427,6 +490,41 @@ void CompEditsReader::apply() {
         markPyrEdited(p.key);
     }
     section = Section();
+}
+
+// What the lines kept name once the whole file is read: a district's region,
+// an extra cup's area and divisions. The lines stay as read.
+void CompEditsReader::checkLater() {
+    for (const LaterCheck& d : districtLines) {
+        auto nation = g_districts.find(d.nation);
+        if (nation == g_districts.end() || !nation->second.count(d.id)) continue;
+        const int region = nation->second.at(d.id).first;
+        const std::vector<GeoRegionDef> regions = geoRegions(d.nation);
+        if (std::none_of(regions.begin(), regions.end(), [region](const GeoRegionDef& r) { return r.id == region; }))
+            logEditLine(COMP_EDITS_FILE, d.line, fmt("region %d of the district exists nowhere", region));
+    }
+    for (const LaterCheck& c : cupLines) {
+        const EditorCupDef* cup = editorCupById(c.id);
+        if (!cup) continue;
+        if (cup->scope == 1 || cup->scope == 2) {
+            bool found = false;
+            if (cup->scope == 1)
+                for (const GeoRegionDef& r : geoRegions(cup->nation)) found |= r.id == cup->area;
+            else
+                for (const GeoDistrictDef& d : geoDistricts(cup->nation, -1)) found |= d.id == cup->area;
+            if (!found)
+                logEditLine(COMP_EDITS_FILE, c.line,
+                            fmt("area %d is no %s of the nation: the cup has no club", cup->area,
+                                cup->scope == 1 ? "region" : "district"));
+        }
+        int divisions = 0;
+        for (const Pyramid& p : g_basePyramids)
+            if (p.key == cup->nation && pyrEditable(p)) divisions = (int)p.tiers.size();
+        if (cup->topTier >= divisions)
+            logEditLine(COMP_EDITS_FILE, c.line,
+                        fmt("divisions %d..%d past the %d of the pyramid: the cup has no club", cup->topTier + 1,
+                            cup->bottomTier + 1, divisions));
+    }
 }
 
 // Forgets the previous file: no geography, edits, rules or cups, and the
@@ -450,6 +548,7 @@ void applyCompEdits(World& world, std::FILE* in) {
                     [&reader](const EditLine& line) { return reader.line(line); });
     reader.current = nullptr;
     reader.apply();
+    reader.checkLater();
     // The pyramids the file touches meet the geography it leaves; the others stay as built.
     for (Pyramid& p : g_basePyramids)
         if (pyrEditable(p) && (pyrEdited(p.key) || hasGeography(p.key))) pyrRefreshGeo(p, world);
@@ -462,12 +561,31 @@ std::string tierLine(int index, const TierConf& t) {
                t.lossPoints, t.forfeitPoints);
 }
 
+std::vector<int32_t> sortedTeams(const std::vector<int32_t>& teams) {
+    std::vector<int32_t> sorted = teams;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+// Whether a pool holds other clubs than it had as built (a pool the build did
+// not make differs once it holds any).
+bool poolChanged(const Pyramid& built, const Pool& pool) {
+    const int index = built.poolIndex(pool.tier, pool.key);
+    if (index < 0) return !pool.teams.empty();
+    return sortedTeams(built.pools[index].teams) != sortedTeams(pool.teams);
+}
+
+// A pyramid whose structure may change is written whole; one whose structure
+// is fixed gets its rules and the pools the player changed, the rest being
+// the build's.
 void appendSection(std::string& out, const Pyramid& p, const World& world) {
     out += "PYR|" + cleanEditText(p.key) + fmt("|%d\n", (int)p.tiers.size());
+    auto built = g_origPyr.find(p.key);
+    const Pyramid* asBuilt = !pyrStructEditable(p) && built != g_origPyr.end() ? &built->second : nullptr;
     for (int i = 0; i < (int)p.tiers.size(); ++i) {
         out += tierLine(i, p.tiers[i]);
         for (const Pool& pool : p.pools) {
-            if (pool.tier != i) continue;
+            if (pool.tier != i || (asBuilt && !poolChanged(*asBuilt, pool))) continue;
             out += fmt("CLUBS|%d|%d|", i, pool.key);
             bool first = true;
             for (int32_t t : pool.teams) {

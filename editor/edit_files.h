@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 struct StadiumInfo;
@@ -24,6 +25,14 @@ void loadCustomClubs(World& world);                 // reads "clubs_perso.txt" i
 void readCustomClubs(World& world, std::FILE* in);  // the same from an open file
 std::string customClubsText(const World& world);    // the file's bytes for the world
 [[nodiscard]] bool saveCustomClubs();               // rewrites the file from g_world
+// A created club keeps the id it was made with for its whole life (its squad
+// and its youth sides' are made from it), written in its CLUB line; a line
+// without one gives the hash of the name.
+uint32_t clubIdOfName(const std::string& name);
+std::unordered_set<uint32_t> teamIds(const World& world);   // the ids every team of the world holds
+// `wanted` when no id of `taken` is it, else the next value that is free;
+// the id answered joins `taken`.
+uint32_t takeClubId(std::unordered_set<uint32_t>& taken, uint32_t wanted);
 // The away kit the club editor gives: the home colours swapped (white when the
 // shirt and second colours are one), the home pattern.
 void deriveAwayKit(Team& team);
@@ -83,7 +92,9 @@ struct CustomStaff {
 std::vector<CustomStaff>& customStaff();
 extern std::vector<CustomStaff> g_cstaff;   // file order, then order of creation
 extern bool g_cstaffLoaded;                // the file was read in this run
-void readCustomStaff(std::FILE* in, std::vector<CustomStaff>& out);   // appends the members of an open file
+// Appends the members of an open file; with a world, a member whose club is
+// no club's name of it is named in the log (kept: he joins no staff).
+void readCustomStaff(std::FILE* in, std::vector<CustomStaff>& out, const World* world = nullptr);
 std::string customStaffText(const std::vector<CustomStaff>& staff);   // the file's bytes
 [[nodiscard]] bool saveCustomStaff();                                 // rewrites "staff_perso.txt"
 
@@ -95,3 +106,12 @@ std::string customStaffText(const std::vector<CustomStaff>& staff);   // the fil
 // changed are rewritten.
 // Null when all were written, else the name of the first file that was not.
 const char* carryClubRename(World& world, int club, const std::string& oldName);
+
+// Deleted clubs -------------------------------------------------------------------------
+// The created club `club` of `world` is about to be deleted: the squad places
+// and presidents of it and of its youth sides go, its staff members stay
+// without a club, and it leaves the club lists of the edited pyramids, so
+// that no line names it and a club made later under its name inherits
+// nothing. The files that changed are rewritten.
+// Null when all were written, else the name of the first file that was not.
+const char* dropClubRecords(World& world, int club);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <mutex>
 
 #include "world/text.h"
 
@@ -45,6 +46,28 @@ struct ReportCount {
     int hidden = 0;
 };
 thread_local std::map<std::string, ReportCount> t_reports;
+
+// Every line logged since the last take, for the start's notice on screen.
+struct Tally {
+    std::mutex lock;
+    std::vector<std::string> files;   // first named first
+    std::map<std::string, int> lastLine;
+    int lines = 0;
+};
+Tally& tally() {
+    static Tally t;
+    return t;
+}
+
+void countLine(const char* file, int number) {
+    Tally& t = tally();
+    std::lock_guard<std::mutex> hold(t.lock);
+    auto [it, added] = t.lastLine.try_emplace(file, number);
+    if (added) t.files.push_back(file);
+    else if (it->second == number) return;   // another reason of the same line
+    it->second = number;
+    ++t.lines;
+}
 
 }  // namespace
 
@@ -89,24 +112,44 @@ void dropByteOrderMark(std::string& line) {
     line.erase(0, marks);
 }
 
-bool readEditLine(std::FILE* in, size_t limit, std::string& line, bool& tooLong) {
+bool readEditLine(std::FILE* in, size_t limit, std::string& line, bool& tooLong, bool* lineFeed) {
     line.clear();
     tooLong = false;
     int c = 0;
     bool any = false;
+    bool ended = false;
     // The file is this thread's alone: the unlocked read spares a lock per byte.
     while ((c = getc_unlocked(in)) != EOF) {
         any = true;
-        if (c == '\n') break;
+        if (c == '\n') {
+            ended = true;
+            break;
+        }
         if (line.size() <= limit) line.push_back(static_cast<char>(c));
     }
+    if (lineFeed) *lineFeed = ended;
     if (!any) return false;
     while (!line.empty() && line.back() == '\r') line.pop_back();
     tooLong = line.size() > limit;
     return true;
 }
 
+std::string refusalOfLine(const std::string& reason, bool lineFeed) {
+    return lineFeed ? reason : reason + " (the last line, without a line feed: the file may have been cut)";
+}
+
+EditLinesTally takeEditLinesTally() {
+    Tally& t = tally();
+    std::lock_guard<std::mutex> hold(t.lock);
+    EditLinesTally taken{t.lines, std::move(t.files)};
+    t.files.clear();
+    t.lastLine.clear();
+    t.lines = 0;
+    return taken;
+}
+
 void logEditLine(const char* file, int number, const std::string& reason) {
+    countLine(file, number);
     auto it = t_reports.find(file);
     if (it != t_reports.end() && it->second.shown >= EDIT_REPORT_LINES) {
         ++it->second.hidden;
@@ -125,22 +168,23 @@ void forEachEditLine(std::FILE* in, const char* file, size_t limit,
     line.file = file;
     std::string text;
     bool tooLong = false;
-    while (readEditLine(in, limit, text, tooLong)) {
+    bool lineFeed = true;
+    while (readEditLine(in, limit, text, tooLong, &lineFeed)) {
         ++line.number;
         dropByteOrderMark(text);
         if (tooLong) {
-            logEditLine(file, line.number, fmt("longer than %zu bytes", limit));
+            logEditLine(file, line.number, refusalOfLine(fmt("longer than %zu bytes", limit), lineFeed));
             continue;
         }
         if (text.empty()) continue;
         // A NUL byte would end the text the splitter sees: such a line is no record.
         if (text.find('\0') != std::string::npos) {
-            logEditLine(file, line.number, "NUL byte");
+            logEditLine(file, line.number, refusalOfLine("NUL byte", lineFeed));
             continue;
         }
         line.fields = splitOn(text.c_str(), '|');
         const std::string refused = apply(line);
-        if (!refused.empty()) logEditLine(file, line.number, refused);
+        if (!refused.empty()) logEditLine(file, line.number, refusalOfLine(refused, lineFeed));
     }
 }
 

@@ -66,8 +66,12 @@ void dropByteOrderMark(std::string& line);
 // Reads the next line of `in` into `line` (its line feed and the carriage
 // returns before it removed), keeping at most `limit` + 1 bytes; `tooLong`
 // tells a line over the limit, whose bytes are read up to its end and
-// dropped. False at the end of the file.
-bool readEditLine(std::FILE* in, size_t limit, std::string& line, bool& tooLong);
+// dropped, and `lineFeed` (when given) whether a line feed ended it. False
+// at the end of the file.
+bool readEditLine(std::FILE* in, size_t limit, std::string& line, bool& tooLong, bool* lineFeed = nullptr);
+// The reason a line is refused, which says so when the line is the file's
+// last and no line feed ends it: a file cut while it was written.
+std::string refusalOfLine(const std::string& reason, bool lineFeed);
 // Calls `apply` for each line of `in` that fits within `limit` bytes, in file
 // order, a byte-order mark before the first dropped; the callback answers an
 // empty text to take the line, else the reason it refuses it, which is
@@ -78,6 +82,15 @@ void forEachEditLine(std::FILE* in, const char* file, size_t limit,
 // Logs a refused or changed line: "EDIT: line N: reason [file]", within the
 // bound of the file's reading (see EditReport).
 void logEditLine(const char* file, int number, const std::string& reason);
+
+// The lines refused or changed since the last call (since the start for the
+// first), all files and threads together: the number of lines (one however
+// many reasons it has) and the files, in the order they were first named.
+struct EditLinesTally {
+    int lines = 0;
+    std::vector<std::string> files;
+};
+EditLinesTally takeEditLinesTally();
 
 // Checked parses: nothing when the field is not a whole number of its kind.
 std::optional<int64_t> editInt(const std::string& field);     // decimal, optional sign

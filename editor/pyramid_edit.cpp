@@ -245,13 +245,17 @@ void pyrRelink(Pyramid& p, int tier, bool relegationChanged) {
     }
 }
 
-void pyrMoveClub(Pyramid& p, int team, int tier, World& world) {
-    if (!p.validTier(tier)) return;
+bool pyrPlaceClub(Pyramid& p, int team, int tier, const World& world) {
+    if (!p.validTier(tier)) return false;
     const int key = p.tiers[tier].scope == SCOPE_NATIONAL ? 0 : pyrKeyOf(p, tier, team, world);
-    if (!poolOr(p, tier, key)) return;
+    if (!poolOr(p, tier, key)) return false;
     for (Pool& pool : p.pools) std::erase(pool.teams, team);
     poolOr(p, tier, key)->teams.push_back(team);
-    refreshPools(p, world);
+    return true;
+}
+
+void pyrMoveClub(Pyramid& p, int team, int tier, World& world) {
+    if (pyrPlaceClub(p, team, tier, world)) refreshPools(p, world);
 }
 
 void pyrAddTier(Pyramid& p, int above, const std::string& name, World& world) {

@@ -65,6 +65,9 @@ void pyrRelink(Pyramid& p, int tier, bool relegationChanged);
 // Moves a club into division `tier`, in the pool of its area (else the
 // division's first pool); nothing when the division has no pool.
 void pyrMoveClub(Pyramid& p, int team, int tier, World& world = g_world);
+// The same move without refreshPools, for a caller that moves many clubs and
+// refreshes once; false, and nothing changed, when the division has no pool.
+bool pyrPlaceClub(Pyramid& p, int team, int tier, const World& world);
 // Inserts an empty national division of 16 under division `above` (at the top
 // for a negative one), linking the promotion counts of its neighbours.
 void pyrAddTier(Pyramid& p, int above, const std::string& name, World& world = g_world);

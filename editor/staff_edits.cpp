@@ -1,11 +1,13 @@
 // The staff file: the staff members the player made, read once per run.
 #include <algorithm>
 #include <mutex>
+#include <unordered_set>
 
 #include "editor/edit_files.h"
 #include "editor/edit_lines.h"
 #include "platform/paths.h"
 #include "world/text.h"
+#include "world/world.h"
 
 std::vector<CustomStaff> g_cstaff;
 bool g_cstaffLoaded = false;
@@ -22,8 +24,12 @@ std::mutex g_loadLock;
 
 }  // namespace
 
-void readCustomStaff(std::FILE* in, std::vector<CustomStaff>& out) {
-    forEachEditLine(in, STAFF_EDIT_FILE, STAFF_LINE_MAX, [&out](const EditLine& line) -> std::string {
+void readCustomStaff(std::FILE* in, std::vector<CustomStaff>& out, const World* world) {
+    std::unordered_set<std::string> clubs;
+    if (world)
+        for (const Team& t : world->teams)
+            if (t.kind == 1) clubs.insert(t.name);
+    forEachEditLine(in, STAFF_EDIT_FILE, STAFF_LINE_MAX, [&](const EditLine& line) -> std::string {
         const std::vector<std::string>& f = line.fields;
         if ((int)f.size() < STAFF_FIELDS || f[0] != "S") return fmt("no S line of %d fields", STAFF_FIELDS);
         if ((int)out.size() >= MAX_STAFF) return fmt("more than %d members", MAX_STAFF);
@@ -41,6 +47,9 @@ void readCustomStaff(std::FILE* in, std::vector<CustomStaff>& out) {
             logEditLine(line.file, line.number, "role or level brought within its range");
         if (member.name != f[1] || member.place != f[5] || member.club != f[6])
             logEditLine(line.file, line.number, "a name cut or mended");
+        if (world && !member.club.empty() && !clubs.count(member.club))
+            logEditLine(line.file, line.number,
+                        fmt("club \"%s\" is no club's name: the member joins no staff", member.club.c_str()));
         out.push_back(std::move(member));
         return {};
     });
@@ -51,7 +60,7 @@ std::vector<CustomStaff>& customStaff() {
     if (!g_cstaffLoaded) {
         g_cstaffLoaded = true;
         if (std::FILE* in = openEditFile(STAFF_EDIT_FILE)) {
-            readCustomStaff(in, g_cstaff);
+            readCustomStaff(in, g_cstaff, g_world.teams.empty() ? nullptr : &g_world);
             std::fclose(in);
         }
     }

@@ -332,8 +332,27 @@ static int attackerOf(const Match& m, float line) {
     return (m.goalCenter(0).y == line) ? 0 : 1;
 }
 
+void Match::noteRestartTouch() {
+    if (validSlot(lastTouch) && lastTouch != spTaker) restartTouched = true;
+}
+
+// Whether a ball that crossed the goal line under the bar into the goal that
+// `attacker` attacks is a goal. Touched by nobody but the taker since a
+// restart, it counts only as the laws allow: no restart scores into the
+// taker's own goal (a corner to the other side follows), and a throw-in or an
+// indirect free kick does not score into the opponents' goal (a goal kick
+// follows). A penalty, a direct free kick, a corner, a goal kick or a kick-off
+// may go straight in. The training drills count every goal.
+static bool goalByTheLaws(const Match& m, int attacker) {
+    if (m.restartTouched || m.setup.drill != 0) return true;
+    const int takerSide = validSlot(m.spTaker) ? m.players[m.spTaker].team : m.spTeam;
+    if (takerSide != attacker) return m.spKind == Match::Penalty;
+    return m.spKind != Match::ThrowIn && m.spKind != Match::OffsideFreeKick;
+}
+
 void Match::checkOut() {
     if (phase != Play || ballInNet) return;
+    noteRestartTouch();
     const int touched = lastTouchTeam < 0 ? 0 : (lastTouchTeam & 1);
     const bool pastLine = ballPos.y < -0.12f || ballPos.y > PITCH_LENGTH + 0.12f;
     const float line = ballPos.y < -0.12f ? 0.0f : PITCH_LENGTH;
@@ -355,7 +374,7 @@ void Match::checkOut() {
     }
     if (!pastLine) return;
     const int attacker = attackerOf(*this, line);
-    if (underBar) {
+    if (underBar && goalByTheLaws(*this, attacker)) {
         goalScored(attacker);
         return;
     }

@@ -354,6 +354,7 @@ void Match::endFight() {
             e.kind = MatchEventKind::Injury;
             e.team = lp.team & 1;
             e.minute = clock;
+            e.periodEnd = periodEnd;
             e.player = playerName(loser);
             const Player* record = squadPlayer(loser);
             e.playerId = record ? record->id : 0;

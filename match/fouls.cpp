@@ -33,6 +33,7 @@ MatchEvent playerEvent(const Match& m, int slot, MatchEventKind kind) {
     e.kind = kind;
     e.team = m.players[slot].team & 1;
     e.minute = m.clock;
+    e.periodEnd = m.periodEnd;
     e.player = m.playerName(slot);
     const Player* p = m.squadPlayer(slot);
     e.playerId = p ? p->id : 0;

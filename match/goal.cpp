@@ -99,14 +99,19 @@ void Match::goalScored(int side) {
     e.kind = MatchEventKind::Goal;
     e.team = s;
     e.minute = std::min(clock, periodEnd + addedMinutes);
+    e.periodEnd = periodEnd;
     e.penalty = fromPenalty;
     int scorer = -1;
     if (validSlot(lastTouch)) {
         scorer = lastTouch;
         if (players[lastTouch].team != s) {
             const float window = fromPenalty ? PENALTY_WINDOW : DEFLECTION_WINDOW;
-            if (validSlot(shotBy) && players[shotBy].team == s && shotAge < window) scorer = shotBy;
-            else e.kind = MatchEventKind::OwnGoal;
+            if (validSlot(shotBy) && players[shotBy].team == s && shotAge < window) {
+                scorer = shotBy;
+                statsDeflectedGoal(s);
+            } else {
+                e.kind = MatchEventKind::OwnGoal;
+            }
         }
         e.player = playerName(scorer);
         e.playerId = playerId(*this, scorer);

@@ -173,7 +173,10 @@ void puntIntoSpace(Match& m, int slot) {
         }
     }
     m.ballPos = k.pos + bestDir * 0.8f;
-    m.kickBall(slot, bestDir, 28 + 4 * drawR(), 12 + 3 * drawR(), false, true);
+    // Two statements: the speed is drawn before the lift on every compiler.
+    const float speed = 28 + 4 * drawR();
+    const float lift = 12 + 3 * drawR();
+    m.kickBall(slot, bestDir, speed, lift, false, true);
 }
 
 // A computer keeper's distribution once he has held the ball long enough:

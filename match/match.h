@@ -24,7 +24,7 @@
 //   replay.cpp        the replay ring and its playback
 //   medics.cpp        the care of injured players
 //   camera.cpp        camera and zoom
-//   result.cpp        makeMEv
+//   result.cpp        makeMEv, clockReading
 //   ball.cpp          the ball at a player's feet, in flight, on the ground,
 //                     on the woodwork and in the net; out of play
 //   ball_control.cpp  who takes a free ball: headers, saves, control
@@ -174,6 +174,7 @@ struct MatchEvent {
     MatchEventKind kind = MatchEventKind::Goal;
     int32_t team = 0;          // side the event counts for; for a goal or own goal the side credited
     float minute = 0;          // match clock
+    float periodEnd = 0;       // end minute of its period without the added time; 0 unknown
     std::string player;        // name
     int32_t playerId = 0;      // unique identifier, 0 without a valid squad player
     std::string assist;        // name, empty none
@@ -535,6 +536,10 @@ struct Match {
     int32_t penalties[2] = {0, 0};
     int32_t pendingPass = -1;          // passer whose pass is on its way
     int32_t pendingShot = -1;          // shooter whose shot is on its way
+    int32_t touchedShot = -1;          // shooter of the last shot an opponent touched, -1 once the
+                                       // shooter's side has touched the ball again or at a restart
+    int32_t touchedShotBy = -1;        // that opponent
+    bool touchedShotSaved = false;     // his touch counted as a save (else as a block)
     bool passKick = false;             // the kick being made is a pass
     bool woodworkCounted = false;
     std::map<int32_t, PStat> stats[2]; // per side, by squad index
@@ -560,6 +565,8 @@ struct Match {
     V2 restartSpot;
     int32_t lastGoalSide = -1;
     int32_t lastToucher = -1;
+    bool restartTouched = false;       // a player other than spTaker has touched the ball since the last
+                                       // restart (spKind) was played; cleared by beginSetPiece
     int32_t assistFrom = -1;           // last team-mate to touch before the current toucher
     bool switchRequest[NUM_CONTROLLERS] = {};
     float switchLock[NUM_CONTROLLERS] = {};
@@ -736,6 +743,7 @@ struct Match {
     int teamPlayersCount(int side) const;             // the side's players on the pitch
     int teamIndex(int side) const;                    // team index of a side in g_world
     const Player* squadPlayer(int slot) const;        // the slot's squad player, null when none
+    bool keepsGoal(int side, int32_t playerId) const; // the player keeps the side's goal (wears its keeper's colours)
 
     // Queues and commentary ----------------------------------------------------------------
     void pushCue(int cue);                            // dropped when 16 are queued
@@ -784,6 +792,7 @@ struct Match {
     void trackTouch();
     void statsWoodwork();
     void statsGoal(int side);
+    void statsDeflectedGoal(int side);               // the touched shot went in: on target, no save or block
     float playerRating(int side, int squadIndex) const;   // 3..10
     int manOfMatch(int& side) const;                  // squad index, -1 (side -1) when nobody played
     std::string playerTag(int slot) const;            // "name (club)", "?" without a player
@@ -799,6 +808,7 @@ struct Match {
     // Ball (ball.cpp) -----------------------------------------------------------------------------
     void updateBall(float dt);
     void checkOut();                                  // out of play and goals
+    void noteRestartTouch();                          // marks a touch by anybody but the restart's taker
     int nearestToBall(int side, int exceptSlot) const;
 
     // Kicks (kick.cpp) -----------------------------------------------------------------------------
@@ -895,6 +905,18 @@ struct Match {
 };
 
 // Free functions ------------------------------------------------------------------------------------
+
+// How the clock reads a minute of the period ending at `periodEnd` (without
+// its added time): past the end, the end and the minute of added time from 1
+// ("45+3'"); otherwise the minute from 1, never past the end ("48'"). With an
+// unknown end (0) the minute from 1.
+struct ClockReading {
+    int32_t minute = 0;
+    int32_t added = 0;         // minute of added time, 0 outside it
+};
+ClockReading clockReading(float minute, float periodEnd);
+std::string clockReadingText(ClockReading reading);    // "48'", "45+3'"
+std::string eventClockText(const MatchEvent& event);   // the clock's reading of the event's minute
 
 // The stored event of a played event, for fixture `match` between the two
 // team indices: kinds renumbered, the team of the event's side (the other one

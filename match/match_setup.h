@@ -89,3 +89,6 @@ enum CollectiveInstruction : int { TACTIC_PRESSING = 0, TACTIC_DEF_LINE = 1, TAC
 
 // The venue counts as neutral: the flag, an empty stadium or "Terrain neutre".
 bool isNeutralGround(const MatchSetup& setup);
+// The kick-off is in the afternoon: its time opens on an hour before 18
+// ("15h00"). A set-up without a kick-off time plays in the evening.
+bool afternoonKickoff(const MatchSetup& setup);

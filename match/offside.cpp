@@ -16,6 +16,7 @@
 #include "club/referees.h"
 #include "match/match_internal.h"
 #include "platform/paths.h"
+#include "world/text.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void Match::makeAssistants() {
         AssistantReferee& a = assistants[k];
         a.id = static_cast<int32_t>(s % 100000);
         a.name = std::string(ASSISTANT_FIRST_NAMES[s & 15]) + " " + ASSISTANT_FAMILY_NAMES[(s >> 8) & 15];
-        if (a.name.size() > 39) a.name.resize(39);
+        a.name = std::string(utf8Cut(a.name, 39));
         auto rating = [&](uint64_t j, int base) {
             const float v = static_cast<float>(base) + 11.0f * hashNormal(offsideHash(s, j));
             return std::min(99, std::max(25, static_cast<int>(v)));

@@ -43,6 +43,16 @@ static void goalReplay(Match& m, float dt) {
         m.finishMatch();
         return;
     }
+    if (!m.pendingSubs.empty()) {
+        // A change asked for before the goal is made before the kick-off: the
+        // stoppage makes it, then starts the kick-off.
+        m.phase = Match::Stoppage;
+        m.phaseTime = 0;
+        m.restartKind = Match::KickOff;
+        m.restartTeam = m.kickOffTeam;
+        m.restartSpot = CENTRE_SPOT;
+        return;
+    }
     m.beginSetPiece(Match::KickOff, m.kickOffTeam, CENTRE_SPOT);
     m.pushCue(CUE_WHISTLE);
 }

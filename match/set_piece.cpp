@@ -231,7 +231,7 @@ void placePenalty(Match& m, int kind, int s, int o, int taker) {
 void Match::beginSetPiece(int kind, int team, V2 spot) {
     const int s = team;
     penaltyKeeper = -1;
-    pendingPass = pendingShot = -1;
+    pendingPass = pendingShot = touchedShot = -1;
     if (!shootout && (s == 0 || s == 1) && setup.drill == 0) {
         if (int32_t* counter = restartCounter(*this, kind, s)) *counter += 1;
     }
@@ -251,6 +251,7 @@ void Match::beginSetPiece(int kind, int team, V2 spot) {
     ballZ = ballVz = ballSpin = 0;
     ballVel = {};
     ballOwner = lastTouch = -1;
+    restartTouched = false;
     curlTime = 0;
     curlController = -1;
     handBan = false;

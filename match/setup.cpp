@@ -3,7 +3,6 @@
 // and substitutions, the kits, the ground and the wind, the kick-off toss, the
 // opening places and the greeting, and the special openings of a training
 // drill and of a match that is only a shoot-out.
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -12,6 +11,8 @@
 #include "club/extensions/supporters.h"
 #include "competition/condition.h"
 #include "match/match_internal.h"
+#include "platform/localization.h"
+#include "world/french_articles.h"
 #include "world/text.h"
 #include "world/world.h"
 
@@ -210,18 +211,11 @@ static void prepareGround(Match& m) {
     m.ballRoll = roll * (1 + 0.55f * m.turfWear);
 }
 
-// The hour at the start of a kick-off text ("20h45" -> 20), -1 without one.
-static int kickoffHour(const std::string& text) {
-    int hour = -1;
-    for (size_t i = 0; i < text.size() && i < 4 && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-        hour = (hour < 0 ? 0 : hour * 10) + (text[i] - '0');
-    return hour;
-}
-
 static void greet(Match& m) {
-    const int hour = kickoffHour(m.setup.kickoffTime);
-    const char* hello = !m.setup.kickoffTime.empty() && hour >= 0 && hour < 18 ? "Bonjour" : "Bonsoir";
-    const std::string place = isNeutralGround(m.setup) ? "sur terrain neutre" : "au " + m.setup.stadium;
+    const char* hello = afternoonKickoff(m.setup) ? "Bonjour" : "Bonsoir";
+    const std::string place = isNeutralGround(m.setup)
+                                  ? "sur terrain neutre"
+                                  : groundInSentence(m.setup.stadium, NameRole::TO, i18n::language() == "fr");
     m.say(fmt("%s à tous et bienvenue %s pour %s - %s !", hello, place.c_str(),
               g_world.teams[m.setup.home].name.c_str(), g_world.teams[m.setup.away].name.c_str()),
           4.5f, true);

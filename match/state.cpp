@@ -9,6 +9,14 @@ bool isNeutralGround(const MatchSetup& setup) {
     return setup.neutral || setup.stadium.empty() || setup.stadium == "Terrain neutre";
 }
 
+bool afternoonKickoff(const MatchSetup& setup) {
+    const std::string& text = setup.kickoffTime;
+    int hour = -1;
+    for (size_t i = 0; i < text.size() && i < 4 && text[i] >= '0' && text[i] <= '9'; ++i)
+        hour = (hour < 0 ? 0 : hour * 10) + (text[i] - '0');
+    return hour >= 0 && hour < 18;
+}
+
 // Geometry ---------------------------------------------------------------------------------
 
 V2 Match::goalCenter(int side) const {
@@ -43,6 +51,15 @@ bool Match::humanSide(int side) const {
 
 int Match::teamIndex(int side) const {
     return side == 0 ? setup.home : setup.away;
+}
+
+bool Match::keepsGoal(int side, int32_t playerId) const {
+    if (side != 0 && side != 1) return false;
+    for (int i = 11 * side; i < 11 * side + 11; ++i) {
+        const Player* p = squadPlayer(i);
+        if (p && p->id == playerId) return players[i].isKeeper;
+    }
+    return false;
 }
 
 const Player* Match::squadPlayer(int slot) const {

@@ -46,22 +46,49 @@ void Match::statsTouch(int slot) {
         pendingPass = -1;
     }
 
+    // The shooter's side has the ball again: a save or block counted stands.
+    if (validSlot(touchedShot) && (players[touchedShot].team & 1) == side) touchedShot = -1;
+
     if (validSlot(pendingShot) && pendingShot != slot) {
         const int shooterSide = players[pendingShot].team & 1;
         if (shooterSide != side) {
-            if (p.isKeeper) {
-                if (headingOnTarget(*this, shooterSide)) {
-                    shotsOnTarget[shooterSide] += 1;
-                    saves[side] += 1;
-                    ps(slot).saves += 1;
-                }
-            } else {
+            const bool saved = p.isKeeper && headingOnTarget(*this, shooterSide);
+            if (saved) {
+                shotsOnTarget[shooterSide] += 1;
+                saves[side] += 1;
+                ps(slot).saves += 1;
+            } else if (!p.isKeeper) {
                 blocks[side] += 1;
                 ps(slot).blocks += 1;
             }
+            touchedShot = pendingShot;
+            touchedShotBy = slot;
+            touchedShotSaved = saved;
         }
         pendingShot = -1;
     }
+}
+
+// A goal credited to the shooter of a shot an opponent touched on its way (a
+// deflection, or a keeper's touch that did not stop it): the shot was on
+// target, and the touch was neither a save nor a block. A keeper's touch of a
+// shot off target counted nothing: the goal makes it a shot on target.
+void Match::statsDeflectedGoal(int side) {
+    const int shooter = validSlot(touchedShot) ? touchedShot : -1;
+    touchedShot = -1;
+    if (shootout || shooter < 0 || (players[shooter].team & 1) != (side & 1) || shooter != shotBy) return;
+    const int other = 1 - (side & 1);
+    if (touchedShotSaved) {
+        saves[other] = std::max(0, saves[other] - 1);
+        PStat& keeper = ps(touchedShotBy);
+        keeper.saves = std::max(0, keeper.saves - 1);
+        return;
+    }
+    shotsOnTarget[side & 1] += 1;
+    if (players[touchedShotBy].isKeeper) return;
+    blocks[other] = std::max(0, blocks[other] - 1);
+    PStat& blocker = ps(touchedShotBy);
+    blocker.blocks = std::max(0, blocker.blocks - 1);
 }
 
 // The touch of the last toucher, and the assist bookkeeping: when the ball
@@ -69,6 +96,7 @@ void Match::statsTouch(int slot) {
 // for the same side.
 void Match::trackTouch() {
     statsTouch(lastTouch);
+    noteRestartTouch();
     if (lastTouch == lastToucher) return;
     const bool teamMates = validSlot(lastTouch) && validSlot(lastToucher) &&
                            players[lastTouch].team == players[lastToucher].team;

@@ -107,6 +107,20 @@ static void periodEndCheck(Match& m) {
     m.endPeriod();
 }
 
+// Once the added time the fourth official announced has run out, the period
+// also ends at the next stoppage or while a restart waits to be taken, so the
+// whistle keeps to the board: not before a penalty (it is taken first), nor
+// before a card the referee is on his way to show or the medics' care of an
+// injured player.
+static bool whistleAtRestart(const Match& m) {
+    if (m.shootout || m.setup.drill != 0 || !m.addedAnnounced || m.cardSlot >= 0) return false;
+    if (m.clock < m.periodEnd + m.addedMinutes || m.medicPatient >= 0) return false;
+    for (int i = 0; i < NUM_SLOTS; ++i)
+        if (m.players[i].onPitch && m.players[i].injured && !m.treated[i]) return false;
+    const int restart = m.phase == Match::SetPiece ? m.spKind : m.restartKind;
+    return restart != Match::Penalty && restart != Match::ShootoutKick;
+}
+
 static void stepPlay(Match& m, float dt) {
     runClock(m, dt, 1.0f);
     if (m.phaseTime > 1.0f) m.penaltyKeeper = -1;
@@ -146,6 +160,10 @@ static void stepCelebration(Match& m, float dt) {
 }
 
 static void stepStoppage(Match& m, float dt) {
+    if (whistleAtRestart(m)) {
+        m.endPeriod();
+        return;
+    }
     const float damp = 1 - 4 * dt;
     for (MPlayer& p : m.players) {
         p.vel *= damp;
@@ -381,6 +399,10 @@ void Match::update(float dt) {
     // 17. The phase.
     switch (phase) {
         case SetPiece:
+            if (whistleAtRestart(*this)) {
+                endPeriod();
+                break;
+            }
             updateSetPiece(dt);
             runClock(*this, dt, 0.5f);
             updateBall(dt);

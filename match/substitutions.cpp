@@ -189,6 +189,19 @@ void Match::doSub(int side, int slot, int squadIndex, bool animated) {
             3.0f, false);
 }
 
+// Makes a queued change; false when the player has left the pitch meanwhile
+// and the change is given back.
+static bool makeQueuedSub(Match& m, const PendSub& sub, bool animated) {
+    const MPlayer& p = m.players[sub.side * 11 + sub.slot];
+    if (!p.onPitch || p.sentOff) {
+        m.bench[sub.side].push_back(sub.squadIndex);
+        m.subsLeft[sub.side] += 1;
+        return false;
+    }
+    m.doSub(sub.side, sub.slot, sub.squadIndex, animated);
+    return true;
+}
+
 void Match::updatePending(float dt) {
     // 1. Figures walking off (or on).
     for (size_t i = 0; i < walkers.size();) {
@@ -234,18 +247,17 @@ void Match::updatePending(float dt) {
             giveCard(slot, cardKind);
         }
     }
-    // 4. At a stoppage, the next queued change.
+    // 4. In a break within the match, every change asked for before the whistle,
+    //    at once (the sides are off the pitch or changing ends).
+    if (phase == Break && (restartKind == BreakHalfTime || restartKind == BreakExtraTime || restartKind == BreakEnds)) {
+        for (const PendSub& sub : pendingSubs) makeQueuedSub(*this, sub, false);
+        pendingSubs.clear();
+    }
+    // 5. At a stoppage, the next queued change.
     if (phase == Stoppage && cardSlot < 0 && boardTime <= 0 && !pendingSubs.empty()) {
         const PendSub sub = pendingSubs.front();
         pendingSubs.erase(pendingSubs.begin());
-        const MPlayer& p = players[sub.side * 11 + sub.slot];
-        if (p.onPitch && !p.sentOff) {
-            doSub(sub.side, sub.slot, sub.squadIndex, true);
-            phaseTime = 0;
-        } else {   // he left the pitch meanwhile: the change is given back
-            bench[sub.side].push_back(sub.squadIndex);
-            subsLeft[sub.side] += 1;
-        }
+        if (makeQueuedSub(*this, sub, true)) phaseTime = 0;   // the restart waits again
     }
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "match/match_internal.h"
+#include "platform/localization.h"
+#include "world/french_articles.h"
 #include "world/text.h"
 #include "world/world.h"
 
@@ -162,6 +164,7 @@ void launchGuardWalk(Match& m, int W, float P) {
 std::string phase0Line(const Match& m) {
     const std::string& team = teamName(m, m.trWinner);
     const std::string trophy = trArticle(m.trName);
+    const std::string atGround = groundInSentence(m.setup.stadium, NameRole::TO, i18n::language() == "fr");
     switch (m.trTier) {
         case 0:
             return fmt("Champion et promu ! Le délégué du district remet la coupe à %s, au bord du terrain, "
@@ -171,14 +174,14 @@ std::string phase0Line(const Match& m) {
             return fmt("%s est sacré au niveau régional ! La ligue a installé une petite estrade pour la remise de %s.",
                        team.c_str(), trophy.c_str());
         case 4:
-            return fmt("Nuit européenne au %s ! Les projecteurs s'éteignent, place à la cérémonie : %s va soulever %s !",
-                       m.setup.stadium.c_str(), team.c_str(), trophy.c_str());
+            return fmt("Nuit européenne %s ! Les projecteurs s'éteignent, place à la cérémonie : %s va soulever %s !",
+                       atGround.c_str(), team.c_str(), trophy.c_str());
         default:
             if (m.trLeague == 1)
                 return fmt("C'est officiel, %s est champion ! Place à la remise du trophée de %s.", team.c_str(),
                            m.trName.c_str());
-            return fmt("Place à la remise des trophées au %s ! %s va recevoir %s.", m.setup.stadium.c_str(),
-                       team.c_str(), trophy.c_str());
+            return fmt("Place à la remise des trophées %s ! %s va recevoir %s.", atGround.c_str(), team.c_str(),
+                       trophy.c_str());
     }
 }
 

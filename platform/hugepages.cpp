@@ -71,9 +71,11 @@ void adviseThreadHeap() {
 }
 
 void releaseFreePages() { malloc_trim(TOP_PAD); }
+void returnFreeMemory() { malloc_trim(0); }
 #else
 void prepareHugePages() {}
 void adviseHugePages() {}
 void adviseThreadHeap() {}
 void releaseFreePages() {}
+void returnFreeMemory() {}
 #endif

@@ -26,3 +26,10 @@ void adviseThreadHeap();
 // the main heap's room made by prepareHugePages; a few milliseconds. For the
 // end of a burst of temporary memory (the sound bank's synthesis).
 void releaseFreePages();
+
+// Gives back to the system the pages of freed memory in every heap, and the
+// main heap's free top whole: for the end of a step that leaves much memory
+// free for good (a season's change, a replaced career), so that the
+// process's resident memory follows what it holds. Tens of milliseconds on a
+// career's heap; a page given back costs a page fault when it is used again.
+void returnFreeMemory();

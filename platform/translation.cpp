@@ -5,7 +5,8 @@
 // entry; a catalogue key with placeholders used as a pattern, whose captured
 // pieces are translated in turn; known phrases and protected names found
 // inside the text, the pieces between them translated in turn; a split at the
-// first separator found. Where a stage leaves pieces untranslated, the later
+// first separator found, written as the catalogue writes it when it has an
+// entry for it. Where a stage leaves pieces untranslated, the later
 // stages are read too and kept when they leave fewer letters untranslated.
 // Recursion is bounded by depth, and every step works on a strictly shorter
 // text or on a capture, so no catalogue can make it loop.
@@ -172,15 +173,31 @@ static int32_t longestFrom(const ByteTrie& trie, const std::string& s, size_t i,
     return best;
 }
 
+// "Label : value" is left to the later stages: a pattern whose literal ends
+// a word and whose next capture starts at the colon ("{0}' But {1}" over
+// "13' But : name") would keep the colon's French space.
+static bool splitsALabelFromItsColon(const TextPattern& pattern, const std::vector<std::string_view>& captures) {
+    size_t k = 0;
+    const std::string* before = nullptr;
+    for (const PatternSeg& seg : pattern.segs) {
+        if (seg.kind == SegKind::Literal) {
+            before = &seg.literal;
+            continue;
+        }
+        if (k < captures.size() && before && before->back() == ' ' && !captures[k].empty() && captures[k][0] == ':')
+            return true;
+        before = nullptr;
+        ++k;
+    }
+    return false;
+}
+
 static bool patternStage(const std::string& s, int depth, std::string& out) {
     std::vector<std::string_view> captures;
     for (const TextPattern& pattern : g_i18n.patterns) {
         if (s.compare(0, pattern.prefix.size(), pattern.prefix) != 0) continue;
         if (!matchPattern(pattern, s, captures)) continue;
-        // "Label : value" is left to the later stages.
-        if (!pattern.prefix.empty() && pattern.prefix.back() == ' ' && !captures.empty() &&
-            !captures[0].empty() && captures[0][0] == ':')
-            continue;
+        if (splitsALabelFromItsColon(pattern, captures)) continue;
         std::vector<std::string> translatedCaptures;
         translatedCaptures.reserve(captures.size());
         for (std::string_view c : captures) translatedCaptures.push_back(convert(std::string(c), depth + 1));
@@ -260,8 +277,16 @@ static std::string convertPiece(const std::string& piece, int depth) {
     return piece.substr(0, first) + convert(piece.substr(first, last + 1 - first), depth) + piece.substr(last + 1);
 }
 
+// A separator as the catalogue writes it where it has an entry for it (English
+// writes " : " as ": "), else as it is.
+static std::string separatorText(const char* sep) {
+    auto entry = g_i18n.catalog.find(sep);
+    return entry == g_i18n.catalog.end() ? std::string(sep) : entry->second;
+}
+
 static std::string splitAt(const std::string& s, size_t at, const char* sep, int depth) {
-    return convertPiece(s.substr(0, at), depth + 1) + sep + convertPiece(s.substr(at + std::strlen(sep)), depth + 1);
+    return convertPiece(s.substr(0, at), depth + 1) + separatorText(sep) +
+           convertPiece(s.substr(at + std::strlen(sep)), depth + 1);
 }
 
 static bool weakSplit(const std::string& s, int depth, std::string& out);

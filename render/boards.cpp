@@ -33,8 +33,8 @@ void drawSubstitutionPanel(const MatchView& v) {
     drawTextCentered(fmt("%d", m.boardInNumber), 278, 38 - s, 20, Color{70, 255, 90, 255}, false);
     DrawTriangle(Vector2{244, (float)(44 - s)}, Vector2{244, (float)(54 - s)}, Vector2{252, (float)(49 - s)},
                  Color{240, 200, 60, 255});
-    drawTextPx(fitText("- " + m.boardOutName, 120, 10), 188, 66 - s, 10, Color{255, 140, 130, 255});
-    drawTextPx(fitText("+ " + m.boardInName, 120, 10), 188, 76 - s, 10, Color{140, 255, 150, 255});
+    drawTextInWidth("- " + m.boardOutName, 188, 66 - s, 120, 10, Color{255, 140, 130, 255});
+    drawTextInWidth("+ " + m.boardInName, 188, 76 - s, 120, 10, Color{140, 255, 150, 255});
     DrawRectangle(184, 30 - s, 3, 56, sidePrimary(m, m.boardTeam));
 }
 
@@ -65,6 +65,6 @@ void drawAddedTimePanel(const MatchView& v) {
     drawTextCentered(fmt("+%d", m.addedShown), X + 42, b + 27, 20, digits, false);
 
     DrawRectangle(X - 2, 80, 88, 12, Color{190, 30, 40, 255});
-    drawTextPx(fitText(fmt("TEMPS ADDITIONNEL : %d MIN", m.addedShown), 86, 5), X, 82, 5, WHITE);
+    drawTextInWidth(fmt("TEMPS ADDITIONNEL : %d MIN", m.addedShown), X, 82, 86, 5, WHITE);
     if ((int)(2 * time) % 2 != 0) DrawCircle(X + 81, 86, 2, WHITE);
 }

@@ -78,7 +78,7 @@ void drawWinnerCaption(const MatchView& v) {
     drawTrophy(L + 20, 60, m.trKind, 2);
     drawTextPx(title, L + 40, 26, 10, Color{255, 215, 90, 255});
     drawTextPx(name, L + 40, 35, 20, WHITE);
-    drawTextPx(fitText(m.trName, U + 4, 10), L + 40, 55, 10, Color{200, 210, 235, 255});
+    drawTextInWidth(m.trName, L + 40, 55, U + 4, 10, Color{200, 210, 235, 255});
 }
 
 bool liveViewOf(const MatchView& v) { return !v.inReplay; }

@@ -269,6 +269,6 @@ void drawCardScene(const MatchView& v) {
     DrawRectangle(2 - s, 84, 100, 10, k == 2 ? Color{200, 25, 35, 255} : Color{220, 170, 0, 255});
     const Color ink = k == 2 ? WHITE : BLACK;
     const std::string text = i18n::text(cardSceneTitle(m)) + " - " + teamShortName(m.teamIndex(side));
-    drawTextPx(fitText(text, 96, 5), 6 - s, 85, 5, ink);
+    drawTextInWidth(text, 6 - s, 85, 96, 5, ink);
     if ((int)(2 * time) % 2 != 0) DrawCircle(96 - s, 89, 2, ink);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/hud_room.h"
 #include "render/overlays.h"
 
 const char* const LAB[NUM_CUTAWAY_KINDS] = {
@@ -245,7 +246,11 @@ void drawCutAwayScene(const MatchView& v, int kind, float st, float D) {
     DrawRectangle(6 - s, 24, W + 4, H + 14, Color{0, 0, 0, 120});
     DrawRectangle(2 - s, 20, W + 4, H + 4, Color{230, 230, 240, 255});
     DrawRectangle(c.x0, 22, W, H, Color{20, 24, 40, 255});
+    // The scene stays inside its picture: a raised arm or a flag of the fan
+    // camera would otherwise reach up to the scoreboard.
+    BeginScissorMode(HUD_PIXELS * c.x0, HUD_PIXELS * 22, HUD_PIXELS * W, HUD_PIXELS * H);
     SCENES[kind](c);
+    EndScissorMode();
     DrawRectangle(2 - s, H + 24, W + 4, 10, Color{190, 30, 40, 255});
     drawTextPx(LAB[kind], 6 - s, H + 25, 5, WHITE);
     if (odd(2 * c.t)) DrawCircle(c.x0 + W - 4, H + 29, 2, WHITE);

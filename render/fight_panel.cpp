@@ -63,7 +63,7 @@ void drawFighter(const Match& m, int i, float time) {
     DrawRectangle(bx, 62, w, 7, healthBarColour(h));
     DrawRectangle(bx, 62, w, 2, Color{255, 255, 255, 80});
 
-    drawTextPx(fitText(m.playerName(slot), 100, 10), bx, 72, 10, WHITE);
+    drawTextInWidth(m.playerName(slot), bx, 72, 100, 10, WHITE);
     const int guard = m.duelGuard[i];
     if (guard == 1 || guard == 2)
         drawTextPx(guard == 1 ? "garde haute" : "garde basse", bx, 82, 10, Color{170, 185, 220, 255});

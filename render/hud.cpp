@@ -56,8 +56,7 @@ std::string clockText(const Match& m) {
     if (m.shootout) return "TAB";
     const float c = m.clock, e = m.periodEnd;
     if (m.period == 0 && c <= 0) return "0'";
-    if (c > e) return fmt("%d+%d'", (int)e, std::max(0, (int)(c - e)) + 1);
-    return fmt("%d'", std::min((int)c + 1, (int)e));
+    return clockReadingText(clockReading(c, e));
 }
 
 void updateScoreFlash(ScoreFlash& f, int scoreSum, float dt) {
@@ -241,14 +240,20 @@ Color atmosphereColour(int chant) {
     return chant == 4 || chant == 6 ? Color{255, 130, 80, 255} : Color{255, 220, 100, 255};
 }
 
+bool crowdLabelShown(const MatchView& v) {
+    return !(v.m.addedBoardTime > 0 && addedPanelX(v, 2.5f) > HUD_COLUMNS / 2);
+}
+
 void drawCrowdLabels(const MatchView& v) {
     const Match& m = v.m;
-    const int chant = supportersLiveChant(m.setup, m.score[0], m.score[1], m.clock);
-    const std::string text = atmosphereText(m.setup.crowdMood[0], chant);
-    const int w = textWidth(text, 5);
-    const int y = broadcasterTagShown(m) ? 17 : 3;
-    DrawRectangle(309 - w, y, w + 8, 9, Color{8, 14, 28, 200});
-    drawTextPx(text, 313 - w, y + 1, 5, atmosphereColour(chant));
+    if (crowdLabelShown(v)) {
+        const int chant = supportersLiveChant(m.setup, m.score[0], m.score[1], m.clock);
+        const std::string text = atmosphereText(m.setup.crowdMood[0], chant);
+        const int w = textWidth(text, 5);
+        const int y = broadcasterTagShown(m) ? 17 : 3;
+        DrawRectangle(309 - w, y, w + 8, 9, Color{8, 14, 28, 200});
+        drawTextPx(text, 313 - w, y + 1, 5, atmosphereColour(chant));
+    }
     if (m.setup.crowdMood[2] >= 0 && (m.clock < 8 || m.ceremony))
         drawTextPx("TIFO : FIERTÉ DU CLUB", 4, 20, 5, Color{255, 230, 130, 255});
 }

@@ -10,6 +10,7 @@
 
 constexpr int HUD_ROWS = 180;  // keeping from this row keeps nothing
 constexpr int HUD_COLUMNS = 320;
+constexpr int HUD_PIXELS = 2;  // canvas pixels a HUD unit
 
 // A rectangle of HUD units.
 struct HudRect {

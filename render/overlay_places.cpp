@@ -135,7 +135,7 @@ std::vector<OverlayRect> fixedOverlays(const MatchView& v) {
     if (v.showRadar) addPlace(out, OverlayKind::Radar, HudRect{289, 135, 28, 42});
     if (!liveView(v)) return out;
     if (!drillView(v)) {
-        addPlace(out, OverlayKind::CrowdLabel, crowdLabelRect(m));
+        if (crowdLabelShown(v)) addPlace(out, OverlayKind::CrowdLabel, crowdLabelRect(m));
         if (tifoShown(m)) addPlace(out, OverlayKind::Tifo, HudRect{4, 20, textWidth("TIFO : FIERTÉ DU CLUB", 5), 6});
     }
     // The card's cut-away, and the supporters' one while the scheduler shows

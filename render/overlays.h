@@ -58,6 +58,9 @@ void drawBroadcasterTag(const MatchView& v);
 void radarPoint(V2 p, int& x, int& y);
 void drawRadar(const MatchView& v);
 void drawCrowdLabels(const MatchView& v);           // atmosphere and tifo labels
+// The crowd label stands aside while the added-time board's cut-away takes
+// the right of the view, where the label is.
+bool crowdLabelShown(const MatchView& v);
 
 // ---------------------------------------------------------------------------
 // Captions (captions.cpp)
@@ -154,10 +157,13 @@ void drawOffsideFreeze(const MatchView& v);
 // ---------------------------------------------------------------------------
 // Coin toss (toss_ui.cpp)
 // ---------------------------------------------------------------------------
-// The coin of the toss for a competition name and the set-up's three flags
-// (continental club competition, national teams, regional competition).
+// The coin of the toss for a competition name (read whatever its letter
+// case) and the set-up's three flags (continental club competition, national
+// teams, regional competition); a match of national teams always takes theirs.
 int coinStyleFor(const std::string& competition, bool continental, bool nationalTeams, bool regional);
-int coinStyleOf(const MatchSetup& s);                // the set-up's competition name, else its occasion text
+// The set-up's competition name, else its occasion text; two national teams
+// facing each other count as the national-teams flag.
+int coinStyleOf(const MatchSetup& s);
 // The flipped coin for the toss timer e (seconds) and the result: its centre
 // y (HUD units), squash and face while it flies, lands at 2.4 s and bounces
 // until 2.75 s, and how high it flies.

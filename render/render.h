@@ -55,9 +55,19 @@ void drawPlayerSprite(int x, int y, const Kit& kit, int skin, int hair, int dir,
 void drawPosedSprite(int x, int y, const Kit& kit, int skin, int hair, int dir, int frame, int pose, int special,
                      int px);
 void drawKitIcon(const Kit& kit, int x, int y, int px);    // 8x8-cell shirt and shorts, top-left at (x, y)
-// The kit icon inside a one-pixel light ring, for dark panels: a kit of the
-// panel's own colour (a black kit on a black card) keeps its shape.
+// The kit icon inside a one-pixel ring of that colour: a kit drawn over its
+// own colour (a white kit on a white bar) keeps its shape.
+void drawKitIconOutlined(const Kit& kit, int x, int y, int px, Color ring);
+// The kit icon inside a light ring, for dark panels (a black kit on a black card).
 void drawKitIconOnDark(const Kit& kit, int x, int y, int px);
+// The ring a kit icon takes over a background of the kit's own shirt colour,
+// or over a light wall: dark, so that a white or pale shirt keeps its edge.
+inline constexpr Color KIT_ICON_DARK_RING{28, 30, 40, 255};
+// A shirt colour (0xRRGGBB) dark enough for white text over it: 3r + 6g + b
+// below 1401.
+bool darkShirt(uint32_t rgb);
+// Text and numbers over a kit colour: white on a dark shirt, near-black on a light one.
+Color inkOnShirt(uint32_t rgb);
 
 // ---------------------------------------------------------------------------
 // Portraits and presenter busts, on a 32 by 32 design grid scaled to size

@@ -57,6 +57,6 @@ void drawOffsideFreeze(const MatchView& v) {
     DrawRectangle(4, 140, 190, 26, Color{8, 12, 30, 220});
     DrawRectangle(4, 140, 2, 26, Color{255, 60, 60, 255});
     drawTextPx(frozen ? "ARRÊT SUR IMAGE" : "RALENTI - HORS-JEU", 9, 141, 10, Color{255, 225, 90, 255});
-    drawTextPx(fitText(offsideVerdict(m.offsideReplayMargin), 182, 5), 9, 154, 5, WHITE);
+    drawTextInWidth(offsideVerdict(m.offsideReplayMargin), 9, 154, 182, 5, WHITE);
     drawTextPx("Rouge : avant-dernier défenseur   Jaune : attaquant", 9, 160, 5, Color{200, 210, 230, 255});
 }

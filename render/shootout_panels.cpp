@@ -154,7 +154,7 @@ void drawDuelBand(const MatchView& v) {
     DrawRectangle(0, 116, 320, 22, Color{0, 0, 0, (unsigned char)(int)(150 * a)});
     DrawRectangle(0, 116, 320, 1, Color{255, 214, 80, (unsigned char)(int)(255 * a)});
     drawTextPx("TIREUR", 6, 118, 5, gold);
-    drawTextPx(fitText(m.playerTag(m.spTaker), 148, 10), 6, 125, 10, WHITE);
+    drawTextInWidth(m.playerTag(m.spTaker), 6, 125, 148, 10, WHITE);
     const int keeper = duelKeeper(m);
     if (keeper >= 0) {
         drawRightAligned("GARDIEN", 314, 118, 5, gold);
@@ -205,7 +205,7 @@ void drawOrderPanel(const MatchView& v) {
         const int y = y0 + 27 + 10 * i;
         const bool cursor = i == m.shootCursor;
         if (cursor) DrawRectangle(38, y, 244, 10, Color{240, 200, 60, 255});
-        drawTextPx(fitText(candidateLabel(m, slot), 190, 10), 43, y, 10, cursor ? BLACK : WHITE);
+        drawTextInWidth(candidateLabel(m, slot), 43, y, 190, 10, cursor ? BLACK : WHITE);
         drawRightAligned(fmt("tir %d", (int)m.players[slot].shooting), 277, y, 10, cursor ? BLACK : PALE_BLUE);
     }
 
@@ -213,7 +213,7 @@ void drawOrderPanel(const MatchView& v) {
     if (m.shootUI == 2 && !chosen.empty()) {
         std::string list = "Liste :";
         for (size_t j = 0; j < chosen.size(); ++j) list += fmt(" %d.", (int)j + 1) + m.playerName(chosen[j]);
-        drawTextPx(fitText(list, 312, 10), 4, y0 + H < 155 ? y0 + H + 3 : 158, 10, WHITE);
+        drawTextInWidth(list, 4, y0 + H < 155 ? y0 + H + 3 : 158, 312, 10, WHITE);
     }
     drawTextCentered(choiceHint(m, side, "Haut/Bas : choisir"), 160, 169, 10, WHITE, false);
 }

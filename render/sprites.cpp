@@ -95,13 +95,21 @@ void drawKitIcon(const Kit& kit, int x, int y, int px) {
         }
 }
 
-void drawKitIconOnDark(const Kit& kit, int x, int y, int px) {
-    const Color ring{200, 208, 225, 255};
+void drawKitIconOutlined(const Kit& kit, int x, int y, int px, Color ring) {
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c)
             if (KIT_ICON[r][c] != '.') DrawRectangle(x + c * px - 1, y + r * px - 1, px + 2, px + 2, ring);
     drawKitIcon(kit, x, y, px);
 }
+
+bool darkShirt(uint32_t rgb) {
+    const int r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    return b + 6 * g + 3 * r < 1401;
+}
+
+Color inkOnShirt(uint32_t rgb) { return darkShirt(rgb) ? Color{255, 255, 255, 255} : Color{20, 20, 20, 255}; }
+
+void drawKitIconOnDark(const Kit& kit, int x, int y, int px) { drawKitIconOutlined(kit, x, y, px, Color{200, 208, 225, 255}); }
 
 // ---------------------------------------------------------------------------
 // Lying and diving figures

@@ -222,12 +222,15 @@ InWidth planInWidth(const std::string& t, int maxWidth, int size, int lineStep) 
 // Where a planned line starts: at `anchor`, centred on it, or ending at it.
 enum class Align { Left, Centre, Right };
 
-int drawPlan(const InWidth& plan, Align align, int anchor, int y, int lineStep, Color color) {
+int drawPlan(const InWidth& plan, Align align, int anchor, int y, int lineStep, Color color, bool shadow = false) {
     const Font font = uiFont();
+    const int o = shadowOffset(plan.size);
     for (int i = 0; i < plan.count; ++i) {
         const int w = align == Align::Left ? 0 : textWidthVerbatim(plan.lines[i], plan.size);
         const int x = align == Align::Left ? anchor : align == Align::Centre ? anchor - w / 2 : anchor - w;
-        drawTranslated(font, plan.lines[i], x, y + plan.lower + i * lineStep, plan.size, color);
+        const int ly = y + plan.lower + i * lineStep;
+        if (shadow) drawTranslated(font, plan.lines[i], x + o, ly + o, plan.size, shadowColor(color));
+        drawTranslated(font, plan.lines[i], x, ly, plan.size, color);
     }
     return plan.count;
 }
@@ -243,15 +246,28 @@ int drawTextInWidthCentered(const std::string& text, int cx, int y, int maxWidth
     return drawPlan(planInWidth(i18n::text(text), maxWidth, size, lineStep), Align::Centre, cx, y, lineStep, color);
 }
 
-int drawTextInWidthRight(const std::string& text, int right, int y, int maxWidth, int size, Color color) {
-    return drawPlan(planInWidth(i18n::text(text), maxWidth, size, 0), Align::Right, right, y, 0, color);
+int drawTextInWidthCenteredShadow(const std::string& text, int cx, int y, int maxWidth, int size, Color color,
+                                  int lineStep) {
+    return drawPlan(planInWidth(i18n::text(text), maxWidth, size, lineStep), Align::Centre, cx, y, lineStep, color,
+                    true);
+}
+
+int drawTextInWidthShadow(const std::string& text, int x, int y, int maxWidth, int size, Color color) {
+    return drawPlan(planInWidth(i18n::text(text), maxWidth, size, 0), Align::Left, x, y, 0, color, true);
+}
+
+int drawTextInWidthRight(const std::string& text, int right, int y, int maxWidth, int size, Color color, bool shadow) {
+    return drawPlan(planInWidth(i18n::text(text), maxWidth, size, 0), Align::Right, right, y, 0, color, shadow);
 }
 
 std::string fitText(const std::string& text, int maxWidth, int size) {
     return fitTextVerbatim(i18n::text(text), maxWidth, size);
 }
 
-// Bytes of the longest start of t that, followed by ".", fits maxWidth at
+// The mark that ends a cut text, as the captions end theirs.
+static const char* const CUT_MARK = "...";
+
+// Bytes of the longest start of t that, followed by the cut mark, fits maxWidth at
 // that size, cut between characters. One pass over the characters adds up
 // their advances the way the measure does (the widest line, plus the spacing
 // between the glyphs of the line that holds most), so a long text costs no
@@ -267,13 +283,13 @@ static size_t fitLength(const std::string& t, int maxWidth, int size) {
         const GlyphInfo& g = font.glyphs[i];
         return g.advanceX ? (float)g.advanceX : font.recs[i].width + g.offsetX;
     };
-    const float dot = advance('.');
+    const float dot = 3 * advance('.');
     float line = 0, widest = 0;
     int glyphs = 0, most = 0;
     std::vector<size_t> fits;  // lengths of the starts found to fit, shortest first
     size_t kept = 0;
     for (size_t at = 0; at < t.size() && t[at];) {
-        const float withDot = std::max(widest, line + dot) * scale + (std::max(most, glyphs + 1) - 1) * spacing;
+        const float withDot = std::max(widest, line + dot) * scale + (std::max(most, glyphs + 3) - 1) * spacing;
         if ((int)withDot > maxWidth) break;
         kept = at;
         fits.push_back(at);
@@ -290,7 +306,7 @@ static size_t fitLength(const std::string& t, int maxWidth, int size) {
         widest = std::max(widest, line);
         most = std::max(most, glyphs);
     }
-    while (kept > 0 && textWidthVerbatim(t.substr(0, kept) + ".", size) > maxWidth) {
+    while (kept > 0 && textWidthVerbatim(t.substr(0, kept) + CUT_MARK, size) > maxWidth) {
         fits.pop_back();
         kept = fits.empty() ? 0 : fits.back();
     }
@@ -300,9 +316,11 @@ static size_t fitLength(const std::string& t, int maxWidth, int size) {
 // Where a cut at `kept` bytes should fall so that no word is cut: there when
 // a word ends there (a space or a punctuation mark follows), else at the last
 // space before it; the spaces, separators (",;:/-(") and full stops that
-// would end the kept text are dropped. A text whose first word alone is too long is cut
-// inside that word, since nothing else would show.
-static size_t wordCut(const std::string& t, size_t kept) {
+// would end the kept text are dropped. When that would keep less than half
+// the width of what fits (a long word after a short one, "2. " and a long
+// name, or a first word alone too long), the text is cut between characters
+// instead, since too little else would show.
+static size_t wordCut(const std::string& t, size_t kept, int size) {
     if (kept == 0 || kept >= t.size()) return kept;
     size_t end = kept;
     if (!std::strchr(" ,;:.!?()", t[kept]) || !t[kept]) {
@@ -310,11 +328,13 @@ static size_t wordCut(const std::string& t, size_t kept) {
         if (end == std::string::npos) return kept;
     }
     while (end > 0 && t[end - 1] && std::strchr(" ,;:/-(.", t[end - 1])) --end;
-    return end > 0 ? end : kept;
+    if (end == kept) return kept;
+    if (2 * textWidthVerbatim(t.substr(0, end), size) < textWidthVerbatim(t.substr(0, kept), size)) return kept;
+    return end;
 }
 
 std::string fitTextVerbatim(const std::string& t, int maxWidth, int size) {
     layoutFit(t, maxWidth, size);
     if (textWidthVerbatim(t, size) <= maxWidth) return t;
-    return t.substr(0, wordCut(t, fitLength(t, maxWidth, size))) + ".";
+    return t.substr(0, wordCut(t, fitLength(t, maxWidth, size), size)) + CUT_MARK;
 }

@@ -33,8 +33,10 @@ int textWidth(const std::string& text, int size);                               
 void drawTextShadow(const std::string& text, int x, int y, int size, Color color);  // over a black drop shadow
 // Centred horizontally on cx, with an optional drop shadow.
 void drawTextCentered(const std::string& text, int cx, int y, int size, Color color, bool shadow);
-// The translation, cut at a character boundary and ended by "." so that it
-// fits maxWidth pixels; unchanged when it fits already.
+// The translation, cut and ended by "..." so that it fits maxWidth pixels;
+// unchanged when it fits already. The cut falls after a whole word, or between
+// characters when the words would keep less than half of what fits. Only a
+// sentence is cut: a name is drawn whole (drawTextInWidth).
 std::string fitText(const std::string& text, int maxWidth, int size);
 
 // The translation drawn whole in maxWidth pixels from (x, y): at `size` when
@@ -46,11 +48,18 @@ int drawTextInWidth(const std::string& text, int x, int y, int maxWidth, int siz
 // The same, each line centred on cx.
 int drawTextInWidthCentered(const std::string& text, int cx, int y, int maxWidth, int size, Color color,
                             int lineStep = 0);
+// The same, each line over a drop shadow as drawTextShadow draws it.
+int drawTextInWidthCenteredShadow(const std::string& text, int cx, int y, int maxWidth, int size, Color color,
+                                  int lineStep = 0);
+// On one line from (x, y) over a drop shadow, as drawTextInWidth fits it.
+int drawTextInWidthShadow(const std::string& text, int x, int y, int maxWidth, int size, Color color);
 // The largest size from `size` down to `smallest` at which a text already
 // translated fits maxWidth pixels; 0 when even `smallest` is too wide.
 int fittingSize(const std::string& translated, int maxWidth, int size, int smallest);
-// The same on one line, ending at `right` (its last pixel column right - 1).
-int drawTextInWidthRight(const std::string& text, int right, int y, int maxWidth, int size, Color color);
+// The same on one line, ending at `right` (its last pixel column right - 1),
+// over a drop shadow when asked.
+int drawTextInWidthRight(const std::string& text, int right, int y, int maxWidth, int size, Color color,
+                         bool shadow = false);
 
 float textSpacing(int size);      // letter spacing at a size: size / 10 whole pixels
 int shadowOffset(int size);       // drop shadow offset: 2 px from size 20, else 1

@@ -10,6 +10,5 @@
 
 void drawTextVerbatim(const std::string& text, int x, int y, int size, Color color);  // top-left at (x, y)
 int textWidthVerbatim(const std::string& text, int size);  // pixels, as drawn
-// The text cut at a character boundary and ended by "." so that it fits
-// maxWidth pixels; unchanged when it fits already.
+// The text cut as fitText cuts a translation; unchanged when it fits already.
 std::string fitTextVerbatim(const std::string& text, int maxWidth, int size);

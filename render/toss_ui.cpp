@@ -10,6 +10,8 @@
 #include "render/overlays.h"
 #include "render/surroundings.h"
 #include "world/text.h"
+#include "world/text_case.h"
+#include "world/world.h"
 
 std::string (*g_confirmKeyName)(const Match& m, int side) = nullptr;
 
@@ -200,7 +202,7 @@ void drawPhaseDirection(const Match& m, double t) {
 }
 
 void drawSummaryLines(const std::string& first, const std::string& second, bool fitSecond) {
-    drawTextCentered(fitText(first, 226, 10), 160, Y0 + 114, 10, tossColour(0xFFE15A), false);
+    drawTextInWidthCentered(first, 160, Y0 + 114, 226, 10, tossColour(0xFFE15A));
     drawTextCentered(fitSecond ? fitText(second, 226, 10) : second, 160, Y0 + 126, 10, WHITE, false);
 }
 
@@ -239,7 +241,15 @@ void drawPhaseOtherSide(const Match& m, double t) {
     drawMiniPitch(138, Y0 + 22, 2 - (int)(2 * t) % 2, colourOf(m, side));
 }
 
-bool contains(const std::string& text, const char* piece) { return hasText(text, piece); }
+// Names typed in an editor or taken from history ("Coupe du monde 1982",
+// "Ligue des nations") are matched whatever their letter case.
+bool contains(const std::string& text, const char* piece) { return containsIgnoringCase(text, piece); }
+
+// Both sides are national teams: a match of selections, whatever its competition.
+bool betweenNationalTeams(const MatchSetup& s) {
+    return g_world.validTeam(s.home) && g_world.validTeam(s.away) && g_world.teams[s.home].kind == 0 &&
+           g_world.teams[s.away].kind == 0;
+}
 
 }  // namespace
 
@@ -252,9 +262,12 @@ int coinStyleFor(const std::string& name, bool continental, bool nationalTeams, 
             if (contains(name, p)) return true;
         return false;
     };
+    // A match of national teams takes their coin before any name is read: the
+    // European championship's name holds "Europe" too.
+    if (nationalTeams) return 5;
     if (continental || any({"Europe", "Champions", "Europa", "Conference"})) return 3;
     if (any({"Coupe de France"})) return 4;
-    if (nationalTeams || any({"Coupe du Monde"})) return 5;
+    if (any({"Coupe du Monde"})) return 5;
     if (any({"Euro", "Continents", "Nations"})) return 5;
     if (regional || any({"District", "Régional", "Régionale", "Départemental"})) return 2;
     if (any({"Ligue", "Championnat"})) return 1;
@@ -264,7 +277,7 @@ int coinStyleFor(const std::string& name, bool continental, bool nationalTeams, 
 
 int coinStyleOf(const MatchSetup& s) {
     const std::string& name = s.competition.empty() ? s.stageText : s.competition;
-    return coinStyleFor(name, s.continentalClubs, s.nationalTeams, s.regionalComp);
+    return coinStyleFor(name, s.continentalClubs, s.nationalTeams || betweenNationalTeams(s), s.regionalComp);
 }
 
 CoinFlight coinFlight(float e, int result) {

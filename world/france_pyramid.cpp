@@ -317,7 +317,7 @@ void addOfficialTeam(World& world, Pyramid& france, const OfficialClubRow& row, 
         team.kits[1] = world.teams[parent].kits[1];
         // Its town would give it its first team's code ("LOUVIGNY US 2" and
         // "LOUVIGNY US" both read LOU): it takes the numbered reserve's code.
-        team.shortName = world.teams[parent].shortName.substr(0, 4) + std::to_string(row.teamNumber);
+        team.shortName = std::string(utf8Cut(world.teams[parent].shortName, 4)) + std::to_string(row.teamNumber);
     }
     g_usedNames.insert(name);
     int key = officialKey(row);

@@ -274,7 +274,7 @@ int makeReserve(World& world, int parent, int rank, float strength) {
         t.name = first.name + (strong ? STRONG_SUFFIX : WEAK_SUFFIX)[rank];
     else
         t.name = first.name + fmt(" %d", rank + 1);
-    t.shortName = first.shortName.substr(0, 4);
+    t.shortName = std::string(utf8Cut(first.shortName, 4));
     if (lettered && strong)
         t.shortName += (char)('A' + rank);
     else

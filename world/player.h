@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-// One line of a player's season history. Stored as raw bytes in the career
-// save, so the layout is fixed (16 bytes).
+// One line of a player's season history. The career save copies it field by
+// field into a file record of its own (career/save/line_records.h).
 struct PlayerSeason {
     int16_t year = 0;
     int16_t apps = 0;

@@ -13,28 +13,29 @@
 namespace {
 
 struct PositionDef {
-    const char* name;
-    int family;      // 0 goalkeeper, 1 defender, 2 midfielder, 3 forward
-    int depth2;      // depth in half steps: 0 goal line .. 8 striker
-    int side;        // -1 left, 0 centre, 1 right
+    const char* name;    // the short name of tables and pitches
+    const char* words;   // the name in a sentence
+    int family;          // 0 goalkeeper, 1 defender, 2 midfielder, 3 forward
+    int depth2;          // depth in half steps: 0 goal line .. 8 striker
+    int side;            // -1 left, 0 centre, 1 right
 };
 
 constexpr PositionDef POSITIONS[] = {
-    {"GB", 0, 0, 0},       // 0
-    {"DD", 1, 2, 1},       // 1
-    {"DC", 1, 2, 0},       // 2
-    {"DG", 1, 2, -1},      // 3
-    {"PIS D", 1, 3, 1},    // 4
-    {"PIS G", 1, 3, -1},   // 5
-    {"MDC", 2, 4, 0},      // 6
-    {"MC", 2, 5, 0},       // 7
-    {"MD", 2, 5, 1},       // 8
-    {"MG", 2, 5, -1},      // 9
-    {"MOC", 2, 6, 0},      // 10
-    {"AD", 3, 7, 1},       // 11
-    {"AG", 3, 7, -1},      // 12
-    {"SA", 3, 7, 0},       // 13
-    {"BU", 3, 8, 0},       // 14
+    {"GB",    "gardien de but",    0, 0, 0},     // 0
+    {"DD",    "arrière droit",     1, 2, 1},     // 1
+    {"DC",    "défenseur central", 1, 2, 0},     // 2
+    {"DG",    "arrière gauche",    1, 2, -1},    // 3
+    {"PIS D", "piston droit",      1, 3, 1},     // 4
+    {"PIS G", "piston gauche",     1, 3, -1},    // 5
+    {"MDC",   "milieu défensif",   2, 4, 0},     // 6
+    {"MC",    "milieu central",    2, 5, 0},     // 7
+    {"MD",    "milieu droit",      2, 5, 1},     // 8
+    {"MG",    "milieu gauche",     2, 5, -1},    // 9
+    {"MOC",   "milieu offensif",   2, 6, 0},     // 10
+    {"AD",    "ailier droit",      3, 7, 1},     // 11
+    {"AG",    "ailier gauche",     3, 7, -1},    // 12
+    {"SA",    "second attaquant",  3, 7, 0},     // 13
+    {"BU",    "avant-centre",      3, 8, 0},     // 14
 };
 static_assert(std::size(POSITIONS) == NUM_DETAILED_POS);
 
@@ -52,6 +53,7 @@ constexpr const PositionDef& positionDef(int position) {
 }  // namespace
 
 const char* detailedPositionName(int position) { return positionDef(position).name; }
+const char* detailedPositionWords(int position) { return positionDef(position).words; }
 bool isWidePosition(int position) { return positionDef(position).side != 0; }
 
 // Formations -----------------------------------------------------------------------

@@ -46,6 +46,7 @@ inline int positionFamily(int position) {       // clamped to 0..14
     return POSITION_FAMILIES[std::clamp(position, 0, NUM_DETAILED_POS - 1)];
 }
 const char* detailedPositionName(int position);  // "GB" .. "BU" (clamped to 0..14)
+const char* detailedPositionWords(int position); // "gardien de but" .. "avant-centre", for sentences
 bool isWidePosition(int position);               // side is left or right
 
 // Formations --------------------------------------------------------------------

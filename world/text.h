@@ -29,8 +29,8 @@ std::vector<std::string> splitOn(const char* text, char sep);
 // Words between spaces; empty words dropped.
 std::vector<std::string> splitWords(const char* text);
 
-// A person's name with the first name cut to its initial: "Niels De Smet"
-// gives "N. De Smet". A single word, or a name already written so, is kept.
+// A person's name with the first name cut to its initial: "Lieven Van
+// Dorsaele" gives "L. Van Dorsaele". A single word, or a name already written so, is kept.
 std::string initialAndSurname(const std::string& name);
 
 // A French ordinal number as written in a text: "1er", "2e", "128e".

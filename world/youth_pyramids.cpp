@@ -83,10 +83,13 @@ int makeYouthTeam(World& world, int club, int type) {
     std::string suffix = std::string(" ") + cat.code;
     t.name = world.teams[club].name + suffix;
     const std::string& shortName = world.teams[club].shortName;
-    t.shortName = (shortName.size() <= 5 ? shortName : shortName.substr(0, 5)) + suffix;
+    t.shortName = std::string(utf8Cut(shortName, 5)) + suffix;
     t.strength = std::clamp(world.teams[club].strength * cat.factor + cat.offset, cat.lo, cat.hi);
     t.dbIndex = -1;
-    t.id = cat.idKey ^ hashStr(t.name);
+    // A created club keeps its id through a rename, and so do its youth sides;
+    // a built-in club's sides are known by their names.
+    const Team& owner = world.teams[club];
+    t.id = cat.idKey ^ (owner.customClub ? hashStr(fmt("%08X", owner.id) + suffix) : hashStr(t.name));
     const Team& parent = world.teams[club];
     t.stadium = "Stade annexe (" + (parent.town.empty() ? parent.name : parent.town) + ")";
     t.stadiumInfo = StadiumInfo();

@@ -6,10 +6,19 @@
 // replays past editions (openBallon(true)).
 #pragma once
 
+#include <string>
+
+struct BallonNominee;
+
 extern bool g_ballonReplay;   // a past edition shown again
 extern int g_ballonEdition;   // edition shown, -1 none
 extern int g_ballonGender;    // 0 the men's award, 1 the women's
 extern float g_ballonTime;    // seconds since the award shown changed
+
+// The line under a laureate: his goals, assists and matches over the period
+// the award covers. A national-team career plays no club season, so the
+// jury had no figures there: the line says it judged the player's rating.
+std::string ballonFiguresText(const BallonNominee& laureate);
 
 // Screen 72, once per frame.
 void screenBallon();

@@ -51,8 +51,7 @@ void drawPlace(int k, const BallonNominee& n, bool revealed, bool women, float t
         drawPosedSprite(x, top - 1, kit, looks.skin, looks.hair, 0, (int)std::floor(3 * t), 0, revealed ? 8 : 0, 3);
     }
     g_sprLongHair = false;
-    drawTextCentered(fitText(n.name, k == 1 ? 200 : 150, TEXT), x, top - 50 - (laureate ? 16 : 0), TEXT,
-                     k == 1 ? C_HI : C_TXT, true);
+    drawTextInWidthCenteredShadow(n.name, x, top - 50 - (laureate ? 16 : 0), k == 1 ? 200 : 150, TEXT, k == 1 ? C_HI : C_TXT);
 }
 
 // Ends the ceremony: a first showing marks the edition shown, lets the
@@ -67,6 +66,12 @@ void leave(BallonEdition& edition) {
 }
 
 }  // namespace
+
+std::string ballonFiguresText(const BallonNominee& laureate) {
+    if (g_career.mode == MODE_NATIONAL) return fmt("Saison des clubs non simulée : élu sur sa note (%d)", laureate.overall);
+    return countText(laureate.goals, "but", "buts") + "  /  " + countText(laureate.assists, "passe", "passes") + "  /  " +
+           countText(laureate.matches, "match", "matchs");
+}
 
 void screenBallon() {
     drawBackground("Cérémonie du meilleur joueur");
@@ -102,9 +107,9 @@ void screenBallon() {
     stageBackdrop(52, t, revealed);
     if (laureate) {
         drawTextCentered(women ? "LAURÉATE" : "LAURÉAT", 320, 63, TEXT, C_TXT, false);
-        drawTextCentered(fitText(winner.name, 220, 20), 320, 77, 20, C_HI, true);
+        drawTextInWidthCenteredShadow(winner.name, 320, 77, 220, 20, C_HI);
         if (g_world.validTeam(winner.team))
-            drawTextCentered(fitText(g_world.teams[winner.team].name, 220, TEXT), 320, 97, TEXT, C_DIM, false);
+            drawTextInWidthCentered(g_world.teams[winner.team].name, 320, 97, 220, TEXT, C_DIM);
     } else {
         drawTextCentered(women ? "MEILLEURE JOUEUSE" : "MEILLEUR JOUEUR", 320, 68, 20, C_HI, true);
         drawTextCentered(fmt("Édition %d", edition.year), 320, 92, TEXT, C_DIM, false);
@@ -122,9 +127,7 @@ void screenBallon() {
         fxConfetti(54, 58, 532, 192, t, GOLDC, 4, 110, 7);
         fxFireworks(60, 112, 520, 90, t, 11, 3);
         stageAudience(270, 36, t, true);
-        drawTextCentered(countText(winner.goals, "but", "buts") + "  /  " + countText(winner.assists, "passe", "passes") +
-                             "  /  " + countText(winner.matches, "match", "matchs"),
-                         320, 310, TEXT, C_DIM, true);
+        drawTextCentered(ballonFiguresText(winner), 320, 310, TEXT, C_DIM, true);
     } else {
         stageAudience(270, 36, t, revealed);
         drawTextCentered("Le jury va révéler le podium...", 320, 310, TEXT, C_TXT, true);

@@ -5,6 +5,7 @@
 
 #include "app/career_screens/hub.h"
 #include "career/career.h"
+#include "render/text.h"
 #include "world/geography.h"
 #include "world/pyramid.h"
 #include "world/text.h"
@@ -89,6 +90,15 @@ std::string nameLvl(int team) {
     const std::string label = shortLevel(team);
     const std::string& name = g_world.teams[team].name;
     return label.empty() ? name : name + " (" + label + ")";
+}
+
+std::string nameLvlIn(int team, int width, int size) {
+    const std::string whole = nameLvl(team);
+    if (whole.empty() || fittingSize(whole, width, size, 8) > 0) return whole;
+    const Team& t = g_world.teams[team];
+    if (fittingSize(t.name, width, size, 8) > 0) return t.name;
+    const std::string label = shortLevel(team);
+    return label.empty() ? t.shortName : t.shortName + " (" + label + ")";
 }
 
 // ---------------------------------------------------------------------------

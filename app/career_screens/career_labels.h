@@ -40,6 +40,10 @@ std::string shortLevel(int team);
 // The team's name, followed by " (" + shortLevel + ")" when that is not
 // empty; empty for an index that names no team.
 std::string nameLvl(int team);
+// nameLvl as it can be drawn whole in `width` pixels at `size` or smaller
+// (down to 8): itself, else the name alone, else the short name with its
+// level.
+std::string nameLvlIn(int team, int width, int size);
 
 // ---------------------------------------------------------------------------
 // Team and club texts

@@ -29,8 +29,7 @@ int askingPrice(int team, int squadIndex) {
 
 std::string dateOf(double weeks) {
     const int year = g_career.season.year;
-    const int format = g_career.customDef.format;
-    if (g_career.mode == MODE_CUSTOM && format >= 10 && format <= 31) return legendDateText(weeks, year);
+    if (legendHistoricCareer(g_career)) return legendDateText(weeks, year);
     return sheetDateText(weeks, year);
 }
 

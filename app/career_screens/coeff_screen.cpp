@@ -119,7 +119,7 @@ void countriesTab() {
             const Color ink = selected ? BLACK : country.code == "FRA" ? C_HI : C_TXT;
             DrawRectangle(x, y, 3, 11, coeffRankColour(rank));
             drawTextPx(fmt("%2d", rank), x + 6, y + 1, 10, ink);
-            drawTextPx(fitText(coeffCountryName(country.code), 150, 10), x + 34, y + 1, 10, ink);
+            drawTextInWidth(coeffCountryName(country.code), x + 34, y + 1, 150, 10, ink);
             for (int k = 0; k < 5; ++k) drawTextPx(fmt("%.1f", country.seasons[k]), x + 188 + 42 * k, y + 1, 10, ink);
             drawTextPx(fmt("%.1f", fiveSeasons(country)), x + 400, y + 1, 10, selected ? BLACK : C_HI);
             drawTextPx(fmt("%.1f", country.current), x + 450, y + 1, 10, ink);
@@ -150,7 +150,7 @@ bool clubsTab() {
             const Color ink = selected ? BLACK : mine ? C_GOOD : code == "FRA" ? C_HI : C_TXT;
             drawTextPx(fmt("%3d", i + 1), x + 2, y + 1, 10, ink);
             drawKitIcon(t.kits[0], x + 28, y + 1, 1);
-            drawTextPx(fitText(t.name, 150, 10), x + 42, y + 1, 10, ink);
+            drawTextInWidth(t.name, x + 42, y + 1, 150, 10, ink);
             drawTextPx(code, x + 196, y + 1, 10, selected ? BLACK : C_DIM);
             for (int k = 0; k < 5; ++k) drawTextPx(fmt("%.1f", t.coeffPoints[k]), x + 238 + 42 * k, y + 1, 10, ink);
             drawTextPx(fmt("%.1f", coeffSum(t)), x + 450, y + 1, 10, selected ? BLACK : C_HI);

@@ -103,13 +103,12 @@ void seasonsView(const std::vector<int>& lines, bool active) {
             const CompArchRec& r = g_career.compArchive[lines[i]];
             drawTextPx(fmt("%d-%02d", r.year - 1, ((r.year % 100) + 100) % 100), x + 4, y + 1, 10,
                        selected ? BLACK : C_TXT);
-            drawTextPx(fitText(archiveWinner(r), 170, 10), x + 60, y + 1, 10,
-                       selected ? BLACK : r.winner >= 0 && r.winner == g_career.userTeam ? C_GOOD : C_HI);
+            drawTextInWidth(archiveWinner(r), x + 60, y + 1, 170, 10, selected ? BLACK : r.winner >= 0 && r.winner == g_career.userTeam ? C_GOOD : C_HI);
             if (r.finalist >= 0)
-                drawTextPx(fitText(archiveTeamName(r.finalist), 170, 10), x + 60, y + 11, 10, selected ? BLACK : C_DIM);
+                drawTextInWidth(archiveTeamName(r.finalist), x + 60, y + 11, 170, 10, selected ? BLACK : C_DIM);
             const std::string scorer = archiveScorer(r), assister = archiveAssister(r);
-            if (!scorer.empty()) drawTextPx(fitText(scorer, 156, 10), x + 234, y + 1, 10, selected ? BLACK : C_TXT);
-            if (!assister.empty()) drawTextPx(fitText(assister, 156, 10), x + 234, y + 11, 10, selected ? BLACK : C_DIM);
+            if (!scorer.empty()) drawTextInWidth(scorer, x + 234, y + 1, 156, 10, selected ? BLACK : C_TXT);
+            if (!assister.empty()) drawTextInWidth(assister, x + 234, y + 11, 156, 10, selected ? BLACK : C_DIM);
         },
         active);
 }
@@ -128,9 +127,9 @@ void allTimeView(const std::vector<int>& lines, bool goals, bool active) {
             const CompAllTime& l = g_career.compAllTime[lines[i]];
             const Color ink = selected ? BLACK : C_TXT;
             drawTextPx(fmt("%2d", i + 1), x + 4, y + 1, 10, ink);
-            drawTextPx(fitText(std::string(textOf(l.name)), 150, 10), x + 26, y + 1, 10, ink);
+            drawTextInWidth(std::string(textOf(l.name)), x + 26, y + 1, 150, 10, ink);
             if (g_world.validTeam(l.team))
-                drawTextPx(fitText(g_world.teams[l.team].shortName, 90, 10), x + 180, y + 1, 10, selected ? BLACK : C_DIM);
+                drawTextInWidth(g_world.teams[l.team].shortName, x + 180, y + 1, 90, 10, selected ? BLACK : C_DIM);
             drawTextPx(fmt("%d", goals ? l.goals : l.assists), x + 290, y + 1, 10, selected ? BLACK : C_HI);
             drawTextPx(fmt("%d", l.seasons), x + 346, y + 1, 10, ink);
         },
@@ -220,7 +219,7 @@ void screenCompArch() {
         g_caMode = (g_caMode + 1) % 3;
         g_caLW2 = ListW{};
     }
-    drawTextPx(fitText(archiveFamilyShown(index.families[family]), 396, 10), 236, 52, 10, C_HI);
+    drawTextInWidth(archiveFamilyShown(index.families[family]), 236, 52, 396, 10, C_HI);
     if (g_caMode == 0) seasonsView(index.seasons[family], consulting);
     else allTimeView(g_caMode == 1 ? index.scorers[family] : index.assisters[family], g_caMode == 1, consulting);
     drawFooter(g_caSel < 0 ? "OK : consulter   Tab : affichage   Retour"

@@ -190,8 +190,7 @@ static void standings(const Competition& c, const Stage& stage, int C, const std
             drawTextPx(fmt("%2d", i + 1), x + 4, y + 1, 10, ink);
             if (g_world.validTeam(s.team)) {
                 drawKitIcon(g_world.teams[s.team].kits[0], x + 24, y + 1, 1);
-                drawTextPx(fitText(league ? g_world.teams[s.team].name : nameLvl(s.team), 320, 10), x + 36, y + 1, 10,
-                           ink);
+                drawTextInWidth(league ? g_world.teams[s.team].name : nameLvl(s.team), x + 36, y + 1, 320, 10, ink);
             }
             const int v[8] = {s.played, s.won, s.drawn, s.lost, s.goalsFor, s.goalsAgainst};
             for (int k = 0; k < 6; ++k) drawTextPx(fmt("%d", v[k]), COLX[k], y + 1, 10, ink);
@@ -204,9 +203,8 @@ static void standings(const Competition& c, const Stage& stage, int C, const std
         return;
     }
     drawLegend(z, league, c);
-    drawFooter(fitText(base + (groups ? cvHint("G/D : groupe") + cvHint("OK : fiche") : cvHint("OK : fiche du club")) +
-                           cvHint("Retour"),
-                       628, 10));
+    drawFooter(base + (groups ? cvHint("G/D : groupe") + cvHint("OK : fiche") : cvHint("OK : fiche du club")) +
+               cvHint("Retour"));
     cvBackKey();
 }
 

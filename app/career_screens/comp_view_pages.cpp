@@ -60,7 +60,7 @@ static void drawResultRow(const Competition& c, int match, bool twoPaths, int x,
     };
     const std::string home = fitText(nameOf(r.home), 250, 10);
     drawTextPx(home, x + 268 - textWidth(home, 10), y + 1, 10, ink);
-    drawTextPx(fitText(nameOf(r.away), 230, 10), x + 326, y + 1, 10, ink);
+    drawTextInWidth(nameOf(r.away), x + 326, y + 1, 230, 10, ink);
     drawTextCentered(r.played ? fmt("%d - %d", r.homeGoals, r.awayGoals) : std::string("  -  "), x + 296, y + 1, 10,
                      ink, false);
     const std::string note = resultNote(r);
@@ -125,7 +125,7 @@ void cvResults(const Competition& c, const Stage& stage, int C, const std::strin
         const int byes = (int)std::count_if(stage.ties.begin(), stage.ties.end(), [](const Tie& t) { return t.teamB < 0; });
         if (byes > 0) drawTextPx(fmt("%d équipe%s exemptée%s", byes, i18n::plural(byes, "", "s"), i18n::plural(byes, "", "s")), 12, 333, 10, C_DIM);
     }
-    drawFooter(fitText(base + cvHint("G/D : journée / tour") + cvHint("OK : feuille de match") + cvHint("Retour"), 628, 10));
+    drawFooter(base + cvHint("G/D : journée / tour") + cvHint("OK : feuille de match") + cvHint("Retour"));
     cvBackKey();
 }
 
@@ -263,7 +263,7 @@ void drawTwoLineTie(const Competition& c, const Tie& t, int x0, int yc, int W) {
         const int ly = side == 0 ? yc - 11 : yc - 1;
         drawKitIcon(g_world.teams[team].kits[0], x0 + 15, side == 0 ? yc - 10 : yc, 1);
         const Color ink = team == t.winner ? C_GOOD : cvControlled(team) ? C_HI : C_TXT;
-        drawTextPx(fitText(g_world.teams[team].shortName, W - 34, 10), x0 + 27, ly, 10, ink);
+        drawTextInWidth(g_world.teams[team].shortName, x0 + 27, ly, W - 34, 10, ink);
     }
     const std::string score = tieScore(c, t);
     if (!score.empty()) drawTextPx(score, x0 + W - textWidth(score, 10), yc - 6, 10, C_DIM);
@@ -284,7 +284,7 @@ void cvBracket(const Competition& c, int R) {
         const int W = std::min(620 / n, 150);
         const int top = y0 - g_cvScroll;   // where the bracket's first box row starts
         for (int r = 0; r < n; ++r)
-            drawTextCentered(fitText(columns[r].title, W - 6, 10), W * r + W / 2 + 10, R + 18, 10, C_HI, false);
+            drawTextInWidthCentered(columns[r].title, W * r + W / 2 + 10, R + 18, W - 6, 10, C_HI);
         BeginScissorMode(0, y0 - 1, 640, area + 2);
         for (int r = 0; r < n; ++r) {
             const int x0 = W * r;
@@ -434,10 +434,10 @@ void cvScorers(int R, const std::string& base) {
             const ScorerRow& row = rows[i];
             const Color ink = selected ? BLACK : cvControlled(row.team) ? C_HI : C_TXT;
             drawTextPx(fmt("%3d", scorerRank(rows, i)), x + 4, y + 1, 10, ink);
-            drawTextPx(fitText(row.name.empty() ? std::string("?") : row.name, 230, 10), x + 40, y + 1, 10, ink);
+            drawTextInWidth(row.name.empty() ? std::string("?") : row.name, x + 40, y + 1, 230, 10, ink);
             if (g_world.validTeam(row.team)) {
                 drawKitIcon(g_world.teams[row.team].kits[0], x + 276, y + 1, 1);
-                drawTextPx(fitText(nameLvl(row.team), 230, 10), x + 290, y + 1, 10, selected ? BLACK : C_DIM);
+                drawTextInWidth(nameLvl(row.team), x + 290, y + 1, 230, 10, selected ? BLACK : C_DIM);
             }
             drawTextPx(scorerCount(row), x + 548, y + 1, 10, ink);
         },
@@ -447,7 +447,7 @@ void cvScorers(int R, const std::string& base) {
         openFiche(rows[chosen].team, SCR_COMP_VIEW);
         return;
     }
-    drawFooter(fitText(base + cvHint("OK : fiche du club") + cvHint("Retour"), 628, 10));
+    drawFooter(base + cvHint("OK : fiche du club") + cvHint("Retour"));
     cvBackKey();
 }
 
@@ -505,7 +505,7 @@ void cvRules(int R, const std::string& base) {
                 case 1:
                     DrawRectangle(16, y, 608, 15, Color{30, 50, 100, 255});
                     DrawRectangle(16, y + 14, 608, 1, Color{240, 200, 60, 255});
-                    drawTextPx(fitText(l.text, 590, 10), 22, y + 3, 10, C_HI);
+                    drawTextInWidth(l.text, 22, y + 3, 590, 10, C_HI);
                     break;
                 case 2:
                     DrawRectangle(20, y + 3, 4, 9, Color{240, 200, 60, 255});

@@ -143,9 +143,12 @@ namespace {
 struct ViewList {
     std::vector<int> comps;
     std::map<int, std::string> prefix;
-    void add(int c) { comps.push_back(c); }
+    // A league the season left out (none) is no row: it would open nothing.
+    void add(int c) {
+        if (c >= 0) comps.push_back(c);
+    }
     void addAll(const std::vector<int32_t>& list) {
-        for (int c : list) comps.push_back(c);
+        for (int c : list) add(c);
     }
 };
 }  // namespace
@@ -198,7 +201,7 @@ static bool selectorLine(int y, const std::function<std::string(int)>& text, int
         moved = true;
     }
     DrawRectangle(170, y, 300, 14, Color{44, 72, 124, 255});
-    drawTextCentered(fitText(text(cursor), 290, 10), 320, y + 2, 10, C_HI, false);
+    drawTextInWidthCentered(text(cursor), 320, y + 2, 290, 10, C_HI);
     if (moved) g_compsLW = ListW{};
     return moved;
 }
@@ -451,7 +454,7 @@ static void drawCompsRow(int i, int x, int y, bool selected) {
         DrawRectangle(x, y - 1, 600, 1, sep);
     }
     const Color ink = selected ? BLACK : (!row.label.empty() && row.label[0] == '*') ? C_HI : C_TXT;
-    drawTextPx(fitText(row.label, 500, 10), x + 8, y + 1, 10, ink);
+    drawTextInWidth(row.label, x + 8, y + 1, 500, 10, ink);
     if (row.comp >= 0 && validComp(row.comp)) {
         const std::string status = compStatusText(row.comp);
         drawTextPx(status, x + 594 - textWidth(status, 10), y + 1, 10, selected ? BLACK : C_DIM);

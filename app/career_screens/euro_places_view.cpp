@@ -64,7 +64,7 @@ void table(const std::vector<EuroRow>& rows) {
             const EuroRow& row = rows[i];
             const Color ink = selected ? BLACK : row.code == "FRA" ? C_HI : C_TXT;
             drawTextPx(fmt("%2d", row.rank), x + 4, y + 1, 10, ink);
-            drawTextPx(fitText(coeffCountryName(row.code), 150, 10), x + 30, y + 1, 10, ink);
+            drawTextInWidth(coeffCountryName(row.code), x + 30, y + 1, 150, 10, ink);
             int total = 0;
             for (int c = 0; c < 9; ++c) {
                 total += row.counts[c];

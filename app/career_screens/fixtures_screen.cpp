@@ -63,10 +63,10 @@ FixtureLine fixtureLine(int comp, int match) {
 static void drawFixtureRow(const std::pair<int, int>& f, int x, int y, bool selected) {
     const FixtureLine line = fixtureLine(f.first, f.second);
     const Color label = selected ? BLACK : C_DIM;
-    drawTextPx(fitText(line.date, 90, 10), x + 4, y + 1, 10, label);
-    drawTextPx(fitText(line.comp, 130, 10), x + 96, y + 1, 10, label);
+    drawTextInWidth(line.date, x + 4, y + 1, 90, 10, label);
+    drawTextInWidth(line.comp, x + 96, y + 1, 130, 10, label);
     if (line.marker) DrawRectangle(x + 230, y + 2, 4, 7, line.markerColour);
-    drawTextPx(fitText(line.text, 360, 10), x + 238, y + 1, 10, selected ? BLACK : C_TXT);
+    drawTextInWidth(line.text, x + 238, y + 1, 360, 10, selected ? BLACK : C_TXT);
 }
 
 void screenFixtures() {

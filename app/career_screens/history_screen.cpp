@@ -51,7 +51,7 @@ void stringList(int tab, int top) {
         listRun(
             g_histLW, n, 12, top, 616, (340 - top) / 12, 12,
             [&](int i, int x, int y, bool selected) {
-                drawTextPx(fitText(lines[n - 1 - i], 600, 10), x + 4, y + 1, 10, selected ? BLACK : C_TXT);
+                drawTextInWidth(lines[n - 1 - i], x + 4, y + 1, 600, 10, selected ? BLACK : C_TXT);
             },
             true);
     }
@@ -138,10 +138,9 @@ void foreignLayout(int p) {
             const CompArchRec& r = g_career.compArchive[(*lines)[i]];
             drawTextPx(fmt("%d", r.year), x + 4, y + 1, 10, selected ? BLACK : C_DIM);
             if (r.winner >= 0)
-                drawTextPx(fitText(archiveTeamName(r.winner), 270, 10), x + 54, y + 1, 10, selected ? BLACK : C_HI);
+                drawTextInWidth(archiveTeamName(r.winner), x + 54, y + 1, 270, 10, selected ? BLACK : C_HI);
             if (r.finalist >= 0)
-                drawTextPx(fitText(fmt("2e : %s", archiveTeamName(r.finalist).c_str()), 260, 10), x + 334, y + 1, 10,
-                           selected ? BLACK : C_TXT);
+                drawTextInWidth(fmt("2e : %s", archiveTeamName(r.finalist).c_str()), x + 334, y + 1, 260, 10, selected ? BLACK : C_TXT);
         },
         true);
     drawFooter("Palmarès de votre carrière   Gauche/Droite / Tab : compétition   Retour");

@@ -38,6 +38,8 @@ constexpr int LIST_X = 8;
 constexpr int LIST_W = 230;
 constexpr int LIST_ROW_H = 18;
 constexpr int FOOTER_TOP = 337;  // the footer bar's first row
+constexpr int NOTE_GAP = 4;       // between the entries and the category's note
+constexpr int NOTE_LINE_STEP = 12;
 
 constexpr char HONOURS[] = "PALMARÈS & RÉCOMPENSES";
 
@@ -125,6 +127,19 @@ void openMyCard() {
     openPlayer(team, slot, SCR_HUB);
 }
 
+// In a player's career, the line saying that the pending match is not his:
+// he plays with another side of the club (its U19, its reserve) than the one
+// in the match. Empty when he is in one of its sides, or in any other career.
+std::string absentFromMatchLine(int competition, int match) {
+    int side = -1;
+    const Player* me = g_career.life.asPlayer ? g_career.lifePlayer(&side) : nullptr;
+    if (!me || !g_world.validTeam(side)) return "";
+    const MatchRes& r = g_career.season.competitions[competition].matches[match];
+    if (side == r.home || side == r.away) return "";
+    return me->name + " joue avec " + g_world.teams[side].name +
+           (me->female ? " : elle n'est pas du match" : " : il n'est pas du match");
+}
+
 }  // namespace
 
 std::vector<HubCategory> hubCategories() {
@@ -136,10 +151,11 @@ std::vector<HubCategory> hubCategories() {
     };
 
     HubCategory match{"MATCH", {}};
-    if (hubPending().first >= 0) {
-        match.entries = {{"Jouer le match", HUB_PLAY},
-                         {"Simuler le match", HUB_SIMULATE},
-                         {"Programme de la journée", HUB_MATCHDAY}};
+    if (const auto [pc, pm] = hubPending(); pc >= 0) {
+        match.note = absentFromMatchLine(pc, pm);
+        if (match.note.empty()) match.entries.push_back({"Jouer le match", HUB_PLAY});
+        match.entries.insert(match.entries.end(),
+                             {{"Simuler le match", HUB_SIMULATE}, {"Programme de la journée", HUB_MATCHDAY}});
         if (club && !c.opts[OPT_NO_BRIBES]) match.entries.push_back({"Valise à l'arbitre...", HUB_BRIBE});
     } else if (c.season.finished) {
         match.entries = {{club ? "Bilan de fin de saison" : "Bilan du tournoi", HUB_SEASON_END}};
@@ -209,11 +225,18 @@ int drawHubMenu() {
     drawSection(LIST_X, layout.sectionY, LIST_W, fitText(shown.name, 218, TEXT));
     const std::vector<HubEntry>& entries = shown.entries;
     auto drawRow = [&entries](int i, int x, int y, bool selected) {
-        drawTextPx(fitText(entries[i].label, 214, TEXT), x + 8, y + 4, TEXT, selected ? BLACK : C_TXT);
+        drawTextInWidth(entries[i].label, x + 8, y + 4, 214, TEXT, selected ? BLACK : C_TXT);
     };
     const int chosen = listRun(g_hubMenu, (int)entries.size(), LIST_X, layout.listY, LIST_W, layout.visibleRows,
                                LIST_ROW_H, drawRow, true);
-    checkHubMenuBounds(layout, (int)entries.size());
+    int rows = std::min(layout.visibleRows, (int)entries.size());
+    if (!shown.note.empty()) {
+        // The note's two lines at most take the height of two rows.
+        drawTextInWidth(shown.note, LIST_X + 8, layout.listY + LIST_ROW_H * rows + NOTE_GAP, LIST_W - 16, TEXT, C_HI,
+                        NOTE_LINE_STEP);
+        rows += 2;
+    }
+    checkHubMenuBounds(layout, rows);
     return chosen >= 0 && chosen < (int)entries.size() ? entries[chosen].action : -1;
 }
 

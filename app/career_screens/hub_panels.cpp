@@ -19,6 +19,7 @@
 #include "app/text_utils.h"
 #include "career/career.h"
 #include "career/international/intl.h"
+#include "career/modes/legends.h"
 #include "club/money.h"
 #include "competition/kickoff.h"
 #include "platform/localization.h"
@@ -67,7 +68,7 @@ const std::string& shortOf(const Team& team) { return team.shortName.empty() ? t
 const std::string& shortOf(const Competition& comp) { return comp.shortName.empty() ? comp.name : comp.shortName; }
 
 void drawFitted(const std::string& text, int x, int y, int width, Color color) {
-    drawTextPx(fitText(text, width, TEXT), x, y, TEXT, color);
+    drawTextInWidth(text, x, y, width, TEXT, color);
 }
 
 // The notice whole on its row of `width` pixels at (x, y): at the hub's size
@@ -83,11 +84,6 @@ void drawNotice(const std::string& notice, int x, int y, int width) {
     const std::vector<std::string> lines = wrapTextSz(t, width, 8);
     for (int i = 0; i < (int)lines.size() && i < 2; ++i)
         drawTextVerbatim(fitTextVerbatim(lines[i], width, 8), x, y - 2 + 8 * i, 8, C_HI);
-}
-
-// The name drawn so that it ends at x.
-void drawRightAligned(const std::string& text, int right, int y, Color color) {
-    drawTextPx(text, right - textWidth(text, TEXT), y, TEXT, color);
 }
 
 // ---------------------------------------------------------------------------
@@ -114,22 +110,26 @@ void drawClubHeader() {
         if (const Texture2D* logo = sponsorLogo(g_world.teams[user].shirtSponsor)) drawLogo2(*logo, 570, 43, 60, 18);
 }
 
+// The historic world cup a legends career replays, with its year; empty
+// for any other career.
+std::string legendsTournament(const Career& c) {
+    if (c.mode != MODE_CUSTOM) return "";
+    for (const Competition& comp : c.season.competitions) {
+        int year = 0;
+        std::string host;
+        if (comp.kind == KIND_LEGENDS && legendEdition(comp.contextId, year, host))
+            return fmt("%s %d", comp.shortName.c_str(), year);
+    }
+    return "";
+}
+
 void drawOtherHeader() {
     const Career& c = g_career;
     std::string teams = "Vos équipes : ";
     for (int32_t t : c.season.controlledTeams)
         if (g_world.validTeam(t)) teams += g_world.teams[t].name + "  ";
     drawFitted(teams, 12, 31, 616, C_TXT);
-    std::string second;
-    if (c.mode == MODE_CLUB)
-        second = std::string(c.opts[OPT_LEAGUE_PHASE] ? "C1, C3 et C4 (nouvelle formule)  -  "
-                                                      : "Ligue des champions et Coupe UEFA  -  ") +
-                 dateOf(c.season.date);
-    else if (c.mode == MODE_CUSTOM)
-        second = "Compétition personnalisée";
-    else
-        second = c.intlFinalComp < 0 ? "Qualifications" : "Phase finale";
-    drawTextPx(second, 12, 42, TEXT, C_DIM);
+    drawTextPx(hubSubtitle(), 12, 42, TEXT, C_DIM);
 }
 
 // ---------------------------------------------------------------------------
@@ -233,7 +233,7 @@ int drawTable(const HubPanel& p, const Competition& comp) {
         drawTextPx(fmt("%2d", i + 1), 253, y, TEXT, C_TXT);
         if (g_world.validTeam(row.team)) {
             drawKitIcon(g_world.teams[row.team].kits[0], 270, y + 1, 1);
-            drawFitted(comp.kind == 1 ? g_world.teams[row.team].name : nameLvl(row.team), 282, y, 252,
+            drawFitted(comp.kind == 1 ? g_world.teams[row.team].name : nameLvlIn(row.team, 252, TEXT), 282, y, 252,
                        mine ? C_HI : C_TXT);
         }
         drawTextPx(fmt("%d", row.played), 544, y, TEXT, C_TXT);
@@ -258,10 +258,10 @@ int drawKnockout(const HubPanel& p, const Competition& comp) {
         const bool hovered = mouseIn(PANEL_X, y, PANEL_W, ROW_H);
         DrawRectangle(PANEL_X, y, PANEL_W, 10, mine ? ROW_USER : hovered ? ROW_HOVER : i % 2 == 0 ? ROW_LIGHT : ROW_DARK);
         const Color ink = mine ? C_HI : C_TXT;
-        drawRightAligned(fitText(nameLvl(r.home), 161, TEXT), 423, y, ink);
+        drawTextInWidthRight(nameLvlIn(r.home, 161, TEXT), 423, y, 161, TEXT, ink);
         drawTextCentered(r.played ? fmt("%d-%d", r.homeGoals, r.awayGoals) : std::string("-"), 441, y, TEXT, C_TXT,
                          false);
-        drawFitted(nameLvl(r.away), 459, y, 161, ink);
+        drawFitted(nameLvlIn(r.away, 161, TEXT), 459, y, 161, ink);
         if (hovered && IN.click) {
             openMatchInfo(p.comp, m, SCR_HUB);
             return -1;
@@ -335,6 +335,19 @@ void drawHubHeader() {
     if (g_hubNotice.empty()) return;
     drawNotice(g_hubNotice, club ? 360 : 12, 53, club ? 270 : 600);
     g_hubNoticeShown = g_hubNotice;
+}
+
+std::string hubSubtitle() {
+    const Career& c = g_career;
+    if (c.mode == MODE_CLUB)
+        return std::string(c.opts[OPT_LEAGUE_PHASE] ? "C1, C3 et C4 (nouvelle formule)  -  "
+                                                    : "Ligue des champions et Coupe UEFA  -  ") +
+               dateOf(c.season.date);
+    if (c.mode == MODE_CUSTOM) {
+        const std::string legends = legendsTournament(c);
+        return legends.empty() ? std::string("Compétition personnalisée") : "Légendes : " + legends;
+    }
+    return c.intlFinalComp < 0 ? "Qualifications" : "Phase finale";
 }
 
 std::pair<std::string, std::string> hubVersus(const Competition& comp, int match) {

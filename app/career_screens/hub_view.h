@@ -36,6 +36,10 @@ std::string hubTitle();
 // objective, then " - actuel : 3e" ("1er") once the club has played in its
 // league; C_BAD when that place is worse than the objective's, else C_DIM.
 HubLine hubObjectiveLine();
+// The second header line of a career other than a club's: the European cups'
+// format and date, "Légendes : " and the historic tournament and its year,
+// "Compétition personnalisée", or "Qualifications" / "Phase finale".
+std::string hubSubtitle();
 // Draws the header lines and the notice line of the career's kind.
 void drawHubHeader();
 
@@ -121,6 +125,7 @@ struct HubEntry {
 struct HubCategory {
     std::string name;
     std::vector<HubEntry> entries;
+    std::string note;   // drawn whole under the entries; empty none
 };
 // The menu as the career stands now, categories in order, none empty.
 std::vector<HubCategory> hubCategories();

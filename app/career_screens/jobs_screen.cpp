@@ -64,8 +64,8 @@ void screenJobs() {
         if (!g_world.validTeam(team)) return;
         const Team& t = g_world.teams[team];
         drawKitIcon(t.kits[0], x + 4, y + 3, 1);
-        drawTextPx(fitText(t.name, 260, TEXT), x + 18, y + 3, TEXT, selected ? BLACK : C_TXT);
-        drawTextPx(fitText(g_career.teamLevelName(team), 220, TEXT), x + 290, y + 3, TEXT, selected ? BLACK : C_DIM);
+        drawTextInWidth(t.name, x + 18, y + 3, 260, TEXT, selected ? BLACK : C_TXT);
+        drawTextInWidth(g_career.teamLevelName(team), x + 290, y + 3, 220, TEXT, selected ? BLACK : C_DIM);
     };
     const int chosen = listRun(g_jobsLW, offers + 1, 60, 60, 520, 8, 16, drawRow, true);
     drawFooter("OK : accepter l'offre");

@@ -81,9 +81,8 @@ void screenPoleScout() {
         const Player* p = prospect(row);
         if (!p) return;
         const bool mine = reserved(row.playerId);
-        drawTextPx(fitText(fmt("%d. %s", i + 1, row.name), 210, TEXT), x + 4, y + 2, TEXT,
-                   selected ? BLACK : mine ? C_GOOD : C_TXT);
-        drawTextPx(fitText(g_world.teams[row.team].town, 185, TEXT), x + 224, y + 2, TEXT, selected ? BLACK : C_DIM);
+        drawTextInWidth(fmt("%d. %s", i + 1, row.name), x + 4, y + 2, 210, TEXT, selected ? BLACK : mine ? C_GOOD : C_TXT);
+        drawTextInWidth(g_world.teams[row.team].town, x + 224, y + 2, 185, TEXT, selected ? BLACK : C_DIM);
         drawTextPx(fmt("%d  %d  %d  %d%s", p->age, row.goals, row.assists, row.overall, mine ? " *" : ""), x + 426,
                    y + 2, TEXT, selected ? BLACK : C_HI);
     };
@@ -117,6 +116,6 @@ void screenPoleScout() {
         openHub();
         return;
     }
-    drawTextPx(fitText("Site : " + g_career.finalVenues[cup], 608, TEXT), 16, 320, TEXT, C_DIM);
+    drawTextInWidth("Site : " + g_career.finalVenues[cup], 16, 320, 608, TEXT, C_DIM);
     drawFooter("OK / clic : réserver   * : joueur réservé   Intégration à la nouvelle saison");
 }

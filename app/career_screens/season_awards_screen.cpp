@@ -79,11 +79,11 @@ void drawPlace(int k, int team, bool revealed, float t) {
     g_sprLongHair = false;
     if (k == 1 && revealed) fxBigTrophy(320, 166 - (int)std::floor(std::fabs(std::sin(3 * t)) * 2), 2, 1, t);
     const Color colour = team == g_career.userTeam ? C_GOOD : k == 1 ? C_HI : C_TXT;
-    drawTextCentered(fitText(side.name, k == 1 ? 190 : 150, TEXT), x, NAME_Y[k - 1], TEXT, colour, true);
+    drawTextInWidthCenteredShadow(side.name, x, NAME_Y[k - 1], k == 1 ? 190 : 150, TEXT, colour);
 }
 
 void drawPodiumPage(const std::vector<int>& podium, const std::string& league, bool revealed, float t) {
-    drawTextCentered(fitText(league, 220, TEXT), 320, 90, TEXT, C_TXT, false);
+    drawTextInWidthCentered(league, 320, 90, 220, TEXT, C_TXT);
     for (int k = 3; k >= 1; --k)
         if (revealed || g_awardTime >= PLACE_STEP * (4 - k)) drawPlace(k, podium[k - 1], revealed, t);
     if (revealed) {
@@ -117,9 +117,9 @@ void drawDistinctionPage(const SeasonAwards& edition, int page, bool revealed, f
                              false, 0, 3);
             g_sprLongHair = false;
             fxBigTrophy(320, 210 - (int)std::floor(std::fabs(std::sin(3 * t)) * 2), kind, 1, t);
-            drawTextCentered(fitText(side.name, 240, TEXT), 320, 106, TEXT, C_DIM, false);
+            drawTextInWidthCentered(side.name, 320, 106, 240, TEXT, C_DIM);
         }
-        drawTextCentered(fitText(winner.name, 220, 20), 320, 88, 20, C_HI, true);
+        drawTextInWidthCenteredShadow(winner.name, 320, 88, 220, 20, C_HI);
         fxConfetti(54, 68, 532, 188, t, CONF, 5, 70, page + 1);
     } else {
         drawTextCentered("Aucun joueur éligible cette saison.", 320, 170, TEXT, C_TXT, true);
@@ -175,7 +175,7 @@ void screenSeasonAwards() {
     g_awardPage = std::clamp(g_awardPage, 0, last);
     const int page = g_awardPage;
 
-    drawTextCentered(fitText(edition.league, 570, TEXT), 320, 36, TEXT, C_HI, true);
+    drawTextInWidthCenteredShadow(edition.league, 320, 36, 570, TEXT, C_HI);
     drawTextCentered(fmt("Saison %d / %d  -  Distinction %d sur %d", edition.year, edition.year + 1, page + 1,
                          last + 1),
                      320, 50, TEXT, C_DIM, true);

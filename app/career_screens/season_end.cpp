@@ -118,7 +118,7 @@ void euroOnlyPage() {
         drawTextCentered(c.name, x, 40, TEXT, C_DIM, true);
         if (!g_world.validTeam(c.winner)) continue;
         drawKitIcon(g_world.teams[c.winner].kits[0], x - 12, 54, 3);
-        drawTextCentered(fitText(g_world.teams[c.winner].name, 300, 20), x, 84, 20, C_HI, true);
+        drawTextInWidthCenteredShadow(g_world.teams[c.winner].name, x, 84, 300, 20, C_HI);
         if (c.stages.empty() || c.stages.back().ties.size() != 1) continue;
         const Tie& final = c.stages.back().ties[0];
         const int other = final.teamA == c.winner ? final.teamB : final.teamA;
@@ -138,8 +138,8 @@ void euroOnlyPage() {
             if (stage >= 0) status = c.shortName + " : " + c.stages[stage].name;
             if (c.winner == side) status = c.name + " : VAINQUEUR !";
         }
-        drawTextPx(fitText(g_world.teams[side].name, 220, TEXT), 30, y, TEXT, C_HI);
-        drawTextPx(fitText(status, 360, TEXT), 260, y, TEXT, C_TXT);
+        drawTextInWidth(g_world.teams[side].name, 30, y, 220, TEXT, C_HI);
+        drawTextInWidth(status, 260, y, 360, TEXT, C_TXT);
         y += 12;
     }
     drawTextPx("Les qualifications de la saison prochaine sont simulées (championnats nationaux non joués).", 20, 316,

@@ -37,14 +37,14 @@ struct CupColumn {
         if (!c) return;
         const bool won = g_world.validTeam(c->winner);
         if (won) drawKitIcon(g_world.teams[c->winner].kits[0], 330, y, 1);
-        drawTextPx(fitText(label, 116, TEXT), 344, y, TEXT, C_DIM);
+        drawTextInWidth(label, 344, y, 116, TEXT, C_DIM);
         std::string text = won ? g_world.teams[c->winner].name : "-";
         if (finalist && won && !c->stages.empty() && c->stages.back().ties.size() == 1) {
             const Tie& final = c->stages.back().ties[0];
             const int other = final.teamA == c->winner ? final.teamB : final.teamA;
             if (g_world.validTeam(other)) text += "  (fin. " + g_world.teams[other].shortName + ")";
         }
-        drawTextPx(fitText(text, 170, TEXT), 466, y, TEXT, won && c->winner == user ? C_GOOD : C_TXT);
+        drawTextInWidth(text, 466, y, 170, TEXT, won && c->winner == user ? C_GOOD : C_TXT);
         y += 11;
     }
     void heading(const std::string& text) {
@@ -69,12 +69,11 @@ void countryChampions(const SeasonEndFrame& frame, int selected) {
                 std::string label = scope >= SCOPE_ZONE && scope <= SCOPE_DISTRICT ? poolLabel(pyramid, pool, -1)
                                                                                    : pyramid.tiers[tier].name;
                 if (pool.leagueComps.size() >= 2) label += fmt(" %c", 'A' + g);
-                drawTextPx(fitText(label, 150, TEXT), 34, y, TEXT, tier <= 1 ? C_HI : C_DIM);
+                drawTextInWidth(label, 34, y, 150, TEXT, tier <= 1 ? C_HI : C_DIM);
                 const Competition* c = compAt(pool.leagueComps[g]);
                 const bool won = c && g_world.validTeam(c->winner);
                 if (won) drawKitIcon(g_world.teams[c->winner].kits[0], 20, y, 1);
-                drawTextPx(fitText(won ? g_world.teams[c->winner].name : "-", 126, TEXT), 188, y, TEXT,
-                           won && c->winner == frame.user ? C_GOOD : C_TXT);
+                drawTextInWidth(won ? g_world.teams[c->winner].name : "-", 188, y, 126, TEXT, won && c->winner == frame.user ? C_GOOD : C_TXT);
                 y += tier <= 2 ? 11 : 10;
             }
         }
@@ -96,7 +95,7 @@ void europeanCups(CupColumn& cups) {
             winners += g_world.teams[team].shortName;
         }
         drawTextPx("Intertoto", 344, cups.y, TEXT, C_DIM);
-        drawTextPx(fitText(winners, 170, TEXT), 466, cups.y, TEXT, C_TXT);
+        drawTextInWidth(winners, 466, cups.y, 170, TEXT, C_TXT);
         cups.y += 11;
     }
     cups.y += 3;

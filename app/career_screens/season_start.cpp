@@ -47,10 +47,10 @@ void drawBanner(int user) {
     for (int k = 0; k < 6; ++k)
         DrawRectangle(490 + 22 * k + (int)(2 * std::sin(t + k)), 30, 10, 40, Color{255, 255, 255, 8});
     drawKitIcon(kit, 22, 36, 3);
-    drawTextPx(fitText(u.name, 330, 20), 64, 34, 20, WHITE);
+    drawTextInWidth(u.name, 64, 34, 330, 20, WHITE);
     const std::string level = g_career.teamLevelName(user);
     const std::string under = u.stadium.empty() ? level : u.stadium + "  -  " + level;
-    drawTextPx(fitText(under, 400, TEXT), 64, 56, TEXT, Color{220, 225, 240, 255});
+    drawTextInWidth(under, 64, 56, 400, TEXT, Color{220, 225, 240, 255});
     drawTextPx(fmt("SAISON %d-%02d", g_career.year, (g_career.year + 1) % 100), 530, 36, TEXT, PALE);
 }
 
@@ -111,6 +111,10 @@ void drawBlock(int side, const std::vector<SeasonLine>& lines, bool first, int x
 void screenSeasonStart() {
     drawBackground(fmt("Saison %d-%02d : engagements du club", g_career.year, (g_career.year + 1) % 100));
     const int user = g_career.userTeam;
+    // The divisions the season leaves out are named under the blocks.
+    std::string leftOut;
+    for (const std::string& name : g_career.leftOutDivisions) leftOut += (leftOut.empty() ? "" : ", ") + name;
+    const int pageBottom = leftOut.empty() ? PAGE_BOTTOM : PAGE_BOTTOM - 14;
     if (g_world.validTeam(user)) {
         drawBanner(user);
         int mainY = FIRST_Y;
@@ -126,12 +130,12 @@ void screenSeasonStart() {
             int c = column;
             int x = blockZero ? 10 : 10 + 313 * c;
             int y = blockZero ? mainY : mainY + offset[c];
-            if (!blockZero && c == 0 && y + H >= PAGE_BOTTOM + 1) {
+            if (!blockZero && c == 0 && y + H >= pageBottom + 1) {
                 c = 1;
                 x = 323;
                 y = mainY + offset[1];
             }
-            if (y + H > PAGE_BOTTOM) continue;
+            if (y + H > pageBottom) continue;
             drawBlock(side, lines, blockZero, x, y);
             const int used = 12 * (int)lines.size() + 26;
             if (blockZero) {
@@ -142,6 +146,9 @@ void screenSeasonStart() {
             }
         }
     }
+    if (!leftOut.empty())
+        drawTextInWidth(fmt("Divisions non jouées cette saison (moins de deux clubs) : %s", leftOut.c_str()), 10,
+                        pageBottom + 2, 620, TEXT, C_BAD);
     drawFooter("OK / Retour : continuer");
     if (IN.back || IN.ok || IN.enter) openHub();
 }

@@ -72,7 +72,7 @@ const char* sdRequestAnswer(int status) { return ANSWERS[std::clamp(status, 0, 4
 std::string sdRequestText() {
     const SportingCareer& sc = g_career.sporting;
     if (sc.coachRequestPosition < 0) return "Le coach n'a pas de demande urgente.";
-    return std::string("Le coach souhaite un ") + detailedPositionName(sc.coachRequestPosition) + ".\nRéponse : " +
+    return std::string("Le coach souhaite un ") + detailedPositionWords(sc.coachRequestPosition) + ".\nRéponse : " +
            sdRequestAnswer(sc.coachRequestStatus) +
            "\nUne demande refusée influence la relation. Les objectifs sportifs restent communs.";
 }
@@ -87,7 +87,7 @@ bool sdPageCoach() {
     }
     const std::vector<SportingCoach> candidates = sdCoachCandidates();
     const int chosen = sdRowList((int)candidates.size(), 178, 272, 450, 3, 18, [&](int i, int x, int y, bool selected) {
-        drawTextPx(fitText(sdCandidateLabel(candidates[i]), 435, 10), x + 5, y + 3, 10, selected ? BLACK : C_TXT);
+        drawTextInWidth(sdCandidateLabel(candidates[i]), x + 5, y + 3, 435, 10, selected ? BLACK : C_TXT);
     });
     if (chosen >= 0 && chosen < (int)candidates.size()) askHire(candidates[chosen]);
     return false;

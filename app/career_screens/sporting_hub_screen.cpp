@@ -74,7 +74,7 @@ void drawHeader() {
     const SportingCareer& sc = g_career.sporting;
     const std::string name = std::string(sc.profile.firstName) + " " + sc.profile.lastName + " | " +
                              i18n::text(sportingReputation(sc.profile.reputation));
-    drawTextPx(fitText(name, 350, 10), 12, 32, 10, C_HI);
+    drawTextInWidth(name, 12, 32, 350, 10, C_HI);
     const std::string club = sc.attached ? fitText(teamName(g_career.userTeam), 244, 10) : std::string("Sans club");
     drawTextPx(club, 374, 32, 10, C_DIM);
 }
@@ -85,7 +85,7 @@ void runColumn() {
         g_sdNav, SD_PAGE_COUNT, 10, 59, 155, NAV_ROWS, 18,
         [](int i, int x, int y, bool selected) {
             const Color colour = selected ? BLACK : i == g_sdPage ? C_HI : C_TXT;
-            drawTextPx(fitText(SD_PAGES[i], 144, 10), x + 4, y + 4, 10, colour);
+            drawTextInWidth(SD_PAGES[i], x + 4, y + 4, 144, 10, colour);
         },
         !g_sdPageKeys);
     if (chosen < 0) return;
@@ -195,7 +195,7 @@ std::string sdDashboardText() {
     }
     if (sc.coachRequestPosition >= 0) {
         text += "\nBesoin du coach : ";
-        text += detailedPositionName(sc.coachRequestPosition);
+        text += detailedPositionWords(sc.coachRequestPosition);
     }
     text += "\n" + countText((int)career.director.negotiations.size(), "négociation", "négociations") + " | " +
             countText((int)career.director.contracts.size(), "contrat urgent", "contrats urgents");

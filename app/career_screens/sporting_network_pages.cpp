@@ -198,7 +198,7 @@ bool sdPageStaff() {
         // The role in the current language first: a role's name as a pattern
         // would otherwise swallow the rest of the row.
         const std::string row = i18n::text(staffRoleName(m.role)) + " | " + m.name + " | " + money(m.wage);
-        drawTextPx(fitText(row, 433, 10), x + 5, y + 4, 10, selected ? BLACK : C_TXT);
+        drawTextInWidth(row, x + 5, y + 4, 433, 10, selected ? BLACK : C_TXT);
     });
     const int role = sdStaffTarget(g_sdRows.sel);
     drawTextPx(std::string("Poste ciblé : ") + staffRoleName(role), 183, 247, 10, C_DIM);
@@ -224,7 +224,7 @@ bool sdPageScouting() {
                    region < 0 || region >= NUM_REGIONS ? std::string("Toutes") : sanitize(REGIONS[region].name),
                    s.missionRegion, NUM_REGIONS);
     adjustOptional(147, "Poste",
-                   position < 0 ? std::string("Besoin prioritaire") : std::string(detailedPositionName(position)),
+                   position < 0 ? std::string("Besoin prioritaire") : std::string(detailedPositionWords(position)),
                    s.missionPosition, POSITIONS);
     int value = s.minAge;
     if (dsAdjust(179, "Âge minimum", std::to_string(value), value, 1, 13, s.maxAge)) s.minAge = value;

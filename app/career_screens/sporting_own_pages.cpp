@@ -128,14 +128,13 @@ bool sdPageJobs() {
     SportingCareer& sc = career.sporting;
     sportingJobs(career);
     sdRowList((int)sc.jobs.size(), 178, 82, 450, 8, 18, [&](int i, int x, int y, bool selected) {
-        drawTextPx(fitText(sdJobLabel(sc.jobs[i]), 433, 10), x + 5, y + 4, 10, selected ? BLACK : C_TXT);
+        drawTextInWidth(sdJobLabel(sc.jobs[i]), x + 5, y + 4, 433, 10, selected ? BLACK : C_TXT);
     });
     const int sel = g_sdRows.sel;
     if (sel >= 0 && sel < (int)sc.jobs.size()) {
         const SportingJob& job = sc.jobs[sel];
         const int academy = g_world.validTeam(job.club) ? g_world.teams[job.club].academyLevel : 0;
-        drawTextPx(fitText(career.teamLevelName(job.club) + fmt(" | centre niveau %d", academy), 435, 10), 183, 237,
-                   10, C_DIM);
+        drawTextInWidth(career.teamLevelName(job.club) + fmt(" | centre niveau %d", academy), 183, 237, 435, 10, C_DIM);
         drawTextPx("Salaire " + money(job.salary) + " / an | contrat 3 saisons", 183, 258, 10, C_DIM);
         const bool open = job.refused == 0;
         const int club = job.club;  // the operations may rebuild the offers

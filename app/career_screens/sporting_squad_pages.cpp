@@ -191,7 +191,7 @@ bool sdPageSales() {
     std::vector<Player>* squad = userSquad();
     const int count = squad ? (int)squad->size() : 0;
     sdRowList(count, 178, 80, 450, 8, 18, [&](int i, int x, int y, bool selected) {
-        drawTextPx(fitText(sdSaleLabel((*squad)[i]), 433, 10), x + 5, y + 4, 10, selected ? BLACK : C_TXT);
+        drawTextInWidth(sdSaleLabel((*squad)[i]), x + 5, y + 4, 433, 10, selected ? BLACK : C_TXT);
     });
     const int sel = g_sdRows.sel;
     if (sel >= 0 && sel < count) {
@@ -235,8 +235,7 @@ bool sdPageYouth() {
     const std::vector<SdYoungPlayer> young = sdYoungPlayers();
     const int count = (int)young.size();
     sdRowList(count, 178, 82, 450, 10, 18, [&](int i, int x, int y, bool selected) {
-        drawTextPx(fitText(sdYouthLabel(young[i].id, young[i].team), 433, 10), x + 5, y + 3, 10,
-                   selected ? BLACK : C_TXT);
+        drawTextInWidth(sdYouthLabel(young[i].id, young[i].team), x + 5, y + 3, 433, 10, selected ? BLACK : C_TXT);
     });
     const int sel = g_sdRows.sel;
     if (sel >= 0 && sel < count &&

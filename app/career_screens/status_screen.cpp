@@ -30,8 +30,7 @@ void screenStatus() {
         drawTextCentered(g_world.teams[user].name + " - " + g_career.teamLevelName(user), 320, 36, TEXT, C_HI, true);
     drawTextCentered("En division régionale, le club choisit son statut pour la saison :", 320, 52, TEXT, C_TXT, true);
     auto drawRow = [](int i, int x, int y, bool selected) {
-        drawTextCentered(fitText(rows[i], 300 - 12, TEXT), x + 150, y + 5, TEXT,
-                         selected ? Color{20, 20, 40, 255} : C_TXT, false);
+        drawTextInWidthCentered(rows[i], x + 150, y + 5, 300 - 12, TEXT, selected ? Color{20, 20, 40, 255} : C_TXT);
     };
     const int chosen = listRun(g_statusLW, 2, 170, 72, 300, 2, 20, drawRow, true);
     const Color semi = g_statusLW.sel == 0 ? C_TXT : C_DIM;

@@ -77,14 +77,17 @@ std::string tournamentStatus(int tournament, int side) {
         return place == 1 ? "CHAMPION !" : ordinal(place) + " place";
     }
     if (c.stages.empty()) return "non qualifié";
-    const Stage& first = c.stages[0];
-    const bool inFirst = inTies(first, side) || std::any_of(first.groups.begin(), first.groups.end(), [&](const auto& g) {
-                             return std::find(g.begin(), g.end(), side) != g.end();
-                         });
-    if (!inFirst) return "non qualifié";
+    // The side stands in a stage by one of its ties or groups.
+    const auto inStage = [side](const Stage& stage) {
+        return inTies(stage, side) || std::any_of(stage.groups.begin(), stage.groups.end(), [&](const auto& g) {
+                   return std::find(g.begin(), g.end(), side) != g.end();
+               });
+    };
+    if (!inStage(c.stages[0])) return "non qualifié";
+    // The last stage the side played, a second group round included.
     std::string status = "phase de groupes";
     for (size_t s = 1; s < c.stages.size(); ++s)
-        if (inTies(c.stages[s], side)) status = c.stages[s].name;
+        if (inStage(c.stages[s])) status = c.stages[s].name;
     if (c.winner == side) status = "VAINQUEUR !";
     return status;
 }

@@ -28,8 +28,9 @@ extern CoachCampaignHooks g_coachCampaign;
 extern const CoachCampaignHooks COACH_CAMPAIGN;   // the career's own
 
 // The status of a player's side in the tournament: "non qualifié", "phase de
-// groupes", the last stage it reached, "VAINQUEUR !"; in a custom league its
-// place ("CHAMPION !", "3e place", "-").
+// groupes", the name of the last stage it played (a group round or a knock-out
+// round), "VAINQUEUR !"; in a custom league its place ("CHAMPION !", "3e
+// place", "-").
 std::string tournamentStatus(int tournament, int side);
 
 // The national teams that offer a dismissed coach a job: eligible nations

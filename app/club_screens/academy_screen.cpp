@@ -146,7 +146,7 @@ static void academyPanel(const Team& club) {
 }
 
 static void drawYouthRow(const Player& p, int x, int y, bool selected) {
-    drawTextPx(fitText(p.name, 165, 10), x + 6, y + 2, 10, rowColour(selected, C_TXT));
+    drawTextInWidth(p.name, x + 6, y + 2, 165, 10, rowColour(selected, C_TXT));
     drawTextPx(uiPosName(p.pos), x + 184, y + 2, 10, rowColour(selected, C_TXT));
     drawTextPx(std::to_string(p.age), x + 228, y + 2, 10, rowColour(selected, C_TXT));
     drawTextPx(std::to_string(p.overall()), x + 268, y + 2, 10, rowColour(selected, C_HI));

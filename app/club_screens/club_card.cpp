@@ -12,6 +12,7 @@
 #include "app/screen_frame.h"
 #include "app/screens.h"
 #include "app/shell.h"
+#include "app/text_utils.h"
 #include "career/career.h"
 #include "club/contracts.h"
 #include "platform/input.h"
@@ -42,7 +43,7 @@ std::string stadiumText(const Team& t) {
     if (st.initialised) {
         int places = 0;
         for (const StandInfo& stand : st.stands) places += stand.capacity + stand.vipSeats;
-        s += fmt("  (%d places)", places);
+        s += "  (" + groupedCount(places) + " places)";
     }
     if (st.namingIncome >= 1) s += "  - " + std::string(st.namingName);
     return s;
@@ -89,7 +90,7 @@ void drawSponsorPanel(const Team& t) {
         DrawTexturePro(*logo, Rectangle{0, 0, (float)logo->width, (float)logo->height},
                        Rectangle{520 + (106 - w) / 2, 34 + (24 - h) / 2, w, h}, Vector2{0, 0}, 0, WHITE);
     } else {
-        drawTextCentered(fitText(t.shirtSponsor, 106, 10), 573, 40, 10, BLACK, false);
+        drawTextInWidthCentered(t.shirtSponsor, 573, 40, 106, 10, BLACK);
     }
     drawTextCentered("Sponsor maillot", 573, 58, 10, Color{80, 80, 90, 255}, false);
 }
@@ -102,7 +103,7 @@ int drawInfoRows(const Team& t, const std::vector<FicheRow>& rows) {
         // Beside the sponsor's panel a value stops short of it.
         const int width = sponsor && y < SPONSOR_BOTTOM ? SPONSOR_X - 8 - (INFO_X + 92) : 530 - INFO_X;
         drawTextPx(r.label, INFO_X, y, 10, C_DIM);
-        drawTextPx(fitText(r.value, width, 10), INFO_X + 92, y, 10, r.colour);
+        drawTextInWidth(r.value, INFO_X + 92, y, width, 10, r.colour);
         y += 12;
     }
     const float strength = std::clamp(t.strength, 0.0f, 100.0f);
@@ -154,7 +155,7 @@ bool drawSquadPage(int team, int tabY) {
             const Player& p = t.squad[i];
             const Color ink = selected ? BLACK : C_TXT;
             drawTextPx(fmt("%2d  %s", (int)p.number, uiPosName(p.pos)), x + 4, y + 1, 10, ink);
-            drawTextPx(fitText(p.name, 220, 10), x + 56, y + 1, 10, ink);
+            drawTextInWidth(p.name, x + 56, y + 1, 220, 10, ink);
             if (p.nation >= 0 && p.nation < NUM_NATIONS && p.nation != t.nation)
                 drawTextPx(NATIONS[p.nation].code, x + 282, y + 1, 10, selected ? BLACK : C_DIM);
             const int values[5] = {p.pace, p.shooting, p.passing, p.tackling, p.goalkeeping};
@@ -179,9 +180,9 @@ bool drawRelatedPage(int team, int tabY) {
             const auto& [side, label] = g_ficheRelated[i];
             if (!g_world.validTeam(side)) return;
             drawKitIcon(g_world.teams[side].kits[0], x + 3, y + 1, 1);
-            drawTextPx(fitText(g_world.teams[side].name, 200, 10), x + 16, y + 1, 10, selected ? BLACK : C_TXT);
+            drawTextInWidth(g_world.teams[side].name, x + 16, y + 1, 200, 10, selected ? BLACK : C_TXT);
             drawTextPx(label, x + 220, y + 1, 10, selected ? BLACK : C_DIM);
-            drawTextPx(fitText(divisionOf(side), 240, 10), x + 350, y + 1, 10, selected ? BLACK : C_TXT);
+            drawTextInWidth(divisionOf(side), x + 350, y + 1, 240, 10, selected ? BLACK : C_TXT);
         },
         true);
     if (chosen < 0 || chosen >= (int)g_ficheRelated.size()) return false;

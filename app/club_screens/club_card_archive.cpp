@@ -35,7 +35,7 @@ std::string recordText(int goalsFor, int goalsAgainst, int opponent, int year) {
 int drawRecords(int team, int x, int y) {
     auto row = [&](const std::string& label, const std::string& value) {
         drawTextPx(label, x + 4, y, 10, C_DIM);
-        drawTextPx(fitText(value, 190, 10), x + 110, y, 10, C_TXT);
+        drawTextInWidth(value, x + 110, y, 190, 10, C_TXT);
         y += 11;
     };
     const auto found = g_career.clubArchive.find(team);
@@ -68,7 +68,7 @@ int drawRecords(int team, int x, int y) {
                                     plural(a.titles)));
     }
     const int record = g_world.teams[team].stadiumInfo.recordAttendance;
-    if (record > 0) row("Record d'affluence", fmt("%d spectateurs", record));
+    if (record > 0) row("Record d'affluence", groupedCount(record) + " spectateurs");
     return y;
 }
 
@@ -80,7 +80,8 @@ int drawLeaders(std::vector<ArchScorer> list, bool goals, int y) {
         drawTextPx("-", 328, y, 10, C_DIM);
         return y + 11;
     }
-    for (int i = 0; i < (int)list.size() && i < 6 && count(list[i]) >= 1; ++i) {
+    // Six leaders at most, each row above the footer's bar (y 346).
+    for (int i = 0; i < (int)list.size() && i < 6 && count(list[i]) >= 1 && y + 10 <= 346; ++i) {
         drawTextPx(fmt("%d. ", i + 1) + list[i].name, 328, y, 10, i == 0 ? C_HI : C_TXT);
         drawTextPx((goals ? countText(count(list[i]), "but", "buts") : countText(count(list[i]), "passe", "passes")), 570, y, 10, C_DIM);
         y += 11;

@@ -135,14 +135,14 @@ bool drawFicheCalendar(int team, int tabY) {
             const Competition& comp = comps[f.comp];
             const MatchRes& r = comp.matches[f.match];
             const Color ink = selected ? BLACK : i == next ? C_HI : C_TXT;
-            drawTextPx(fitText(dateOf(f.date), 90, 10), x + 4, y + 1, 10, ink);
-            drawTextPx(fitText(comp.shortName, 110, 10), x + 96, y + 1, 10, selected ? BLACK : C_DIM);
+            drawTextInWidth(dateOf(f.date), x + 4, y + 1, 90, 10, ink);
+            drawTextInWidth(comp.shortName, x + 96, y + 1, 110, 10, selected ? BLACK : C_DIM);
             const bool home = r.home == team;
             drawTextPx(home ? "dom." : "ext.", x + 210, y + 1, 10, selected ? BLACK : C_DIM);
             const int opponent = home ? r.away : r.home;
             if (g_world.validTeam(opponent)) {
                 drawKitIcon(g_world.teams[opponent].kits[0], x + 244, y + 1, 1);
-                drawTextPx(fitText(g_world.teams[opponent].name, 220, 10), x + 256, y + 1, 10, ink);
+                drawTextInWidth(g_world.teams[opponent].name, x + 256, y + 1, 220, 10, ink);
             }
             const auto [score, colour] = ficheScore(team, f.comp, f.match);
             drawTextPx(score, x + 490, y + 1, 10, selected ? BLACK : colour);

@@ -96,6 +96,18 @@ const std::vector<std::string>& ficheHonourLines(int team) {
     return allH;
 }
 
+// A title's seasons as they fit a row: all of them, smaller when they need to
+// be; else the latest ones after "...", the row's count saying how many there are.
+static std::string latestYearsInWidth(const std::vector<std::string>& years, int width) {
+    size_t first = 0;
+    std::string text = joined(years);
+    while (first + 1 < years.size() && fittingSize(text, width, 10, 8) == 0) {
+        ++first;
+        text = "..., " + joined(std::vector<std::string>(years.begin() + (long)first, years.end()));
+    }
+    return text;
+}
+
 void drawFicheHonours(int team, int tabY) {
     // The filters stand right-aligned on the page's first line, clear of the tabs.
     const int top = tabY + 16;
@@ -130,8 +142,8 @@ void drawFicheHonours(int team, int tabY) {
                 drawCup(x, y);
                 drawTextPx(fmt("%dx", std::max(1, (int)g.yearTexts.size())), x + 16, y + 1, 10,
                            selected ? BLACK : C_HI);
-                drawTextPx(fitText(g.title, 300, 10), x + 40, y + 1, 10, selected ? BLACK : C_TXT);
-                drawTextPx(fitText(joined(g.yearTexts), 250, 10), x + 350, y + 1, 10, selected ? BLACK : C_DIM);
+                drawTextInWidth(g.title, x + 40, y + 1, 300, 10, selected ? BLACK : C_TXT);
+                drawTextInWidth(latestYearsInWidth(g.yearTexts, 250), x + 350, y + 1, 250, 10, selected ? BLACK : C_DIM);
             },
             true);
 }

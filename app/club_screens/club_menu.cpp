@@ -228,10 +228,10 @@ static void drawHeader() {
     DrawRectangle(18, 32, 3, 50, hexc((uint32_t)(kit.second != kit.shirt ? kit.second : kit.shorts)));
     DrawRectangle(12, 80, 616, 2, hexc((uint32_t)kit.shirt, 160));
     drawKitIcon(kit, 30, 40, 3);
-    drawTextPx(fitText(t.name, 300, 20), 70, 34, 20, C_HI);
+    drawTextInWidth(t.name, 70, 34, 300, 20, C_HI);
     std::string line = i18n::text(g_career.teamLevelName(club)) + "   -   " + i18n::text(statusName(t.status));
     if (!t.stadium.empty()) line += "   -   " + t.stadium;
-    drawTextPx(fitText(line, 340, 10), 70, 57, 10, C_DIM);
+    drawTextInWidth(line, 70, 57, 340, 10, C_DIM);
     if (!g_career.managerName.empty()) drawTextPx("Manager : " + g_career.managerName, 70, 69, 10, C_TXT);
     drawTextPx("Budget", 410, 37, 10, C_DIM);
     drawTextPx("Président", 410, 50, 10, C_DIM);
@@ -241,7 +241,7 @@ static void drawHeader() {
     DrawRectangle(480, 52, 120, 7, Color{0, 0, 0, 140});
     DrawRectangle(480, 52, conf * 120 / 100, 7, conf < 30 ? C_BAD : conf < 60 ? C_HI : C_GOOD);
     drawTextPx(fmt("%d%%", conf), 604, 50, 10, C_TXT);
-    drawTextPx(fitText(g_career.objectiveText(), 150, 10), 480, 63, 10, C_TXT);
+    drawTextInWidth(g_career.objectiveText(), 480, 63, 150, 10, C_TXT);
 }
 
 static void runAction(int action) {

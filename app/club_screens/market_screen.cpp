@@ -114,7 +114,7 @@ void buyRow(const MkRow& r, const MarketFrame& f, int x, int y, bool selected) {
     const int ty = y + 1;
     const bool free = g_world.teams[r.club].freeAgentPool;
     drawTextPx(uiPosName(p->pos), x + 4, ty, 10, ink);
-    drawTextPx(fitText(p->name, 150, 10), x + 22, ty, 10, ink);
+    drawTextInWidth(p->name, x + 22, ty, 150, 10, ink);
     drawTextPx(fmt("%d", (int)p->age), x + 182, ty, 10, ink);
     const int rating = g_mkSort == MARKET_SORT_ROLE ? marketRoleScore(*p) : p->overall();
     drawTextPx(fmt("%d", rating), x + 214, ty, 10, rowColor(selected, C_HI));
@@ -126,7 +126,7 @@ void buyRow(const MkRow& r, const MarketFrame& f, int x, int y, bool selected) {
         drawTextPx("libre", x + 240, ty, 10, rowColor(selected, C_GOOD));
     } else {
         drawKitIcon(g_world.teams[r.club].kits[0], x + 240, y + 2, 1);
-        drawTextPx(fitText(nameLvl(r.club), 220, 10), x + 252, ty, 10, rowColor(selected, C_DIM));
+        drawTextInWidth(nameLvl(r.club), x + 252, ty, 220, 10, rowColor(selected, C_DIM));
     }
     const int price = askingPrice(r.club, r.squadIndex);
     drawTextPx(price == 0 ? "gratuit" : money(price), x + 478, ty, 10,
@@ -223,7 +223,7 @@ void negotiationPanel(const MarketFrame& f) {
         if (n.line == 1 && !amateur) n.wage = std::max(1, n.wage + step * std::max(1, n.askedWage / 20));
         if (n.line == 2) n.years = std::clamp(n.years + step, 1, 5);
     }
-    if (!n.message.empty()) drawTextPx(fitText(n.message, 500, 10), 70, 288, 10, C_BAD);
+    if (!n.message.empty()) drawTextInWidth(n.message, 70, 288, 500, 10, C_BAD);
     drawFooter("Haut/Bas : ligne   Gauche/Droite : modifier   OK : valider   Retour : abandonner");
     const bool send = n.line == NEGO_SEND && (IN.ok || (IN.click && IN.mouseY >= 206 && IN.mouseY <= 223));
     if (send) {
@@ -311,7 +311,7 @@ void screenMarket() {
     drawTextPx("Budget : " + money(m.cash), 12, 32, 10, m.cash >= 0 ? C_GOOD : C_BAD);
     drawTextPx(fmt("Effectif : %d joueurs", (int)t.squad.size()), 170, 32, 10, C_TXT);
     const bool open = g_career.transferWindow() || g_career.jokerAvailable();
-    drawTextPx(fitText(g_career.windowText(), 290, 10), 330, 32, 10, open ? C_GOOD : C_BAD);
+    drawTextInWidth(g_career.windowText(), 330, 32, 290, 10, open ? C_GOOD : C_BAD);
 
     g_mkTab = std::clamp(g_mkTab, 0, MARKET_TABS - 1);
     int tab = -1;

@@ -45,7 +45,7 @@ void sellRow(const MarketFrame& f, int i, int x, int y, bool selected) {
     const Color ink = rowColor(selected, C_TXT);
     const int ty = y + 1;
     drawTextPx(uiPosName(p->pos), x + 4, ty, 10, ink);
-    drawTextPx(fitText(p->name, 150, 10), x + 22, ty, 10, ink);
+    drawTextInWidth(p->name, x + 22, ty, 150, 10, ink);
     drawTextPx(fmt("%d", (int)p->age), x + 182, ty, 10, ink);
     const int rating = g_mkSort == MARKET_SORT_ROLE ? marketRoleScore(*p) : p->overall();
     drawTextPx(fmt("%d", rating), x + 214, ty, 10, rowColor(selected, C_HI));
@@ -171,9 +171,8 @@ void marketLogTab(const MarketFrame& f) {
             const Color ink = rowColor(selected, r.fromClub == f.club || r.toClub == f.club ? C_HI : C_TXT);
             const int ty = y + 1;
             drawTextPx(fmt("%d", r.year), x + 4, ty, 10, ink);
-            drawTextPx(fitText(std::string(r.name, strnlen(r.name, sizeof r.name)), 160, 10), x + 50, ty, 10, ink);
-            drawTextPx(fitText(transferRoute(r.fromClub, r.toClub), 310, 10), x + 218, ty, 10,
-                       rowColor(selected, C_DIM));
+            drawTextInWidth(std::string(r.name, strnlen(r.name, sizeof r.name)), x + 50, ty, 160, 10, ink);
+            drawTextInWidth(transferRoute(r.fromClub, r.toClub), x + 218, ty, 310, 10, rowColor(selected, C_DIM));
             drawTextPx(transferAmount(r.fee), x + 548, ty, 10, ink);
         },
         true);
@@ -200,9 +199,9 @@ void marketNumbersTab(const MarketFrame& f) {
             for (int k = 0; k < count && !shared; ++k) shared = k != s && squad[k].number == p.number;
             drawTextPx(fmt("%2d", (int)p.number), x + 4, ty, 10, shared ? C_BAD : rowColor(selected, C_HI));
             drawTextPx(uiPosName(p.pos), x + 30, ty, 10, ink);
-            drawTextPx(fitText(p.name, 190, 10), x + 48, ty, 10, ink);
+            drawTextInWidth(p.name, x + 48, ty, 190, 10, ink);
             drawTextPx(fmt("%d", p.overall()), x + 252, ty, 10, ink);
-            drawTextPx(fitText(nationality(p, f.club), 200, 10), x + 298, ty, 10, ink);
+            drawTextInWidth(nationality(p, f.club), x + 298, ty, 200, 10, ink);
             if (f.limited() && isNonEU(p, f.club))
                 drawTextPx("extra-communautaire", x + 470, ty, 10, rowColor(selected, C_BAD));
         },

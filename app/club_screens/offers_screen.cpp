@@ -30,12 +30,12 @@ void offerRow(const TransferOffer& o, int x, int y, bool selected) {
         return;
     }
     const Player& p = g_world.teams[team].squad[index];
-    drawTextPx(fitText(p.name, 170, 10), x + 6, ty, 10, ink);
+    drawTextInWidth(p.name, x + 6, ty, 170, 10, ink);
     drawTextPx(fmt("%d", (int)p.age), x + 188, ty, 10, ink);
     drawTextPx(fmt("%d", p.overall()), x + 224, ty, 10, rowColor(selected, C_HI));
     if (g_world.validTeam(o.buyerClub)) {
         drawKitIcon(g_world.teams[o.buyerClub].kits[0], x + 266, y + 2, 1);
-        drawTextPx(fitText(g_world.teams[o.buyerClub].name, 200, 10), x + 280, ty, 10, ink);
+        drawTextInWidth(g_world.teams[o.buyerClub].name, x + 280, ty, 200, 10, ink);
     } else {
         drawTextPx("?", x + 280, ty, 10, ink);
     }

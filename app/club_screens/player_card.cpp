@@ -106,7 +106,7 @@ void drawCard(Player& p, Team& team) {
     if (playerNavigation(0)) return;
 
     drawKitIcon(team.kits[0], 12, y0 + 1, 2);
-    drawTextPx(fitText(fmt("%d. ", (int)p.number) + p.name, 490, 20), 34, y0, 20, C_HI);
+    drawTextInWidth(fmt("%d. ", (int)p.number) + p.name, 34, y0, 490, 20, C_HI);
     drawPortrait(564, y0, 64, p.skin, p.hair, p.female, team.kits[0], (uint32_t)p.id);
     drawTextPx(team.name + "  -  " + i18n::text(positionWord(p.pos)), 34, y0 + 21, 10, C_TXT);
 
@@ -134,7 +134,7 @@ void drawCard(Player& p, Team& team) {
     }
     for (int k = 0; k < (int)rows.size(); ++k) {
         drawTextPx(rows[k].first, 12, y0 + 37 + 12 * k, 10, C_DIM);
-        drawTextPx(fitText(rows[k].second, 200, 10), 108, y0 + 37 + 12 * k, 10, C_TXT);
+        drawTextInWidth(rows[k].second, 108, y0 + 37 + 12 * k, 200, 10, C_TXT);
     }
 
     drawTextPx(fmt("NOTE %d", p.overall()), 320, y0 + 60, 10, C_HI);
@@ -155,7 +155,7 @@ void drawCard(Player& p, Team& team) {
                 const HL& l = lines[i];
                 const Color ink = selected ? BLACK : l.current ? C_HI : C_TXT;
                 drawTextPx(l.season, x + 4, y + 1, 10, ink);
-                drawTextPx(fitText(l.club, 240, 10), x + 72, y + 1, 10, ink);
+                drawTextInWidth(l.club, x + 72, y + 1, 240, 10, ink);
                 const int n[5] = {l.apps, l.goals, l.assists, l.yellows, l.reds};
                 for (int c = 0; c < 5; ++c) drawTextPx(fmt("%d", n[c]), HX[c + 2] + 8 - 12 + x, y + 1, 10, ink);
             },

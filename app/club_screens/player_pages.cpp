@@ -78,8 +78,7 @@ bool drawHistory(const PersonalityPlayer& record) {
     listRun(g_psychHistory, n, 12, 99, 616, 12, 17,
             [&](int i, int x, int y, bool selected) {
                 const PersonalityEvent& e = events[n - 1 - i];
-                drawTextPx(fitText(fmt("%d | ", e.season) + i18n::text(e.text), 599, 10), x + 5, y + 3, 10,
-                           selected ? BLACK : C_TXT);
+                drawTextInWidth(fmt("%d | ", e.season) + i18n::text(e.text), x + 5, y + 3, 599, 10, selected ? BLACK : C_TXT);
             },
             true);
     drawFooter("Historique : changements importants | Retour");
@@ -146,7 +145,7 @@ void screenPlayerPositions(Player& p) {
     initPositions(p);
     drawBackground("Carrière : postes et apprentissage");
     if (playerNavigation(1)) return;
-    drawTextPx(fitText(p.name + " - " + uiPosName(p.pos), 610, 16), 12, 63, 16, C_HI);
+    drawTextInWidth(p.name + " - " + uiPosName(p.pos), 12, 63, 610, 16, C_HI);
     drawTextPx(i18n::text(fmt("Poste naturel : %s   Pied : %s", detailedPositionName(p.naturalPos),
                               footName(p.foot))),
                12, 86, 10, C_TXT);
@@ -168,8 +167,7 @@ void screenPlayerPositions(Player& p) {
             p.preferredRole = p.preferredRole == 255 ? 0 : p.preferredRole + 1 < roles ? p.preferredRole + 1 : 255;
     }
     for (int r = 0; r < roles; ++r)
-        drawTextPx(fitText(i18n::text(tacticalRoleName(natural, r)) + fmt(" : %d", roleAptitude(p, natural, r)), 178, 10),
-                   450, 164 + 15 * r, 10, C_TXT);
+        drawTextInWidth(i18n::text(tacticalRoleName(natural, r)) + fmt(" : %d", roleAptitude(p, natural, r)), 450, 164 + 15 * r, 178, 10, C_TXT);
     drawTextPx("Les matchs et les séances améliorent les postes travaillés.", 12, 290, 10, C_DIM);
     drawTextPx("Un poste proche progresse plus vite. Aptitudes calculées, sans note cachée.", 12, 304, 10, C_DIM);
     drawFooter("Tab : personnalité / fiche   Retour");
@@ -179,7 +177,7 @@ void screenPlayerPositions(Player& p) {
 void screenPlayerPersonality(Player& p, Team& team) {
     drawBackground("Personnalité du joueur");
     if (playerNavigation(2)) return;
-    drawTextPx(fitText(p.name, 600, 16), 16, 63, 16, C_HI);
+    drawTextInWidth(p.name, 16, 63, 600, 16, C_HI);
     const int user = g_career.userTeam;
     if (g_plTeam == user || (user >= 0 && team.parent == user)) drawOwnPlayer(p, team);
     else drawScoutReport(p);

@@ -102,7 +102,7 @@ static void drawSideRow(int t, int x, int y, bool selected) {
     drawTextPx(side.name, x + 18, y + 3, 10, rowColour(selected, C_TXT));
     const std::string level =
         contains(g_career.pendingClubs, t) ? "engagée la saison prochaine" : g_career.teamLevelName(t);
-    drawTextPx(fitText(level, 250, 10), x + 200, y + 3, 10, rowColour(selected, C_DIM));
+    drawTextInWidth(level, x + 200, y + 3, 250, 10, rowColour(selected, C_DIM));
     if (contains(g_career.manager.controlledReserves, t))
         drawTextPx("Vous la dirigez", x + 460, y + 3, 10, rowColour(selected, C_HI));
     else
@@ -191,7 +191,7 @@ static void playerList(int club, int t) {
     g_world.ensureSquad(t);
     const Team& side = g_world.teams[t];
     drawBackground("Joueurs de " + side.name);
-    drawTextPx("OK / clic : faire monter le joueur en équipe première (" + g_world.teams[club].name + ")", 12, 31, 10,
+    drawHint("OK / clic : faire monter le joueur en équipe première (" + g_world.teams[club].name + ")", 12, 31, 10,
                C_DIM);
     const std::vector<int> rows = rowsByRating(side);
     drawTextPx("Joueur", 36, 44, 10, C_DIM);

@@ -71,7 +71,9 @@ void drawRow(int team, const Player& p, int x, int y, bool selected, bool starte
     if (starter) DrawRectangle(x, y, 3, 11, C_GOOD);
     drawTextPx(fmt("%2d  ", p.number) + uiPosName(p.pos), x + 6, y + 1, 10, ink);
     const std::string suffix = p.id == t.captainId ? " (C)" : p.id == t.viceCaptainId ? " (VC)" : "";
-    drawTextPx(fitText(p.name, 112 - textWidth(suffix, 10), 10) + suffix, x + 52, y + 1, 10, ink);
+    // A name too long for its column shows its first name's initial, then smaller if need be.
+    const std::string name = textWidth(p.name + suffix, 10) <= 112 ? p.name : initialAndSurname(p.name);
+    drawTextInWidth(name + suffix, x + 52, y + 1, 112, 10, ink);
     if (p.suspension > 0) drawTextPx("SUSP", x + 168, y + 1, 10, C_BAD);
     else if (p.injury > 0) drawTextPx("BLES", x + 168, y + 1, 10, C_BAD);
     const int values[9] = {p.age, p.pace, p.shooting, p.passing, p.tackling, p.drib(), p.head(), p.goalkeeping,
@@ -89,11 +91,7 @@ void drawRow(int team, const Player& p, int x, int y, bool selected, bool starte
     }
     drawTextPx(fmt("%d", p.goals), x + 504 - 8, y + 1, 10, ink);
     drawTextPx(fmt("%d", p.assists), x + 522 - 8, y + 1, 10, ink);
-    if (rules) {
-        std::string contract = kindName(p.contractKind);
-        if (p.contractKind <= 1) contract += " " + money(playerWage(p));
-        drawTextPx(fitText(contract, 84, 10), x + 546 - 8, y + 1, 10, ink);
-    }
+    if (rules) drawTextInWidth(squadContractText(team, p), x + 546 - 8, y + 1, 84, 10, ink);
 }
 
 // Step 16: a row activated changes the saved eleven.
@@ -193,6 +191,13 @@ int freeShirtNumber(const std::vector<Player>& squad, int number) {
     for (int n = 1; n <= 98; ++n)
         if (!taken(n)) return n;
     return 99;
+}
+
+std::string squadContractText(int team, const Player& p) {
+    if (!g_world.validTeam(team) || g_world.teams[team].kind == 0) return "";
+    std::string contract = kindName(p.contractKind);
+    if (p.contractKind <= 1) contract += " " + money(playerWage(p));
+    return contract;
 }
 
 void screenSquad() {
@@ -296,7 +301,7 @@ void screenSquad() {
     // The goals header has a key of its own: a bare "B" is also the controls' key name.
     drawTextPx(i18n::label("squad.col.goals", "B"), 504, 76, 10, C_DIM);
     drawTextPx("PD", 522, 76, 10, C_DIM);
-    if (rules) drawTextPx("CONTRAT", 546, 76, 10, C_DIM);
+    if (rules && t.kind != 0) drawTextPx("CONTRAT", 546, 76, 10, C_DIM);
     const int chosen = listRun(
         g_squadLW, (int)t.squad.size(), 12, 88, 616, 19, 12,
         [&](int i, int x, int y, bool selected) { drawRow(team, t.squad[i], x, y, selected, starter[i], rules); },

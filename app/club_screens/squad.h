@@ -6,6 +6,7 @@
 // career shows its own hub's squad page instead.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/widgets.h"
@@ -22,5 +23,10 @@ std::vector<int> squadTeams();
 // The shirt number a player wearing `number` gets in `squad`: his own when it
 // is at most 99 and free, else the lowest free from 1 to 98, else 99.
 int freeShirtNumber(const std::vector<Player>& squad, int number);
+
+// The contract column of a player of team `team`: his contract's kind
+// ("Pro", "Semi", "Ama") with the yearly wage of a paid one; empty for a
+// national side, whose players hold no contract with it.
+std::string squadContractText(int team, const Player& p);
 
 void screenSquad();

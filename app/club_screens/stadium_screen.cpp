@@ -13,6 +13,7 @@
 #include "app/openers.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
+#include "app/text_utils.h"
 #include "app/widgets.h"
 #include "career/career.h"
 #include "club/manager.h"
@@ -45,8 +46,8 @@ int comfortOf(const StandInfo& s) { return std::clamp((int)s.comfort, 0, MAX_COM
 void headerAndTabs(const StadiumInfo& s, int64_t cash) {
     const int64_t capacity = stadiumCapacity(s);
     const int64_t fill = capacity > 0 ? (int64_t)s.lastAttendance * 100 / capacity : 0;
-    drawTextPx(fmt("Capacité : %d places   Supporters : %d   Dernière affluence : %d (%d%%)", (int)capacity,
-                   (int)s.supporters, (int)s.lastAttendance, (int)fill),
+    drawTextPx("Capacité : " + groupedCount(capacity) + " places   Supporters : " + groupedCount(s.supporters) +
+                   "   Dernière affluence : " + groupedCount(s.lastAttendance) + fmt(" (%d%%)", (int)fill),
                12, 31, 10, C_TXT);
     drawTextPx("Budget : " + money(cash), 470, 31, 10, cash >= 0 ? C_GOOD : C_BAD);
     for (int i = 0; i < NUM_STADIUM_TABS; ++i)
@@ -60,14 +61,15 @@ void headerAndTabs(const StadiumInfo& s, int64_t cash) {
 void drawStandRow(const StandInfo& st, int stand, int y, bool selected) {
     DrawRectangle(222, y, 408, 36, selected ? STADIUM_ROW_SELECTED : STADIUM_ROW);
     drawTextPx(STAND_NAMES[stand], 228, y + 2, 10, selected ? C_HI : C_TXT);
-    std::string places = fmt("%d places (%s)", (int)st.capacity, STAND_KIND[comfortOf(st)]);
-    if (st.vipSeats > 0) places += fmt(" + %d VIP", (int)st.vipSeats);
+    std::string places = groupedCount(st.capacity) + " places (" + STAND_KIND[comfortOf(st)] + ")";
+    if (st.vipSeats > 0) places += " + " + groupedCount(st.vipSeats) + " VIP";
     drawTextPx(places, 372, y + 2, 10, C_TXT);
     std::string prices = fmt("Prix : %d EUR", (int)st.price);
     if (st.vipSeats > 0) prices += fmt("   VIP : %d EUR", (int)st.vipPrice);
     drawTextPx(prices, 228, y + 14, 10, C_DIM);
     const int forecast = g_career.expectedAttendance(stand, false) + g_career.expectedAttendance(stand, true);
-    drawTextPx(fmt("Dernier match : %d   Prévision : %d", (int)st.lastCrowd, forecast), 402, y + 14, 10, C_DIM);
+    drawTextPx("Dernier match : " + groupedCount(st.lastCrowd) + "   Prévision : " + groupedCount(forecast), 402, y + 14,
+               10, C_DIM);
     const int64_t seats = (int64_t)std::max(0, st.capacity) + std::max(0, st.vipSeats);
     const double r = seats > 0 ? (double)st.lastCrowd / (double)seats : 0.0;
     DrawRectangle(228, y + 27, 388, 4, GAUGE_BACK);

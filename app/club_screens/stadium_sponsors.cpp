@@ -13,6 +13,7 @@
 #include "app/club_screens/stadium_tabs.h"
 #include "app/confirm.h"
 #include "app/screen_frame.h"
+#include "app/text_utils.h"
 #include "app/widgets.h"
 #include "career/career.h"
 #include "club/contracts.h"
@@ -174,7 +175,7 @@ int lastGateBlock(int y) {
     std::string head = "DERNIÈRE RECETTE À DOMICILE";
     if (!g.opponent.empty()) head += " (contre " + g.opponent + ")";
     stadiumSection(head, y);
-    drawTextPx(fmt("%d spectateurs   Brut ", (int)g.spectators) + money(g.gross / 1000) + "   Taxes de billetterie -" +
+    drawTextPx(groupedCount(g.spectators) + " spectateurs   Brut " + money(g.gross / 1000) + "   Taxes de billetterie -" +
                    money(g.tax / 1000) + "   Prélèvement -" + money(g.levy / 1000) + "   Arbitrage -" +
                    money(g.refereeFee / 1000),
                20, y + 13, 10, C_TXT);
@@ -190,8 +191,8 @@ void clubLifeSection(int club, int y0) {
     ManagerState& m = g_career.manager;
     stadiumSection("VIE DU CLUB", y0);
     const int average = s.seasonHomeMatches > 0 ? s.seasonAttendance / s.seasonHomeMatches : 0;
-    drawTextPx(fmt("Supporters : %d   Record d'affluence : %d   Affluence moyenne : %d", (int)s.supporters,
-                   (int)s.recordAttendance, average),
+    drawTextPx("Supporters : " + groupedCount(s.supporters) + "   Record d'affluence : " +
+                   groupedCount(s.recordAttendance) + "   Affluence moyenne : " + groupedCount(average),
                20, y0 + 14, 10, C_TXT);
     drawTextPx("Billetterie, buvette et parking cette saison : " + money(m.gateIncome), 20, y0 + 26, 10, C_GOOD);
     drawTextPx("Coûts du stade cette saison (travaux, entretien, amendes) : " + money(m.stadiumCosts), 20, y0 + 38, 10,

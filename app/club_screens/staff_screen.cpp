@@ -117,8 +117,7 @@ static void drawRoles() {
         DrawRectangle(12, y, 318, 24, selected ? ROW_SELECTED : ROW_FILL);
         drawTextPx(staffRoleName(r), 18, 48 + 26 * r, 10, selected ? C_HI : C_TXT);
         if (const StaffMember* m = holder(r)) {
-            drawTextPx(fitText(std::string(m->name) + (m->woman ? " (F)" : " (H)"), 150, 10), 18, 59 + 26 * r, 10,
-                       C_DIM);
+            drawTextInWidth(std::string(m->name) + (m->woman ? " (F)" : " (H)"), 18, 59 + 26 * r, 150, 10, C_DIM);
             pips(180, 61 + 26 * r, 7, 6, 9, m->level, C_GOOD, PIP_OFF);
             drawTextPx(wageText(m->wage, ""), 232, 59 + 26 * r, 10, C_DIM);
         } else {
@@ -150,13 +149,16 @@ void screenStaff() {
     drawTextPx("CANDIDATS", 342, 46, 10, C_HI);
     const int ruleX = 342 + textWidth("CANDIDATS", 10) + 4;
     DrawRectangle(ruleX, 51, 628 - ruleX, 1, Color{240, 200, 60, 120});
-    drawTextPx(fitText(staffRoleDesc(role), 290, 10), 340, 58, 10, C_DIM);
+    // The role's description on one line, smaller if need be, else on two small lines above the candidates.
+    const std::string desc = i18n::text(staffRoleDesc(role));
+    if (fittingSize(desc, 290, 10, 8) > 0) drawTextInWidth(desc, 340, 58, 290, 10, C_DIM);
+    else drawTextInWidth(desc, 340, 57, 290, 8, C_DIM, 8);
     const std::vector<StaffMember> candidates = staffCandidates(role);
     for (int k = 0; k < (int)candidates.size(); ++k) {
         const StaffMember& c = candidates[k];
         const int y = 85 + 24 * k;
         DrawRectangle(340, y - 11, 290, 22, ROW_FILL);
-        drawTextPx(fitText(c.name, 130, 10), 344, y - 9, 10, C_TXT);
+        drawTextInWidth(c.name, 344, y - 9, 130, 10, C_TXT);
         drawTextPx(fmt("%d ans - %s", (int)c.age, i18n::text(c.woman ? "femme" : "homme").c_str()), 344, y, 10,
                    C_DIM);
         pips(480, y - 7, 7, 6, 9, c.level, C_GOOD, PIP_OFF);

@@ -135,7 +135,7 @@ void collectivePage(Team& t, bool rules) {
         DrawRectangle(20, y, 600, 23, selected ? AMBER : DARK_BLUE);
         drawTextPx(rows[k].label, 28, y + 1, 10, selected ? BLACK : C_TXT);
         drawTextPx("< " + i18n::text(rows[k].value) + " >", 220, y + 1, 10, selected ? BLACK : C_HI);
-        drawTextPx(fitText(rows[k].help, 580, 10), 28, y + 12, 10, selected ? Color{40, 40, 40, 255} : C_DIM);
+        drawTextInWidth(rows[k].help, 28, y + 12, 580, 10, selected ? Color{40, 40, 40, 255} : C_DIM);
     }
     drawFooter("Haut/Bas : consigne   Gauche/Droite ou OK : changer   Retour");
     const bool clicked = IN.click && IN.mouseY >= 40 && IN.mouseY < 40 + 26 * count;

@@ -68,7 +68,7 @@ void openSelectedPlayer(int club) {
 void drawRow(int club, const Player& p, int x, int y, bool selected) {
     const Color ink = selected ? BLACK : C_TXT;
     drawTextPx(uiPosName(p.pos), x + 4, y + 1, 10, ink);
-    drawTextPx(fitText(p.name, 130, 10), x + 30, y + 1, 10, ink);
+    drawTextInWidth(p.name, x + 30, y + 1, 130, 10, ink);
     const int values[10] = {p.age, p.overall(), p.potential, p.pace, p.shooting, p.passing, p.tackling, p.drib(),
                             p.head(), p.stamina};
     for (int i = 0; i < 10; ++i)

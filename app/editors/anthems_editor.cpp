@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/editors/editor_forms.h"
+#include "app/french_names.h"
 #include "app/media/anthem_files.h"
 #include "app/media/media_files.h"
 #include "app/media/walk_music.h"
@@ -63,10 +64,8 @@ void takeDrop() {
 }
 
 void listView(const std::vector<int>& nations) {
-    drawTextCentered(fitText(fmt("Hymnes réels : %d sélections ; 6 hymnes originaux pour les autres.",
-                                 realAnthemCount(nations)),
-                             620, 10),
-                     320, 30, 10, C_DIM, false);
+    drawTextInWidthCentered(fmt("Hymnes réels : %d sélections ; 6 hymnes originaux pour les autres.",
+                                 realAnthemCount(nations)), 320, 30, 620, 10, C_DIM);
     const int chosen = listRun(
         g_anLW, (int)nations.size(), 20, 44, 600, 18, 14,
         [&](int i, int x, int y, bool sel) {
@@ -74,7 +73,7 @@ void listView(const std::vector<int>& nations) {
             const std::string code = NATIONS[n].code;
             const std::string anthem = audioAnthemName(code);
             const std::string file = audioAnthemFile(code);
-            drawTextPx(fitText(g_world.teams[n].name, 190, 10), x + 6, y + 2, 10, sel ? BLACK : C_TXT);
+            drawTextInWidth(g_world.teams[n].name, x + 6, y + 2, 190, 10, sel ? BLACK : C_TXT);
             // A real score's title is its own name; the generic ones are the game's texts.
             // The title runs to the row's end, or to the chosen file's name.
             const int titleWidth = file.empty() ? 600 - 216 : 176;
@@ -134,7 +133,7 @@ void pageView(const std::vector<int>& nations) {
     const int chosen = listRun(
         g_anLW, 4, 170, 130, 300, 4, 20,
         [&](int i, int x, int y, bool sel) {
-            drawTextCentered(fitText(items[i], 288, 10), x + 150, y + 5, 10, sel ? MENU_DARK : C_TXT, false);
+            drawTextInWidthCentered(items[i], x + 150, y + 5, 288, 10, sel ? MENU_DARK : C_TXT);
         },
         true);
     drawTextCentered("Formats : OGG, MP3, WAV, FLAC. Les hymnes sont joués même si la musique est coupée.", 320, 316,
@@ -165,7 +164,7 @@ void pageView(const std::vector<int>& nations) {
 void browserView() {
     const std::string code = NATIONS[g_anSel].code;
     const Ent* file = fileBrowserRun(g_anFiles, "hymnes", isMusicFile,
-                                     "Hymne de " + g_world.teams[g_anSel].name + " : choisir un fichier musical",
+                                     "Hymne " + teamInSentence(g_anSel, NameRole::OF) + " : choisir un fichier musical",
                                      "Aucun fichier OGG, MP3, WAV ou FLAC dans ce dossier.");
     drawFooter("OK : ouvrir / choisir   Retour   (vous pouvez aussi glisser-déposer un fichier sur la fenêtre)");
     if (IN.back) {

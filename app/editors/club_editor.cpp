@@ -304,7 +304,7 @@ void drawRow(const ClubEditLine& line, int y, bool selected, int valueX) {
     } else if (typed) {
         drawTextVerbatim(fitTextVerbatim(line.value, std::min(300, room), 10), x, y + 2, 10, ink);
     } else {
-        drawTextPx(fitText(line.value, std::min(300, room), 10), x, y + 2, 10, ink);
+        drawTextInWidth(line.value, x, y + 2, std::min(300, room), 10, ink);
     }
 }
 
@@ -514,9 +514,9 @@ void screenClubEdit() {
             stopTyping();
             return;
         }
-        textEdit(*text, g_edTyping == CED_SHORT ? SHORT_MAX : TEXT_MAX);
         // Club names are joined with ';' in the competitions file.
-        if (g_edTyping == CED_NAME || g_edTyping == CED_SHORT) text->erase(std::remove(text->begin(), text->end(), ';'), text->end());
+        const bool listed = g_edTyping == CED_NAME || g_edTyping == CED_SHORT;
+        textEdit(*text, g_edTyping == CED_SHORT ? SHORT_MAX : TEXT_MAX, listed ? LIST_NAME_REFUSED : nullptr);
         drawFooter("Saisissez le texte   Entrée : valider   Échap : terminer");
         if (formTypingEnds()) stopTyping();
         return;

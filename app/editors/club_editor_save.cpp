@@ -106,7 +106,8 @@ void createClub() {
     Team club = g_ed;
     club.kind = 1;
     club.culture = g_ed.nation >= 0 && g_ed.nation < NUM_NATIONS ? NATIONS[g_ed.nation].culture : 0;
-    club.id = hashStr(club.name) ^ 0x1234u;
+    std::unordered_set<uint32_t> ids = teamIds(g_world);
+    club.id = takeClubId(ids, clubIdOfName(club.name));
     club.formation = 0;
     club.squadReady = false;
     club.squad.clear();

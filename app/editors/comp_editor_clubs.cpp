@@ -108,7 +108,7 @@ void cePoolsView(Pyramid& p) {
                 drawTextPx("Retour", x + 8, y + 4, 10, sel ? BLACK : C_HI);
                 return;
             }
-            drawTextPx(fitText(cePoolName(p, pools[i]), 300, 10), x + 8, y + 4, 10, sel ? BLACK : C_TXT);
+            drawTextInWidth(cePoolName(p, pools[i]), x + 8, y + 4, 300, 10, sel ? BLACK : C_TXT);
             drawTextPx(fmt("%d club%s", (int)p.pools[pools[i]].teams.size(), i18n::plural((int)p.pools[pools[i]].teams.size(), "", "s")), x + 330, y + 4, 10,
                        sel ? BLACK : C_DIM);
         },
@@ -138,7 +138,7 @@ void cePoolClubsView(Pyramid& p) {
                 return;
             }
             const int team = clubs[i - 1];
-            drawTextPx(fitText(teamName(team), 300, 10), x + 6, y + 2, 10, sel ? BLACK : C_TXT);
+            drawTextInWidth(teamName(team), x + 6, y + 2, 300, 10, sel ? BLACK : C_TXT);
             drawTextPx(fmt("note %d", (int)g_world.teams[team].strength), x + 330, y + 2, 10, sel ? BLACK : C_DIM);
         },
         true);
@@ -170,8 +170,7 @@ void ceMoveClubView(Pyramid& p) {
         g_ceLW, (int)destinations.size(), 140, 60, 360, 14, 18,
         [&](int i, int x, int y, bool sel) {
             const int d = destinations[i];
-            drawTextPx(fitText(fmt("%d. ", d + 1) + p.tiers[d].name, 344, 10), x + 8, y + 4, 10,
-                       sel ? BLACK : C_TXT);
+            drawTextInWidth(fmt("%d. ", d + 1) + p.tiers[d].name, x + 8, y + 4, 344, 10, sel ? BLACK : C_TXT);
         },
         true);
     drawFooter("OK : déplacer   Retour");
@@ -192,10 +191,10 @@ void ceAddClubView(Pyramid& p) {
     const int chosen = listRun(
         g_ceLW, (int)rows.size(), 40, 56, 560, 16, 16,
         [&](int i, int x, int y, bool sel) {
-            drawTextPx(fitText(teamName(rows[i].team), 300, 10), x + 6, y + 2, 10, sel ? BLACK : C_TXT);
+            drawTextInWidth(teamName(rows[i].team), x + 6, y + 2, 300, 10, sel ? BLACK : C_TXT);
             const int tier = rows[i].tier;
             if (p.validTier(tier))
-                drawTextPx(fitText(p.tiers[tier].name, 220, 10), x + 330, y + 2, 10, sel ? BLACK : C_DIM);
+                drawTextInWidth(p.tiers[tier].name, x + 330, y + 2, 220, 10, sel ? BLACK : C_DIM);
         },
         true);
     drawFooter("OK : ajouter (la région/district du club détermine sa poule)   Retour");

@@ -63,8 +63,7 @@ void screenCompEditCup() {
     const int chosen = listRun(
         g_ceLW, 6, 100, 62, 440, 6, 20,
         [&](int i, int x, int y, bool sel) {
-            drawTextCentered(fitText(rows[i], 428, 10), x + 220, y + 5, 10, sel ? Color{20, 20, 40, 255} : C_TXT,
-                             false);
+            drawTextInWidthCentered(rows[i], x + 220, y + 5, 428, 10, sel ? Color{20, 20, 40, 255} : C_TXT);
         },
         true);
 

@@ -62,7 +62,7 @@ void ceRegionsView(Pyramid& p) {
                 drawTextPx(i == n ? "+ Créer une région" : "Retour", x + 8, y + 4, 10, sel ? BLACK : C_HI);
                 return;
             }
-            drawTextPx(fitText(regions[i].name, 330, 10), x + 8, y + 4, 10, sel ? BLACK : C_TXT);
+            drawTextInWidth(regions[i].name, x + 8, y + 4, 330, 10, sel ? BLACK : C_TXT);
             const int districts = (int)geoDistricts(p.key, regions[i].id).size();
             drawTextPx(fmt("%d district%s", districts, i18n::plural(districts, "", "s")), x + 350, y + 4, 10,
                        sel ? BLACK : C_DIM);

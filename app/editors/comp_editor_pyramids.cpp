@@ -96,8 +96,7 @@ void cePyramidListView(std::vector<Pyramid>& pyramids) {
         [&](int i, int x, int y, bool sel) {
             const LI& row = rows[i];
             const Pyramid& p = pyramids[row.pyr];
-            drawTextPx(fitText(row.label, 380, 10), x + 6, y + 2, 10,
-                       sel ? BLACK : row.group == 10 ? C_WOMEN : C_TXT);
+            drawTextInWidth(row.label, x + 6, y + 2, 380, 10, sel ? BLACK : row.group == 10 ? C_WOMEN : C_TXT);
             const std::string count = cePyramidCount(p, club);
             drawTextPx(count, x + 552 - textWidth(count, 10), y + 2, 10,
                        sel ? BLACK : pyrEdited(p.key) ? C_HI : C_DIM);
@@ -128,13 +127,15 @@ void cePyramidMenuView(Pyramid& p) {
             }
             const TierConf& t = p.tiers[i];
             drawTextPx(fmt("%d.", i + 1), x + 6, y + 3, 10, sel ? BLACK : C_DIM);
-            drawTextPx(fitText(t.name, 170, 10), x + 26, y + 3, 10, sel ? BLACK : C_TXT);
-            drawTextPx(fitText(SCOPE_NAMES[std::clamp(t.scope, 0, 3)], 80, 10), x + 202, y + 3, 10,
-                       sel ? BLACK : C_HI);
+            drawTextInWidth(t.name, x + 26, y + 3, 170, 10, sel ? BLACK : C_TXT);
+            drawTextInWidth(SCOPE_NAMES[std::clamp(t.scope, 0, 3)], x + 202, y + 3, 80, 10, sel ? BLACK : C_HI);
             const CeTierCount& c = counts[i];
-            const std::string count = c.pools >= 2 ? fmt("%d club%s / %d poules", c.clubs, i18n::plural(c.clubs, "", "s"), c.pools)
+            // A division of fewer than two clubs plays no league: the season leaves it out.
+            const bool unplayed = c.pools > 0 && c.clubs < 2;
+            const std::string count = unplayed     ? fmt("%d club – non jouée", c.clubs)
+                                      : c.pools >= 2 ? fmt("%d club%s / %d poules", c.clubs, i18n::plural(c.clubs, "", "s"), c.pools)
                                                    : fmt("%d club%s", c.clubs, i18n::plural(c.clubs, "", "s"));
-            drawTextPx(count, x + 290, y + 3, 10, sel ? BLACK : C_DIM);
+            drawTextPx(fitText(count, 136, 10), x + 290, y + 3, 10, sel ? BLACK : unplayed ? C_BAD : C_DIM);
             drawTextPx(fmt("%d/%d/%d pts", t.winPoints, t.drawPoints, t.lossPoints), x + 430, y + 3, 10,
                        sel ? BLACK : C_TXT);
         },

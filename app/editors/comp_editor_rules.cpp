@@ -142,7 +142,7 @@ void ceRulesView(Pyramid& p, bool structEditable) {
     // The name being typed: this frame's keys, and the end of the typing.
     const bool typing = g_ceTyping && g_ceRenameKind == CE_NAME_DIVISION;
     if (typing) {
-        textEdit(p.tiers[t].name, 40);
+        textEdit(p.tiers[t].name, 40, LIST_NAME_REFUSED);
         if (ceTypingEnds()) {
             ceEndTyping();
             if (p.tiers[t].name.empty()) p.tiers[t].name = fmt("Division %d", t + 1);
@@ -156,7 +156,7 @@ void ceRulesView(Pyramid& p, bool structEditable) {
         g_ceLW, (int)rows.size(), 100, 54, 440, std::min((int)rows.size(), RULES_VISIBLE), 17,
         [&](int i, int x, int y, bool sel) {
             const Color ink = sel ? BLACK : (i == R_CLUBS && !clubsEditable) ? C_DIM : C_TXT;
-            drawTextPx(fitText(rows[i], 420, 10), x + 8, y + 3, 10, ink);
+            drawTextInWidth(rows[i], x + 8, y + 3, 420, 10, ink);
             if (sel && i >= R_SCOPE && i <= R_RESERVES) drawTextPx("< >", x + 404, y + 3, 10, BLACK);
         },
         !typing);
@@ -195,7 +195,7 @@ void ceRulesView(Pyramid& p, bool structEditable) {
     } else if (chosen == R_CLUBS + 1 && structEditable) {
         pyrAddTier(p, t, fmt("Division %d", t + 2));
         g_ceTier = t + 1;
-        if (ceChanged(p)) editorToast("Division insérée");
+        if (ceChanged(p)) editorToast("Division insérée : ajoutez-lui au moins deux clubs");
     } else if (chosen == R_CLUBS + 2 && structEditable) {
         if (n <= 1) editorToast("Il faut garder au moins une division");
         else askConfirm("Supprimer " + p.tiers[t].name + " ?", deleteDivision, "Supprimer", "Annuler", nullptr);

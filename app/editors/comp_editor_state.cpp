@@ -61,7 +61,7 @@ void typingPrompt(Pyramid& p) {
             g_ceMode = CE_EXTRA_CUPS;
             return;
         }
-        textEdit(cup->name, 40);
+        textEdit(cup->name, 40, LIST_NAME_REFUSED);
         shown = cup->name;
     } else {
         const bool region = kind == CE_NAME_REGION;
@@ -71,7 +71,7 @@ void typingPrompt(Pyramid& p) {
             g_ceMode = region ? CE_REGIONS : CE_REGION;
             return;
         }
-        textEdit(g_ceNameBuf, 40);
+        textEdit(g_ceNameBuf, 40, LIST_NAME_REFUSED);
         if (!g_ceNameBuf.empty()) {
             if (region) geoRenameRegion(p.key, id, g_ceNameBuf);
             else geoRenameDistrict(p.key, id, g_ceNameBuf);
@@ -101,7 +101,7 @@ void typingPrompt(Pyramid& p) {
 
 void ceReset(ListW& list) { list = ListW{}; }
 
-void ceHeading(const std::string& text) { drawTextCentered(fitText(text, 620, 10), 320, 42, 10, C_HI, false); }
+void ceHeading(const std::string& text) { drawTextInWidthCentered(text, 320, 42, 620, 10, C_HI); }
 
 std::string ceCursor() { return formCursor(); }
 

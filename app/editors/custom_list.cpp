@@ -92,6 +92,8 @@ bool deleteCreatedClub(int t) {
         saveFailedToast(CLUBS_EDIT_FILE);
         return false;
     }
+    // No line of the other files names it any more.
+    const char* dropFailed = dropClubRecords(g_world, t);
     // Every later team moves, and the pyramids, caches and screens hold
     // indices: the world is built again from the files, as a load does.
     g_careerActive = false;
@@ -100,7 +102,8 @@ bool deleteCreatedClub(int t) {
     if (i18n::language() != "fr") protectWorldNames(g_world);
     dropRebuiltTeams();
     ++g_lvlStampCounter;
-    editorToast("Club supprimé");
+    if (dropFailed) saveFailedToast(dropFailed);
+    else editorToast("Club supprimé");
     return true;
 }
 
@@ -117,7 +120,7 @@ void screenCustomList() {
             drawKitIcon(t.kits[0], x + 3, y + 2, 1);
             drawTextVerbatim(fitTextVerbatim(t.name, 220, 10), x + 16, y + 1, 10, ink);
             const std::string dept = t.department >= 0 ? deptName(t.department) : "-";
-            drawTextPx(fitText(dept, 170, 10), x + 250, y + 1, 10, dim);
+            drawTextInWidth(dept, x + 250, y + 1, 170, 10, dim);
             drawTextPx(fmt("note %d  (fondé en %d)", (int)t.strength, t.founded), x + 430, y + 1, 10, dim);
         },
         true);

@@ -91,9 +91,8 @@ void clubList() {
         [&](int i, int x, int y, bool sel) {
             const Team& t = g_world.teams[list[i]];
             drawKitIcon(t.kits[0], x + 4, y + 2, 1);
-            drawTextPx(fitText(t.name, 280, 10), x + 20, y + 1, 10, sel ? BLACK : t.customClub ? C_GOOD : C_TXT);
-            drawTextPx(fitText(t.customClub ? "club créé" : divisionOf(list[i]), 260, 10), x + 320, y + 1, 10,
-                       sel ? BLACK : C_DIM);
+            drawTextInWidth(t.name, x + 20, y + 1, 280, 10, sel ? BLACK : t.customClub ? C_GOOD : C_TXT);
+            drawTextInWidth(t.customClub ? "club créé" : divisionOf(list[i]), x + 320, y + 1, 260, 10, sel ? BLACK : C_DIM);
         },
         true);
     if (n == 0) drawTextCentered("Aucun club", 320, 90, 10, C_DIM, false);
@@ -113,7 +112,7 @@ void squadView() {
     Team& team = g_world.teams[g_dbTeam];
     const int senior = seniorClub(g_dbTeam);
     drawKitIcon(team.kits[0], 12, 50, 2);
-    drawTextPx(fitText(team.name, 270, 10), 36, 50, 10, C_HI);
+    drawTextInWidth(team.name, 36, 50, 270, 10, C_HI);
     // The president's name is drawn as the world or the player wrote it.
     const int labelW = textWidth("Président :", 10) + 4;
     const std::string age = fmt("(%d ans)", presidentAge(senior));
@@ -144,13 +143,13 @@ void squadView() {
             const Player& p = squad[i];
             const Color ink = sel ? BLACK : C_TXT;
             drawTextPx(fmt("%2d  %s", p.number, uiPosName(p.pos)), x + 4, y + 1, 10, ink);
-            drawTextPx(fitText(p.name, 220, 10), x + 52, y + 1, 10, ink);
+            drawTextInWidth(p.name, x + 52, y + 1, 220, 10, ink);
             const int v[7] = {p.age, p.pace, p.shooting, p.passing, p.tackling, p.goalkeeping, p.overall()};
             for (int c = 0; c < 7; ++c)
                 drawTextPx(fmt("%d", v[c]), x + 290 + 44 * c, y + 1, 10, c == 6 && !sel ? C_HI : ink);
         },
         true);
-    drawFooter("OK : fiche du joueur (Tab : modifier)   Retour : liste des clubs");
+    drawFooter("OK : fiche du joueur, puis Tab : modifier   Retour : liste des clubs");
     if (IN.back) {
         g_dbTeam = -1;
         stopSearch();

@@ -60,18 +60,29 @@ void savePresidentForm() {
     closePresident();
 }
 
-// A club of the world bears exactly this name.
-bool clubNamed(const std::string& name) {
-    for (const Team& t : g_world.teams)
-        if (t.kind == 1 && t.name == name) return true;
-    return false;
+// The exact name of the club the typed name means, letter case and accents
+// aside (a club of exactly that name first); empty when none.
+std::string clubNamed(const std::string& typed) {
+    const std::string key = sortKey(typed);
+    std::string folded;
+    for (const Team& t : g_world.teams) {
+        if (t.kind != 1) continue;
+        if (t.name == typed) return t.name;
+        if (folded.empty() && sortKey(t.name) == key) folded = t.name;
+    }
+    return folded;
 }
 
 void saveStaffForm() {
     // A name that is no club's would tie him to nothing: the form stays open.
-    if (!g_dbSt.club.empty() && !clubNamed(g_dbSt.club)) {
-        editorToast("Aucun club ne s'appelle " + g_dbSt.club);
-        return;
+    // The member keeps the club's own spelling, by which its staff finds him.
+    if (!g_dbSt.club.empty()) {
+        const std::string club = clubNamed(g_dbSt.club);
+        if (club.empty()) {
+            editorToast("Aucun club ne s'appelle " + g_dbSt.club);
+            return;
+        }
+        g_dbSt.club = club;
     }
     std::vector<CustomStaff>& staff = customStaff();
     if (g_dbStaffEdit < (int)staff.size()) staff[g_dbStaffEdit] = g_dbSt;
@@ -103,7 +114,7 @@ void valueRow(int x, int y, int w, bool sel, const char* label, int lx, const st
     const Color valueInk = typing && !sel ? C_HI : ink;
     drawTextPx(label, lx, y + 3, 10, ink);
     if (typed) drawTextVerbatim(fitTextVerbatim(value, vw, 10) + (typing ? formCursor() : ""), vx, y + 3, 10, valueInk);
-    else drawTextPx(fitText(value, vw, 10), vx, y + 3, 10, valueInk);
+    else drawTextInWidth(value, vx, y + 3, vw, 10, valueInk);
 }
 
 void actionRow(int x, int y, int w, bool sel, const char* label) {
@@ -115,7 +126,7 @@ void actionRow(int x, int y, int w, bool sel, const char* label) {
 
 void presidentForm() {
     drawBackground("Président du club");
-    drawTextPx(fitText(g_world.teams[g_dbPres].name, 600, 10), 12, 30, 10, C_HI);
+    drawTextInWidth(g_world.teams[g_dbPres].name, 12, 30, 600, 10, C_HI);
     const bool typing = g_dbPresTyping >= 0;
     if (typing) {
         textEdit(*presText(g_dbPresTyping), TEXT_MAX);

@@ -75,7 +75,7 @@ void screenDeptPick() {
         const int chosen = listRun(
             g_deptLW, n, LIST_X, LIST_Y, LIST_W, LIST_ROWS, ROW_H,
             [&](int i, int x, int y, bool sel) {
-                drawTextPx(fitText(regions[i].name, 330, 10), x + 6, y + 2, 10, sel ? BLACK : C_TXT);
+                drawTextInWidth(regions[i].name, x + 6, y + 2, 330, 10, sel ? BLACK : C_TXT);
                 const int count = (int)geoDistricts(code, regions[i].id).size();
                 drawTextPx(fmt("%d district%s", count, i18n::plural(count, "", "s")), x + 350, y + 2, 10, sel ? BLACK : dim);
             },
@@ -98,9 +98,8 @@ void screenDeptPick() {
     const int chosen = listRun(
         g_deptLW, n, LIST_X, LIST_Y, LIST_W, LIST_ROWS, ROW_H,
         [&](int i, int x, int y, bool sel) {
-            drawTextPx(fitText(districts[i].name, 330, 10), x + 6, y + 2, 10, sel ? BLACK : C_TXT);
-            drawTextPx(fitText(geoRegionName(code, districts[i].region), 230, 10), x + 350, y + 2, 10,
-                       sel ? BLACK : dim);
+            drawTextInWidth(districts[i].name, x + 6, y + 2, 330, 10, sel ? BLACK : C_TXT);
+            drawTextInWidth(geoRegionName(code, districts[i].region), x + 350, y + 2, 230, 10, sel ? BLACK : dim);
         },
         true);
     if (n == 0)

@@ -173,7 +173,7 @@ void screenEditMenu() {
     DrawRectangle(346, 50, 278, 16, header);
     if (g != 3) drawTextPx(GN[g], 352, 53, 10, BLACK);
     DrawRectangleLines(346, 50, 278, 220, header);
-    drawTextPx(fitText(labels[s], 266, 10), 354, 74, 10, C_HI);
+    drawTextInWidth(labels[s], 354, 74, 266, 10, C_HI);
     const std::vector<std::string> lines = wrapTextSz(DESC[s], 260, 10);
     for (size_t i = 0; i < lines.size(); ++i) drawTextVerbatim(lines[i], 354, 92 + 12 * (int)i, 10, C_TXT);
 

@@ -287,7 +287,7 @@ void screenPlayerEdit() {
     }
     const Team& team = g_world.teams[g_plTeam];
     drawBackground("Éditeur de joueur");
-    drawTextPx(fitText(team.name, 400, 10), 12, 30, 10, C_HI);
+    drawTextInWidth(team.name, 12, 30, 400, 10, C_HI);
 
     if (g_peTyping >= 0) {
         textEdit(g_peTyping == PE_NAME ? g_pe.name : g_pe.birthPlace, TEXT_MAX);

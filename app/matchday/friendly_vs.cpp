@@ -84,7 +84,7 @@ void frDrawCard(int team, int x, const char* label, bool home) {
     const Color bar = strength >= 80 ? C_GOOD : strength >= 65 ? C_HI : C_BAD;
     DrawRectangle(textX + 50, 94, 124, 7, Color{0, 0, 0, 140});
     DrawRectangle(textX + 50, 94, 124 * std::clamp(strength, 0, 100) / 100, 7, bar);
-    if (!t.stadium.empty()) drawTextPx(fitText(t.stadium, 248, 10), x + 6, 108, 10, C_DIM);
+    if (!t.stadium.empty()) drawTextInWidth(t.stadium, x + 6, 108, 248, 10, C_DIM);
 
     g_world.ensureSquad(team);
     std::vector<const Player*> best;
@@ -93,7 +93,7 @@ void frDrawCard(int team, int x, const char* label, bool home) {
     for (int i = 0; i < 3 && i < (int)best.size(); ++i) {
         const int y = 120 + 11 * i;
         drawTextPx(uiPosName(best[i]->pos), x + 6, y, 10, C_HI);
-        drawTextPx(fitText(best[i]->name, 212, 10), x + 20, y, 10, C_TXT);
+        drawTextInWidth(best[i]->name, x + 20, y, 212, 10, C_TXT);
         const std::string r = fmt("%d", best[i]->overall());
         drawTextPx(r, x + W - 8 - textWidth(r, 10), y, 10, C_TXT);
     }
@@ -262,7 +262,7 @@ void runList() {
             drawTextPx(row.text, x + 6, y + 3, 10, ink);
             if (row.value.empty()) return;
             const std::string value = selected ? "< " + row.value + " >" : row.value;
-            drawTextPx(fitText(value, 240, 10), x + 514 - std::min(240, textWidth(value, 10)), y + 3, 10, ink);
+            drawTextInWidth(value, x + 514 - std::min(240, textWidth(value, 10)), y + 3, 240, 10, ink);
         },
         true);
     drawFooter("Haut/Bas : choisir   Gauche/Droite : changer   OK : valider   Retour : menu principal");

@@ -41,7 +41,7 @@ void sidePanel(const Match& m, int side, int x) {
             default: DrawCircle(x + 3, y + 5, 3, WHITE); break;
         }
         const bool goal = line.kind == MatchEventKind::Goal || line.kind == MatchEventKind::OwnGoal;
-        drawTextPx(fitText(line.text, 250, 10), x + 10, y, 10, goal ? C_TXT : C_DIM);
+        drawTextInWidth(line.text, x + 10, y, 250, 10, goal ? C_TXT : C_DIM);
         y += 12;
     }
     if (lines.empty()) drawTextPx("Rien à signaler", x + 10, 122, 10, C_DIM);
@@ -87,13 +87,13 @@ std::vector<HalftimeLine> halftimeLines(const Match& m, int side) {
         if (incident(e.kind)) continue;
         const bool own = e.kind == MatchEventKind::OwnGoal;
         if (e.team != side) continue;
-        std::string text = fmt("%d'  ", (int)e.minute + 1) + e.player;
+        std::string text = eventClockText(e) + "  " + e.player;
         if (e.penalty) text += " (pen.)";
         if (own) text += " (csc)";
         lines.push_back({own ? MatchEventKind::OwnGoal : MatchEventKind::Goal, text});
     }
     for (const MatchEvent& e : m.events)
-        if (incident(e.kind) && e.team == side) lines.push_back({e.kind, fmt("%d'  ", (int)e.minute + 1) + e.player});
+        if (incident(e.kind) && e.team == side) lines.push_back({e.kind, eventClockText(e) + "  " + e.player});
     return lines;
 }
 
@@ -115,12 +115,12 @@ void screenHalftime() {
     DrawRectangle(8, 45, 624, 57, Color{0, 0, 0, 110});
     DrawRectangle(8, 45, 312, 3, homeShirt);
     DrawRectangle(320, 45, 312, 3, awayShirt);
-    drawTextCentered(fitText(setupCompetitionName(m.setup), 600, 10), 320, 32, 10, C_DIM, false);
+    drawTextInWidthCentered(setupCompetitionName(m.setup), 320, 32, 600, 10, C_DIM);
 
     drawKitIcon(m.kits[0], 170, 48, 3);
     drawKitIcon(m.kits[1], 446, 48, 3);
-    drawTextCentered(fitText(home.name, 180, 10), 182, 90, 10, C_TXT, false);
-    drawTextCentered(fitText(away.name, 180, 10), 458, 90, 10, C_TXT, false);
+    drawTextInWidthCentered(home.name, 182, 90, 180, 10, C_TXT);
+    drawTextInWidthCentered(away.name, 458, 90, 180, 10, C_TXT);
     DrawRectangle(270, 50, 100, 34, Color{0, 0, 0, 150});
     drawTextCentered(fmt("%d - %d", m.score[0], m.score[1]), 320, 56, 20, C_HI, false);
     drawTextCentered("MI-TEMPS", 320, 76, 10, C_DIM, false);

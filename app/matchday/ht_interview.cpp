@@ -81,12 +81,11 @@ void drawBoardWall(const Match& m, const std::string& channel) {
             const int cx = o - 52 + 104 * c;
             if (kind == 1) {
                 DrawRectangle(o - 96 + 104 * c, top, 88, 20, Color{190, 30, 40, 255});
-                drawTextCentered(fitText(channel, 84, 10), cx, top + 5, 10, WHITE, false);
+                drawTextInWidthCentered(channel, cx, top + 5, 84, 10, WHITE);
             } else if (kind == 3) {
                 const int team = m.teamIndex(((r / 2) - 1 + c) % 2 == 0 ? 0 : 1);
-                drawKitIcon(g_world.teams[team].kits[0], o - 82 + 104 * c, top + 2, 2);
-                drawTextPx(fitText(g_world.teams[team].shortName, 50, 10), o - 62 + 104 * c, top + 5, 10,
-                           Color{20, 24, 50, 255});
+                drawKitIconOutlined(g_world.teams[team].kits[0], o - 82 + 104 * c, top + 2, 2, KIT_ICON_DARK_RING);
+                drawTextInWidth(g_world.teams[team].shortName, o - 62 + 104 * c, top + 5, 50, 10, Color{20, 24, 50, 255});
             } else {
                 drawTextCentered(SPONSORS[kind], cx, top + 5, 10, SPONSOR_INK[kind], false);
             }
@@ -101,7 +100,8 @@ Color scaled(Color c, float k) {
 
 void drawBust(const Match& m, int side, const Player& p, float time) {
     const Color skin = hexc(skinColorOf(p.skin)), hair = hexc(hairColorOf(p.hair));
-    const Kit& kit = m.kits[side];
+    Kit kit = m.kits[side];
+    if (m.keepsGoal(side, p.id)) kit.shirt = kit.second = m.keeperColour[side];   // his keeper's colours
     const Color shirt = hexc(kit.shirt);
     const Color trim = kit.second == kit.shirt ? Color{242, 242, 242, 255} : hexc(kit.second);
     const Color darkSkin = scaled(skin, 0.84f), brow = scaled(hair, 0.8f), ink{40, 30, 30, 255};
@@ -147,8 +147,10 @@ void drawMicrophone(const std::string& channel, float time) {
     DrawRectangle(368, 252 + b, 8, 30, Color{30, 30, 36, 255});
     DrawCircle(372, 248 + b, 9, Color{60, 60, 70, 255});
     DrawCircle(372, 248 + b, 7, Color{100, 100, 110, 255});
-    DrawRectangle(362, 256 + b, 20, 12, Color{190, 30, 40, 255});
-    drawTextPx(fitText(channel, 18, 5), 363, 259 + b, 5, WHITE);
+    // The flag widens to carry the channel's whole name.
+    const int w = std::clamp(textWidth(channel, 5) + 4, 20, 60);
+    DrawRectangle(372 - w / 2, 256 + b, w, 12, Color{190, 30, 40, 255});
+    drawTextInWidthCentered(channel, 372, 259 + b, w - 2, 5, WHITE);
 }
 
 }  // namespace
@@ -181,9 +183,8 @@ void screenHtInterview(float dt) {
         drawMicrophone(channel, time);
         DrawRectangle(20, 242, 300, 36, Color{10, 14, 34, 235});
         DrawRectangle(20, 242, 4, 36, hexc(m.kits[side].shirt));
-        drawTextPx(fitText(p.name, 284, 20), 30, 244, 20, WHITE);
-        drawTextPx(fitText(g_world.teams[m.teamIndex(side)].name + "  -  interview de mi-temps", 284, 10), 30, 266, 10,
-                   C_HI);
+        drawTextInWidth(p.name, 30, 244, 284, 20, WHITE);
+        drawTextInWidth(g_world.teams[m.teamIndex(side)].name + "  -  interview de mi-temps", 30, 266, 284, 10, C_HI);
         const std::string shown = typedPart(i18n::text(interviewAnswer(m, side, g_itwIdx)), g_itwT, 38, 0.6f);
         const std::vector<std::string> lines = wrapTextSz(shown, 520, 10);
         const int count = (int)lines.size();

@@ -71,10 +71,9 @@ void launchMatch() {
     s.altControls = g_settings.style == 1;
     s.commentary = g_settings.commentary;
     s.refereeKit = g_settings.refereeShirt;
-    if (s.pitch == 5) {
-        s.weather = static_cast<int>(g_rng.next() % 6);
-        meteoApply(s, false, s.turf);
-    }
+    // A random pitch follows the weather the set-up drew and showed (and the
+    // television announced): the match is played in that weather.
+    if (s.pitch == 5) meteoApply(s, false, s.turf);
     s.halfSeconds = static_cast<float>(HALF_MINUTES[std::clamp(g_settings.half, 0, NUM_HALF - 1)]) * 60.0f;
     s.waitHalfTime = true;
     if (!newMatch(s)) {

@@ -3,6 +3,10 @@
 // app/matchday/match_screen.h).
 #pragma once
 
+#include <string>
+
+struct Match;
+
 // Opens the locker room in phase 0 (before kick-off), 1 (half time) or 2
 // (full time) when it applies (the locker-room option on, a match that is
 // neither a drill nor a shoot-out only, a side the user runs, no scenario
@@ -10,6 +14,11 @@
 void openLocker(int phase);
 // The same whether or not a scenario runs.
 void openLockerRoom(int phase);
+
+// What the coach says to side 0 (home) or 1 (away) of the match in phase 0
+// (before kick-off: the opponent, the competition, who the ground is with),
+// 1 (half time, by the score) or 2 (full time).
+std::string lockerSpeech(const Match& m, int side, int phase);
 
 // The seven slots (0..10) of a side whose lockers are shown, in order: every
 // eleventh of seven (0, 1, 3, 4, 6, 7, 9), the slot of the player who

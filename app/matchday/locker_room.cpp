@@ -73,11 +73,6 @@ std::string lockerReply(const Match& m, int side, int phase, int talk) {
     return "On fera mieux la prochaine fois.";
 }
 
-bool darkShirt(int32_t rgb) {
-    const float lum = (0.3f * ((rgb >> 16) & 255) + 0.59f * ((rgb >> 8) & 255) + 0.11f * (rgb & 255)) / 255;
-    return lum <= 0.55f;
-}
-
 Kit playerKit(const Match& m, int side, bool keeper) {
     Kit k = m.kits[side];
     if (keeper) k.shirt = m.keeperColour[side];
@@ -132,7 +127,7 @@ void drawRoom(const Match& m, int side, float time) {
     for (int y = 26; y < 236; y += 14) DrawRectangle(0, y, 640, 1, Color{170, 178, 188, 255});
     DrawRectangle(0, 30, 640, 16, hexc(kit.shirt));
     DrawRectangle(0, 46, 640, 3, hexc(accent));
-    drawTextCentered(fitText(team.name, 600, 10), 320, 33, 10, darkShirt(kit.shirt) ? WHITE : BLACK, false);
+    drawTextInWidthCentered(team.name, 320, 33, 600, 10, inkOnShirt((uint32_t)kit.shirt));
     for (int i = 0; i < 3; ++i) {
         DrawRectangle(90 + 220 * i, 52, 80, 4, Color{250, 252, 240, 255});
         DrawRectangle(80 + 220 * i, 56, 100, 30, Color{255, 255, 230, 18});
@@ -167,7 +162,7 @@ void drawRoom(const Match& m, int side, float time) {
         DrawRectangle(x - 12, 76, 20, 2, Color{180, 180, 190, 255});
         const Kit pk = playerKit(m, side, keeper);
         drawKitIcon(pk, x - 18, 80, 4);
-        if (p) drawTextCentered(fmt("%d", p->number), x - 2, 92, 10, darkShirt(pk.shirt) ? WHITE : BLACK, false);
+        if (p) drawTextCentered(fmt("%d", p->number), x - 2, 92, 10, inkOnShirt((uint32_t)pk.shirt), false);
         DrawRectangle(x - 24, 154, 18, 10, Color{20, 20, 20, 255});
         DrawRectangle(x, 154, 18, 10, Color{20, 20, 20, 255});
         DrawRectangle(x - 21, 156, 12, 1, Color{232, 184, 48, 255});
@@ -251,37 +246,6 @@ void drawCoach(bool celebrating, float time) {
     else drawPosedSprite(96, 300, suit, 1, 0, 0, 0, 0, 0, 3);
 }
 
-std::string speech(const Match& m, int side) {
-    const Team& team = g_world.teams[m.teamIndex(side)];
-    const Team& other = g_world.teams[m.teamIndex(1 - side)];
-    const int a = m.score[side], b = m.score[1 - side];
-    if (g_lockerPhase == 0) {
-        std::string s = "Les gars, en face c'est " + teamInSentence(m.teamIndex(1 - side), NameRole::PLAIN) + ". ";
-        const std::string comp = setupCompetitionName(m.setup);
-        if (!comp.empty()) s += comp + ". ";
-        if (side == 0 && !isNeutralGround(m.setup))
-            return s + "On est chez nous, le public va nous pousser : je veux de l'intensité dès la première minute.";
-        return s + "Le stade sera contre nous : restez groupés, gagnez vos duels et faites taire les tribunes.";
-    }
-    const int r = resultFor(m, side);
-    if (g_lockerPhase == 1) {
-        if (r > 0)
-            return fmt("On mène %d-%d, c'est bien, mais rien n'est fait. ", a, b) + other.shortName +
-                   " va pousser : on reste solides et on tue le match en contre.";
-        if (r == 0)
-            return fmt("%d-%d à la pause. Tout reste à faire. ", a, b) +
-                   "Il faut plus de mouvement devant et plus d'agressivité sur les seconds ballons.";
-        return fmt("On est menés %d-%d. Ce n'est pas le niveau qu'on attend de ", a, b) + team.name +
-               ". Je veux une réaction dès la reprise !";
-    }
-    if (m.trophy && m.trWinner == side)
-        return "CHAMPIONS ! Profitez-en, vous l'avez mérité. Ce trophée restera dans l'histoire de " + team.name + " !";
-    if (r > 0) return fmt("Bravo à tous ! Victoire %d-%d, ", a, b) + "vous avez respecté le plan jusqu'au bout. Ce soir, on savoure.";
-    if (r == 0)
-        return fmt("Un nul %d-%d. ", a, b) + "Il y a du bon et du moins bon. On analysera la vidéo demain, à tête reposée.";
-    return fmt("Défaite %d-%d. ", a, b) + "Ça fait mal, mais on relève la tête. Le prochain match arrive vite, on se remet au travail.";
-}
-
 void drawBubbleLines(const std::string& text, int x, int y, int width, int maxLines, Color ink) {
     const std::vector<std::string> lines = wrapTextSz(text, width, 10);
     for (int j = 0; j < (int)lines.size() && j < maxLines; ++j) drawTextPx(lines[j], x, y + 11 * j, 10, ink);
@@ -308,6 +272,39 @@ void leaveRoom() {
 }
 
 }  // namespace
+
+std::string lockerSpeech(const Match& m, int side, int phase) {
+    const Team& team = g_world.teams[m.teamIndex(side)];
+    const Team& other = g_world.teams[m.teamIndex(1 - side)];
+    const int a = m.score[side], b = m.score[1 - side];
+    if (phase == 0) {
+        std::string s = "Les gars, en face c'est " + teamInSentence(m.teamIndex(1 - side), NameRole::PLAIN) + ". ";
+        const std::string comp = setupCompetitionName(m.setup);
+        if (!comp.empty()) s += comp + ". ";
+        // On a neutral ground neither side is at home, whichever is listed first.
+        if (isNeutralGround(m.setup)) return s + "Terrain neutre : à nous de mettre le public de notre côté.";
+        if (side == 0)
+            return s + "On est chez nous, le public va nous pousser : je veux de l'intensité dès la première minute.";
+        return s + "Le stade sera contre nous : restez groupés, gagnez vos duels et faites taire les tribunes.";
+    }
+    const int r = resultFor(m, side);
+    if (phase == 1) {
+        if (r > 0)
+            return fmt("On mène %d-%d, c'est bien, mais rien n'est fait. ", a, b) + other.shortName +
+                   " va pousser : on reste solides et on tue le match en contre.";
+        if (r == 0)
+            return fmt("%d-%d à la pause. Tout reste à faire. ", a, b) +
+                   "Il faut plus de mouvement devant et plus d'agressivité sur les seconds ballons.";
+        return fmt("On est menés %d-%d. Ce n'est pas le niveau qu'on attend de ", a, b) + team.name +
+               ". Je veux une réaction dès la reprise !";
+    }
+    if (m.trophy && m.trWinner == side)
+        return "CHAMPIONS ! Profitez-en, vous l'avez mérité. Ce trophée restera dans l'histoire de " + team.name + " !";
+    if (r > 0) return fmt("Bravo à tous ! Victoire %d-%d, ", a, b) + "vous avez respecté le plan jusqu'au bout. Ce soir, on savoure.";
+    if (r == 0)
+        return fmt("Un nul %d-%d. ", a, b) + "Il y a du bon et du moins bon. On analysera la vidéo demain, à tête reposée.";
+    return fmt("Défaite %d-%d. ", a, b) + "Ça fait mal, mais on relève la tête. Le prochain match arrive vite, on se remet au travail.";
+}
 
 std::string lockerEffect(Match& m, int side, int phase, int talk) {
     const int mentality = m.mentality[side];
@@ -400,7 +397,7 @@ void screenLocker() {
     DrawRectangleLines(140, 236, 488, 52, Color{40, 40, 50, 255});
     DrawTriangle({140, 266}, {122, 282}, {140, 278}, Color{250, 250, 245, 245});
     DrawTriangle({140, 266}, {140, 278}, {122, 282}, Color{250, 250, 245, 245});
-    drawBubbleLines(typedPart(i18n::text(speech(m, side)), g_lockerT, 70, 0), 146, 241, 476, 4, Color{30, 30, 40, 255});
+    drawBubbleLines(typedPart(i18n::text(lockerSpeech(m, side, g_lockerPhase)), g_lockerT, 70, 0), 146, 241, 476, 4, Color{30, 30, 40, 255});
 
     bool leave = IN.back;
     if (g_lockerTalk < 0) {

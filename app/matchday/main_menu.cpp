@@ -12,6 +12,7 @@
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/menu_links.h"
 #include "career/modes/continents.h"
+#include "editor/edit_lines.h"
 #include "app/matchday/picker.h"
 #include "app/matchday/setup_screen.h"
 #include "app/mode_screens/sporting_new.h"
@@ -325,7 +326,7 @@ void drawBoards(float t) {
         const int x = x0 + 110 * i;
         const int a = (11 + i) % 6;
         DrawRectangle(x, BOARDS_TOP, 108, 10, AD_COLOURS[a]);
-        drawTextPx(fitText(ADS[a], 100, 10), x + 4, BOARDS_TOP, 10, WHITE);
+        drawTextInWidth(ADS[a], x + 4, BOARDS_TOP, 100, 10, WHITE);
     }
 }
 
@@ -490,7 +491,7 @@ void drawDescription(const MenuRow& row) {
     DrawRectangle(356, 118, 264, 16, alpha(gc, 230));
     drawTextPx(GROUP_NAMES[row.group], 362, 121, 10, BLACK);
     DrawRectangleLines(356, 118, 264, 216, gc);
-    drawTextPx(fitText(row.label, 252, 10), 364, 142, 10, C_HI);
+    drawTextInWidth(row.label, 364, 142, 252, 10, C_HI);
     DrawRectangle(364, 155, 248, 1, alpha(gc, 140));
     const std::vector<std::string> lines = wrapTextSz(row.desc, 246, 10);
     for (size_t i = 0; i < lines.size(); ++i) drawTextPx(lines[i], 364, 162 + 12 * (int)i, 10, C_TXT);
@@ -524,7 +525,38 @@ void drawTitleScene(int v, float t) {
     drawRunners(t);
 }
 
+namespace {
+
+constexpr float EDIT_NOTICE_SECONDS = 8.0f;   // long enough to read the files named
+
+// Once a run, on the first main menu after the start: the lines of the edit
+// files the start skipped or changed, detailed on stderr, are counted on screen.
+void showEditLinesOnce() {
+    static bool done = false;
+    if (done || worldBuilding()) return;
+    done = true;
+    const EditLinesTally tally = takeEditLinesTally();
+    if (tally.lines <= 0) return;
+    g_toast = editLinesNotice(tally);
+    g_toastT = EDIT_NOTICE_SECONDS;
+}
+
+}  // namespace
+
+std::string editLinesNotice(const EditLinesTally& tally) {
+    // Two names fit the toast's line; more are counted.
+    std::string files;
+    for (const std::string& file : tally.files) files += (files.empty() ? "" : ", ") + file;
+    if (tally.files.size() > 2) files = i18n::text(fmt("%d fichiers", (int)tally.files.size()));
+    return fmt(tally.lines == 1 ? "Fichiers d'édition : %d ligne ignorée ou corrigée (%s) – détail dans la sortie "
+                                  "d'erreur"
+                                : "Fichiers d'édition : %d lignes ignorées ou corrigées (%s) – détail dans la "
+                                  "sortie d'erreur",
+               tally.lines, files.c_str());
+}
+
 void screenMain(float dt) {
+    showEditLinesOnce();
     g_titleT += dt;
     if (g_titleVar < 0) {
         const char* forced = std::getenv("VRLX_TITLE");

@@ -3,7 +3,11 @@
 // scene on its way to the menu.
 #pragma once
 
+#include <string>
+
 #include "app/widgets.h"
+
+struct EditLinesTally;
 
 extern int g_titleVar;     // variant of the title scene 0..3, -1 to choose a new one
 extern float g_titleT;     // seconds into the title scene
@@ -15,6 +19,9 @@ extern const char* const SUPPORT_URL;
 
 // One frame of the main menu.
 void screenMain(float dt);
+// The notice the first main menu of a run shows when the start skipped or
+// changed lines of the edit files: their count and the files (counted past two).
+std::string editLinesNotice(const EditLinesTally& tally);
 // Draws the title scene of variant v (0..3) at t seconds, over the whole canvas.
 void drawTitleScene(int v, float t);
 // The variant VRLX_TITLE forces: its whole-number value brought into 0..3 by a

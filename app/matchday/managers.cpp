@@ -20,6 +20,7 @@ int g_mgField = 0;
 bool g_mgTyping = false;
 ListW g_mgLW;
 int g_mgReturn = -1;
+void (*g_mgResume)() = nullptr;
 
 void loadManagers() {
     if (g_managersLoaded) return;
@@ -37,7 +38,7 @@ void saveManagers() {
         std::fprintf(stderr, "MANAGERS: cannot write the profiles, the saved ones are kept [%s]\n", MANAGERS_FILE);
 }
 
-bool requireManager(int back) {
+bool requireManager(int back, void (*resume)()) {
     loadManagers();
     if (g_managerSel >= 0 && g_managerSel < (int)g_managers.size()) return true;
     if (g_managers.empty()) {
@@ -53,6 +54,7 @@ bool requireManager(int back) {
         }
         saveManagers();
         g_mgReturn = back;
+        g_mgResume = resume;
         g_screen = SCR_MANAGERS;
         g_toast = "Un entraîneur est obligatoire : créez votre manager";
         g_toastT = TOAST_SECONDS;

@@ -52,6 +52,7 @@ extern int g_mgField;       // field being edited, 0 the name
 extern bool g_mgTyping;     // typing into the field
 extern ListW g_mgLW;        // its list
 extern int g_mgReturn;      // screen to return to; -1 the editor menu
+extern void (*g_mgResume)();  // the career start that asked for a manager, run again by "Terminé"; null none
 
 // Reads "managers.txt" into g_managers, the first time only in a run. A
 // missing file leaves the list as it is.
@@ -68,9 +69,10 @@ void readManagers(std::FILE* in, std::vector<ManagerDef>& out);
 
 // True when a career may start with a manager. With no profile at all it
 // makes "Nouveau manager", writes the file, opens the managers screen on its
-// name (returning to `back`) and answers false. With profiles and none
-// chosen it chooses the first and says so in a toast.
-bool requireManager(int back);
+// name and answers false: "Terminé" there goes back to `back` and runs
+// `resume`, the start that asked, again; Back only goes back. With profiles
+// and none chosen it chooses the first and says so in a toast.
+bool requireManager(int back, void (*resume)());
 // Copies the chosen profile into the career's manager (the diploma stays
 // out); with none chosen the career's manager is anonymous.
 void applyChosenManager();

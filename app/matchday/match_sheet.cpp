@@ -116,7 +116,7 @@ static bool teamBlock(int team, int x0, int kitX, int cx) {
     if (hovered) DrawRectangle(x0, 46, 220, 34, Color{60, 90, 150, 120});
     const Team& t = g_world.teams[team];
     drawKitIcon(t.kits[0], kitX, 50, 3);
-    drawTextCentered(fitText(t.name, 200, 10), cx, 54, 10, C_TXT, true);
+    drawTextInWidthCenteredShadow(t.name, cx, 54, 200, 10, C_TXT);
     drawTextCentered(shortLevel(team), cx, 66, 10, C_DIM, false);
     return hovered && IN.click;
 }
@@ -144,7 +144,7 @@ void screenMatchInfo() {
     std::string headline = c.name;
     if (!roundName.empty()) headline += " - " + roundName;
     headline += "  -  " + dateText;
-    drawTextCentered(fitText(headline, 620, 10), 320, 34, 10, C_DIM, true);
+    drawTextInWidthCenteredShadow(headline, 320, 34, 620, 10, C_DIM);
 
     if (teamBlock(H, 60, 40, 170)) {
         openFiche(H, SCR_MATCH_INFO);

@@ -153,7 +153,7 @@ static void drawTable(const Competition& c, const Stage& stage, int group) {
                 DrawTriangle(Vector2{369, (float)y + 3}, Vector2{372, (float)y + 8}, Vector2{375, (float)y + 3}, C_BAD);
         }
         drawKitIcon(kitOf(row.team), 378, y + 1, 1);
-        drawTextPx(fitText(nameOf(row.team), 160, 10), 390, y, 10, mine ? C_HI : C_TXT);
+        drawTextInWidth(nameOf(row.team), 390, y, 160, 10, mine ? C_HI : C_TXT);
         drawTextPx(fmt("%d", row.played), 554, y, 10, C_DIM);
         drawTextPx(fmt("%+d", row.goalsFor - row.goalsAgainst), 572, y, 10, C_DIM);
         drawTextPx(fmt("%d", row.points), 608, y, 10, mine ? C_HI : C_TXT);
@@ -242,7 +242,7 @@ void screenMatchday() {
     const Round* round = g_mdRef >= 0 && g_mdRef < (int)c.matches.size() ? roundHolding(c, g_mdRef, &s) : nullptr;
     std::string headline = c.name;
     if (round && !round->name.empty()) headline += "  -  " + round->name;
-    drawTextCentered(fitText(headline, 600, 10), 320, 34, 10, C_HI, true);
+    drawTextInWidthCenteredShadow(headline, 320, 34, 600, 10, C_HI);
 
     const int refKickoff = g_mdRef >= 0 && g_mdRef < (int)c.matches.size() ? kickoffMinutes(g_mdComp, g_mdRef) : 0;
     std::vector<L> rows;

@@ -115,8 +115,7 @@ bool mainList(Match& m, bool pauseAgain) {
                                                                                          : Color{90, 130, 200, 255};
             if (selected) marker = BLACK;
             DrawRectangle(x + 4, y + 6, 6, 8, marker);
-            drawTextPx(fitText(shown[i].label, 266, 10), x + 16, y + 5, 10,
-                       selected ? Color{20, 20, 40, 255} : C_TXT);
+            drawTextInWidth(shown[i].label, x + 16, y + 5, 266, 10, selected ? Color{20, 20, 40, 255} : C_TXT);
         },
         true);
     const RowKind kind = chosen >= 0 ? shown[chosen].kind : ROW_RESUME;
@@ -237,7 +236,7 @@ void substitutionsPage(Match& m) {
     }
     const std::vector<std::string> waiting = pendingSubLines(m, t);
     for (int k = 0; k < (int)waiting.size() && k < 3; ++k)
-        drawTextCentered(fitText(waiting[k], 600, 10), 320, 302 + 11 * k, 10, C_HI, false);
+        drawTextInWidthCentered(waiting[k], 320, 302 + 11 * k, 600, 10, C_HI);
     drawFooter(std::string("OK : choisir   Retour : revenir") + (bothHuman ? "   Gauche/Droite : équipe" : ""));
     if (IN.back) {
         if (g_subOut >= 0) g_subOut = -1;
@@ -270,15 +269,15 @@ void statisticsPage(const Match& m, bool pauseAgain) {
                      [](const MatchEvent& a, const MatchEvent& b) { return a.minute < b.minute; });
     int y = 54;
     for (int side = 0; side < 2; ++side) {
-        drawTextPx(fitText(g_world.teams[m.teamIndex(side)].name, 296, 10), 328, y, 10, C_HI);
+        drawTextInWidth(g_world.teams[m.teamIndex(side)].name, 328, y, 296, 10, C_HI);
         y += 12;
         int drawn = 0;
         for (const MatchEvent& e : events) {
             if (e.team != side || y >= 321) continue;
-            std::string text = fmt("%d' %s : ", (int)e.minute + 1, TY[std::clamp((int)e.kind, 0, 4)]) + e.player;
+            std::string text = eventClockText(e) + fmt(" %s : ", TY[std::clamp((int)e.kind, 0, 4)]) + e.player;
             if (e.penalty) text += " (pen.)";
             if (!e.assist.empty()) text += " - passe : " + e.assist;
-            drawTextPx(fitText(text, 290, 10), 334, y, 10, eventColour(e.kind));
+            drawTextInWidth(text, 334, y, 290, 10, eventColour(e.kind));
             y += 11;
             ++drawn;
         }
@@ -353,14 +352,14 @@ void drawPauseBoard(const Match& m) {
     drawTextShadow("PAUSE", 18, 31, 20, C_HI);
     std::string where = setupCompetitionName(m.setup);
     if (!m.setup.stadium.empty()) where += "  -  " + m.setup.stadium;
-    drawTextPx(fitText(where, 500, 10), 120, 37, 10, C_DIM);
+    drawTextInWidth(where, 120, 37, 500, 10, C_DIM);
 
     DrawRectangle(320, 58, 306, 48, Color{6, 10, 24, 235});
     DrawRectangleLines(320, 58, 306, 48, Color{90, 130, 200, 255});
     drawKitIcon(m.kits[0], 328, 66, 3);
     drawKitIcon(m.kits[1], 594, 66, 3);
-    drawTextCentered(fitText(home.shortName, 90, 10), 400, 64, 10, C_TXT, false);
-    drawTextCentered(fitText(away.shortName, 90, 10), 546, 64, 10, C_TXT, false);
+    drawTextInWidthCentered(home.shortName, 400, 64, 90, 10, C_TXT);
+    drawTextInWidthCentered(away.shortName, 546, 64, 90, 10, C_TXT);
     DrawRectangle(437, 62, 72, 26, Color{0, 0, 0, 200});
     drawTextCentered(fmt("%d - %d", m.score[0], m.score[1]), 473, 65, 20, C_HI, false);
     drawTextCentered(m.setup.drill != 0 ? std::string("Entraînement")

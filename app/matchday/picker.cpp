@@ -87,15 +87,15 @@ void drawRow(const Item& it, int x, int y, bool hl) {
     const bool special = it.type == PICK_VALIDATE || it.type == PICK_CREATE_CLUB;
     const Color ink = hl ? INK : special ? C_HI : C_TXT;
     // The label and the detail share the row up to the ">": the detail keeps
-    // its whole width while the label leaves it room, and both are cut only
-    // when the two together are wider than the row.
+    // its whole width while the label leaves it room, and both are drawn
+    // smaller when the two together are wider than the row.
     constexpr int ROW_ROOM = 370;  // label, an 8-pixel gap and detail, from x + 8 to x + 386
     const int detailWidth = it.detail.empty() ? -8 : textWidth(it.detail, 10);
-    const std::string label = fitText(it.label, std::max(ROW_ROOM / 2, ROW_ROOM - detailWidth), 10);
-    drawTextPx(label, x + 8, y + 2, 10, ink);
+    const int labelRoom = std::max(ROW_ROOM / 2, ROW_ROOM - detailWidth);
+    drawTextInWidth(it.label, x + 8, y + 2, labelRoom, 10, ink);
     if (!it.detail.empty()) {
-        const std::string detail = fitText(it.detail, ROW_ROOM - textWidth(label, 10), 10);
-        drawTextPx(detail, x + 386 - textWidth(detail, 10), y + 2, 10, hl ? INK : C_DIM);
+        const int labelWidth = std::min(textWidth(it.label, 10), labelRoom);
+        drawTextInWidthRight(it.detail, x + 386, y + 2, ROW_ROOM - labelWidth, 10, hl ? INK : C_DIM);
     }
     if (it.type != PICK_VALIDATE && it.type != PICK_CREATE_CLUB && it.type != PICK_NOTE)
         drawTextPx(">", x + 394, y + 2, 10, ink);
@@ -109,7 +109,7 @@ void drawPath() {
         if (i > 1) path += " > ";
         path += i18n::text(g_stack[i].title);
     }
-    drawTextPx(fitText(path, 620, 10), 10, 32, 10, C_DIM);
+    drawTextInWidth(path, 10, 32, 620, 10, C_DIM);
 }
 
 void drawTeamPanel(int index) {
@@ -133,7 +133,7 @@ void drawTeamPanel(int index) {
 
     int y = 138;
     auto line = [&](const std::string& text) {
-        drawTextPx(fitText(text, 170, 10), 446, y, 10, C_DIM);
+        drawTextInWidth(text, 446, y, 170, 10, C_DIM);
         y += 12;
     };
     if (!t.stadium.empty()) line("Stade : " + t.stadium);
@@ -147,7 +147,7 @@ void drawTeamPanel(int index) {
         const Player& p = t.squad[best[i]];
         const int py = y + 17 + 11 * i;
         drawTextPx(uiPosName(p.pos), 446, py, 10, C_DIM);
-        drawTextPx(fitText(p.name, 120, 10), 466, py, 10, C_TXT);
+        drawTextInWidth(p.name, 466, py, 120, 10, C_TXT);
         const std::string ovr = fmt("%d", p.overall());
         drawTextPx(ovr, 616 - textWidth(ovr, 10), py, 10, C_HI);
     }
@@ -172,11 +172,11 @@ void drawRowPanel(const Item& it) {
         if (y > 96) break;
     }
     if (!it.detail.empty()) {
-        drawTextPx(fitText(it.detail, 170, 10), 446, b + 2, 10, C_HI);
+        drawTextInWidth(it.detail, 446, b + 2, 170, 10, C_HI);
         b += 14;
     }
     const std::vector<std::string> hint = wrapTextSz(rowHint(it.type), 170, 10);
-    for (int i = 0; i < (int)hint.size(); ++i) drawTextPx(hint[i], 446, b + 6 + 11 * i, 10, C_DIM);
+    for (int i = 0; i < (int)hint.size(); ++i) drawHint(hint[i], 446, b + 6 + 11 * i, 10, C_DIM);
     drawBouncingBall(531, 312, 304, 26, (float)GetTime());
 }
 

@@ -209,12 +209,14 @@ void startContinents(const std::vector<int>& picked) {
     openHub();
 }
 
+void validate();
+
 void startCoach(int nation) {
     if ((g_coachCatPick == 2 || g_coachCatPick == 3) && confOfTeam(nation) != 0) {
         toast("Catégorie U19 / U17 : réservée aux sélections européennes (Euro U19 / U17)");
         return;
     }
-    if (!requireManager(SCR_PICK)) return;
+    if (!requireManager(SCR_PICK, validate)) return;   // "Terminé" there validates the same choice again
     g_coachModePick = false;
     const std::vector<TeamKey> keys = teamKeys({nation});
     cleanSlate();

@@ -42,12 +42,29 @@ std::string evLineText(const std::string& name, MEvKind kind, bool penalty, cons
 EvLine evLineOf(const MatchEvent& e) {
     EvLine line;
     line.side = e.team == 0 ? 0 : 1;
-    const float minute = std::isfinite(e.minute) ? std::clamp(e.minute, 0.0f, 1000.0f) : 0.0f;
-    line.minute = static_cast<int>(minute) + 1;
+    const ClockReading reading = clockReading(e.minute, e.periodEnd);
+    line.minute = reading.minute;
+    line.added = reading.added;
     line.kind = makeMEv(e, 0, 0, 0).kind;   // the one conversion of the engine's numbering
     line.text = evLineText(e.player, line.kind, e.penalty, e.assist);
     return line;
 }
+
+void postKits(const PostInfo& post, Kit out[2]) {
+    if (post.kitsWorn) {
+        out[0] = post.kits[0];
+        out[1] = post.kits[1];
+        return;
+    }
+    out[0] = out[1] = Kit{};
+    if (!g_world.validTeam(post.home) || !g_world.validTeam(post.away)) return;
+    MatchSetup s;
+    s.home = post.home;
+    s.away = post.away;
+    matchKits(s, out);
+}
+
+std::string evLineMinute(const EvLine& line) { return clockReadingText({line.minute, line.added}); }
 
 static bool validTeam(int team) { return team >= 0 && team < (int)g_world.teams.size(); }
 
@@ -107,7 +124,7 @@ MStats statsOf(const Match& m) {
         s.passes[i] = m.passes[i];
         s.passesOk[i] = m.passesDone[i];
         s.saves[i] = m.saves[i];
-        s.blocked[i] = m.blocks[i];
+        s.blocked[i] = m.blocks[1 - i];   // the side's shots, blocked by the other
         s.woodwork[i] = m.woodwork[i];
         s.throwIns[i] = m.throwIns[i];
         s.freeKicks[i] = m.freeKicks[i];
@@ -206,6 +223,9 @@ static void fillRecord(const Match& m) {
     p.turf = s.turf;
     p.crowdNoise = s.crowdNoise;
     p.neutral = s.neutral;
+    p.kitsWorn = true;
+    p.kits[0] = m.kits[0];
+    p.kits[1] = m.kits[1];
     p.receipts = (int64_t)gatePrice(p.home, s.neutral) * (int64_t)std::max(0, p.attendance);
     g_lastGate.spectators = -1;
 }

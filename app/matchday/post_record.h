@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "competition/competition.h"
+#include "world/team.h"
 
 struct Match;
 struct MatchSetup;
@@ -23,9 +24,10 @@ struct MuseumMatch;
 // One line of an event list: a goal, a card or an injury.
 struct EvLine {
     int side = 0;                 // 0 home, 1 away: the column that shows it
-    int minute = 1;               // match minute, 1-based
+    int minute = 1;               // match minute, 1-based; in added time the period's end minute
     MEvKind kind = MEvKind::Goal;
     std::string text;             // the player's name with its suffixes
+    int added = 0;                // minute of the period's added time, 0 outside it
 };
 
 // The statistics of one match, (home, away) pairs.
@@ -34,7 +36,7 @@ struct MStats {
     int passes[2] = {0, 0};       // attempted
     int passesOk[2] = {0, 0};     // completed
     int saves[2] = {0, 0};
-    int blocked[2] = {0, 0};
+    int blocked[2] = {0, 0};      // the side's own shots the other side blocked
     int woodwork[2] = {0, 0};
     int throwIns[2] = {0, 0};
     int freeKicks[2] = {0, 0};
@@ -85,7 +87,14 @@ struct PostInfo {
     std::string motm;                   // "Homme du match : ...", empty when none
     std::vector<RatedLine> topRated;    // the three best-rated players, the man of the match first; empty
                                         // when the match was not played
+    bool kitsWorn = false;              // a match played on the pitch: `kits` holds what the sides wore
+    Kit kits[2];                        // the kits of the set-up's choice (or the automatic one), home first
 };
+
+// The kits the sides of a finished match wore: those of a match played on the
+// pitch; for one not played there, the home side's home kit and the away
+// side's by the clash rule.
+void postKits(const PostInfo& post, Kit out[2]);
 
 extern PostInfo g_post;    // the last finished match; replaced by each finish
 extern int g_postPage;     // page of the post-match screen: 0 sheet, 1 play, 2 discipline
@@ -109,6 +118,7 @@ int trophyTierFor(const Competition& comp, int team, int& style);
 std::string evLineText(const std::string& name, MEvKind kind, bool penalty, const std::string& assist);
 // The event line of a played match's event.
 EvLine evLineOf(const MatchEvent& e);
+std::string evLineMinute(const EvLine& line);   // as the clock read it: "48'", "45+3'"
 // Gate price per spectator in euros for a home team and venue.
 int gatePrice(int homeTeam, bool neutral);
 // A player's condition after a match: clamp(trunc(c0 - 80 x max(0, s0 - s) x k), 25, 100),

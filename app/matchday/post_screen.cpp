@@ -36,18 +36,8 @@ static const Kit& firstKit(int team) {
 static Color shirtColour(int team, unsigned char alpha = 255) { return hexc((uint32_t)firstKit(team).shirt, alpha); }
 static std::string teamName(int team) { return validTeam(team) ? g_world.teams[team].name : std::string("?"); }
 
-std::string groupDigits(long long n) {
-    const std::string digits = std::to_string(std::max(n, 0LL));
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ' ';
-        out += digits[i];
-    }
-    return out;
-}
-
 std::string postAttendanceLine(const PostInfo& p) {
-    return p.attendance >= 0 ? fmt("%s spectateurs", groupDigits(p.attendance).c_str()) : std::string();
+    return p.attendance >= 0 ? groupedCount(p.attendance) + " spectateurs" : std::string();
 }
 
 // ---------------------------------------------------------------------------
@@ -79,8 +69,8 @@ int drawEventColumns(const std::vector<EvLine>& lines, int y, int yMax) {
                 DrawRectangle(x + 2, ly + 2, 2, 6, C_BAD);
                 break;
         }
-        drawTextPx(fmt("%d'", line.minute), x + 10, ly, 10, C_HI);
-        drawTextPx(fitText(line.text, 250, 10), x + 36, ly, 10, text);
+        drawTextPx(evLineMinute(line), x + 10, ly, 10, C_HI);
+        drawTextInWidth(line.text, x + 36, ly, 250, 10, text);
         colY[side] += 11;
     }
     return std::max(colY[0], colY[1]);
@@ -233,10 +223,13 @@ void drawManOfMatch(const Match& m) {
     DrawTriangle(Vector2{188, (float)P + 18}, Vector2{162, (float)P + 106}, Vector2{214, (float)P + 106},
                  Color{255, 245, 200, 40});
     const double now = GetTime();
-    drawPlayerSprite(188, P + 104, m.kits[tm], man.skin, man.hair, 0, (int)(4 * now), 6, false, 0, 3);
+    drawPlayerSprite(188, P + 104, m.kits[tm], man.skin, man.hair, 0, (int)(4 * now), 6, m.keepsGoal(tm, man.id),
+                     (uint32_t)m.keeperColour[tm], 3);
     fxBigTrophy(218, P + 104, 4, 1, (float)now);
-    drawTextPx(fitText(man.name, 250, 20), 240, P + 24, 20, C_HI);
-    drawTextPx(fitText(g_world.teams[team].name, 250, 10), 240, P + 46, 10, C_DIM);
+    // The name and the team whole in the room left of the rating box.
+    constexpr int NAME_ROOM = 442 - 4 - 240;
+    drawTextInWidth(man.name, 240, P + 24, NAME_ROOM, 20, C_HI);
+    drawTextInWidth(g_world.teams[team].name, 240, P + 46, NAME_ROOM, 10, C_DIM);
     const Color box = rating >= 8 ? Color{40, 140, 60, 255} : rating >= 7 ? Color{90, 130, 40, 255}
                                                                           : Color{140, 110, 30, 255};
     DrawRectangle(442, P + 24, 50, 30, box);
@@ -306,7 +299,7 @@ void drawMatchRating(const Match& m) {
         const Color fill = b.value > 7 ? C_GOOD : b.value > 4.5f ? C_HI : C_BAD;
         DrawRectangle(351, b.y + 3, (int)(120.0f * b.value / 10.0f), 6, fill);
     }
-    drawTextPx(fitText(ratingVerdict(r.rating), 210, 10), 267, P + 78, 10, Color{220, 228, 255, 255});
+    drawTextInWidth(ratingVerdict(r.rating), 267, P + 78, 210, 10, Color{220, 228, 255, 255});
 }
 
 // ---------------------------------------------------------------------------
@@ -364,12 +357,15 @@ static void drawHeader(const PostInfo& p, int winner, float postT, double now) {
     drawTextCentered(status, 320, 83, 10, WHITE, false);
     DrawRectangle(8, 80, 312, 2, shirtColour(p.home));
     DrawRectangle(320, 80, 312, 2, shirtColour(p.away));
-    drawTextCentered(fitText(p.title, 620, 10), 320, 30, 10, C_DIM, true);
+    drawTextInWidthCenteredShadow(p.title, 320, 30, 620, 10, C_DIM);
     drawKitIcon(firstKit(p.home), 16, 49, 3);
     drawKitIcon(firstKit(p.away), 600, 49, 3);
-    drawTextShadow(fitText(teamName(p.home), 210, 20), 46, 47, 20, WHITE);
-    const std::string away = fitText(teamName(p.away), 210, 20);
-    drawTextShadow(away, 594 - textWidth(away, 20), 47, 20, WHITE);
+    // Each name over its side's shirt colour: white over a shadow on a dark
+    // shirt, near-black on a light one.
+    const uint32_t homeShirt = (uint32_t)firstKit(p.home).shirt, awayShirt = (uint32_t)firstKit(p.away).shirt;
+    if (darkShirt(homeShirt)) drawTextInWidthShadow(teamName(p.home), 46, 47, 210, 20, WHITE);
+    else drawTextInWidth(teamName(p.home), 46, 47, 210, 20, inkOnShirt(homeShirt));
+    drawTextInWidthRight(teamName(p.away), 594, 47, 210, 20, inkOnShirt(awayShirt), darkShirt(awayShirt));
 
     // Result lines under the names.
     const char* words[3] = {"NUL", "VICTOIRE", "DÉFAITE"};
@@ -411,8 +407,7 @@ static void drawSheetPage(const PostInfo& p, int C, float postT) {
     DrawRectangle(20, 324, 600, 18, Color{238, 232, 214, 255});
     // the headline is translated on its own: it often begins with a competition
     // name that a pattern around it would split at the wrong " : "
-    drawTextPx(fitText(i18n::text("PRESSE : ") + i18n::text(g_articleTitle), 580, 10), 28, 328, 10,
-               Color{30, 30, 30, 255});
+    drawTextInWidth(i18n::text("PRESSE : ") + i18n::text(g_articleTitle), 28, 328, 580, 10, Color{30, 30, 30, 255});
     drawFooter(p.hasStats ? "OK : continuer   Gauche/Droite : statistiques, stade et recette   Tab : article"
                           : "OK : continuer   Tab : lire l'article");
 }
@@ -420,13 +415,13 @@ static void drawSheetPage(const PostInfo& p, int C, float postT) {
 static void drawStadiumPanel(const PostInfo& p, int Y) {
     DrawRectangle(328, Y + 27, 296, 150, Color{6, 12, 28, 200});
     drawTextPx("LE STADE", 332, Y + 29, 10, C_HI);
-    drawTextPx(fitText(p.stadium.empty() ? std::string("Terrain neutre") : p.stadium, 288, 10), 332, Y + 42, 10, C_TXT);
+    drawTextInWidth(p.stadium.empty() ? std::string("Terrain neutre") : p.stadium, 332, Y + 42, 288, 10, C_TXT);
     if (p.attendance >= 0)
-        drawTextPx(fmt("Affluence : %s spectateurs", groupDigits(p.attendance).c_str()), 332, Y + 54, 10, C_TXT);
+        drawTextPx("Affluence : " + groupedCount(p.attendance) + " spectateurs", 332, Y + 54, 10, C_TXT);
     drawTextPx(fmt("Météo : %s", p.weatherName.c_str()), 332, Y + 66, 10, C_TXT);
     std::string ground = fmt("Terrain : %s", p.pitchName.c_str());
     if (p.turf >= 0) ground += fmt(", pelouse %d %%", p.turf);
-    drawTextPx(fitText(ground, 288, 10), 332, Y + 78, 10, C_TXT);
+    drawTextInWidth(ground, 332, Y + 78, 288, 10, C_TXT);
     drawTextPx("INFLUENCE DU STADE", 332, Y + 92, 10, C_HI);
     const std::string influence =
         p.neutral ? std::string("Terrain neutre : aucun avantage pour l'une ou l'autre équipe.")
@@ -469,7 +464,7 @@ void screenPost() {
     if (!crowd.empty()) drawTextCentered(crowd, 320, y + 4, 10, C_GOOD, true);
     int Y = y + 16;
     if (!p.motm.empty()) {
-        drawTextCentered(fitText(p.motm, 600, 10), 320, y + 16, 10, C_HI, true);
+        drawTextInWidthCenteredShadow(p.motm, 320, y + 16, 600, 10, C_HI);
         Y = y + 28;
     }
 

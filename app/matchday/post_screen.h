@@ -39,11 +39,8 @@ void drawStar5(float x, float y, float r, Color c);
 
 struct PostInfo;
 // The attendance line of the post-match pages: "%s spectateurs" with grouped
-// digits, empty when the record holds no figure.
+// digits (groupedCount), empty when the record holds no figure.
 std::string postAttendanceLine(const PostInfo& p);
-
-// "1 234 567": the digits of max(n, 0) in groups of three.
-std::string groupDigits(long long n);
 
 // The man of the match the full-time panel shows, chosen once per match and
 // kept by its serial (a new match is often made where the last one was freed).

@@ -202,8 +202,6 @@ void changeRow(int row, int step, int stadiumCount) {
 
 Color kitColour(const Kit& kit) { return hexc(static_cast<uint32_t>(kit.shirt)); }
 
-bool lightColour(Color c) { return (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) / 255.0f > 0.55f; }
-
 // The banner: both teams in their match kits over a strip of crowd and grass.
 void drawBanner(const Kit kits[2], float t) {
     for (int i = 0; i < 70; ++i) {
@@ -222,7 +220,7 @@ void drawBanner(const Kit kits[2], float t) {
         const Team& t2 = team(side);
         const int cx = side == 0 ? 150 : 490;
         drawPlayerSprite(side == 0 ? 46 : 594, 96, kits[side], 0, 0, 0, 0, 0, false, 0, 2);
-        drawTextCentered(fitText(t2.name, 200, 20), cx, 34, 20, WHITE, true);
+        drawTextInWidthCenteredShadow(t2.name, cx, 34, 200, 20, WHITE);
         const int strength = static_cast<int>(t2.strength);
         drawTextCentered(fmt("%s  -  note %d", FORMATIONS[formationOf(side)].name, strength), cx, 60, 10, C_TXT, true);
         const int bx = side == 0 ? 90 : 430;
@@ -233,7 +231,7 @@ void drawBanner(const Kit kits[2], float t) {
     DrawCircle(320, 60, 19, Color{12, 18, 40, 230});
     DrawCircleLines(320, 60, 19, C_HI);
     drawTextCentered("VS", 320, 53, 10, C_HI, false);
-    drawTextCentered(fitText(g_setup.stageText, 200, 10), 320, 84, 10, WHITE, true);
+    drawTextInWidthCenteredShadow(g_setup.stageText, 320, 84, 200, 10, WHITE);
     std::string venue;
     if (g_setup.secondLeg) {
         venue = fmt("Match aller : %s %d - %d %s", team(1).shortName.c_str(), g_setup.firstLegAway,
@@ -242,7 +240,7 @@ void drawBanner(const Kit kits[2], float t) {
         venue = g_setup.stadium;
         if (!g_setup.kickoffDate.empty()) venue += "  -  " + g_setup.kickoffDate;
     }
-    drawTextCentered(fitText(venue, 230, 10), 320, 102, 10, C_DIM, false);
+    drawTextInWidthCentered(venue, 320, 102, 230, 10, C_DIM);
 }
 
 // A small keyboard or gamepad picture at (x, y), 16 x 10.
@@ -271,7 +269,8 @@ void drawDevicePanel(const std::vector<int>& devices, int spacing, const Kit kit
         if (col == 1) label = "ORDINATEUR";
         if (col == 2) label = fmt("EXTÉRIEUR - %s (%d)", team(1).shortName.c_str(), devicesOn(1)), fill = kitColour(kits[1]);
         DrawRectangle(cx - 98, top, 196, 12, fill);
-        drawTextCentered(fitText(label, 190, 10), cx, top + 1, 10, lightColour(fill) ? BLACK : WHITE, false);
+        const uint32_t rgb = ((uint32_t)fill.r << 16) | ((uint32_t)fill.g << 8) | fill.b;
+        drawTextInWidthCentered(label, cx, top + 1, 190, 10, inkOnShirt(rgb));
     }
     const bool active = g_setupRow == 0;
     if (active) DrawRectangleLines(14, top + 13, 612, spacing * (int)devices.size() + 2, C_HI);
@@ -331,7 +330,7 @@ void drawOptionRow(int index, int row, const RowLayout& at, const std::vector<st
     drawTextInWidth(label, x + 20, ty, 122, 10, ink);   // whole, clear of the "<"
     drawTextPx("<", x + 148, ty, 10, selected ? INK_DARK : C_DIM);
     drawTextPx(">", x + 290, ty, 10, selected ? INK_DARK : C_DIM);
-    drawTextCentered(fitText(value, 128, 10), x + 221, ty, 10, selected ? INK_DARK : C_HI, false);
+    drawTextInWidthCentered(value, x + 221, ty, 128, 10, selected ? INK_DARK : C_HI);
 }
 
 bool mouseIn(int x, int y, int w, int h) {

@@ -76,7 +76,8 @@ uint64_t statisticsSeed(const Match& m) {
 
 // The statistics of the minutes played by chance, in proportion to the share
 // r of 90 minutes they stand for; the `goals` scored in them are among their
-// shots on target, so a side never has fewer shots on target than goals.
+// shots on target, so a side never has fewer shots on target than goals, and
+// every other shot on target is a save of the other side.
 void simulatedStatistics(Match& m, float r, const int goals[2], uint64_t seed) {
     Rng rng(seed);
     for (int side = 0; side < 2; ++side) {
@@ -85,7 +86,9 @@ void simulatedStatistics(Match& m, float r, const int goals[2], uint64_t seed) {
         for (int k = 0; k < shots; ++k) onTarget += rng.uniform() < ON_TARGET_SHARE;
         // The goals already counted a shot on target each.
         m.shots[side] += std::max(shots, goals[side]) - goals[side];
-        m.shotsOnTarget[side] += std::max(onTarget, goals[side]) - goals[side];
+        const int saved = std::max(onTarget, goals[side]) - goals[side];
+        m.shotsOnTarget[side] += saved;
+        m.saves[1 - side] += saved;
         m.corners[side] += poissonFrom(rng, CORNERS_PER_90 * r);
         m.fouls[side] += poissonFrom(rng, FOULS_PER_90 * r);
     }
@@ -190,16 +193,29 @@ void simulateRest(Match& m) {
     const float start = m.clock;
     const uint64_t seed = statisticsSeed(m);
 
+    // The cards: each side's count and minutes drawn first, then shown in
+    // time order, each at its own minute and after a foul of its side.
+    struct Card {
+        float minute;
+        int side;
+    };
+    std::vector<Card> cards;
     for (int side = 0; side < 2; ++side) {
         const int n = poisson(1.3 * r);
         for (int k = 0; k < n; ++k) {
-            const std::vector<int> candidates = cardCandidates(m, side);
-            if (candidates.empty()) break;
             const float u = g_rng.uniform();
-            m.clock = std::max(m.clock, full - 90 * r * u);
-            const int slot = candidates[g_rng.next() % candidates.size()];
-            m.giveCard(slot, g_rng.uniform() < 0.06f ? 2 : 1);
+            cards.push_back({full - 90 * r * u, side});
         }
+    }
+    std::stable_sort(cards.begin(), cards.end(), [](const Card& a, const Card& b) { return a.minute < b.minute; });
+    for (const Card& card : cards) {
+        if (m.over) break;
+        const std::vector<int> candidates = cardCandidates(m, card.side);
+        if (candidates.empty()) continue;
+        m.clock = std::max(m.clock, card.minute);
+        const int slot = candidates[g_rng.next() % candidates.size()];
+        m.fouls[card.side] += 1;
+        m.giveCard(slot, g_rng.uniform() < 0.06f ? 2 : 1);
     }
     if (m.over) {   // cards that left a side below seven ended the match
         const int none[2] = {0, 0};

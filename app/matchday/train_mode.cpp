@@ -71,7 +71,7 @@ void drawLastSeries() {
     g_trainLastT += GetFrameTime();
     DrawRectangle(426, 30, 204, 30, Color{10, 18, 40, 230});
     DrawRectangleLines(426, 30, 204, 30, C_HI);
-    drawTextPx(fitText(std::string("Série terminée : ") + DRILL_NAMES[d - 1], 196, 10), 430, 32, 10, C_DIM);
+    drawTextInWidth(std::string("Série terminée : ") + DRILL_NAMES[d - 1], 430, 32, 196, 10, C_DIM);
     drawTextPx(fmt("%d / 10", s), 430, 44, 10, C_HI);
     const int lit = trainMarkers(s);
     for (int i = 0; i < 3; ++i)
@@ -139,13 +139,12 @@ void screenTrainMode() {
     const int chosen = listRun(
         g_tmLW, (int)rows.size(), 150, 64, 340, 10, 20,
         [&rows](int i, int x, int y, bool selected) {
-            drawTextCentered(fitText(rows[i], 328, 10), x + 170, y + 5, 10,
-                             selected ? Color{20, 20, 40, 255} : C_TXT, false);
+            drawTextInWidthCentered(rows[i], x + 170, y + 5, 328, 10, selected ? Color{20, 20, 40, 255} : C_TXT);
         },
         true);
     const int sel = std::clamp(g_tmLW.sel, 0, 9);
-    if (ROW_HELP[sel][0]) drawTextCentered(ROW_HELP[sel], 320, 272, 10, C_DIM, true);
-    drawTextCentered(fitText(inputHelp(g_trainCtl), 620, 10), 320, 284, 10, C_TXT, true);
+    if (ROW_HELP[sel][0]) drawHintCentered(ROW_HELP[sel], 320, 272, 10, C_DIM, true);
+    drawTextInWidthCenteredShadow(inputHelp(g_trainCtl), 320, 284, 620, 10, C_TXT);
     drawFooter("Séries de 10 essais : bilan et record   Pause : changer d'exercice");
 
     if (sel == ROW_DEVICE && (IN.left || IN.right) && !devices.empty())

@@ -53,7 +53,7 @@ void drawTunnel() {
     std::string competition = g_setup.stageText;
     const size_t dash = competition.find(" - ");
     if (dash != std::string::npos) competition.resize(dash);
-    drawTextCentered(fitText(competition, 110, 5), 320, 67, 5, WHITE, false);
+    drawTextInWidthCentered(competition, 320, 67, 110, 5, WHITE);
 }
 
 // The starting eleven of a side in formation-slot order, -1 for an empty place.

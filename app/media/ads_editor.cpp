@@ -138,7 +138,7 @@ void menuView() {
     const int chosen = listRun(
         g_aeMenuLW, 3, 170, tv ? 290 : 170, 300, 3, 20,
         [&](int i, int x, int y, bool sel) {
-            drawTextCentered(fitText(items[i], 288, 10), x + 150, y + 5, 10, sel ? MENU_DARK : C_TXT, false);
+            drawTextInWidthCentered(items[i], x + 150, y + 5, 288, 10, sel ? MENU_DARK : C_TXT);
         },
         true);
     drawFooter("OK : valider   Retour");

@@ -8,6 +8,7 @@
 
 #include "app/career_screens/career_labels.h"
 #include "app/french_names.h"
+#include "app/text_utils.h"
 #include "app/matchday/fixture_venue.h"
 #include "app/matchday/launch.h"
 #include "app/matchday/post_record.h"
@@ -80,7 +81,8 @@ static std::string joined(const std::vector<std::string>& items) {
 
 // The report paragraphs after the headline: score line, scorers, cards,
 // narrative and crowd.
-static void writeReport(const PostInfo& p, int win, const std::string& W, const std::string& L) {
+// The report of the match; `winner` and `loser` are team indices, unused for a draw.
+static void writeReport(const PostInfo& p, int win, int winner, int loser) {
     const std::string home = nameOf(p.home), away = nameOf(p.away);
     // A side without a level (a national team) has no brackets.
     auto side = [](const std::string& name, const std::string& level) {
@@ -95,7 +97,7 @@ static void writeReport(const PostInfo& p, int win, const std::string& W, const 
     std::vector<std::string> goals, cards;
     int reds = 0;
     for (const EvLine& e : p.events) {
-        if (e.kind == MEvKind::Goal || e.kind == MEvKind::OwnGoal) goals.push_back(e.text + fmt(" (%d')", e.minute));
+        if (e.kind == MEvKind::Goal || e.kind == MEvKind::OwnGoal) goals.push_back(e.text + " (" + evLineMinute(e) + ")");
         if (e.kind == MEvKind::Yellow || e.kind == MEvKind::Red)
             cards.push_back(e.text + (e.kind == MEvKind::Red ? " (rouge)" : ""));
         if (e.kind == MEvKind::Red) ++reds;
@@ -109,10 +111,12 @@ static void writeReport(const PostInfo& p, int win, const std::string& W, const 
     if (win < 0)
         story = "Les deux équipes se sont rendu coup pour coup sans parvenir à se départager dans le temps réglementaire.";
     else if (margin < 3)
-        story = "Dans un match disputé, " + W + " a su faire la différence au moment opportun, " + L +
+        story = "Dans un match disputé, " + teamInSentence(winner, NameRole::PLAIN) +
+                " a su faire la différence au moment opportun, " + teamInSentence(loser, NameRole::PLAIN) +
                 " ayant manqué de réalisme.";
     else
-        story = W + " a dominé la rencontre de bout en bout, sans jamais laisser " + L + " revenir dans le match.";
+        story = teamInSentence(winner, NameRole::PLAIN, true) + " a dominé la rencontre de bout en bout, sans jamais laisser " +
+                teamInSentence(loser, NameRole::PLAIN) + " revenir dans le match.";
     if (reds >= 1) story += fmt(" L'expulsion%s a pesé sur la physionomie de la partie.", i18n::plural(reds, "", "s"));
     if (p.possession >= 0) {
         const Team* h = teamAt(p.home);
@@ -125,10 +129,11 @@ static void writeReport(const PostInfo& p, int win, const std::string& W, const 
     // crowd and ground say nothing of it.
     const std::string venue = articleVenue(p);
     const int crowd = p.attendance;
-    if (crowd >= 0 && !venue.empty()) g_article.push_back(fmt("Spectateurs : %d au ", crowd) + venue + ".");
+    if (crowd >= 0 && !venue.empty())
+        g_article.push_back("Spectateurs : " + groupedCount(crowd) + " " + groundInSentence(venue, NameRole::TO) + ".");
     else if (p.neutral)
         g_article.push_back(venue.empty() ? std::string("Rencontre disputée sur terrain neutre.")
-                                          : "Rencontre disputée au " + venue + ".");
+                                          : "Rencontre disputée " + groundInSentence(venue, NameRole::TO) + ".");
 }
 
 std::string articleVenue(const PostInfo& p) {
@@ -232,9 +237,6 @@ bool makeArticle(const PostInfo& p) {
                                      (uint32_t)p.awayScore);
     Rng rng((uint64_t)(int64_t)seed32);
     const int win = winnerSide(p);
-    const std::string home = nameOf(p.home), away = nameOf(p.away);
-    const std::string W = win < 0 ? std::string() : win == 0 ? home : away;
-    const std::string L = win < 0 ? std::string() : win == 0 ? away : home;
     const int margin = std::abs(p.homeScore - p.awayScore);
 
     // Each side's name as its place in the headline asks: the subject opening
@@ -273,7 +275,7 @@ bool makeArticle(const PostInfo& p) {
                              teamInSentence(p.home, NameRole::OF).c_str());
 
     g_article.clear();
-    writeReport(p, win, W, L);
+    writeReport(p, win, winner, loser);
     return writeCupNews(p);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/career_screens/career_labels.h"
+#include "app/french_names.h"
 #include "app/matchday/post_record.h"
 #include "app/media/article.h"
 #include "app/screen_frame.h"
@@ -92,14 +93,14 @@ void laySidePanel(ArticlePage& page) {
     int y = page.ruleY + 4;
     const int crowd = p.attendance;
     if (crowd >= 0) {
-        page.crowd = fitText(fmt("Spectateurs : %d", crowd), 160, 10);
+        page.crowd = fitText("Spectateurs : " + groupedCount(crowd), 160, 10);
         y += ROW;
     }
     for (const EvLine& e : p.events) {
         if (e.kind == MEvKind::Injury) continue;
         if (y > SHEET_LAST_ROW) break;
         const char* word = e.kind == MEvKind::Yellow ? "Av." : e.kind == MEvKind::Red ? "Exp." : "But";
-        const std::string text = fmt("%d' %s %s", e.minute, word, e.text.c_str());
+        const std::string text = evLineMinute(e) + fmt(" %s %s", word, e.text.c_str());
         // A row too long for the panel takes two lines while there is room for them.
         const int lines = textWidth(text, 10) > SHEET_WIDTH && y + ROW <= SHEET_LAST_ROW ? 2 : 1;
         page.sheet.push_back(SheetLine{text, y, e.kind == MEvKind::Red, lines});
@@ -133,8 +134,7 @@ ArticlePage articlePage() {
     page.match = !g_articleNoMatch;
     layDate(page);
 
-    std::vector<std::string> title = wrapTextSz(g_articleTitle, 289, 10);
-    if (title.size() > 2) title.resize(2);
+    const std::vector<std::string> title = wrapTextAtMost(g_articleTitle, 289, 10, 2);
     page.title = title;
     page.h = title.empty() ? 51 : 51 + 20 * ((int)title.size() - 1) + 20;
 
@@ -148,8 +148,9 @@ ArticlePage articlePage() {
         const Team* home = teamAt(g_post.home);
         const std::string venue = articleVenue(g_post);
         const std::string ground = !venue.empty() ? venue : home ? home->name : std::string();
-        page.caption = venue.empty() && g_post.neutral ? fitText("Photo : duel sur terrain neutre.", 414, 10)
-                                                       : fitText("Photo : duel au " + ground + ".", 414, 10);
+        page.caption = venue.empty() && g_post.neutral
+                           ? fitText("Photo : duel sur terrain neutre.", 414, 10)
+                           : fitText("Photo : duel " + groundInSentence(ground, NameRole::TO) + ".", 414, 10);
         laySidePanel(page);
     } else if (page.top + page.rows * ROW <= 249) {
         page.trophyY = page.top + page.rows * ROW;
@@ -206,10 +207,9 @@ void drawPhoto(const ArticlePage& page) {
         DrawRectangle(x0, y0 + y, w, std::min(6, hh - y),
                       ((y - half) / 6) % 2 ? Color{64, 128, 58, 255} : Color{78, 146, 68, 255});
 
-    const Team* home = teamAt(p.home);
-    const Team* away = teamAt(p.away);
-    const Kit homeKit = home ? home->kits[0] : Kit{};
-    const Kit awayKit = away ? away->kits[1] : Kit{};
+    Kit worn[2];
+    postKits(p, worn);
+    const Kit homeKit = worn[0], awayKit = worn[1];
     static const int HOME_DIRS[3] = {2, 4, 6}, AWAY_DIRS[3] = {3, 5, 7}, POSES[3] = {0, 8, 9};
     const int homeDir = HOME_DIRS[rng.next() % 3], homePose = POSES[rng.next() % 3];
     const int homeSkin = (int)(rng.next() % 6), homeHair = (int)(rng.next() % 8);
@@ -220,8 +220,11 @@ void drawPhoto(const ArticlePage& page) {
     DrawCircle(237, y0 + 48, 5, RAYWHITE);
     DrawCircleLines(237, y0 + 48, 5, Color{30, 30, 30, 255});
 
-    for (int i = 0; i < 1610; ++i)
-        DrawPixel(x0 + (int)(rng.uniform() * w), y0 + (int)(rng.uniform() * hh), Color{0, 0, 0, 40});
+    for (int i = 0; i < 1610; ++i) {
+        const int gx = x0 + (int)(rng.uniform() * w);   // across first, then down, on every compiler
+        const int gy = y0 + (int)(rng.uniform() * hh);
+        DrawPixel(gx, gy, Color{0, 0, 0, 40});
+    }
     DrawRectangle(x0, y0, w, hh, Color{120, 100, 60, 55});
     DrawRectangleLines(x0, y0, w, hh, Color{30, 30, 30, 255});
     drawTextPx(page.caption, 28, y0 + 72, 10, GREY_INK);
@@ -273,7 +276,7 @@ void drawSidePanel(const ArticlePage& page) {
     drawTextPx("LES NOTES", 447, 286, 10, INK);
     for (size_t j = 0; j < page.ratings.size(); ++j) {
         const int y = 297 + 11 * (int)j;
-        drawTextPx(fitText(page.ratings[j].name, 120, 10), 447, y, 10, INK);
+        drawTextInWidth(page.ratings[j].name, 447, y, 120, 10, INK);
         for (int k = 0; k < 5; ++k) DrawRectangle(568 + 8 * k, y + 2, 6, 6, k < page.ratings[j].lit ? INK : UNLIT);
     }
 }

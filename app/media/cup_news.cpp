@@ -154,8 +154,7 @@ CupClipping cupClipping(int comp) {
     case CUP_MASCULINE: k.headline = fmt("%s remporte le %s !", winner.c_str(), c.name.c_str()); break;
     case CUP_ELIDED: k.headline = fmt("%s remporte l'%s !", winner.c_str(), c.name.c_str()); break;
     }
-    k.title = wrapTextSz(k.headline, 238, 10);
-    if (k.title.size() > 2) k.title.resize(2);
+    k.title = wrapTextAtMost(k.headline, 238, 10, 2);
     k.caption = fmt("La joie des joueurs de %s.", winner.c_str());
 
     // The story: the final's score, then a sentence for the user.
@@ -246,8 +245,11 @@ void drawPhoto(const Competition& c, const CupClipping& k, int top, int s, float
                          (int)(t * 8) + i, 5, false, 0, 2);
     }
     Rng grain(17);
-    for (int i = 0; i < 2891; ++i)
-        DrawPixel(x + (int)grain.below(w), y + (int)grain.below(h), Color{0, 0, 0, 40});
+    for (int i = 0; i < 2891; ++i) {
+        const int gx = x + (int)grain.below(w);   // across first, then down, on every compiler
+        const int gy = y + (int)grain.below(h);
+        DrawPixel(gx, gy, Color{0, 0, 0, 40});
+    }
     DrawRectangle(x, y, w, h, Color{120, 100, 60, 60});
     DrawRectangleLines(x, y, w, h, INK);
 }
@@ -285,7 +287,7 @@ void screenCupNews() {
     // The trophy never covers the headline.
     DrawRectangle(72, 52 - s, 496, cy + 4 - 52, PAPER);
     drawHeadline(k, s);
-    drawTextPx(fitText(k.caption, 270, 10), 82, cy + 156 - s, 10, GREY_INK);
+    drawTextInWidth(k.caption, 82, cy + 156 - s, 270, 10, GREY_INK);
 
     int y = cy + 4;
     for (const std::string& line : k.lines) {
@@ -295,7 +297,7 @@ void screenCupNews() {
     }
 
     DrawRectangle(80, 294 - s, 480, 1, INK);
-    drawTextPx(fitText(k.banner, 476, 10), 82, 300 - s, 10, k.userWon ? RED_INK : GREY_INK);
+    drawTextInWidth(k.banner, 82, 300 - s, 476, 10, k.userWon ? RED_INK : GREY_INK);
     if (k.userWon && (int)std::floor(3 * t) % 2 == 1) DrawRectangleLines(78, 297 - s, 484, 16, RED_INK);
     drawFooter("OK : continuer");
     if (openT > INPUT_AFTER && (IN.ok || IN.back || IN.enter || IN.click)) openHub();

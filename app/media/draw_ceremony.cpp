@@ -11,6 +11,7 @@
 
 #include "app/career_screens/career_labels.h"
 #include "app/career_screens/hub.h"
+#include "app/french_names.h"
 #include "app/openers.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
@@ -120,7 +121,7 @@ void drawKnockout(const Competition& comp, const Stage& stage, const KnockoutRev
             if (u >= 1.1f) {
                 drawKitIcon(kitOf(tie.teamB), 574, 114, 2);
                 drawTeamLabel(tie.teamB, 568, 118, true);
-                drawTextCentered(fitText(tieVenue(stage, tie, comp), 540, 10), 320, 132, 10, C_DIM, false);
+                drawTextInWidthCentered(tieVenue(stage, tie, comp), 320, 132, 540, 10, C_DIM);
             }
         }
     } else if (t >= r.endT) {
@@ -147,7 +148,7 @@ void drawKnockout(const Competition& comp, const Stage& stage, const KnockoutRev
     if (paused) {
         const float pulse = 0.6f + 0.4f * std::sin(5 * (float)GetTime());
         DrawRectangle(16, 147, 608, 13, Color{240, 200, 60, (unsigned char)(pulse * 200)});
-        drawTextCentered("VOTRE ADVERSAIRE EST CONNU !  OK : continuer le tirage", 320, 148, 10, ON_GOLD, false);
+        drawHintCentered("VOTRE ADVERSAIRE EST CONNU !  OK : continuer le tirage", 320, 148, 10, ON_GOLD);
     } else {
         drawTextPx(r.ties > ALL_ANIMATED_UP_TO ? fmt("Matchs tirés : %d / %d  (affiches puis reste du tableau)", d, r.ties)
                                                : fmt("Matchs tirés : %d / %d", d, r.ties),
@@ -181,7 +182,7 @@ void drawKnockout(const Competition& comp, const Stage& stage, const KnockoutRev
             const std::string text = tie.teamB < 0
                                          ? fmt("%d. ", v + 1) + shortName(tie.teamA) + "  (exempté)"
                                          : fmt("%d. ", v + 1) + shortName(tie.teamA) + " - " + secondCode(tie.teamB, tie.teamA);
-            drawTextPx(fitText(text, 292, 10), x + 4, y, 10, r.mine[i] ? C_HI : C_TXT);
+            drawTextInWidth(text, x + 4, y, 292, 10, r.mine[i] ? C_HI : C_TXT);
         }
     }
 }
@@ -209,7 +210,7 @@ bool drawLeaguePhase(const Competition& comp, const Stage& stage) {
             drawKitIcon(kitOf(o.team), x + 4, y + 14, 1);
             const Team& t = g_world.teams[o.team];
             const char* code = t.nation >= 0 && t.nation < NUM_NATIONS ? NATIONS[t.nation].code : "?";
-            drawTextPx(fitText(t.name + " (" + code + ")", 200, 10), x + 16, y + 13, 10, C_TXT);
+            drawTextInWidth(t.name + " (" + code + ")", x + 16, y + 13, 200, 10, C_TXT);
             const std::string venue = o.home ? "à domicile" : "à l'extérieur";
             drawTextPx(venue, x + 288 - textWidth(venue, 10), y + 13, 10, o.home ? C_GOOD : C_HI);
         }
@@ -251,7 +252,7 @@ bool drawGroups(const Stage& stage) {
             }
             drawKitIcon(kitOf(group[k]), x + 4, ry + 1, 1);
             const std::string name = g_world.validTeam(group[k]) ? g_world.teams[group[k]].name : "?";
-            drawTextPx(fitText(name, P - 30, 10), x + 16, ry, 10, controlled(group[k]) ? C_GOOD : C_TXT);
+            drawTextInWidth(name, x + 16, ry, P - 30, 10, controlled(group[k]) ? C_GOOD : C_TXT);
         }
     }
     return finished;
@@ -333,7 +334,7 @@ std::string tieVenue(const Stage& stage, const Tie& tie, const Competition& comp
     if (tie.firstLeg >= 0 && tie.firstLeg < (int)comp.matches.size() && comp.matches[tie.firstLeg].neutral)
         return "Terrain neutre";
     const std::string stadium = g_world.validTeam(tie.teamA) ? g_world.teams[tie.teamA].stadium : "";
-    return "Match à " + (stadium.empty() ? home : stadium);
+    return stadium.empty() ? "Match à " + home : "Match " + groundInSentence(stadium, NameRole::TO);
 }
 
 int leaguePhasePot(int position, int count, int pots) {

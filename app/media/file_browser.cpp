@@ -40,7 +40,7 @@ const Ent* fileBrowserRun(FileBrowser& b, const char* startFolder, FileFilter ac
         b.rows = browserRows(b.dir, accept);
         b.listed = b.dir;
     }
-    drawTextCentered(fitText(title, 620, 10), 320, 30, 10, C_HI, true);
+    drawTextInWidthCenteredShadow(title, 320, 30, 620, 10, C_HI);
     drawTextVerbatim(fitTextVerbatim(b.dir, width, 10), 20, 42, 10, C_DIM);
     const std::vector<Ent>& entries = b.rows;
     const int chosen = listRun(

@@ -36,14 +36,18 @@ std::vector<MediaPair> readMediaList(std::FILE* in, MediaList list) {
     EditReport report(file.name);
     std::string line;
     bool tooLong = false;
-    for (int number = 1; readEditLine(in, file.lineMax, line, tooLong); ++number) {
+    bool lineFeed = true;
+    for (int number = 1; readEditLine(in, file.lineMax, line, tooLong, &lineFeed); ++number) {
+        const auto refuse = [&](const std::string& reason) {
+            logEditLine(file.name, number, refusalOfLine(reason, lineFeed));
+        };
         dropByteOrderMark(line);
         if (tooLong) {
-            logEditLine(file.name, number, "longer than " + std::to_string(file.lineMax) + " bytes");
+            refuse("longer than " + std::to_string(file.lineMax) + " bytes");
             continue;
         }
         if (hasControlByte(line)) {
-            logEditLine(file.name, number, "control byte");
+            refuse("control byte");
             continue;
         }
         const size_t bar = line.find('|');
@@ -54,12 +58,12 @@ std::vector<MediaPair> readMediaList(std::FILE* in, MediaList list) {
             entry.key = line.substr(0, bar);
             if (bar != std::string::npos) entry.path = line.substr(bar + 1);
             if (entry.key.empty()) {
-                logEditLine(file.name, number, "no sponsor name");
+                refuse("no sponsor name");
                 continue;
             }
         } else {
             if (bar == std::string::npos || (keyed && bar == 0)) {
-                logEditLine(file.name, number, keyed ? "no key|file line" : "no kind|file line");
+                refuse(keyed ? "no key|file line" : "no kind|file line");
                 continue;
             }
             entry.key = line.substr(0, bar);
@@ -67,7 +71,7 @@ std::vector<MediaPair> readMediaList(std::FILE* in, MediaList list) {
         }
         if (list == MediaList::Ads) {
             if (entry.path.empty()) {
-                logEditLine(file.name, number, "no image file");
+                refuse("no image file");
                 continue;
             }
             entry.key = adKind(entry.key);
@@ -75,7 +79,7 @@ std::vector<MediaPair> readMediaList(std::FILE* in, MediaList list) {
         // Written back ("PANNEAU|" for any other kind, a bar after a sponsor's
         // lone name), the line must still fit.
         if (!mediaPathFits(list, entry.key, entry.path)) {
-            logEditLine(file.name, number, "too long to be written back");
+            refuse("too long to be written back");
             continue;
         }
         if (list == MediaList::Sponsors) {
@@ -91,14 +95,14 @@ std::vector<MediaPair> readMediaList(std::FILE* in, MediaList list) {
             }
             if (byKey.count(entry.key)) logEditLine(file.name, number, "repeats the key of an earlier line, which it replaces");
             if (!byKey.count(entry.key) && byKey.size() >= file.maxEntries) {
-                logEditLine(file.name, number, "more than " + std::to_string(file.maxEntries) + " entries");
+                refuse("more than " + std::to_string(file.maxEntries) + " entries");
                 continue;
             }
             byKey[entry.key] = entry.path;
             continue;
         }
         if (entries.size() >= file.maxEntries) {
-            logEditLine(file.name, number, "more than " + std::to_string(file.maxEntries) + " entries");
+            refuse("more than " + std::to_string(file.maxEntries) + " entries");
             continue;
         }
         entries.push_back(std::move(entry));

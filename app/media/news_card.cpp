@@ -81,9 +81,11 @@ NewsCard newsCard(int w, int h, const std::string& line) {
     if (text.size() >= DROP_CAP_FROM) {
         if ((unsigned char)text[0] < 0x80) {
             card.dropCap = text.substr(0, 1);
-            card.dropCapY = y0;
-            bodyLines = wrapVerbatim(text.substr(1), w - 36, 10);
-            firstX = 26;
+            // Raised so that the letter's top meets the first line's and its foot the second's.
+            card.dropCapY = y0 - 3;
+            firstX = 10 + textWidthVerbatim(card.dropCap, NEWS_DROP_CAP_SIZE) + 1 + 4;
+            card.dropCapX = firstX;
+            bodyLines = wrapVerbatim(text.substr(1), w - 10 - firstX, 10);
         } else {
             bodyLines = wrapVerbatim(text, w - 20, 10);
         }
@@ -124,6 +126,9 @@ void drawNewsPaper(int x, int y, int w, int h, const std::string& line) {
 
     for (const NewsCard::Line& l : card.headline) drawTextVerbatim(l.text, x + l.x, y + l.y, card.headSize, HEADLINE);
     DrawRectangle(x + 10, y + card.ruleY, 40, 2, card.colour);
-    if (!card.dropCap.empty()) drawTextVerbatim(card.dropCap, x + 10, y + card.dropCapY, 20, DROP_CAP);
+    if (!card.dropCap.empty()) {
+        drawTextVerbatim(card.dropCap, x + 10, y + card.dropCapY, NEWS_DROP_CAP_SIZE, DROP_CAP);
+        drawTextVerbatim(card.dropCap, x + 11, y + card.dropCapY, NEWS_DROP_CAP_SIZE, DROP_CAP);
+    }
     for (const NewsCard::Line& l : card.body) drawTextVerbatim(l.text, x + l.x, y + l.y, 10, BODY);
 }

@@ -44,6 +44,9 @@ void forgetNewsIndex();
 
 // The texts of a news card w by h, placed relative to its top-left corner;
 // the headline and body lines are translated already.
+// The drop cap as tall as the two body lines beside it, drawn bold.
+constexpr int NEWS_DROP_CAP_SIZE = 26;
+
 struct NewsCard {
     struct Line {
         std::string text;
@@ -54,8 +57,9 @@ struct NewsCard {
     std::vector<Line> headline;     // at size headSize
     int headSize = 20;              // 20, or 10 when it takes more than two lines at 20
     int ruleY = 0;                  // J + 1: the short rule under the headline
-    std::string dropCap;            // the body's first character at size 20, empty without one
+    std::string dropCap;            // the body's first character at NEWS_DROP_CAP_SIZE, empty without one
     int dropCapY = 0;
+    int dropCapX = 10;              // the body's first two lines start here, clear of the cap
     std::vector<Line> body;         // at size 10, only the lines that fit
 };
 NewsCard newsCard(int w, int h, const std::string& line);

@@ -56,9 +56,7 @@ void drawRoom(const Team& club, double clock) {
     const Kit& kit = club.kits[0];
     DrawRectangle(60, 178, 520, 24, shirt);
     DrawRectangle(60, 178, 520, 3, colorOf(kit.second != 0 ? kit.second : kit.shorts));
-    const uint32_t rgb = (uint32_t)kit.shirt & 0xFFFFFF;
-    const float luminance = (0.3f * (rgb >> 16) + 0.59f * ((rgb >> 8) & 0xFF) + 0.11f * (rgb & 0xFF)) / 255.0f;
-    const Color ink = luminance > 0.55f ? BLACK : WHITE;
+    const Color ink = inkOnShirt((uint32_t)kit.shirt & 0xFFFFFF);
     const std::string name = fitTextVerbatim(club.name, 500, 10);
     drawTextVerbatim(name, 320 - textWidthVerbatim(name, 10) / 2, 185, 10, ink);
     for (int k = 0; k < 5; ++k) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/french_names.h"
 #include "app/matchday/broadcast.h"
 #include "app/matchday/launch.h"
 #include "app/matchday/match_rules.h"
@@ -50,8 +51,11 @@ std::vector<std::string> beforeMatch(const MatchSetup& s, const TvInfo& tv, cons
     std::vector<std::string> lines;
     const std::string home = shortOf(s.home), away = shortOf(s.away);
     const bool friendly = s.stageText == "Match amical";
-    lines.push_back(friendly ? std::string("Bonsoir à tous ! Bienvenue pour ce match amical.")
-                             : "Bonsoir à tous ! Bienvenue pour " + s.stageText + ".");
+    // An afternoon kick-off is greeted by day, and its stakes are today's.
+    const bool day = afternoonKickoff(s);
+    const std::string hello = day ? "Bonjour à tous ! " : "Bonsoir à tous ! ";
+    const std::string stage = i18n::language() == "fr" ? nameInSentence(s.stageText, NameRole::PLAIN) : s.stageText;
+    lines.push_back(hello + (friendly ? "Bienvenue pour ce match amical." : "Bienvenue pour " + stage + "."));
     if (!f.homeForm.empty() || !f.awayForm.empty())
         lines.push_back("Forme du moment : " + home + " " + (f.homeForm.empty() ? "-" : f.homeForm) + ", " + away + " " +
                         (f.awayForm.empty() ? "-" : f.awayForm) + ".");
@@ -60,9 +64,11 @@ std::vector<std::string> beforeMatch(const MatchSetup& s, const TvInfo& tv, cons
         lines.push_back(fmt("L'enjeu : au match aller, %s s'était imposé... ou pas : %d - %d. Tout reste possible !",
                             away.c_str(), s.firstLegAway, s.firstLegHome));
     else if (friendly)
-        lines.push_back("Pas de points en jeu ce soir, mais l'occasion de voir où en sont les deux équipes.");
+        lines.push_back(day ? "Pas de points en jeu aujourd'hui, mais l'occasion de voir où en sont les deux équipes."
+                            : "Pas de points en jeu ce soir, mais l'occasion de voir où en sont les deux équipes.");
     else
-        lines.push_back("L'enjeu est énorme ce soir, chaque point compte dans cette compétition.");
+        lines.push_back(day ? "L'enjeu est énorme aujourd'hui, chaque point compte dans cette compétition."
+                            : "L'enjeu est énorme ce soir, chaque point compte dans cette compétition.");
     const float d = strengthOf(s.home) - strengthOf(s.away);
     std::string forecast;
     if (d > 4)
@@ -72,7 +78,8 @@ std::vector<std::string> beforeMatch(const MatchSetup& s, const TvInfo& tv, cons
     else
         forecast = "Match très ouvert, je dirais un nul... ou un exploit ! » ";
     lines.push_back(tv.secondVoice + " : « " + forecast);
-    lines.push_back("Arbitre : " + refereeName(s.referee) + ". Coup d'envoi dans quelques instants au " + s.stadium + ".");
+    lines.push_back("Arbitre : " + refereeName(s.referee) + ". Coup d'envoi dans quelques instants " +
+                    groundInSentence(s.stadium, NameRole::TO) + ".");
     return lines;
 }
 
@@ -89,7 +96,7 @@ std::vector<std::string> duringMatch(int phase, const MatchSetup& s, const TvInf
     for (const MatchEvent& e : m.events) {
         if (e.kind == MatchEventKind::Goal || e.kind == MatchEventKind::OwnGoal) {
             if (!goals.empty()) goals += ", ";
-            goals += e.player + (e.kind == MatchEventKind::OwnGoal ? " (csc)" : "") + fmt(" (%d')", (int)e.minute + 1);
+            goals += e.player + (e.kind == MatchEventKind::OwnGoal ? " (csc)" : "") + " (" + eventClockText(e) + ")";
         }
         if (e.kind == MatchEventKind::Yellow) ++yellow;
         if (e.kind == MatchEventKind::Red) ++red;
@@ -152,7 +159,7 @@ void bigScreen(int phase, float T, const Kit kits[2], const Match* m) {
     DrawRectangle(X, Y + 78, W, 22, rgb(0, 0, 0, 220));
     DrawRectangle(X, Y + 78, 6, 22, hexc(kits[0].shirt));
     DrawRectangle(X + W - 6, Y + 78, 6, 22, hexc(kits[1].shirt));
-    drawTextPx(fitText(shortOf(g_setup.home), 110, 10), X + 12, Y + 84, 10, WHITE);
+    drawTextInWidth(shortOf(g_setup.home), X + 12, Y + 84, 110, 10, WHITE);
     const std::string away = fitText(shortOf(g_setup.away), 110, 10);
     drawTextPx(away, X + W - 12 - textWidth(away, 10), Y + 84, 10, WHITE);
     const std::string score = phase >= 1 && m ? fmt("%d - %d", m->score[0], m->score[1]) : "VS";
@@ -194,7 +201,7 @@ void drawPeople(const Seat seats[3], int speaker, float T, const Kit kits[2]) {
     for (int i = 0; i < 3; ++i) {
         const bool on = i == speaker;
         DrawRectangle(PLATE_X[i] - 56, 194, 112, 12, on ? rgb(255, 190, 60) : rgb(40, 40, 56));
-        drawTextCentered(fitText(seats[i].name, 108, 10), PLATE_X[i], 195, 10, on ? BLACK : C_TXT, false);
+        drawTextInWidthCentered(seats[i].name, PLATE_X[i], 195, 108, 10, on ? BLACK : C_TXT);
     }
 }
 
@@ -229,7 +236,7 @@ void lowerThird(const Seat& seat, int speaker, float dt) {
     const float k = 1 - std::min(1.0f, 5 * s_speakerT);
     const int x = 6 - (int)(220 * k * k);   // left of the first bust, above the desk
     DrawRectangle(x, 146, 160, 14, rgb(235, 235, 240));
-    drawTextPx(fitText(seat.name, 150, 10), x + 5, 148, 10, BLACK);
+    drawTextInWidth(seat.name, x + 5, 148, 150, 10, BLACK);
     DrawRectangle(x, 160, 110, 12, rgb(190, 30, 40));
     drawTextPx(seat.role, x + 5, 161, 10, WHITE);
 }

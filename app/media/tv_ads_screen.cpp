@@ -14,12 +14,14 @@
 #include "app/matchday/tv_ads.h"
 #include "app/media/tv_ad_spots.h"
 #include "app/media/tv_screens.h"
+#include "app/screen_frame.h"
 #include "app/shell.h"
 #include "audio/audio.h"
 #include "match/match.h"
 #include "platform/raylib/raylib.h"
 #include "render/render.h"
 #include "render/text.h"
+#include "render/text_verbatim.h"
 #include "world/text.h"
 #include "world/world.h"
 
@@ -69,9 +71,9 @@ void drawBreakOverlays() {
         drawTextPx(g_tv.channel, 13, 10, 10, WHITE);
     }
     const std::string countdown = fmt("Retour au match dans %d s   (OK : passer)", tvAdsSecondsLeft());
-    const int w = textWidth(countdown, 10) + 12;
+    const int w = textWidthVerbatim(hintText(countdown), 10) + 12;
     DrawRectangle(320 - w / 2, 338, w, 14, Color{0, 0, 0, 150});
-    drawTextCentered(countdown, 320, 340, 10, Color{230, 230, 240, 255}, false);
+    drawHintCentered(countdown, 320, 340, 10, Color{230, 230, 240, 255});
     DrawRectangle(0, 356, (int)(std::min(g_adsT / TV_AD_SECONDS, 1.0f) * 640), 4, C_HI);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/career_screens/career_labels.h"
+#include "app/french_names.h"
 #include "app/matchday/broadcast.h"
 #include "app/matchday/launch.h"
 #include "app/matchday/setup.h"
@@ -104,7 +105,7 @@ void shotIdent(float T, float clock) {
     if (T > 1.2f) {
         const int alpha = (int)(255 * std::min((T - 1.2f) * 3, 1.0f));
         drawTextCentered("LE FOOTBALL EN DIRECT", 320, 210, 10, rgb(255, 215, 90, alpha), false);
-        drawTextCentered(fitText(g_setup.stageText, 580, 10), 320, 226, 10, rgb(235, 240, 255, alpha), false);
+        drawTextInWidthCentered(g_setup.stageText, 320, 226, 580, 10, rgb(235, 240, 255, alpha));
     }
 }
 
@@ -154,7 +155,7 @@ void shotStadium(float T, float clock) {
     const int slide = (int)(-420 * (1 - std::min(T / 0.5f, 1.0f)));
     std::string line;
     if (home && !home->town.empty()) line = home->town + "  -  ";
-    line += fmt("%d spectateurs attendus", g_setup.attendance);
+    line += groupedCount(g_setup.attendance) + " spectateurs attendus";
     line += std::string("  -  ") + METEO_NAMES[std::clamp(g_setup.weather, 0, NUM_WEATHERS - 1)];
     DrawRectangle(slide, 292, std::max(textWidth(g_setup.stadium, 20), textWidth(line, 10)) + 40, 44, rgb(0, 0, 0, 170));
     DrawRectangle(slide, 292, 4, 44, rgb(190, 30, 40));
@@ -188,7 +189,7 @@ void shotSupporters(float T, float clock) {
     const int bw = std::min(textWidth(shortName, 40) + 80, 580);
     DrawRectangle(320 - bw / 2 - 3, 177, bw + 6, 60, hexc(c2));
     DrawRectangle(320 - bw / 2, 180, bw, 54, hexc(c1));
-    drawTextCentered(fitText(shortName, bw - 20, 40), 320, 186, 40, WHITE, true);
+    drawTextInWidthCenteredShadow(shortName, 320, 186, bw - 20, 40, WHITE);
     const int h = std::max(g_setup.home, 0), a = std::max(g_setup.away, 0);
     drawFanGirl(500, 150, 130, h % 6, a % 5, h % 4, hexc(c1), hexc(c2), clock, 0);
     const int slide = (int)(-560 * (1 - std::min(T / 0.5f, 1.0f)));
@@ -242,9 +243,9 @@ void boothVoice(int x, const std::string& name, const TvPerson& look, bool speak
     DrawRectangle(x + 12, 220, 18, 3, rgb(40, 40, 40));
     const int plateX = x - 48;
     DrawRectangle(plateX, 250, 176, 12, rgb(30, 36, 60));
-    drawTextCentered(fitText(shortOf(team), 170, 10), plateX + 88, 251, 10, C_HI, false);
+    drawTextInWidthCentered(shortOf(team), plateX + 88, 251, 170, 10, C_HI);
     DrawRectangle(plateX, 263, 176, 14, speaking ? rgb(190, 30, 40) : rgb(40, 48, 80));
-    drawTextCentered(fitText(name, 170, 10), plateX + 88, 265, 10, WHITE, false);
+    drawTextInWidthCentered(name, plateX + 88, 265, 170, 10, WHITE);
     drawTextCentered(role, plateX + 88, 279, 10, C_DIM, false);
 }
 
@@ -302,23 +303,23 @@ void boothPage(float dt) {
 // The compositions page
 // ---------------------------------------------------------------------------
 
-bool darkShirt(uint32_t c) {
-    const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
-    return b + 6 * g + 3 * r < 1401;
-}
-
 void teamBar(int x, int side, const Kit& kit) {
     const int team = side ? g_setup.away : g_setup.home;
     const Team* t = teamOf(team);
     const Color shirt = hexc(kit.shirt);
-    DrawRectangleGradientH(x, 58, 270, 38, shirt, rgb(shirt.r / 3, shirt.g / 3, shirt.b / 3));
+    // The bar fades from the shirt's colour to a darker shade; a light
+    // shirt's bar stays light enough for the dark text it then carries.
+    const bool dark = darkShirt(kit.shirt);
+    const int keep = dark ? 1 : 3, of = dark ? 3 : 4;
+    DrawRectangleGradientH(x, 58, 270, 38, shirt, rgb(shirt.r * keep / of, shirt.g * keep / of, shirt.b * keep / of));
     DrawRectangleLines(x, 58, 270, 38, hexc(kit.second));
-    drawKitIcon(kit, x + 8, 61, 4);
-    // The whole name, smaller when long, over its drop shadow.
+    drawKitIconOutlined(kit, x + 8, 61, 4, KIT_ICON_DARK_RING);
+    // The whole name, smaller when long; white over a drop shadow on a dark shirt.
     const std::string name = t ? t->name : "";
-    drawTextInWidth(name, x + 50 + shadowOffset(20), 60 + shadowOffset(20), 210, 20, shadowColor(WHITE));
-    drawTextInWidth(name, x + 50, 60, 210, 20, WHITE);
-    drawTextPx(fitText(tvTeamFacts(team), 214, 10), x + 50, 83, 10, rgb(235, 240, 255));
+    const Color ink = inkOnShirt(kit.shirt);
+    if (dark) drawTextInWidth(name, x + 50 + shadowOffset(20), 60 + shadowOffset(20), 210, 20, shadowColor(WHITE));
+    drawTextInWidth(name, x + 50, 60, 210, 20, ink);
+    drawTextInWidth(tvTeamFacts(team), x + 50, 83, 214, 10, ink);
 }
 
 void lineupPanel(int x, int side, const Kit& kit) {
@@ -352,13 +353,13 @@ void lineupPanel(int x, int side, const Kit& kit) {
         const uint32_t fill = keeper ? 0xF0C828 : (uint32_t)kit.shirt;
         DrawCircle(cx, cy, 6, hexc(keeper ? 0x202020 : (uint32_t)kit.second));
         DrawCircle(cx, cy, 5, hexc(fill));
-        const Color numberColour = !keeper && darkShirt(fill) ? WHITE : rgb(20, 20, 20);
+        const Color numberColour = keeper ? rgb(20, 20, 20) : inkOnShirt(fill);
         drawTextCentered(fmt("%d", p.number), cx, cy - 2, 5, numberColour, false);
         const int slide = (int)(30 * (1 - a)) * (side ? 1 : -1);
         const std::string row = fmt("%2d ", p.number) + uiPosName(p.pos) + " ";
         const int rowY = 142 + 13 * k;
         drawTextPx(row, listX + slide, rowY, 10, C_DIM);
-        drawTextPx(fitText(p.name, 130, 10), listX + slide + textWidth(row, 10) + 2, rowY, 10, C_TXT);
+        drawTextInWidth(p.name, listX + slide + textWidth(row, 10) + 2, rowY, 130, 10, C_TXT);
     }
 }
 
@@ -379,7 +380,7 @@ void compositionsPage(float dt) {
     }
     tvLogo(10, 8, g_tv.channel, t);
     tvLive(630, 12, t, "EN DIRECT");
-    drawTextCentered(fitText(g_setup.stageText, 340, 10), 320, 14, 10, C_HI, true);
+    drawTextInWidthCenteredShadow(g_setup.stageText, 320, 14, 340, 10, C_HI);
     Kit kits[2];
     setupKits(kits);
     const float k = 1 - std::min(1.0f, 2.5f * pt);
@@ -393,7 +394,7 @@ void compositionsPage(float dt) {
         DrawCircle(320, 77, r, rgb(190, 30, 40));
         if (grow >= 1) drawTextCentered("VS", 320, 68, 20, WHITE, true);
     }
-    drawTextCentered(fitText(tvInfoLine(g_setup), 600, 10), 320, 104, 10, C_TXT, false);
+    drawTextInWidthCentered(tvInfoLine(g_setup), 320, 104, 600, 10, C_TXT);
     lineupPanel(20, 0, kits[0]);
     lineupPanel(340, 1, kits[1]);
     // Officials.
@@ -405,7 +406,7 @@ void compositionsPage(float dt) {
     const std::string pieces[6] = {g_setup.stageText,
                                    nameOf(g_setup.home) + " - " + nameOf(g_setup.away),
                                    g_setup.stadium,
-                                   fmt("%d spectateurs attendus", g_setup.attendance),
+                                   groupedCount(g_setup.attendance) + " spectateurs attendus",
                                    "Joueurs à suivre : " + starOf(g_setup.home) + " et " + starOf(g_setup.away),
                                    "Avec PIXEL COLA, TURBO FIBRE et VOLT AUTO, partenaires de la retransmission"};
     const int bar = textWidth("   |   ", 10);
@@ -460,10 +461,11 @@ const char* atmosphereWord(int level) {
 
 std::string tvBoothLine(int speaker, const MatchSetup& s) {
     if (speaker == 0)
-        return "Bonsoir à tous et bienvenue " + (s.stadium.empty() ? std::string("au stade") : "au " + s.stadium) + " pour " +
+        return (afternoonKickoff(s) ? "Bonjour" : "Bonsoir") + std::string(" à tous et bienvenue ") +
+               (s.stadium.empty() ? std::string("au stade") : groundInSentence(s.stadium, NameRole::TO)) + " pour " +
                nameOf(s.home) + " - " + nameOf(s.away) + " !";
-    return (s.stageText.empty() ? std::string("Une belle affiche") : s.stageText) +
-           fmt(" : %d spectateurs attendus, ambiance %s.", s.attendance, atmosphereWord(s.crowdMood[0]));
+    return (s.stageText.empty() ? std::string("Une belle affiche") : s.stageText) + " : " +
+           groupedCount(s.attendance) + " spectateurs attendus, ambiance " + atmosphereWord(s.crowdMood[0]) + ".";
 }
 
 std::string tvTeamFacts(int team) {
@@ -474,7 +476,7 @@ std::string tvTeamFacts(int team) {
 }
 
 std::string tvInfoLine(const MatchSetup& s) {
-    std::string info = "En direct du " + s.stadium + "  -  " +
+    std::string info = "En direct " + groundInSentence(s.stadium, NameRole::OF) + "  -  " +
                        (s.kickoffDate.empty() ? "coup d'envoi " + s.kickoffTime : s.kickoffDate) + "  -  " +
                        METEO_NAMES[std::clamp(s.weather, 0, NUM_WEATHERS - 1)];
     if (s.secondLeg) info += fmt("  -  aller : %d - %d", s.firstLegAway, s.firstLegHome);

@@ -61,7 +61,7 @@ void listView(const std::vector<std::string>& names) {
             const auto entry = g_walkFiles.find(names[i]);
             const bool has = entry != g_walkFiles.end();
             DrawRectangle(x + 4, y + 3, 6, 9, sel ? BLACK : has ? C_GOOD : NO_MUSIC);
-            drawTextPx(fitText(names[i], 280, 10), x + 16, y + 2, 10, sel ? BLACK : C_TXT);
+            drawTextInWidth(names[i], x + 16, y + 2, 280, 10, sel ? BLACK : C_TXT);
             if (has)
                 drawTextVerbatim(fitTextVerbatim(GetFileName(entry->second.c_str()), 280, 10), x + 310, y + 2, 10,
                                  sel ? BLACK : C_GOOD);
@@ -90,7 +90,7 @@ void pageView() {
     const std::string path = entry != g_walkFiles.end() ? entry->second : "";
     DrawRectangle(20, 40, 600, 64, Color{6, 12, 28, 200});
     DrawRectangle(20, 40, 4, 64, C_HI);
-    drawTextPx(fitText(g_wmName, 570, 20), 34, 48, 20, C_HI);
+    drawTextInWidth(g_wmName, 34, 48, 570, 20, C_HI);
     if (!path.empty()) {
         const int w = textWidth("Musique :", 10) + 4;
         drawTextPx("Musique :", 34, 74, 10, C_GOOD);
@@ -104,7 +104,7 @@ void pageView() {
     const int chosen = listRun(
         g_wmMenuLW, 4, 170, 124, 300, 4, 20,
         [&](int i, int x, int y, bool sel) {
-            drawTextCentered(fitText(items[i], 288, 10), x + 150, y + 5, 10, sel ? MENU_DARK : C_TXT, false);
+            drawTextInWidthCentered(items[i], x + 150, y + 5, 288, 10, sel ? MENU_DARK : C_TXT);
         },
         true);
     drawTextCentered("La musique démarre quand les équipes sortent du tunnel et s'efface avant les hymnes ou le "

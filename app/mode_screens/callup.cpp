@@ -172,9 +172,9 @@ void screenCallup() {
             const bool in = called(p.id);
             const Color dim = selected ? BLACK : C_DIM;
             drawTextPx(uiPosName(generalPos(p)), x + 3, y + 1, 10, dim);
-            drawTextPx(fitText(p.name, 120, 10), x + 22, y + 1, 10, selected ? BLACK : in ? C_GOOD : C_TXT);
+            drawTextInWidth(p.name, x + 22, y + 1, 120, 10, selected ? BLACK : in ? C_GOOD : C_TXT);
             drawTextPx(fmt("%d", (int)p.age), x + 146, y + 1, 10, dim);
-            drawTextPx(fitText(holderName(entry.team), 120, 10), x + 166, y + 1, 10, dim);
+            drawTextInWidth(holderName(entry.team), x + 166, y + 1, 120, 10, dim);
             drawTextPx(fmt("%d", p.overall()), x + 300, y + 1, 10, selected ? BLACK : C_HI);
             if (in) DrawRectangle(x + 322, y + 3, 5, 5, C_GOOD);
             if (p.injury > 0) DrawRectangle(x + 314, y + 3, 5, 5, C_BAD);
@@ -196,8 +196,8 @@ void screenCallup() {
             }
             const Color dim = selected ? BLACK : C_DIM;
             drawTextPx(uiPosName(generalPos(*p)), x + 3, y + 1, 10, dim);
-            drawTextPx(fitText(p->name, 110, 10), x + 22, y + 1, 10, selected ? BLACK : C_TXT);
-            drawTextPx(fitText(holderName(team), 90, 10), x + 136, y + 1, 10, dim);
+            drawTextInWidth(p->name, x + 22, y + 1, 110, 10, selected ? BLACK : C_TXT);
+            drawTextInWidth(holderName(team), x + 136, y + 1, 90, 10, dim);
             drawTextPx(fmt("%d sél.", callCaps(call)), x + 230, y + 1, 10, dim);
             drawTextPx(fmt("%d", p->overall()), x + 268, y + 1, 10, selected ? BLACK : C_HI);
         },

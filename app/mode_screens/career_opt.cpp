@@ -154,7 +154,7 @@ void coptChange(int row, int d) {
 }
 
 void coptStart() {
-    if (!requireManager(SCR_CAREER_OPT)) return;
+    if (!requireManager(SCR_CAREER_OPT, coptStart)) return;
     const TeamKey club = teamKeys({g_newTeam}).front();
     cleanSlate();
     g_newTeam = findTeam(club);
@@ -184,7 +184,7 @@ void screenCareerOpt() {
     DrawRectangle(16, 32, 608, 44, NAVY);
     if (club) {
         drawKitIcon(club->kits[0], 28, 38, 3);
-        drawTextPx(fitText(club->name, 540, 20), 68, 36, 20, C_HI);
+        drawTextInWidth(club->name, 68, 36, 540, 20, C_HI);
     }
     drawTextPx(nationText(club) + "  /  " + divisionOf(g_newTeam), 68, 61, 10, C_DIM);
 
@@ -194,7 +194,7 @@ void screenCareerOpt() {
         g_coptLW, COPT_ROWS, 16, 84, 372, COPT_ROWS, 18,
         [&](int i, int x, int y, bool selected) {
             const Color colour = selected ? BLACK : i == COPT_START_ROW ? C_GOOD : C_TXT;
-            drawTextPx(fitText(rows[i], 356, 10), x + 8, y + 4, 10, colour);
+            drawTextInWidth(rows[i], x + 8, y + 4, 356, 10, colour);
         },
         true);
 

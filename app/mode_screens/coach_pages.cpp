@@ -152,7 +152,7 @@ void screenHosts() {
         // The name and the year apart, so that the name is translated alone.
         drawTextPx(row.name, 12, y, 10, now ? C_HI : C_TXT);
         drawTextPx(fmt("%d", row.year), 12 + textWidth(row.name, 10) + 4, y, 10, now ? C_HI : C_TXT);
-        drawTextPx(fitText(row.hosts, 300, 10), 200, y, 10, C_TXT);
+        drawTextInWidth(row.hosts, 200, y, 300, 10, C_TXT);
         drawTextPx(row.status, 626 - textWidth(row.status, 10), y, 10, C_DIM);
         y += 12;
     }
@@ -163,7 +163,7 @@ void screenHosts() {
         section(h + 4, fmt("%s %d : ORGANISATEURS (modifiables)",
                            next.type >= 0 && next.type < NUM_INTL_TYPES ? INTL_NAMES[next.type] : "?", (int)next.year));
         const std::vector<int32_t>& hosts = g_career.coachNextHosts;
-        drawTextPx(fitText("Organisation : " + joinNations(hosts, ", "), 616, 10), 12, h + 17, 10, C_HI);
+        drawTextInWidth("Organisation : " + joinNations(hosts, ", "), 12, h + 17, 616, 10, C_HI);
         const int count = (int)hosts.size();
         if (button(12, h + 31, 150, 14, "< Pays principal", false, true) || IN.left) hostsMoveMain(-1);
         if (button(166, h + 31, 150, 14, "Pays principal >", false, true) || IN.right) hostsMoveMain(1);
@@ -173,11 +173,11 @@ void screenHosts() {
         section(h + 51, "STADES DE " + nationName(main));
         const std::vector<std::string> venues = nationVenues(main);
         if (!venues.empty() && h < 267) {
-            drawTextPx(fitText(venues[0], 300, 10), 12, h + 63, 10, C_HI);
+            drawTextInWidth(venues[0], 12, h + 63, 300, 10, C_HI);
             int vy = h + 74;
             for (size_t j = 1; j < venues.size() && vy + 11 <= 330; ++j) {
                 const int k = (int)j - 1;
-                drawTextPx(fitText(venues[j], 300, 10), k % 2 == 0 ? 12 : 332, vy, 10, C_TXT);
+                drawTextInWidth(venues[j], k % 2 == 0 ? 12 : 332, vy, 300, 10, C_TXT);
                 if (k % 2 == 1) vy += 11;
             }
         }
@@ -208,8 +208,8 @@ void screenCoachLog() {
     drawBackground("Bilan du sélectionneur");
     const int team = g_career.coachTeam();
     if (g_world.validTeam(team)) drawKitIcon(g_world.teams[team].kits[0], 16, 36, 3);
-    drawTextPx(fitText(teamNameOf(team), 580, 20), 48, 36, 20, C_HI);
-    drawTextPx(fitText("Objectif en cours : " + g_career.coachObjectiveText(), 580, 10), 48, 58, 10, C_TXT);
+    drawTextInWidth(teamNameOf(team), 48, 36, 580, 20, C_HI);
+    drawTextInWidth("Objectif en cours : " + g_career.coachObjectiveText(), 48, 58, 580, 10, C_TXT);
     section(76, "CAMPAGNES");
     int y = 88;
     if (g_career.coachLog.empty()) {
@@ -218,7 +218,7 @@ void screenCoachLog() {
     } else {
         for (const std::string& line : g_career.coachLog) {
             if (y > 300) break;
-            drawTextPx(fitText(line, 616, 10), 12, y, 10, C_TXT);
+            drawTextInWidth(line, 12, y, 616, 10, C_TXT);
             y += 11;
         }
     }
@@ -228,7 +228,7 @@ void screenCoachLog() {
     if (!g_career.coachCalls.empty() && ry < 322) {
         for (const RecordRow& row : recordRows()) {
             if (ry + 11 > 340) break;
-            drawTextPx(fitText(row.name, 200, 10), 12, ry, 10, C_TXT);
+            drawTextInWidth(row.name, 12, ry, 200, 10, C_TXT);
             drawTextPx(row.stats, 220, ry, 10, C_DIM);
             ry += 11;
         }
@@ -273,7 +273,7 @@ void screenCoachJobs() {
     const int chosen = listRun(
         g_coachJobLW, (int)rows.size(), 120, y + 16, 400, (int)rows.size(), 20,
         [&](int i, int x, int ry, bool selected) {
-            drawTextPx(fitText(rows[i], 384, 10), x + 8, ry + 4, 10, selected ? BLACK : C_TXT);
+            drawTextInWidth(rows[i], x + 8, ry + 4, 384, 10, selected ? BLACK : C_TXT);
         },
         true);
     drawFooter("OK : accepter l'offre");

@@ -36,7 +36,7 @@ void drawRow(const CustomRow& row, int x, int y, bool selected) {
     const Color ink = selected ? BLACK : row.id == CROW_LAUNCH ? C_HI : C_TXT;
     const size_t at = row.label.find(" : ");
     if (at == std::string::npos) {
-        drawTextPx(fitText(row.label, LIST_W - 20, 10), x + 12, y + 4, 10, ink);
+        drawTextInWidth(row.label, x + 12, y + 4, LIST_W - 20, 10, ink);
         return;
     }
     // The name being typed shows a blinking cursor after it.
@@ -44,7 +44,7 @@ void drawRow(const CustomRow& row, int x, int y, bool selected) {
     const int cursorW = cursor ? textWidth("_", 10) : 0;
     const std::string value = fitText(row.label.substr(at + 3), LIST_W / 2 - 12 - cursorW, 10);
     const int valueX = x + LIST_W - 8 - cursorW - textWidth(value, 10);
-    drawTextPx(fitText(row.label.substr(0, at), valueX - x - 20, 10), x + 12, y + 4, 10, ink);
+    drawTextInWidth(row.label.substr(0, at), x + 12, y + 4, valueX - x - 20, 10, ink);
     drawTextPx(value, valueX, y + 4, 10, selected ? BLACK : C_HI);
     if (cursor) drawTextPx("_", valueX + textWidth(value, 10), y + 4, 10, selected ? BLACK : C_HI);
 }

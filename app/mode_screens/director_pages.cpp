@@ -41,7 +41,7 @@ bool sportingActive() { return g_career.sporting.active != 0; }
 
 // One row text of a list, fitted and inked as the pages draw them.
 void rowText(const std::string& text, int x, int y, bool selected) {
-    drawTextPx(fitText(text, 435, 10), x, y, 10, selected ? BLACK : C_TXT);
+    drawTextInWidth(text, x, y, 435, 10, selected ? BLACK : C_TXT);
 }
 
 std::string clubName(int club) { return g_world.validTeam(club) ? g_world.teams[club].name : std::string("-"); }
@@ -165,7 +165,7 @@ void contractsPage(DirectorState& d) {
     std::string message;
     if (reviewed) {
         const int playerId = d.contracts[sel].playerId;
-        drawTextPx(fitText(d.contracts[sel].reason, 433, 10), 185, 254, 10, C_DIM);
+        drawTextInWidth(d.contracts[sel].reason, 185, 254, 433, 10, C_DIM);
         if (button(183, 279, 441, 20, "Prolonger ce contrat", false, true)) {
             directorRenew(g_career, playerId, message);
             toast(message);

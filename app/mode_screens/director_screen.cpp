@@ -169,7 +169,7 @@ void dsLines(const std::string& text, int y, int rows) {
 
 bool dsAdjust(int y, const std::string& label, const std::string& valueText, int& value, int step, int lo, int hi) {
     drawTextPx(label, 185, y + 4, 10, C_TXT);
-    drawTextPx(fitText(valueText, 180, 10), 378, y + 4, 10, C_HI);
+    drawTextInWidth(valueText, 378, y + 4, 180, 10, C_HI);
     const auto clamped = [lo, hi](long long v) { return (int)(v < lo ? lo : v > hi ? hi : v); };
     bool pressed = false;
     if (button(569, y, 24, 18, "-", false, true)) {
@@ -204,7 +204,7 @@ void screenDirector() {
     g_career.directorSync();
     drawBackground("Directeur sportif");
     const Team& club = g_world.teams[g_career.userTeam];
-    drawTextPx(fitText(club.name, 315, 10), 12, 32, 10, C_HI);
+    drawTextInWidth(club.name, 12, 32, 315, 10, C_HI);
     drawTextPx("Budget : " + money(g_career.manager.cash), 365, 32, 10, C_GOOD);
     if (runNavigation()) return;
     DirectorState& d = g_career.director;

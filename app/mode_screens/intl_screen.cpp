@@ -162,7 +162,7 @@ void screenIntl() {
     const int activated = listRun(
         g_intlLW, INTL_ROWS, 20, 60, 600, INTL_ROWS, 20,
         [&](int i, int x, int y, bool selected) {
-            drawTextPx(fitText(rows[i], 584, 10), x + 8, y + 4, 10, selected ? BLACK : C_TXT);
+            drawTextInWidth(rows[i], x + 8, y + 4, 584, 10, selected ? BLACK : C_TXT);
         },
         true);
     drawFooter("Gauche/Droite : modifier   OK : valider   Retour");
@@ -206,8 +206,8 @@ void screenLegends() {
             const LegendDef& ed = LEGENDS[i];
             const Color dim = selected ? BLACK : LEGEND_DIM;
             drawTextPx(fmt("%d", ed.year), x + 6, y + 1, 10, selected ? BLACK : C_HI);
-            drawTextPx(fitText(ed.host, 170, 10), x + 46, y + 1, 10, selected ? BLACK : C_TXT);
-            drawTextPx(fitText(legendFormatName(i), 250, 10), x + 222, y + 1, 10, dim);
+            drawTextInWidth(ed.host, x + 46, y + 1, 170, 10, selected ? BLACK : C_TXT);
+            drawTextInWidth(legendFormatName(i), x + 222, y + 1, 250, 10, dim);
             const std::string subs = ed.substitutions > 0 ? fmt("%d rempl.", ed.substitutions) : "sans rempl.";
             const std::string rules = fmt("%d pts / vict. - %s", ed.winPoints, subs.c_str());
             drawTextPx(rules, x + 592 - textWidth(rules, 10), y + 1, 10, dim);

@@ -92,7 +92,7 @@ void screenLeagueMode() {
         [&](int i, int x, int y, bool selected) {
             const LeagueRow& row = rows[i];
             const Color label = selected ? BLACK : row.group == GROUP_WOMEN ? WOMEN_PINK : C_TXT;
-            drawTextPx(fitText(row.label, 440, 10), x + 6, y + 1, 10, label);
+            drawTextInWidth(row.label, x + 6, y + 1, 440, 10, label);
             drawTextPx(row.divisions, x + 470, y + 1, 10, selected ? BLACK : C_DIM);
         },
         true);

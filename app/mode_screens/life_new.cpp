@@ -11,6 +11,7 @@
 #include "app/career_screens/hub.h"
 #include "app/clean_slate.h"
 #include "app/confirm.h"
+#include "app/french_names.h"
 #include "app/matchday/picker.h"
 #include "app/openers.h"
 #include "app/screen_frame.h"
@@ -143,6 +144,14 @@ int lifeLandingSide(int club, int age) {
     return best;
 }
 
+std::string lifeSideInSentence(int side, int club) {
+    static const char* const YOUTH[] = {"U19", "U17", "U15"};  // CAT_U19..CAT_U15
+    const int category = g_world.validTeam(side) ? g_world.teams[side].category : CAT_SENIOR;
+    const std::string of = teamInSentence(club, NameRole::OF);
+    if (category >= CAT_U19 && category <= CAT_U15) return std::string("les ") + YOUTH[category - CAT_U19] + " " + of;
+    return "la réserve " + of;
+}
+
 Player lifeRatedPlayer(const Player& form, int clubStatus, Rng& rng) {
     Player p = form;
     const int age = p.age;
@@ -250,7 +259,7 @@ void lifeStartCareer(int team) {
     g_needAdvance = true;
     const std::string notice =
         side == team ? p.name + " signe dans l'équipe première de " + g_world.teams[team].name + " !"
-                     : p.name + " commence en " + g_world.teams[side].name +
+                     : p.name + " commence avec " + lifeSideInSentence(side, team) +
                            " : il faudra gagner sa place en équipe première.";
     g_hubNotice = notice;
     g_career.season.news.push_back(notice);

@@ -45,6 +45,9 @@ int lifeLandingSide(int club, int age);
 // stamina and potential by age and position, contract of 3 years at no
 // stored wage, condition 100, morale 70.
 Player lifeRatedPlayer(const Player& form, int clubStatus, Rng& rng);
+// The side a new player starts with, below the club's first team, as a
+// sentence names it: "les U19 du FC Nantes", "la réserve de l'AS Monaco".
+std::string lifeSideInSentence(int side, int club);
 // The first shirt number of the squad's side from `start` that no player
 // wears; 99 when every number up to 98 is taken.
 int lifeFreeNumber(int team, int start);

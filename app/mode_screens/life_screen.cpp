@@ -205,9 +205,8 @@ void tabBets(const PlayerLife& life) {
         [&](int i, int x, int y, bool selected) {
             const auto [c, m] = list[i];
             const MatchRes& r = comps[c].matches[m];
-            drawTextPx(fitText(comps[c].shortName, 70, 10), x + 4, y, 10, selected ? BLACK : C_DIM);
-            drawTextPx(fitText(teamName(r.home) + " - " + teamName(r.away), 330, 10), x + 80, y, 10,
-                       selected ? BLACK : C_TXT);
+            drawTextInWidth(comps[c].shortName, x + 4, y, 70, 10, selected ? BLACK : C_DIM);
+            drawTextInWidth(teamName(r.home) + " - " + teamName(r.away), x + 80, y, 330, 10, selected ? BLACK : C_TXT);
             drawTextPx(fmt("1 : %.2f   N : %.2f   2 : %.2f", g_career.lifeOdds(c, m, 0), g_career.lifeOdds(c, m, 1),
                            g_career.lifeOdds(c, m, 2)),
                        x + 420, y, 10, selected ? BLACK : C_HI);

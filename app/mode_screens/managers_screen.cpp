@@ -33,6 +33,7 @@ bool cursorOn() { return std::fmod(GetTime(), 1.0) < 0.5; }
 void resetList() { g_mgLW = ListW{}; }
 
 void leave() {
+    g_mgResume = nullptr;
     if (g_mgReturn >= 0) {
         g_screen = g_mgReturn;
         g_mgReturn = -1;
@@ -43,12 +44,15 @@ void leave() {
 
 // Closing the editor shows the list; in a visit that a career start asked
 // for, the manager is made and the visit ends at once, back where the start
-// was asked.
-void closeEditor() {
+// was asked. "Terminé" (`done`) then goes on with that start; Back stays there.
+void closeEditor(bool done) {
     saveManagers();
     g_mgEdit = -1;
     resetList();
-    if (g_mgReturn >= 0) leave();
+    if (g_mgReturn < 0) return;
+    void (*const resume)() = g_mgResume;
+    leave();
+    if (done && resume) resume();
 }
 
 void listView() {
@@ -105,7 +109,11 @@ void editorView() {
     for (int r = 0; r < EDITOR_ROWS; ++r) rows[r] = managerRowText(r);
     const int chosen = listRun(
         g_mgLW, EDITOR_ROWS, 40, 50, 400, EDITOR_ROWS, 18,
-        [&](int i, int x, int y, bool selected) { drawTextPx(rows[i], x + 6, y + 4, 10, selected ? BLACK : C_TXT); },
+        [&](int i, int x, int y, bool selected) {
+            // The chosen manager's row tells the key that clears the choice.
+            if (i == ROW_CHOOSE) drawHint(rows[i], x + 6, y + 4, 10, selected ? BLACK : C_TXT);
+            else drawTextPx(rows[i], x + 6, y + 4, 10, selected ? BLACK : C_TXT);
+        },
         !typing);
     Kit suit;
     suit.shirt = suit.second = 0x1B2A63;
@@ -119,7 +127,7 @@ void editorView() {
     if (typing) return;
 
     if (IN.back) {
-        closeEditor();
+        closeEditor(false);
         return;
     }
     const int row = g_mgLW.sel;
@@ -140,7 +148,7 @@ void editorView() {
         case ROW_GENDER: managerChange(ROW_GENDER, 1); break;
         case ROW_CHOOSE: g_managerSel = g_managerSel == g_mgEdit ? -1 : g_mgEdit; break;
         case ROW_DELETE: managerDelete(g_mgEdit); break;
-        case ROW_DONE: closeEditor(); break;
+        case ROW_DONE: closeEditor(true); break;
         default: break;
     }
 }
@@ -169,7 +177,7 @@ std::string managerRowText(int row) {
         case 8: return std::string("Diplôme d'entraîneur : ") + DIPLOMAS[mod(m.diploma, 4)];
         case 9: return std::string("Genre : ") + (m.gender == 1 ? "Femme" : "Homme");
         case 10:
-            return g_managerSel == g_mgEdit ? "Manager choisi pour la carrière (OK pour retirer)"
+            return g_managerSel == g_mgEdit ? "Manager choisi pour la carrière (OK : retirer)"
                                             : "Choisir ce manager pour la carrière";
         case 11: return "Supprimer ce manager";
         case 12: return "Terminé";

@@ -140,7 +140,7 @@ void drawListOrDetail(const ClubHistory& h, const std::vector<MuseumRowUI>& rows
         const int chosen = listRun(
             g_muList, (int)rows.size(), LIST_X, LIST_Y, LIST_W, visible, 18,
             [&](int i, int x, int y, bool selected) {
-                drawTextPx(fitText(rows[i].label, TEXT_W, 10), x + 6, y + 4, 10, selected ? BLACK : C_TXT);
+                drawTextInWidth(rows[i].label, x + 6, y + 4, TEXT_W, 10, selected ? BLACK : C_TXT);
             },
             true);
         if (chosen >= 0) {
@@ -210,7 +210,7 @@ void drawSlot(int slot, const MuseumGroup* g, float t) {
     }
     DrawRectangle(cx - 45, shelf + 7, 90, 12, Color{40, 30, 18, 230});
     DrawRectangleLines(cx - 45, shelf + 7, 90, 12, Color{200, 170, 90, 255});
-    drawTextCentered(fitText(g->name, 86, 10), cx, shelf + 8, 10, C_HI, false);
+    drawTextInWidthCentered(g->name, cx, shelf + 8, 86, 10, C_HI);
 }
 
 void drawHome(const ClubHistory& h) {
@@ -233,7 +233,7 @@ void drawHome(const ClubHistory& h) {
         fmt("Archives depuis %d  |  %d souvenir%s  |  ", h.firstSeason, keepsakes, i18n::plural(keepsakes, "", "s"));
     archive += club.founded != 0 ? fmt("Fondation : %d | ", club.founded) + club.town
                                  : std::string("Fondation non renseignée");
-    drawTextCentered(fitText(archive, 440, 10), 403, 288, 10, C_DIM, false);
+    drawTextInWidthCentered(archive, 403, 288, 440, 10, C_DIM);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ void drawBus(int x0, Color c1, Color c2, const std::string& shortName) {
     DrawRectangle(x0 + 174, 230, 18, 32, Color{60, 70, 90, 255});  // the door
     DrawRectangle(x0, 243, 170, 6, c2);
     DrawRectangle(x0, 254, 170, 12, Color{235, 235, 225, 255});  // the light stripe under the name
-    drawTextCentered(fitText(shortName, 150, 10), x0 + 90, 256, 10, BLACK, false);
+    drawTextInWidthCentered(shortName, x0 + 90, 256, 150, 10, BLACK);
     DrawRectangleLines(x0, 226, 200, 40, Color{0, 0, 0, 120});
     for (const int wx : {x0 + 34, x0 + 160}) {
         DrawCircle(wx, 266, 9, Color{24, 24, 28, 255});

@@ -64,7 +64,7 @@ int rowList(const std::vector<std::string>& rows, int y, int visible) {
     return listRun(
         g_supRows, (int)rows.size(), 12, y, 616, visible, 17,
         [&](int i, int x, int rowY, bool selected) {
-            drawTextPx(fitText(rows[i], ROW_TEXT_W, 10), x + 5, rowY + 4, 10, selected ? BLACK : C_TXT);
+            drawTextInWidth(rows[i], x + 5, rowY + 4, ROW_TEXT_W, 10, selected ? BLACK : C_TXT);
         },
         true);
 }

@@ -11,6 +11,7 @@
 #include "career/modes/coach.h"
 #include "competition/competition.h"
 #include "world/rng.h"
+#include "world/text_case.h"
 #include "world/world.h"
 
 namespace {
@@ -67,12 +68,13 @@ std::string_view groundOf(std::string_view text) {
     return open != std::string_view::npos && !text.empty() && text.back() == ')' ? text.substr(0, open) : text;
 }
 
-// Adds a venue text unless the list holds its ground already.
+// Adds a venue text unless the list holds its ground already: two tables may
+// write one ground's name with different capitals.
 void addVenue(std::vector<std::string>& list, const std::string& text) {
     if (text.empty()) return;
     const std::string_view ground = groundOf(text);
     for (const std::string& venue : list)
-        if (groundOf(venue) == ground) return;
+        if (sameIgnoringCase(groundOf(venue), ground)) return;
     list.push_back(text);
 }
 

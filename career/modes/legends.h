@@ -78,6 +78,9 @@ std::string legendDateText(double date, int year);
 // controls (at most four) and its one competition; nothing for an index
 // outside 0..22.
 void legendStart(Career& career, int edition, const std::vector<int>& teams);
+// The career replays an edition on its own historic days (1930 to 2022): its
+// dates read as that edition's days (legendDateText).
+bool legendHistoricCareer(const Career& career);
 // Stage hook of a legends competition (kind 50, format 3): true when it has
 // built the edition's next stage or finished the competition, false to leave
 // the stage end to the generic tournament rules. It does not read the winners.

@@ -53,6 +53,11 @@ void addLaterGroups(Competition& c, double x, const std::vector<std::vector<int3
 
 }  // namespace
 
+bool legendHistoricCareer(const Career& career) {
+    const int edition = career.customDef.format - LEGENDS_FORMAT_BASE;
+    return career.mode == MODE_CUSTOM && edition >= 0 && edition <= LAST_HISTORIC;
+}
+
 void legendStart(Career& career, int edition, const std::vector<int>& controlled) {
     const LegendDef* row = legendRow(edition);
     if (!row) return;
@@ -64,7 +69,7 @@ void legendStart(Career& career, int edition, const std::vector<int>& controlled
     def.legs = 1;
     def.teams = teams;
     career.newCustom(def, std::vector<int32_t>(controlled.begin(), controlled.end()));
-    career.customDef.format = 10 + edition;
+    career.customDef.format = LEGENDS_FORMAT_BASE + edition;
     career.season.competitions.clear();
 
     career.year = career.season.year = row->year;

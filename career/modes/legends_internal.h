@@ -13,6 +13,7 @@
 const LegendDef* legendRow(int edition);
 constexpr int LEGENDS_2026 = 22;   // the one edition with the world's own teams and dates
 constexpr int LAST_HISTORIC = 21;  // 2022, the last edition with historic teams and days
+constexpr int LEGENDS_FORMAT_BASE = 10;   // a legends career's customDef.format: this + its edition
 
 // The groups of a participants text ("ARG:80;CHI:66/..."): entries without a
 // code are skipped, a group whose entries were all skipped is kept.

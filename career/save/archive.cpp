@@ -1,3 +1,4 @@
+#include "career/save/line_records.h"
 #include "career/save/archive.h"
 
 #include "career/career.h"
@@ -14,22 +15,22 @@ std::string compFamily(std::string_view name) {
 }
 
 void archiveSave(Writer& w, const Career& career) {
-    w.pod((int32_t)career.clubArchive.size());
+    w.i32((int32_t)career.clubArchive.size());
     for (const auto& [team, arch] : career.clubArchive) {
-        w.pod(team);
+        w.i32(team);
         w.pod(arch);
     }
-    w.pod((int32_t)career.clubScorers.size());
+    w.i32((int32_t)career.clubScorers.size());
     for (const auto& [team, scorers] : career.clubScorers) {
-        w.pod(team);
-        w.vpod(scorers);
+        w.i32(team);
+        putLines<ScorerLineRecord>(w, scorers);
     }
 }
 
 // A map's entry count; a negative count or one above the cap fails the read.
 static int32_t readEntryCount(Reader& r) {
     int32_t n = 0;
-    r.pod(n);
+    r.i32(n);
     if (!r.ok) return 0;
     if (n < 0 || n > ARCHIVE_MAX_MAP_ENTRIES) {
         r.fail();
@@ -63,7 +64,7 @@ void archiveLoad(Reader& r, Career& career) {
     for (int32_t i = 0; i < clubs && r.ok; ++i) {
         int32_t team = -1;
         ClubArch arch;
-        r.pod(team);
+        r.i32(team);
         r.pod(arch);
         if (!r.ok || !g_world.validTeam(team)) continue;
         boundTeam(arch.bigWinOpponent);
@@ -76,8 +77,8 @@ void archiveLoad(Reader& r, Career& career) {
     for (int32_t i = 0; i < scorerClubs && r.ok; ++i) {
         int32_t team = -1;
         std::vector<ArchScorer> scorers;
-        r.pod(team);
-        r.vpod(scorers);
+        r.i32(team);
+        getLines<ScorerLineRecord>(r, scorers);
         if (!r.ok || !g_world.validTeam(team)) continue;
         for (ArchScorer& line : scorers) endText(line.name);
         career.clubScorers[team] = std::move(scorers);

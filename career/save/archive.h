@@ -61,7 +61,8 @@ static_assert(offsetof(ClubArch, nationalCup) == 46 && offsetof(ClubArch, megaCu
               offsetof(ClubArch, bigLossOpponent) == 276 && offsetof(ClubArch, seasons) == 280,
               "ClubArch layout");
 
-// One line of a club's all-time scorers (44 bytes).
+// One line of a club's all-time scorers (44 bytes). The save copies it field
+// by field into a file record of its own (career/save/line_records.h).
 struct ArchScorer {
     int32_t playerId = 0;
     char name[30] = {};        // the name when the line was made

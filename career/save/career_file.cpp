@@ -82,6 +82,7 @@ bool tryLoad(Career& career, const std::string& path, LoadFault& fault) {
         fault = rawHeaderFault(header, sizeof header);
         loaded = rawLoadUnpacking(career, header, [&](std::string_view& bytes) {
             opened = saveContainerUnpack(file, raw);
+            file.release();  // decoded: the load reads the raw save alone
             unpack = secondsSince(t0);
             bytes = raw.view();
             return opened == 1;
@@ -89,6 +90,7 @@ bool tryLoad(Career& career, const std::string& path, LoadFault& fault) {
     } else {
         fault = fileHeaderFault(file);
         opened = saveContainerUnpack(file, raw);
+        file.release();
         unpack = secondsSince(t0);
         loaded = opened >= 0 && rawLoadBytes(career, raw.view());
     }

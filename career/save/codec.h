@@ -20,13 +20,19 @@
 // reads on and tests `ok` where it must decide: before trusting a count it
 // read itself, and at the end.
 //
-// Record types stored whole (`pod`, `vpod`) must be trivially copyable and
-// have no padding: their bytes, 32-bit words first, are the file format.
+// A single value is written and read at the file's own width, named where it
+// is written (`u8`, `i16`, `u32`, `f64` ...), whatever its type in memory: a
+// field of the running game may be narrowed or widened without moving the
+// file. A value that does not fit its file width fails the read (and, when
+// writing, clears `Writer::ok`). Record types stored whole (`pod`, `vpod`) are
+// the file's own records: trivially copyable, without padding, their layout
+// pinned by size asserts; their bytes, 32-bit words first, are the file
+// format. `pod` takes no bare scalar.
 //
 //   Writer w;  w.packed = true;
-//   w.pod(year);  w.str(name);  w.vpod(results);
+//   w.i16(year);  w.str(name);  w.vpod(results);
 //   Reader r = makeReader(bytes, true);
-//   r.pod(year);  r.str(name);  r.vpod(results);
+//   r.i16(year);  r.str(name);  r.vpod(results);
 //   if (!r.ok) ... the file cannot be loaded
 #pragma once
 
@@ -54,6 +60,15 @@ inline constexpr uint64_t SAVE_MAX_SET = 50000000;        // elements of a packe
 // Character arrays take the fixed text overloads instead.
 template <class T>
 concept SavePod = std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>;
+
+// A single value of the running game: written and read at a named width.
+template <class T>
+concept SaveScalar = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+
+// A record stored whole: a record type or an array of records. A scalar, or
+// an array of them, takes the named widths instead.
+template <class T>
+concept SaveRecord = SavePod<T> && !std::is_scalar_v<std::remove_all_extents_t<T>>;
 
 // Unsigned 64-bit values: their vectors are stored as delta-coded sets.
 template <class T>
@@ -122,7 +137,68 @@ inline unsigned char* putPacked(unsigned char* o, const unsigned char* p, size_t
     return o + n % 4;
 }
 
+// The file value of `v` at the file's type F; false when it does not fit.
+// A flag is stored as 0 or 1; an enumeration as its underlying value.
+template <class F, class T>
+constexpr bool toFile(const T& v, F& f) {
+    if constexpr (std::is_enum_v<T>) {
+        return toFile(static_cast<std::underlying_type_t<T>>(v), f);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        f = (F)(v ? 1 : 0);
+        return true;
+    } else if constexpr (std::is_floating_point_v<F>) {
+        static_assert(std::is_floating_point_v<T>, "a number stored as a float is a float in memory");
+        f = (F)v;
+        return (T)f == v || v != v;
+    } else {
+        static_assert(std::is_integral_v<T>, "a number stored as an integer is an integer in memory");
+        f = (F)v;
+        return (T)f == v && (f < F{}) == (v < T{});
+    }
+}
+
+// The value of the running game from the file value f; false when it does
+// not fit. A flag reads anything but 0 as set.
+template <class F, class T>
+constexpr bool fromFile(const F& f, T& v) {
+    if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> u{};
+        if (!fromFile(f, u)) return false;
+        v = static_cast<T>(u);
+        return true;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        v = f != 0;
+        return true;
+    } else if constexpr (std::is_floating_point_v<F>) {
+        static_assert(std::is_floating_point_v<T>, "a number stored as a float is a float in memory");
+        v = (T)f;
+        return (F)v == f || f != f;
+    } else {
+        static_assert(std::is_integral_v<T>, "a number stored as an integer is an integer in memory");
+        v = (T)f;
+        return (F)v == f && (v < T{}) == (f < F{});
+    }
+}
+
 } // namespace save_detail
+
+// The named widths of the file, each one value at the file's integer or float
+// of that width: declared alike in the writers and the reader.
+// An array of them is stored as one record of the file's values.
+#define SAVE_NAMED_WIDTH(name, F, Const)                                         \
+    template <SaveScalar T> void name(Const T& v) { fixed<F>(v); }               \
+    template <SaveScalar T, size_t N> void name(Const T (&v)[N]) { fixed<F>(v); }
+#define SAVE_NAMED_WIDTHS(Const)                \
+    SAVE_NAMED_WIDTH(u8, uint8_t, Const)        \
+    SAVE_NAMED_WIDTH(i8, int8_t, Const)         \
+    SAVE_NAMED_WIDTH(u16, uint16_t, Const)      \
+    SAVE_NAMED_WIDTH(i16, int16_t, Const)       \
+    SAVE_NAMED_WIDTH(u32, uint32_t, Const)      \
+    SAVE_NAMED_WIDTH(i32, int32_t, Const)       \
+    SAVE_NAMED_WIDTH(u64, uint64_t, Const)      \
+    SAVE_NAMED_WIDTH(i64, int64_t, Const)       \
+    SAVE_NAMED_WIDTH(f32, float, Const)         \
+    SAVE_NAMED_WIDTH(f64, double, Const)
 
 // --- Writing -------------------------------------------------------------------
 
@@ -136,13 +212,28 @@ struct Writer {
     // could not be loaded back, and the saver must not install it.
     bool ok = true;
 
-    template <SavePod T> void pod(const T& v);
+    SAVE_NAMED_WIDTHS(const)
+    template <SaveRecord T> void pod(const T& v) { image(v); }
     template <size_t N> void pod(const char (&text)[N]);  // fixed text field: its length then its bytes
     void str(std::string_view s);                          // length, then the bytes
     void vstr(const std::vector<std::string>& v);          // count, then each string
     template <SavePod T> void vpod(const std::vector<T>& v);  // count, then the elements (64-bit: a set)
     void vvi(const std::vector<std::vector<int>>& v);      // count, then each vector as vpod<int>
     void count(uint64_t n, uint64_t limit);                // a count or length of the current encoding
+
+    // One value or record as its memory image, in the current encoding.
+    template <SavePod T> void image(const T& v);
+    template <class F, class T> void fixed(const T& v) {
+        F f{};
+        if (!save_detail::toFile(v, f)) ok = false;
+        image(f);
+    }
+    template <class F, class T, size_t N> void fixed(const T (&v)[N]) {
+        F f[N];
+        for (size_t i = 0; i < N; ++i)
+            if (!save_detail::toFile(v[i], f[i])) ok = false;
+        image(f);
+    }
 };
 
 // A run of writes encoded straight into a Writer's bytes, with the same
@@ -152,7 +243,7 @@ struct Writer {
 // ends. While a Put is open the writer's bytes hold that margin: write only
 // through the Put until it ends.
 //
-//   { Put out(w);  for (const Player& p : squad) { out.str(p.name); out.pod(p.id); } }
+//   { Put out(w);  for (const Player& p : squad) { out.str(p.name); out.i32(p.id); } }
 struct Put {
     Writer& writer;
     unsigned char* at;   // next byte to write
@@ -184,7 +275,20 @@ struct Put {
         memcpy(at, data, n);
         at += n;
     }
-    template <SavePod T> void pod(const T& v) {
+    SAVE_NAMED_WIDTHS(const)
+    template <SaveRecord T> void pod(const T& v) { image(v); }
+    template <class F, class T> void fixed(const T& v) {
+        F f{};
+        if (!save_detail::toFile(v, f)) writer.ok = false;
+        image(f);
+    }
+    template <class F, class T, size_t N> void fixed(const T (&v)[N]) {
+        F f[N];
+        for (size_t i = 0; i < N; ++i)
+            if (!save_detail::toFile(v[i], f[i])) writer.ok = false;
+        image(f);
+    }
+    template <SavePod T> void image(const T& v) {
         room(save_detail::podMaxBytes<T>());
         if (sizeof(T) >= 4 && writer.packed) {
             at = save_detail::putPacked(at, (const unsigned char*)&v, sizeof(T));
@@ -254,7 +358,8 @@ struct Reader {
 
     size_t left() const { return (size_t)(end - at); }
 
-    template <SavePod T> void pod(T& v);
+    SAVE_NAMED_WIDTHS()
+    template <SaveRecord T> void pod(T& v) { image(v); }
     template <size_t N> void pod(char (&text)[N]);  // fails when stored with N or more bytes
     void str(std::string& s);
     void vstr(std::vector<std::string>& v);
@@ -275,6 +380,20 @@ struct Reader {
         at += n;
     }
     void fail() { ok = false; }
+
+    // One value or record as its memory image, in the current encoding.
+    template <SavePod T> void image(T& v);
+    template <class F, class T> void fixed(T& v) {
+        F f{};
+        image(f);
+        if (ok && !save_detail::fromFile(f, v)) ok = false;
+    }
+    template <class F, class T, size_t N> void fixed(T (&v)[N]) {
+        F f[N] = {};
+        image(f);
+        for (size_t i = 0; ok && i < N; ++i)
+            if (!save_detail::fromFile(f[i], v[i])) ok = false;
+    }
 };
 
 // A reader of `bytes`, which must outlive it.
@@ -513,11 +632,11 @@ void Put::vpod(const std::vector<T>& v) {
         raw(v.data(), v.size() * sizeof(T));
         return;
     }
-    for (const T& e : v) pod(e);
+    for (const T& e : v) image(e);
 }
 
 template <SavePod T>
-void Writer::pod(const T& v) {
+void Writer::image(const T& v) {
     if constexpr (sizeof(T) < 4) {
         bytes.append((const char*)&v, sizeof(T));  // one- and two-byte values are raw in both encodings
     } else if (packed && save_detail::packedMaxBytes(sizeof(T)) <= 256) {
@@ -525,7 +644,7 @@ void Writer::pod(const T& v) {
         const unsigned char* e = save_detail::putPacked(buf, (const unsigned char*)&v, sizeof(T));
         bytes.append((const char*)buf, (size_t)(e - buf));
     } else if (packed) {
-        Put(*this, save_detail::packedMaxBytes(sizeof(T))).pod(v);
+        Put(*this, save_detail::packedMaxBytes(sizeof(T))).image(v);
     } else {
         bytes.append((const char*)&v, sizeof(T));
     }
@@ -560,7 +679,7 @@ void PackW::vpod(const std::vector<T>& v) {
 }
 
 template <SavePod T>
-void Reader::pod(T& v) {
+void Reader::image(T& v) {
     if (!ok) return;
     if constexpr (sizeof(T) == 4) {
         // The commonest words at once: a word of one byte, and a zero word

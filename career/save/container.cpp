@@ -90,6 +90,13 @@ void save_container::adviseMapped(void* p, size_t n, bool populate) {
 #endif
 }
 
+void save_container::dropPages(const void* p, size_t n) {
+    uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
+    uintptr_t from = ((uintptr_t)p + page - 1) & ~(page - 1);
+    uintptr_t to = ((uintptr_t)p + n) & ~(page - 1);
+    if (to > from) madvise((void*)from, to - from, MADV_DONTNEED);
+}
+
 unsigned save_container::chunkWorkers(uint32_t chunks) {
     unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     return std::max(1u, std::min({chunks, cores, MAX_WORKERS}));

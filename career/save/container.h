@@ -95,6 +95,9 @@ struct SavePieces {
     // once for every piece, from several threads at once.
     std::function<bool(size_t i, std::string& out)> make;
     uint64_t expectedBytes = 0;  // about what the pieces will make, for the progress bar; 0 unknown
+    // About what each piece will make (empty: unknown), which bounds how far
+    // the pieces are made ahead of the chunks written.
+    std::vector<size_t> expectedSizes;
 };
 // saveContainerWriteBytes for the raw save the pieces make.
 [[nodiscard]] bool saveContainerWritePieces(const SavePieces& pieces, const std::string& path, bool compress,
@@ -139,6 +142,8 @@ struct SaveFileBytes {
     SaveFileBytes(const SaveFileBytes&) = delete;
     SaveFileBytes& operator=(const SaveFileBytes&) = delete;
     ~SaveFileBytes();  // unmaps the file
+    // Unmaps the file, or frees its copy, once it is decoded: empty after.
+    void release();
 };
 [[nodiscard]] bool saveContainerRead(const std::string& path, SaveFileBytes& file);
 // ...then decoded: 1, 0 or -1 with `raw` as saveContainerOpenBytes gives them.

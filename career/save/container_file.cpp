@@ -434,8 +434,15 @@ bool writeContainer(const SavePieces* source, std::string_view raw, const std::s
 
 } // namespace
 
-SaveFileBytes::~SaveFileBytes() {
+SaveFileBytes::~SaveFileBytes() { release(); }
+
+void SaveFileBytes::release() {
     if (map) munmap(map, mapSize);
+    map = nullptr;
+    mapSize = 0;
+    data = nullptr;
+    size = 0;
+    std::string().swap(copy);
 }
 
 bool saveContainerRead(const std::string& path, SaveFileBytes& file) {

@@ -49,6 +49,9 @@ inline uint32_t chunkCount(uint64_t rawSize) { return (uint32_t)((rawSize + ZRV_
 void reserveMapped(std::string& s, size_t n, bool populate = true);
 // The same hints for n bytes of memory at `p` that nothing has written yet.
 void adviseMapped(void* p, size_t n, bool populate);
+// Gives the whole pages inside n bytes at `p` back to the system: memory of
+// the caller's own that nothing reads again (read again, it holds zeros).
+void dropPages(const void* p, size_t n);
 
 // Chunks are independent, so a save's chunks are compressed, checked and
 // decoded side by side: at most this many threads, each with a chunk-sized
@@ -112,6 +115,10 @@ struct ChunkPipeline {
     std::vector<uint64_t> starts;        // raw offset of each piece of the made prefix
     std::vector<char> made;
     size_t nextPiece = 0;
+    uint64_t madeBytes = 0;              // bytes of every piece made so far
+    uint64_t makingBytes = 0;            // the expected bytes of the pieces being made
+    unsigned making = 0;                 // pieces being made
+    bool boundAhead = true;              // false: every piece is made first (no thread to write meanwhile)
     size_t prefix = 0;                   // pieces made, from the first on without a gap
     uint64_t prefixBytes = 0;            // their bytes
     std::vector<PipelineChunk> chunks;   // room for the most a raw save can have

@@ -33,6 +33,13 @@ unsigned writeThreads() {
 // on: each holds its compressed block until it is written.
 constexpr size_t CHUNKS_AHEAD = 2;
 
+// Raw bytes made ahead of the chunks written, at most: a piece is begun only
+// while the bytes made and not yet written, with those of the pieces being
+// made and its own, stay within this bound (each piece at its expected size),
+// or when nothing else can move the write on. The raw save is then never
+// held whole, at the cost of fewer pieces made side by side.
+constexpr uint64_t RAW_AHEAD_BYTES = (uint64_t)48 << 20;
+
 // The room of a part's block, and of a chunk's: LZ4's bound for a full chunk,
 // also enough for a stored chunk and for the blocks of its parts side by side.
 const size_t PART_ROOM = (size_t)LZ4_compressBound((int)PART_BYTES);
@@ -248,6 +255,17 @@ void advance(ChunkPipeline& p) {
     }
 }
 
+// Whether piece i may be begun now (see RAW_AHEAD_BYTES).
+bool mayMakePiece(const ChunkPipeline& p, size_t i) {
+    if (!p.boundAhead) return true;
+    const uint64_t written = std::min<uint64_t>(p.prefixBytes, (uint64_t)p.written * ZRV_CHUNK);
+    const uint64_t expected = i < p.source->expectedSizes.size() ? p.source->expectedSizes[i] : 0;
+    if (p.madeBytes - written + p.makingBytes + expected <= RAW_AHEAD_BYTES) return true;
+    // Nothing being made and every chunk the made pieces complete written:
+    // only this piece moves the write on.
+    return p.making == 0 && p.written >= p.ready;
+}
+
 // One thread's work: join the parts of a chunk whose parts are all
 // compressed, else compress the next ready part, else make the next piece,
 // else wait; until every chunk is joined or the write fails.
@@ -309,8 +327,11 @@ void work(ChunkPipeline& p, std::unique_ptr<char[]>& gather) {
             p.changed.notify_all();
             continue;
         }
-        if (p.source && p.nextPiece < p.pieces.size()) {
+        if (p.source && p.nextPiece < p.pieces.size() && mayMakePiece(p, p.nextPiece)) {
             const size_t i = p.nextPiece++;
+            const uint64_t expected = i < p.source->expectedSizes.size() ? p.source->expectedSizes[i] : 0;
+            ++p.making;
+            p.makingBytes += expected;
             hold.unlock();
             std::string out;
             bool ok = false;
@@ -320,7 +341,10 @@ void work(ChunkPipeline& p, std::unique_ptr<char[]>& gather) {
                 // A piece that cannot be made (memory refused) refuses the save.
             }
             hold.lock();
+            --p.making;
+            p.makingBytes -= expected;
             if (ok) {
+                p.madeBytes += out.size();
                 p.owned[i] = std::move(out);
                 p.pieces[i] = p.owned[i];
                 p.made[i] = 1;
@@ -376,6 +400,7 @@ void save_container::startPipeline(ChunkPipeline& p, const SavePieces* source, s
     // Without a thread, the caller makes and compresses everything first.
     if (p.threads.empty()) {
         p.ahead = p.chunks.size();
+        p.boundAhead = false;
         work(p, p.gathers[threads]);
     }
 }

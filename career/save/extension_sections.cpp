@@ -99,7 +99,7 @@ void readPlainVector(Reader& r, std::vector<T>& v) {
         return;
     }
     uint32_t n = 0;
-    r.pod(n);
+    r.u32(n);
     if (!r.ok || n > MUSEUM_MAX_ELEMENTS || (uint64_t)n * sizeof(T) > r.left()) {
         r.fail();
         return;
@@ -129,11 +129,11 @@ void museumSave(Writer& w, const Career& career) {
     const bool profile = saveProfileEnabled();
     if (profile) museumProfile(career, stderr);
     std::array<size_t, MUSEUM_VECTORS> written{};
-    w.pod((uint32_t)career.museums.size());
+    w.u32((uint32_t)career.museums.size());
     for (const auto& [team, h] : career.museums) {
         for (int32_t v : {h.club, h.firstSeason, h.seenSeason, h.unbeatenRun, h.winRun, h.cleanSheetRun})
-            w.pod(v);
-        w.pod(h.milestones);
+            w.i32(v);
+        w.u32(h.milestones);
         forMuseumVectors(h, [&](int i, const auto& v) {
             const size_t before = w.bytes.size();
             w.vpod(v);
@@ -152,7 +152,7 @@ void museumLoad(Reader& r, Career& career, int version) {
     museumKeysChanged();
     const bool packed = version >= 35;
     uint32_t clubs = 0;
-    r.pod(clubs);
+    r.u32(clubs);
     if (!r.ok) return;
     if (clubs > g_world.teams.size() || (packed && (uint64_t)clubs * MUSEUM_MIN_CLUB_BYTES > r.left())) {
         r.fail();
@@ -161,8 +161,8 @@ void museumLoad(Reader& r, Career& career, int version) {
     for (uint32_t k = 0; k < clubs && r.ok; ++k) {
         ClubHistory h;
         for (int32_t* v : {&h.club, &h.firstSeason, &h.seenSeason, &h.unbeatenRun, &h.winRun, &h.cleanSheetRun})
-            r.pod(*v);
-        r.pod(h.milestones);
+            r.i32(*v);
+        r.u32(h.milestones);
         forMuseumVectors(h, [&](int, auto& v) {
             if (packed) PackR{&r}.vpod(v, MUSEUM_MAX_ELEMENTS);
             else readPlainVector(r, v);
@@ -245,13 +245,13 @@ bool directorChecks(const DirectorState& d, int userTeam) {
 
 void directorSave(Writer& w, const Career& career) {
     const DirectorState& d = career.director;
-    w.pod(d.club);
-    w.pod(d.budgetYear);
-    w.pod(d.staffYear);
-    w.pod(d.adviceYear);
-    w.pod(d.lastSearch);
-    w.pod(d.lastTick);
-    w.pod(d.rngState);
+    w.i32(d.club);
+    w.i32(d.budgetYear);
+    w.i32(d.staffYear);
+    w.i32(d.adviceYear);
+    w.f64(d.lastSearch);
+    w.f64(d.lastTick);
+    w.u64(d.rngState);
     w.pod(d.profile);
     w.pod(d.limits);
     w.pod(d.request);
@@ -270,13 +270,13 @@ void directorSave(Writer& w, const Career& career) {
 void directorLoad(Reader& r, Career& career) {
     career.director = DirectorState{};
     DirectorState& d = career.director;
-    r.pod(d.club);
-    r.pod(d.budgetYear);
-    r.pod(d.staffYear);
-    r.pod(d.adviceYear);
-    r.pod(d.lastSearch);
-    r.pod(d.lastTick);
-    r.pod(d.rngState);
+    r.i32(d.club);
+    r.i32(d.budgetYear);
+    r.i32(d.staffYear);
+    r.i32(d.adviceYear);
+    r.f64(d.lastSearch);
+    r.f64(d.lastTick);
+    r.u64(d.rngState);
     r.pod(d.profile);
     r.pod(d.limits);
     r.pod(d.request);

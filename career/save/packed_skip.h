@@ -92,16 +92,24 @@ inline void bytes(Reader& r, uint64_t n) {
 // reader's encoding: each accepts exactly what the call accepts and moves
 // the reader as far.
 
-// A value as Reader::pod reads it.
-template <SavePod T>
-inline void pod(Reader& r, const T&) {
-    if (!r.packed || sizeof(T) < 4) {
-        bytes(r, sizeof(T));
-    } else if constexpr (sizeof(T) == 4) {
-        if (r.ok) moveTo(r, wordEnd(r.at, r.end));
+// `count` values of the file's type F one after the other, as the reader's
+// named width of F reads each (`fixed<int16_t>` passes what `i16` reads), or
+// a record of F as `pod` reads it.
+template <SavePod F>
+inline void fixed(Reader& r, size_t count = 1) {
+    if (!r.packed || sizeof(F) < 4) {
+        bytes(r, sizeof(F) * count);
+    } else if constexpr (sizeof(F) == 4) {
+        for (size_t i = 0; i < count && r.ok; ++i) moveTo(r, wordEnd(r.at, r.end));
     } else {
-        records(r, sizeof(T), 1);
+        records(r, sizeof(F), count);
     }
+}
+
+// A record as Reader::pod reads it.
+template <SaveRecord T>
+inline void pod(Reader& r, const T&) {
+    fixed<T>(r);
 }
 
 // A string as Reader::str reads it.

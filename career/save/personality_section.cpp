@@ -22,6 +22,7 @@
 #include "career/save/packed_skip.h"
 #include "club/extensions/personality.h"
 #include "club/extensions/personality_internal.h"
+#include "platform/progress.h"
 #include "world/world.h"
 
 using personality_detail::activeClub;
@@ -510,9 +511,9 @@ std::vector<std::function<void(Writer& w)>> personalitySaveParts(const Career& c
                 return;
             }
             if (first == 0) {
-                w.pod(state.seenYear);
+                w.i32(state.seenYear);
                 w.vpod(personalitySeenKeys(state));
-                w.pod((int32_t)state.players.size());
+                w.i32((int32_t)state.players.size());
             }
             if (first == last) return;
             order->make(state, k % 2 == 1);
@@ -746,11 +747,11 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
     runs->index = squads ? std::move(squads) : std::make_shared<LoadSquadIndex>();
     runs->baseYear = career.year;
     runs->debug = debug;
-    r.pod(state.seenYear);
+    r.i32(state.seenYear);
     std::vector<uint64_t> seen;
     r.vpod(seen);
     int32_t records = 0;
-    r.pod(records);
+    r.i32(records);
     if (records < 0 || (uint64_t)records > MAX_RECORDS || (uint64_t)records * 7 > r.left()) r.fail();
     if (r.ok && !personalitySetSeen(state, seen)) r.fail();
     if (!r.ok) return nullptr;
@@ -773,6 +774,7 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
     int32_t previousId = 0, largest = -1;
     std::vector<int32_t> far;  // the records whose ids are not small ones
     for (int32_t first = 0; first < records; first += runSize) {
+        progressAt((uint64_t)first, (uint64_t)records);
         const int32_t count = std::min(runSize, records - first);
         const Reader from = r;
         const int32_t before = previousId;
@@ -799,6 +801,7 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
                 return false;
             }
         }
+        progressPoint();
         std::vector<RunPlace> places(runs->lists.size());
         RunPlace end{state.names.size(), state.texts.size(), state.bonds.size(), state.history.size()};
         for (size_t run = 0; run < runs->lists.size(); ++run) {
@@ -811,8 +814,10 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
         }
         state.names.resize(end.names);
         state.texts.resize(end.texts);
+        progressPoint();
         state.bonds.resize(end.bonds);
         state.history.resize(end.history);
+        progressPoint();
         for (size_t run = 0; run < runs->lists.size(); ++run) {
             const int32_t first = (int32_t)run * runs->runSize;
             const int32_t count = std::min(runs->runSize, runs->records - first);

@@ -2,6 +2,7 @@
 // team indices stay valid), each with its squad inside its record.
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 #include "career/save/container_internal.h"
 #include "career/save/packed_skip.h"
@@ -23,50 +24,50 @@ const char* const FREE_AGENTS_NAME = "Joueurs libres (sans club)";
 
 void writePlayer(Put& w, const Player& p) {
     w.str(p.name);
-    w.pod(p.pos);
-    w.pod(p.number);
-    for (uint8_t v : {p.pace, p.shooting, p.passing, p.tackling, p.goalkeeping, p.stamina}) w.pod(v);
-    w.pod(p.skin);
-    w.pod(p.hair);
-    w.pod(p.suspension);
-    w.pod(p.yellows);
-    w.pod(p.injury);
-    w.pod(p.goals);
-    w.pod(p.apps);
-    w.pod(p.nation);
-    w.pod(p.id);
-    w.pod(p.age);
-    w.pod(p.potential);
-    w.pod(p.assists);
-    w.pod(p.contractKind);
-    w.pod(p.condition);
-    w.pod(p.morale);
-    w.pod(p.dribOverride);
-    w.pod(p.headOverride);
+    w.u8(p.pos);
+    w.u8(p.number);
+    for (uint8_t v : {p.pace, p.shooting, p.passing, p.tackling, p.goalkeeping, p.stamina}) w.u8(v);
+    w.u8(p.skin);
+    w.u8(p.hair);
+    w.u8(p.suspension);
+    w.u8(p.yellows);
+    w.u8(p.injury);
+    w.i16(p.goals);
+    w.i16(p.apps);
+    w.i16(p.nation);
+    w.i32(p.id);
+    w.u8(p.age);
+    w.u8(p.potential);
+    w.i16(p.assists);
+    w.u8(p.contractKind);
+    w.u8(p.condition);
+    w.u8(p.morale);
+    w.u8(p.dribOverride);
+    w.u8(p.headOverride);
 }
 
 void readPlayer(Reader& r, Player& p) {
     r.str(p.name);
-    r.pod(p.pos);
-    r.pod(p.number);
-    for (uint8_t* v : {&p.pace, &p.shooting, &p.passing, &p.tackling, &p.goalkeeping, &p.stamina}) r.pod(*v);
-    r.pod(p.skin);
-    r.pod(p.hair);
-    r.pod(p.suspension);
-    r.pod(p.yellows);
-    r.pod(p.injury);
-    r.pod(p.goals);
-    r.pod(p.apps);
-    r.pod(p.nation);
-    r.pod(p.id);
-    r.pod(p.age);
-    r.pod(p.potential);
-    r.pod(p.assists);
-    r.pod(p.contractKind);
-    r.pod(p.condition);
-    r.pod(p.morale);
-    r.pod(p.dribOverride);
-    r.pod(p.headOverride);
+    r.u8(p.pos);
+    r.u8(p.number);
+    for (uint8_t* v : {&p.pace, &p.shooting, &p.passing, &p.tackling, &p.goalkeeping, &p.stamina}) r.u8(*v);
+    r.u8(p.skin);
+    r.u8(p.hair);
+    r.u8(p.suspension);
+    r.u8(p.yellows);
+    r.u8(p.injury);
+    r.i16(p.goals);
+    r.i16(p.apps);
+    r.i16(p.nation);
+    r.i32(p.id);
+    r.u8(p.age);
+    r.u8(p.potential);
+    r.i16(p.assists);
+    r.u8(p.contractKind);
+    r.u8(p.condition);
+    r.u8(p.morale);
+    r.u8(p.dribOverride);
+    r.u8(p.headOverride);
     // Restored from the contracts and flags of a later section.
     p.female = false;
     p.contractYears = 0;
@@ -77,27 +78,27 @@ void readPlayer(Reader& r, Player& p) {
 
 template <class Out>
 void writeKit(Out& w, const Kit& kit) {
-    w.pod(kit.shirt);
-    w.pod(kit.second);
-    w.pod(kit.shorts);
-    w.pod(kit.socks);
-    w.pod(kit.pattern);
+    w.i32(kit.shirt);
+    w.i32(kit.second);
+    w.i32(kit.shorts);
+    w.i32(kit.socks);
+    w.i32(kit.pattern);
 }
 
 void ioKit(Writer& w, const Kit& kit) { writeKit(w, kit); }
 void ioKit(Put& w, const Kit& kit) { writeKit(w, kit); }
 
 void ioKit(Reader& r, Kit& kit) {
-    r.pod(kit.shirt);
-    r.pod(kit.second);
-    r.pod(kit.shorts);
-    r.pod(kit.socks);
-    r.pod(kit.pattern);
+    r.i32(kit.shirt);
+    r.i32(kit.second);
+    r.i32(kit.shorts);
+    r.i32(kit.socks);
+    r.i32(kit.pattern);
 }
 
 bool readWordCount(Reader& r, uint32_t& n, uint32_t limit, uint32_t minBytesEach) {
     n = 0;
-    r.pod(n);
+    r.u32(n);
     if (!r.ok || n > limit || (uint64_t)n * minBytesEach > r.left()) {
         r.fail();
         n = 0;
@@ -111,42 +112,42 @@ namespace rawsave {
 void writeClubs(Writer& writer, size_t first, size_t last, size_t& playerBytes) {
     playerBytes = 0;
     Put w(writer);
-    if (first == 0) w.pod((uint32_t)g_world.teams.size());
+    if (first == 0) w.u32((uint32_t)g_world.teams.size());
     for (size_t i = first; i < last; ++i) {
         const Team& t = g_world.teams[i];
         w.str(t.name);
         w.str(t.shortName);
         w.str(t.stadium);
         w.str(t.town);
-        w.pod(t.kind);
-        w.pod(t.nation);
-        w.pod(t.strength);
+        w.i32(t.kind);
+        w.i32(t.nation);
+        w.f32(t.strength);
         for (const Kit& kit : t.kits) ioKit(w, kit);
         writeFlag(w, t.hasThirdKit);
-        w.pod(t.culture);
-        w.pod(t.region);
-        w.pod(t.department);
-        w.pod(t.id);
-        w.pod(t.formation);
-        w.pod(t.dbIndex);
-        w.pod(t.parent);
-        w.pod(t.reserveRank);
+        w.i32(t.culture);
+        w.i32(t.region);
+        w.i32(t.department);
+        w.u32(t.id);
+        w.i32(t.formation);
+        w.i32(t.dbIndex);
+        w.i32(t.parent);
+        w.i32(t.reserveRank);
         writeFlag(w, t.customClub);
         writeFlag(w, t.editedClub);
-        w.pod(t.baseTier);
-        w.pod(t.founded);
+        w.i32(t.baseTier);
+        w.i32(t.founded);
         writeFlag(w, t.squadReady);
         w.vstr(t.honours);
-        w.pod((uint32_t)t.squad.size());
+        w.u32((uint32_t)t.squad.size());
         const size_t before = w.written();
         for (const Player& p : t.squad) writePlayer(w, p);
         playerBytes += w.written() - before;
         w.vpod(t.savedEleven);
-        w.pod(t.status);
+        w.i32(t.status);
         w.pod(t.stadiumInfo);
         w.str(t.shirtSponsor);
-        for (float f : t.coeffPoints) w.pod(f);
-        w.pod(t.lastMatchDate);
+        for (float f : t.coeffPoints) w.f32(f);
+        w.f32(t.lastMatchDate);
     }
 }
 
@@ -158,23 +159,23 @@ bool readTeam(Reader& r, Team& t) {
     r.str(t.shortName);
     r.str(t.stadium);
     r.str(t.town);
-    r.pod(t.kind);
-    r.pod(t.nation);
-    r.pod(t.strength);
+    r.i32(t.kind);
+    r.i32(t.nation);
+    r.f32(t.strength);
     for (Kit& kit : t.kits) ioKit(r, kit);
     readFlag(r, t.hasThirdKit);
-    r.pod(t.culture);
-    r.pod(t.region);
-    r.pod(t.department);
-    r.pod(t.id);
-    r.pod(t.formation);
-    r.pod(t.dbIndex);
-    r.pod(t.parent);
-    r.pod(t.reserveRank);
+    r.i32(t.culture);
+    r.i32(t.region);
+    r.i32(t.department);
+    r.u32(t.id);
+    r.i32(t.formation);
+    r.i32(t.dbIndex);
+    r.i32(t.parent);
+    r.i32(t.reserveRank);
     readFlag(r, t.customClub);
     readFlag(r, t.editedClub);
-    r.pod(t.baseTier);
-    r.pod(t.founded);
+    r.i32(t.baseTier);
+    r.i32(t.founded);
     readFlag(r, t.squadReady);
     r.vstr(t.honours);
     uint32_t players = 0;
@@ -187,63 +188,53 @@ bool readTeam(Reader& r, Team& t) {
     t.presFemale = false;
     t.freeAgentPool = t.name == FREE_AGENTS_NAME && t.nation < 0;
     r.vpod(t.savedEleven);
-    r.pod(t.status);
+    r.i32(t.status);
     r.pod(t.stadiumInfo);
     r.str(t.shirtSponsor);
-    for (float& f : t.coeffPoints) r.pod(f);
-    r.pod(t.lastMatchDate);
+    for (float& f : t.coeffPoints) r.f32(f);
+    r.f32(t.lastMatchDate);
     return r.ok;
 }
 
 // One team's record passed over as readTeam reads it, every count and length
 // checked as readTeam checks them: where it ends. Nothing is made of it.
 bool passTeam(Reader& r) {
-    using save_skip::pod;
-    static const Team shape;  // the fields' types
-    static const Player player;
-    const Team& t = shape;
+    using save_skip::fixed;
+    static const Team shape;  // the records stored whole
     for (int text = 0; text < 4; ++text) save_skip::str(r);  // name, short name, stadium, town
-    pod(r, t.kind);
-    pod(r, t.nation);
-    pod(r, t.strength);
-    for (const Kit& kit : t.kits)
-        for (const auto* field : {&kit.shirt, &kit.second, &kit.shorts, &kit.socks, &kit.pattern}) pod(r, *field);
-    pod(r, uint8_t{});  // hasThirdKit
-    for (const int32_t* v : {&t.culture, &t.region, &t.department}) pod(r, *v);
-    pod(r, t.id);
-    for (const int32_t* v : {&t.formation, &t.dbIndex, &t.parent, &t.reserveRank}) pod(r, *v);
-    pod(r, uint8_t{});  // customClub
-    pod(r, uint8_t{});  // editedClub
-    pod(r, t.baseTier);
-    pod(r, t.founded);
-    pod(r, uint8_t{});  // squadReady
+    fixed<int32_t>(r, 2);  // kind, nation
+    fixed<float>(r);       // strength
+    fixed<int32_t>(r, 5 * std::size(shape.kits));
+    fixed<uint8_t>(r);     // hasThirdKit
+    fixed<int32_t>(r, 3);  // culture, region, department
+    fixed<uint32_t>(r);    // id
+    fixed<int32_t>(r, 4);  // formation, dbIndex, parent, reserveRank
+    fixed<uint8_t>(r, 2);  // customClub, editedClub
+    fixed<int32_t>(r, 2);  // baseTier, founded
+    fixed<uint8_t>(r);     // squadReady
     save_skip::vstr(r);
     uint32_t players = 0;
     if (!readWordCount(r, players, MAX_SQUAD, MIN_PLAYER_BYTES)) return false;
-    // A player's record: the name, the bytes from the position to the
-    // nation, the id, and the bytes from the age on, all stored as they are
-    // in both encodings but the id.
-    const Player& p = player;
-    constexpr size_t head = sizeof p.pos + sizeof p.number + sizeof p.pace + sizeof p.shooting + sizeof p.passing +
-                            sizeof p.tackling + sizeof p.goalkeeping + sizeof p.stamina + sizeof p.skin +
-                            sizeof p.hair + sizeof p.suspension + sizeof p.yellows + sizeof p.injury +
-                            sizeof p.goals + sizeof p.apps + sizeof p.nation;
-    constexpr size_t tail = sizeof p.age + sizeof p.potential + sizeof p.assists + sizeof p.contractKind +
-                            sizeof p.condition + sizeof p.morale + sizeof p.dribOverride + sizeof p.headOverride;
-    static_assert(sizeof p.goals < 4 && sizeof p.apps < 4 && sizeof p.nation < 4 && sizeof p.assists < 4,
-                  "the bytes around the id are stored as they are");
+    // A player's record as writePlayer writes it: the name, the position,
+    // number, ratings, looks and ban counters (13 bytes), goals, appearances
+    // and nation (three 16-bit values), the id, then the age and potential,
+    // the assists (16 bits) and six bytes; all but the id stored as they are
+    // in both encodings.
     for (uint32_t i = 0; i < players && r.ok; ++i) {
         save_skip::str(r);
-        save_skip::bytes(r, head);
-        pod(r, p.id);
-        save_skip::bytes(r, tail);
+        fixed<uint8_t>(r, 13);
+        fixed<int16_t>(r, 3);
+        fixed<int32_t>(r);
+        fixed<uint8_t>(r, 2);
+        fixed<int16_t>(r);
+        fixed<uint8_t>(r, 5);
     }
-    save_skip::vpod(r, t.savedEleven);
-    pod(r, t.status);
-    pod(r, t.stadiumInfo);
+    save_skip::vpod(r, shape.savedEleven);
+    fixed<int32_t>(r);  // status
+    save_skip::pod(r, shape.stadiumInfo);
     save_skip::str(r);  // shirt sponsor
-    for (const float& f : t.coeffPoints) pod(r, f);
-    pod(r, t.lastMatchDate);
+    fixed<float>(r, std::size(shape.coeffPoints));
+    fixed<float>(r);  // lastMatchDate
     return r.ok;
 }
 

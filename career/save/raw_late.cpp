@@ -118,7 +118,7 @@ void writeCupsAndAwards(Writer& w, const Career& c, uint32_t version) {
         w.vpod(c.clubDebuts);
         w.vpod(c.poleTeams);
         w.vpod(c.poleRecruits);
-        w.pod(c.poleCupComp);
+        w.i32(c.poleCupComp);
     }
 }
 
@@ -141,7 +141,7 @@ void readCupsAndAwards(Reader& r, Career& c, uint32_t version) {
         r.vpod(c.clubDebuts);
         r.vpod(c.poleTeams);
         r.vpod(c.poleRecruits);
-        r.pod(c.poleCupComp);
+        r.i32(c.poleCupComp);
     }
 }
 
@@ -238,7 +238,7 @@ bool applyTactics(const TacticsRecords& records, size_t firstTeam, size_t lastTe
         applyTacticalPlan(team, plan);
         for (Player& p : team.squad) {
             uint8_t stored = 0;
-            r.pod(stored);
+            r.u8(stored);
             PositionKnowledge k = defaultKnowledge(p);
             if (stored == 1) {
                 PositionKnowledge delta;
@@ -255,14 +255,14 @@ bool applyTactics(const TacticsRecords& records, size_t firstTeam, size_t lastTe
 void writeMonthly(Writer& w, const Career& c, uint32_t version) {
     const Career::MonthlyState& m = c.monthly;
     if (version >= 34) {
-        for (int32_t v : {m.pressYear, m.pressComp, m.pressMatch, m.awardMonth, m.awardYear, m.awardTeam}) w.pod(v);
+        for (int32_t v : {m.pressYear, m.pressComp, m.pressMatch, m.awardMonth, m.awardYear, m.awardTeam}) w.i32(v);
         w.vpod(m.playerGoals);
         w.vpod(m.teamPoints);
         w.vpod(m.talks);
     }
     if (version >= 36) {
-        w.pod(m.mediaYear);
-        w.pod(m.mediaCount);
+        w.i32(m.mediaYear);
+        w.i32(m.mediaCount);
         w.vpod(m.cupNews);
     }
 }
@@ -272,14 +272,14 @@ void readMonthly(Reader& r, Career& c, uint32_t version) {
     m = Career::MonthlyState{};
     if (version >= 34 && r.ok) {
         for (int32_t* v : {&m.pressYear, &m.pressComp, &m.pressMatch, &m.awardMonth, &m.awardYear, &m.awardTeam})
-            r.pod(*v);
+            r.i32(*v);
         readKeyVals(r, m.playerGoals, MAX_MONTHLY_GOALS);
         readKeyVals(r, m.teamPoints, MAX_MONTHLY_POINTS);
         readKeyVals(r, m.talks, MAX_MONTHLY_TALKS);
     }
     if (version >= 36 && r.ok) {
-        r.pod(m.mediaYear);
-        r.pod(m.mediaCount);
+        r.i32(m.mediaYear);
+        r.i32(m.mediaCount);
         readKeyVals(r, m.cupNews, MAX_MONTHLY_CUP_NEWS);
         if ((uint32_t)m.mediaCount > MAX_MEDIA_COUNT) r.fail();
     }

@@ -58,9 +58,13 @@ struct Reclaimer {
     void release(std::unique_ptr<RunningState> old) {
         wait();
         try {
-            thread = std::thread([old = std::move(old)]() mutable { old.reset(); });
+            thread = std::thread([old = std::move(old)]() mutable {
+                old.reset();
+                returnFreeMemory();
+            });
         } catch (const std::system_error&) {
-            // Without a thread the state is freed here, with the lambda.
+            // Without a thread the state was freed here, with the lambda.
+            returnFreeMemory();
         }
     }
     ~Reclaimer() { wait(); }
@@ -103,6 +107,7 @@ struct LoadGuard {
         g_basePyramids = std::move(k.basePyramids);
         g_usedNames = std::move(k.usedNames);
         g_rng = rng;
+        returnFreeMemory();  // what the refused load had read
     }
     LoadGuard(const LoadGuard&) = delete;
     LoadGuard& operator=(const LoadGuard&) = delete;
@@ -183,10 +188,11 @@ struct LoadParts {
             }
             progressPoint();
             if (save_container::helpKept()) continue;
-            // None waits: one being made ends, or the last one did meanwhile.
+            // None waits: one being made ends, or the last one did meanwhile;
+            // a long one is waited for in short stretches, each ended by a point.
             std::unique_lock<std::mutex> hold(lock);
             const int seen = pending;
-            if (seen > 0) changed.wait(hold, [this, seen] { return pending < seen; });
+            if (seen > 0) changed.wait_for(hold, std::chrono::milliseconds(20), [this, seen] { return pending < seen; });
         }
     }
     // The parts not yet made are dropped (a refused file) and the ones being
@@ -229,7 +235,16 @@ struct LoadScratch {
 // `awaitWorld` gives the rest of the world, for the repairs of files older
 // than the packed encoding. False as soon as the file is refused.
 bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes, int32_t& nextPlayerId,
-                  const std::function<void()>& awaitWorld, LoadScratch& scratch) {
+                  const std::function<void()>& awaitWorld, LoadScratch& scratch, bool dropRead) {
+    // The bytes up to `at`, read through and read by no part still to come,
+    // given back to the system when the caller allows it.
+    const unsigned char* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned char* dropped = begin;
+    const auto drop = [&](const unsigned char* at) {
+        if (!dropRead || at <= dropped) return;
+        save_container::dropPages(dropped, (size_t)(at - dropped));
+        dropped = at;
+    };
     using namespace rawsave;
     // The teams and the competitions are read in runs side by side while the
     // sections between and after them are read on, up to the first section
@@ -247,6 +262,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     readSeason(r, c);
     if (!scanCompetitions(r, c, version, COMPETITIONS_RUN, competitions)) return false;
     if (!parts.wait()) return false;
+    drop(r.at);  // the teams and the competitions are read
     // Every squad is read, and no later section changes one: the
     // personalities' squad index is made while the sections go on.
     if (version >= 35) {
@@ -258,9 +274,13 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
 
     progressStep("Historiques et archives");
     readV6(r, c);
+    progressPoint();
     c.loadV7(r);
+    progressPoint();
     readV8(r, c);
+    progressPoint();
     c.loadV9(r);
+    progressPoint();
     readOffers(r, c);
     progressPoint();
     if (version >= 35) {
@@ -273,6 +293,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     }
     if (!r.ok) return false;
     c.loadV12(r);
+    progressPoint();
     c.loadV13(r);
     progressPoint();
     const std::function<void()> applyV14 = readV14(r, c);
@@ -319,6 +340,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     // The supporters' and the personalities' records are read in runs side
     // by side, then put in place in file order.
     progressStep("Supporters");
+    const unsigned char* const supportersAt = r.at;  // their records are put in place at the end
     c.supporters = SupporterState{};
     c.personality = PersonalityState{};
     const LoadPartAdder add = [&scratch](const std::function<bool()>& part) { scratch.parts.add(part); };
@@ -336,6 +358,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     readMonthly(r, c, version);
     // Nothing may follow the last section.
     if (!r.ok || r.left() != 0 || !scratch.parts.wait()) return false;
+    drop(supportersAt);  // the histories, the tactics and the sections up to the supporters are read
     // The supporters put in place on another thread, and the personalities
     // in parts side by side.
     scratch.parts.add(supporters);
@@ -416,8 +439,8 @@ bool readHeader(std::string_view bytes, uint32_t& version) {
     Reader r = makeReader(bytes, false);
     uint32_t magic = 0;
     version = 0;
-    r.pod(magic);
-    r.pod(version);
+    r.u32(magic);
+    r.u32(version);
     return r.ok && magic == SAVE_MAGIC && version >= SAVE_MIN_VERSION && version <= SAVE_VERSION;
 }
 
@@ -433,7 +456,7 @@ Reader sectionReader(std::string_view bytes, uint32_t version) {
 // world is built aside, whose own teams go to `builtTeams` (freed with the
 // state replaced); false when the file is refused.
 bool loadSections(Career& career, uint32_t version, const std::function<bool(std::string_view&)>& unpack,
-                  const unsigned char* header, std::vector<Team>& builtTeams) {
+                  const unsigned char* header, std::vector<Team>& builtTeams, bool dropRead) {
     AsideBuild build;
     build.start();
     LoadScratch scratch;
@@ -446,7 +469,7 @@ bool loadSections(Career& career, uint32_t version, const std::function<bool(std
             progressStep("Construction du monde");
             build.adopt(nextPlayerId, builtTeams);
         };
-        read = readSections(r, career, version, bytes, nextPlayerId, adopt, scratch) && (adopt(), true);
+        read = readSections(r, career, version, bytes, nextPlayerId, adopt, scratch, dropRead) && (adopt(), true);
         if (read) {
             progressStep("Vérifications");
             rawsave::closeLoad(r, career);
@@ -483,7 +506,8 @@ bool rawLoadBytes(Career& career, std::string_view bytes) {
         out = bytes;
         return true;
     };
-    if (!loadSections(career, version, given, (const unsigned char*)bytes.data(), guard.kept->builtTeams)) return false;
+    if (!loadSections(career, version, given, (const unsigned char*)bytes.data(), guard.kept->builtTeams, false))
+        return false;
     guard.keep();
     return true;
 }
@@ -498,7 +522,7 @@ bool rawLoadUnpacking(Career& career, const unsigned char (&header)[8],
     }
     LoadGuard guard(career);
     // The unpacked bytes begin with the header looked at, being the same chunk decoded whole.
-    if (!loadSections(career, version, unpack, header, guard.kept->builtTeams)) return false;
+    if (!loadSections(career, version, unpack, header, guard.kept->builtTeams, true)) return false;
     guard.keep();
     return true;
 }

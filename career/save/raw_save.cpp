@@ -156,20 +156,8 @@ void profilePlan(const std::vector<SavePiece>& plan, const std::vector<size_t>& 
 }
 
 // The sizes of the pieces of the last raw save of the current version: the
-// next one's are about the same, and their room is made at once.
+// next one's are about the same.
 std::vector<size_t> g_lastPieceSizes;
-
-// The room of each piece, made at once on this thread, so that the memory
-// comes from its heap, which keeps it for the next save.
-std::vector<std::string> pieceRooms(size_t pieces) {
-    std::vector<std::string> rooms(pieces);
-    if (g_lastPieceSizes.size() != pieces) return rooms;
-    for (size_t i = 0; i < pieces; ++i) {
-        const size_t last = g_lastPieceSizes[i];
-        save_container::reserveMapped(rooms[i], last + last / 16 + 4096, false);
-    }
-    return rooms;
-}
 
 }  // namespace
 
@@ -202,13 +190,19 @@ std::string rawSaveBytes(const Career& c, uint32_t version) {
 bool rawSaveToContainer(const Career& c, const std::string& path, WriteFailure* failure) {
     const std::vector<SavePiece> plan = savePlan(c, SAVE_VERSION);
     std::vector<size_t> sizes(plan.size()), playerBytes(plan.size());
-    std::vector<std::string> rooms = pieceRooms(plan.size());
     SavePieces pieces;
     pieces.count = plan.size();
+    if (g_lastPieceSizes.size() == plan.size()) pieces.expectedSizes = g_lastPieceSizes;
     pieces.make = [&](size_t i, std::string& out) {
         Writer w;
         w.packed = true;
-        w.bytes.swap(rooms[i]);
+        // A piece's room is made as it begins, a little more than its last
+        // size: the pieces made ahead of the writer are bounded, and so is
+        // their room.
+        if (i < pieces.expectedSizes.size()) {
+            const size_t last = pieces.expectedSizes[i];
+            save_container::reserveMapped(w.bytes, last + last / 16 + 4096, false);
+        }
         plan[i].write(w, playerBytes[i]);
         sizes[i] = w.bytes.size();
         out.swap(w.bytes);

@@ -54,7 +54,9 @@ bool rawLoadBytes(Career& career, std::string_view bytes);
 // load) while the default world is built on another thread, and returns false
 // when the file turns out unreadable. A header that is refused still has the
 // file unpacked first, so that the unpacking reports what it would have
-// without the look ahead; the world is not built then.
+// without the look ahead; the world is not built then. The bytes are the
+// caller's own, read by nothing else: the pages of those the load has read
+// through are given back to the system as it goes, and read as zeros after.
 bool rawLoadUnpacking(Career& career, const unsigned char (&header)[8],
                       const std::function<bool(std::string_view& bytes)>& unpack);
 

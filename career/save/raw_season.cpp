@@ -17,36 +17,36 @@ constexpr uint32_t MAX_ROUNDS = 1000000;
 
 void writeTier(Put& w, const TierConf& t, uint32_t version) {
     w.str(t.name);
-    for (int32_t v : {t.scope, t.defaultGroups, t.groupSize, t.promoted, t.relegated}) w.pod(v);
+    for (int32_t v : {t.scope, t.defaultGroups, t.groupSize, t.promoted, t.relegated}) w.i32(v);
     writeFlag(w, t.groupsBySize);
     writeFlag(w, t.noReserves);
-    w.pod(t.tieBreak);
-    w.pod(t.playoffPlaces);
+    w.i32(t.tieBreak);
+    w.i32(t.playoffPlaces);
     if (version >= 22) {
-        w.pod(t.winPoints);
-        w.pod(t.meetings);
+        w.i32(t.winPoints);
+        w.i32(t.meetings);
     }
     if (version >= 23)
-        for (int32_t v : {t.drawPoints, t.lossPoints, t.forfeitPoints}) w.pod(v);
+        for (int32_t v : {t.drawPoints, t.lossPoints, t.forfeitPoints}) w.i32(v);
 }
 
 void readTier(Reader& r, TierConf& t, uint32_t version) {
     r.str(t.name);
-    for (int32_t* v : {&t.scope, &t.defaultGroups, &t.groupSize, &t.promoted, &t.relegated}) r.pod(*v);
+    for (int32_t* v : {&t.scope, &t.defaultGroups, &t.groupSize, &t.promoted, &t.relegated}) r.i32(*v);
     readFlag(r, t.groupsBySize);
     readFlag(r, t.noReserves);
-    r.pod(t.tieBreak);
-    r.pod(t.playoffPlaces);
+    r.i32(t.tieBreak);
+    r.i32(t.playoffPlaces);
     if (version >= 22) {
-        r.pod(t.winPoints);
-        r.pod(t.meetings);
+        r.i32(t.winPoints);
+        r.i32(t.meetings);
     }
     if (version >= 23)
-        for (int32_t* v : {&t.drawPoints, &t.lossPoints, &t.forfeitPoints}) r.pod(*v);
+        for (int32_t* v : {&t.drawPoints, &t.lossPoints, &t.forfeitPoints}) r.i32(*v);
 }
 
 void writePool(Put& w, const Pool& p, uint32_t version) {
-    for (int32_t v : {p.tier, p.key, p.groupCount, p.groupSize, p.promoted}) w.pod(v);
+    for (int32_t v : {p.tier, p.key, p.groupCount, p.groupSize, p.promoted}) w.i32(v);
     writeFlag(w, p.openBottom);
     w.vpod(p.teams);
     w.vvi(p.groups);
@@ -59,7 +59,7 @@ void writePool(Put& w, const Pool& p, uint32_t version) {
 }
 
 void readPool(Reader& r, Pool& p, uint32_t version) {
-    for (int32_t* v : {&p.tier, &p.key, &p.groupCount, &p.groupSize, &p.promoted}) r.pod(*v);
+    for (int32_t* v : {&p.tier, &p.key, &p.groupCount, &p.groupSize, &p.promoted}) r.i32(*v);
     readFlag(r, p.openBottom);
     r.vpod(p.teams);
     r.vvi(p.groups);
@@ -72,65 +72,65 @@ void readPool(Reader& r, Pool& p, uint32_t version) {
 }
 
 void writeStage(Put& w, const Stage& s) {
-    w.pod(s.type);
+    w.i32(s.type);
     w.str(s.name);
-    w.pod(s.legs);
+    w.i32(s.legs);
     w.vvi(s.groups);
     w.vpod(s.ties);
-    w.pod((uint32_t)s.rounds.size());
+    w.u32((uint32_t)s.rounds.size());
     for (const Round& round : s.rounds) {
-        w.pod(round.date);
+        w.f64(round.date);
         w.str(round.name);
         w.vpod(round.matches);
         writeFlag(w, round.closed);
     }
     writeFlag(w, s.finished);
-    w.pod(s.openRound);
+    w.i32(s.openRound);
 }
 
 void readStage(Reader& r, Stage& s) {
-    r.pod(s.type);
+    r.i32(s.type);
     r.str(s.name);
-    r.pod(s.legs);
+    r.i32(s.legs);
     r.vvi(s.groups);
     r.vpod(s.ties);
     uint32_t rounds = 0;
     if (!readWordCount(r, rounds, MAX_ROUNDS, 4)) return;
     s.rounds.resize(rounds);
     for (Round& round : s.rounds) {
-        r.pod(round.date);
+        r.f64(round.date);
         r.str(round.name);
         r.vpod(round.matches);
         readFlag(r, round.closed);
         if (!r.ok) return;
     }
     readFlag(r, s.finished);
-    r.pod(s.openRound);
+    r.i32(s.openRound);
 }
 
 void writeCompetition(Put& w, const Competition& c, uint32_t version) {
     w.str(c.name);
     w.str(c.shortName);
-    for (int32_t v : {c.format, c.meetings, c.tieBreak, c.pointsWin, c.currentStage}) w.pod(v);
+    for (int32_t v : {c.format, c.meetings, c.tieBreak, c.pointsWin, c.currentStage}) w.i32(v);
     writeFlag(w, c.finished);
     writeFlag(w, c.registered);
-    w.pod(c.firstDate);
-    w.pod(c.lastDate);
-    for (int32_t v : {c.deferredStage, c.winner, c.groupQualifiers, c.bestThirds}) w.pod(v);
+    w.f64(c.firstDate);
+    w.f64(c.lastDate);
+    for (int32_t v : {c.deferredStage, c.winner, c.groupQualifiers, c.bestThirds}) w.i32(v);
     writeFlag(w, c.thirdPlaceMatch);
     writeFlag(w, c.regionalDraw);
     for (int32_t v : {c.paramA, c.paramB, c.paramC, c.nextRound, c.kind, c.hostTeam, c.contextId, c.startYear})
-        w.pod(v);
+        w.i32(v);
     writeFlag(w, c.noReserves);
     writeFlag(w, c.neutralFinal);
-    w.pod(c.readyStages);
+    w.i32(c.readyStages);
     writeFlag(w, c.awayGoalsRule);
-    w.pod(c.lowerTierHosts);
-    w.pod(c.cardsPerBan);
+    w.i32(c.lowerTierHosts);
+    w.i32(c.cardsPerBan);
     if (version >= 23)
-        for (int32_t v : {c.pointsDraw, c.pointsLoss, c.pointsSpare}) w.pod(v);
+        for (int32_t v : {c.pointsDraw, c.pointsLoss, c.pointsSpare}) w.i32(v);
     w.vpod(c.matches);
-    w.pod((uint32_t)c.stages.size());
+    w.u32((uint32_t)c.stages.size());
     for (const Stage& s : c.stages) writeStage(w, s);
     w.vpod(c.stageDates);
     w.vstr(c.stageNames);
@@ -140,7 +140,7 @@ void writeCompetition(Put& w, const Competition& c, uint32_t version) {
         w.vpod(*list);
     w.vpod(c.events);
     if (version >= 37) {
-        w.pod(c.waitingStages);
+        w.i32(c.waitingStages);
         w.vpod(c.championsPath);
     }
 }
@@ -149,25 +149,25 @@ void writeCompetition(Put& w, const Competition& c, uint32_t version) {
 bool readCompetition(Reader& r, Competition& c, uint32_t version) {
     r.str(c.name);
     r.str(c.shortName);
-    for (int32_t* v : {&c.format, &c.meetings, &c.tieBreak, &c.pointsWin, &c.currentStage}) r.pod(*v);
+    for (int32_t* v : {&c.format, &c.meetings, &c.tieBreak, &c.pointsWin, &c.currentStage}) r.i32(*v);
     readFlag(r, c.finished);
     readFlag(r, c.registered);
-    r.pod(c.firstDate);
-    r.pod(c.lastDate);
-    for (int32_t* v : {&c.deferredStage, &c.winner, &c.groupQualifiers, &c.bestThirds}) r.pod(*v);
+    r.f64(c.firstDate);
+    r.f64(c.lastDate);
+    for (int32_t* v : {&c.deferredStage, &c.winner, &c.groupQualifiers, &c.bestThirds}) r.i32(*v);
     readFlag(r, c.thirdPlaceMatch);
     readFlag(r, c.regionalDraw);
     for (int32_t* v : {&c.paramA, &c.paramB, &c.paramC, &c.nextRound, &c.kind, &c.hostTeam, &c.contextId,
                        &c.startYear})
-        r.pod(*v);
+        r.i32(*v);
     readFlag(r, c.noReserves);
     readFlag(r, c.neutralFinal);
-    r.pod(c.readyStages);
+    r.i32(c.readyStages);
     readFlag(r, c.awayGoalsRule);
-    r.pod(c.lowerTierHosts);
-    r.pod(c.cardsPerBan);
+    r.i32(c.lowerTierHosts);
+    r.i32(c.cardsPerBan);
     if (version >= 23) {
-        for (int32_t* v : {&c.pointsDraw, &c.pointsLoss, &c.pointsSpare}) r.pod(*v);
+        for (int32_t* v : {&c.pointsDraw, &c.pointsLoss, &c.pointsSpare}) r.i32(*v);
     } else {
         c.pointsDraw = 1;
         c.pointsLoss = 0;
@@ -188,7 +188,7 @@ bool readCompetition(Reader& r, Competition& c, uint32_t version) {
     for (auto* list : {&c.roundSurvivors, &c.finalOrder, &c.extraTeams, &c.groupThirds, &c.heldTeams}) r.vpod(*list);
     r.vpod(c.events);
     if (version >= 37) {
-        r.pod(c.waitingStages);
+        r.i32(c.waitingStages);
         r.vpod(c.championsPath);
     }
     return r.ok;
@@ -197,54 +197,46 @@ bool readCompetition(Reader& r, Competition& c, uint32_t version) {
 // One stage passed over as readStage reads it, every count checked as it
 // checks them.
 void passStage(Reader& r) {
-    using save_skip::pod;
-    static const Stage shape;  // the fields' types
+    using save_skip::fixed;
+    static const Stage shape;  // the vectors' element types
     static const Round round;
-    pod(r, shape.type);
+    fixed<int32_t>(r);  // type
     save_skip::str(r);
-    pod(r, shape.legs);
+    fixed<int32_t>(r);  // legs
     save_skip::vvi(r);
     save_skip::vpod(r, shape.ties);
     uint32_t rounds = 0;
     if (!readWordCount(r, rounds, MAX_ROUNDS, 4)) return;
     for (uint32_t i = 0; i < rounds; ++i) {
-        pod(r, round.date);
+        fixed<double>(r);  // date
         save_skip::str(r);
         save_skip::vpod(r, round.matches);
-        pod(r, uint8_t{});  // closed
+        fixed<uint8_t>(r);  // closed
         if (!r.ok) return;
     }
-    pod(r, uint8_t{});  // finished
-    pod(r, shape.openRound);
+    fixed<uint8_t>(r);  // finished
+    fixed<int32_t>(r);  // openRound
 }
 
 // One competition passed over as readCompetition reads it, every count and
 // length checked as it checks them: where it ends. Nothing is made of it.
 bool passCompetition(Reader& r, uint32_t version) {
-    using save_skip::pod;
-    static const Competition shape;
+    using save_skip::fixed;
+    static const Competition shape;  // the vectors' element types
     const Competition& c = shape;
     save_skip::str(r);  // name
     save_skip::str(r);  // short name
-    for (const int32_t* v : {&c.format, &c.meetings, &c.tieBreak, &c.pointsWin, &c.currentStage}) pod(r, *v);
-    pod(r, uint8_t{});  // finished
-    pod(r, uint8_t{});  // registered
-    pod(r, c.firstDate);
-    pod(r, c.lastDate);
-    for (const int32_t* v : {&c.deferredStage, &c.winner, &c.groupQualifiers, &c.bestThirds}) pod(r, *v);
-    pod(r, uint8_t{});  // thirdPlaceMatch
-    pod(r, uint8_t{});  // regionalDraw
-    for (const int32_t* v : {&c.paramA, &c.paramB, &c.paramC, &c.nextRound, &c.kind, &c.hostTeam, &c.contextId,
-                             &c.startYear})
-        pod(r, *v);
-    pod(r, uint8_t{});  // noReserves
-    pod(r, uint8_t{});  // neutralFinal
-    pod(r, c.readyStages);
-    pod(r, uint8_t{});  // awayGoalsRule
-    pod(r, c.lowerTierHosts);
-    pod(r, c.cardsPerBan);
-    if (version >= 23)
-        for (const int32_t* v : {&c.pointsDraw, &c.pointsLoss, &c.pointsSpare}) pod(r, *v);
+    fixed<int32_t>(r, 5);  // format, meetings, tieBreak, pointsWin, currentStage
+    fixed<uint8_t>(r, 2);  // finished, registered
+    fixed<double>(r, 2);   // firstDate, lastDate
+    fixed<int32_t>(r, 4);  // deferredStage, winner, groupQualifiers, bestThirds
+    fixed<uint8_t>(r, 2);  // thirdPlaceMatch, regionalDraw
+    fixed<int32_t>(r, 8);  // paramA, paramB, paramC, nextRound, kind, hostTeam, contextId, startYear
+    fixed<uint8_t>(r, 2);  // noReserves, neutralFinal
+    fixed<int32_t>(r);     // readyStages
+    fixed<uint8_t>(r);     // awayGoalsRule
+    fixed<int32_t>(r, 2);  // lowerTierHosts, cardsPerBan
+    if (version >= 23) fixed<int32_t>(r, 3);  // pointsDraw, pointsLoss, pointsSpare
     save_skip::vpod(r, c.matches);
     uint32_t stages = 0;
     if (!readWordCount(r, stages, MAX_STAGES, 8)) return false;
@@ -260,7 +252,7 @@ bool passCompetition(Reader& r, uint32_t version) {
         save_skip::vpod(r, *list);
     save_skip::vpod(r, c.events);
     if (version >= 37) {
-        pod(r, c.waitingStages);
+        fixed<int32_t>(r);  // waitingStages
         save_skip::vpod(r, c.championsPath);
     }
     return r.ok;
@@ -272,15 +264,15 @@ namespace rawsave {
 
 void writePyramids(Writer& writer, const Career& c, uint32_t version) {
     Put w(writer);
-    w.pod((uint32_t)c.pyramids.size());
+    w.u32((uint32_t)c.pyramids.size());
     for (const Pyramid& p : c.pyramids) {
         w.str(p.key);
         w.str(p.name);
-        w.pod(p.officialFrance);
-        w.pod(p.region);
-        w.pod((uint32_t)p.tiers.size());
+        w.i32(p.officialFrance);
+        w.i32(p.region);
+        w.u32((uint32_t)p.tiers.size());
         for (const TierConf& t : p.tiers) writeTier(w, t, version);
-        w.pod((uint32_t)p.pools.size());
+        w.u32((uint32_t)p.pools.size());
         for (const Pool& pool : p.pools) writePool(w, pool, version);
     }
 }
@@ -292,8 +284,8 @@ bool readPyramids(Reader& r, Career& c, uint32_t version) {
     for (Pyramid& p : c.pyramids) {
         r.str(p.key);
         r.str(p.name);
-        r.pod(p.officialFrance);
-        r.pod(p.region);
+        r.i32(p.officialFrance);
+        r.i32(p.region);
         uint32_t tiers = 0;
         if (!readWordCount(r, tiers, MAX_TIERS, 10)) return false;
         p.tiers.resize(tiers);
@@ -310,27 +302,27 @@ bool readPyramids(Reader& r, Career& c, uint32_t version) {
 void writeSeason(Writer& w, const Career& c) {
     const Season& s = c.season;
     w.vpod(s.controlledTeams);
-    w.pod(s.date);
-    w.pod(s.year);
-    w.pod(s.finished);
+    w.f64(s.date);
+    w.i32(s.year);
+    w.u8(s.finished);
     w.vstr(s.news);
-    w.pod(s.spare);
+    w.i32(s.spare);
 }
 
 void readSeason(Reader& r, Career& c) {
     Season& s = c.season;
     s = Season{};
     r.vpod(s.controlledTeams);
-    r.pod(s.date);
-    r.pod(s.year);
-    r.pod(s.finished);
+    r.f64(s.date);
+    r.i32(s.year);
+    r.u8(s.finished);
     r.vstr(s.news);
-    r.pod(s.spare);
+    r.i32(s.spare);
 }
 
 void writeCompetitions(Writer& writer, const Career& c, uint32_t version, size_t first, size_t last) {
     Put w(writer);
-    if (first == 0) w.pod((uint32_t)c.season.competitions.size());
+    if (first == 0) w.u32((uint32_t)c.season.competitions.size());
     for (size_t i = first; i < last; ++i) writeCompetition(w, c.season.competitions[i], version);
 }
 
@@ -338,7 +330,7 @@ bool scanCompetitions(Reader& r, Career& c, uint32_t version, size_t runSize, co
     uint32_t count = 0;
     if (!readWordCount(r, count, MAX_COMPETITIONS, 40)) return false;
     std::vector<Competition>& list = c.season.competitions;
-    list.reserve(count + LATER_COMPETITIONS);  // as a built season's list has
+    list.reserve(loadedCompetitionRoom(count));
     list.resize(count);
     bool nothing = false;  // no record is kept
     return scanRuns(r, list.size(), runSize, nothing,

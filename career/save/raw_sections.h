@@ -26,10 +26,10 @@ void ioKit(Reader& r, Kit& kit);
 // A flag byte: anything but 0 reads as 1.
 inline void readFlag(Reader& r, bool& flag) {
     uint8_t b = 0;
-    r.pod(b);
+    r.u8(b);
     flag = b != 0;
 }
-inline void writeFlag(Writer& w, bool flag) { w.pod((uint8_t)(flag ? 1 : 0)); }
+inline void writeFlag(Writer& w, bool flag) { w.u8((uint8_t)(flag ? 1 : 0)); }
 inline void writeFlag(Put& w, bool flag) { w.byte(flag ? 1 : 0); }
 // A count stored as a word; false (and `ok` cleared) when it is above `limit`
 // or could not be held by the bytes left at `minBytesEach` bytes an element.

@@ -13,10 +13,10 @@ constexpr uint32_t MAX_COUNTRIES = 200;
 constexpr uint32_t MAX_MAP_ENTRIES = 1000;
 
 void writeMap(Writer& w, const std::map<std::string, int32_t>& map) {
-    w.pod((uint32_t)map.size());
+    w.u32((uint32_t)map.size());
     for (const auto& [key, value] : map) {
         w.str(key);
-        w.pod(value);
+        w.i32(value);
     }
 }
 
@@ -29,57 +29,57 @@ bool readMap(Reader& r, std::map<std::string, int32_t>& map) {
         std::string key;
         int32_t value = -1;
         r.str(key);
-        r.pod(value);
+        r.i32(value);
         if (r.ok) map[key] = value;
     }
     return r.ok;
 }
 
 void writeManager(Writer& w, const ManagerState& m) {
-    for (int64_t v : {m.cash, m.seasonIncome, m.seasonSpending, m.seasonTransferBalance}) w.pod(v);
-    for (int32_t v : {m.objectiveKind, m.objectiveRank, m.presidentConfidence, m.monthsProcessed, m.sacked}) w.pod(v);
+    for (int64_t v : {m.cash, m.seasonIncome, m.seasonSpending, m.seasonTransferBalance}) w.i64(v);
+    for (int32_t v : {m.objectiveKind, m.objectiveRank, m.presidentConfidence, m.monthsProcessed, m.sacked}) w.i32(v);
     w.vpod(m.transfers);
-    w.pod(m.budget);
-    w.pod(m.managerMode);
-    w.pod(m.sponsorIncome);
+    w.i64(m.budget);
+    w.u8(m.managerMode);
+    w.i64(m.sponsorIncome);
     w.vpod(m.staff);
     w.vpod(m.controlledReserves);
-    w.pod(m.noSacking);
-    w.pod(m.chosenStatus);
-    w.pod(m.statusChoiceOpen);
+    w.u8(m.noSacking);
+    w.i32(m.chosenStatus);
+    w.u8(m.statusChoiceOpen);
     w.vpod(m.projects);
-    for (int64_t v : {m.gateIncome, m.shopIncome, m.stadiumCosts}) w.pod(v);
+    for (int64_t v : {m.gateIncome, m.shopIncome, m.stadiumCosts}) w.i64(v);
 }
 
 void readManager(Reader& r, ManagerState& m) {
-    for (int64_t* v : {&m.cash, &m.seasonIncome, &m.seasonSpending, &m.seasonTransferBalance}) r.pod(*v);
+    for (int64_t* v : {&m.cash, &m.seasonIncome, &m.seasonSpending, &m.seasonTransferBalance}) r.i64(*v);
     for (int32_t* v : {&m.objectiveKind, &m.objectiveRank, &m.presidentConfidence, &m.monthsProcessed, &m.sacked})
-        r.pod(*v);
+        r.i32(*v);
     r.vpod(m.transfers);
-    r.pod(m.budget);
-    r.pod(m.managerMode);
-    r.pod(m.sponsorIncome);
+    r.i64(m.budget);
+    r.u8(m.managerMode);
+    r.i64(m.sponsorIncome);
     r.vpod(m.staff);
     r.vpod(m.controlledReserves);
-    r.pod(m.noSacking);
-    r.pod(m.chosenStatus);
-    r.pod(m.statusChoiceOpen);
+    r.u8(m.noSacking);
+    r.i32(m.chosenStatus);
+    r.u8(m.statusChoiceOpen);
     r.vpod(m.projects);
-    for (int64_t* v : {&m.gateIncome, &m.shopIncome, &m.stadiumCosts}) r.pod(*v);
+    for (int64_t* v : {&m.gateIncome, &m.shopIncome, &m.stadiumCosts}) r.i64(*v);
 }
 
 void writeIntl(Writer& w) {
     for (const auto* list : {&g_intl.qualified, &g_intl.southAmericaPlayoff, &g_intl.asiaPlayoff,
                              &g_intl.concacafPlayoff, &g_intl.oceaniaPlayoff, &g_intl.hosts})
         w.vpod(*list);
-    w.pod(g_intl.finalTeams);
+    w.i32(g_intl.finalTeams);
 }
 
 void readIntl(Reader& r) {
     for (auto* list : {&g_intl.qualified, &g_intl.southAmericaPlayoff, &g_intl.asiaPlayoff, &g_intl.concacafPlayoff,
                        &g_intl.oceaniaPlayoff, &g_intl.hosts})
         r.vpod(*list);
-    r.pod(g_intl.finalTeams);
+    r.i32(g_intl.finalTeams);
 }
 
 }  // namespace
@@ -87,89 +87,89 @@ void readIntl(Reader& r) {
 namespace rawsave {
 
 void writeState(Writer& w, const Career& c) {
-    w.pod(c.mode);
-    w.pod(c.userTeam);
-    w.pod(c.year);
-    w.pod(c.cdfComp);
-    w.pod(c.cdfNationalComp);
+    w.i32(c.mode);
+    w.i32(c.userTeam);
+    w.i32(c.year);
+    w.i32(c.cdfComp);
+    w.i32(c.cdfNationalComp);
     for (const auto* list : {&c.cdfRegionalComps, &c.foreignCupComps, &c.regionalCupComps, &c.districtCupComps,
                              &c.womenComps})
         w.vpod(*list);
-    for (int32_t v : {c.uclComp, c.uelComp, c.ueclComp, c.euroSuperCupComp}) w.pod(v);
+    for (int32_t v : {c.uclComp, c.uelComp, c.ueclComp, c.euroSuperCupComp}) w.i32(v);
     for (int i = 0; i < 6; ++i) w.vpod(c.euroSpots.lists[i]);
-    w.pod((uint32_t)c.uefaCountries.size());
+    w.u32((uint32_t)c.uefaCountries.size());
     for (const UefaCountry& country : c.uefaCountries) {
         w.str(country.code);
-        for (float f : country.seasons) w.pod(f);
-        w.pod(country.current);
-        w.pod(country.currentSpare);
+        for (float f : country.seasons) w.f32(f);
+        w.f32(country.current);
+        w.i32(country.currentSpare);
     }
     w.vstr(c.seasonSummaries);
     w.vpod(c.pendingClubs);
-    w.pod(c.uclHolder);
-    w.pod(c.uelHolder);
+    w.i32(c.uclHolder);
+    w.i32(c.uelHolder);
     writeMap(w, c.champions);
     writeMap(w, c.cupWinners);
     writeMap(w, c.runnersUp);
-    w.pod(c.intlType);
+    w.i32(c.intlType);
     writeFlag(w, c.intlQualifiers);
     w.vpod(c.intlHosts);
     w.vpod(c.spareList);
-    w.pod(c.intlFinalComp);
-    w.pod(c.spareInt);
+    w.i32(c.intlFinalComp);
+    w.i32(c.spareInt);
     writeIntl(w);
     w.str(c.customDef.name);
-    w.pod(c.customDef.format);
-    w.pod(c.customDef.legs);
+    w.i32(c.customDef.format);
+    w.i32(c.customDef.legs);
     w.vpod(c.customDef.teams);
-    w.pod(c.customDef.groups);
-    w.pod(g_world.nextPlayerId);
-    w.pod(c.cdfHolder);
+    w.i32(c.customDef.groups);
+    w.i32(g_world.nextPlayerId);
+    w.i32(c.cdfHolder);
     writeManager(w, c.manager);
-    w.pod(c.leagueCupComp);
+    w.i32(c.leagueCupComp);
 }
 
 bool readState(Reader& r, Career& c, int32_t& nextPlayerId) {
-    r.pod(c.mode);
-    r.pod(c.userTeam);
-    r.pod(c.year);
-    r.pod(c.cdfComp);
-    r.pod(c.cdfNationalComp);
+    r.i32(c.mode);
+    r.i32(c.userTeam);
+    r.i32(c.year);
+    r.i32(c.cdfComp);
+    r.i32(c.cdfNationalComp);
     for (auto* list : {&c.cdfRegionalComps, &c.foreignCupComps, &c.regionalCupComps, &c.districtCupComps,
                        &c.womenComps})
         r.vpod(*list);
-    for (int32_t* v : {&c.uclComp, &c.uelComp, &c.ueclComp, &c.euroSuperCupComp}) r.pod(*v);
+    for (int32_t* v : {&c.uclComp, &c.uelComp, &c.ueclComp, &c.euroSuperCupComp}) r.i32(*v);
     for (int i = 0; i < 6; ++i) r.vpod(c.euroSpots.lists[i]);
     uint32_t countries = 0;
     if (!readWordCount(r, countries, MAX_COUNTRIES, 8)) return false;
     c.uefaCountries.resize(countries);
     for (UefaCountry& country : c.uefaCountries) {
         r.str(country.code);
-        for (float& f : country.seasons) r.pod(f);
-        r.pod(country.current);
-        r.pod(country.currentSpare);
+        for (float& f : country.seasons) r.f32(f);
+        r.f32(country.current);
+        r.i32(country.currentSpare);
     }
     r.vstr(c.seasonSummaries);
     r.vpod(c.pendingClubs);
-    r.pod(c.uclHolder);
-    r.pod(c.uelHolder);
+    r.i32(c.uclHolder);
+    r.i32(c.uelHolder);
     if (!readMap(r, c.champions) || !readMap(r, c.cupWinners) || !readMap(r, c.runnersUp)) return false;
-    r.pod(c.intlType);
+    r.i32(c.intlType);
     readFlag(r, c.intlQualifiers);
     r.vpod(c.intlHosts);
     r.vpod(c.spareList);
-    r.pod(c.intlFinalComp);
-    r.pod(c.spareInt);
+    r.i32(c.intlFinalComp);
+    r.i32(c.spareInt);
     readIntl(r);
     r.str(c.customDef.name);
-    r.pod(c.customDef.format);
-    r.pod(c.customDef.legs);
+    r.i32(c.customDef.format);
+    r.i32(c.customDef.legs);
     r.vpod(c.customDef.teams);
-    r.pod(c.customDef.groups);
-    r.pod(nextPlayerId);
-    r.pod(c.cdfHolder);
+    r.i32(c.customDef.groups);
+    r.i32(nextPlayerId);
+    r.i32(c.cdfHolder);
     readManager(r, c.manager);
-    r.pod(c.leagueCupComp);
+    r.i32(c.leagueCupComp);
     return r.ok;
 }
 

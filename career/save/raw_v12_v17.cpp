@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "career/career.h"
+#include "career/save/line_records.h"
 #include "career/save/raw_sections.h"
 #include "editor/geo_names.h"
 #include "world/geography.h"
@@ -50,23 +51,23 @@ bool idsUnique(const std::vector<int32_t>& ids) {
 void Career::saveV12(Writer& w) const {
     {
         Put out(w);
-        for (const Team& t : g_world.teams) out.pod(t.district);
+        for (const Team& t : g_world.teams) out.i32(t.district);
     }
-    w.pod((uint32_t)finalVenues.size());
+    w.u32((uint32_t)finalVenues.size());
     for (const auto& [comp, venue] : finalVenues) {
-        w.pod(comp);
+        w.i32(comp);
         w.str(venue);
     }
-    w.pod(cdfAskYear);
-    w.pod(u17FinalComp);
-    w.pod(u17Champion);
+    w.i32(cdfAskYear);
+    w.i32(u17FinalComp);
+    w.i32(u17Champion);
 }
 
 void Career::loadV12(Reader& r) {
     // A stored district that is no district id keeps the one the geography gives,
     // which is worked out only when the file holds such a district.
     std::vector<int32_t> stored(g_world.teams.size(), -1);
-    for (int32_t& district : stored) r.pod(district);
+    for (int32_t& district : stored) r.i32(district);
     auto valid = [](int32_t district) { return district >= -1 && district <= MAX_GEO_ID; };
     if (!std::all_of(stored.begin(), stored.end(), valid)) assignDistricts(g_world);
     for (size_t i = 0; i < stored.size(); ++i)
@@ -77,23 +78,23 @@ void Career::loadV12(Reader& r) {
     for (uint32_t i = 0; i < venues && r.ok; ++i) {
         int32_t comp = -1;
         std::string venue;
-        r.pod(comp);
+        r.i32(comp);
         r.str(venue);
         if (r.ok) finalVenues[comp] = std::move(venue);
     }
-    r.pod(cdfAskYear);
-    r.pod(u17FinalComp);
-    r.pod(u17Champion);
+    r.i32(cdfAskYear);
+    r.i32(u17FinalComp);
+    r.i32(u17Champion);
     if (u17FinalComp >= competitionCount(*this)) u17FinalComp = -1;
 }
 
 void Career::saveV13(Writer& w) const {
     uint32_t used = 0;
     for (const Team& t : g_world.teams) used += t.merch.initialised != 0;
-    w.pod(used);
+    w.u32(used);
     for (int32_t i = 0; i < (int32_t)g_world.teams.size(); ++i) {
         if (g_world.teams[i].merch.initialised == 0) continue;
-        w.pod(i);
+        w.i32(i);
         w.pod(g_world.teams[i].merch);
     }
 }
@@ -105,7 +106,7 @@ void Career::loadV13(Reader& r) {
     for (uint32_t i = 0; i < used && r.ok; ++i) {
         int32_t team = -1;
         Merch merch{};
-        r.pod(team);
+        r.i32(team);
         r.pod(merch);
         if (r.ok && g_world.validTeam(team)) g_world.teams[team].merch = merch;
     }
@@ -141,14 +142,14 @@ void rawsave::writeV14Lists(Writer& w, const Career& c) {
     }
     w.vpod(women);
     w.vpod(womenPresidents);
-    w.pod(c.managerGender);
+    w.u8(c.managerGender);
     w.vpod(reputations);
     w.vpod(academies);
     w.vpod(contracts);
-    w.pod(c.manager.cupLeaveTakings);
-    w.pod(c.manager.tvRights);
-    w.pod(c.manager.dncgWarnings);
-    w.pod(c.manager.dncgBankrupt);
+    w.u8(c.manager.cupLeaveTakings);
+    w.i64(c.manager.tvRights);
+    w.i32(c.manager.dncgWarnings);
+    w.i32(c.manager.dncgBankrupt);
 }
 
 std::vector<std::function<void(Writer&)>> rawsave::archiveSaveParts(const Career& c, size_t parts) {
@@ -163,19 +164,19 @@ std::vector<std::function<void(Writer&)>> rawsave::archiveSaveParts(const Career
             const auto from = at;
             std::advance(at, (long)(n * (k + 1) / ranges - n * k / ranges));
             out.push_back([&map, from, to = at, k, write](Writer& w) {
-                if (k == 0) w.pod((int32_t)map.size());
+                if (k == 0) w.i32((int32_t)map.size());
                 Put put(w);
                 for (auto e = from; e != to; ++e) write(put, *e);
             });
         }
     };
     addMap(c.clubArchive, [](Put& put, const auto& entry) {
-        put.pod(entry.first);
+        put.i32(entry.first);
         put.pod(entry.second);
     });
     addMap(c.clubScorers, [](Put& put, const auto& entry) {
-        put.pod(entry.first);
-        put.vpod(entry.second);
+        put.i32(entry.first);
+        putLines<ScorerLineRecord>(put, entry.second);
     });
     return out;
 }
@@ -260,15 +261,15 @@ std::function<void()> readV14(Reader& r, Career& c) {
     auto lists = std::make_shared<V14Lists>();
     r.vpod(lists->women);
     r.vpod(lists->womenPresidents);
-    r.pod(c.managerGender);
+    r.u8(c.managerGender);
     r.vpod(lists->reputations);
     r.vpod(lists->academies);
     r.vpod(lists->contracts);
     if (!r.ok) return nullptr;
-    r.pod(c.manager.cupLeaveTakings);
-    r.pod(c.manager.tvRights);
-    r.pod(c.manager.dncgWarnings);
-    r.pod(c.manager.dncgBankrupt);
+    r.u8(c.manager.cupLeaveTakings);
+    r.i64(c.manager.tvRights);
+    r.i32(c.manager.dncgWarnings);
+    r.i32(c.manager.dncgBankrupt);
     return [lists] { applyV14(*lists); };
 }
 
@@ -281,26 +282,26 @@ void Career::loadV14(Reader& r) {
 
 void Career::saveV15(Writer& w) const {
     w.vpod(nlLevels);
-    w.pod(nlYear);
+    w.i32(nlYear);
     w.pod(opts);
     for (const auto& list : newEuroSpots.lists) w.vpod(list);
-    w.pod(ueclHolder);
-    w.pod(coachCat);
+    w.i32(ueclHolder);
+    w.i32(coachCat);
     w.vpod(youthNations);
-    w.pod(manager.sponsorSeasons);
-    w.pod(manager.namingSeasons);
+    w.i32(manager.sponsorSeasons);
+    w.i32(manager.namingSeasons);
 }
 
 void Career::loadV15(Reader& r) {
     r.vpod(nlLevels);
-    r.pod(nlYear);
+    r.i32(nlYear);
     r.pod(opts);
     for (auto& list : newEuroSpots.lists) r.vpod(list);
-    r.pod(ueclHolder);
-    r.pod(coachCat);
+    r.i32(ueclHolder);
+    r.i32(coachCat);
     r.vpod(youthNations);
-    r.pod(manager.sponsorSeasons);
-    r.pod(manager.namingSeasons);
+    r.i32(manager.sponsorSeasons);
+    r.i32(manager.namingSeasons);
     if (ueclHolder >= (int32_t)g_world.teams.size()) ueclHolder = -1;
     if (coachCat < 0 || coachCat > 3) coachCat = 0;
     if (!nlLevels.empty() && nlLevels.size() != (size_t)NUM_NATIONS) nlLevels.clear();
@@ -311,8 +312,8 @@ void Career::saveV17(Writer& w) const {
     w.vpod(loans);
     w.vpod(compArchive);
     w.vpod(compAllTime);
-    for (uint8_t v : {manager.mercatoPressBits, manager.jokerUsed, manager.ffpWarnings, manager.ffpBan}) w.pod(v);
-    w.pod(manager.dncgWageCap);
+    for (uint8_t v : {manager.mercatoPressBits, manager.jokerUsed, manager.ffpWarnings, manager.ffpBan}) w.u8(v);
+    w.i64(manager.dncgWageCap);
 }
 
 void Career::loadV17(Reader& r) {
@@ -320,14 +321,14 @@ void Career::loadV17(Reader& r) {
     r.vpod(loans);
     r.vpod(compArchive);
     r.vpod(compAllTime);
-    for (uint8_t* v : {&manager.mercatoPressBits, &manager.jokerUsed, &manager.ffpWarnings, &manager.ffpBan}) r.pod(*v);
-    r.pod(manager.dncgWageCap);
+    for (uint8_t* v : {&manager.mercatoPressBits, &manager.jokerUsed, &manager.ffpWarnings, &manager.ffpBan}) r.u8(*v);
+    r.i64(manager.dncgWageCap);
 }
 
 // The national-team coach's block of the save.
 void coachSave(Writer& w, const Career& career) {
     writeFlag(w, career.coachMode);
-    for (int32_t v : {career.coachNation, career.coachCampaignCount, career.coachObjective, career.coachState}) w.pod(v);
+    for (int32_t v : {career.coachNation, career.coachCampaignCount, career.coachObjective, career.coachState}) w.i32(v);
     w.vpod(career.coachCalls);
     w.vpod(career.coachNextHosts);
     w.vstr(career.coachLog);
@@ -336,7 +337,7 @@ void coachSave(Writer& w, const Career& career) {
 void coachLoad(Reader& r, Career& career) {
     readFlag(r, career.coachMode);
     for (int32_t* v : {&career.coachNation, &career.coachCampaignCount, &career.coachObjective, &career.coachState})
-        r.pod(*v);
+        r.i32(*v);
     r.vpod(career.coachCalls);
     r.vpod(career.coachNextHosts);
     r.vstr(career.coachLog);

@@ -4,6 +4,7 @@
 // the players' births and season histories. Competition indices are bounded
 // against the competitions just loaded.
 #include "career/career.h"
+#include "career/save/line_records.h"
 #include "career/save/packed_skip.h"
 #include "career/save/raw_sections.h"
 #include "world/world.h"
@@ -39,16 +40,16 @@ void readIntPairs(Reader& r, std::map<int32_t, int32_t>& map) {
 namespace rawsave {
 
 void writeV6(Writer& w, const Career& c) {
-    w.pod(c.manager.trainingFocus);
-    w.pod(c.manager.trainingIntensity);
-    w.pod(c.megaCupComp);
+    w.u8(c.manager.trainingFocus);
+    w.u8(c.manager.trainingIntensity);
+    w.i32(c.megaCupComp);
     writePairs(w, c.regionCupWinners);
 }
 
 void readV6(Reader& r, Career& c) {
-    r.pod(c.manager.trainingFocus);
-    r.pod(c.manager.trainingIntensity);
-    r.pod(c.megaCupComp);
+    r.u8(c.manager.trainingFocus);
+    r.u8(c.manager.trainingIntensity);
+    r.i32(c.megaCupComp);
     readIntPairs(r, c.regionCupWinners);
     boundCompetition(c, c.megaCupComp);
 }
@@ -71,39 +72,39 @@ void readOffers(Reader& r, Career& c) {
 }  // namespace rawsave
 
 void Career::saveV7(Writer& w) const {
-    w.pod(intlFormat);
+    w.i32(intlFormat);
     w.vpod(honours);
     for (int i = 6; i < 9; ++i) w.vpod(euroSpots.lists[i]);
     w.str(uclFinalVenue);
     w.str(uelFinalVenue);
     w.str(frSuperCupVenue);
-    w.pod(intertotoComp);
+    w.i32(intertotoComp);
     w.str(managerName);
-    w.pod(managerNation);
-    w.pod(managerSkin);
-    w.pod(managerHair);
-    w.pod(managerAge);
+    w.i32(managerNation);
+    w.u8(managerSkin);
+    w.u8(managerHair);
+    w.i32(managerAge);
     w.vstr(newsRead);
     w.vpod(retiring);
-    w.pod(manager.presidentRequests);
+    w.i32(manager.presidentRequests);
 }
 
 void Career::loadV7(Reader& r) {
-    r.pod(intlFormat);
+    r.i32(intlFormat);
     r.vpod(honours);
     for (int i = 6; i < 9; ++i) r.vpod(euroSpots.lists[i]);
     r.str(uclFinalVenue);
     r.str(uelFinalVenue);
     r.str(frSuperCupVenue);
-    r.pod(intertotoComp);
+    r.i32(intertotoComp);
     r.str(managerName);
-    r.pod(managerNation);
-    r.pod(managerSkin);
-    r.pod(managerHair);
-    r.pod(managerAge);
+    r.i32(managerNation);
+    r.u8(managerSkin);
+    r.u8(managerHair);
+    r.i32(managerAge);
     r.vstr(newsRead);
     r.vpod(retiring);
-    r.pod(manager.presidentRequests);
+    r.i32(manager.presidentRequests);
     boundCompetition(*this, intertotoComp);
 }
 
@@ -111,9 +112,9 @@ void Career::saveV9(Writer& w) const {
     writeFlag(w, euroOnly);
     {
         Put out(w);
-        out.pod((uint32_t)g_world.teams.size());
+        out.u32((uint32_t)g_world.teams.size());
         for (const Team& t : g_world.teams)
-            for (int32_t v : {t.mentality, t.captainId, t.viceCaptainId, t.category}) out.pod(v);
+            for (int32_t v : {t.mentality, t.captainId, t.viceCaptainId, t.category}) out.i32(v);
     }
     saveU19(w);
 }
@@ -121,26 +122,26 @@ void Career::saveV9(Writer& w) const {
 void Career::loadV9(Reader& r) {
     readFlag(r, euroOnly);
     uint32_t teams = 0;
-    r.pod(teams);
+    r.u32(teams);
     if (!r.ok || teams != g_world.teams.size()) {
         r.fail();
         return;
     }
     for (Team& t : g_world.teams)
-        for (int32_t* v : {&t.mentality, &t.captainId, &t.viceCaptainId, &t.category}) r.pod(*v);
+        for (int32_t* v : {&t.mentality, &t.captainId, &t.viceCaptainId, &t.category}) r.i32(*v);
     loadU19(r);
 }
 
 void Career::saveU19(Writer& w) const {
-    w.pod(u19FinalComp);
-    w.pod(u19CupComp);
+    w.i32(u19FinalComp);
+    w.i32(u19CupComp);
     w.vpod(u19CupRegionalComps);
     w.vpod(u19DistrictCupComps);
 }
 
 void Career::loadU19(Reader& r) {
-    r.pod(u19FinalComp);
-    r.pod(u19CupComp);
+    r.i32(u19FinalComp);
+    r.i32(u19CupComp);
     r.vpod(u19CupRegionalComps);
     r.vpod(u19DistrictCupComps);
     boundCompetition(*this, u19FinalComp);
@@ -148,16 +149,16 @@ void Career::loadU19(Reader& r) {
 }
 
 void rawsave::writeV11Head(Writer& w, const Career& c) {
-    w.pod(c.youthUclPrelimComp);
-    w.pod(c.youthUclComp);
-    w.pod(c.u19Champion);
+    w.i32(c.youthUclPrelimComp);
+    w.i32(c.youthUclComp);
+    w.i32(c.u19Champion);
     w.vpod(c.youthUclEntrants);
-    w.pod(c.manager.assistantTraining);
-    w.pod(c.manager.assistantSubs);
-    w.pod(c.manager.fullManagerMode);
+    w.u8(c.manager.assistantTraining);
+    w.u8(c.manager.assistantSubs);
+    w.u8(c.manager.fullManagerMode);
     w.str(c.managerBirthplace);
-    w.pod(c.managerBirthDay);
-    w.pod(c.managerBirthMonth);
+    w.u8(c.managerBirthDay);
+    w.u8(c.managerBirthMonth);
     w.vstr(c.reconversions);
 }
 
@@ -166,16 +167,16 @@ void rawsave::writeV11Teams(Writer& w, size_t first, size_t last) {
     for (size_t i = first; i < last; ++i) {
         const Team& t = g_world.teams[i];
         out.str(t.presName);
-        out.pod(t.presAge);
+        out.i32(t.presAge);
         out.str(t.presPlace);
-        for (uint8_t v : {t.pressing, t.defLine, t.width, t.tempo, t.passStyle}) out.pod(v);
-        out.pod((uint32_t)t.squad.size());
+        for (uint8_t v : {t.pressing, t.defLine, t.width, t.tempo, t.passStyle}) out.u8(v);
+        out.u32((uint32_t)t.squad.size());
         for (const Player& p : t.squad) {
-            out.pod(p.birthDay);
-            out.pod(p.birthMonth);
+            out.u8(p.birthDay);
+            out.u8(p.birthMonth);
             out.str(p.birthPlace);
-            for (uint8_t v : {p.posiOverride, p.compOverride, p.yellowsOfSeason, p.redsOfSeason}) out.pod(v);
-            out.vpod(p.history);
+            for (uint8_t v : {p.posiOverride, p.compOverride, p.yellowsOfSeason, p.redsOfSeason}) out.u8(v);
+            putLines<SeasonLineRecord>(out, p.history);
         }
     }
 }
@@ -190,16 +191,16 @@ namespace {
 // The head of "V10-V11": the youth cups' indices, the assistant's settings
 // and the manager's birth.
 void readV11Head(Reader& r, Career& c) {
-    r.pod(c.youthUclPrelimComp);
-    r.pod(c.youthUclComp);
-    r.pod(c.u19Champion);
+    r.i32(c.youthUclPrelimComp);
+    r.i32(c.youthUclComp);
+    r.i32(c.u19Champion);
     r.vpod(c.youthUclEntrants);
-    r.pod(c.manager.assistantTraining);
-    r.pod(c.manager.assistantSubs);
-    r.pod(c.manager.fullManagerMode);
+    r.u8(c.manager.assistantTraining);
+    r.u8(c.manager.assistantSubs);
+    r.u8(c.manager.fullManagerMode);
     r.str(c.managerBirthplace);
-    r.pod(c.managerBirthDay);
-    r.pod(c.managerBirthMonth);
+    r.u8(c.managerBirthDay);
+    r.u8(c.managerBirthMonth);
     r.vstr(c.reconversions);
 }
 
@@ -214,48 +215,47 @@ void boundV11(Career& c) {
 // must give exactly; false when the file is refused.
 bool readTeamDetails(Reader& r, Team& t) {
     r.str(t.presName);
-    r.pod(t.presAge);
+    r.i32(t.presAge);
     r.str(t.presPlace);
-    for (uint8_t* v : {&t.pressing, &t.defLine, &t.width, &t.tempo, &t.passStyle}) r.pod(*v);
+    for (uint8_t* v : {&t.pressing, &t.defLine, &t.width, &t.tempo, &t.passStyle}) r.u8(*v);
     uint32_t players = 0;
-    r.pod(players);
+    r.u32(players);
     if (!r.ok || players != t.squad.size()) {
         r.fail();
         return false;
     }
     for (Player& p : t.squad) {
-        r.pod(p.birthDay);
-        r.pod(p.birthMonth);
+        r.u8(p.birthDay);
+        r.u8(p.birthMonth);
         r.str(p.birthPlace);
-        for (uint8_t* v : {&p.posiOverride, &p.compOverride, &p.yellowsOfSeason, &p.redsOfSeason}) r.pod(*v);
-        r.vpod(p.history);
+        for (uint8_t* v : {&p.posiOverride, &p.compOverride, &p.yellowsOfSeason, &p.redsOfSeason}) r.u8(*v);
+        getLines<SeasonLineRecord>(r, p.history);
     }
     return r.ok;
 }
 
+// The shape of a stored season history.
+const std::vector<SeasonLineRecord> SEASON_LINES;
+
 // The same record passed over, as readTeamDetails reads it: where it ends.
 bool passTeamDetails(Reader& r, const Team& t) {
     save_skip::str(r);
-    save_skip::pod(r, t.presAge);
+    save_skip::fixed<int32_t>(r);  // presAge
     save_skip::str(r);
-    for (const uint8_t* v : {&t.pressing, &t.defLine, &t.width, &t.tempo, &t.passStyle}) save_skip::pod(r, *v);
+    save_skip::fixed<uint8_t>(r, 5);  // pressing, defLine, width, tempo, passStyle
     uint32_t players = 0;
-    r.pod(players);
+    r.u32(players);
     if (!r.ok || players != t.squad.size()) {
         r.fail();
         return false;
     }
     // A player's birth day and month, a text, four bytes and the history;
     // the bytes are stored as they are in both encodings.
-    static_assert(sizeof(Player::birthDay) + sizeof(Player::birthMonth) == 2 &&
-                      sizeof(Player::posiOverride) + sizeof(Player::compOverride) + sizeof(Player::yellowsOfSeason) +
-                              sizeof(Player::redsOfSeason) == 4,
-                  "bytes stored as they are");
-    for (const Player& p : t.squad) {
+    for (size_t i = 0; i < t.squad.size(); ++i) {
         save_skip::bytes(r, 2);
         save_skip::str(r);
         save_skip::bytes(r, 4);
-        save_skip::vpod(r, p.history);
+        save_skip::vpod(r, SEASON_LINES);
         if (!r.ok) return false;
     }
     return r.ok;

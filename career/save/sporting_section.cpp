@@ -137,16 +137,16 @@ bool sportingChecks(const SportingCareer& s) {
 
 void sportingSave(Writer& w, const Career& career) {
     const SportingCareer& s = career.sporting;
-    w.pod(s.active);
-    w.pod(s.attached);
+    w.u8(s.active);
+    w.u8(s.attached);
     w.pod(s.profile);
     w.pod(s.policy);
     w.pod(s.scouting);
-    forIntegers(s, [&](const int32_t& v) { w.pod(v); });
-    w.pod(s.projectTargets);
-    w.pod(s.projectStartYear);
-    w.pod(s.projectApproved);
-    forMoney(s, [&](const int64_t& v) { w.pod(v); });
+    forIntegers(s, [&](const int32_t& v) { w.i32(v); });
+    w.i32(s.projectTargets);
+    w.i32(s.projectStartYear);
+    w.i32(s.projectApproved);
+    forMoney(s, [&](const int64_t& v) { w.i64(v); });
     w.pod(s.statusText);
     forVectors(s, [&](const auto& v) { w.vpod(v); });
 }
@@ -154,16 +154,16 @@ void sportingSave(Writer& w, const Career& career) {
 void sportingLoad(Reader& r, Career& career) {
     SportingCareer& s = career.sporting;
     s = SportingCareer{};
-    r.pod(s.active);
-    r.pod(s.attached);
+    r.u8(s.active);
+    r.u8(s.attached);
     r.pod(s.profile);
     r.pod(s.policy);
     r.pod(s.scouting);
-    forIntegers(s, [&](int32_t& v) { r.pod(v); });
-    r.pod(s.projectTargets);
-    r.pod(s.projectStartYear);
-    r.pod(s.projectApproved);
-    forMoney(s, [&](int64_t& v) { r.pod(v); });
+    forIntegers(s, [&](int32_t& v) { r.i32(v); });
+    r.i32(s.projectTargets);
+    r.i32(s.projectStartYear);
+    r.i32(s.projectApproved);
+    forMoney(s, [&](int64_t& v) { r.i64(v); });
     readStatus(r, s.statusText);
     forVectors(s, [&](auto& v) { readVector(r, v); });
     endText(s.profile.firstName);

@@ -88,15 +88,15 @@ std::vector<uint64_t> preparedKeys(const SupporterProfile& p) {
 }
 
 void writeProfile(Put& out, const SupporterProfile& p) {
-    forHeadWords(p, [&out](int32_t v) { out.pod(v); });
-    out.pod(p.recordDate);
-    forTailWords(p, [&out](int32_t v) { out.pod(v); });
+    forHeadWords(p, [&out](int32_t v) { out.i32(v); });
+    out.f64(p.recordDate);
+    forTailWords(p, [&out](int32_t v) { out.i32(v); });
     forTexts(p, [&out](const std::string& s, auto size) {
         char buffer[decltype(size)::value] = {};
         std::memcpy(buffer, s.data(), std::min(s.size(), sizeof(buffer) - 1));
         out.pod(buffer);
     });
-    out.pod(p.seasonTicketReceipts);
+    out.i64(p.seasonTicketReceipts);
     out.vpod(p.rivalries);
     out.vpod(p.attendanceHistory);
     out.vpod(p.events);
@@ -134,7 +134,7 @@ void readText(Reader& r, bool packed, std::string& s, size_t size) {
 template <class T>
 void readPlainVector(Reader& r, std::vector<T>& v) {
     uint32_t n = 0;
-    r.pod(n);
+    r.u32(n);
     v.clear();
     if (!r.ok) return;
     if (n > MAX_ELEMENTS || (uint64_t)n * sizeof(T) > r.left()) {
@@ -209,8 +209,8 @@ std::vector<std::function<void(Writer& w)>> supportersSaveParts(const Career& ca
             const std::vector<const SupporterProfile*>& profiles = saved->list(state);
             const size_t n = profiles.size();
             if (k == 0) {
-                w.pod(initialised);
-                w.pod((uint32_t)n);
+                w.i32(initialised);
+                w.u32((uint32_t)n);
             }
             const size_t first = n * k / parts, last = n * (k + 1) / parts;
             if (first == last) return;
@@ -243,11 +243,11 @@ struct ReadProfile {
 void readProfile(Reader& r, bool packed, ReadProfile& in) {
     SupporterProfile& p = in.p;
     p.club = -1;
-    forHeadWords(p, [&r](int32_t& v) { r.pod(v); });
-    r.pod(p.recordDate);
-    forTailWords(p, [&r](int32_t& v) { r.pod(v); });
+    forHeadWords(p, [&r](int32_t& v) { r.i32(v); });
+    r.f64(p.recordDate);
+    forTailWords(p, [&r](int32_t& v) { r.i32(v); });
     forTexts(p, [&r, packed](std::string& s, auto size) { readText(r, packed, s, decltype(size)::value); });
-    r.pod(p.seasonTicketReceipts);
+    r.i64(p.seasonTicketReceipts);
     readVector(r, packed, p.rivalries);
     readVector(r, packed, p.attendanceHistory);
     readVector(r, packed, p.events);
@@ -360,8 +360,8 @@ std::function<bool()> supportersLoadParts(Reader& r, Career& career, int version
     const bool profile = saveProfileEnabled();
     int32_t initialised = 0;
     uint32_t n = 0;
-    r.pod(initialised);
-    r.pod(n);
+    r.i32(initialised);
+    r.u32(n);
     if (!r.ok || n > g_world.teams.size() || (initialised != 0 && initialised != 1)) {
         r.fail();
         return nullptr;

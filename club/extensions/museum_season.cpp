@@ -388,6 +388,29 @@ void Career::museumLeave(int team) {
     museumAddEvent(h, year, season.date, MUSEUM_DIRECTION, "Départ : " + std::string(textOf(m.name)));
 }
 
+// A museum opened before the career knew who sits on the club's bench (the
+// club career under a sporting director's start) forgets the periods that
+// began this season, with their arrival and departure entries, and takes the
+// bench again from who sits there now.
+void Career::museumRetakeBench(int team) {
+    auto it = museums.find(team);
+    if (it == museums.end()) return;
+    ClubHistory& h = it->second;
+    std::vector<std::string> gone;
+    while (!h.managers.empty() && h.managers.back().firstSeason == year) {
+        gone.push_back("Arrivée : " + std::string(textOf(h.managers.back().name)));
+        gone.push_back("Départ : " + std::string(textOf(h.managers.back().name)));
+        h.managers.pop_back();
+    }
+    std::erase_if(h.timeline, [&](const MuseumEvent& e) {
+        return e.season == year && e.category == MUSEUM_DIRECTION &&
+               std::find(gone.begin(), gone.end(), textOf(e.text)) != gone.end();
+    });
+    if (!h.seasons.empty() && h.seasons.back().season == year)
+        std::memset(h.seasons.back().manager, 0, sizeof h.seasons.back().manager);
+    museumState(team);
+}
+
 // --- Trophies and season end --------------------------------------------------------------
 
 void Career::museumCompetition(int competition) {

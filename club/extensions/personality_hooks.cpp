@@ -9,6 +9,7 @@
 #include "club/extensions/personality.h"
 #include "club/extensions/personality_internal.h"
 #include "competition/competition.h"
+#include "platform/progress.h"
 #include "world/player.h"
 #include "world/pyramid.h"
 #include "world/text.h"
@@ -343,7 +344,9 @@ void Career::personalityMatchEnd(int competition, int match) {
 void Career::personalitySeasonEnd() {
     if (!personalityEnabled()) return;
     newHotGeneration(personality);
-    for (int team = 0; team < (int)g_world.teams.size(); ++team) {
+    const int teams = (int)g_world.teams.size();
+    for (int team = 0; team < teams; ++team) {
+        progressAt((uint64_t)team, (uint64_t)teams);
         if (!activeClub(team) || !g_world.teams[team].squadReady) continue;
         personalityInitClub(team);
         Team& t = g_world.teams[team];
@@ -518,7 +521,9 @@ void personalityPrune(Career& career) {
     kept.seenYear = state.seenYear;
     kept.generation = state.generation + 1;
     kept.slotOfId.assign(state.slotOfId.size(), -1);
-    for (const PersonalityPlayer& r : state.players) {
+    for (size_t i = 0; i < state.players.size(); ++i) {
+        if (i % 1024 == 0) progressAt(i, state.players.size());
+        const PersonalityPlayer& r = state.players[i];
         const std::vector<const PlayerClubRelation*> bonds = personalityBonds(state, r);
         bool trackedBond = false;
         for (const PlayerClubRelation* b : bonds) trackedBond |= has(tracked, b->club);

@@ -164,6 +164,9 @@ void Career::sportingStart(int club, int startYear, const SportingProfile& profi
     SportingCareer& s = sporting;
     s = SportingCareer{};
     s.active = 1;
+    // The club career opened the club's museum with the player's own manager
+    // on its bench; a director's club has only the head coaches he works with.
+    museumRetakeBench(club);
     s.profile = profile;
     SportingProfile& p = s.profile;
     p.age = std::clamp(p.age, 25, 70);
@@ -188,7 +191,12 @@ void Career::sportingStart(int club, int startYear, const SportingProfile& profi
     if (noClub || (p.background == BEGINNER && g_world.teams[club].status == PROFESSIONAL)) {
         s.attached = 0;
         season.controlledTeams.clear();
-        putText(s.statusText, "Début de carrière sans club : consultez les emplois.", sizeof s.statusText - 1);
+        // A chosen club that turns a beginner down says so; a start without a
+        // chosen club has nobody to ask.
+        const std::string status =
+            noClub ? std::string("Début de carrière sans club : consultez les emplois.")
+                   : g_world.teams[club].name + " ne confie pas sa direction sportive à un débutant : consultez les emplois.";
+        putText(s.statusText, status, sizeof s.statusText - 1);
         sportingJobs(*this);
     } else {
         sportingAttach(*this, club);

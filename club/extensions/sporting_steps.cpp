@@ -20,16 +20,6 @@
 
 namespace {
 
-// The detailed positions 0..14 in words, as the journal writes them.
-const char* positionWords(int position) {
-    static const char* const WORDS[] = {"gardien de but",  "arrière droit",   "défenseur central", "arrière gauche",
-                                        "piston droit",    "piston gauche",   "milieu défensif",   "milieu central",
-                                        "milieu droit",    "milieu gauche",   "milieu offensif",   "ailier droit",
-                                        "ailier gauche",   "second attaquant", "avant-centre"};
-    static_assert(std::size(WORDS) == NUM_DETAILED_POS);
-    return WORDS[std::clamp(position, 0, NUM_DETAILED_POS - 1)];
-}
-
 constexpr int ANALYSIS = 9;
 constexpr int YOUTH_SCOUTING = 8;
 constexpr int VISION = 14;
@@ -245,7 +235,7 @@ void Career::sportingTick() {
             s.coachRequestMonth = m;
             s.coachRequestYear = year;
             sportingJournal(*this, 2,
-                            std::string("Le coach demande un ") + positionWords(s.coachRequestPosition) +
+                            std::string("Le coach demande un ") + detailedPositionWords(s.coachRequestPosition) +
                                 ". Accepter, refuser, reporter ou proposer une alternative.");
         }
     }

@@ -324,6 +324,7 @@ void BeginDrawing(void) {
 void EndDrawing(void) {
     if (!g_win.ready) return;
     targetBackBuffer();
+    textRunsEndFrame();
     if (g_win.headless) {
         g_win.headlessClock += g_win.headlessStep;
         g_win.frameTime = g_win.headlessStep;

@@ -327,6 +327,15 @@ bool fileWriteAll(const char* path, const void* data, size_t size);
 // Text (text.cpp)
 // ---------------------------------------------------------------------------
 void fontDefaultUnload();            // at CloseWindow
+// The texts DrawTextEx keeps from one frame to the next (their texel runs and
+// what their last drawing left): a frame ends (at EndDrawing), letting go of
+// the texts not drawn for the last half second; their room in bytes and their
+// count, for the tests and benchmarks.
+void textRunsEndFrame();
+size_t textRunsBytes();
+size_t textRunsKept();
+constexpr size_t TEXT_RUNS_MAX_BYTES = 4u << 20;  // the room they may take, about (one text more at most)
+constexpr int TEXT_RUNS_IDLE_FRAMES = 30;         // frames a text is kept without being drawn
 // Built-in font glyphs (default_font.cpp): code points, ink grids of
 // defaultFontGridRows() rows, widths.
 void defaultFontGlyphs(std::vector<int>& codepoints, std::vector<std::vector<unsigned char>>& inks,

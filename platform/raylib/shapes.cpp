@@ -401,19 +401,32 @@ Color lerpColor(Color a, Color b, float t) {
 // the same numbers, rounded once, as those of working the pixel out where it
 // lies), so a disc drawn again at a whole-pixel shift, as floodlight glows are
 // while the camera moves, blends the colours worked out the first time. A
-// few discs are kept; the least recently used one makes way.
+// few discs are kept; the least recently used one makes way. A disc whose
+// two colours differ only in alpha (every glow the game draws) has one hue
+// throughout: only its alphas are kept, a quarter of the room.
 struct GradientDisc {
     float fx = 0, fy = 0, rx = 0, ry = 0;  // the centre's fraction of a pixel; the radii in pixels
     Color inner{}, outer{};
     int half = 0;                          // the picture spans [-half, half] pixels around the centre's pixel
     int side = 0;
-    std::vector<Color> colours;            // side x side, rows from the top
+    std::vector<Color> colours;            // side x side, rows from the top; empty for a disc of one hue
+    std::vector<unsigned char> alphas;     // side x side for a disc of one hue (that of `inner`), else empty
+    std::vector<Color> row;                // a row of a disc of one hue, made whole to be blended
     std::vector<int> inkFrom, inkTo;       // per row: the columns whose colour is not fully transparent
     uint64_t lastUse = 0;                  // 0: an empty slot
+
+    // The colours of row j from column i0 to i1.
+    const Color* colourRow(int j, int i0, int i1) {
+        if (alphas.empty()) return colours.data() + (size_t)j * side + i0;
+        const unsigned char* a = alphas.data() + (size_t)j * side;
+        for (int i = i0; i < i1; ++i) row[i] = Color{inner.r, inner.g, inner.b, a[i]};
+        return row.data() + i0;
+    }
 };
 
 constexpr int DISC_SLOTS = 6;
-constexpr int DISC_MAX_HALF = 400;         // larger discs are worked out pixel by pixel
+constexpr int DISC_MAX_HALF = 400;          // larger discs of one hue are worked out pixel by pixel
+constexpr int DISC_MAX_HALF_COLOURS = 128;  // the same for discs whose hue changes: at most 264 KB each
 
 std::vector<GradientDisc> g_discs;
 uint64_t g_discClock = 0;
@@ -422,13 +435,15 @@ bool sameColour(Color a, Color b) { return std::memcmp(&a, &b, sizeof(Color)) ==
 
 // The picture of a disc, made when missing; null when the disc is drawn pixel
 // by pixel (too large, or a centre whose fraction is not exact).
-const GradientDisc* gradientDisc(Vector2 dc, float rx, float ry, Color inner, Color outer) {
+GradientDisc* gradientDisc(Vector2 dc, float rx, float ry, Color inner, Color outer) {
     if (!(std::fabs(dc.x) < 1e6f && std::fabs(dc.y) < 1e6f) || !(rx > 0 && ry > 0)) return nullptr;
     const float fx = dc.x - std::floor(dc.x), fy = dc.y - std::floor(dc.y);
     if ((double)dc.x - std::floor((double)dc.x) != (double)fx || (double)dc.y - std::floor((double)dc.y) != (double)fy)
         return nullptr;
     const float biggest = std::max(rx, ry);
-    if (!(biggest < (float)DISC_MAX_HALF)) return nullptr;
+    // The two colours' channels are equal, so every pixel's are: lerpColor moves none of them.
+    const bool oneHue = inner.r == outer.r && inner.g == outer.g && inner.b == outer.b;
+    if (!(biggest < (float)(oneHue ? DISC_MAX_HALF : DISC_MAX_HALF_COLOURS))) return nullptr;
     if (g_discs.empty()) g_discs.resize(DISC_SLOTS);
     GradientDisc* oldest = &g_discs[0];
     for (GradientDisc& d : g_discs) {
@@ -448,16 +463,26 @@ const GradientDisc* gradientDisc(Vector2 dc, float rx, float ry, Color inner, Co
     d.outer = outer;
     d.half = (int)std::ceil(biggest) + 2;
     d.side = 2 * d.half + 1;
-    d.colours.resize((size_t)d.side * d.side);
+    const size_t pixels = (size_t)d.side * d.side;
+    if (oneHue) {
+        std::vector<Color>().swap(d.colours);
+        d.alphas.resize(pixels);
+        d.row.resize(d.side);
+    } else {
+        std::vector<unsigned char>().swap(d.alphas);
+        std::vector<Color>().swap(d.row);
+        d.colours.resize(pixels);
+    }
     d.inkFrom.assign(d.side, d.side);
     d.inkTo.assign(d.side, 0);
     for (int j = 0; j < d.side; ++j) {
         const float ny = ((float)(j - d.half) + 0.5f - fy) / ry;
-        Color* row = d.colours.data() + (size_t)j * d.side;
         for (int i = 0; i < d.side; ++i) {
             const float nx = ((float)(i - d.half) + 0.5f - fx) / rx;
-            row[i] = lerpColor(inner, outer, std::sqrt(nx * nx + ny * ny));
-            if (row[i].a == 0) continue;
+            const Color c = lerpColor(inner, outer, std::sqrt(nx * nx + ny * ny));
+            if (oneHue) d.alphas[(size_t)j * d.side + i] = c.a;
+            else d.colours[(size_t)j * d.side + i] = c;
+            if (c.a == 0) continue;
             d.inkFrom[j] = std::min(d.inkFrom[j], i);
             d.inkTo[j] = i + 1;
         }
@@ -814,7 +839,7 @@ void DrawCircleGradient(int centerX, int centerY, float radius, Color inner, Col
     int py0 = first(dc.y - ry), py1 = first(dc.y + ry) + 1;
     clipRows(py0, py1);
     if (py0 >= py1) return;
-    const GradientDisc* disc = g_draw.overBlend ? nullptr : gradientDisc(dc, rx, ry, inner, outer);
+    GradientDisc* disc = g_draw.overBlend ? nullptr : gradientDisc(dc, rx, ry, inner, outer);
     const int cx = disc ? (int)std::floor(dc.x) - disc->half : 0, cy = disc ? (int)std::floor(dc.y) - disc->half : 0;
     for (int y = py0; y < py1; ++y) {
         float xl, xr, yc = y + 0.5f;
@@ -823,7 +848,7 @@ void DrawCircleGradient(int centerX, int centerY, float radius, Color inner, Col
         Color* row = drawRow(y);
         if (disc && y - cy >= 0 && y - cy < disc->side && x0 - cx >= 0 && x1 - cx <= disc->side) {
             const int j = y - cy, i0 = std::max(x0 - cx, disc->inkFrom[j]), i1 = std::min(x1 - cx, disc->inkTo[j]);
-            if (i0 < i1) blendPixelsDefault(disc->colours.data() + (size_t)j * disc->side + i0, row + cx + i0, i1 - i0);
+            if (i0 < i1) blendPixelsDefault(disc->colourRow(j, i0, i1), row + cx + i0, i1 - i0);
             continue;
         }
         float ny = (yc - dc.y) / ry;

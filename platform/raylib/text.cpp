@@ -404,23 +404,50 @@ struct KeptDrawing {
 struct GlyphRun {
     bool drawable = false;           // false: drawn glyph by glyph
     uint64_t lastUse = 0;
+    uint64_t lastFrame = 0;          // the frame it was last drawn in
     std::vector<TexelRun> runs;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the rectangle the runs touch
     KeptDrawing kept;
+    size_t bytes = 0;                // its runs', kept pixels' and key's room, as counted in the cache
 };
 
 constexpr int KEPT_MAX_PIXELS = 1 << 14;  // larger texts are drawn every time
 
-constexpr size_t RUN_CACHE_TEXTS = 1024;       // texts kept
-constexpr size_t RUN_CACHE_RUNS = 1u << 18;    // texel runs kept in all, 4 MiB
+// Goals: the cache holds what the screens shown draw frame after frame, and
+// little more. A text not drawn for half a second (a text that moved, a page
+// left) is let go at the end of a frame; the caps below hold whatever the
+// frames do, such as a text drawn at a new place every frame, or texts drawn
+// with no frame ended (into images, in a task without frames).
+constexpr size_t RUN_CACHE_TEXTS = 1024;                    // texts kept
+constexpr size_t RUN_CACHE_BYTES = TEXT_RUNS_MAX_BYTES;     // their runs, kept pixels and keys in all
+constexpr uint64_t RUN_IDLE_FRAMES = TEXT_RUNS_IDLE_FRAMES; // frames a text is kept without being drawn
 
 struct RunCache {
     std::unordered_map<std::string, GlyphRun> runs;
-    size_t totalRuns = 0;
-    uint64_t clock = 0;
+    size_t bytes = 0;        // the sum of the texts' bytes
+    uint64_t clock = 0;      // counts the uses
+    uint64_t frame = 1;      // counts the frames ended
+    uint64_t swept = 0;      // the frame of the last sweep of idle texts
 };
 
 RunCache g_runCache;
+
+size_t keptBytes(const std::string& key, const GlyphRun& run) {
+    return key.capacity() + run.runs.capacity() * sizeof(TexelRun) +
+           (run.kept.before.capacity() + run.kept.after.capacity()) * sizeof(Color);
+}
+
+// Counts a text's room again after it changed.
+void recount(const std::string& key, GlyphRun& run) {
+    g_runCache.bytes -= run.bytes;
+    run.bytes = keptBytes(key, run);
+    g_runCache.bytes += run.bytes;
+}
+
+void dropRun(std::unordered_map<std::string, GlyphRun>::iterator& it) {
+    g_runCache.bytes -= it->second.bytes;
+    it = g_runCache.runs.erase(it);
+}
 
 void runKeyAppend(std::string& key, const void* p, size_t n) { key.append((const char*)p, n); }
 
@@ -441,27 +468,29 @@ std::string runKey(const Font& font, const TexStore& atlas, const char* text, Ve
 
 // Drops the least recently used half of the kept texts.
 void trimRunCache() {
+    if (g_runCache.runs.empty()) return;
     std::vector<uint64_t> uses;
     uses.reserve(g_runCache.runs.size());
     for (const auto& [key, run] : g_runCache.runs) uses.push_back(run.lastUse);
     std::nth_element(uses.begin(), uses.begin() + uses.size() / 2, uses.end());
     const uint64_t median = uses[uses.size() / 2];
     for (auto it = g_runCache.runs.begin(); it != g_runCache.runs.end();) {
-        if (it->second.lastUse <= median) {
-            g_runCache.totalRuns -= it->second.runs.size();
-            it = g_runCache.runs.erase(it);
-        } else {
-            ++it;
-        }
+        if (it->second.lastUse <= median) dropRun(it);
+        else ++it;
     }
 }
 
-GlyphRun& glyphRun(const Font& font, const TexStore& atlas, const char* text, Vector2 position, float fontSize,
-                         float spacing) {
+bool runCacheFull() {
+    return g_runCache.runs.size() >= RUN_CACHE_TEXTS || g_runCache.bytes > RUN_CACHE_BYTES;
+}
+
+// The kept text, with its key.
+std::pair<const std::string, GlyphRun>& glyphRun(const Font& font, const TexStore& atlas, const char* text,
+                                                 Vector2 position, float fontSize, float spacing) {
     std::string key = runKey(font, atlas, text, position, fontSize, spacing);
     auto it = g_runCache.runs.find(key);
     if (it == g_runCache.runs.end()) {
-        if (g_runCache.runs.size() >= RUN_CACHE_TEXTS || g_runCache.totalRuns >= RUN_CACHE_RUNS) trimRunCache();
+        if (runCacheFull()) trimRunCache();
         GlyphRun run;
         run.drawable = true;
         forEachGlyph(font, text, position, fontSize, spacing, [&](int index, float x, float y, float scale) {
@@ -476,6 +505,7 @@ GlyphRun& glyphRun(const Font& font, const TexStore& atlas, const char* text, Ve
             run.drawable = quadTexelRuns(atlas, src, c, run.runs);
         });
         if (!run.drawable) std::vector<TexelRun>().swap(run.runs);
+        run.runs.shrink_to_fit();  // kept as long as the text is drawn: no room to grow into
         if (!run.runs.empty()) {
             run.x0 = run.x1 = run.runs[0].x0;
             run.y0 = run.y1 = run.runs[0].y;
@@ -486,15 +516,16 @@ GlyphRun& glyphRun(const Font& font, const TexStore& atlas, const char* text, Ve
                 run.y1 = std::max(run.y1, r.y + 1);
             }
         }
-        g_runCache.totalRuns += run.runs.size();
         it = g_runCache.runs.emplace(std::move(key), std::move(run)).first;
+        recount(it->first, it->second);
     }
     it->second.lastUse = ++g_runCache.clock;
-    return it->second;
+    it->second.lastFrame = g_runCache.frame;
+    return *it;
 }
 
 // Draws a run, or copies back what the same drawing over the same pixels left.
-void drawGlyphRun(GlyphRun& run, Color tint) {
+void drawGlyphRun(const std::string& textKey, GlyphRun& run, Color tint) {
     const int x0 = std::max(run.x0, g_draw.clipX0), x1 = std::min(run.x1, g_draw.clipX1);
     const int y0 = std::max(run.y0, g_draw.clipY0), y1 = std::min(run.y1, g_draw.clipY1);
     const int w = x1 - x0, h = y1 - y0;
@@ -516,8 +547,16 @@ void drawGlyphRun(GlyphRun& run, Color tint) {
             return;
         }
     }
-    k.before.resize((size_t)w * h);
-    k.after.resize((size_t)w * h);
+    const size_t pixels = (size_t)w * h;
+    if (k.before.capacity() < pixels || k.before.capacity() > 2 * pixels) {
+        // Room to the size of this drawing: a text kept smaller under a scissor gives its room back.
+        std::vector<Color>(pixels).swap(k.before);
+        std::vector<Color>(pixels).swap(k.after);
+        recount(textKey, run);
+    } else {
+        k.before.resize(pixels);
+        k.after.resize(pixels);
+    }
     for (int r = 0; r < h; ++r) std::memcpy(k.before.data() + (size_t)r * w, drawRow(y0 + r) + x0, sizeof(Color) * w);
     drawTexelRuns(run.runs.data(), run.runs.size(), tint);
     for (int r = 0; r < h; ++r) std::memcpy(k.after.data() + (size_t)r * w, drawRow(y0 + r) + x0, sizeof(Color) * w);
@@ -527,13 +566,33 @@ void drawGlyphRun(GlyphRun& run, Color tint) {
 
 } // namespace
 
+namespace rlx {
+
+void textRunsEndFrame() {
+    RunCache& c = g_runCache;
+    ++c.frame;
+    // One pass every few frames is enough: a text is let go between its
+    // idle limit and that plus the sweep's period.
+    if (c.frame - c.swept < RUN_IDLE_FRAMES / 2) return;
+    c.swept = c.frame;
+    for (auto it = c.runs.begin(); it != c.runs.end();) {
+        if (c.frame - it->second.lastFrame > RUN_IDLE_FRAMES) dropRun(it);
+        else ++it;
+    }
+}
+
+size_t textRunsBytes() { return g_runCache.bytes; }
+size_t textRunsKept() { return g_runCache.runs.size(); }
+
+} // namespace rlx
+
 void DrawTextEx(Font font, const char* text, Vector2 position, float fontSize, float spacing, Color tint) {
     if (!text || !*text) return;
     font = usable(font);
     if (const TexStore* atlas = textureFind(font.texture.id)) {
-        GlyphRun& run = glyphRun(font, *atlas, text, position, fontSize, spacing);
+        auto& [textKey, run] = glyphRun(font, *atlas, text, position, fontSize, spacing);
         if (run.drawable) {
-            drawGlyphRun(run, tint);
+            drawGlyphRun(textKey, run, tint);
             return;
         }
     }

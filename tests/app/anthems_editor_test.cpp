@@ -154,7 +154,7 @@ TEST_F(AnthemsEditor, ALongTitleTakesTheRowUntilAFileIsChosen) {
     audioSetAnthemFile("RSA", "/m/hymne.ogg");
     const std::string cut = drawnTitle();
     EXPECT_LE(textWidthVerbatim(cut, 10), 176);
-    EXPECT_EQ(cut, "Nkosi Sikelel’ iAfrika (National.") << "cut after a whole word";
+    EXPECT_EQ(cut, "Nkosi Sikelel’ iAfrika (National...") << "cut after a whole word";
 }
 
 TEST_F(AnthemsEditor, TheBrowserOpensInTheAnthemsFolderAndAssignsTheChosenFile) {

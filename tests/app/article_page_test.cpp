@@ -4,6 +4,7 @@
 // Pictures: build/test-output/article_layout_{report,preview}.png.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -237,14 +238,15 @@ TEST_F(ArticlePageTest, SidePanelRowsMoveForTheShootoutAndTheCrowdAndStopAboveTh
     EXPECT_EQ(page.score, "OLT  1 - 1  RCE");
     EXPECT_EQ(page.shootout, "(5 - 4 aux t.a.b.)");
     EXPECT_EQ(page.ruleY, page.h + 46);
-    EXPECT_EQ(page.crowd, "Spectateurs : 8641") << "the match's own crowd";
+    EXPECT_EQ(page.crowd, "Spectateurs : 8\u00A0641") << "the match's own crowd";
     ASSERT_FALSE(page.sheet.empty());
     EXPECT_EQ(page.sheet[0].y, page.ruleY + 15);
     EXPECT_LE(page.sheet.back().y + 10, 283) << "the last row ends above the ratings' rule";
     EXPECT_GT(page.sheet.back().y + 21, 283) << "rows go down to the ratings' rule";
     EXPECT_EQ(page.caption, "Photo : duel au Stade du Test.");
     h.stadium.clear();
-    EXPECT_EQ(articlePage().caption, "Photo : duel au Olympique Test.") << "the club's name without a stadium";
+    EXPECT_EQ(articlePage().caption, "Photo : duel à l'Olympique Test.")
+        << "the club's name without a stadium, with its article";
 }
 
 TEST_F(ArticlePageTest, DropCapOnlyOnAnAsciiFirstLetter) {
@@ -327,6 +329,51 @@ TEST_F(ArticlePageTest, PixelsOfAReportAndOfThePreview) {
     save("article_layout_preview");
     EXPECT_COLOR(at(390, preview.trophyY + 30), CUP_GOLD);
     EXPECT_GT(count(480, 240, 520, 260, PAPER), 780) << "no side panel";
+}
+
+// The photo dresses each side in the kit it wore: a match played on the pitch
+// keeps its kits in the record; for one not played there the home side wears
+// its home kit and the away side its own unless it clashes.
+TEST_F(ArticlePageTest, ThePhotoShowsTheKitsTheSidesWore) {
+    constexpr int32_t GREEN_SHIRT = 0x20A040, RED_SHIRT = 0xD02020, BLUE_SHIRT = 0x1040C0;
+    struct Case {
+        const char* what;
+        bool played;
+        int32_t awayHome;     // the away side's home shirt
+        int32_t worn;         // the shirt it wore on the pitch
+        int32_t shown;
+    };
+    const Case cases[] = {
+        {"played in its home kit", true, GREEN_SHIRT, GREEN_SHIRT, GREEN_SHIRT},
+        {"played in a chosen third kit", true, GREEN_SHIRT, 0xF0C000, 0xF0C000},
+        {"not played: its home kit", false, GREEN_SHIRT, 0, GREEN_SHIRT},
+        {"not played: a clash, its change kit", false, 0x1848C8, 0, RED_SHIRT},
+    };
+    for (const Case& c : cases) {
+        g_world.teams[away].kits[0] = Kit{c.awayHome, 0, 0xFFFFFF, c.awayHome, 0};
+        g_post.kitsWorn = c.played;
+        g_post.kits[0] = g_world.teams[home].kits[0];
+        g_post.kits[1] = Kit{c.worn, 0, 0xFFFFFF, c.worn, 0};
+        const ArticlePage page = articlePage();
+        ASSERT_GE(page.photoY, 0);
+        draw();
+        // Pixels of a shirt colour under the photo's sepia veil (120, 100, 60 at 55 of 255).
+        auto inPhoto = [&](int32_t rgb) {
+            auto veiled = [](int ch, int tint) { return (ch * 200 + tint * 55) / 255; };
+            const int r = veiled((rgb >> 16) & 255, 120), g = veiled((rgb >> 8) & 255, 100), b = veiled(rgb & 255, 60);
+            int n = 0;
+            for (int y = page.photoY; y < page.photoY + 70; ++y)
+                for (int x = 28; x < 442; ++x) {
+                    const Color px = at(x, y);
+                    n += std::abs(px.r - r) <= 3 && std::abs(px.g - g) <= 3 && std::abs(px.b - b) <= 3;
+                }
+            return n;
+        };
+        EXPECT_GT(inPhoto(c.shown), 0) << c.what;
+        for (int32_t other : {GREEN_SHIRT, RED_SHIRT, 0xF0C000})
+            if (other != c.shown) EXPECT_EQ(inPhoto(other), 0) << c.what;
+        EXPECT_GT(inPhoto(BLUE_SHIRT), 0) << c.what << ": the home side in its home kit";
+    }
 }
 
 TEST_F(ArticlePageTest, LeavingAReportGoesToThePostMatchPagesAndThePreviewToTheHub) {

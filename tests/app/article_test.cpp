@@ -214,8 +214,8 @@ TEST_F(Article, CrowdParagraphReadsTheMatchRecord) {
     s.lastAttendance = 9000;   // another match's crowd
     s.stands[0].capacity = 10000;
     for (const Case& c : std::vector<Case>{{-1, ""},
-                                           {27561, "Spectateurs : 27561 au Stade H."},
-                                           {4321, "Spectateurs : 4321 au Stade H."}}) {
+                                           {27561, "Spectateurs : 27\u00A0561 au Stade H."},
+                                           {4321, "Spectateurs : 4\u00A0321 au Stade H."}}) {
         PostInfo p = match(1, 0);
         p.attendance = c.attendance;
         makeArticle(p);

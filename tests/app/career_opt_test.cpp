@@ -10,10 +10,15 @@
 #include <string>
 
 #include "app/autosave.h"
+#include "app/club_screens/squad.h"
+#include "app/club_screens/club_menu.h"
+#include "app/career_screens/hub_view.h"
+#include "app/clean_slate.h"
 #include "app/matchday/managers.h"
 #include "app/matchday/menu_links.h"
 #include "app/media/article.h"
 #include "app/mode_screens/career_opt.h"
+#include "app/mode_screens/managers_screen.h"
 #include "app/screens.h"
 #include "app/test_blocks.h"
 #include "career/modes/women.h"
@@ -42,6 +47,8 @@ protected:
         g_managersLoaded = true;   // no file: none
         g_mgEdit = -1;
         g_mgTyping = false;
+        g_mgReturn = -1;
+        g_mgResume = nullptr;
         g_textMode = false;
         g_optMode = 2;
         g_optNoSack = false;
@@ -108,7 +115,7 @@ TEST_F(CareerOptTest, RowsOfAFrenchClubAndOfOthers) {
     }
 
     addManager("Alex Martin");
-    ASSERT_TRUE(requireManager(SCR_CAREER_OPT));
+    ASSERT_TRUE(requireManager(SCR_CAREER_OPT, nullptr));
     g_newTeam = others[0];
     coptStart();
     ASSERT_TRUE(g_careerActive);
@@ -143,33 +150,45 @@ TEST_F(CareerOptTest, EuropeanFormatAwayGoalsAndTheManagerRow) {
     EXPECT_EQ(coptRowText(3), "Manager : anonyme");
 }
 
+// The name typed over the default and validated; then "Terminé" starts the
+// career with that manager at once, while Back returns to the options, on the
+// start row, whose OK starts it.
 TEST_F(CareerOptTest, WithoutAManagerTheStartOpensTheManagersScreenThenStartsWithIt) {
-    openOn(COPT_START_ROW);
-    tap(KEY_ENTER);
-    EXPECT_FALSE(g_careerActive) << "no career without a manager";
-    ASSERT_EQ(g_screen, SCR_MANAGERS);
-    ASSERT_EQ(g_managers.size(), 1u);
-    EXPECT_EQ(g_managers[0].name, "Nouveau manager");
-    EXPECT_TRUE(g_mgTyping);
-    EXPECT_EQ(g_toast, "Un entraîneur est obligatoire : créez votre manager");
-    EXPECT_EQ(g_mgReturn, SCR_CAREER_OPT);
+    for (bool done : {false, true}) {
+        SCOPED_TRACE(done ? "Terminé" : "Back");
+        reset();
+        openOn(COPT_START_ROW);
+        tap(KEY_ENTER);
+        EXPECT_FALSE(g_careerActive) << "no career without a manager";
+        ASSERT_EQ(g_screen, SCR_MANAGERS);
+        ASSERT_EQ(g_managers.size(), 1u);
+        EXPECT_EQ(g_managers[0].name, "Nouveau manager");
+        EXPECT_TRUE(g_mgTyping);
+        EXPECT_EQ(g_toast, "Un entraîneur est obligatoire : créez votre manager");
+        EXPECT_EQ(g_mgReturn, SCR_CAREER_OPT);
 
-    // The name typed over the default, validated, and Back: the options again,
-    // on the start row, whose OK starts the career with that manager.
-    for (size_t i = 0; i < std::string("Nouveau manager").size(); ++i) tap(KEY_BACKSPACE);
-    for (char ch : std::string("Camille Vernier")) {
-        headlessTypeChar(ch);
-        frame();
+        for (size_t i = 0; i < std::string("Nouveau manager").size(); ++i) tap(KEY_BACKSPACE);
+        for (char ch : std::string("Camille Vernier")) {
+            headlessTypeChar(ch);
+            frame();
+        }
+        tap(KEY_ENTER);
+        if (done) {
+            for (int i = 0; i < 12; ++i) tap(KEY_DOWN);
+            ASSERT_EQ(managerRowText(g_mgLW.sel), "Terminé");
+            tap(KEY_ENTER);
+        } else {
+            tap(KEY_ESCAPE);
+            ASSERT_EQ(g_screen, SCR_CAREER_OPT);
+            EXPECT_FALSE(g_careerActive);
+            EXPECT_EQ(g_coptLW.sel, COPT_START_ROW);
+            EXPECT_EQ(coptRowText(3), "Manager : Camille Vernier");
+            tap(KEY_ENTER);
+        }
+        ASSERT_TRUE(g_careerActive);
+        EXPECT_NE(g_screen, SCR_MANAGERS);
+        EXPECT_EQ(g_career.managerName, "Camille Vernier");
     }
-    tap(KEY_ENTER);
-    tap(KEY_ESCAPE);
-    ASSERT_EQ(g_screen, SCR_CAREER_OPT);
-    EXPECT_FALSE(g_careerActive);
-    EXPECT_EQ(g_coptLW.sel, COPT_START_ROW);
-    EXPECT_EQ(coptRowText(3), "Manager : Camille Vernier");
-    tap(KEY_ENTER);
-    ASSERT_TRUE(g_careerActive);
-    EXPECT_EQ(g_career.managerName, "Camille Vernier");
 }
 
 TEST_F(CareerOptTest, TheStartAppliesModeSackingAndBudget) {
@@ -226,6 +245,55 @@ TEST_F(CareerOptTest, TheStartAppliesModeSackingAndBudget) {
     const int64_t normal = cashWith(1);
     EXPECT_EQ(cashWith(0), normal / 2);
     EXPECT_EQ(cashWith(2), normal * 2);
+}
+
+// The cursors a player moves in one career (the hub's category and entry, the
+// squad's row and team, the club menu's tile) are at their tops in the next
+// career he starts, and in a career he loads.
+TEST_F(CareerOptTest, TheNextCareerFindsEveryListAtItsTop) {
+    addManager("Alex Martin");
+    g_managerSel = 0;
+    auto moveCursors = [&] {
+        g_hubCategory = 2;   // as the hub's keys leave them, its first frame having moved the calendar
+        g_hubMenu = ListW{1, 0, 1.0f};
+        runHubAction(HUB_SQUAD);
+        ASSERT_EQ(g_screen, SCR_SQUAD);
+        for (int i = 0; i < 3; ++i) tap(KEY_DOWN);
+        g_screen = SCR_CLUB_MENU;
+        frame();
+        tap(KEY_RIGHT);
+        tap(KEY_DOWN);
+        ASSERT_NE(g_hubCategory, 0);
+        ASSERT_NE(g_hubMenu.sel, 0);
+        ASSERT_NE(g_squadLW.sel, 0);
+        ASSERT_NE(g_cmSel, 0);
+    };
+    auto expectTops = [] {
+        EXPECT_EQ(g_hubCategory, 0);
+        EXPECT_EQ(g_hubMenu.sel, 0);
+        EXPECT_EQ(g_squadLW.sel, 0);
+        EXPECT_EQ(g_squadLW.top, 0);
+        EXPECT_EQ(g_squadTeamIdx, 0);
+        EXPECT_EQ(g_cmSel, 0);
+    };
+
+    g_newTeam = brest;
+    coptStart();
+    ASSERT_TRUE(g_careerActive);
+    moveCursors();
+    g_newTeam = foreignClub();
+    coptStart();
+    ASSERT_TRUE(g_careerActive);
+    ASSERT_EQ(g_career.userTeam, g_newTeam);
+    {
+        SCOPED_TRACE("a career started");
+        expectTops();
+    }
+
+    moveCursors();
+    ASSERT_TRUE(loadOnCleanSlate([] { return true; }));
+    SCOPED_TRACE("a save loaded");
+    expectTops();
 }
 
 TEST_F(CareerOptTest, BackAndTheOtherClubRowReturnWhereTheScreenWasOpenedFrom) {

@@ -13,6 +13,7 @@
 #include "app/club_screens/club_card.h"
 #include "app/matchday/match_sheet.h"
 #include "app/openers.h"
+#include "app/text_utils.h"
 #include "render/text.h"
 #include "tests/app/drawn_texts.h"
 #include "tests/app/hub_fixture.h"
@@ -238,7 +239,7 @@ TEST_F(CardPages, ArchiveOfAFirstSeasonAndTheLeaders) {
     drawn_texts::start(scratch.file("zz"), scratch.file("lang.ini"));
     drawnAgain();
     EXPECT_TRUE(drawn_texts::drawn("Aucune archive"));
-    EXPECT_TRUE(drawn_texts::drawn("12000 spectateurs"));
+    EXPECT_TRUE(drawn_texts::drawn(groupedCount(12000) + " spectateurs"));
     // Scorers of 10 down to 3 goals: the six best are listed, down to 5 goals.
     for (const char* text : {"10 buts", "5 buts", "4 passes"}) EXPECT_TRUE(drawn_texts::drawn(text)) << text;
     for (const char* text : {"4 buts", "0 buts", "0 passes"}) EXPECT_FALSE(drawn_texts::drawn(text)) << text;

@@ -149,7 +149,7 @@ TEST_F(ClubCard, RowsAndPagesOfEachKindOfSide) {
              std::snprintf(t.stadiumInfo.namingName, sizeof t.stadiumInfo.namingName, "Arena Test");
              return club;
          },
-         ALL, {}, {}, [](int t) { EXPECT_EQ(value(t, "Stade"), "Stade Test  (4200 places)  - Arena Test"); }},
+         ALL, {}, {}, [](int t) { EXPECT_EQ(value(t, "Stade"), "Stade Test  (4\u00A0200 places)  - Arena Test"); }},
         {"a club made in the editor",
          [&] {
              g_world.teams[club].customClub = true;

@@ -130,7 +130,7 @@ TEST_F(CompEditorRoad, AGermanRegionDivisionClubAndCupFromTheMainMenuReachANewCa
     tap(KEY_ENTER);        // "+ Créer une région"
     ASSERT_EQ(g_ceMode, CE_REGION);
     for (int i = 0; i < 20; ++i) tap(KEY_BACKSPACE);
-    type("Bavi\xE8re");
+    type("Bavi;\xE8re");   // ';' joins the names of a club list: refused in every name it could reach
     tap(KEY_ENTER);
     const int region = g_ceGeoRegion;
     EXPECT_EQ(geoRegionName("GER", region), "Bavière");
@@ -138,8 +138,10 @@ TEST_F(CompEditorRoad, AGermanRegionDivisionClubAndCupFromTheMainMenuReachANewCa
     tap(KEY_ENTER);
     ASSERT_EQ(g_ceMode, CE_DISTRICT);
     for (int i = 0; i < 20; ++i) tap(KEY_BACKSPACE);
-    type("Oberbayern");
+    type("Ober;bayern");
     tap(KEY_ENTER);
+    ASSERT_EQ(geoDistricts("GER", region).size(), 1u);
+    EXPECT_EQ(geoDistricts("GER", region)[0].name, "Oberbayern");
     for (int i = 0; i < 5 && g_ceMode != CE_PYRAMID; ++i) tap(KEY_ESCAPE);
     ASSERT_EQ(g_ceMode, CE_PYRAMID);
     frame();
@@ -176,7 +178,7 @@ TEST_F(CompEditorRoad, AGermanRegionDivisionClubAndCupFromTheMainMenuReachANewCa
     tap(KEY_ENTER);        // "+ Créer une coupe"
     ASSERT_EQ(g_ceMode, CE_EXTRA_CUP);
     for (int i = 0; i < 20; ++i) tap(KEY_BACKSPACE);
-    type("Coupe de Bavi\xE8re");
+    type("Coupe de ;Bavi\xE8re");
     tap(KEY_ENTER);
     const int cup = g_ceCupId;
     moveTo(g_ceLW2, 2);

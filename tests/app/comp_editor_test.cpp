@@ -346,7 +346,7 @@ TEST_F(CompEditor, DivisionsAreNamedAddedInsertedAndDeleted) {
     EXPECT_EQ(g_basePyramids[ger].tiers[2].name, "Division 3");
     EXPECT_EQ(g_ceMode, CE_RULES);
     tap(KEY_ENTER);
-    type("Nord");
+    type("No;rd");         // ';' joins the names of a club list: refused
     tap(KEY_ESCAPE);
     EXPECT_EQ(g_basePyramids[ger].tiers[2].name, "Division 3Nord");
     EXPECT_EQ(g_ceMode, CE_RULES) << "the Escape that ends the typing stays on the view";
@@ -355,7 +355,7 @@ TEST_F(CompEditor, DivisionsAreNamedAddedInsertedAndDeleted) {
     // Inserted below the third: the view follows it.
     at(CE_RULES, ger, 2, g_ceLW, 14);
     tap(KEY_ENTER);
-    EXPECT_EQ(g_toast, "Division insérée");
+    EXPECT_EQ(g_toast, "Division insérée : ajoutez-lui au moins deux clubs");
     EXPECT_EQ(g_ceTier, 3);
     EXPECT_EQ(g_basePyramids[ger].tiers[3].name, "Division 4");
 

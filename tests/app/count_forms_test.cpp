@@ -1,13 +1,17 @@
 // Counts on the supporters', negotiation and museum pages take the singular
 // French needs for 0 and 1 and English for 1, through the one plural helper,
-// and each form the code writes has its English line in the shipped catalogue.
+// and each form the code writes has its English line in the shipped catalogue;
+// counts of people group their digits as each language writes them.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/matchday/post_record.h"
+#include "app/matchday/post_screen.h"
 #include "app/mode_screens/director_screen.h"
 #include "app/mode_screens/supporters_screen.h"
+#include "app/text_utils.h"
 #include "club/extensions/supporters.h"
 #include "platform/localization.h"
 #include "tests/support/scratch_dir.h"
@@ -91,6 +95,49 @@ TEST_F(CountForms, EveryFormHasItsEnglishLine) {
     };
     i18n::protect("Paul Roux");
     for (const auto& [french, english] : lines) EXPECT_EQ(i18n::text(french), english);
+}
+
+// A count of people groups its digits by three: a no-break space in French,
+// a comma in English; and every line that writes one reads in English.
+TEST_F(CountForms, CountsOfPeopleGroupTheirDigits) {
+    struct Case {
+        long long n;
+        const char *french, *english;
+    } cases[] = {
+        {0, "0", "0"},
+        {999, "999", "999"},
+        {1000, "1\u00A0000", "1,000"},
+        {47066, "47\u00A0066", "47,066"},
+        {1234567, "1\u00A0234\u00A0567", "1,234,567"},
+        {-40, "0", "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(groupedCount(c.n), c.french) << c.n;
+    PostInfo post;
+    post.attendance = 47066;
+    EXPECT_EQ(postAttendanceLine(post), "47\u00A0066 spectateurs");
+
+    english();
+    for (const Case& c : cases) EXPECT_EQ(groupedCount(c.n), c.english) << c.n;
+    EXPECT_EQ(i18n::text(postAttendanceLine(post)), "47,066 spectators");
+    const std::string crowd = groupedCount(47066);
+    const std::vector<std::pair<std::string, std::string>> lines = {
+        {"Affluence : " + crowd + " spectateurs", "Attendance: 47,066 spectators"},
+        {"Spectateurs : " + crowd + " au Stade Test.", "Attendance: 47,066 at Stade Test."},
+        {"Spectateurs : " + crowd, "Attendance: 47,066"},
+        {crowd + " spectateurs attendus", "47,066 spectators expected"},
+        {"Coupe Test : " + crowd + " spectateurs attendus, ambiance calme.",
+         "Coupe Test: 47,066 spectators expected, the atmosphere calm."},
+        {"Stade Test  (" + crowd + " places)", "Stade Test  (47,066 seats)"},
+        {"Capacité : " + crowd + " places   Supporters : " + crowd + "   Dernière affluence : " + crowd + " (100%)",
+         "Capacity: 47,066 places   Supporters: 47,066   Last attendance: 47,066 (100%)"},
+        {crowd + " places (places debout)", "47,066 places (standing)"},
+        {"Dernier match : " + crowd + "   Prévision : " + crowd, "Last match: 47,066   Forecast: 47,066"},
+        {"Supporters : " + crowd + "   Record d'affluence : " + crowd + "   Affluence moyenne : " + crowd,
+         "Supporters: 47,066   Record attendance: 47,066   Average attendance: 47,066"},
+    };
+    i18n::protect("Stade Test");
+    i18n::protect("Coupe Test");
+    for (const auto& [french, english] : lines) EXPECT_EQ(i18n::text(french), english) << french;
 }
 
 }  // namespace

@@ -129,6 +129,45 @@ TEST_F(CustomList, ADeletedClubThatACompetitionsFilePlacedLeavesEveryPoolSound) 
     for (int t = g_world.firstClub; t < (int)g_world.teams.size(); ++t) (void)shortLevel(t);
 }
 
+// A deleted club leaves no line naming it: its squad place and president
+// go, its staff member stays without a club, the French list that placed it
+// no longer names it; the next start logs nothing, and a club made later
+// under its name inherits no president.
+TEST_F(CustomList, ADeletedClubLeavesNoLineNamingIt) {
+    ASSERT_NO_FATAL_FAILURE(twoClubsOnFile(*this));
+    int alpha = created()[0];
+    g_world.ensureSquad(alpha);
+    g_world.teams[alpha].presName = "Claire Présidente";
+    ASSERT_TRUE(savePresident(g_world.teams[alpha]));
+    ASSERT_TRUE(savePlayerEdit(g_world.teams[alpha], 0));
+    CustomStaff member;
+    member.name = "Adjoint Fidèle";
+    member.club = "Club Alpha";
+    customStaff().push_back(member);
+    ASSERT_TRUE(saveCustomStaff());
+    const int fra = editorPyrForNation(nation("FRA"));
+    ASSERT_GE(fra, 0);
+    pyrMoveClub(g_basePyramids[fra], alpha, 0);
+    markPyrEdited("FRA");
+    ASSERT_TRUE(saveCompEdits());
+    ASSERT_NE(fileText(COMP_EDITS_FILE).find("Club Alpha"), std::string::npos);
+
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(deleteCreatedClub(alpha));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("EDIT:"), std::string::npos) << log;
+    EXPECT_EQ(g_toast, "Club supprimé");
+    for (const char* file : {PLAYERS_EDIT_FILE, STAFF_EDIT_FILE, COMP_EDITS_FILE, CLUBS_EDIT_FILE})
+        EXPECT_EQ(fileText(file).find("Club Alpha"), std::string::npos) << file << ":\n" << fileText(file);
+    ASSERT_EQ(customStaff().size(), 1u);
+    EXPECT_EQ(customStaff()[0].name, "Adjoint Fidèle");
+    EXPECT_EQ(customStaff()[0].club, "");
+
+    alpha = createdClub("Club Alpha");
+    applyPresidents(g_world);
+    EXPECT_NE(g_world.teams[alpha].presName, "Claire Présidente");
+}
+
 TEST_F(CustomList, TheTournamentTakesEveryClubAndControlsTheHighlightedOne) {
     ASSERT_NO_FATAL_FAILURE(twoClubsOnFile(*this));
     const std::vector<int> list = created();

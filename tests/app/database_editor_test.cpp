@@ -12,6 +12,7 @@
 #include "app/screens.h"
 #include "club/staff.h"
 #include "editor/edit_lines.h"
+#include "render/layout_record.h"
 #include "tests/app/editors_fixture.h"
 #include "tests/app/english_check.h"
 #include "world/text.h"
@@ -73,6 +74,25 @@ TEST_F(DatabaseEditor, TheSearchFoldsAccentsListsTheUsersClubsFirstAndStopsAt400
     tap(KEY_ESCAPE);
     EXPECT_EQ(g_screen, SCR_EDIT_MENU);
     EXPECT_EQ(g_dbFilter, "etienne") << "kept between visits";
+}
+
+// The squad list's footer names the road the keys take: OK opens the
+// player's sheet, and Tab there opens the player editor.
+TEST_F(DatabaseEditor, TheSquadListsFooterNamesTheRoadToThePlayerEditor) {
+    open();
+    tap(KEY_ENTER);
+    ASSERT_GE(g_dbTeam, 0);
+    layoutStart();
+    frame();
+    bool named = false;
+    for (const LayoutText& text : layoutFrame().texts)
+        named |= text.text.find("fiche du joueur, puis Tab : modifier") != std::string::npos;
+    layoutStop();
+    EXPECT_TRUE(named);
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_screen, SCR_PLAYER);
+    tap(KEY_TAB);
+    EXPECT_EQ(g_screen, SCR_PLAYER_EDIT);
 }
 
 TEST_F(DatabaseEditor, ARebuiltWorldDropsTheCachedListAndTheOpenClub) {
@@ -180,13 +200,18 @@ TEST_F(DatabaseEditor, StaffFormBoundsDeletionAndSaves) {
     EXPECT_EQ(fileText(STAFF_EDIT_FILE), "");
 }
 
-// A member's club must be a club's exact name: a typo is refused with a
-// toast and the form stays open; the exact name is kept.
-TEST_F(DatabaseEditor, AStaffMembersClubMustBeAClubsExactName) {
+// A member's club must be a club's name, letter case and accents aside: a
+// typo is refused with a toast and the form stays open; the club's own
+// spelling is kept, by which its staff finds him.
+TEST_F(DatabaseEditor, AStaffMembersClubMustBeAClubsName) {
     struct Case {
         const char* club;
-        bool kept;
-    } cases[] = {{"Stade Brestois 29", true}, {"Stade Brestois", false}, {"stade brestois 29", false}, {"", true}};
+        const char* kept;   // null: refused
+    } cases[] = {{"Stade Brestois 29", "Stade Brestois 29"},
+                 {"Stade Brestois", nullptr},
+                 {"stade brestois 29", "Stade Brestois 29"},
+                 {"US BOULOGNE COTE D'OPALE", "US Boulogne Côte d'Opale"},
+                 {"", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.club);
         g_cstaff.clear();
@@ -199,7 +224,7 @@ TEST_F(DatabaseEditor, AStaffMembersClubMustBeAClubsExactName) {
         if (c.kept) {
             EXPECT_EQ(g_toast, "Jo Le Gall enregistré");
             ASSERT_EQ(customStaff().size(), 1u);
-            EXPECT_EQ(customStaff()[0].club, c.club);
+            EXPECT_EQ(customStaff()[0].club, c.kept);
         } else {
             EXPECT_EQ(g_toast, std::string("Aucun club ne s'appelle ") + c.club);
             EXPECT_TRUE(customStaff().empty());

@@ -149,7 +149,7 @@ TEST_F(DrawCeremony, VenuesAndByes) {
     Stage& s = c.stages[0];
     g_world.teams[clubs[0]].stadium = "Stade du Port";
     g_world.teams[clubs[2]].stadium.clear();
-    EXPECT_EQ(tieVenue(s, s.ties[0], c), "Match à Stade du Port");
+    EXPECT_EQ(tieVenue(s, s.ties[0], c), "Match au Stade du Port");
     EXPECT_EQ(tieVenue(s, s.ties[1], c), "Match à Club 2") << "no stadium name";
     c.matches[s.ties[1].firstLeg].neutral = 1;
     EXPECT_EQ(tieVenue(s, s.ties[1], c), "Terrain neutre");

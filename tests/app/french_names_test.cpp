@@ -49,8 +49,11 @@ TEST(FrenchNames, EachFormInEachRole) {
         {namedClub(world, "Le Havre AC"), "Le Havre AC", "du Havre AC", "au Havre AC", "Le Havre AC"},
         {namedClub(world, "Les Herbiers VF"), "Les Herbiers VF", "des Herbiers VF", "aux Herbiers VF",
          "Les Herbiers VF"},
-        {namedClub(world, "Stade Brestois 29"), "Stade Brestois 29", "de Stade Brestois 29", "à Stade Brestois 29",
-         "Stade Brestois 29"},
+        {namedClub(world, "Stade Brestois 29"), "le Stade Brestois 29", "du Stade Brestois 29", "au Stade Brestois 29",
+         "Le Stade Brestois 29"},
+        {namedClub(world, "Olympique de Marseille"), "l'Olympique de Marseille", "de l'Olympique de Marseille",
+         "à l'Olympique de Marseille", "L'Olympique de Marseille"},
+        {namedClub(world, "FC Nantes"), "le FC Nantes", "du FC Nantes", "au FC Nantes", "Le FC Nantes"},
         {namedClub(world, "Amiens SC"), "Amiens SC", "d'Amiens SC", "à Amiens SC", "Amiens SC"},
     };
     for (const Case& c : cases) {

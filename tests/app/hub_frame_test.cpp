@@ -374,7 +374,7 @@ TEST_F(HubFrame, ANoticeEndsAtTheFirstAdvanceAfterItsShowingAndIsDrawnWhole) {
     EXPECT_TRUE(drawn(texts, "Manager : Paul Vernet"));
 
     const std::string life =
-        "Alexandre Dupont-Moretti commence en Amiens SC U19 : il faudra gagner sa place en équipe première.";
+        "Alexandre Vernadel-Moulin commence avec les U19 d'Amiens SC : il faudra gagner sa place en équipe première.";
     g_hubNotice = life;
     texts = drawnTexts();
     std::string whole;

@@ -1,5 +1,5 @@
 // The hub's menu on hand-made careers: the categories and entries each kind
-// of career gets, the messages label, where the list goes with six or four
+// of career gets, a footballer's matches, the messages label, where the list goes with six or four
 // categories, the category clamp, the scenario's bound check, and leaving the
 // career through the back key's question.
 #include <gtest/gtest.h>
@@ -73,6 +73,49 @@ TEST_F(HubMenu, TheMatchCategoryFollowsThePendingMatchAndTheSeasonsEnd) {
     EXPECT_EQ(menu[0].entries[0].action, HUB_SEASON_END);
     g_career.mode = MODE_NATIONAL;
     EXPECT_EQ(hubCategories()[0].entries[0].label, "Bilan du tournoi");
+}
+
+// A footballer's career offers to play only the matches of the side he plays
+// with: in his club's U19 side, the first team's match is only simulated, and
+// the menu says why under its entries.
+TEST_F(HubMenu, AFootballerPlaysOnlyTheMatchesOfHisSide) {
+    struct Case {
+        const char* what;
+        bool youth;
+        bool female;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"in the first team", false, false, ""},
+        {"in the U19 side", true, false, "Lou Varenne joue avec Club 0 U19 : il n'est pas du match"},
+        {"a woman in the U19 side", true, true, "Lou Varenne joue avec Club 0 U19 : elle n'est pas du match"},
+    };
+    makeCareer();
+    pendLeagueMatch();
+    g_career.opts[OPT_NO_BRIBES] = 1;
+    const int youth = world.addTeam("FRA");
+    g_world.teams[youth].name = "Club 0 U19";
+    g_world.teams[youth].parent = clubs[0];
+    Player me = ratedPlayer(9001, 3, 55);
+    me.name = "Lou Varenne";
+    me.age = 17;
+    g_career.life.asPlayer = 1;
+    g_career.life.playerId = me.id;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int t : {clubs[0], youth}) std::erase_if(g_world.teams[t].squad, [&](const Player& p) { return p.id == me.id; });
+        me.female = c.female;
+        g_world.teams[c.youth ? youth : clubs[0]].squad.push_back(me);
+        const std::vector<HubCategory> menu = hubCategories();
+        ASSERT_EQ(menu[0].name, "MATCH");
+        EXPECT_EQ(menu[0].note, c.note);
+        const std::vector<int> offered =
+            c.youth ? std::vector<int>{HUB_SIMULATE, HUB_MATCHDAY} : std::vector<int>{HUB_PLAY, HUB_SIMULATE, HUB_MATCHDAY};
+        EXPECT_EQ(actions(&menu[0]), offered);
+    }
+    g_hubCategory = 0;
+    frame();
+    save("hub_menu_footballer_in_u19");
 }
 
 TEST_F(HubMenu, TheCoefficientsShowInEuropeAndAlwaysInAEuropeanCupsCareer) {

@@ -8,9 +8,13 @@
 //   - a toast over a button;
 //   - a text that leaves the canvas;
 //   - a text cut although it would have fitted before the next text or
-//     shape on its row and the canvas's edge.
+//     shape on its row and the canvas's edge;
+//   - the wording findings of layout_wording.h (a key asked for as "OK", an
+//     English colon after a space);
+//   - every text a fitting cut at all: a name is drawn whole (smaller, on two
+//     lines or by its short form), and only a sentence may lose its end.
 // tests/app/data/layout_accepted.tsv lets a deliberate case pass, with its
-// reason. The findings are also written to build/test-output/layout_findings.txt.
+// reason (a line without one is refused). The findings are also written to build/test-output/layout_findings.txt.
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/wait.h>
@@ -30,6 +34,7 @@
 #include <vector>
 
 #include "app/test_harness.h"
+#include "tests/app/layout_wording.h"
 #include "render/layout_record.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tree_paths.h"
@@ -75,7 +80,8 @@ const char* shapeName(LayoutShape s) {
 }
 
 struct Finding {
-    std::string kind;    // "overlap", "over-shape", "toast-over-button", "off-canvas", "cut-with-room"
+    std::string kind;    // "overlap", "over-shape", "toast-over-button", "off-canvas", "cut-with-room",
+                         // "ok-as-key", "space-before-colon"
     std::string text;    // the text concerned
     std::string detail;  // what it meets, the widths
     bool operator<(const Finding& o) const {
@@ -84,16 +90,23 @@ struct Finding {
 };
 
 // The text a fitting was given, when `drawn` is that text cut short: its
-// beginning, perhaps followed by the cut's full stop.
+// beginning, perhaps followed by the cut's "...".
 const LayoutFit* fitOf(const LayoutFrame& f, const LayoutText& drawn) {
     std::string stem = drawn.text;
-    if (!stem.empty() && stem.back() == '.') stem.pop_back();
+    if (stem.size() >= 3 && stem.compare(stem.size() - 3, 3, "...") == 0) stem.resize(stem.size() - 3);
     if (stem.size() < 2) return nullptr;
     for (const LayoutFit& fit : f.fits)
         if (fit.text != drawn.text && fit.text.size() > stem.size() && fit.text.compare(0, stem.size(), stem) == 0 &&
             fit.size * (1 + (int)std::count(drawn.text.begin(), drawn.text.end(), '\n')) == drawn.h)
             return &fit;
     return nullptr;
+}
+
+// Every text a fitting of the frame cut, whether or not there was room.
+void addCuts(const LayoutFrame& f, std::vector<Finding>& out) {
+    for (const LayoutFit& fit : f.fits)
+        out.push_back({"cut", fit.text, "given " + std::to_string(fit.width) + " needed " + std::to_string(fit.needed) +
+                                            " size " + std::to_string(fit.size)});
 }
 
 std::vector<Finding> findingsOf(const LayoutFrame& f) {
@@ -142,6 +155,7 @@ std::vector<Finding> findingsOf(const LayoutFrame& f) {
             out.push_back({"cut-with-room", fit->text,
                            "given " + std::to_string(fit->width) + " needed " + std::to_string(fit->needed)});
     }
+    addCuts(f, out);
     return out;
 }
 
@@ -161,7 +175,8 @@ std::vector<Accepted> readAccepted() {
         std::stringstream s(line);
         std::string field;
         while (std::getline(s, field, '\t')) f.push_back(field);
-        if (f.size() >= 4) out.push_back({f[0], f[1], f[2], f[3]});
+        if (f.size() < 4 || f[3].empty()) ADD_FAILURE() << "an accepted layout case without its reason: " << line;
+        else out.push_back({f[0], f[1], f[2], f[3]});
     }
     return out;
 }
@@ -235,7 +250,7 @@ TEST(LayoutCheck, FindsOverlapsTextsOffTheCanvasAndCutsWithRoom) {
     f.texts.push_back({"Titre", 10, 10, 60, 10, false});
     f.texts.push_back({"Valeur", 60, 12, 40, 10, false});        // runs into the title
     f.texts.push_back({"Bord", 620, 100, 40, 10, false});        // off the right edge
-    f.texts.push_back({"Un nom trop l.", 10, 200, 70, 10, false});  // cut, nothing beyond
+    f.texts.push_back({"Un nom trop l...", 10, 200, 70, 10, false});  // cut, nothing beyond
     f.fits.push_back({"Un nom trop long", 70, 80, 10});
     f.texts.push_back({"Libellé", 205, 302, 50, 10, false});      // inside its button
     f.texts.push_back({"Déborde", 290, 302, 60, 10, false});      // across the button's edge
@@ -257,18 +272,24 @@ TEST(LayoutCheck, FindsOverlapsTextsOffTheCanvasAndCutsWithRoom) {
     EXPECT_TRUE(kinds.count("over-shape:Club"));
     EXPECT_TRUE(kinds.count("over-shape:Drapeau")) << "a text over a flag";
 
-    // Cut where another text follows at once: no room, no finding.
+    // Cut where another text follows at once, or at the edge of its list:
+    // no room, but a cut all the same.
     LayoutFrame full;
-    full.texts.push_back({"Un nom trop l.", 10, 200, 70, 10, false});
+    full.texts.push_back({"Un nom trop l...", 10, 200, 70, 10, false});
     full.texts.push_back({"Voisin", 82, 200, 40, 10, false});
     full.fits.push_back({"Un nom trop long", 70, 80, 10});
-    EXPECT_TRUE(findingsOf(full).empty());
-    // Cut at the edge of its list: no room either.
     LayoutFrame list;
-    list.texts.push_back({"Un nom trop l.", 10, 200, 70, 10, false});
+    list.texts.push_back({"Un nom trop l...", 10, 200, 70, 10, false});
     list.fits.push_back({"Un nom trop long", 70, 80, 10});
     list.boxes.push_back({LayoutShape::Panel, 8, 190, 74, 120});
-    EXPECT_TRUE(findingsOf(list).empty());
+    for (const LayoutFrame* frame : {&full, &list}) {
+        const std::vector<Finding> cut = findingsOf(*frame);
+        ASSERT_EQ(cut.size(), 1u);
+        EXPECT_EQ(cut[0].kind, "cut");
+        EXPECT_EQ(cut[0].text, "Un nom trop long");
+        EXPECT_EQ(cut[0].detail, "given 70 needed 80 size 10");
+    }
+    EXPECT_TRUE(kinds.count("cut:Un nom trop long")) << "cut with room is a cut too";
 
     // The records survive their text form, newlines and tabs included.
     f.texts.push_back({"deux\nlignes\tet tab", 1, 2, 3, 20, false});
@@ -332,7 +353,10 @@ TEST(LayoutCheck, EveryScreenOfTheSceneTable) {
             std::set<int> lines;
             for (const ShotFrame& f : frames) {
                 langs.insert(f.lang);
-                for (const Finding& x : findingsOf(f.frame)) {
+                std::vector<Finding> all = findingsOf(f.frame);
+                for (const auto& [kind, text] : layout_wording::wordingFindings(f.frame, f.lang))
+                    all.push_back({kind, text, ""});
+                for (const Finding& x : all) {
                     const int line = acceptedBy(list, runs[i], x);
                     if (line < 0) unique.insert({f.lang, x});
                     else lines.insert(line);

@@ -168,6 +168,24 @@ TEST_F(LifeNewTest, TheLandingSideByAgeAndCategory) {
         EXPECT_EQ(lifeLandingSide(tc.club, tc.age), tc.side) << tc.club << " at " << tc.age;
 }
 
+// The side a new player starts with, as the notice names it: the youth
+// category with its club, the reserve of its club, each club with its article.
+TEST_F(LifeNewTest, TheLandingSideInASentence) {
+    clubs = addClubs(world, 2);
+    g_world.teams[clubs[0]].name = "FC Nantes";
+    g_world.teams[clubs[1]].name = "Olympique de Marseille";
+    struct Case {
+        int club, category;
+        const char* text;
+    } cases[] = {
+        {clubs[0], CAT_U19, "les U19 du FC Nantes"},
+        {clubs[0], CAT_U17, "les U17 du FC Nantes"},
+        {clubs[1], CAT_U15, "les U15 de l'Olympique de Marseille"},
+        {clubs[1], CAT_SENIOR, "la réserve de l'Olympique de Marseille"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lifeSideInSentence(addSide(c.club, c.category), c.club), c.text);
+}
+
 TEST_F(LifeNewTest, RatingsContractAndShirtNumbers) {
     struct Case {
         int pos, age, status;

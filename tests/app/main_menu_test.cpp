@@ -12,6 +12,7 @@
 #include "app/matchday/friendly_vs.h"
 #include "app/matchday/main_menu.h"
 #include "app/matchday/setup_screen.h"
+#include "editor/edit_lines.h"
 #include "platform/localization.h"
 #include "render/layout_record.h"
 #include "tests/app/shell_fixture.h"
@@ -158,6 +159,24 @@ TEST_F(MainMenuTest, QuitSupportAndModes) {
         choose(c.row);
         EXPECT_EQ(g_screen, c.screen) << "submenu " << c.sub << " row " << c.row;
     }
+}
+
+// The notice of the lines the start skipped or changed counts the lines,
+// names up to two files and counts more.
+TEST(EditLinesNotice, CountsTheLinesAndNamesTheFiles) {
+    struct Case {
+        EditLinesTally tally;
+        const char* notice;
+    } cases[] = {
+        {{1, {"clubs_perso.txt"}},
+         "Fichiers d'édition : 1 ligne ignorée ou corrigée (clubs_perso.txt) – détail dans la sortie d'erreur"},
+        {{3, {"competitions_perso.txt", "staff_perso.txt"}},
+         "Fichiers d'édition : 3 lignes ignorées ou corrigées (competitions_perso.txt, staff_perso.txt) – détail "
+         "dans la sortie d'erreur"},
+        {{5, {"clubs_perso.txt", "staff_perso.txt", "sponsors.txt"}},
+         "Fichiers d'édition : 5 lignes ignorées ou corrigées (3 fichiers) – détail dans la sortie d'erreur"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(editLinesNotice(c.tally), c.notice);
 }
 
 TEST_F(MainMenuTest, TitleVariantFromEnvironment) {

@@ -97,7 +97,7 @@ TEST_F(ManagersScreen, TheChoiceFollowsDeletionsAndOkOnTheChosenRowClearsIt) {
     edit(1, 10);
     tap(KEY_ENTER);
     EXPECT_EQ(g_managerSel, 1);
-    EXPECT_EQ(managerRowText(10), "Manager choisi pour la carrière (OK pour retirer)");
+    EXPECT_EQ(managerRowText(10), "Manager choisi pour la carrière (OK : retirer)");
     tap(KEY_ENTER);
     EXPECT_EQ(g_managerSel, -1);
     EXPECT_EQ(managerRowText(10), "Choisir ce manager pour la carrière");
@@ -152,11 +152,14 @@ TEST_F(ManagersScreen, BackLeadsWhereTheVisitCameFrom) {
     EXPECT_EQ(g_screen, SCR_EDIT_MENU);
 
     // A visit a career start asked for ends when the editor closes, by Back
-    // or by "Terminé", on the screen that asked.
+    // or by "Terminé", on the screen that asked; "Terminé" goes on with the
+    // start that asked, Back leaves it there.
+    static int resumed;
+    resumed = 0;
     for (bool done : {false, true}) {
         SCOPED_TRACE(done ? "Terminé" : "Back");
         reset();
-        EXPECT_FALSE(requireManager(SCR_CAREER_OPT));
+        EXPECT_FALSE(requireManager(SCR_CAREER_OPT, [] { ++resumed; }));
         ASSERT_EQ(g_screen, SCR_MANAGERS);
         frame();
         tap(KEY_ENTER);   // ends the typing of the new name
@@ -167,8 +170,10 @@ TEST_F(ManagersScreen, BackLeadsWhereTheVisitCameFrom) {
         }
         tap(done ? KEY_ENTER : KEY_ESCAPE);
         EXPECT_EQ(g_screen, SCR_CAREER_OPT) << "back to the screen that required a manager";
+        EXPECT_EQ(resumed, done ? 1 : 0);
         EXPECT_EQ(g_mgEdit, -1);
         EXPECT_EQ(g_mgReturn, -1);
+        EXPECT_EQ(g_mgResume, nullptr);
         EXPECT_EQ(g_managerSel, 0) << "the new manager stays chosen";
     }
 }

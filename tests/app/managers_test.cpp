@@ -127,7 +127,7 @@ TEST_F(ManagersTest, SaveReplacesTheFileSafely) {
 
 TEST_F(ManagersTest, RequireManagerWithoutAnyProfile) {
     g_screen = SCR_CAREER_OPT;
-    EXPECT_FALSE(requireManager(SCR_CAREER_OPT));
+    EXPECT_FALSE(requireManager(SCR_CAREER_OPT, nullptr));
     EXPECT_EQ(g_screen, SCR_MANAGERS);
     EXPECT_EQ(g_mgReturn, SCR_CAREER_OPT);
     EXPECT_EQ(g_mgEdit, 0);
@@ -139,12 +139,12 @@ TEST_F(ManagersTest, RequireManagerWithoutAnyProfile) {
     EXPECT_EQ(std::string(MANAGERS_HEADER).size(), 148u);
     EXPECT_EQ(text, std::string(MANAGERS_HEADER) + "Nouveau manager|FRA|0|0|45|1|1||0|0\n");
     // Now chosen: the next career may start.
-    EXPECT_TRUE(requireManager(SCR_CAREER_OPT));
+    EXPECT_TRUE(requireManager(SCR_CAREER_OPT, nullptr));
 }
 
 TEST_F(ManagersTest, RequireManagerChoosesTheFirstProfile) {
     scratch.write(MANAGERS_FILE, "Inès Haddad|MAR|3|1|38|12|7|Fès|0|1\nB|ESP\n");
-    EXPECT_TRUE(requireManager(SCR_PICK));
+    EXPECT_TRUE(requireManager(SCR_PICK, nullptr));
     EXPECT_EQ(g_managerSel, 0);
     EXPECT_EQ(g_toast, "Manager : Inès Haddad (modifiable dans les options de carrière)");
     applyChosenManager();

@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "app/matchday/match_rules.h"
+#include "app/matchday/post_record.h"
+#include "app/media/article.h"
+#include "app/matchday/broadcast.h"
+#include "app/media/tv_screens.h"
 #include "app/matchday/match_screen.h"
 #include "app/matchday/train_records.h"
 #include "app/settings.h"
@@ -52,6 +56,19 @@ Finish simulate(MatchSetup s, int minute, int scoreHome, int scoreAway, uint64_t
     EXPECT_TRUE(m.over);
     return {m.score[0], m.score[1], m.afterExtraTime, m.shootout, m.finalShootout[0], m.finalShootout[1], m.clock,
             m.period};
+}
+
+// An event of a played match, as the engine records it.
+MatchEvent matchEvent(MatchEventKind kind, int team, float minute, const char* player, bool penalty = false,
+                      float periodEnd = 0) {
+    MatchEvent e;
+    e.kind = kind;
+    e.team = team;
+    e.minute = minute;
+    e.periodEnd = periodEnd;
+    e.player = player;
+    e.penalty = penalty;
+    return e;
 }
 
 }  // namespace
@@ -140,6 +157,58 @@ TEST(SimulateRest, CardsOnlyForOutfieldPlayersOnThePitch) {
     }
 }
 
+// The simulated minutes add up: each card is shown at its own drawn minute,
+// in time order, after a foul of its side; every simulated shot on target that
+// is not a goal is a save of the other side; possession stays that of the
+// minutes played.
+TEST(SimulateRest, CardsAtTheirOwnMinutesWithTheirFoulsAndSavesForTheShotsOnTarget) {
+    RulesClubs w;
+    MatchSetup s = watchedSetup(w.home, w.away);
+    int withTwoCards = 0;
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        Match m;
+        ASSERT_TRUE(initSeeded(m, s, seed));
+        m.clock = 5;
+        m.possessionTime[0] = 40;
+        m.possessionTime[1] = 20;
+        g_rng = Rng(seed);
+        simulateRest(m);
+        std::vector<float> minutes;
+        int cards[2] = {0, 0}, goals[2] = {0, 0};
+        for (const MatchEvent& e : m.events) {
+            if (e.kind == MatchEventKind::Yellow || e.kind == MatchEventKind::Red) {
+                if (!minutes.empty() && e.minute == minutes.back()) continue;   // a second yellow and its red
+                minutes.push_back(e.minute);
+                cards[e.team & 1] += 1;
+            }
+            if (e.kind == MatchEventKind::Goal) goals[e.team & 1] += 1;
+        }
+        EXPECT_TRUE(std::is_sorted(minutes.begin(), minutes.end())) << seed;
+        EXPECT_EQ(std::adjacent_find(minutes.begin(), minutes.end()), minutes.end()) << seed << ": two cards at one minute";
+        withTwoCards += minutes.size() >= 2;
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_GE(m.fouls[side], cards[side]) << seed;
+            EXPECT_EQ(m.shotsOnTarget[side], m.saves[1 - side] + goals[side]) << seed;
+        }
+        EXPECT_FLOAT_EQ(m.possessionTime[0], 40) << seed;
+        EXPECT_FLOAT_EQ(m.possessionTime[1], 20) << seed;
+    }
+    EXPECT_GT(withTwoCards, 0) << "no seed gave two cards: the order of the minutes went untested";
+}
+
+// "Tirs bloqués" on the result page: each side's own shots that the other
+// side blocked.
+TEST(SimulateRest, BlockedShotsAreTheSideOwnShotsTheOtherBlocked) {
+    RulesClubs w;
+    Match m;
+    ASSERT_TRUE(initSeeded(m, watchedSetup(w.home, w.away), 1));
+    m.blocks[0] = 1;   // side 0 blocked one shot of side 1
+    m.blocks[1] = 4;
+    const MStats stats = statsOf(m);
+    EXPECT_EQ(stats.blocked[0], 4);
+    EXPECT_EQ(stats.blocked[1], 1);
+}
+
 // A match played headless to minute 8, then finished from the pause board:
 // the sheet agrees with the score and the clock reads the full time of the
 // last period played.
@@ -225,7 +294,7 @@ TEST(SimulateRest, TheSimulatedMinutesAddStatisticsInProportion) {
             EXPECT_GT(onTarget / shots, 0.45);
             EXPECT_LT(onTarget / shots, 0.75) << "goals are shots on target too";
             EXPECT_NEAR(corners / perSide, 1.2, 0.3);
-            EXPECT_NEAR(fouls / perSide, 0.85, 0.25);
+            EXPECT_NEAR(fouls / perSide, 0.85 + 1.3, 0.35) << "the engine's rate, and a foul for each card";
         } else if (c.minute == 90) {
             EXPECT_EQ(corners + fouls + onTarget, 0);
         }
@@ -385,6 +454,53 @@ TEST(Interview, TypingShowsWholeCharactersOnly) {
     EXPECT_EQ(typedPart(text, 10, 38, 0.6f), text);
 }
 
+// A goal or a card of added time reads as the clock read it ("45+3'") on the
+// half-time page, in the studio, on the result page and in the article of the
+// match just played; the stored event keeps its minute.
+TEST(Halftime, EventsOfAddedTimeReadAsTheClock) {
+    RulesClubs w;
+    Match m;
+    ASSERT_TRUE(initSeeded(m, watchedSetup(w.home, w.away), 2));
+    auto event = [](MatchEventKind kind, int team, float minute, float periodEnd, const char* player) {
+        return matchEvent(kind, team, minute, player, false, periodEnd);
+    };
+    struct Case {
+        MatchEvent event;
+        const char* shown;
+        int stored;           // the stored record's minute
+    } cases[] = {
+        {event(MatchEventKind::Goal, 0, 47.2f, 45, "Alpha 9"), "45+3'", 48},
+        {event(MatchEventKind::Yellow, 0, 45.4f, 45, "Alpha 4"), "45+1'", 46},
+        {event(MatchEventKind::Goal, 0, 44.6f, 45, "Alpha 7"), "45'", 45},
+        {event(MatchEventKind::Goal, 0, 61.0f, 90, "Alpha 8"), "62'", 62},
+        {event(MatchEventKind::Red, 0, 94.9f, 90, "Alpha 5"), "90+5'", 95},
+        {event(MatchEventKind::Goal, 0, 106.5f, 105, "Alpha 11"), "105+2'", 107},
+        {event(MatchEventKind::Goal, 0, 50.0f, 0, "Alpha 10"), "51'", 51},   // no period known
+    };
+    for (const Case& c : cases) {
+        m.events = {c.event};
+        EXPECT_EQ(eventClockText(c.event), c.shown) << c.event.player;
+        const std::vector<HalftimeLine> lines = halftimeLines(m, 0);
+        ASSERT_EQ(lines.size(), 1u) << c.event.player;
+        EXPECT_EQ(lines[0].text, std::string(c.shown) + "  " + c.event.player);
+        EXPECT_EQ(evLineMinute(evLineOf(c.event)), c.shown) << c.event.player;
+        EXPECT_EQ(makeMEv(c.event, 0, w.home, w.away).minute, c.stored) << c.event.player;
+    }
+
+    m.events = {cases[0].event};
+    const std::vector<std::string> studio = studioScript(1, m.setup, TvInfo(), StudioFacts(), &m);
+    EXPECT_TRUE(std::any_of(studio.begin(), studio.end(),
+                            [](const std::string& line) { return line.find("Alpha 9 (45+3')") != std::string::npos; }));
+    PostInfo post;
+    post.home = w.home;
+    post.away = w.away;
+    post.homeScore = 1;
+    post.events = {evLineOf(cases[0].event)};
+    makeArticle(post);   // true only when a cup's news page follows
+    EXPECT_TRUE(std::any_of(g_article.begin(), g_article.end(),
+                            [](const std::string& line) { return line.find("Alpha 9 (45+3')") != std::string::npos; }));
+}
+
 TEST(Halftime, AnOwnGoalIsListedUnderTheSideItCountsFor) {
     // The engine files an own goal under the side whose score it raises, as the pause statistics and the
     // match sheet read it: one own goal for each side.
@@ -392,13 +508,7 @@ TEST(Halftime, AnOwnGoalIsListedUnderTheSideItCountsFor) {
     Match m;
     ASSERT_TRUE(initSeeded(m, watchedSetup(w.home, w.away), 2));
     auto event = [](MatchEventKind kind, int team, float minute, const char* player, bool penalty = false) {
-        MatchEvent e;
-        e.kind = kind;
-        e.team = team;
-        e.minute = minute;
-        e.player = player;
-        e.penalty = penalty;
-        return e;
+        return matchEvent(kind, team, minute, player, penalty);
     };
     m.events = {event(MatchEventKind::OwnGoal, 0, 12.4f, "Beta 4"),   // an away defender: counts for home
                 event(MatchEventKind::Yellow, 1, 20, "Beta 6"),

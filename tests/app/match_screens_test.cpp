@@ -515,6 +515,30 @@ TEST_F(MatchScreens, TheLockersShowTheCaptainAndWholeNames) {
     }
 }
 
+// A goalkeeper comes to the half-time interview in his keeper's shirt, an
+// outfield player in the side's.
+TEST_F(MatchScreens, TheInterviewedKeeperWearsHisKeepersColours) {
+    for (int slot : {0, 9}) {
+        ASSERT_TRUE(newMatch(friendly()));
+        Match& m = *g_match;
+        MatchEvent goal;
+        goal.kind = MatchEventKind::Goal;
+        goal.team = 0;
+        goal.minute = 30;
+        goal.player = m.squadPlayer(slot)->name;
+        m.events = {goal};   // the scorer is the one interviewed
+        EXPECT_EQ(m.keepsGoal(0, m.squadPlayer(slot)->id), slot == 0);
+        g_screen = SCR_HT_INTERVIEW;
+        g_itwIdx = 0;
+        g_itwT = 0;
+        frame(FRAME);
+        ASSERT_EQ(g_screen, SCR_HT_INTERVIEW);
+        const int32_t shirt = slot == 0 ? m.keeperColour[0] : m.kits[0].shirt;
+        EXPECT_COLOR(at(380, 320), hexc(shirt)) << "slot " << slot;
+        releaseMatch();
+    }
+}
+
 // The half-time interview's badge and the channel's logo stand on the bare
 // wall above the boards: no board's text lies under either.
 TEST_F(MatchScreens, TheInterviewBadgeAndLogoStandClearOfTheBoards) {

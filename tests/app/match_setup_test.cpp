@@ -354,7 +354,7 @@ TEST_F(Launch, LaunchMakesTheMatchFromTheSetupAndTheSettings) {
     EXPECT_FALSE(g_match->setup.altControls);
     EXPECT_FALSE(g_match->setup.commentary);
     EXPECT_EQ(g_match->setup.refereeKit, 3);
-    EXPECT_NE(g_match->setup.pitch, 5) << "a random pitch is drawn at kick-off";
+    EXPECT_NE(g_match->setup.pitch, 5) << "a random pitch is resolved at kick-off";
     EXPECT_TRUE(g_adsLoaded);
     EXPECT_FALSE(g_ftStudio || g_htStudio || g_trophyChecked || g_trophyShown || g_podiumMusic || g_htShown);
     EXPECT_EQ(g_setup.pitch, 5) << "the prepared set-up is left as it was";
@@ -366,6 +366,23 @@ TEST_F(Launch, LaunchMakesTheMatchFromTheSetupAndTheSettings) {
     g_settings.lockerRoom = false;
     launchMatch();
     EXPECT_EQ(g_screen, SCR_MATCH) << "without the locker room, straight to the match";
+}
+
+// With "Terrain : Aléatoire" the match is played in the weather the set-up
+// shows, and only the pitch is resolved from it.
+TEST_F(Launch, ARandomPitchKeepsTheWeatherOfTheSetup) {
+    for (int weather = 0; weather < NUM_WEATHERS; ++weather) {
+        startSetup(g_world.firstClub, g_world.firstClub + 1, false, 0, 0);
+        g_setup.pitch = 5;
+        g_setup.weather = weather;
+        MatchSetup resolved = g_setup;
+        meteoApply(resolved, false, resolved.turf);
+        launchMatch();
+        ASSERT_NE(g_match, nullptr);
+        EXPECT_EQ(g_match->setup.weather, weather) << METEO_NAMES[weather];
+        EXPECT_EQ(g_match->setup.pitch, resolved.pitch) << METEO_NAMES[weather];
+        EXPECT_EQ(g_match->setup.precipitation, resolved.precipitation) << METEO_NAMES[weather];
+    }
 }
 
 TEST_F(Launch, ARefusedSetupKeepsNoMatchAndGoesBack) {

@@ -18,6 +18,7 @@ inline void resetManagersState() {
     g_textMode = false;
     g_mgLW = ListW{};
     g_mgReturn = -1;
+    g_mgResume = nullptr;
 }
 
 inline void resetCustomCompState() {

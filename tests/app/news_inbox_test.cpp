@@ -1,7 +1,8 @@
 // The career inbox: the category and tabs of a news line, the card's
 // headline and body, the read marks shared by equal lines and kept to the
 // latest ones, and the list and message views driven through the shell's
-// frame. Pictures: build/test-output/news_list.png, news_message.png.
+// frame. Pictures: build/test-output/news_list.png, news_message.png,
+// news_drop_cap.png.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,9 +11,13 @@
 #include "app/career_screens/hub_checks.h"
 #include "app/confirm.h"
 #include "app/media/news_inbox.h"
+#include "platform/localization.h"
 #include "render/layout_record.h"
+#include "render/text.h"
+#include "render/text_verbatim.h"
 #include "tests/app/drawn_texts.h"
 #include "tests/app/hub_fixture.h"
+#include "tests/support/tree_paths.h"
 #include "world/text.h"
 
 namespace {
@@ -172,14 +177,16 @@ TEST_F(NewsInbox, TheCardSplitsHeadlineAndBody) {
         EXPECT_EQ(card.dropCap, c.dropCap) << c.line;
         ASSERT_FALSE(card.body.empty()) << c.line;
         if (!c.body0.empty()) EXPECT_EQ(card.body[0].text, c.body0) << c.line;
-        EXPECT_EQ(card.body[0].x, c.dropCap.empty() ? 10 : 26) << c.line;
+        EXPECT_EQ(card.body[0].x, c.dropCap.empty() ? 10 : card.dropCapX) << c.line;
+        if (!c.dropCap.empty())
+            EXPECT_GE(card.dropCapX, 10 + textWidthVerbatim(c.dropCap, NEWS_DROP_CAP_SIZE) + 2) << "clear of the cap";
         EXPECT_EQ(card.body[0].y, card.ruleY + 7) << c.line;
     }
     // The drop cap's two lines beside it, the others under it.
     const NewsCard capped = newsCard(520, 254, "Info : " + longBody + " " + longBody);
     ASSERT_GE(capped.body.size(), 3u);
     EXPECT_EQ(capped.body[0].text.substr(0, 5), "e pub");
-    EXPECT_EQ(capped.body[1].x, 26);
+    EXPECT_EQ(capped.body[1].x, capped.dropCapX);
     EXPECT_EQ(capped.body[2].x, 10);
     EXPECT_EQ(capped.body[2].y, capped.body[0].y + 26);
     // Without " : " in the first 60 bytes nor ". ", the whole line is the
@@ -206,6 +213,34 @@ TEST_F(NewsInbox, TheCardSplitsHeadlineAndBody) {
     EXPECT_LT(preview.body.size(), view.body.size());
     EXPECT_LT(preview.body.back().y, 268 - 14);
     EXPECT_LT(view.body.back().y, 254 - 14);
+}
+
+// The drop cap is drawn: the body's first letter, large, in the cap's dark
+// red, in the message view and in the list's preview.
+// Picture: build/test-output/news_drop_cap.png.
+TEST_F(NewsInbox, TheDropCapIsDrawn) {
+    const std::string line =
+        "Info : Le mercato s'ouvre demain, et le club a déjà reçu plusieurs offres pour ses jeunes joueurs.";
+    // The interface font of the shipped catalogues, French.
+    i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("lang.ini"));
+    open({line});
+    const NewsCard card = newsCard(520, 254, line);
+    ASSERT_EQ(card.dropCap, "L");
+    tap(KEY_ENTER);
+    ASSERT_EQ(g_newsOpen, 0);
+    frame();
+    save("news_drop_cap");
+    // The cap's box, beside the body's first two lines.
+    const Color cap{120, 30, 30, 255};
+    int ink = 0;
+    for (int y = 36 + card.dropCapY; y < 36 + card.dropCapY + NEWS_DROP_CAP_SIZE; ++y)
+        for (int x = 60 + 8; x < 60 + card.dropCapX; ++x) {
+            const Color c = at(x, y);
+            ink += std::abs(c.r - cap.r) < 40 && std::abs(c.g - cap.g) < 40 && std::abs(c.b - cap.b) < 40;
+        }
+    EXPECT_GT(ink, 30) << "the letter's stem and foot, two pixels thick";
+    i18n::init(scratch.file("none"), scratch.file("none.ini"));
+    renderShutdown();
 }
 
 TEST_F(NewsInbox, ReadMarksAreSharedByEqualLinesAndKeptToTheLatest) {

@@ -273,7 +273,7 @@ TEST_F(Openers, FormsStartFresh) {
     EXPECT_EQ(g_lvlStampCounter, stamp + 1) << "the hub refreshes its league labels";
 }
 
-TEST(SaveDescription, NamesTheClubSeasonAndMonthOrTheCompetition) {
+TEST(SaveDescription, NamesTheSideTheCompetitionAndTheMonth) {
     WorldFixture world;
     int club = world.addTeam("FRA");
     g_world.teams[club].name = "Stade Test";
@@ -291,13 +291,14 @@ TEST(SaveDescription, NamesTheClubSeasonAndMonthOrTheCompetition) {
         {MODE_CLUB, 2026, 21.7, "Stade Test - saison 2026-27 - Décembre 2026"},
         {MODE_CLUB, 2026, 52.2, "Stade Test - saison 2026-27 - Août 2027"},  // m = 12: a year on
         {MODE_CLUB, 2099, 4.0, "Stade Test - saison 2099-00 - Août 2099"},
-        {MODE_NATIONAL, 2028, 3, "Euro 2028"},
-        {MODE_CUSTOM, 2026, 3, "Coupe des Amis"},
+        {MODE_NATIONAL, 2028, 3, "Stade Test - Euro 2028 - Août 2028"},
+        {MODE_CUSTOM, 2026, 10.5, "Stade Test - Coupe des Amis - Octobre 2026"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.want);
         g_career.mode = c.mode;
         g_career.userTeam = club;
+        g_career.season.controlledTeams = {club};
         g_career.year = c.year;
         g_career.season.year = c.year;
         g_career.season.date = c.date;

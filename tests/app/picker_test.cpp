@@ -50,6 +50,8 @@ protected:
         g_managers.clear();
         g_managerSel = -1;
         g_managersLoaded = false;
+        g_mgReturn = -1;
+        g_mgResume = nullptr;
     }
     // The rows of the level shown.
     static std::vector<Item> shown() { return buildItems(g_stack.back()); }
@@ -146,10 +148,11 @@ TEST_F(PickerTest, CoachChoiceReturnsToTheRoot) {
     EXPECT_EQ(g_screen, SCR_MANAGERS);
     EXPECT_EQ(g_mgReturn, SCR_PICK);
     EXPECT_TRUE(g_coachModePick);
-    // With one, the coach career starts.
-    g_textMode = false;
-    g_screen = SCR_PICK;
-    choose(0);
+    // Once it is made, "Terminé" starts the coach career with it.
+    tap(KEY_ENTER);   // ends the typing of the name
+    g_mgLW = ListW{12, 0, -1.0f};
+    frame();
+    tap(KEY_ENTER);
     EXPECT_EQ(g_screen, SCR_HUB);
     EXPECT_FALSE(g_coachModePick);
     EXPECT_TRUE(g_careerActive);

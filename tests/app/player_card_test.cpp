@@ -9,6 +9,7 @@
 
 #include "app/matchday/match_sheet.h"
 #include "career/career.h"
+#include "editor/edit_lines.h"
 #include "render/text.h"
 #include "tests/app/player_card_fixture.h"
 #include "world/text.h"
@@ -120,6 +121,22 @@ TEST_F(PlayerCard, IdentityRowsNationalityAndBirthMonth) {
         EXPECT_TRUE(drawn(c.nationality));
         EXPECT_TRUE(drawn(fmt("9 %s %d", c.monthName, 2030 - 25 + (c.month < 7 ? 1 : 0)))) << c.monthName;
         EXPECT_TRUE(drawn("25 ans"));
+    }
+}
+
+// The title is the number and the whole name, drawn smaller when it is long:
+// a one-word name as long as the editor takes, of wide letters, is never
+// reduced to its number.
+TEST_F(PlayerCard, TheTitleShowsALongOneWordNameWhole) {
+    makeCareer();
+    Player& p = player(4);
+    p.number = 2;
+    for (const std::string& name : {std::string(EDIT_NAME_MAX, 'W'), std::string(EDIT_NAME_MAX / 2, 'M') + "ÉÉÉÉÉÉÉÉÉÉ"}) {
+        SCOPED_TRACE(name);
+        p.name = name.substr(0, EDIT_NAME_MAX);
+        recordTexts();
+        openCard(4);
+        EXPECT_TRUE(drawn("2. " + p.name));
     }
 }
 

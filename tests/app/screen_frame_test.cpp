@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/localization.h"
 #include "render/text.h"
+#include "render/text_verbatim.h"
 #include "tests/support/tree_paths.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/world_fixture.h"
@@ -229,48 +230,95 @@ TEST_F(ScreenFrame, ATeamRowShowsTheStrengthTruncated) {
     EXPECT_EQ(count(0, 0, 640, 360, BLACK), 640 * 360) << "no team, no row";
 }
 
-// Where OK and Enter do different things, and wherever the line names the
-// page or focus keys, the footer names the keys of the device last used.
+// Every line names its keys for the device last used: OK and Back are keys
+// nowhere, the page and focus keys are named wherever a line gives them, in
+// French and in English.
 TEST_F(ScreenFrame, TheFooterNamesTheKeysOfTheDeviceLastUsed) {
     const std::string callup =
         "Gauche/Droite : colonne   OK : ajouter / retirer   LB/RB : poste   Entrée : valider   Retour";
+    const std::string tv = "OK : plan suivant   Entrée : passer la présentation";
+    const std::string hub = "Gauche/droite/Tab : rubrique | Haut/bas : choix | OK : ouvrir | Retour : menu";
+    enum Device { KEYBOARD, PAD };
     struct Case {
+        const char* lang;
         std::string help;
-        bool pad;
+        Device device;
         std::string shown;
     } cases[] = {
-        {callup, false,
-         "Gauche/Droite : colonne   Espace : ajouter / retirer   Pg préc./Pg suiv. : poste   Entrée : valider   Retour"},
-        {callup, true, "Gauche/Droite : colonne   A : ajouter / retirer   LB/RB : poste   Start : valider   Retour"},
-        {"OK : continuer", false, "OK : continuer"},  // OK is any of its keys there, Enter too
-        {"OK : continuer", true, "OK : continuer"},
-        {"Tapez le nom   Entrée : valider", true, "Tapez le nom   Entrée : valider"},
-        {"LB/RB : onglet   Retour", false, "Pg préc./Pg suiv. : onglet   Retour"},
-        {"LB/RB : onglet   Retour", true, "LB/RB : onglet   Retour"},
-        {"Gauche/Droite : pays organisateur   Y : boutons   Retour", false,
-         "Gauche/Droite : pays organisateur   F2 : boutons   Retour"},
-        {"Gauche/Droite : pays organisateur   Y : boutons   Retour", true,
-         "Gauche/Droite : pays organisateur   Y : boutons   Retour"},
-        {"X : activer  Y : bouton suivant", false, "F3 : activer  F2 : bouton suivant"},
-        {"F3 : activer  F2 : bouton suivant", true, "X : activer  Y : bouton suivant"},
-        {"OKAPI   Entrées   Y : boutons", false, "OKAPI   Entrées   F2 : boutons"},  // keys are whole words
+        // OK beside Enter: OK is Space, Enter keeps its own job.
+        {"fr", callup, KEYBOARD,
+         "Gauche/Droite : colonne   Espace : ajouter / retirer   Pg préc./Pg suiv. : poste   Entrée : valider   "
+         "Échap/Retour arr. : retour"},
+        {"fr", callup, PAD,
+         "Gauche/Droite : colonne   A : ajouter / retirer   LB/RB : poste   Start : valider   B : retour"},
+        {"fr", tv, KEYBOARD, "Espace : plan suivant   Entrée : passer la présentation"},
+        {"fr", tv, PAD, "A : plan suivant   Start : passer la présentation"},
+        // OK alone: Enter or Space.
+        {"fr", "OK : continuer", KEYBOARD, "Entrée/Espace : continuer"},
+        {"fr", "OK : continuer", PAD, "A : continuer"},
+        {"fr", "OK / clic : passer", KEYBOARD, "Entrée/Espace / clic : passer"},
+        {"fr", "Clic/OK : titulaire/remplaçant", PAD, "Clic/A : titulaire/remplaçant"},
+        {"fr", "Gauche/Droite ou OK : changer", KEYBOARD, "Gauche/Droite ou Entrée/Espace : changer"},
+        {"fr", "OK / Retour : continuer", KEYBOARD, "Entrée/Espace / Échap/Retour arr. : continuer"},
+        {"fr", "OK / Retour : continuer", PAD, "A / B : continuer"},
+        {"fr", hub, KEYBOARD,
+         "Gauche/droite/Tab : rubrique | Haut/bas : choix | Entrée/Espace : ouvrir | Échap/Retour arr. : menu"},
+        {"fr", hub, PAD, "Gauche/droite/Tab : rubrique | Haut/bas : choix | A : ouvrir | B : menu"},
+        // Back is a key given a job or ending a hint, not in a phrase; "retour" is a job.
+        {"fr", "Retour au match dans 5 s   (OK : passer)", KEYBOARD,
+         "Retour au match dans 5 s   (Entrée/Espace : passer)"},
+        {"fr", "Choisissez le joueur   (Retour : annuler)", PAD, "Choisissez le joueur   (B : annuler)"},
+        {"fr", "OK : retour", PAD, "A : retour"},
+        // Enter alone is the keyboard's: a name is typed there.
+        {"fr", "Tapez le nom   Entrée : valider", PAD, "Tapez le nom   Entrée : valider"},
+        {"fr", "LB/RB : onglet   Retour", KEYBOARD, "Pg préc./Pg suiv. : onglet   Échap/Retour arr. : retour"},
+        {"fr", "LB/RB : onglet   Retour", PAD, "LB/RB : onglet   B : retour"},
+        {"fr", "Choisissez (Retour)", KEYBOARD, "Choisissez (Échap/Retour arr. : retour)"},
+        {"fr", "Retour / clic : annuler", PAD, "B / clic : annuler"},
+        {"fr", "Gauche/Droite : pays organisateur   Y : boutons", KEYBOARD,
+         "Gauche/Droite : pays organisateur   F2 : boutons"},
+        {"fr", "Gauche/Droite : pays organisateur   Y : boutons", PAD, "Gauche/Droite : pays organisateur   Y : boutons"},
+        {"fr", "X : activer  Y : bouton suivant", KEYBOARD, "F3 : activer  F2 : bouton suivant"},
+        {"fr", "F3 : activer  F2 : bouton suivant", PAD, "X : activer  Y : bouton suivant"},
+        {"fr", "OKAPI   Entrées   Retours   Y : boutons", KEYBOARD, "OKAPI   Entrées   Retours   F2 : boutons"},
+        // The English catalogue's lines name the same keys in English.
+        {"en", callup, KEYBOARD,
+         "Left/Right: column   Space: add / remove   PgUp/PgDn: position   Enter: confirm   Esc/Backspace: back"},
+        {"en", callup, PAD, "Left/Right: column   A: add / remove   LB/RB: position   Start: confirm   B: back"},
+        {"en", "OK : continuer", KEYBOARD, "Enter/Space: continue"},
+        {"en", hub, KEYBOARD, "Left/right/Tab: section | Up/down: choose | Enter/Space: open | Esc/Backspace: menu"},
+        {"en", hub, PAD, "Left/right/Tab: section | Up/down: choose | A: open | B: menu"},
+        {"en", "Retour au match dans 5 s   (OK : passer)", KEYBOARD, "Back to the match in 5 s   (Enter/Space: skip)"},
+        {"en", "OK : retour", KEYBOARD, "Enter/Space: back"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.help + (c.pad ? " (pad)" : " (keyboard)"));
-        EXPECT_EQ(footerText(c.help, c.pad), c.shown);
-    }
-
-    // The English catalogue's line names the same keys in English.
     i18n::init(std::string(ZV_BUILD_DIR) + "/locales", scratch.file("language.ini"));
-    ASSERT_TRUE(i18n::select("en", false));
-    const std::string keyboard = footerText(callup, false);
-    EXPECT_NE(keyboard.find(i18n::text("Espace") + ":"), std::string::npos) << keyboard;
-    EXPECT_NE(keyboard.find(i18n::text("Pg préc./Pg suiv.") + ":"), std::string::npos) << keyboard;
-    EXPECT_EQ(keyboard.find("OK"), std::string::npos) << keyboard;
-    const std::string pad = footerText(callup, true);
-    EXPECT_NE(pad.find("A:"), std::string::npos) << pad;
-    EXPECT_NE(pad.find("Start:"), std::string::npos) << pad;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + ": " + c.help + (c.device == PAD ? " (pad)" : " (keyboard)"));
+        ASSERT_TRUE(i18n::select(c.lang, false));
+        EXPECT_EQ(footerText(c.help, c.device == PAD), c.shown);
+    }
     i18n::init(scratch.file("none"), scratch.file("none.ini"));
+}
+
+// A line made long by its keys' names is drawn whole in the bar, smaller.
+TEST_F(ScreenFrame, AFooterLongerThanTheBarIsDrawnSmallerWithinIt) {
+    const std::string help = "Haut/Bas : produit   Gauche/Droite : prix   OK : mettre en vente   LB/RB : onglet   "
+                             "Retour   Tab : fiche du joueur";
+    ASSERT_GT(textWidthVerbatim(footerText(help, false), 10), 628);
+    nextFrame();
+    ClearBackground(BLACK);
+    drawFooter(help);
+    int right = -1;
+    for (int x = 0; x < 640; ++x)
+        for (int y = 346; y < 360; ++y)
+            if (at(x, y).r > 100) right = x;
+    EXPECT_GT(right, 500) << "the line is drawn";
+    EXPECT_LT(right, 635) << "and ends within the bar";
+    // The picture: the smaller line under a framed screen, as the keyboard names its keys.
+    nextFrame();
+    drawBackground("Boutique");
+    drawFooter(help);
+    save("screen_frame_long_footer");
 }
 
 // The device last used: a gamepad's button or stick, the keyboard's keys or

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/autosave.h"
 #include "app/career_screens/hub.h"
 #include "app/mode_screens/custom_comp.h"
 #include "app/shell_screens.h"
@@ -133,7 +134,8 @@ TEST_F(SlotScreen, ASlotInUseAsksBeforeOverwritingAndCancelKeepsIt) {
     ASSERT_EQ(g_fake.saved.size(), 1u);
     EXPECT_EQ(g_fake.saved[0], "saves/partie3.sav");
     std::string d = slotInfo(2);
-    EXPECT_TRUE(d.ends_with(" - saison 2099-00")) << d;
+    EXPECT_NE(d.find(" - saison 2099-00 - "), std::string::npos) << d;
+    EXPECT_EQ(d, saveDescription(g_career)) << "the slot is named as the automatic save is";
     EXPECT_EQ(g_screen, SCR_HUB);
     EXPECT_EQ(g_toast, "Partie sauvegardée");
 }
@@ -146,7 +148,7 @@ TEST_F(SlotScreen, AnEmptySlotSavesAtOnceAndAFailedSaveStays) {
     EXPECT_FALSE(g_confirm.active);
     ASSERT_EQ(g_fake.saved.size(), 1u);
     EXPECT_EQ(g_fake.saved[0], "saves/partie1.sav");
-    EXPECT_TRUE(slotInfo(0).ends_with(" - saison 2026-27")) << slotInfo(0);
+    EXPECT_NE(slotInfo(0).find(" - saison 2026-27 - "), std::string::npos) << slotInfo(0);
     EXPECT_EQ(g_lvlStampCounter, stamp + 1);
     g_fake.saveOk = false;
     slots(true, 1, with(&MenuInput::ok));

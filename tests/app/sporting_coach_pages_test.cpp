@@ -236,7 +236,7 @@ TEST_F(SportingCoachPages, AnswersToTheRequest) {
         sc.coachRelation = c.relation;
         g_career.director.request.position = -1;
         g_career.director.report.clear();
-        const std::string asked = std::string("Le coach souhaite un ") + detailedPositionName(9) + ".\nRéponse : ";
+        const std::string asked = "Le coach souhaite un milieu gauche.\nRéponse : ";
         const std::string rest = "\nUne demande refusée influence la relation. Les objectifs sportifs restent communs.";
         EXPECT_EQ(sdRequestText(), asked + "En attente" + rest);
         EXPECT_TRUE(drawsText("Accepter"));

@@ -224,12 +224,12 @@ TEST_F(SportingHubScreen, TheDashboardFollowsTheSeason) {
         }
         g_career.season.finished = c.state == FINISHED;
         if (!c.coach) g_career.sporting.coaches.clear();
-        g_career.sporting.coachRequestPosition = c.state == PENDING ? 0 : -1;
+        g_career.sporting.coachRequestPosition = c.state == PENDING ? POS_DC : -1;
         const std::string text = sdDashboardText();
         EXPECT_NE(text.find(c.matchLine), std::string::npos) << text;
         EXPECT_EQ(text.find("Ligue test") != std::string::npos, c.state == PENDING) << text;
         EXPECT_EQ(text.find("Coach : intérim") != std::string::npos, !c.coach) << text;
-        EXPECT_EQ(text.find("Besoin du coach : GB") != std::string::npos, c.state == PENDING) << text;
+        EXPECT_EQ(text.find("Besoin du coach : défenseur central") != std::string::npos, c.state == PENDING) << text;
         EXPECT_NE(text.find("\n2 négociations | 0 contrat urgent"), std::string::npos) << text;
         EXPECT_NE(text.find("Budget global : " + money(g_career.manager.cash)), std::string::npos) << text;
         recordFrame();

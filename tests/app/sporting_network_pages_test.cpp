@@ -174,7 +174,7 @@ TEST_F(SportingNetworkPages, TheCandidateDependsOnlyOnTheNameTheYearAndTheRole) 
     g_career.year += 1;
     EXPECT_STRNE(sdStaffCandidate(STAFF_SCOUT).name, first.name);
     g_career.year -= 1;
-    std::strcpy(sc().profile.lastName, "Martin");
+    std::strcpy(sc().profile.lastName, "Marvaud");
     EXPECT_STRNE(sdStaffCandidate(STAFF_SCOUT).name, first.name);
 
     // Staff management raises his level, up to 5.
@@ -185,7 +185,7 @@ TEST_F(SportingNetworkPages, TheCandidateDependsOnlyOnTheNameTheYearAndTheRole) 
 
     // A seed that hashes to 0 starts from the generator's fixed state.
     sc().profile.skills[11] = 0;
-    g_career.year = (int)(hashStr("Paul Martin") ^ (uint32_t)STAFF_SCOUT);
+    g_career.year = (int)(hashStr("Paul Marvaud") ^ (uint32_t)STAFF_SCOUT);
     Rng fixed;
     const StaffMember fromZero = makeStaff(STAFF_SCOUT, 1, 0, fixed);
     EXPECT_STREQ(sdStaffCandidate(STAFF_SCOUT).name, fromZero.name);
@@ -291,6 +291,8 @@ TEST_F(SportingNetworkPages, TheMissionRowsKeepTheirBoundsAndTheAllChoice) {
     SportingScouting& s = sc().scouting;
     EXPECT_TRUE(drawn("Tous"));
     EXPECT_TRUE(drawn("Besoin prioritaire"));
+    s.missionPosition = POS_DC;
+    EXPECT_TRUE(drawn("défenseur central")) << "a position in words, as the journal writes it";
     struct Case {
         int y;
         int32_t SportingScouting::*field;

@@ -9,6 +9,7 @@
 
 #include "app/club_screens/club_menu.h"
 #include "app/club_screens/stadium_screen.h"
+#include "app/text_utils.h"
 #include "club/manager.h"
 #include "club/money.h"
 #include "club/stadium.h"
@@ -82,14 +83,14 @@ TEST_F(StadiumScreen, HeaderAndAStadiumNeverInitialised) {
     s.lastAttendance = 9000;
     ASSERT_NO_FATAL_FAILURE(recordTexts());
     // The layer is asked for the pieces between "   " and " : ".
-    EXPECT_TRUE(drawn_texts::drawn("16700 places"));
-    EXPECT_TRUE(drawn_texts::drawn("9000 (53%)"));
+    EXPECT_TRUE(drawn_texts::drawn(groupedCount(16700) + " places"));
+    EXPECT_TRUE(drawn_texts::drawn(groupedCount(9000) + " (53%)"));
     EXPECT_TRUE(drawn_texts::drawn(money(1000)));
     for (StandInfo& st : s.stands) st.capacity = st.vipSeats = 0;
     drawn_texts::again();
     frame();
     EXPECT_TRUE(drawn_texts::drawn("0 places"));
-    EXPECT_TRUE(drawn_texts::drawn("9000 (0%)"));
+    EXPECT_TRUE(drawn_texts::drawn(groupedCount(9000) + " (0%)"));
 
     Team& t = g_world.teams[clubs[0]];
     t.stadiumInfo = StadiumInfo{};
@@ -98,7 +99,7 @@ TEST_F(StadiumScreen, HeaderAndAStadiumNeverInitialised) {
     EXPECT_EQ(t.stadiumInfo.initialised, 1) << "filled before drawing";
     const int64_t capacity = stadiumCapacity(t.stadiumInfo);
     EXPECT_GT(capacity, 0);
-    EXPECT_TRUE(drawn_texts::drawn(std::to_string(capacity) + " places")) << "and drawn from the new block";
+    EXPECT_TRUE(drawn_texts::drawn(groupedCount(capacity) + " places")) << "and drawn from the new block";
 }
 
 TEST_F(StadiumScreen, PricesStayWithinTheirLimits) {

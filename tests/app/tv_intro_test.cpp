@@ -17,6 +17,7 @@
 #include "app/media/tv_people.h"
 #include "app/media/tv_screens.h"
 #include "app/test_harness.h"
+#include "app/text_utils.h"
 #include "club/referees.h"
 #include "match/match.h"
 #include "tests/app/drawn_texts.h"
@@ -169,7 +170,7 @@ TEST_F(TvIntro, TheBoothsLinesFollowTheSpeaker) {
     for (const Case& c : cases) {
         g_setup.crowdMood[0] = c.atmosphere;
         EXPECT_EQ(tvBoothLine(1, g_setup),
-                  g_setup.stageText + " : " + std::to_string(g_setup.attendance) + " spectateurs attendus, ambiance " + c.word + ".");
+                  g_setup.stageText + " : " + groupedCount(g_setup.attendance) + " spectateurs attendus, ambiance " + c.word + ".");
     }
     MatchSetup bare = g_setup;
     bare.stadium.clear();
@@ -177,6 +178,13 @@ TEST_F(TvIntro, TheBoothsLinesFollowTheSpeaker) {
     EXPECT_EQ(tvBoothLine(0, bare), "Bonsoir à tous et bienvenue au stade pour " + g_world.teams[bare.home].name + " - " +
                                         g_world.teams[bare.away].name + " !");
     EXPECT_TRUE(tvBoothLine(1, bare).starts_with("Une belle affiche : "));
+    // An afternoon's welcome, at a ground named with its article.
+    MatchSetup day = g_setup;
+    day.stadium = "Le Chaudron";
+    day.kickoffTime = "15h00";
+    EXPECT_EQ(tvBoothLine(0, day), "Bonjour à tous et bienvenue au Chaudron pour " + g_world.teams[day.home].name +
+                                       " - " + g_world.teams[day.away].name + " !");
+    EXPECT_TRUE(tvInfoLine(day).starts_with("En direct du Chaudron  -  ")) << tvInfoLine(day);
     // The line shown is the speaker's, turn by turn of 2.2 s, across a back-and-return.
     drawn_texts::start(scratch.file("zz"), scratch.file("lang.ini"));
     g_tvOpenPhase = 3;
@@ -351,22 +359,34 @@ TEST_F(Studio, BeforeKickOffTheLinesComeOneByOneAndOkRevealsThenLeaves) {
 }
 
 // A friendly is welcomed as one and speaks of the occasion; a competition
-// match keeps its name and its points.
+// match keeps its name, with its article, and its points. Before 18h00 the
+// studio says good day and speaks of today, not of tonight; the ground
+// takes its article too.
 TEST_F(Studio, AFriendlyTakesItsOwnWording) {
+    const std::string tonight = "L'enjeu est énorme ce soir, chaque point compte dans cette compétition.";
+    const std::string today = "L'enjeu est énorme aujourd'hui, chaque point compte dans cette compétition.";
     struct Case {
-        std::string stage, welcome, stakes;
+        std::string stage, kickoff, welcome, stakes;
     } cases[] = {
-        {"Match amical", "Bonsoir à tous ! Bienvenue pour ce match amical.",
+        {"Match amical", "20h45", "Bonsoir à tous ! Bienvenue pour ce match amical.",
          "Pas de points en jeu ce soir, mais l'occasion de voir où en sont les deux équipes."},
-        {"Ligue 1 - Journée 3", "Bonsoir à tous ! Bienvenue pour Ligue 1 - Journée 3.",
-         "L'enjeu est énorme ce soir, chaque point compte dans cette compétition."},
+        {"Match amical", "15h00", "Bonjour à tous ! Bienvenue pour ce match amical.",
+         "Pas de points en jeu aujourd'hui, mais l'occasion de voir où en sont les deux équipes."},
+        {"Ligue 1 - Journée 3", "20h45", "Bonsoir à tous ! Bienvenue pour la Ligue 1 - Journée 3.", tonight},
+        {"Coupe du monde 1982", "17h15", "Bonjour à tous ! Bienvenue pour la Coupe du monde 1982.", today},
+        {"Championnat d'Europe", "18h00", "Bonsoir à tous ! Bienvenue pour le Championnat d'Europe.", tonight},
+        {"Régional 1 - Journée 3", "", "Bonsoir à tous ! Bienvenue pour le Régional 1 - Journée 3.", tonight},
     };
+    g_setup.stadium = "Le Chaudron";
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage + " " + c.kickoff);
         g_setup.stageText = c.stage;
+        g_setup.kickoffTime = c.kickoff;
         const std::vector<std::string> lines = script(0, nullptr, {"", "", "A", "B"});
-        ASSERT_EQ(lines.size(), 5u) << c.stage;
+        ASSERT_EQ(lines.size(), 5u);
         EXPECT_EQ(lines[0], c.welcome);
         EXPECT_EQ(lines[2], c.stakes);
+        EXPECT_TRUE(lines[4].ends_with("Coup d'envoi dans quelques instants au Chaudron.")) << lines[4];
     }
 }
 

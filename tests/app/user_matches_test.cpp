@@ -10,10 +10,12 @@
 
 #include "app/career_screens/hub.h"
 #include "app/career_screens/user_matches.h"
+#include "app/french_names.h"
 #include "app/matchday/post_screen.h"
 #include "app/media/article.h"
 #include "app/media/article_page.h"
 #include "app/shell.h"
+#include "app/text_utils.h"
 #include "career/career.h"
 #include "club/gate.h"
 #include "competition/simulation.h"
@@ -183,8 +185,8 @@ TEST_F(UserMatches, ASimulatedHomeMatchRecordsItsGateForEveryPage) {
     ASSERT_GE(g_lastGate.spectators, 0) << "a home match of the user's club books a gate";
     EXPECT_EQ(g_post.attendance, g_lastGate.spectators);
     EXPECT_EQ(g_post.receipts, g_lastGate.gross);
-    EXPECT_EQ(postAttendanceLine(g_post), groupDigits(g_post.attendance) + " spectateurs");
-    const std::string crowd = fmt("Spectateurs : %d au ", g_post.attendance);
+    EXPECT_EQ(postAttendanceLine(g_post), groupedCount(g_post.attendance) + " spectateurs");
+    const std::string crowd = "Spectateurs : " + groupedCount(g_post.attendance) + " ";
     EXPECT_TRUE(std::any_of(g_article.begin(), g_article.end(),
                             [&](const std::string& line) { return line.rfind(crowd, 0) == 0; }))
         << "the newspaper prints the gate";
@@ -230,7 +232,8 @@ TEST_F(UserMatches, ASimulatedMatchIsReportedAtTheGroundItWasPlayedAt) {
         EXPECT_EQ(g_post.neutral, c.neutral);
         std::string paper;
         for (const std::string& line : g_article) paper += line + "\n";
-        const std::string at = c.ground.empty() ? "sur terrain neutre." : "au " + c.ground + ".";
+        const std::string at =
+            c.ground.empty() ? "sur terrain neutre." : groundInSentence(c.ground, NameRole::TO) + ".";
         EXPECT_NE(paper.find(at), std::string::npos) << paper;
         if (c.neutral) {
             EXPECT_EQ(paper.find(home), std::string::npos) << paper;

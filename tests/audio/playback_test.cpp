@@ -290,3 +290,32 @@ TEST(AudioStart, TheLateSoundsWaitForTheirStart) {
     EXPECT_TRUE(bankHas(BankItem::Track, TRACK_COUNT - 1));
     audioShutdown();
 }
+
+// A program that ends while the late bank is being made does not wait for
+// the whole bank: a stop ends each group at the sound being made (here the
+// sink asks for it at the first), and a later start makes the whole bank.
+TEST(AudioStart, AShutdownStopsTheLateBankAtTheSoundBeingMade) {
+    struct Count {
+        int made = 0;
+    } count;
+    const BankSink stopAtFirst = [](void* ctx, BankItem, int, Buffer&) {
+        ++static_cast<Count*>(ctx)->made;
+        bankSetStopped(true);
+    };
+    renderBankCrowdEffects(stopAtFirst, &count);
+    renderBankChants(stopAtFirst, &count);
+    EXPECT_EQ(count.made, 1) << "the sound being made is handed over, and nothing after it";
+    bankSetStopped(false);
+
+    SetTraceLogLevel(LOG_WARNING);
+    headlessEnable(true);
+    audioInit();
+    ASSERT_TRUE(g_ok);
+    audioStartLate();
+    audioShutdown();  // at most the sound being made
+    audioInit();
+    audioBankWait();
+    EXPECT_TRUE(g_musicOk) << "a start after a stopped bank makes it whole";
+    EXPECT_TRUE(bankHas(BankItem::Jingle, JINGLE_COUNT - 1));
+    audioShutdown();
+}

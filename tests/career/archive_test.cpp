@@ -465,13 +465,13 @@ TEST_F(Archive, SavePieceRoundTripsInBothEncodings) {
         Writer w;
         w.packed = packed;
         archiveSave(w, g_career);
-        w.pod(int32_t(12345));   // what follows the piece must be read from its place
+        w.i32(int32_t(12345));   // what follows the piece must be read from its place
         Career loaded;
         loaded.clubArchive[99];   // emptied first
         Reader r = makeReader(w.bytes, packed);
         archiveLoad(r, loaded);
         int32_t after = 0;
-        r.pod(after);
+        r.i32(after);
         ASSERT_TRUE(r.ok) << packed;
         EXPECT_EQ(after, 12345);
         ASSERT_EQ(loaded.clubArchive.size(), 2u);
@@ -487,8 +487,8 @@ TEST_F(Archive, LoadRefusesAnOversizedMapAndDropsUnknownTeams) {
     for (int32_t count : {2000001, -1}) {
         Writer w;
         w.packed = true;
-        w.pod(count);
-        w.pod(int32_t(0));
+        w.i32(count);
+        w.i32(int32_t(0));
         Reader r = makeReader(w.bytes, true);
         archiveLoad(r, g_career);
         EXPECT_FALSE(r.ok) << count;
@@ -501,12 +501,12 @@ TEST_F(Archive, LoadRefusesAnOversizedMapAndDropsUnknownTeams) {
     ClubArch rec;
     rec.bigWinFor = 3;
     rec.bigWinOpponent = 5000;
-    w.pod(int32_t(2));
-    w.pod(int32_t(4000));
+    w.i32(int32_t(2));
+    w.i32(int32_t(4000));
     w.pod(rec);
-    w.pod(int32_t(team));
+    w.i32(int32_t(team));
     w.pod(rec);
-    w.pod(int32_t(0));
+    w.i32(int32_t(0));
     Reader r = makeReader(w.bytes, true);
     archiveLoad(r, g_career);
     ASSERT_TRUE(r.ok);

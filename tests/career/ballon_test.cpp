@@ -169,7 +169,7 @@ TEST_F(Ballon, EqualScoresGoByNameThenIdentifier) {
 
 TEST_F(Ballon, NewsLinesOfBothAwards) {
     const int men = club("Olympique Test");
-    player(men, 1, "Jean Martin", 80, 20);
+    player(men, 1, "Jean Marvaud", 80, 20);
     player(men, 2, "Luc Petit", 70);
 
     ASSERT_TRUE(g_career.ballonTick());
@@ -178,7 +178,7 @@ TEST_F(Ballon, NewsLinesOfBothAwards) {
     EXPECT_EQ(g_career.ballonEditions[0].women[0].team, -1) << "an empty place";
     ASSERT_EQ(g_career.season.news.size(), 1u) << "no eligible women's club: one line";
     EXPECT_EQ(g_career.season.news[0],
-              "Trophée du meilleur joueur 2026 : Jean Martin (Olympique Test), lauréat du jury simulé.");
+              "Trophée du meilleur joueur 2026 : Jean Marvaud (Olympique Test), lauréat du jury simulé.");
 
     const int women = club("Féminines Test", CAT_WOMEN);
     player(women, 3, "Léa Durand", 75, 12);

@@ -17,6 +17,7 @@
 #include "competition/competition.h"
 #include "tests/career/national_teams.h"
 #include "tests/support/world_fixture.h"
+#include "world/text_case.h"
 #include "world/world.h"
 #include "world/world_tables.h"
 
@@ -154,17 +155,19 @@ TEST_F(CoachVenues, ComeFromTheTableTheNationalStadiumTheClubsAndNeutralNames) {
 
 TEST_F(CoachVenues, AGroundIsListedOnceWithOrWithoutItsTown) {
     // The table's Moroccan grounds carry their towns; clubs playing there
-    // name them bare or with another spelling of the town: one entry each.
+    // name them bare, with another spelling of the town or with other
+    // capitals: one entry each.
     const int mar = nation("MAR");
     addClub("MAR", "Stade Adrar", "", 70);
     addClub("MAR", "Grand Stade de Tanger", "Tanger", 68);
+    addClub("MAR", "Grand stade de Tanger", "Tanger", 59);   // the same ground, another table's capitals
     addClub("MAR", "Complexe sportif de Fès", "Fès-Saïss", 66);
     addClub("MAR", "Stade Municipal de Berkane", "Berkane", 64);
     const std::vector<std::string> venues = nationVenues(mar);
     std::set<std::string> grounds;
     for (const std::string& v : venues) {
         const size_t open = v.rfind(" (");
-        EXPECT_TRUE(grounds.insert(open == std::string::npos ? v : v.substr(0, open)).second) << v;
+        EXPECT_TRUE(grounds.insert(lowerCase(open == std::string::npos ? v : v.substr(0, open))).second) << v;
     }
     EXPECT_EQ(std::count(venues.begin(), venues.end(), "Stade Adrar (Agadir)"), 1);
     EXPECT_EQ(std::count(venues.begin(), venues.end(), "Stade Adrar"), 0);

@@ -155,8 +155,8 @@ TEST(CoachBlock, RefusesCountsPastTheirLimitOrTheBytesLeftWithoutTouchingTheLog)
         Career c;
         Writer w;
         w.packed = packed;
-        w.pod((uint8_t)1);
-        for (int32_t v : {5, 1, 2, 0}) w.pod(v);
+        w.u8((uint8_t)1);
+        for (int32_t v : {5, 1, 2, 0}) w.i32(v);
         w.count(500, UINT64_MAX);
         const std::string bytes = w.bytes + std::string(100, '\1');
         c.coachCalls = {CoachCall{9, -1, 0}};
@@ -175,8 +175,8 @@ TEST(CoachBlock, ReadsTheBlockOfEarlierSaves) {
     for (bool packed : {false, true}) {
         Writer w;
         w.packed = packed;
-        w.pod((uint8_t)1);
-        for (int32_t v : {c->coachNation, c->coachCampaignCount, c->coachObjective, c->coachState}) w.pod(v);
+        w.u8((uint8_t)1);
+        for (int32_t v : {c->coachNation, c->coachCampaignCount, c->coachObjective, c->coachState}) w.i32(v);
         w.vpod(c->coachCalls);
         w.vpod(std::vector<CoachCampaign>{});
         w.vstr(c->coachLog);

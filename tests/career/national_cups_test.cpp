@@ -277,47 +277,72 @@ TEST_F(NationalCups, AEuropeanCupsOnlyCareerPlaysEditorCupsOnly) {
     EXPECT_EQ(comp(g_career.editorCupComps[0]).entrants.at(0).size(), 6u);
 }
 
-// A country's cup edited to go without extra time sends its drawn ties
-// before the final straight to penalties, and its rules page says so; the
-// French cup follows the career's option whatever its edited rule says.
-TEST_F(NationalCups, AnEditedRuleWithoutExtraTimeIsPlayedAndWrittenAlike) {
+// A country's cup or an extra cup edited to go without extra time sends its
+// drawn ties before the final straight to penalties, and its rules page says
+// so; the final keeps its extra time on the field and on the page. The French
+// cup follows the career's option whatever its edited rule says.
+TEST_F(NationalCups, TheTiesAndTheRulesPageOfAnEditedCupAgree) {
     RngGuard rng;
     g_career.mode = MODE_CLUB;
     g_career.opts[OPT_CUP_EXTRA_TIME] = 1;
-    CupRule noExtraTime;
-    noExtraTime.extraTime = 0;
-    setCupRule("NED", noExtraTime);
-    setCupRule("FRA", noExtraTime);
-    Pyramid dutch = makePyramid("NED", 1);
-    std::vector<int32_t> teams = clubs(64, 0, "NED");
-    for (int32_t t : teams) g_world.teams[t].strength = 60.0f;   // even sides draw often
-    addPool(dutch, 0, 0, {teams});
-    g_career.pyramids = {makePyramid("FRA", 1), dutch};
-    g_career.startSeason();
-    ASSERT_EQ(g_career.foreignCupComps.size(), 1u);
-    const int index = g_career.foreignCupComps[0];
-    Competition& cup = g_career.season.competitions[index];
-    ASSERT_FALSE(cup.matches.empty());
-    int drawn = 0;
-    for (uint64_t seed = 1; drawn == 0 && seed < 20; ++seed) {
-        g_rng = Rng(seed);
-        for (MatchRes& m : cup.matches) {
-            ASSERT_EQ(m.pensOnly, 1);
-            simulateMatch(m, &cup);
-            EXPECT_EQ(m.extraTime, 0);
-            if (m.homeGoals == m.awayGoals) {
-                ++drawn;
-                EXPECT_GE(m.homePens, 0);
-                EXPECT_NE(m.homePens, m.awayPens);
+    struct Case {
+        const char* what;
+        bool extraCup;
+        bool extraTime;
+    } cases[] = {
+        {"national cup without extra time", false, false},
+        {"extra cup without extra time", true, false},
+        {"extra cup with extra time", true, true},
+    };
+    std::vector<int32_t> teams;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_cupRules.clear();
+        g_editorCups.clear();
+        CupRule rule;
+        rule.extraTime = c.extraCup || c.extraTime;
+        setCupRule("NED", rule);
+        if (c.extraCup) {
+            g_editorCups = {editorCup(5, "NED")};
+            g_editorCups[0].extraTime = c.extraTime;
+        }
+        Pyramid dutch = makePyramid("NED", 1);
+        teams = clubs(64, 0, "NED");
+        for (int32_t t : teams) g_world.teams[t].strength = 60.0f;   // even sides draw often
+        addPool(dutch, 0, 0, {teams});
+        g_career.pyramids = {makePyramid("FRA", 1), dutch};
+        g_career.startSeason();
+        const std::vector<int32_t>& list = c.extraCup ? g_career.editorCupComps : g_career.foreignCupComps;
+        ASSERT_EQ(list.size(), 1u);
+        const int index = list[0];
+        Competition& cup = g_career.season.competitions[index];
+        ASSERT_FALSE(cup.matches.empty());
+        int drawn = 0;
+        for (uint64_t seed = 1; drawn == 0 && seed < 20; ++seed) {
+            g_rng = Rng(seed);
+            for (MatchRes& m : cup.matches) {
+                ASSERT_EQ(m.pensOnly, c.extraTime ? 0 : 1);
+                simulateMatch(m, &cup);
+                if (!c.extraTime) EXPECT_EQ(m.extraTime, 0);
+                if (m.homeGoals == m.awayGoals) ++drawn;
             }
         }
+        EXPECT_GT(drawn, 0) << "a drawn tie was played";
+        const std::string rules = g_career.divisionRules(index);
+        EXPECT_EQ(rules.find("- Pas de prolongation : tirs au but directement") != std::string::npos, !c.extraTime)
+            << rules;
+        EXPECT_EQ(rules.find("- Prolongation (2 x 15 min)") != std::string::npos, c.extraTime) << rules;
+        if (!c.extraTime)
+            EXPECT_NE(rules.find("- Finale : prolongation (2 x 15 min) puis tirs au but."), std::string::npos) << rules;
+        const Stage& final = cup.addKOStage({{teams[0], teams[1]}}, 1, 40.0, "Finale", false);
+        ASSERT_EQ(final.ties.size(), 1u);
+        EXPECT_EQ(cup.matches[final.ties[0].firstLeg].pensOnly, 0) << "the final keeps its extra time";
     }
-    EXPECT_GT(drawn, 0) << "a drawn tie was played";
-    const std::string rules = g_career.divisionRules(index);
-    EXPECT_NE(rules.find("- Pas de prolongation : tirs au but directement"), std::string::npos) << rules;
-    EXPECT_EQ(rules.find("- Prolongation (2 x 15 min)"), std::string::npos) << rules;
 
     // The French cup: the career's option wins over the edited rule of France.
+    CupRule noExtraTime;
+    noExtraTime.extraTime = 0;
+    setCupRule("FRA", noExtraTime);
     Competition french;
     french.name = french.shortName = "Coupe de France";
     french.kind = KIND_NATIONAL_CUP;

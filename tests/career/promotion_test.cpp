@@ -10,6 +10,7 @@
 #include "career/promotion.h"
 #include "career/pyramid_move.h"
 #include "tests/career/season_change_fixture.h"
+#include "world/groups.h"
 
 namespace {
 
@@ -394,4 +395,54 @@ TEST_F(Promotion, SeasonResultsOfOnePyramidOnly) {
     applyPyramidSeasonResults(g_career, 0);
     EXPECT_EQ(tierIn(pyramid(), lower[0]), 0);
     EXPECT_EQ(tierIn(pyramid(), top[1]), 1);
+}
+
+// A division of fewer than two clubs is left out of the season and named:
+// its club plays in the bottom division, and at the season change the club
+// relegated from the division above goes past it, as the one promoted from
+// below does; every club of the pyramid plays a league in both seasons.
+TEST_F(Promotion, ADivisionLeftOutLeavesNoClubWithoutALeague) {
+    const auto top = clubs(4), lone = clubs(1), bottom = clubs(4);
+    Pyramid p = makePyramid("ENG", 3);
+    p.tiers[0].relegated = 1;
+    p.tiers[1].promoted = p.tiers[1].relegated = 1;
+    p.tiers[2].promoted = 1;
+    addPool(p, 0, 0, {top});
+    addPool(p, 1, 0, {lone});
+    addPool(p, 2, 0, {bottom});
+    p.pools[0].groupSize = 4;
+    p.pools[2].groupSize = 5;   // with the club of the division left out
+    g_career = Career();
+    g_career.pyramids = {p};
+    const auto everyClubPlays = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(g_career.leftOutDivisions, std::vector<std::string>{"Division 2"});
+        for (const auto& list : {top, lone, bottom})
+            for (int32_t club : list) {
+                const int q = poolOf(pyramid(), club);
+                ASSERT_GE(q, 0) << club;
+                ASSERT_FALSE(pyramid().pools[q].leagueComps.empty()) << club;
+                for (int32_t comp : pyramid().pools[q].leagueComps) EXPECT_GE(comp, 0) << club;
+            }
+    };
+    g_career.startLeagues();
+    everyClubPlays("the first season");
+    EXPECT_EQ(tierIn(pyramid(), lone[0]), 2);
+
+    // Each league ends in the order of its group.
+    for (const Pool& pool : pyramid().pools)
+        for (size_t g = 0; g < pool.leagueComps.size(); ++g)
+            if (pool.leagueComps[g] >= 0)
+                g_career.season.competitions[pool.leagueComps[g]] = finishedLeague(pool.groups[g]);
+    const int32_t relegated = pyramid().pools[0].groups[0].back();
+    const int32_t promoted = pyramid().pools[2].groups[0].front();
+    move();
+    EXPECT_EQ(tierIn(pyramid(), relegated), 2) << "past the division left out";
+    EXPECT_EQ(tierIn(pyramid(), promoted), 0);
+    EXPECT_TRUE(pyramid().pools[1].teams.empty());
+
+    g_career.season = Season();
+    formGroups(pyramid(), g_world);
+    g_career.startLeagues();
+    everyClubPlays("the second season");
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "career/save/codec.h"
@@ -39,7 +40,7 @@ template <class T>
 std::string packed(const T& v) {
     Writer w;
     w.packed = true;
-    w.pod(v);
+    w.image(v);
     return w.bytes;
 }
 
@@ -65,7 +66,7 @@ TEST(SaveCodec, PackedIntsAreZigzagVarints) {
         EXPECT_EQ(hex(bytes), c.bytes) << c.value;
         Reader r = makeReader(bytes, true);
         int back = 12345;
-        r.pod(back);
+        r.i32(back);
         EXPECT_TRUE(r.ok);
         EXPECT_EQ(back, c.value);
         EXPECT_EQ(r.left(), 0u);
@@ -134,15 +135,15 @@ TEST(SaveCodec, RoundTripInBothEncodings) {
         char name[8] = "Zorvane";
         char blank[8] = {};
         uint8_t opts[8] = {1, 1, 0, 0, 0, 0, 0, 1};
-        w.pod(true);
-        w.pod((char)'A');
-        w.pod((int16_t)-2);
-        w.pod(-7);
-        w.pod(123456789012345LL);
-        w.pod(-0.25f);
-        w.pod(1e300);
+        w.u8(true);
+        w.i8((char)'A');
+        w.i16((int16_t)-2);
+        w.i32(-7);
+        w.i64(123456789012345LL);
+        w.f32(-0.25f);
+        w.f64(1e300);
         w.pod(OddWords{-1, 0, 70000, 9, 8});
-        w.pod(opts);
+        w.u8(opts);
         w.pod(name);
         w.pod(blank);
         w.str("é");
@@ -177,15 +178,15 @@ TEST(SaveCodec, RoundTripInBothEncodings) {
         std::vector<uint64_t> set;
         std::vector<OddWords> vodd;
         std::vector<std::vector<int>> vvi;
-        r.pod(b);
-        r.pod(c);
-        r.pod(s);
-        r.pod(i);
-        r.pod(ll);
-        r.pod(f);
-        r.pod(d);
+        r.u8(b);
+        r.i8(c);
+        r.i16(s);
+        r.i32(i);
+        r.i64(ll);
+        r.f32(f);
+        r.f64(d);
         r.pod(odd);
-        r.pod(optsBack);
+        r.u8(optsBack);
         r.pod(nameBack);
         r.pod(blankBack);
         r.str(s1);
@@ -230,7 +231,7 @@ TEST(SaveCodec, RoundTripInBothEncodings) {
 
 TEST(SaveCodec, PlainFormIsTheMemoryImage) {
     Writer w;  // plain by default: only old files use it
-    w.pod(1);
+    w.i32(1);
     w.str("ab");
     w.vpod(std::vector<uint64_t>{5, 3});
     EXPECT_EQ(hex(w.bytes), "01 00 00 00 02 00 00 00 61 62 02 00 00 00 "
@@ -244,11 +245,11 @@ TEST(SaveCodec, OneByteFieldsReadAlikeInBothEncodings) {
         bool b = false;
         int8_t sc = 0;
         uint16_t u = 0;
-        r.pod(b);
-        r.pod(sc);
-        r.pod(u);
+        r.u8(b);
+        r.i8(sc);
+        r.u16(u);
         EXPECT_TRUE(r.ok);
-        EXPECT_EQ(*(const uint8_t*)&b, 7);
+        EXPECT_EQ(*(const uint8_t*)&b, 1) << "a flag stored as 7 reads as set, and holds 1";
         EXPECT_EQ(sc, -2);
         EXPECT_EQ(u, 0x1234);
     }
@@ -277,7 +278,7 @@ TEST(SaveCodec, VarintsAndWords) {
     std::string big = varint(1ull << 32);
     Reader r = makeReader(big, true);
     int i = 5;
-    r.pod(i);
+    r.i32(i);
     EXPECT_FALSE(r.ok);
     std::string bigLength = big + std::string(16, 'x');
     Reader rs = makeReader(bigLength, true);
@@ -302,7 +303,7 @@ TEST(SaveCodec, OneWordInEveryForm) {
         const std::string bytes = unhex(c.bytes);
         Reader r = makeReader(bytes, true);
         int32_t v = 77;
-        r.pod(v);
+        r.i32(v);
         EXPECT_EQ(r.ok, c.ok) << c.bytes;
         if (!c.ok || !r.ok) continue;
         EXPECT_EQ(v, c.value) << c.bytes;
@@ -310,7 +311,7 @@ TEST(SaveCodec, OneWordInEveryForm) {
         // A float's word the same way, as its bits.
         Reader rf = makeReader(bytes, true);
         float f = 1.5f;
-        rf.pod(f);
+        rf.f32(f);
         int32_t bits;
         std::memcpy(&bits, &f, 4);
         EXPECT_TRUE(rf.ok) << c.bytes;
@@ -372,7 +373,7 @@ TEST(SaveCodec, MalformedInputFails) {
     std::string wrap = unhex("00 FF FF FF FF FF FF FF FF FF 01 0A");
     Reader wr = makeReader(wrap, true);
     int five = 0;
-    wr.pod(five);
+    wr.i32(five);
     EXPECT_TRUE(wr.ok);
     EXPECT_EQ(five, 5);
 
@@ -390,7 +391,7 @@ TEST(SaveCodec, MalformedInputFails) {
         EXPECT_FALSE(r.ok) << c.what;
         // Once failed, a reader reads nothing more.
         int later = 9;
-        r.pod(later);
+        r.i32(later);
         EXPECT_EQ(later, 9) << c.what;
     }
 }
@@ -553,6 +554,68 @@ TEST(SaveCodec, WriterFlagsWhatNoReaderWouldTake) {
     }
 }
 
+// A value is written at the width its call names whatever its type in
+// memory: the same bytes as the file's own type, and a value that does not
+// fit its file width (or, read back, its field) is refused.
+TEST(SaveCodec, NamedWidthsConvertAndRefuseWhatDoesNotFit) {
+    enum class Kind : uint8_t { First = 3 };
+    for (bool isPacked : {true, false}) {
+        SCOPED_TRACE(isPacked);
+        const auto written = [isPacked](const auto& write) {
+            Writer w;
+            w.packed = isPacked;
+            write(w);
+            return std::make_pair(w.ok, w.bytes);
+        };
+        const int32_t wide[3] = {1, 0, 250};
+        const uint8_t narrow[3] = {1, 0, 250};
+        EXPECT_EQ(written([](Writer& w) { w.u16(300); }), written([](Writer& w) { w.u16((uint16_t)300); }));
+        EXPECT_EQ(written([](Writer& w) { w.i32((int8_t)-4); }), written([](Writer& w) { w.i32(-4); }));
+        EXPECT_EQ(written([&](Writer& w) { w.u8(wide); }), written([&](Writer& w) { w.u8(narrow); }));
+        EXPECT_EQ(written([](Writer& w) { w.u8(Kind::First); }), written([](Writer& w) { w.u8((uint8_t)3); }));
+        EXPECT_EQ(written([](Writer& w) { w.f32(0.5); }), written([](Writer& w) { w.f32(0.5f); }));
+        for (const auto& refused : std::vector<std::pair<bool, std::string>>{
+                 written([](Writer& w) { w.u16(70000); }), written([](Writer& w) { w.u8(-1); }),
+                 written([](Writer& w) { w.i8(200); }), written([](Writer& w) { w.f32(0.1); }),
+                 written([](Writer& w) { w.u32((int64_t)1 << 33); })})
+            EXPECT_FALSE(refused.first);
+
+        // Read back into fields of other widths: kept when the value fits.
+        const std::string bytes = written([](Writer& w) {
+            w.u16(200), w.u16(300), w.i16(-5), w.i16(-5), w.u8(3), w.u8(9), w.i32(-70000), w.f32(0.5f);
+        }).second;
+        Reader r = makeReader(bytes, isPacked);
+        uint8_t fits = 0, tooBig = 0;
+        uint16_t negative = 1;
+        int64_t signedWide = 0;
+        Kind kind{};
+        bool flag = false;
+        int32_t word = 0;
+        double real = 0;
+        r.u16(fits);
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(fits, 200);
+        r.u16(tooBig);
+        EXPECT_FALSE(r.ok) << "300 in a byte";
+        r.ok = true;
+        r.i16(negative);
+        EXPECT_FALSE(r.ok) << "-5 in an unsigned field";
+        r.ok = true;
+        r.i16(signedWide);
+        r.u8(kind);
+        r.u8(flag);
+        r.i32(word);
+        r.f32(real);
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(signedWide, -5);
+        EXPECT_EQ(kind, Kind::First);
+        EXPECT_TRUE(flag);
+        EXPECT_EQ(word, -70000);
+        EXPECT_EQ(real, 0.5);
+        EXPECT_EQ(r.left(), 0u);
+    }
+}
+
 } // namespace
 
 // A Put encodes in place what the Writer's calls of the same names write,
@@ -571,12 +634,12 @@ TEST(SaveCodec, PutWritesWhatTheWriterWrites) {
         Writer byPut;
         byPut.packed = isPacked;
         for (Writer* w : {&byCalls, &byPut}) w->str("before");
-        byCalls.pod(7);
-        byCalls.pod((uint8_t)1);
+        byCalls.i32(7);
+        byCalls.u8((uint8_t)1);
         byCalls.str(longText);
         byCalls.vpod(records);
         byCalls.pod(OddWords{});
-        byCalls.pod(-2.5);
+        byCalls.f64(-2.5);
         byCalls.pod(text);
         byCalls.vpod(set);
         byCalls.vvi(lists);
@@ -584,12 +647,12 @@ TEST(SaveCodec, PutWritesWhatTheWriterWrites) {
         byCalls.count(12, 11);
         {
             Put out(byPut, 1);
-            out.pod(7);
+            out.i32(7);
             out.byte(1);
             out.str(longText);
             out.vpod(records);
             out.pod(OddWords{});
-            out.pod(-2.5);
+            out.f64(-2.5);
             out.pod(text);
             out.vpod(set);
             out.vvi(lists);

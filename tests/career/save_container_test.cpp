@@ -9,8 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -473,6 +475,38 @@ TEST(SaveContainer, PiecesMadeSideBySideGiveTheSameFile) {
     EXPECT_FALSE(saveContainerWritePieces(pieces, dir.file("pieces"), true));
     EXPECT_TRUE(dir.read("pieces") == before);
     EXPECT_FALSE(exists(dir.file("pieces.tmp")));
+}
+
+// The pieces are made only a bounded way ahead of the chunks written: when a
+// piece begins, the bytes of the pieces begun before it and its own, less
+// those already in the file, stay within that bound (48 MiB) whatever the
+// size of the save, so the raw save is never held whole.
+TEST(SaveContainer, PiecesAreMadeABoundedWayAheadOfTheWrite) {
+    ScratchDir dir;
+    constexpr size_t PIECE = (size_t)4 << 20, COUNT = 40;  // a 160 MiB raw save
+    const std::string tmp = dir.file("pieces.tmp");
+    std::mutex lock;
+    size_t begun = 0, mostAhead = 0;
+    SavePieces pieces;
+    pieces.count = COUNT;
+    pieces.expectedSizes.assign(COUNT, PIECE);
+    pieces.make = [&](size_t, std::string& out) {
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            begun += PIECE;
+            struct stat st;
+            const size_t written = stat(tmp.c_str(), &st) == 0 ? (size_t)st.st_size : 0;
+            mostAhead = std::max(mostAhead, begun - std::min(begun, written));
+        }
+        out.assign(PIECE, 'z');
+        return true;
+    };
+    ASSERT_TRUE(saveContainerWritePieces(pieces, dir.file("pieces"), false));
+    EXPECT_EQ(begun, COUNT * PIECE);
+    EXPECT_LE(mostAhead, (size_t)48 << 20) << "pieces made ahead of the write";
+    std::string raw;
+    ASSERT_EQ(saveContainerOpenBytes(dir.file("pieces"), raw), 1);
+    EXPECT_EQ(raw.size(), COUNT * PIECE);
 }
 
 // The save and its backup as a load would find them: the save when it opens,

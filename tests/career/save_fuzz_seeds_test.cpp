@@ -39,8 +39,8 @@ std::string readerSeed(bool packed) {
     w.bytes += (char)(packed ? 1 : 0);
     PackW pw{&w};
     auto op = [&w](Op o) { w.bytes += (char)o; };
-    op(INT), w.pod(-123456);
-    op(DOUBLE), w.pod(2.5);
+    op(INT), w.i32(-123456);
+    op(DOUBLE), w.f64(2.5);
     Archive archive{};
     archive[3] = 7;
     archive[32] = -1;
@@ -59,8 +59,8 @@ std::string readerSeed(bool packed) {
     op(PACK_VSET), pw.vpod(std::vector<uint64_t>{10, 20});
     op(VARINT), packPutVF(w.bytes, 1ull << 63);
     op(COUNT), w.count(3, 1000);  // the ops after it are the bytes it counts
-    op(SHORT), w.pod((int16_t)-2);
-    op(BOOL), w.pod(true);
+    op(SHORT), w.i16((int16_t)-2);
+    op(BOOL), w.u8(true);
     return w.bytes;
 }
 

@@ -5,9 +5,12 @@
 // supporters' profiles and players' personalities (in a container and as a
 // raw save, which the fuzzer changes without a CRC to mend), and version 36,
 // 34 and 21 raw saves from the test writer. Each must load whole, so that the fuzzer
-// begins from valid files. ZV_UPDATE_GOLDEN=1 writes them again.
+// begins from valid files. ZV_UPDATE_GOLDEN=1 writes them again, all but the
+// version 37 save: that one is the stored file every later build must read
+// and write back byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -138,8 +141,6 @@ TEST(SaveLoadSeeds, EverySeedLoads) {
     const std::string running = SmallCareer::save();
     if (std::getenv("ZV_UPDATE_GOLDEN")) {
         ScratchDir dir;
-        ASSERT_TRUE(g_career.save(dir.file("v37.zrv")));
-        std::ofstream(LOAD_SEEDS + "v37.zrv", std::ios::binary) << dir.read("v37.zrv");
         std::ofstream(LOAD_SEEDS + "v36.raw", std::ios::binary) << SmallCareer::save(36);
         std::ofstream(LOAD_SEEDS + "v34.raw", std::ios::binary) << SmallCareer::save(34);
         std::ofstream(LOAD_SEEDS + "v21.raw", std::ios::binary) << SmallCareer::save(21);
@@ -188,4 +189,22 @@ TEST(SaveLoadSeeds, EverySeedLoads) {
         EXPECT_EQ(SmallCareer::save(), again);
         ASSERT_TRUE(SmallCareer::load(running));
     }
+}
+
+// The stored version 37 save, loaded and saved again, gives its own raw bytes:
+// every field is written at the width it was read at, whatever the running
+// game's record holds it in.
+TEST(SaveLoadSeeds, TheStoredSaveSavesBackToItsOwnBytes) {
+    SmallCareer small;
+    const std::string running = SmallCareer::save();
+    const std::string file = readFile(LOAD_SEEDS + "v37.zrv");
+    std::string raw;
+    ASSERT_EQ(saveContainerDecode(file.data(), file.size(), &raw), 1);
+    ASSERT_TRUE(SmallCareer::load(raw));
+    const std::string again = SmallCareer::save();
+    EXPECT_EQ(again.size(), raw.size());
+    EXPECT_TRUE(again == raw) << "first difference at byte "
+                              << std::mismatch(again.begin(), again.end(), raw.begin(), raw.end()).first -
+                                     again.begin();
+    ASSERT_TRUE(SmallCareer::load(running));
 }

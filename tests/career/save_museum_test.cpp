@@ -17,9 +17,9 @@ std::string museumBytes(const std::map<int32_t, ClubHistory>& museums) {
     Writer w;
     w.packed = true;
     for (const auto& [team, h] : museums) {
-        w.pod(team);
-        for (int32_t v : {h.club, h.firstSeason, h.seenSeason, h.unbeatenRun, h.winRun, h.cleanSheetRun}) w.pod(v);
-        w.pod(h.milestones);
+        w.i32(team);
+        for (int32_t v : {h.club, h.firstSeason, h.seenSeason, h.unbeatenRun, h.winRun, h.cleanSheetRun}) w.i32(v);
+        w.u32(h.milestones);
         w.vpod(h.seasons), w.vpod(h.trophies), w.vpod(h.finals), w.vpod(h.legendary), w.vpod(h.records);
         w.vpod(h.timeline), w.vpod(h.players), w.vpod(h.managers), w.vpod(h.stadiums), w.vpod(h.shirts);
         w.vpod(h.seenMatches), w.vpod(h.seenEvents), w.vpod(h.seenGates);
@@ -98,9 +98,9 @@ TEST(SaveMuseum, CountsAreCheckedBeforeReading) {
     // One club whose season vector announces `count` rows followed by `rows`.
     auto plainSection = [user](uint32_t count, int rows) {
         Writer w;
-        w.pod((uint32_t)1);
-        for (int32_t v : {user, 2026, 2027, 0, 0, 0, 0}) w.pod(v);
-        w.pod(count);
+        w.u32((uint32_t)1);
+        for (int32_t v : {user, 2026, 2027, 0, 0, 0, 0}) w.i32(v);
+        w.u32(count);
         for (int i = 0; i < rows; ++i) w.pod(MuseumSeason{});
         return w.bytes;
     };
@@ -109,14 +109,14 @@ TEST(SaveMuseum, CountsAreCheckedBeforeReading) {
 
     Writer w;
     w.packed = true;
-    w.pod((uint32_t)1);
-    for (int32_t v : {user, 2026, 2027, 0, 0, 0, 0}) w.pod(v);
+    w.u32((uint32_t)1);
+    for (int32_t v : {user, 2026, 2027, 0, 0, 0, 0}) w.i32(v);
     packPutVF(w.bytes, 1000001);
     w.bytes.append(2000002, '\0');   // bytes enough for every announced row
     EXPECT_FALSE(SmallCareer::load(withSection(SAVE_VERSION, w.bytes)));
     Writer many;
     many.packed = true;
-    many.pod((uint32_t)40);   // forty clubs announced, one club's bytes
+    many.u32((uint32_t)40);   // forty clubs announced, one club's bytes
     EXPECT_FALSE(SmallCareer::load(withSection(SAVE_VERSION, many.bytes + std::string(30, '\0'))));
 
     // The same shapes well formed load: one club with empty vectors.

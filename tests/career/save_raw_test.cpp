@@ -11,6 +11,7 @@
 #include "career/save/codec.h"
 #include "career/save/raw_sections.h"
 #include "club/squad_moves.h"
+#include "competition/competition_list.h"
 #include "tests/career/save_career_fixture.h"
 #include "tests/support/save_pieces.h"
 
@@ -65,6 +66,22 @@ TEST_F(SaveRaw, SavesLoadsAndSavesAgainByteForByte) {
     // The level cache is rebuilt: the pool's clubs read their tier, not 99.
     EXPECT_EQ(teamLevel(small.clubs[2]), 0);
     EXPECT_EQ(teamLevel(small.clubs[5]), 99);
+}
+
+// A loaded season keeps a built season's room, or its count and a hundred
+// more, so that the competitions registered after the load (past the hundreds
+// a season registers once built) never move the list.
+TEST_F(SaveRaw, ALoadedSeasonKeepsRoomForTheCompetitionsRegisteredLater) {
+    const struct { size_t count, room; } ROOMS[] = {
+        {0, 8000}, {2, 8000}, {7900, 8000}, {7901, 8001}, {20000, 20100}};
+    for (const auto& c : ROOMS) EXPECT_EQ(loadedCompetitionRoom(c.count), c.room) << c.count;
+
+    ASSERT_TRUE(SmallCareer::load(SmallCareer::save()));
+    Season& season = g_career.season;
+    EXPECT_GE(season.competitions.capacity(), SEASON_COMPETITION_ROOM);
+    const Competition* first = season.competitions.data();
+    for (int i = 0; i < 600; ++i) addComp(season, Competition{});
+    EXPECT_EQ(season.competitions.data(), first) << "a registration moved the loaded season's competitions";
 }
 
 TEST_F(SaveRaw, EveryReadableVersionRoundTrips) {
@@ -586,7 +603,7 @@ TEST_F(SaveRaw, RefusalsOfForgedSections) {
     // 200,001 teams, with bytes enough behind the count for every one of them.
     Writer head = packedWriter();
     head.bytes = running.substr(0, 8);
-    head.pod((uint32_t)200001);
+    head.u32((uint32_t)200001);
     head.bytes.append(200001 * 48, '\0');
     expectRefused(head.bytes, "200,001 teams");
 
@@ -594,12 +611,12 @@ TEST_F(SaveRaw, RefusalsOfForgedSections) {
     Writer v9 = packedWriter();
     g_career.saveV9(v9);
     Writer shortV9 = packedWriter();
-    shortV9.pod((uint8_t)0);
-    shortV9.pod((uint32_t)(teams - 1));
+    shortV9.u8((uint8_t)0);
+    shortV9.u32((uint32_t)(teams - 1));
     const size_t countBytes = shortV9.bytes.size();
     Writer fullCount = packedWriter();
-    fullCount.pod((uint8_t)0);
-    fullCount.pod((uint32_t)teams);
+    fullCount.u8((uint8_t)0);
+    fullCount.u32((uint32_t)teams);
     ASSERT_EQ(fullCount.bytes.size(), countBytes);
     shortV9.bytes += v9.bytes.substr(countBytes);
     SmallCareer::save();
@@ -617,11 +634,11 @@ TEST_F(SaveRaw, RefusalsOfForgedSections) {
 
     // Merchandise entries at index -1 and at the team count are skipped.
     Writer v13 = packedWriter();
-    v13.pod((uint32_t)2);
+    v13.u32((uint32_t)2);
     Merch merch;
     merch.initialised = 1;
     for (int32_t index : {-1, teams}) {
-        v13.pod(index);
+        v13.i32(index);
         v13.pod(merch);
     }
     SmallCareer::save();
@@ -632,19 +649,19 @@ TEST_F(SaveRaw, RefusalsOfForgedSections) {
     // More final venues or merchandise entries than the loader takes, with
     // bytes enough for all of them: refused, not cut short.
     Writer v12 = packedWriter();
-    for (size_t i = 0; i < g_world.teams.size(); ++i) v12.pod(g_world.teams[i].district);
-    v12.pod((uint32_t)100001);
+    for (size_t i = 0; i < g_world.teams.size(); ++i) v12.i32(g_world.teams[i].district);
+    v12.u32((uint32_t)100001);
     for (int32_t i = 0; i < 100001; ++i) {
-        v12.pod(i % 2);
+        v12.i32(i % 2);
         v12.str("Stade");
     }
-    for (int32_t v : {2027, -1, -1}) v12.pod(v);
+    for (int32_t v : {2027, -1, -1}) v12.i32(v);
     SmallCareer::save();
     expectRefused(SmallCareer::spliced(running, "V12", v12.bytes), "100,001 final venues");
     Writer manyMerch = packedWriter();
-    manyMerch.pod((uint32_t)1000001);
+    manyMerch.u32((uint32_t)1000001);
     for (int i = 0; i < 1000001; ++i) {
-        manyMerch.pod((int32_t)-1);
+        manyMerch.i32((int32_t)-1);
         manyMerch.pod(Merch{});
     }
     SmallCareer::save();

@@ -50,9 +50,9 @@ void expectAllKindsSame(const std::string& bytes, bool packed, const std::string
                what + " str");
     expectSame(bytes, packed, [](Reader& r) { std::vector<std::string> v; r.vstr(v); },
                [](Reader& r) { save_skip::vstr(r); }, what + " strings");
-    expectSame(bytes, packed, [](Reader& r) { int32_t v; r.pod(v); }, [](Reader& r) { save_skip::pod(r, int32_t{}); },
+    expectSame(bytes, packed, [](Reader& r) { int32_t v; r.i32(v); }, [](Reader& r) { save_skip::fixed<int32_t>(r); },
                what + " int");
-    expectSame(bytes, packed, [](Reader& r) { uint8_t v; r.pod(v); }, [](Reader& r) { save_skip::pod(r, uint8_t{}); },
+    expectSame(bytes, packed, [](Reader& r) { uint8_t v; r.u8(v); }, [](Reader& r) { save_skip::fixed<uint8_t>(r); },
                what + " byte");
     expectSame(bytes, packed, [](Reader& r) { OddRecord v; r.pod(v); }, [](Reader& r) { save_skip::pod(r, OddRecord{}); },
                what + " record");
@@ -84,8 +84,8 @@ TEST(SaveSkip, WrittenValuesWholeAndCutShort) {
             {"empty string", written(packed, [](Writer& w) { w.str(""); })},
             {"string", written(packed, [](Writer& w) { w.str(std::string(300, 'x')); })},
             {"strings", written(packed, [](Writer& w) { w.vstr({"a", "", std::string(200, 'y')}); })},
-            {"word", written(packed, [](Writer& w) { w.pod(int32_t{-123456}); })},
-            {"zero word", written(packed, [](Writer& w) { w.pod(int32_t{0}); })},
+            {"word", written(packed, [](Writer& w) { w.i32(int32_t{-123456}); })},
+            {"zero word", written(packed, [](Writer& w) { w.i32(int32_t{0}); })},
             {"record", written(packed, [&odd](Writer& w) { w.pod(odd[2]); })},
             {"zero record", written(packed, [&odd](Writer& w) { w.pod(odd[1]); })},
             {"records", written(packed, [&odd](Writer& w) { w.vpod(odd); })},

@@ -36,16 +36,16 @@ bool loadSportingSection(const std::string& bytes, bool packed) {
 std::string freshBytes(bool packed) {
     Writer w;
     w.packed = packed;
-    w.pod((uint8_t)0);
-    w.pod((uint8_t)0);
+    w.u8((uint8_t)0);
+    w.u8((uint8_t)0);
     w.pod(SportingProfile{});
     w.pod(SportingPolicy{});
     w.pod(SportingScouting{});
-    for (int32_t v : {3, 0, 50, 50, 0, 0, -1, 0, 0, 0, -1, -1, 0, 0, -1, 0, 0, 0, 0}) w.pod(v);
+    for (int32_t v : {3, 0, 50, 50, 0, 0, -1, 0, 0, 0, -1, -1, 0, 0, -1, 0, 0, 0, 0}) w.i32(v);
     w.pod(std::array<int32_t, 3>{0, 1, 2});
-    w.pod((int32_t)2026);
-    w.pod((int32_t)0);
-    for (int i = 0; i < 6; ++i) w.pod((int64_t)0);
+    w.i32((int32_t)2026);
+    w.i32((int32_t)0);
+    for (int i = 0; i < 6; ++i) w.i64((int64_t)0);
     char status[220] = {};
     w.pod(status);
     for (int i = 0; i < 9; ++i) w.count(0, SAVE_MAX_VPOD);

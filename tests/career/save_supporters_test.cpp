@@ -161,8 +161,8 @@ TEST(SaveSupporters, DamagedProfilesFailTheLoad) {
         const std::string profileBytes = single.bytes.substr(head);
         Writer twice;
         twice.packed = packed;
-        twice.pod((int32_t)1);
-        twice.pod((uint32_t)2);
+        twice.i32((int32_t)1);
+        twice.u32((uint32_t)2);
         EXPECT_FALSE(SmallCareer::load(SmallCareer::spliced(bytes, "SUPPORTERS", twice.bytes + profileBytes + profileBytes)))
             << "a repeated club v" << version;
         EXPECT_TRUE(SmallCareer::load(SmallCareer::spliced(bytes, "SUPPORTERS", single.bytes))) << "once v" << version;

@@ -247,8 +247,8 @@ TEST_F(SeasonStart, ASecondStartReplacesTheFirst) {
     EXPECT_FALSE(season.finished);
     EXPECT_EQ(season.year, 2027);
     EXPECT_EQ(season.competitions[0].startYear, 2027);
-    // Room for the competitions registered later in the season, no more.
-    EXPECT_EQ(season.competitions.capacity(), season.competitions.size() + LATER_COMPETITIONS);
+    // Room for the competitions registered later in the season.
+    EXPECT_GE(season.competitions.capacity(), SEASON_COMPETITION_ROOM);
     EXPECT_EQ(g_career.intertotoComp, -1);
     EXPECT_EQ(g_career.leagueCupComp, -1);
     EXPECT_EQ(g_career.cdfRegionalComps.size(), 13u) << "the first season's list is not kept";
@@ -265,6 +265,20 @@ TEST_F(SeasonStart, ASecondStartReplacesTheFirst) {
         EXPECT_EQ(country.seasons[4], 9);
     }
     EXPECT_EQ(teamLevel(clubs[0]), 0) << "the level cache is rebuilt";
+}
+
+// A built season keeps its room for the competitions registered once it is
+// built: registering hundreds more than the season made moves none of them.
+TEST_F(SeasonStart, RegisteringAfterTheStartMovesNoCompetition) {
+    Pyramid p = makePyramid("FRA", 1);
+    addPool(p, 0, 0, {addClubs(world, 4)});
+    g_career.pyramids = {p};
+    g_career.startSeason();
+    Season& season = g_career.season;
+    const Competition* first = season.competitions.data();
+    const size_t built = season.competitions.size();
+    for (size_t i = 0; i < built + 600; ++i) addComp(season, Competition{});
+    EXPECT_EQ(season.competitions.data(), first) << "a registration moved the season's competitions";
 }
 
 TEST_F(SeasonStart, WithoutTheFrenchPyramidNoFrenchCupIsMade) {

@@ -135,9 +135,9 @@ TEST_F(PersonalitySave, RecordsThatCannotBeHeldFailTheLoad) {
 std::string handWritten(size_t name, int text, uint64_t bonds, uint64_t events) {
     Writer w;
     w.packed = true;
-    w.pod((int32_t)0);
+    w.i32((int32_t)0);
     w.vpod(std::vector<uint64_t>{});
-    w.pod((int32_t)1);
+    w.i32((int32_t)1);
     const int32_t head[7] = {77777777, 0, 0, 0, 0, 0, 30};
     packBytesWF(w.bytes, head, sizeof head);
     w.bytes.push_back(0);
@@ -190,9 +190,9 @@ TEST_F(PersonalitySave, CountsBeyondTheBytesLeftAndTextsLongerThanTheirFieldAreR
 std::string recordsWithIdSteps(const std::vector<int32_t>& steps) {
     Writer w;
     w.packed = true;
-    w.pod((int32_t)0);
+    w.i32((int32_t)0);
     w.vpod(std::vector<uint64_t>{});
-    w.pod((int32_t)steps.size());
+    w.i32((int32_t)steps.size());
     for (int32_t step : steps) {
         const int32_t head[7] = {step, 0, 0, 0, 0, 0, 30};
         packBytesWF(w.bytes, head, sizeof head);

@@ -69,7 +69,9 @@ TEST_F(SportingWorld, AStartSetsTheOptionsAndFindsItsClub) {
             EXPECT_EQ(s().history.size(), 1u);
         } else {
             EXPECT_TRUE(g_career.season.controlledTeams.empty());
-            EXPECT_STREQ(s().statusText, "Début de carrière sans club : consultez les emplois.");
+            EXPECT_STREQ(s().statusText, c.chosen == -1 ? "Début de carrière sans club : consultez les emplois."
+                                                        : "Club Test ne confie pas sa direction sportive à un "
+                                                          "débutant : consultez les emplois.");
             EXPECT_FALSE(s().jobs.empty());
             EXPECT_EQ(s().jobsStamp, 2026 * 12);
             EXPECT_TRUE(s().history.empty());
@@ -323,4 +325,45 @@ TEST_F(SportingWorld, TheJournalKeepsItsLastEntriesAndFeedsTheMuseum) {
     s().attached = 0;
     sportingJournal(g_career, 2, "Sans poste.");
     EXPECT_EQ(museum.timeline.size(), before + 1);
+}
+
+// The club career under a sporting director's start opens the club's museum
+// before the director's state exists: the bench it shows is the head coach's
+// alone, never a period of the player's own manager.
+TEST_F(SportingWorld, TheMuseumsBenchIsTheHeadCoachsFromTheStart) {
+    struct Case {
+        const char* what;
+        int background;
+        bool post;
+    };
+    const Case cases[] = {
+        {"a beginner is turned down", 0, false},
+        {"an experienced director takes the post", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_career.sportingStart(club, 2026, profile(40, 2, c.background));
+        ASSERT_EQ(s().attached, c.post ? 1 : 0);
+        const auto museum = g_career.museums.find(club);
+        ASSERT_NE(museum, g_career.museums.end());
+        const ClubHistory& h = museum->second;
+        std::vector<std::string> bench;
+        for (const MuseumEvent& e : h.timeline)
+            if (e.category == MUSEUM_DIRECTION && std::strncmp(e.text, "Direction sportive", 18) != 0)
+                bench.push_back(e.text);
+        if (!c.post) {
+            EXPECT_TRUE(h.managers.empty());
+            EXPECT_TRUE(bench.empty()) << bench.front();
+            EXPECT_STREQ(h.seasons.back().manager, "");
+            continue;
+        }
+        const SportingCoach* coach = coachOf(club);
+        ASSERT_NE(coach, nullptr);
+        ASSERT_EQ(h.managers.size(), 1u);
+        EXPECT_STREQ(h.managers[0].name, coach->name);
+        EXPECT_EQ(h.managers[0].firstSeason, 2026);
+        EXPECT_EQ(h.managers[0].lastSeason, 0);
+        EXPECT_EQ(bench, std::vector<std::string>{"Arrivée : " + std::string(coach->name)});
+        EXPECT_STREQ(h.seasons.back().manager, coach->name);
+    }
 }

@@ -58,7 +58,8 @@ TEST_F(ClubFileTest, ShortLegacyLineMakesAFrenchClubWrittenBackWhole) {
     EXPECT_EQ(t.region, DEPTS[85].region);
     EXPECT_EQ(t.id, hashStr("AS Test") ^ 0x1234u);
     const std::vector<std::string> written = splitOn(customClubsText(world).c_str(), '|');
-    ASSERT_EQ(written.size(), 29u);
+    ASSERT_EQ(written.size(), 30u);
+    EXPECT_EQ(written[29], fmt("%u\n", t.id)) << "the id the club keeps from now on";
     EXPECT_EQ(written[12], "300");
     EXPECT_EQ(written[16], "1") << "the lowest lighting, as it reads back";
     EXPECT_EQ(written[18], "0");
@@ -144,6 +145,7 @@ TEST_F(ClubFileTest, LinesOfOneNameLongLinesAndTheCap) {
     read(text);
     ASSERT_EQ(added(), 3);
     EXPECT_EQ(club(0).name, club(1).name);
+    EXPECT_EQ(club(1).id, club(0).id + 1) << "the next free id";
     EXPECT_EQ(club(2).name, "Après la longue");
 
     SetUp();
@@ -151,6 +153,39 @@ TEST_F(ClubFileTest, LinesOfOneNameLongLinesAndTheCap) {
     for (int i = 0; i < MAX_CUSTOM_CLUBS + 3; ++i) many += clubLine({{1, fmt("Club %d", i)}});
     read(many);
     EXPECT_EQ(added(), MAX_CUSTOM_CLUBS);
+}
+
+// A created club's id is read from its line and kept through a rename; one
+// that another team holds, or that is no id, gives way.
+TEST_F(ClubFileTest, TheIdOfTheLineIsKeptAndUnique) {
+    const uint32_t builtInId = world.teams[world.firstClub].id;
+    const uint32_t hashed = hashStr("FC Vireux") ^ 0x1234u;
+    struct Case {
+        std::string id;   // field 30, none when empty
+        uint32_t kept;
+        const char* logged;
+    } cases[] = {
+        {"", hashed, nullptr},
+        {"77", 77, nullptr},
+        {fmt("%u", builtInId), builtInId + 1, "held by another team"},
+        {"x", hashed, "is no id: made from the name"},
+        {"-5", hashed, "is no id: made from the name"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        std::string line = clubLine();
+        if (!c.id.empty()) line.insert(line.size() - 1, "|" + c.id);
+        testing::internal::CaptureStderr();
+        read(line);
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(added(), 1) << line;
+        EXPECT_EQ(club().id, c.kept) << line;
+        if (c.logged) EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        else EXPECT_EQ(log, "") << line;
+        world.teams[first].name = "FC Rebaptisé";
+        restart();
+        EXPECT_EQ(club().id, c.kept) << "after a rename and a restart: " << line;
+    }
 }
 
 // EDIT lines change a built-in club by its index.

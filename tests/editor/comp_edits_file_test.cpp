@@ -306,17 +306,20 @@ TEST_F(CompEditsFile, GeographyLinesAreBounded) {
     EXPECT_EQ((int)g_districts["ESP"].size(), MAX_GEO_ENTRIES);
 }
 
-TEST_F(CompEditsFile, RulesOnlySectionsKeepTheShapeOfTheirDivisions) {
+TEST_F(CompEditsFile, AClubThatAFixedPyramidsListNamesInAnotherDivisionIsMovedThere) {
     const Pyramid built = g_basePyramids[0];
+    testing::internal::CaptureStderr();
     readText("PYR|FRA|3\n"
              "TIER|0|Division 1|0|2|0|1|4|2|0|0|1|4|2|0|0\n"
              "CLUBS|0|0|Club 2\n"
              "TIER|1|Division 2|1|1|0|1|3|2|0|3|5|30|1|0|0\n"
+             "CLUBS|1|0|Club 1;Club Inconnu\n"
              "TIER|2|Division 3|1|0|0|1|3|1|1|0|1|4|1|0|-3\n"
              "PYR|F:FRA|1\n"
              "TIER|0|D1 Féminine|0|0|0|2|3|2|0|0|1|4|1|0|0\n"
              "PYR|U19|1\n"
              "TIER|0|National U19|0|0|0|2|5|2|0|0|1|4|1|0|0\n");
+    const std::string log = testing::internal::GetCapturedStderr();
     const Pyramid& fra = g_basePyramids[0];
     ASSERT_EQ(fra.tiers.size(), 3u);
     EXPECT_EQ(fra.tiers[1].scope, SCOPE_NATIONAL);   // the built scope, not 3
@@ -327,7 +330,14 @@ TEST_F(CompEditsFile, RulesOnlySectionsKeepTheShapeOfTheirDivisions) {
     EXPECT_EQ(fra.tiers[0].drawPoints, 2);
     EXPECT_EQ(fra.tiers[2].forfeitPoints, -3);
     EXPECT_EQ(fra.tiers[2].meetings, 1);
-    EXPECT_EQ(clubNames(fra, 0), clubNames(built, 0));   // club lists are not used
+    // Club 2 moves up from the third division; Club 0, in no list, stays.
+    EXPECT_EQ(clubNames(fra, 0), (std::vector<std::string>{"Club 0", "Club 2"}));
+    EXPECT_EQ(clubNames(fra, 1), (std::vector<std::string>{"Club 1"}));
+    EXPECT_TRUE(clubNames(fra, 2).empty());
+    EXPECT_EQ(g_world.teams[teamNamed("Club 2")].baseTier, 0);
+    EXPECT_NE(log.find("line 5: 1 names of no club of the pyramid [competitions_perso.txt]"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("not used"), log.rfind("not used")) << "only the women's section of the wrong size: " << log;
     EXPECT_TRUE(pyrEdited("FRA"));
     // A section whose division count differs changes nothing, but marks the pyramid.
     EXPECT_TRUE(pyrEdited("F:FRA"));
@@ -337,7 +347,37 @@ TEST_F(CompEditsFile, RulesOnlySectionsKeepTheShapeOfTheirDivisions) {
     EXPECT_EQ(pyramidOf("U19").tiers[0].winPoints, 3);
 }
 
+// A pyramid whose structure is fixed is written with its rules and only the
+// pools the player changed; the file reads back to the same pyramid without a
+// word, and so does a file that lists every pool, as the game wrote before.
+TEST_F(CompEditsFile, AFixedPyramidWritesOnlyThePoolsItChanged) {
+    readCompEdits(g_world, nullptr);   // keeps the pyramids as built
+    const std::vector<Pyramid> built = g_basePyramids;
+    Pyramid& fra = g_basePyramids[0];
+    pyrMoveClub(fra, fra.pools[2].teams[0], 0);
+    fra.tiers[1].winPoints = 2;
+    markPyrEdited("FRA");
+    const std::string moved = pyramidText(fra);
+    const std::string text = compEditsText(g_world);
+    EXPECT_NE(text.find("CLUBS|0|0|Club 0;Club 2\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("CLUBS|2|0|\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("CLUBS|1|"), std::string::npos) << text;
+    EXPECT_NE(text.find("TIER|1|Division 2|"), std::string::npos) << text;
+
+    std::string everyPool = text;
+    everyPool.insert(everyPool.find("TIER|2|"), "CLUBS|1|0|Club 1\n");
+    for (const std::string& file : {text, everyPool}) {
+        g_basePyramids = built;
+        testing::internal::CaptureStderr();
+        readText(file);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << file;
+        EXPECT_EQ(pyramidText(g_basePyramids[0]), moved) << file;
+        EXPECT_EQ(compEditsText(g_world), text);
+    }
+}
+
 TEST_F(CompEditsFile, WritingThenReadingGivesTheSameEdits) {
+    readCompEdits(g_world, nullptr);   // keeps the pyramids as built, as a world build does
     const std::vector<Pyramid> built = g_basePyramids;
     const World builtWorld = g_world;
     geoAddRegion("GER", "Nord");

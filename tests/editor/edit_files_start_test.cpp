@@ -10,7 +10,9 @@
 #include "app/career_screens/career_labels.h"
 #include "career/career.h"
 #include "career/save/raw_save.h"
+#include "editor/compedit.h"
 #include "editor/edit_files.h"
+#include "editor/pyramid_edit.h"
 #include "competition/competition.h"
 #include "competition/season.h"
 #include "tests/editor/edit_world.h"
@@ -163,7 +165,7 @@ TEST(EditFilesStart, ACreatedClubStartsInTheDivisionChosenForIt) {
         const int q = pyramid.poolIndex(c.started, pyramid.keyFor(c.started, user));
         ASSERT_GE(q, 0);
         EXPECT_EQ(divisionOf(user), "Débutera en " + poolLabel(pyramid, pyramid.pools[q], 0));
-        EXPECT_NE(customClubsText(g_world).find(fmt("|%d|%d|%d\n", brest.region, brest.district, c.written)),
+        EXPECT_NE(customClubsText(g_world).find(fmt("|%d|%d|%d|", brest.region, brest.district, c.written)),
                   std::string::npos);
 
         g_careerActive = true;
@@ -171,4 +173,67 @@ TEST(EditFilesStart, ACreatedClubStartsInTheDivisionChosenForIt) {
         EXPECT_EQ(g_career.tierOfTeam(user), c.started);
         g_careerActive = false;
     }
+}
+
+// Every player of a squad, one line each.
+static std::string squadText(int team) {
+    g_world.ensureSquad(team);
+    std::string out;
+    for (const Player& p : g_world.teams[team].squad)
+        out += fmt("%s %d %d %d %d\n", p.name.c_str(), p.age, p.pace, p.shooting, p.pos);
+    return out;
+}
+
+static int sideOf(int club, int category) {
+    for (int t = 0; t < (int)g_world.teams.size(); ++t)
+        if (g_world.teams[t].parent == club && g_world.teams[t].category == category) return t;
+    return -1;
+}
+
+// What the editors change comes back as it was after a restart: a created
+// club renamed keeps its players and its U19 side's, and a French club moved
+// to another division stays there, the game's own file logging nothing.
+TEST(EditFilesStart, ARenameAndAFrenchMoveSurviveARestart) {
+    WorldFixture guard;
+    ScratchStart start;
+    start.dir.write("clubs_perso.txt",
+                    "CLUB|AS Avant|ASA|Stade Avant|Nevers|58|0055A4|FFFFFF|0055A4|1|45.0|1990|3000|1|2|2|2||1\n");
+    start.build();
+    int club = teamNamed("AS Avant");
+    ASSERT_GE(club, 0);
+    ASSERT_GE(sideOf(club, CAT_U19), 0);
+    const std::string squad = squadText(club);
+    const std::string youth = squadText(sideOf(club, CAT_U19));
+
+    const int france = seniorPyramidOf(g_basePyramids, "FRA");
+    ASSERT_GE(france, 0);
+    Pyramid& fra = g_basePyramids[france];
+    const int moved = fra.pools[fra.poolIndex(0, 0)].teams.front();
+    const std::string movedName = g_world.teams[moved].name;
+    const size_t topClubs = fra.pools[fra.poolIndex(0, 0)].teams.size();
+
+    std::filesystem::current_path(start.dir.path);
+    g_world.teams[club].name = "AS Après";
+    EXPECT_EQ(carryClubRename(g_world, club, "AS Avant"), nullptr);
+    EXPECT_TRUE(saveCustomClubs());
+    pyrMoveClub(fra, moved, 1);
+    markPyrEdited("FRA");
+    EXPECT_TRUE(saveCompEdits());
+    std::filesystem::current_path(start.was);
+    EXPECT_LT(std::filesystem::file_size(std::filesystem::path(start.dir.path) / COMP_EDITS_FILE), 16000u) << "the moved pools only";
+
+    testing::internal::CaptureStderr();
+    start.build();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("EDIT:"), std::string::npos) << log;
+    club = teamNamed("AS Après");
+    ASSERT_GE(club, 0);
+    EXPECT_EQ(squadText(club), squad);
+    ASSERT_GE(sideOf(club, CAT_U19), 0);
+    EXPECT_EQ(g_world.teams[sideOf(club, CAT_U19)].name, "AS Après U19");
+    EXPECT_EQ(squadText(sideOf(club, CAT_U19)), youth);
+
+    const Pyramid& rebuilt = g_basePyramids[france];
+    EXPECT_EQ(rebuilt.pools[rebuilt.poolIndex(0, 0)].teams.size(), topClubs - 1);
+    EXPECT_EQ(g_world.teams[teamNamed(movedName)].baseTier, 1);
 }

@@ -253,6 +253,54 @@ TEST_F(HostileEditFiles, SpecialAndOversizedFilesAreSkippedWithOneLine) {
     }
 }
 
+// Each line a start takes without its sense, or drops, is named on stderr
+// (file, line, reason) and counted for the notice on screen; lines the
+// formats call valid stay silent.
+TEST_F(HostileEditFiles, EveryLineTakenOrDroppedIsNamed) {
+    const int edited = tableWorld().firstClub + 7;
+    const std::string editLine = fmt("EDIT|%d|Club Rebaptisé|CR|Stade|AA0000|FFFFFF|AA0000|0|0\n", edited);
+    struct Case {
+        const char* file;
+        std::string bytes;
+        int line;             // the line named; 0 none
+        std::string reason;   // the start of its reason
+    } cases[] = {
+        {"staff_perso.txt", "S|Adjoint Perdu|0|5|48|Nevers|Club Qui N'Existe Pas\n", 1,
+         "club \"Club Qui N'Existe Pas\" is no club's name"},
+        {"clubs_perso.txt", CLUB_GOOD + "\n" + CLUB_GOOD + "\n", 2, "a second CLUB line of that name"},
+        {"clubs_perso.txt", editLine + editLine, 2, fmt("team %d edited again", edited)},
+        {"competitions_perso.txt", "REGION|FRA|20|Ma Région\nREGION|FRA|20|Autre Nom\n", 2, "region 20 given twice"},
+        {"competitions_perso.txt", "DISTRICT|FRA|200|500|District Perdu\n", 1, "region 500 of the district exists nowhere"},
+        {"competitions_perso.txt", "XCUP|1|FRA|Coupe Perdue|1|777|0|99|16|0|1|1|1\n", 1, "area 777 is no region"},
+        {"competitions_perso.txt", "XCUP|1|FRA|Coupe Basse|0|-1|50|99|16|0|1|1|1\n", 1, "divisions 51..100 past the"},
+        {"joueurs_perso.txt", "PRES|Stade Brestois 29|Claire Présidente|50|Nevers|1\nPRES|Stade Brest", 2,
+         "no P line"},
+        {"sponsors.txt", "|logo.png", 1, "no sponsor name (the last line, without a line feed"},
+        {"sponsors.txt", "Sponsor Seul\n", 0, ""},
+        {"managers.txt", "Entraîneur Seul\n", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.bytes);
+        ScratchStart start;
+        start.dir.write(c.file, c.bytes);
+        takeEditLinesTally();
+        testing::internal::CaptureStderr();
+        for (const HostileFile& file : hostileFiles())   // the file read as the program reads it
+            if (std::string(c.file) == file.name) file.read(start);
+        const std::string log = testing::internal::GetCapturedStderr();
+        const EditLinesTally tally = takeEditLinesTally();
+        if (c.line == 0) {
+            EXPECT_EQ(logLinesOf(log, c.file), 0) << log;
+            EXPECT_EQ(tally.lines, 0);
+            continue;
+        }
+        EXPECT_EQ(logLinesOf(log, c.file), 1) << log;
+        EXPECT_NE(log.find(fmt("EDIT: line %d: ", c.line) + c.reason), std::string::npos) << log;
+        EXPECT_EQ(tally.lines, 1);
+        EXPECT_EQ(tally.files, std::vector<std::string>{c.file});
+    }
+}
+
 // Contents: each case keeps the good line applied, reports its problems
 // within the bound, and leaves the file as it was.
 TEST_F(HostileEditFiles, ContentsAreBoundedReportedAndTheGoodLinesKept) {

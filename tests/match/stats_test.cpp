@@ -2,6 +2,7 @@
 // ratings and the man of the match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -127,6 +128,79 @@ TEST_F(StatsTest, TouchesCountPassesInterceptionsSavesAndBlocks) {
     m.shootout = true;
     m.statsTouch(14);
     EXPECT_EQ(m.pendingShot, 9);
+}
+
+// Scripted sequences from a shot of side 0 (slot 9) at the goal of side 1
+// (keeper 11), through the touches the match tracks, to a goal or the ball
+// out: what they count. A goal from a shot an opponent touched is a shot on
+// target, and that touch is neither a save nor a block; a save or a block
+// stands once the shooter's side has the ball again or the ball goes out.
+TEST_F(StatsTest, ShotsSavesAndBlocksAddUp) {
+    enum Step { SHOT, KEEPER_ON_TARGET, KEEPER_WIDE, BLOCK, MATE, GOAL, OUT };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        int onTarget, saves, blocks, goals;
+        int goalsFromShots;
+    };
+    const Case cases[] = {
+        {"straight in", {SHOT, GOAL}, 1, 0, 0, 1, 1},
+        {"saved and out", {SHOT, KEEPER_ON_TARGET, OUT}, 1, 1, 0, 0, 0},
+        {"blocked and out", {SHOT, BLOCK, OUT}, 0, 0, 1, 0, 0},
+        {"deflected in", {SHOT, BLOCK, GOAL}, 1, 0, 0, 1, 1},
+        {"through the keeper's hands", {SHOT, KEEPER_ON_TARGET, GOAL}, 1, 0, 0, 1, 1},
+        {"a wide shot the keeper turns in", {SHOT, KEEPER_WIDE, GOAL}, 1, 0, 0, 1, 1},
+        {"blocked, then the keeper's touch, in", {SHOT, BLOCK, KEEPER_ON_TARGET, GOAL}, 1, 0, 0, 1, 1},
+        {"saved, then a team-mate turns it in", {SHOT, KEEPER_ON_TARGET, MATE, GOAL}, 1, 1, 0, 1, 0},
+        {"blocked, then a team-mate turns it in", {SHOT, BLOCK, MATE, GOAL}, 0, 0, 1, 1, 0},
+        {"saved, then a shot turned in", {SHOT, KEEPER_ON_TARGET, SHOT, BLOCK, GOAL}, 2, 1, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        m.phase = Match::Play;
+        for (Step step : c.steps) {
+            switch (step) {
+                case SHOT:
+                    m.ballOwner = -1;
+                    m.ballPos = {34, 88};
+                    m.ballZ = 0;
+                    m.kickBall(9, {0, 1}, 25, 0.5f, false, true, KickAim::Shot);
+                    m.trackTouch();
+                    break;
+                case KEEPER_ON_TARGET:
+                case KEEPER_WIDE:
+                case BLOCK:
+                case MATE:
+                    m.ballPos = {34, 96};
+                    m.ballZ = 0.5f;
+                    m.ballVel = step == KEEPER_WIDE ? V2{8, 20} : V2{0, 20};
+                    m.ballVz = 0;
+                    m.lastTouch = step == BLOCK ? 14 : step == MATE ? 10 : 11;
+                    m.lastTouchTeam = m.players[m.lastTouch].team;
+                    m.trackTouch();   // as the next step of the match starts
+                    break;
+                case GOAL:
+                    m.ballPos = {34, 105.3f};
+                    m.ballZ = 0.5f;
+                    m.checkOut();
+                    break;
+                case OUT:
+                    m.ballPos = {50, 105.3f};
+                    m.ballZ = 0.5f;
+                    m.checkOut();
+                    break;
+            }
+        }
+        EXPECT_EQ(m.shots[0], std::count(c.steps.begin(), c.steps.end(), SHOT)) << c.what;
+        EXPECT_EQ(m.shotsOnTarget[0], c.onTarget) << c.what;
+        EXPECT_EQ(m.saves[1], c.saves) << c.what;
+        EXPECT_EQ(m.blocks[1], c.blocks) << c.what;
+        EXPECT_EQ(m.score[0], c.goals) << c.what;
+        EXPECT_EQ(m.stats[1][squadIndex(11)].saves, c.saves) << c.what;
+        EXPECT_EQ(m.stats[1][squadIndex(14)].blocks, c.blocks) << c.what;
+        // What a side's shots on target hold: the other side's saves and its goals from shots.
+        EXPECT_GE(m.shotsOnTarget[0], m.saves[1] + c.goalsFromShots) << c.what;
+    }
 }
 
 TEST_F(StatsTest, ManOfTheMatch) {

@@ -225,6 +225,56 @@ TEST_F(MatchStep, EndOfEachPeriod) {
     }
 }
 
+// Once the announced added time has run out, the first half ends at the next
+// stoppage or while a restart waits, except before a penalty or a card still
+// to be shown; before that, or before the board went up, play goes on.
+TEST_F(MatchStep, AddedTimeRunOutEndsThePeriodAtTheNextStoppage) {
+    struct Case {
+        const char* what;
+        int phase;              // Stoppage (a restart to come) or SetPiece (a restart waiting)
+        int restart;            // its kind
+        float clock;            // the period ends at 45 with 2 minutes announced
+        bool announced;
+        bool cardToShow;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"throw-in to come", Match::Stoppage, Match::ThrowIn, 47.1f, true, false, true},
+        {"corner to come", Match::Stoppage, Match::Corner, 48.0f, true, false, true},
+        {"free kick waiting", Match::SetPiece, Match::FreeKick, 47.3f, true, false, true},
+        {"kick-off after a goal", Match::SetPiece, Match::KickOff, 47.0f, true, false, true},
+        {"penalty to come", Match::Stoppage, Match::Penalty, 47.5f, true, false, false},
+        {"penalty waiting", Match::SetPiece, Match::Penalty, 47.5f, true, false, false},
+        {"a card to show first", Match::Stoppage, Match::FreeKick, 47.5f, true, true, false},
+        {"added time still running", Match::Stoppage, Match::ThrowIn, 46.9f, true, false, false},
+        {"no board yet", Match::SetPiece, Match::GoalKick, 47.5f, false, false, false},
+    };
+    for (const Case& c : cases) {
+        Match m = inPhase(Match::Play);
+        m.period = 0;
+        m.periodEnd = 45;
+        m.addedMinutes = c.announced ? 2.0f : 0.0f;
+        m.addedAnnounced = c.announced;
+        m.clock = c.clock;
+        if (c.phase == Match::SetPiece) {
+            m.beginSetPiece(c.restart, 0, {30, 40});
+        } else {
+            m.phase = Match::Stoppage;
+            m.phaseTime = 0;
+            m.restartKind = c.restart;
+            m.restartTeam = 0;
+            m.restartSpot = {30, 40};
+        }
+        if (c.cardToShow) {
+            m.cardSlot = 5;
+            m.cardKind = 1;
+        }
+        m.update(STEP);
+        EXPECT_EQ(m.phase == Match::Break, c.ends) << c.what;
+        if (c.ends) EXPECT_EQ(m.restartKind, Match::BreakHalfTime) << c.what;
+    }
+}
+
 TEST_F(MatchStep, LevelKnockOutThroughExtraTimeToTheShootout) {
     struct Case { bool straightPens, drawAfterExtra; std::vector<std::string> titles; };
     const Case cases[] = {

@@ -342,6 +342,46 @@ TEST_F(Subs, Armband) {
     EXPECT_EQ(m.captain[0], 8);
 }
 
+// A change asked for in play is made before the next restart of any kind: at
+// the kick-off after a goal (the replay gives way to a stoppage that makes it)
+// and in a break within the match; at full time it is not made.
+TEST_F(Subs, QueuedChangeMadeBeforeTheNextRestart) {
+    struct Case {
+        const char* what;
+        int phase;         // Replay (a goal's) or Break
+        int breakKind;
+        bool made;
+    };
+    const Case cases[] = {
+        {"the kick-off after a goal", Match::Replay, -1, true},
+        {"half-time", Match::Break, Match::BreakHalfTime, true},
+        {"before extra time", Match::Break, Match::BreakExtraTime, true},
+        {"full time", Match::Break, Match::BreakFullTime, false},
+    };
+    for (const Case& c : cases) {
+        start(watchedSetup(home, away));
+        const int incoming = m.bench[1][0];
+        m.substitute(1, 5, 0);
+        ASSERT_EQ(m.pendingSubs.size(), 1u) << c.what;
+        m.phase = c.phase;
+        m.phaseTime = 0;
+        if (c.phase == Match::Replay) {
+            m.startReplay();
+            m.replayDone = 2;   // the replay is over
+        } else {
+            m.restartKind = c.breakKind;
+        }
+        int steps = 0;
+        for (; steps < 600 && m.phase != Match::SetPiece && m.phase != Match::TunnelReturn; ++steps) {
+            m.update(STEP);
+            if (m.over) break;
+        }
+        EXPECT_EQ(m.players[16].squadIndex == incoming, c.made) << c.what;
+        EXPECT_EQ(m.pendingSubs.empty(), c.made) << c.what;
+        if (c.phase == Match::Replay) EXPECT_EQ(m.spKind, Match::KickOff) << c.what;
+    }
+}
+
 TEST_F(Subs, NoChangeAtFullTime) {
     // The computer's changes at the breaks, but not once the match is over.
     struct Case { int kind; bool changed; };

@@ -3,6 +3,7 @@
 // glyphs overlapping, tinted, through a transform, over several lines, into an
 // image, the first time and from the cache, and again over the pixels they
 // left before (copied back) or over others.
+#include <algorithm>
 #include <string>
 
 #include "platform/raylib/internal.h"
@@ -175,4 +176,44 @@ TEST_F(GlyphRuns, AChangedAtlasIsReadAgain) {
         EndTextureMode();
     }
     EXPECT_EQ(differing(runs, glyphs), 0);
+}
+
+// The kept texts are those the last half second drew: a text drawn at a new
+// place every frame, or a page left, is let go, while a text drawn every
+// frame stays kept and draws as its glyphs do.
+TEST_F(GlyphRuns, TextsNotDrawnForHalfASecondAreLetGo) {
+    const int frames = 3 * rlx::TEXT_RUNS_IDLE_FRAMES;
+    auto frame = [&](int f, bool moving) {
+        for (RenderTexture2D* rt : {&runs, &glyphs}) {
+            BeginTextureMode(*rt);
+            background();
+            if (rt == &runs) DrawTextEx(dejavu, "Temps additionnel", Vector2{4, 4}, 20, 1, WHITE);
+            else drawGlyphByGlyph(dejavu, "Temps additionnel", Vector2{4, 4}, 20, 1, WHITE);
+            if (moving && rt == &runs) DrawTextEx(dejavu, "Contre-attaque", Vector2{(float)(f % 100), 40}, 20, 1, WHITE);
+            EndTextureMode();
+        }
+        EndDrawing();
+        BeginDrawing();
+    };
+    for (int f = 0; f < frames; ++f) frame(f, true);
+    EXPECT_LE(rlx::textRunsKept(), (size_t)(1 + 2 * rlx::TEXT_RUNS_IDLE_FRAMES)) << "the moving text's old places";
+    for (int f = 0; f < frames; ++f) frame(f, false);
+    EXPECT_EQ(rlx::textRunsKept(), 1u) << "only the text drawn every frame";
+    EXPECT_GT(rlx::textRunsBytes(), 0u);
+    EXPECT_EQ(differing(runs, glyphs), 0) << "the kept text";
+}
+
+// Texts drawn with no frame ended, each at once a new one and large (its
+// kept pixels as many as a kept text may have), stay within the cache's room.
+TEST_F(GlyphRuns, ManyNewTextsStayWithinTheirRoom) {
+    BeginTextureMode(runs);
+    size_t most = 0;
+    for (int i = 0; i < 1500; ++i) {
+        background();
+        DrawTextEx(dejavu, TextFormat("Journée %04d", i), Vector2{2, 2}, 40, 1, WHITE);
+        most = std::max(most, rlx::textRunsBytes());
+    }
+    EndTextureMode();
+    EXPECT_LE(most, rlx::TEXT_RUNS_MAX_BYTES + (rlx::TEXT_RUNS_MAX_BYTES >> 4));
+    EXPECT_GT(most, rlx::TEXT_RUNS_MAX_BYTES / 2) << "the texts are kept while there is room";
 }

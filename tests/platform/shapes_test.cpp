@@ -338,6 +338,8 @@ TEST_F(Shapes, GradientDiscsDrawTheSameWhereverAndHoweverOftenTheyAreDrawn) {
         {1.3f, 61, 45, 25, {0, 40, 200, 255}, {250, 10, 0, 30}},
         {1, 120, 90, 50, {80, 120, 200, 26}, {80, 120, 200, 0}},                        // partly outside
         {1, -5, 50, 30, {255, 0, 0, 200}, {0, 0, 255, 100}},
+        {1, 80, 10, 260, {80, 120, 200, 26}, {80, 120, 200, 0}},  // a backdrop's glow: larger, of one hue
+        {1, 80, 60, 150, {255, 0, 0, 200}, {0, 0, 255, 100}},     // larger, its hue changing
         {1, 40, 30, 20, GLOW, CLEAR_GLOW},       {2.5f, 13, 9, 9, GLOW, CLEAR_GLOW},     // again, after the others
     };
     for (const Case& c : cases) {

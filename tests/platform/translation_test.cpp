@@ -85,10 +85,45 @@ TEST_F(Translation, MostSpecificPatternWins) {
 TEST_F(Translation, LabelAndColonIsSplitNotCaptured) {
     english("Buts {0}\tGoals {0}\n"
             "Buts\tGoals\n"
-            "Cartons\tCards\n");
+            "Cartons\tCards\n"
+            "{0:d}' But {1}\t{0}' Goal {1}\n"
+            "{0:d}' {1} : {2}\t{0}' {1}: {2}\n"
+            "But\tGoal\n");
     EXPECT_EQ(i18n::text("Buts 12"), "Goals 12");
     EXPECT_EQ(i18n::text("Buts : 12"), "Goals : 12");  // split at " : ", both sides translated
     EXPECT_EQ(i18n::text("Buts : Cartons"), "Goals : Cards");
+    // Nor does a capture after a word of the key start at the colon: the
+    // pattern made for the whole line wins, though it has fewer literal bytes.
+    EXPECT_EQ(i18n::text("13' But Cartons"), "13' Goal Cards");
+    EXPECT_EQ(i18n::text("13' But : Cartons"), "13' Goal: Cards");
+}
+
+// A catalogue that writes the colon its own way (English: no space before it)
+// has the separator as an entry; every line composed around it takes it,
+// wherever the colon parts two pieces.
+TEST_F(Translation, ASeparatorWithAnEntryIsWrittenAsTheCatalogueWritesIt) {
+    english(" : \t: \n"
+            "Buts\tGoals\n"
+            "Cartons\tCards\n"
+            "Domicile\tHome\n"
+            "Nul\tDraw\n"
+            "Extérieur\tAway\n"
+            "Adaptabilité à l'étranger\tAdaptability abroad\n"
+            "Clavier {0:d}\tKeyboard {0}\n"
+            "[Réserve] {0}\t[Reserve] {0}\n");
+    i18n::protect("Paris Saint-Germain");
+    struct Case { const char* source; const char* expected; } cases[] = {
+        {"Buts : 12", "Goals: 12"},
+        {"Buts : Cartons", "Goals: Cards"},
+        {"Domicile : Nul / Extérieur", "Home: Draw / Away"},
+        {"Domicile : Nul   Extérieur : Buts", "Home: Draw   Away: Goals"},
+        {"Adaptabilité à l'étranger : Nul", "Adaptability abroad: Draw"},  // between phrases found inside
+        {"Clavier 1 : Buts", "Keyboard 1: Goals"},
+        {"[Réserve] District 3 : Paris Saint-Germain 1 - 0", "[Reserve] District 3: Paris Saint-Germain 1 - 0"},
+        {" : ", ": "},
+        {"Domicile - Extérieur", "Home - Away"},  // the other separators as they are
+    };
+    for (const Case& c : cases) EXPECT_EQ(i18n::text(c.source), c.expected) << c.source;
 }
 
 TEST_F(Translation, NamesAndPhrasesInsideSentences) {

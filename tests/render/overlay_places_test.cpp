@@ -227,4 +227,78 @@ TEST_F(OverlayPlaces, AGoalAtEachEnd) {
     EXPECT_TRUE(hudRectEmpty(nearGoalArea(framed()))) << "the ball near neither goal";
 }
 
+
+// The inked part of an overlay drawn alone lies inside the rectangle its place
+// claims.
+// (x0, y0) .. (x1, y1) inclusive, nothing inked when x1 < x0.
+void expectInked(int x0, int y0, int x1, int y1, const HudRect& r, const std::string& what) {
+    if (x1 < x0) return;
+    EXPECT_TRUE(x0 >= r.x && y0 >= r.y && x1 < r.x + r.w && y1 < r.y + r.h)
+        << what << ": inked " << x0 << "," << y0 << " .. " << x1 << "," << y1 << " outside " << r.x << "," << r.y
+        << " " << r.w << "x" << r.h;
+}
+
+HudRect placeOf(const std::vector<OverlayRect>& rects, OverlayKind kind) {
+    for (const OverlayRect& o : rects)
+        if (o.kind == kind) return o.r;
+    return {};
+}
+
+// The added-time board's cut-away on either side of the view, with the crowd
+// label under the broadcaster's tag: each draws inside its own place, and the
+// label stands aside while the board takes its corner.
+TEST_F(OverlayPlaces, TheAddedTimeBoardAndTheCrowdLabelDrawInTheirPlaces) {
+    m.setup.channel = "GRADINS TV";
+    m.clock = 44.2f;
+    m.periodEnd = 45;
+    m.addedAnnounced = true;
+    m.addedShown = m.addedMinutes = 3;
+    m.addedBoardTime = 2.5f;
+    for (float ballX : {8.0f, 60.0f}) {
+        SCOPED_TRACE(ballX);
+        m.ballPos = V2{ballX, 52.5f};
+        m.camera = V2{34, 52.5f};
+        const MatchView v = framed();
+        const std::vector<OverlayRect> rects = fixedOverlays(v);
+        expectApart(rects);
+        ASSERT_TRUE(has(rects, OverlayKind::AddedTimeBoard));
+        hud([&] { drawAddedTimePanel(v); });
+        const Box board = hudBox(0, 0, HUD_COLUMNS, HUD_ROWS);
+        expectInked(board.x0, board.y0, board.x1, board.y1, placeOf(rects, OverlayKind::AddedTimeBoard), "the board");
+        hud([&] { drawCrowdLabels(v); });
+        const Box label = hudBox(0, 0, HUD_COLUMNS, HUD_ROWS);
+        EXPECT_EQ(label.empty(), !has(rects, OverlayKind::CrowdLabel));
+        expectInked(label.x0, label.y0, label.x1, label.y1, placeOf(rects, OverlayKind::CrowdLabel), "the label");
+    }
+}
+
+// The fan camera, every look of its supporter, calm or celebrating, at
+// several moments of her gesture: inside the cut-away's box.
+TEST_F(OverlayPlaces, TheFanCameraDrawsInsideItsBox) {
+    const CutAwayState savedCutAway = g_cutAway;
+    const int savedSeed = g_fanSeed;
+    g_cutAway.started = true;
+    g_cutAway.serial = m.serial;
+    g_cutAway.st = 1;
+    const std::vector<OverlayRect> rects = fixedOverlays(framed());
+    ASSERT_TRUE(has(rects, OverlayKind::CutAway));
+    const HudRect box = placeOf(rects, OverlayKind::CutAway);
+    constexpr int FAN_CAM = 9;
+    for (int seed = 0; seed < 12; ++seed)
+        for (bool celebrating : {false, true})
+            for (double now : {0.1, 0.35, 0.8, 1.3}) {
+                g_fanSeed = seed;
+                m.phase = celebrating ? Match::Celebration : Match::Play;
+                m.lastGoalSide = celebrating ? g_fanTeam : -1;
+                const MatchView v = view(now);
+                hud([&] { drawCutAwayScene(v, FAN_CAM, 1.0f, 4.0f); });
+                const Box inked = hudBox(0, 0, HUD_COLUMNS, HUD_ROWS);
+                expectInked(inked.x0, inked.y0, inked.x1, inked.y1, box,
+                            "fan " + std::to_string(seed) + (celebrating ? " celebrating" : "") + " at " +
+                                std::to_string(now));
+            }
+    g_cutAway = savedCutAway;
+    g_fanSeed = savedSeed;
+}
+
 }  // namespace

@@ -298,12 +298,12 @@ TEST_F(PitchTest, EveryBoardNameIsWrittenWhole) {
         EXPECT_EQ(b.text, c.shown) << c.name;
         EXPECT_EQ(b.boardFont, c.boardFont) << c.name;
     }
-    // A sponsor's name too long at any size: its first whole words.
+    // A sponsor's name too long at any size: its first whole words, then "...".
     const std::string sponsor = "BRASSERIE DU NORD ET DE LA MANCHE";
     const BoardName b = boardName(sponsor, 40);
-    ASSERT_FALSE(b.text.empty());
-    EXPECT_EQ(b.text.back(), '.');
-    const std::string kept = b.text.substr(0, b.text.size() - 1);
+    ASSERT_GT(b.text.size(), 3u);
+    EXPECT_EQ(b.text.substr(b.text.size() - 3), "...");
+    const std::string kept = b.text.substr(0, b.text.size() - 3);
     EXPECT_EQ(sponsor.substr(0, kept.size() + 1), kept + " ") << b.text;
     EXPECT_LE(textWidthVerbatim(b.text, b.size), 40);
     i18n::init(out + "/none", out + "/none.ini");

@@ -169,13 +169,13 @@ TEST_F(UiTextDraw, FitCutsWholeCharacters) {
     i18n::init(dir, pref);
     const std::string word = "équipe";
     int full = textWidth(word, 10);
-    EXPECT_EQ(fitText(word, full, 10), word);  // fits: no mark
-    EXPECT_EQ(fitText(word, 0, 10), ".");      // not even "." fits
+    EXPECT_EQ(fitText(word, full, 10), word);   // fits: no mark
+    EXPECT_EQ(fitText(word, 0, 10), "...");     // not even the mark fits
     for (int w = 0; w < full; ++w) {
         std::string fit = fitText(word, w, 10);
-        ASSERT_FALSE(fit.empty());
-        ASSERT_EQ(fit.back(), '.') << w;
-        std::string kept = fit.substr(0, fit.size() - 1);
+        ASSERT_GE(fit.size(), 3u);
+        ASSERT_EQ(fit.substr(fit.size() - 3), "...") << w;
+        std::string kept = fit.substr(0, fit.size() - 3);
         EXPECT_EQ(word.compare(0, kept.size(), kept), 0) << w;
         // Never half of "é": the cut falls on a character boundary.
         EXPECT_TRUE(kept.size() == 0 || kept.size() >= 2) << w;
@@ -183,15 +183,15 @@ TEST_F(UiTextDraw, FitCutsWholeCharacters) {
             EXPECT_LE(textWidth(fit, 10), w) << w;
         }
     }
-    EXPECT_EQ(fitText(word, textWidth("é.", 10), 10), "é.");
+    EXPECT_EQ(fitText(word, textWidth("é...", 10), 10), "é...");
     // The translation is what gets cut.
     ASSERT_TRUE(i18n::select("en", false));
     EXPECT_EQ(fitText("Équipe", 200, 10), "Team");
-    EXPECT_EQ(fitText("Équipe", textWidth("Te.", 10), 10), "Te.");
+    EXPECT_EQ(fitText("Équipe", textWidth("Te...", 10), 10), "Te...");
 }
 
 // A long word (a name from an edit file, say) is cut to the longest start,
-// between characters, that fits with its "." mark: one character more would
+// between characters, that fits with its "..." mark: one character more would
 // not fit. With the default font and with the interface font, on one line and
 // on several.
 TEST_F(UiTextDraw, FitOfALongWordKeepsTheLongestStartThatFits) {
@@ -206,14 +206,14 @@ TEST_F(UiTextDraw, FitOfALongWordKeepsTheLongestStartThatFits) {
             for (int width : {0, 3, 40, 301, 4000}) {
                 for (int size : {10, 20}) {
                     const std::string fit = fitTextVerbatim(text, width, size);
-                    ASSERT_FALSE(fit.empty());
-                    ASSERT_EQ(fit.back(), '.');
-                    const std::string kept = fit.substr(0, fit.size() - 1);
+                    ASSERT_GE(fit.size(), 3u);
+                    ASSERT_EQ(fit.substr(fit.size() - 3), "...");
+                    const std::string kept = fit.substr(0, fit.size() - 3);
                     ASSERT_EQ(text.compare(0, kept.size(), kept), 0) << width;
                     if (!kept.empty()) EXPECT_LE(textWidthVerbatim(fit, size), width) << font << " " << width;
                     size_t next = kept.size() + 1;
                     while (next < text.size() && ((unsigned char)text[next] & 0xC0) == 0x80) ++next;
-                    EXPECT_GT(textWidthVerbatim(text.substr(0, next) + ".", size), width)
+                    EXPECT_GT(textWidthVerbatim(text.substr(0, next) + "...", size), width)
                         << font << " " << width << " " << size << " kept " << kept.size();
                 }
             }
@@ -222,26 +222,40 @@ TEST_F(UiTextDraw, FitOfALongWordKeepsTheLongestStartThatFits) {
 }
 
 // A text of several words is cut after a whole word, without the separator
-// before the cut; a word never loses letters while an earlier word can end
-// the text.
+// before the cut, and ends with "..."; a word never loses letters while an
+// earlier word can end the text, unless the words would keep less than half
+// of what fits: then the cut falls between characters.
 TEST_F(UiTextDraw, FitCutsBetweenWords) {
     withFont();
     i18n::init(dir, pref);
-    const std::string text = "Sélection A (Coupe du monde, championnat continental)";
-    struct Case { const char* kept; } cases[] = {{"Sélection"}, {"Sélection A"}, {"Sélection A (Coupe du"},
-                                                 {"Sélection A (Coupe du monde"}};
+    const std::string sentence = "Sélection A (Coupe du monde, championnat continental)";
+    const std::string name = "2. WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+    struct Case {
+        std::string text;
+        const char* room;  // the width given: this text's, mark included
+        const char* fit;
+    } cases[] = {
+        {sentence, "Sélection...", "Sélection..."},
+        {sentence, "Sélection A...", "Sélection A..."},
+        {sentence, "Sélection A (Coupe du...", "Sélection A (Coupe du..."},
+        {sentence, "Sélection A (Coupe du monde...", "Sélection A (Coupe du monde..."},
+        {sentence, "Sélection A (Coupe du mon...", "Sélection A (Coupe du..."},
+        // The first word alone too long: cut between its characters.
+        {sentence, "Sél...", "Sél..."},
+        // A kept word that ends with a full stop loses it before the mark.
+        {"Association Ent. Monthermé-Sud", "Association Ent. Mo...", "Association Ent..."},
+        // A one-word name after its number: the number alone would be all
+        // that shows, so the name is cut between its letters.
+        {name, "2. WWWWWWWWWW...", "2. WWWWWWWWWW..."},
+        {"Ent. Monthermé-Sud", "Ent. Month...", "Ent. Month..."},
+    };
     for (const Case& c : cases) {
-        const std::string fit = std::string(c.kept) + ".";
-        const int w = textWidth(fit, 10);
-        EXPECT_EQ(fitText(text, w, 10), fit) << c.kept;
-        // Any width short of the next word keeps the same cut.
-        EXPECT_EQ(fitText(text, w + 3, 10), fit) << c.kept;
+        const int w = textWidth(c.room, 10);
+        EXPECT_EQ(fitText(c.text, w, 10), c.fit) << c.room;
+        // A pixel or two more than the cut needs keeps the same cut.
+        EXPECT_EQ(fitText(c.text, w + 1, 10), c.fit) << c.room;
     }
-    // The first word alone too long: cut between its characters.
-    EXPECT_EQ(fitText(text, textWidth("Sél.", 10), 10), "Sél.");
-    // A kept word that ends with a full stop takes no second one.
-    EXPECT_EQ(fitTextVerbatim("Ent. Monthermé-Sud", textWidthVerbatim("Ent. Month.", 10), 10), "Ent.");
-    EXPECT_EQ(fitText(text, textWidth(text, 10), 10), text);
+    EXPECT_EQ(fitText(sentence, textWidth(sentence, 10), 10), sentence);
 }
 
 // A text too wide for its room is drawn whole: on two lines when asked,

@@ -41,10 +41,10 @@ inline bool run(const uint8_t* data, size_t size) {
     PackR pr{&r};
     while (r.ok && r.left() > 0) {
         uint8_t op = 0;
-        r.pod(op);
+        r.u8(op);
         switch (op % OP_COUNT) {
-        case INT: { int v; r.pod(v); break; }
-        case DOUBLE: { double v; r.pod(v); break; }
+        case INT: { int v; r.i32(v); break; }
+        case DOUBLE: { double v; r.f64(v); break; }
         case ARCHIVE: { Archive v; r.pod(v); break; }
         case TEXT: {
             char text[8];
@@ -64,8 +64,8 @@ inline bool run(const uint8_t* data, size_t size) {
         case PACK_VSET: { std::vector<uint64_t> v; pr.vpod(v, 64); check(v.size() <= 64); break; }
         case VARINT: { packGetVF(r, r.ok); break; }
         case COUNT: { check(r.count(1000, 1) <= 1000); break; }
-        case SHORT: { int16_t v; r.pod(v); break; }
-        default: { bool v; r.pod(v); break; }
+        case SHORT: { int16_t v; r.i16(v); break; }
+        default: { bool v; r.u8(v); break; }
         }
     }
     return r.ok;

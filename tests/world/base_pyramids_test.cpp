@@ -173,6 +173,10 @@ TEST(YouthPyramids, YouthTeamsOfAClub) {
     weak.town.clear();
     weak.strength = 5;
     g_world.teams.push_back(weak);
+    Team edited = weak;   // a short name from the club editor, its fifth letter of two bytes
+    edited.name = "Club Édité";
+    edited.shortName = "ABCD\xC3\x89";
+    g_world.teams.push_back(edited);
 
     struct Case { int club, type; float strength; const char* name; const char* shortName; };
     const Case cases[] = {
@@ -182,6 +186,7 @@ TEST(YouthPyramids, YouthTeamsOfAClub) {
         {1, YOUTH_PYRAMID_U19, 17.0f, "US Le Lude Sarthe Maine U19", "USLSM U19"},
         {1, YOUTH_PYRAMID_U17, 12.75f, "US Le Lude Sarthe Maine U17", "USLSM U17"},
         {1, YOUTH_PYRAMID_U15, 10.5f, "US Le Lude Sarthe Maine U15", "USLSM U15"},
+        {2, YOUTH_PYRAMID_U19, 17.0f, "Club Édité U19", "ABCD U19"},   // the "É" whole or not at all
     };
     for (const Case& c : cases) {
         int t = makeYouthTeam(g_world, c.club, c.type);
@@ -196,8 +201,8 @@ TEST(YouthPyramids, YouthTeamsOfAClub) {
         EXPECT_FALSE(y.squadReady);
         EXPECT_EQ(y.status, 2);
     }
-    EXPECT_EQ(g_world.teams[2].stadium, "Stade annexe (Saint-Étienne)");
-    EXPECT_EQ(g_world.teams[5].stadium, "Stade annexe (US Le Lude Sarthe Maine)");
+    EXPECT_EQ(g_world.teams[3].stadium, "Stade annexe (Saint-Étienne)");
+    EXPECT_EQ(g_world.teams[6].stadium, "Stade annexe (US Le Lude Sarthe Maine)");
 }
 
 TEST(YouthPyramids, NothingWithoutTheFrenchPyramid) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "world/text.h"
+#include "world/text_case.h"
 
 TEST(Text, HashStrIsFnv1a) {
     struct Case { const char* text; uint32_t hash; };
@@ -82,15 +83,38 @@ TEST(Text, SplitWordsDropsEmptyWords) {
 TEST(Text, InitialAndSurname) {
     struct Case { const char* name; const char* shorter; };
     const Case cases[] = {
-        {"Niels De Smet", "N. De Smet"},
-        {"Burak Gundogan", "B. Gundogan"},
-        {"\xC3\x89mile Zola", "\xC3\x89. Zola"},  // a first letter of two bytes kept whole
-        {"Ronaldinho", "Ronaldinho"},
-        {"P. Camargo", "P. Camargo"},
+        {"Lieven Van Dorsaele", "L. Van Dorsaele"},
+        {"Burak Tezelci", "B. Tezelci"},
+        {"\xC3\x89lian Marbois", "\xC3\x89. Marbois"},  // a first letter of two bytes kept whole
+        {"Marbeiro", "Marbeiro"},
+        {"P. Vandrel", "P. Vandrel"},
         {"Jean  Dupont", "J. Dupont"},
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(initialAndSurname(c.name), c.shorter) << c.name;
+}
+
+// A cut at a byte count never keeps half of a character: it falls back to
+// the start of the character the count would split.
+TEST(Text, Utf8CutKeepsWholeCharacters) {
+    struct Case {
+        const char* text;
+        size_t bytes;
+        const char* kept;
+    } cases[] = {
+        {"Rennes", 4, "Renn"},                        // ASCII
+        {"Rennes", 6, "Rennes"},                      // an exact fit
+        {"Rennes", 40, "Rennes"},                     // shorter than the count
+        {"ABCD\xC3\x89", 5, "ABCD"},                  // "ABCDÉ": a two-byte letter across the cut
+        {"ABCD\xC3\x89", 6, "ABCD\xC3\x89"},          // the same letter whole
+        {"ABC\xC3\x89" "F", 4, "ABC"},                 // cut just after its first byte
+        {"AB\xE2\x82\xAC" "C", 3, "AB"},                // a three-byte character, cut after one byte
+        {"AB\xE2\x82\xAC" "C", 4, "AB"},                // ... after two
+        {"AB\xE2\x82\xAC" "C", 5, "AB\xE2\x82\xAC"},   // ... whole
+        {"\xC3\x89quipe", 1, ""},                     // nothing whole fits
+        {"", 3, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(std::string(utf8Cut(c.text, c.bytes)), c.kept) << c.text << " " << c.bytes;
 }
 
 TEST(Text, PosNameUsesLowTwoBits) {
@@ -99,4 +123,24 @@ TEST(Text, PosNameUsesLowTwoBits) {
     EXPECT_STREQ(posName(2), "M");
     EXPECT_STREQ(posName(3), "A");
     EXPECT_STREQ(posName(5), "D");
+}
+
+TEST(Text, LetterCaseIsIgnoredForLatinLettersOnly) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"Grand Stade de Tanger", "Grand stade de Tanger", true},
+        {"ÉTOILE ÀÇÔ", "étoile àçô", true},
+        {"Coupe du Monde", "coupe du monde", true},
+        {"×", "÷", false},                 // signs, not letters
+        {"Stade", "Stades", false},
+        {"ÿ", "Ÿ", false},                 // outside Latin-1's capitals: kept
+    };
+    for (const Case& c : cases) EXPECT_EQ(sameIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
+    EXPECT_EQ(lowerCase("ÀB×Þ"), "àb×þ");
+    EXPECT_TRUE(containsIgnoringCase("Ligue des nations - Journée 2", "Nations"));
+    EXPECT_FALSE(containsIgnoringCase("Ligue", "Ligue 1"));
 }
