@@ -128,8 +128,9 @@ int compressScore(int goals);
 // Extra time, away goals and penalties of a decisive fixture whose regular
 // time is already in `match`.
 void settleDecisive(MatchRes& match, const Competition* competition, const GoalRates& rates);
-// Forgets the kick-off calendar's tier cache (it is otherwise rebuilt only when
-// the season's competition count, year or storage changes).
+// Forgets the kick-off calendar's caches: the tiers, the teams' fixtures and
+// league days, the rounds' first kick-offs (they otherwise follow the season's
+// competition count, year, storage and noted changes).
 void resetTierCache();
 
 // Forgets the historic names already resolved (they are otherwise kept for the

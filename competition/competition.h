@@ -270,9 +270,13 @@ struct Competition {
 // included), then looks again only at the competitions noted. Every function
 // of Competition that appends, ends or resumes a stage notes its own
 // competition; code that writes a stage's fields or a competition's
-// `finished` itself must note it too.
+// `finished` itself must note it too. Every noted change also counts in
+// g_competitionEdits, whoever listens, so that what follows the season's
+// fixtures knows when to look again.
 extern std::vector<const Competition*>* g_competitionChanges;
+extern uint64_t g_competitionEdits;
 inline void noteCompetitionChange(const Competition& c) {
+    ++g_competitionEdits;
     if (g_competitionChanges) g_competitionChanges->push_back(&c);
 }
 

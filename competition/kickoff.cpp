@@ -6,6 +6,14 @@
 // a stage's earlier rounds midweek when it plays more than one round in a week,
 // so that nobody plays twice on one day or out of order; stable for a fixture
 // within a season, different from one season to the next.
+//
+// A club plays its league, and in the same weeks its cups, its continent's
+// competitions and its play-offs. The leagues of the pools keep their slots;
+// every other fixture makes way for the matches its clubs already have that
+// week (in the leagues, in competitions that come before its own in the
+// season's list, in its own competition's earlier rounds), moving to a day
+// both clubs have free: the other day of the weekend, then the midweek cup
+// evenings from the fixture's hash on.
 
 #include "competition/kickoff.h"
 
@@ -22,7 +30,9 @@
 #include "career/modes/legends.h"
 #include "competition/comp_internal.h"
 #include "competition/season.h"
+#include "competition/team_fixtures.h"
 #include "world/text.h"
+#include "world/world.h"
 
 namespace {
 
@@ -131,8 +141,8 @@ void ranksOfRound(const Competition& comp, const RoundPos& pos, int year, std::v
     for (size_t k = 0; k < order.size(); ++k) ranks[order[k].second] = (int)k;
 }
 
-// Marne departmental cups and legends editions: the round's own day, a time
-// by the stage.
+// Marne departmental cups, the youth centres' cup (a match day a day) and
+// legends editions: the round's own day, a time by the stage.
 int dayOfRoundTime(const Placement& p, int marnePart) {
     double date = p.round ? p.round->date : 0.0;
     int day = (int)(std::lround((date - std::floor(date)) * 7.0) % 7);
@@ -229,10 +239,6 @@ int weekday(int year, int month, int day) {   // month 1..12
 
 }  // namespace
 
-void resetTierCache() {
-    g_tierCache = TierCache();
-}
-
 uint32_t lowbias32(uint32_t x) {
     x ^= x >> 16;
     x *= 0x7FEB352Du;
@@ -281,7 +287,8 @@ namespace {
 // matches: worked out once for a round rather than once a match.
 struct SlotRules {
     int marnePart = -1;        // marneCupPart
-    bool fromDates = false;    // days show a round's own date rather than a slot (Marne cups, early legends)
+    bool fromDates = false;    // days show a round's own date rather than a slot (Marne cups, the youth
+                               // centres' cup, early legends)
     bool tournament = false;   // groups then a bracket, or groups alone
     int tier = -1;             // a league of the career's pools: its tier (compTier); -1 otherwise
 };
@@ -289,8 +296,8 @@ struct SlotRules {
 SlotRules slotRules(const Season& season, int competition, const Competition& comp) {
     SlotRules rules;
     rules.marnePart = marneCupPart(comp);
-    rules.fromDates =
-        rules.marnePart >= 0 || (comp.kind == KIND_LEGENDS && comp.contextId >= 0 && comp.contextId <= 21);
+    rules.fromDates = rules.marnePart >= 0 || comp.kind == KIND_YOUTH_CENTRE ||
+                      (comp.kind == KIND_LEGENDS && comp.contextId >= 0 && comp.contextId <= 21);
     rules.tournament = comp.format == FMT_TOURNAMENT || comp.format == FMT_GROUPS_ONLY;
     if (comp.kind == 1 && !rules.fromDates && !rules.tournament && season.isCareerSeason())
         rules.tier = compTier(competition);
@@ -411,13 +418,165 @@ int midweekKickoff(int day, int rank) {
     return day * DAY + (rank % 2 == 0 ? 20 * 60 + 45 : 19 * 60);
 }
 
-// The kick-off of a valid fixture at its place (the first round listing it).
-int kickoffAt(const Season& season, int competition, const Competition& comp, int match, const Placement& p) {
-    const int rank = rankInRound(comp, p.pos, match, season.year);
+// The kick-off of a valid fixture at its place (the first round listing it)
+// by its own competition's rules; its rank in the round is worked out only
+// where they read it.
+int ruleKickoffAt(const Season& season, int competition, const Competition& comp, int match, const Placement& p) {
     const SlotRules rules = slotRules(season, competition, comp);
     const int midweek = midweekDay(season, competition, comp, rules, p);
-    if (midweek >= 0) return midweekKickoff(midweek, rank);
+    if (midweek >= 0) return midweekKickoff(midweek, rankInRound(comp, p.pos, match, season.year));
+    const int rank = slotInputs(comp, rules) == SlotInputs::Match ? 0 : rankInRound(comp, p.pos, match, season.year);
     return slotKickoff(season, competition, comp, rules, match, p, rank);
+}
+
+int kickoffAt(const Season& season, int competition, const Competition& comp, int match, const Placement& p);
+
+// Where a fixture goes when its own slot falls on a day one of its clubs
+// already plays, after the other day of the weekend at the same time: the
+// midweek cup evenings from the fixture's hash on, then Monday and Friday
+// evenings and the weekend afternoons.
+constexpr int SL_MIDWEEK[] = {2520, 2700, 3990, 4140, 5400, 5590};   // Tue 18:00 .. Thu 21:10
+constexpr int SL_LAST_RESORT[] = {1200, 6960, 8100, 9540};          // Mon 20:00, Fri 20:00, Sat 15:00, Sun 15:00
+constexpr int MAX_ALTERNATIVES = 1 + std::size(SL_MIDWEEK) + std::size(SL_LAST_RESORT);
+
+// The days a fixture looks at: its week and the weeks on either side, bit 0
+// the Monday of the week before (a Monday kick-off counted in the week before
+// falls on its week's first day).
+using DayMask = uint32_t;
+
+int dayInWindow(int week, int fixtureWeek, int kickoff) {
+    const int day = (fixtureWeek - week + 1) * 7 + kickoff / DAY;
+    return day >= 0 && day < 32 ? day : -1;
+}
+
+// The days a fixture must leave to others, and the last day of its clubs'
+// matches in earlier rounds of its own competition, which it must follow.
+struct TakenDays {
+    DayMask days = 0;
+    int lastOwn = -1;
+
+    void mark(int day) {
+        if (day >= 0) days |= DayMask(1) << day;
+    }
+    bool isFree(int day, bool inOrder) const {
+        return day >= 0 && !((days >> day) & 1) && (!inOrder || day > lastOwn);
+    }
+};
+
+// The team's matches of its league in the fixture's window.
+void markLeagueDays(const Season& season, int team, int week, TakenDays& taken) {
+    const int first = (week - 1) * 7;
+    const std::vector<int16_t>& days = teamLeagueDays(season, team);
+    for (auto d = std::lower_bound(days.begin(), days.end(), first); d != days.end() && *d - first < 32; ++d)
+        taken.mark(*d - first);
+}
+
+// The team's matches of the fixture's week that come before it: those of
+// competitions earlier in the season's list and of earlier rounds of its own.
+// (Only a league plays on the Monday after its week: no other week's fixture
+// can fall in this one.)
+void markCupDays(const Season& season, int team, int competition, const RoundPos& pos, int week,
+                 TakenDays& taken) {
+    for (const TeamFixture& f : teamCupFixtures(season, team)) {
+        if (f.week != week) continue;
+        const bool own = f.competition == competition;
+        const bool before = f.competition < competition ||
+                            (own && (f.stage < pos.stage || (f.stage == pos.stage && f.round < pos.round)));
+        if (!before) continue;
+        const Competition& other = season.competitions[f.competition];
+        const int day = dayInWindow(week, f.week, kickoffAt(season, f.competition, other, f.match,
+                                                            placementAt(other, RoundPos{f.stage, f.round})));
+        taken.mark(day);
+        if (own) taken.lastOwn = std::max(taken.lastOwn, day);
+    }
+}
+
+// The kick-off of a fixture of the career's season that is no pool's league,
+// moved off the days its clubs already play: `rule` when that day is free,
+// else the first free of the other weekend day and the alternatives, one
+// after the clubs' earlier rounds of the competition where the week allows.
+int placedKickoff(const Season& season, int competition, const Competition& comp, int match, const Placement& p,
+                  int rule) {
+    const MatchRes& fixture = comp.matches[match];
+    const int week = (int)std::floor(p.round->date);
+    TakenDays taken;
+    for (int32_t team : {fixture.home, fixture.away}) {
+        if (team < 0) continue;
+        markLeagueDays(season, team, week, taken);
+        markCupDays(season, team, competition, p.pos, week, taken);
+    }
+    if (taken.isFree(dayInWindow(week, week, rule), true)) return rule;
+
+    int alternatives[MAX_ALTERNATIVES];
+    int count = 0;
+    const int ruleDay = rule / DAY;
+    if (ruleDay == 5 || ruleDay == 6) alternatives[count++] = ruleDay == 5 ? rule + DAY : rule - DAY;
+    const uint32_t h = lowbias32((uint32_t)season.year + 7919u * (uint32_t)competition + 31u * (uint32_t)match);
+    const int nights = europeanNightsOf(season, comp, p);
+    for (size_t i = 0; i < std::size(SL_MIDWEEK); ++i) {
+        const int slot = SL_MIDWEEK[(h + i) % std::size(SL_MIDWEEK)];
+        if (!nightTaken(nights, slot)) alternatives[count++] = slot;
+    }
+    for (int slot : SL_LAST_RESORT) alternatives[count++] = slot;
+    for (bool inOrder : {true, false})
+        for (int i = 0; i < count; ++i)
+            if (taken.isFree(dayInWindow(week, week, alternatives[i]), inOrder)) return alternatives[i];
+    return rule;
+}
+
+// True when the fixtures of a competition of this season may leave their
+// rules' slots for their clubs' other matches.
+bool makesWay(const Season& season, int competition) {
+    return season.isCareerSeason() && compTier(competition) < 0;
+}
+
+// The kick-off of a valid fixture at its place (the first round listing it).
+int kickoffAt(const Season& season, int competition, const Competition& comp, int match, const Placement& p) {
+    const int rule = ruleKickoffAt(season, competition, comp, match, p);
+    if (!p.round || !makesWay(season, competition)) return rule;
+    return placedKickoff(season, competition, comp, match, p, rule);
+}
+
+// The first kick-off of a round whose fixtures make way, kept for the
+// competition's last round asked about: it holds while the competition has
+// the same stages and no fixture has come into the round's week since (its
+// clubs' league days never change).
+struct FirstKickoffMemo {
+    int32_t stage = -1;
+    int32_t round = -1;
+    size_t stages = 0;
+    size_t matches = 0;
+    uint64_t stamp = 0;   // cupFixturesStamp of its week
+    int first = 0;
+};
+struct FirstKickoffMemos {
+    int year = 0;
+    const Competition* storage = nullptr;
+    std::vector<FirstKickoffMemo> byCompetition;
+};
+FirstKickoffMemos g_firstKickoffs;
+
+FirstKickoffMemo& firstKickoffMemo(const Season& season, int competition) {
+    FirstKickoffMemos& memos = g_firstKickoffs;
+    if (memos.year != season.year || memos.storage != season.competitions.data()) {
+        memos = FirstKickoffMemos();
+        memos.year = season.year;
+        memos.storage = season.competitions.data();
+    }
+    if ((size_t)competition >= memos.byCompetition.size()) memos.byCompetition.resize(season.competitions.size());
+    return memos.byCompetition[competition];
+}
+
+// The round's kick-offs by the rules, in `out`, moved where they make way.
+void placeRound(const Season& season, int competition, const Competition& comp, const RoundPos& pos,
+                std::vector<int>& out) {
+    if (!makesWay(season, competition)) return;
+    const Placement p = placementAt(comp, pos);
+    const std::vector<int32_t>& matches = p.round->matches;
+    for (size_t i = 0; i < matches.size() && i < out.size(); ++i) {
+        const int m = matches[i];
+        if (m >= 0 && m < (int)comp.matches.size()) out[i] = placedKickoff(season, competition, comp, m, p, out[i]);
+    }
 }
 
 }  // namespace
@@ -441,12 +600,13 @@ void roundKickoffs(const Season& season, int competition, int stage, int round, 
     const int midweek = midweekDay(season, competition, comp, rules, placementAt(comp, pos));
     if (midweek < 0) {
         slotKickoffsOfRound(season, competition, comp, rules, pos, out);
-        return;
+    } else {
+        static std::vector<int> ranks;   // scratch
+        ranksOfRound(comp, pos, season.year, ranks);
+        out.resize(ranks.size());
+        for (size_t i = 0; i < ranks.size(); ++i) out[i] = midweekKickoff(midweek, ranks[i]);
     }
-    static std::vector<int> ranks;   // scratch
-    ranksOfRound(comp, pos, season.year, ranks);
-    out.resize(ranks.size());
-    for (size_t i = 0; i < ranks.size(); ++i) out[i] = midweekKickoff(midweek, ranks[i]);
+    placeRound(season, competition, comp, pos, out);
 }
 
 int roundFirstKickoff(const Season& season, int competition, int stage, int round) {
@@ -464,6 +624,18 @@ int roundFirstKickoff(const Season& season, int competition, int stage, int roun
         const SlotRules rules = slotRules(season, competition, comp);
         return rules.fromDates ? dayOfRoundTime(p, rules.marnePart) : KICKOFF_FALLBACK;
     }
+    static std::vector<int> kickoffs;   // scratch: the season is single-threaded
+    if (makesWay(season, competition)) {   // each match's own day
+        FirstKickoffMemo& memo = firstKickoffMemo(season, competition);
+        const uint64_t stamp = cupFixturesStamp(season, (int)std::floor(p.round->date));
+        if (memo.stage == stage && memo.round == round && memo.stages == comp.stages.size() &&
+            memo.matches == matches.size() && memo.stamp == stamp)
+            return memo.first;
+        roundKickoffs(season, competition, stage, round, kickoffs);
+        const int first = kickoffs.empty() ? KICKOFF_FALLBACK : *std::min_element(kickoffs.begin(), kickoffs.end());
+        memo = {stage, round, comp.stages.size(), matches.size(), stamp, first};
+        return first;
+    }
     // Midweek: 20:45 for even ranks, 19:00 for odd ones, and a round of two
     // matches or more has rank 1.
     const SlotRules rules = slotRules(season, competition, comp);
@@ -479,11 +651,16 @@ int roundFirstKickoff(const Season& season, int competition, int stage, int roun
         for (int rank = 0; rank < (int)matches.size(); ++rank)
             first = std::min(first, slotKickoff(season, competition, comp, rules, matches[0], p, rank));
     } else {
-        static std::vector<int> kickoffs;   // scratch: the season is single-threaded
         slotKickoffsOfRound(season, competition, comp, rules, pos, kickoffs);
         first = *std::min_element(kickoffs.begin(), kickoffs.end());
     }
     return first;
+}
+
+void resetTierCache() {
+    g_tierCache = TierCache();
+    g_firstKickoffs = FirstKickoffMemos();
+    resetTeamFixtures();
 }
 
 int kickoffMinutes(int competition, int match) {
@@ -535,8 +712,13 @@ std::string kickoffText(int competition, int match, bool withDate) {
         return legendDateText(date, year) + fmt(" %dh%02d", hour, minutes);
     }
     const int firstMonday = (7 - weekday(year, 8, 1)) % 7;   // days from 1 August
-    int dayNumber = std::max(1, (int)std::floor(date) * 7 + dayIndex + 1 + firstMonday);
+    int dayNumber = (int)std::floor(date) * 7 + dayIndex + 1 + firstMonday;
     int month = 7, monthYear = year;   // August
+    // The summer's qualifying rounds come before August: back through July, June...
+    while (dayNumber < 1) {
+        if (--month < 0) month = 11, --monthYear;
+        dayNumber += daysInMonth(month, monthYear);
+    }
     while (dayNumber > daysInMonth(month, monthYear)) {
         dayNumber -= daysInMonth(month, monthYear);
         if (++month == 12) month = 0, ++monthYear;

@@ -35,6 +35,7 @@
 #include "world/world.h"
 
 std::vector<const Competition*>* g_competitionChanges = nullptr;
+uint64_t g_competitionEdits = 0;
 bool g_calendarCheck = false;
 long g_calendarMisses = 0;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "career/modes/legends.h"
@@ -124,6 +125,13 @@ TEST_F(Kickoff, DatesInTheText) {
 
     g_career.season.year = 2027;   // 1 August 2027 is a Sunday: week 0 starts on 2 August
     EXPECT_EQ(kickoffText(c, 0, true), "sam. 7 août 15h00");
+
+    // The summer's qualifying rounds, weeks before week 0, fall in July and June.
+    g_career.season.year = 2026;
+    const int summer = addComp(6, FMT_CUP, STAGE_KNOCKOUT, {-1.0, -5.0, -9.0}, 1);   // Saturday 20:45
+    EXPECT_EQ(kickoffText(summer, 0, true), "sam. 1 août 20h45");
+    EXPECT_EQ(kickoffText(summer, 1, true), "sam. 4 juil. 20h45");
+    EXPECT_EQ(kickoffText(summer, 2, true), "sam. 6 juin 20h45");
 }
 
 // The text of each round's kick-off across the season's months, with and
@@ -437,4 +445,179 @@ TEST_F(Kickoff, FirstKickoffOfARoundIsTheEarliestOfItsMatches) {
     }
     EXPECT_EQ(roundFirstKickoff(g_career.season, -1, 0, 0), KICKOFF_FALLBACK);
     EXPECT_EQ(roundFirstKickoff(g_career.season, 0, 0, 99), KICKOFF_FALLBACK);
+}
+
+namespace {
+
+// Clubs that play a league of the career's pools and cups in the same weeks.
+class KickoffWay : public CompTest {
+protected:
+    using Pairs = std::vector<Pairing>;
+
+    // A league of the pools' tier `tier`, its one round on `date` holding
+    // `pairs`: a single round is its last matchday (tier 0 Sunday 21:00,
+    // tier 5 Saturday 18:00).
+    int addLeague(int tier, double date, const Pairs& pairs) {
+        Competition c;
+        c.kind = 1;
+        Stage s;
+        s.type = STAGE_LEAGUE;
+        Round r;
+        r.date = date;
+        std::vector<int32_t> teams;
+        for (const Pairing& p : pairs) {
+            r.matches.push_back(appendFixture(c, newFixture(p.first, p.second, 0, -1)));
+            teams.insert(teams.end(), {p.first, p.second});
+        }
+        s.rounds.push_back(r);
+        s.groups = {teams};
+        c.stages.push_back(s);
+        g_career.season.competitions.push_back(c);
+        const int index = (int)g_career.season.competitions.size() - 1;
+        Pyramid p;
+        p.key = "FRA";
+        p.tiers.resize(tier + 1);
+        Pool pool;
+        pool.tier = tier;
+        pool.groups = {teams};
+        pool.leagueComps = {index};
+        p.pools.push_back(pool);
+        g_career.pyramids.push_back(p);
+        return index;
+    }
+    // A cup of `kind` with one knock-out stage per date, drawn as the season
+    // draws: kind 6 plays on Saturday 20:45, kind 12 on Saturday 17:00.
+    int addCup(int kind) {
+        Competition c;
+        c.kind = kind;
+        c.format = FMT_CUP;
+        g_career.season.competitions.push_back(c);
+        return (int)g_career.season.competitions.size() - 1;
+    }
+    void draw(int cup, double date, const Pairs& pairs) {
+        g_career.season.competitions[cup].addKOStage(pairs, 1, date, "Tour", false);
+    }
+    // The day (from week 0's Monday) of every fixture of a club.
+    std::vector<int> daysOf(int team) {
+        std::vector<int> days;
+        const Season& season = g_career.season;
+        std::vector<int> kickoffs;
+        for (int c = 0; c < (int)season.competitions.size(); ++c) {
+            const Competition& comp = season.competitions[c];
+            for (int s = 0; s < (int)comp.stages.size(); ++s)
+                for (int r = 0; r < (int)comp.stages[s].rounds.size(); ++r) {
+                    const Round& round = comp.stages[s].rounds[r];
+                    roundKickoffs(season, c, s, r, kickoffs);
+                    for (size_t k = 0; k < round.matches.size(); ++k) {
+                        const MatchRes& m = comp.matches[round.matches[k]];
+                        if (m.home != team && m.away != team) continue;
+                        EXPECT_EQ(kickoffs[k], kickoffMinutes(c, round.matches[k])) << comp.kind;
+                        days.push_back((int)std::floor(round.date) * 7 + kickoffs[k] / 1440);
+                    }
+                }
+        }
+        return days;
+    }
+    void expectOneMatchADay(const std::vector<int32_t>& teams) {
+        for (int32_t t : teams) {
+            std::vector<int> days = daysOf(t);
+            std::sort(days.begin(), days.end());
+            EXPECT_EQ(std::adjacent_find(days.begin(), days.end()), days.end()) << "club " << t << " twice on a day";
+        }
+    }
+    int kickoff(int cup, int stage) { return kickoffMinutes(cup, comp(cup).stages[stage].rounds[0].matches[0]); }
+    const Competition& comp(int c) { return g_career.season.competitions[c]; }
+};
+
+}  // namespace
+
+// A cup tie whose slot falls on a day one of its clubs plays its league
+// match takes the other day of the weekend at the same time, or a midweek
+// evening when the weekend is full; the league keeps its slots, and a tie
+// whose day is free keeps its own.
+TEST_F(KickoffWay, CupTiesMakeWayForTheirClubsLeagueMatches) {
+    struct Case {
+        int homeTier, awayTier;   // the last matchday of a league of that tier in the tie's week, -1 none
+        int firstDay, lastDay;    // where the Saturday 20:45 tie goes
+        int exact;                // its kick-off when one is expected, else -1
+    };
+    const Case cases[] = {
+        {-1, -1, 5, 5, 8445},
+        {0, -1, 5, 5, 8445},    // his league plays on Sunday
+        {5, -1, 6, 6, 9885},    // on Saturday: Sunday 20:45
+        {-1, 5, 6, 6, 9885},
+        {5, 0, 1, 3, -1},       // Saturday and Sunday: a midweek evening
+    };
+    for (const Case& k : cases) {
+        g_career = Career();
+        resetTierCache();
+        const int home = addTeam("Domicile"), away = addTeam("Extérieur");
+        const int rivals[2] = {addTeam("Adversaire 1"), addTeam("Adversaire 2")};
+        const int tiers[2] = {k.homeTier, k.awayTier};
+        for (int side = 0; side < 2; ++side)
+            if (tiers[side] >= 0) addLeague(tiers[side], 4.3, {{side == 0 ? home : away, rivals[side]}});
+        std::vector<int> leagueKickoffs;
+        for (int c = 0; c < (int)g_career.season.competitions.size(); ++c) leagueKickoffs.push_back(kickoffMinutes(c, 0));
+        const int cup = addCup(6);
+        draw(cup, 4.6, {{home, away}});
+        const int t = kickoff(cup, 0);
+        EXPECT_GE(t / 1440, k.firstDay) << k.homeTier << "/" << k.awayTier;
+        EXPECT_LE(t / 1440, k.lastDay) << k.homeTier << "/" << k.awayTier;
+        if (k.exact >= 0) {
+            EXPECT_EQ(t, k.exact) << k.homeTier << "/" << k.awayTier;
+        }
+        for (int c = 0; c < (int)leagueKickoffs.size(); ++c) EXPECT_EQ(kickoffMinutes(c, 0), leagueKickoffs[c]);
+        EXPECT_EQ(roundFirstKickoff(g_career.season, cup, 0, 0), t);
+        expectOneMatchADay({home, away});
+    }
+}
+
+// Two cups in one week: the one earlier in the season's list keeps its day,
+// the other moves, and it moves again when the earlier cup draws a tie for
+// one of its clubs after its own was drawn (its round's first kick-off with
+// it). A cup of the pools' leagues' own clubs in another season keeps its
+// slot.
+TEST_F(KickoffWay, LaterCupsMakeWayForEarlierOnes) {
+    const std::vector<int32_t> clubs = addTeams(4);
+    const int first = addCup(6), second = addCup(6);
+    draw(second, 7.5, {{clubs[0], clubs[1]}});
+    EXPECT_EQ(kickoff(second, 0), 8445);
+    EXPECT_EQ(roundFirstKickoff(g_career.season, second, 0, 0), 8445);
+    draw(first, 7.2, {{clubs[1], clubs[2]}});
+    EXPECT_EQ(kickoff(first, 0), 8445);
+    EXPECT_EQ(kickoff(second, 0), 9885);
+    EXPECT_EQ(roundFirstKickoff(g_career.season, second, 0, 0), 9885);
+    expectOneMatchADay(clubs);
+
+    Season other = g_career.season;
+    EXPECT_EQ(kickoffMinutesIn(other, second, 0), 8445);
+}
+
+// A competition that plays two of its stages in one week (a ladder of
+// play-offs): the later stage's tie comes after the earlier one's, on a day
+// of its own, or on a free day when the week has none left after it.
+TEST_F(KickoffWay, ALaterStageOfTheWeekFollowsTheEarlierOne) {
+    const std::vector<int32_t> clubs = addTeams(4);
+    const int playoffs = addCup(6);
+    draw(playoffs, 41.16, {{clubs[0], clubs[1]}});
+    draw(playoffs, 41.56, {{clubs[2], clubs[0]}});
+    EXPECT_EQ(kickoff(playoffs, 0), 8445);
+    EXPECT_EQ(kickoff(playoffs, 1), 9885);
+
+    const int late = addCup(6);
+    addLeague(0, 42.0, {{clubs[2], clubs[3]}});   // Sunday 21:00
+    draw(late, 42.2, {{clubs[2], clubs[3]}});
+    draw(late, 42.7, {{clubs[3], clubs[1]}});
+    EXPECT_EQ(kickoff(late, 0), 8445);
+    EXPECT_LT(kickoff(late, 1) / 1440, 5);
+    expectOneMatchADay(clubs);
+}
+
+// The youth centres' cup plays a match day a day, each round on its own
+// date's day.
+TEST_F(Kickoff, YouthCentresCupPlaysEachRoundOnItsDay) {
+    const int c = addComp(KIND_YOUTH_CENTRE, FMT_CUP, STAGE_KNOCKOUT, {42.0, 42 + 3.0 / 7, 42 + 5.0 / 7}, 2);
+    const int days[] = {0, 3, 5};
+    for (int r = 0; r < 3; ++r)
+        for (int32_t m : comp(c).stages[0].rounds[r].matches) EXPECT_EQ(kickoffMinutes(c, m), days[r] * 1440 + 900);
 }
