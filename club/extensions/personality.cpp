@@ -68,6 +68,7 @@ void prefetchRecords(const PersonalityState& state, const std::vector<Player>& s
 }
 
 void prefetchPlaces(const PersonalityState& state, const PersonalityClubHot& hot) {
+    if (hot.size <= 0 || state.hotPlaces.empty()) return;  // nothing to ask for, and no block to point into
     const char* first = reinterpret_cast<const char*>(state.hotPlaces.data()) + (size_t)hot.at * HOT_PLACE_BYTES;
     for (size_t at = 0; at < (size_t)hot.size * HOT_PLACE_BYTES; at += 64) __builtin_prefetch(first + at);
     __builtin_prefetch(first + (size_t)hot.size * HOT_PLACE_BYTES - 1);

@@ -69,9 +69,13 @@ TEST_F(AudioUnit, GenericAnthemOpensWithADrumRollThenItsFirstNote) {
     double rms = 0;
     for (float v : roll) rms += v * v;
     EXPECT_GT(std::sqrt(rms / roll.size()), 0.01);
-    EXPECT_LT(energyBelow(roll.data() + framesOf(0.4), framesOf(0.6), rate(), 1000), 0.3);
+    // The spans run to the end of their buffers: 0.4 s + 0.6 s rounded apart
+    // can come to one frame more than the second pulled.
+    const int rollFrom = framesOf(0.4);
+    EXPECT_LT(energyBelow(roll.data() + rollFrom, (int)roll.size() - rollFrom, rate(), 1000), 0.3);
     // Then the march opens on its root, 349.23 Hz, for 0.83 s.
     std::vector<float> note = pullLeft(0.7);
-    double f = strongestBetween(note.data() + framesOf(0.1), framesOf(0.6), rate(), 250, 5000);
+    const int noteFrom = framesOf(0.1);
+    double f = strongestBetween(note.data() + noteFrom, (int)note.size() - noteFrom, rate(), 250, 5000);
     EXPECT_NEAR(f, 349.23, 349.23 * 0.02);
 }

@@ -45,7 +45,7 @@ void expectSame(const PersonalityState& a, const PersonalityState& b) {
         for (size_t k = 0; k < pb.size(); ++k) EXPECT_EQ(std::memcmp(pb[k], qb[k], sizeof(PlayerClubRelation)), 0) << k;
         const std::vector<PersonalityEvent> pe = personalityHistory(a, p), qe = personalityHistory(b, q);
         ASSERT_EQ(pe.size(), qe.size());
-        EXPECT_EQ(std::memcmp(pe.data(), qe.data(), sizeof(PersonalityEvent) * pe.size()), 0);
+        if (!pe.empty()) { EXPECT_EQ(std::memcmp(pe.data(), qe.data(), sizeof(PersonalityEvent) * pe.size()), 0); }
     }
 }
 

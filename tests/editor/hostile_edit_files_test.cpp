@@ -26,6 +26,7 @@
 #include "editor/compedit.h"
 #include "editor/edit_lines.h"
 #include "tests/editor/edit_world.h"
+#include "tests/support/sanitized.h"
 #include "tests/support/tree_paths.h"
 #include "world/text.h"
 
@@ -407,7 +408,7 @@ TEST_F(HostileEditFiles, TheProgramStartsOnHostileFilesWithinMemory) {
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_LT(WEXITSTATUS(status), 90);
     EXPECT_GT(peakKb, 0);
-    EXPECT_LT(peakKb, 200L * 1024) << "kilobytes";
+    if (!BUILT_WITH_SANITIZERS) { EXPECT_LT(peakKb, 200L * 1024) << "kilobytes"; }
 }
 
 }  // namespace
