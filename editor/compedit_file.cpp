@@ -114,8 +114,8 @@ struct CompEditsReader {
     bool nationClubsMade = false;
     const EditLine* current = nullptr;   // the line being read
     int listedClubs = 0;                 // names of the CLUBS lines read so far
-    std::set<std::pair<std::string, int>> regionIds, districtIds;   // (nation, id) given by the file
-    std::vector<LaterCheck> districtLines, cupLines;
+    std::set<std::pair<std::string, int>> regionIds = {}, districtIds = {};   // (nation, id) given by the file
+    std::vector<LaterCheck> districtLines = {}, cupLines = {};
 
     // v brought within lo..hi; a value outside is logged against the line.
     int clamp(int64_t v, int lo, int hi, const char* what) {

@@ -125,7 +125,7 @@ struct HubEntry {
 struct HubCategory {
     std::string name;
     std::vector<HubEntry> entries;
-    std::string note;   // drawn whole under the entries; empty none
+    std::string note = {};   // drawn whole under the entries; empty none
 };
 // The menu as the career stands now, categories in order, none empty.
 std::vector<HubCategory> hubCategories();

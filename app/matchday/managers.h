@@ -30,7 +30,7 @@ struct ManagerDef {
     int age = 45;                // 25..85
     int birthDay = 1;            // 1..31
     int birthMonth = 1;          // 1..12
-    std::string birthplace;
+    std::string birthplace = {};
     int diploma = 0;             // 0 Pro, 1 A, 2 B, 3 none
     int gender = 0;              // 0 man, 1 woman
 };

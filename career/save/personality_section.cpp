@@ -659,11 +659,11 @@ void passRecord(Reader& r, int32_t& previousId) {
 }
 
 // Reads the `count` records of a run that begins at `from` (the id before
-// it `previousId`), the `first` one on, aside; false when one is refused or
+// it `previousId`) aside, for placeRun; false when one is refused or
 // the run does not end at `end`. They go into their places with the run's
 // lists, so that no run waits for the room of every record to be made.
 bool readRun(PersonalityRuns& runs, size_t run, Reader from, const unsigned char* end, int32_t previousId,
-             int32_t first, int32_t count) {
+             int32_t count) {
     const std::vector<PersonalitySquadEntry>& index = runs.squads();
     PersonalityState& lists = runs.lists[run];
     std::vector<PersonalityPlayer> read((size_t)count);
@@ -786,7 +786,7 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
         if (!r.ok) return nullptr;
         const size_t run = (size_t)(first / runSize);
         add([runs, run, from, end = r.at, before, first, count] {
-            return readRun(*runs, run, from, end, before, first, count);
+            return readRun(*runs, run, from, end, before, count);
         });
     }
     // Once every run is read: the lists' room is made and the runs placed

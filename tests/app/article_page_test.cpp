@@ -371,7 +371,7 @@ TEST_F(ArticlePageTest, ThePhotoShowsTheKitsTheSidesWore) {
         };
         EXPECT_GT(inPhoto(c.shown), 0) << c.what;
         for (int32_t other : {GREEN_SHIRT, RED_SHIRT, 0xF0C000})
-            if (other != c.shown) EXPECT_EQ(inPhoto(other), 0) << c.what;
+            if (other != c.shown) { EXPECT_EQ(inPhoto(other), 0) << c.what; }
         EXPECT_GT(inPhoto(BLUE_SHIRT), 0) << c.what << ": the home side in its home kit";
     }
 }

@@ -267,7 +267,7 @@ void televisedLeagueFixture() {
     EXPECT_TRUE(pendingComp().kind == 1 || played == 4) << "stops at the first league fixture";
     for (const Competition& c : g_career.season.competitions)
         for (const MatchRes& m : c.matches)
-            if (m.played && (m.home == g_career.userTeam || m.away == g_career.userTeam)) EXPECT_NE(c.kind, 1);
+            if (m.played && (m.home == g_career.userTeam || m.away == g_career.userTeam)) { EXPECT_NE(c.kind, 1); }
     pendingSetUp();
     EXPECT_EQ(g_match, nullptr);
 }

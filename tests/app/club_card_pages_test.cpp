@@ -220,7 +220,7 @@ TEST_F(CardPages, ArchiveRecordsAndRuns) {
         EXPECT_TRUE(drawn_texts::drawn(run.label));
         EXPECT_TRUE(drawn_texts::drawn("Finaliste (2031)"));
         for (const Run& other : runs)
-            if (other.field != run.field) EXPECT_FALSE(drawn_texts::drawn(other.label)) << other.label;
+            if (other.field != run.field) { EXPECT_FALSE(drawn_texts::drawn(other.label)) << other.label; }
     }
 }
 

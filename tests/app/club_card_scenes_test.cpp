@@ -82,7 +82,7 @@ TEST_P(CardScenes, RunsFor150FramesOnTheCard) {
     ASSERT_EQ(g_screen, SCR_FICHE);
     ASSERT_EQ(g_careerActive, c.career);
     ASSERT_TRUE(g_world.validTeam(g_ficheTeam));
-    if (std::string(c.team) != "") EXPECT_EQ(g_world.teams[g_ficheTeam].name, c.team);
+    if (std::string(c.team) != "") { EXPECT_EQ(g_world.teams[g_ficheTeam].name, c.team); }
     EXPECT_EQ(g_fichePage, c.page);
     c.check();
     ASSERT_TRUE(startLanguage(WORLD_NAMES | SEASON_NAMES, [] {

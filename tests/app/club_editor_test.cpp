@@ -122,7 +122,7 @@ TEST_F(ClubEditor, NationsAreThoseWithAnEditableMensPyramidSortedByName) {
         const int p = editorPyrForNation(nations[i]);
         ASSERT_GE(p, 0) << NATIONS[nations[i]].code;
         EXPECT_EQ(g_basePyramids[p].key, NATIONS[nations[i]].code);
-        if (i > 0) EXPECT_LE(sortKey(NATIONS[nations[i - 1]].name), sortKey(NATIONS[nations[i]].name));
+        if (i > 0) { EXPECT_LE(sortKey(NATIONS[nations[i - 1]].name), sortKey(NATIONS[nations[i]].name)); }
     }
     EXPECT_NE(std::find(nations.begin(), nations.end(), nation("FRA")), nations.end());
     EXPECT_EQ(editorPyrForNation(-1), -1);

@@ -165,7 +165,7 @@ TEST_F(ClubRoad, EveryClubTileThenRequestsFriendliesAndReferees) {
         picture();
         tap(KEY_ESCAPE);
         ASSERT_EQ(g_screen, road[i].back);
-        if (g_screen == SCR_HUB) ASSERT_NO_FATAL_FAILURE(openClubMenu());
+        if (g_screen == SCR_HUB) { ASSERT_NO_FATAL_FAILURE(openClubMenu()); }
     }
 
     // Both requests to the president, by mouse; then neither button answers.

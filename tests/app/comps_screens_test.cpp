@@ -559,7 +559,7 @@ TEST_F(CompsScreens, EveryCupSizeGetsABracketOfDistinctFittingRounds) {
         std::vector<std::string> seen;
         for (size_t r = 0; r < plan.size(); ++r) {
             const int ties = plan[r].ties;
-            if (r > 0) EXPECT_EQ(ties, (plan[r - 1].ties + 1) / 2);
+            if (r > 0) { EXPECT_EQ(ties, (plan[r - 1].ties + 1) / 2); }
             EXPECT_EQ(ties == 1, r == plan.size() - 1) << "one final, in the last column";
             EXPECT_EQ(std::count(seen.begin(), seen.end(), plan[r].title), 0) << plan[r].title;
             seen.push_back(plan[r].title);

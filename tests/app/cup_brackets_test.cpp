@@ -47,7 +47,7 @@ void expectBracketInBoxes(int comp, Frame frame, const std::string& label) {
         std::vector<LayoutBox> boxes;
         for (const LayoutBox& b : f.boxes)
             if (b.kind == LayoutShape::Panel) boxes.push_back(b);
-        if (!bracketPlan(c).empty()) EXPECT_FALSE(boxes.empty()) << label << " page " << page;
+        if (!bracketPlan(c).empty()) { EXPECT_FALSE(boxes.empty()) << label << " page " << page; }
         std::vector<int> filled(boxes.size(), 0);
         for (const LayoutText& t : f.texts) {
             if (t.y + t.h <= top || t.y >= bottom) continue;   // titles, tabs, footnote and footer

@@ -260,7 +260,7 @@ TEST_F(CustomComp, LongTeamNamesAreDrawnWholeInThePanel) {
         ASSERT_NE(it, texts.end());
         EXPECT_EQ(it->h < 10, c.smaller);
         for (const LayoutText& t : texts)
-            if (t.x > it->x && t.y < it->y + 10 && it->y < t.y + t.h) EXPECT_LT(it->x + it->w, t.x) << t.text;
+            if (t.x > it->x && t.y < it->y + 10 && it->y < t.y + t.h) { EXPECT_LT(it->x + it->w, t.x) << t.text; }
         EXPECT_LE(it->x + it->w, 394 + 232) << "within the panel";
     }
 }

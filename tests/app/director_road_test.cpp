@@ -69,7 +69,7 @@ TEST_F(DirectorRoad, EveryPageASearchAFileAndBack) {
     picture();
     g_toast.clear();
     click(288, 292);
-    if (d.targets[0].feeFree == 1 || d.targets[0].fee > 0) EXPECT_FALSE(g_toast.empty()) << "the director answers";
+    if (d.targets[0].feeFree == 1 || d.targets[0].fee > 0) { EXPECT_FALSE(g_toast.empty()) << "the director answers"; }
     frame();
     picture();
     tap(KEY_ESCAPE);

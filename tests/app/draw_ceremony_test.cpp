@@ -211,7 +211,7 @@ TEST_F(DrawCeremony, LeaguePhasePots) {
     ASSERT_EQ(opps.size(), 8u);
     for (size_t i = 1; i < opps.size(); ++i) {
         EXPECT_LE(opps[i - 1].pot, opps[i].pot);
-        if (opps[i - 1].pot == opps[i].pot) EXPECT_TRUE(opps[i - 1].home || !opps[i].home) << "home games first";
+        if (opps[i - 1].pot == opps[i].pot) { EXPECT_TRUE(opps[i - 1].home || !opps[i].home) << "home games first"; }
     }
     drawn_texts::start(scratch.path + "/zz", scratch.path + "/zz.ini");
     g_drawQueue = {{index, (int)g_career.season.competitions[index].stages.size() - 1}};

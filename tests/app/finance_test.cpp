@@ -136,7 +136,7 @@ TEST_F(Finance, TimeRequestsReassureOnlyAWorriedPresident) {
         EXPECT_EQ(g_toast, c.toast);
         EXPECT_EQ(g_rng.state, before.state);
         EXPECT_EQ(g_career.season.news.size(), news + (c.news ? 1 : 0));
-        if (c.news) EXPECT_EQ(g_career.season.news.back(), "Le président vous accorde du temps : « Je crois en votre projet. »");
+        if (c.news) { EXPECT_EQ(g_career.season.news.back(), "Le président vous accorde du temps : « Je crois en votre projet. »"); }
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(Finance, TwoRequestsASeasonThenBothButtonsAreDisabled) {
         clickAt((float)s.x, 300);
         requests = std::min(requests + 1, 2);
         EXPECT_EQ(g_career.manager.presidentRequests, requests);
-        if (requests == 2 && s.x == 380) EXPECT_EQ(g_career.manager.presidentConfidence, confidence);
+        if (requests == 2 && s.x == 380) { EXPECT_EQ(g_career.manager.presidentConfidence, confidence); }
         drawn_texts::again();
         frame();
         EXPECT_TRUE(drawn_texts::drawn(s.line)) << s.line;

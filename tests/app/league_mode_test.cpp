@@ -85,7 +85,7 @@ TEST_F(LeagueModeTest, FranceFirstThenConfederationsUnknownNationsAndWomenLast) 
         const LeagueRow& r = rows[i];
         ASSERT_GE(r.group, lastGroup) << r.label;
         lastGroup = r.group;
-        if (r.group >= 1 && r.group <= 6) EXPECT_EQ(r.label.rfind(tags[r.group], 0), 0u) << r.label;
+        if (r.group >= 1 && r.group <= 6) { EXPECT_EQ(r.label.rfind(tags[r.group], 0), 0u) << r.label; }
         if (r.group == 10) {
             women = true;
             EXPECT_EQ(r.label.rfind("[F] ", 0), 0u) << r.label;

@@ -176,10 +176,11 @@ TEST_F(NewsInbox, TheCardSplitsHeadlineAndBody) {
         EXPECT_EQ(card.headSize, c.headSize) << c.line;
         EXPECT_EQ(card.dropCap, c.dropCap) << c.line;
         ASSERT_FALSE(card.body.empty()) << c.line;
-        if (!c.body0.empty()) EXPECT_EQ(card.body[0].text, c.body0) << c.line;
+        if (!c.body0.empty()) { EXPECT_EQ(card.body[0].text, c.body0) << c.line; }
         EXPECT_EQ(card.body[0].x, c.dropCap.empty() ? 10 : card.dropCapX) << c.line;
-        if (!c.dropCap.empty())
+        if (!c.dropCap.empty()) {
             EXPECT_GE(card.dropCapX, 10 + textWidthVerbatim(c.dropCap, NEWS_DROP_CAP_SIZE) + 2) << "clear of the cap";
+        }
         EXPECT_EQ(card.body[0].y, card.ruleY + 7) << c.line;
     }
     // The drop cap's two lines beside it, the others under it.

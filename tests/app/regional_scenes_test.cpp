@@ -142,7 +142,7 @@ TEST_P(RegionalScenes, RunsFor150FramesOnItsScreen) {
     appTestStart(c.scene);
     ASSERT_EQ(g_screen, c.screen);
     c.check();
-    ASSERT_TRUE(startLanguage(WORLD_NAMES | LEAGUE_NAMES | (g_careerActive ? SEASON_NAMES : 0), learnNationNames));
+    ASSERT_TRUE(startLanguage(WORLD_NAMES | LEAGUE_NAMES | (g_careerActive ? (unsigned)SEASON_NAMES : 0u), learnNationNames));
     finishOn(c.after, WORLD_NAMES, "no input");
 }
 

@@ -581,8 +581,9 @@ TEST_F(SeasonEndTest, LongCompetitionNamesAreDrawnWholeInTheHalfColumns) {
             if (t.text != longName) continue;
             ++whole;
             for (const LayoutText& o : f.texts)
-                if (&o != &t && o.y < t.y + t.h && t.y < o.y + o.h && o.x > t.x)
+                if (&o != &t && o.y < t.y + t.h && t.y < o.y + o.h && o.x > t.x) {
                     EXPECT_LE(t.x + t.w, o.x) << page << ": runs into " << o.text;
+                }
         }
         EXPECT_GE(whole, 5) << page << ": one a side entered";
         for (const LayoutFit& fit : f.fits) EXPECT_NE(fit.text, longName) << page;

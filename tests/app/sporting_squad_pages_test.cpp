@@ -187,7 +187,7 @@ TEST_F(SportingSquadPages, SuccessorIsTheFirstTarget) {
             ASSERT_FALSE(d.targets.empty());
             EXPECT_EQ(plan->successorId, d.targets.front().playerId);
         }
-        if (!c.targets.empty()) EXPECT_EQ(plan->successorId, c.targets.front());
+        if (!c.targets.empty()) { EXPECT_EQ(plan->successorId, c.targets.front()); }
         recordFrame();
         EXPECT_EQ(drawn_texts::drawn("Successeur"), plan->successorId != 0);
         EXPECT_EQ(drawn_texts::drawn("Identifier un successeur (cibles)"), plan->successorId == 0);
@@ -220,8 +220,8 @@ TEST_F(SportingSquadPages, LinksOpenTheirScreens) {
         lastPage = c.page;
         click(c.x, c.y);
         EXPECT_EQ(g_screen, c.screen);
-        if (c.dsPage >= 0) EXPECT_EQ(g_dsPage, c.dsPage);
-        if (c.screen == SCR_MARKET) EXPECT_EQ(g_mkTab, 0);
+        if (c.dsPage >= 0) { EXPECT_EQ(g_dsPage, c.dsPage); }
+        if (c.screen == SCR_MARKET) { EXPECT_EQ(g_mkTab, 0); }
     }
 }
 

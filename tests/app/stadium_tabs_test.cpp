@@ -93,8 +93,9 @@ TEST_F(StadiumTabs, ShopLocksRowsBelowTheirShopLevel) {
     s.shopLevel = 0;
     ASSERT_NO_FATAL_FAILURE(recordTexts());
     for (int item = 0; item < NUM_MERCH; ++item)
-        if (merchMinShop(item) > 0)
+        if (merchMinShop(item) > 0) {
             EXPECT_TRUE(drawn_texts::drawn(fmt("boutique niveau %d requis", merchMinShop(item)))) << item;
+        }
     // The shirt keeps its buttons; a locked row's "+" is not there.
     const Team& t = g_world.teams[clubs[0]];
     const int shirt = t.stadiumInfo.shirtPrice;

@@ -64,8 +64,9 @@ TEST_F(SupportersParty, AMissingEventReturnsAtOnce) {
         recordFrame();
         EXPECT_EQ(g_screen, SCR_SUPPORTERS);
         EXPECT_FALSE(drawn_texts::drawn("Saluer les supporters et continuer"));
-        if (!c.dropProfile)
+        if (!c.dropProfile) {
             for (const SupporterEvent& e : fans(0).events) EXPECT_EQ(e.shown, 0);
+        }
         g_career = Career();
     }
 }

@@ -100,7 +100,7 @@ TEST_F(Training, OneTalkPerMonthIndexAndYearWithTheSharedGenerator) {
         talk();
         for (const Player& p : squad()) EXPECT_EQ(p.morale, s.moraleAfter);
         EXPECT_EQ(g_toast.empty(), s.moraleAfter == 40);
-        if (!g_toast.empty()) EXPECT_NEAR(g_toastT, 2.5f, 0.02f);
+        if (!g_toast.empty()) { EXPECT_NEAR(g_toastT, 2.5f, 0.02f); }
     }
 }
 

@@ -115,7 +115,7 @@ TEST_F(CoachChain, AFrenchSeniorCoachPlaysFiveCampaignsAndTheWorldAgesBetweenThe
             EXPECT_GE(caps[key], before);
             grown += caps[key] > before;
         }
-        if (k > 0) EXPECT_GT(grown, 5);
+        if (k > 0) { EXPECT_GT(grown, 5); }
         capsBefore = caps;
         EXPECT_EQ(g_career.coachCampaignCount, k + 1);
         if (k < 4) g_career.startCoachCampaign();

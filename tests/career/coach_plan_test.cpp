@@ -182,8 +182,9 @@ TEST_F(CoachVenues, TheTableNamesNationsOfTheWorldWithTheirNationalStadiumFirst)
         const std::string stadiums = row.stadiums;
         texts += 1 + (int)std::count(stadiums.begin(), stadiums.end(), ';');
         for (const NationStadium& s : NATION_STADIUMS)
-            if (std::string(s.code) == row.code)
+            if (std::string(s.code) == row.code) {
                 EXPECT_EQ(stadiums.rfind(std::string(s.name) + " (", 0), 0u) << row.code;
+            }
     }
     EXPECT_EQ(texts, 217);
 }

@@ -123,8 +123,8 @@ TEST_F(CoachPool, AdmitsByNationAgeSexAndTeamCategoryAndOnceByNameAndAge) {
                     break;
                 }
         }
-        if (k.category >= 1 && k.category <= 4) EXPECT_EQ(generatedCount(pool), 40);
-        if (k.category == 5) EXPECT_EQ(generatedCount(pool), 0);
+        if (k.category >= 1 && k.category <= 4) { EXPECT_EQ(generatedCount(pool), 40); }
+        if (k.category == 5) { EXPECT_EQ(generatedCount(pool), 0); }
     }
     EXPECT_TRUE(coachPool(-1, 0, 0).empty());
     EXPECT_TRUE(coachPool(NUM_NATIONS, 0, 0).empty());
@@ -219,7 +219,7 @@ TEST_F(CoachPool, AutoSelectionFillsThePositionQuotas) {
             const Player* p = coachFind(call);
             ASSERT_NE(p, nullptr);
             ++perPosition[p->pos];
-            if (k.category == 0) EXPECT_EQ(call.team, club);
+            if (k.category == 0) { EXPECT_EQ(call.team, club); }
         }
         EXPECT_EQ(perPosition, k.perPosition);
     }
@@ -255,7 +255,10 @@ TEST_F(CoachPool, AnOlympicSelectionHoldsAtMostThreeOverAge) {
         SCOPED_TRACE(k.what);
         g_world.teams[club].squad.clear();
         int rating = 99;
-        for (auto [pos, age] : k.best) add(club, player(fra, "Ancien " + std::to_string(rating), age, pos, rating--));
+        for (auto [pos, age] : k.best) {
+            add(club, player(fra, "Ancien " + std::to_string(rating), age, pos, rating));
+            --rating;
+        }
         for (int i = 0; i < 40; ++i) add(club, player(fra, "Espoir " + std::to_string(i), 21, i % 4, 60));
         for (int type : {7, 8}) {
             g_career.intlType = type;
@@ -294,7 +297,7 @@ TEST_F(CoachPool, TheSquadIsRebuiltFromElevenCallUpsOrMore) {
     std::set<int32_t> ids;
     for (size_t i = 0; i < squad.size(); ++i) {
         EXPECT_EQ(squad[i].number, i + 1);
-        if (i > 0) EXPECT_LE(squad[i - 1].pos, squad[i].pos);
+        if (i > 0) { EXPECT_LE(squad[i - 1].pos, squad[i].pos); }
         ids.insert(squad[i].id);
     }
     for (size_t i = 0; i < 11; ++i) EXPECT_TRUE(ids.count(nationalCopyId(calls[i].playerKey))) << i;

@@ -84,8 +84,9 @@ TEST_F(CoachWorld, FrancesSeniorCoachCallsUpTwentySixWhoBecomeItsSquad) {
     }
     // The copies' ids are found nowhere else in the world.
     for (size_t t = 0; t < g_world.teams.size(); ++t)
-        if ((int)t != fra)
+        if ((int)t != fra) {
             for (const Player& p : g_world.teams[t].squad) ASSERT_LT(p.id, 0x40000000) << g_world.teams[t].name;
+        }
 
     ScratchDir dir;
     const std::string path = dir.file("coach.sav");
@@ -145,8 +146,8 @@ TEST_F(CoachWorld, HostsAreTheAnnouncedOnesOrTheBestScored) {
         const std::vector<int32_t> first = hosts(type, year);
         ASSERT_FALSE(first.empty());
         EXPECT_EQ(hosts(type, year), first);
-        if (type == 3) EXPECT_EQ(NATIONS[first[0]].confed, CONF_CONMEBOL);
-        if (type == 6) EXPECT_EQ(NATIONS[first[0]].confed, CONF_OFC);
+        if (type == 3) { EXPECT_EQ(NATIONS[first[0]].confed, CONF_CONMEBOL); }
+        if (type == 6) { EXPECT_EQ(NATIONS[first[0]].confed, CONF_OFC); }
     }
 }
 

@@ -85,7 +85,7 @@ TEST_F(HandMadeNations, FirstByQuotasThenTheBestOfAnyPositionAndNation) {
     for (size_t i = 0; i < t.squad.size(); ++i) {
         const Player& p = t.squad[i];
         EXPECT_EQ(p.number, i + 1);
-        if (i > 0) EXPECT_TRUE(p.pos > t.squad[i - 1].pos || p.overall() <= t.squad[i - 1].overall());
+        if (i > 0) { EXPECT_TRUE(p.pos > t.squad[i - 1].pos || p.overall() <= t.squad[i - 1].overall()); }
         EXPECT_GE(p.id, FIRST_LATER_PLAYER_ID) << "an id of his own";
         EXPECT_EQ(p.apps, 0);
         EXPECT_EQ(p.goals, 0);

@@ -323,7 +323,7 @@ TEST_F(NationalCups, TheTiesAndTheRulesPageOfAnEditedCupAgree) {
             for (MatchRes& m : cup.matches) {
                 ASSERT_EQ(m.pensOnly, c.extraTime ? 0 : 1);
                 simulateMatch(m, &cup);
-                if (!c.extraTime) EXPECT_EQ(m.extraTime, 0);
+                if (!c.extraTime) { EXPECT_EQ(m.extraTime, 0); }
                 if (m.homeGoals == m.awayGoals) ++drawn;
             }
         }
@@ -332,8 +332,9 @@ TEST_F(NationalCups, TheTiesAndTheRulesPageOfAnEditedCupAgree) {
         EXPECT_EQ(rules.find("- Pas de prolongation : tirs au but directement") != std::string::npos, !c.extraTime)
             << rules;
         EXPECT_EQ(rules.find("- Prolongation (2 x 15 min)") != std::string::npos, c.extraTime) << rules;
-        if (!c.extraTime)
+        if (!c.extraTime) {
             EXPECT_NE(rules.find("- Finale : prolongation (2 x 15 min) puis tirs au but."), std::string::npos) << rules;
+        }
         const Stage& final = cup.addKOStage({{teams[0], teams[1]}}, 1, 40.0, "Finale", false);
         ASSERT_EQ(final.ties.size(), 1u);
         EXPECT_EQ(cup.matches[final.ties[0].firstLeg].pensOnly, 0) << "the final keeps its extra time";

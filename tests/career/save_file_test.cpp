@@ -182,12 +182,12 @@ TEST_F(SaveFile, ALoadRefusedForItsContentLeavesTheRunningCareerAsItWas) {
         EXPECT_EQ(small.worldBuilds, builds + (saveable ? 2 : 1));
         EXPECT_EQ(seasonHash(), season);
         EXPECT_EQ(seasonChangeHash(), change);
-        if (saveable) EXPECT_EQ(SmallCareer::save(), running);
+        if (saveable) { EXPECT_EQ(SmallCareer::save(), running); }
         EXPECT_EQ(g_rng.state, rngState);
         EXPECT_TRUE(g_career.careerRulesOff);
         EXPECT_EQ(g_career.mgrBooked, (std::set<std::pair<int32_t, int32_t>>{{3, 7}}));
         EXPECT_EQ(g_career.namedFees.size(), 2u);
-        if (!saveable) EXPECT_EQ(g_world.teams[small.clubs[1]].squad.size(), 201u);
+        if (!saveable) { EXPECT_EQ(g_world.teams[small.clubs[1]].squad.size(), 201u); }
     }
 }
 

@@ -379,9 +379,10 @@ TEST_F(PersonalityFactors, LateLeagueEdgesFollowTheTableThroughLevelRuns) {
                     std::find_if(table.begin(), table.end(), [&](const Standing& s) { return s.team == teams[i]; });
                 const long place = row - table.begin();
                 const bool atEdge = place < 3 || place >= 5;
-                if (mode == 0)
+                if (mode == 0) {
                     EXPECT_EQ(std::find(k.edge.begin(), k.edge.end(), i) != k.edge.end(), atEdge)
                         << k.name << ": side " << i << " in row " << place;
+                }
                 MatchRes m;
                 m.home = teams[i], m.away = -1;
                 EXPECT_EQ(personalityBigMatch(g_career, m, &c), atEdge) << k.name << ", mode " << mode << ": side " << i;

@@ -243,7 +243,7 @@ TEST_F(SportingMandate, MeetingsOneAMonth) {
         EXPECT_EQ(sportingMeeting(g_career, c.kind, err), c.good);
         EXPECT_EQ(err, c.err);
         if (c.kind == 1) { EXPECT_EQ(s().coachChangeApproved, c.good ? 1 : 0); }
-        if (c.kind == 2) EXPECT_EQ(s().presidentConfidence, c.confidence + (c.good ? 3 : 0));
+        if (c.kind == 2) { EXPECT_EQ(s().presidentConfidence, c.confidence + (c.good ? 3 : 0)); }
         if (c.kind == 0) { EXPECT_EQ(s().transferBudget, 1500); }
     }
     s().attached = 0;

@@ -178,9 +178,10 @@ TEST_F(SupportersCareer, SalesOfFavouritesCostTrustByAgeSuccessorPriceAndMorale)
         EXPECT_EQ(p.transferTrust, 60 - c.transfer);
         EXPECT_EQ(p.boardTrust, 60 - c.board);
         EXPECT_EQ(p.grievance, c.grievance ? 1 : 0);
-        if (c.grievance)
+        if (c.grievance) {
             EXPECT_EQ(std::string(p.events.back().text),
                       "La vente de " + star.name + " inquiète le public ; prix et succession examinés.");
+        }
     }
     // A move to the club's reserve side, or of a player on loan: nothing.
     g_career.supporters = SupporterState{};

@@ -102,7 +102,7 @@ TEST_F(ClubFileTest, FieldsAreCheckedClampedOrRefused) {
         ASSERT_EQ(added(), c.made ? 1 : 0) << clubLine(c.changes);
         if (!c.made) continue;
         const Team& t = club();
-        if (c.capacity >= 0) EXPECT_EQ(stadiumCapacity(t.stadiumInfo), c.capacity) << clubLine(c.changes);
+        if (c.capacity >= 0) { EXPECT_EQ(stadiumCapacity(t.stadiumInfo), c.capacity) << clubLine(c.changes); }
         EXPECT_EQ(t.kits[0].pattern, c.pattern);
         EXPECT_EQ(t.stadiumInfo.lightingLevel, c.lighting);
         EXPECT_EQ(t.stadiumInfo.barLevel, c.changes.count(14) ? 0 : 3);

@@ -129,7 +129,7 @@ TEST_F(CompEditsFile, ExtraCupFieldsAreBoundedOrTheLineRefused) {
     struct Case {
         const char* line;
         bool taken;
-        int scope, topTier, bottomTier, finalClubs, qualification;
+        int scope = 0, topTier = 0, bottomTier = 0, finalClubs = 0, qualification = 0;   // of a line taken
     };
     const Case cases[] = {
         {"XCUP|1|GER|C|9|-1|150|3|1|7|1|1|1", true, 2, 99, 99, 2, 5},
@@ -164,7 +164,7 @@ TEST_F(CompEditsFile, CupRuleLinesOfEveryLength) {
     struct Case {
         const char* line;
         bool taken;
-        int played, extraTime, neutralFinal, europeanPlace, finalClubs;
+        int played = 0, extraTime = 0, neutralFinal = 0, europeanPlace = 0, finalClubs = 0;   // of a line taken
     };
     const Case cases[] = {
         {"CUP|GER|1|0|1", true, 1, 0, 1, 1, 0},

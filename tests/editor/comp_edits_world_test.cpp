@@ -81,8 +81,8 @@ TEST(CompEditsWorld, AnEmptyFileLeavesEveryPyramidAsBuiltAndTheFrenchAreasAddPoo
     EXPECT_EQ(edited.pools.size(), france.pools.size() + regional + district);
     for (int t = 0; t < (int)edited.tiers.size(); ++t) {
         const int scope = edited.tiers[t].scope;
-        if (scope == SCOPE_REGIONAL) EXPECT_GE(edited.poolIndex(t, 18), 0) << edited.tiers[t].name;
-        if (scope == SCOPE_DISTRICT) EXPECT_GE(edited.poolIndex(t, 92), 0) << edited.tiers[t].name;
+        if (scope == SCOPE_REGIONAL) { EXPECT_GE(edited.poolIndex(t, 18), 0) << edited.tiers[t].name; }
+        if (scope == SCOPE_DISTRICT) { EXPECT_GE(edited.poolIndex(t, 92), 0) << edited.tiers[t].name; }
     }
     EXPECT_EQ(firstDifference(pyramidText(withoutPools(withoutPools(edited, SCOPE_REGIONAL, 18), SCOPE_DISTRICT, 92)),
                               pyramidText(france)),

@@ -55,7 +55,7 @@ struct PyramidEdits : ::testing::Test {
             const Pool& pool = p.pools[i];
             EXPECT_TRUE(p.validTier(pool.tier)) << "pool " << i;
             EXPECT_TRUE(areas.insert({pool.tier, pool.key}).second) << "pool " << pool.tier << "/" << pool.key;
-            if (i > 0) EXPECT_LT(std::make_pair(p.pools[i - 1].tier, p.pools[i - 1].key), std::make_pair(pool.tier, pool.key));
+            if (i > 0) { EXPECT_LT(std::make_pair(p.pools[i - 1].tier, p.pools[i - 1].key), std::make_pair(pool.tier, pool.key)); }
             for (int t : pool.teams) {
                 EXPECT_TRUE(seen.insert(t).second) << "club " << t << " in two pools";
                 EXPECT_EQ(g_world.teams[t].baseTier, pool.tier);

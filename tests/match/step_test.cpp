@@ -271,7 +271,7 @@ TEST_F(MatchStep, AddedTimeRunOutEndsThePeriodAtTheNextStoppage) {
         }
         m.update(STEP);
         EXPECT_EQ(m.phase == Match::Break, c.ends) << c.what;
-        if (c.ends) EXPECT_EQ(m.restartKind, Match::BreakHalfTime) << c.what;
+        if (c.ends) { EXPECT_EQ(m.restartKind, Match::BreakHalfTime) << c.what; }
     }
 }
 

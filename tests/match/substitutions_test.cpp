@@ -378,7 +378,7 @@ TEST_F(Subs, QueuedChangeMadeBeforeTheNextRestart) {
         }
         EXPECT_EQ(m.players[16].squadIndex == incoming, c.made) << c.what;
         EXPECT_EQ(m.pendingSubs.empty(), c.made) << c.what;
-        if (c.phase == Match::Replay) EXPECT_EQ(m.spKind, Match::KickOff) << c.what;
+        if (c.phase == Match::Replay) { EXPECT_EQ(m.spKind, Match::KickOff) << c.what; }
     }
 }
 

@@ -39,8 +39,6 @@ protected:
     MatchView framed() { return makeMatchView(m, 0.25, 1.0f / 60, false); }
 };
 
-bool isOverlay(OverlayKind k) { return k != OverlayKind::Goal && k != OverlayKind::Ball; }
-
 bool has(const std::vector<OverlayRect>& rects, OverlayKind kind) {
     return std::any_of(rects.begin(), rects.end(), [&](const OverlayRect& o) { return o.kind == kind; });
 }
@@ -217,8 +215,9 @@ TEST_F(OverlayPlaces, AGoalAtEachEnd) {
             const std::vector<OverlayRect> rects = frameOverlays(v);
             EXPECT_TRUE(has(rects, OverlayKind::Commentary));
             for (const OverlayRect& o : rects) {
-                if (o.kind == OverlayKind::Commentary || o.kind == OverlayKind::Banner)
+                if (o.kind == OverlayKind::Commentary || o.kind == OverlayKind::Banner) {
                     EXPECT_FALSE(hudRectsMeet(o.r, goal)) << "overlay " << (int)o.kind << " over the goal";
+                }
             }
             expectApart(rects);
         }

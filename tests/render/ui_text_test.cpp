@@ -210,7 +210,7 @@ TEST_F(UiTextDraw, FitOfALongWordKeepsTheLongestStartThatFits) {
                     ASSERT_EQ(fit.substr(fit.size() - 3), "...");
                     const std::string kept = fit.substr(0, fit.size() - 3);
                     ASSERT_EQ(text.compare(0, kept.size(), kept), 0) << width;
-                    if (!kept.empty()) EXPECT_LE(textWidthVerbatim(fit, size), width) << font << " " << width;
+                    if (!kept.empty()) { EXPECT_LE(textWidthVerbatim(fit, size), width) << font << " " << width; }
                     size_t next = kept.size() + 1;
                     while (next < text.size() && ((unsigned char)text[next] & 0xC0) == 0x80) ++next;
                     EXPECT_GT(textWidthVerbatim(text.substr(0, next) + "...", size), width)
