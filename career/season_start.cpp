@@ -15,6 +15,7 @@ static void resetSchedule(Career& career) {
     Season& season = career.season;
     season.competitions.clear();
     season.competitions.reserve(SEASON_COMPETITION_ROOM);
+    season.renewList();
     season.date = 0;
     season.finished = 0;
     season.year = career.year;

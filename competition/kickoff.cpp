@@ -214,6 +214,7 @@ int leagueRule(const MatchRes& m, const Placement& p, int rank, int tier) {
 // The tier cache: competition index -> tier of the pool whose league it is.
 struct TierCache {
     size_t count = (size_t)-1;
+    uint64_t serial = 0;   // the season's
     int year = 0;
     const Competition* storage = nullptr;
     std::vector<int> tiers;
@@ -267,8 +268,10 @@ int compTier(int competition) {
     const Season& season = g_career.season;
     TierCache& cache = g_tierCache;
     const size_t count = season.competitions.size();
-    if (cache.count != count || cache.year != season.year || cache.storage != season.competitions.data()) {
+    if (cache.count != count || cache.serial != season.serial || cache.year != season.year ||
+        cache.storage != season.competitions.data()) {
         cache.count = count;
+        cache.serial = season.serial;
         cache.year = season.year;
         cache.storage = season.competitions.data();
         cache.tiers.assign(count, -1);
@@ -550,6 +553,7 @@ struct FirstKickoffMemo {
     int first = 0;
 };
 struct FirstKickoffMemos {
+    uint64_t serial = 0;   // the season's
     int year = 0;
     const Competition* storage = nullptr;
     std::vector<FirstKickoffMemo> byCompetition;
@@ -558,8 +562,9 @@ FirstKickoffMemos g_firstKickoffs;
 
 FirstKickoffMemo& firstKickoffMemo(const Season& season, int competition) {
     FirstKickoffMemos& memos = g_firstKickoffs;
-    if (memos.year != season.year || memos.storage != season.competitions.data()) {
+    if (memos.serial != season.serial || memos.year != season.year || memos.storage != season.competitions.data()) {
         memos = FirstKickoffMemos();
+        memos.serial = season.serial;
         memos.year = season.year;
         memos.storage = season.competitions.data();
     }

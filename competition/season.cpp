@@ -36,6 +36,11 @@
 
 std::vector<const Competition*>* g_competitionChanges = nullptr;
 uint64_t g_competitionEdits = 0;
+
+uint64_t Season::nextSeasonSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
 bool g_calendarCheck = false;
 long g_calendarMisses = 0;
 

@@ -40,7 +40,14 @@ struct Season {
     uint8_t finished = 0;                    // set when no open round is left
     std::vector<std::string> news;           // oldest first
     int32_t spare = 0;                       // saved with the season; nothing reads it
+    // A number of its own for every season made and every list of
+    // competitions begun anew in one (renewList): what the calendar works out
+    // from a season's fixtures is kept under it, never under the list's
+    // address, which a later season's list can take again. Not saved.
+    uint64_t serial = nextSeasonSerial();
 
+    static uint64_t nextSeasonSerial();
+    void renewList() { serial = nextSeasonSerial(); }
     bool isCareerSeason() const;             // this is g_career.season
 
     // Plays the calendar forward. simulateAll false: up to the player's next

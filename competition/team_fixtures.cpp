@@ -18,6 +18,7 @@ namespace {
 
 struct TeamFixtureIndex {
     const Season* season = nullptr;
+    uint64_t serial = 0;               // the season's
     int year = 0;
     const Competition* storage = nullptr;
     size_t competitions = 0;           // of the season's list, looked at
@@ -45,6 +46,7 @@ const std::vector<int16_t> NO_DAYS;
 
 struct LeagueDayIndex {
     const Season* season = nullptr;
+    uint64_t serial = 0;               // the season's
     int year = 0;
     const Competition* storage = nullptr;
     std::vector<int32_t> leagueOf;               // by team: its group's league, -1 none
@@ -56,6 +58,7 @@ LeagueDayIndex g_leagueDays;
 void startLeagueDays(LeagueDayIndex& index, const Season& season) {
     index = LeagueDayIndex();
     index.season = &season;
+    index.serial = season.serial;
     index.year = season.year;
     index.storage = season.competitions.data();
     index.leagueOf.assign(g_world.teams.size(), -1);
@@ -125,10 +128,11 @@ void readFixtures(TeamFixtureIndex& index, const Competition& comp, int32_t c, s
 
 void follow(TeamFixtureIndex& index, const Season& season) {
     const size_t count = season.competitions.size();
-    if (index.season != &season || index.year != season.year || index.storage != season.competitions.data() ||
-        count < index.competitions) {
+    if (index.season != &season || index.serial != season.serial || index.year != season.year ||
+        index.storage != season.competitions.data() || count < index.competitions) {
         index = TeamFixtureIndex();
         index.season = &season;
+        index.serial = season.serial;
         index.year = season.year;
         index.storage = season.competitions.data();
         index.edits = g_competitionEdits - 1;   // read everything once
@@ -168,7 +172,8 @@ uint64_t cupFixturesStamp(const Season& season, int week) {
 const std::vector<int16_t>& teamLeagueDays(const Season& season, int team) {
     if (!season.isCareerSeason() || team < 0) return NO_DAYS;
     LeagueDayIndex& index = g_leagueDays;
-    if (index.season != &season || index.year != season.year || index.storage != season.competitions.data())
+    if (index.season != &season || index.serial != season.serial || index.year != season.year ||
+        index.storage != season.competitions.data())
         startLeagueDays(index, season);
     if (team >= (int)index.leagueOf.size()) return NO_DAYS;
     const int32_t c = index.leagueOf[team];

@@ -332,6 +332,7 @@ bool scanCompetitions(Reader& r, Career& c, uint32_t version, size_t runSize, co
     std::vector<Competition>& list = c.season.competitions;
     list.reserve(loadedCompetitionRoom(count));
     list.resize(count);
+    c.season.renewList();
     bool nothing = false;  // no record is kept
     return scanRuns(r, list.size(), runSize, nothing,
                     [version](Reader& in, bool&) { return passCompetition(in, version); }, found);
