@@ -151,6 +151,17 @@ int articleCrowd(int team) {
     return (int)(0.7f * places);
 }
 
+// How French names a round in a sentence: "les" before a plural ("16es de
+// finale", "Quarts de finale", "Demi-finales", "Barrages"), "la" before
+// "Finale", "le" before the rest ("2e tour", "Tour préliminaire").
+enum class RoundArticle { LE, LA, LES };
+static RoundArticle roundArticle(const std::string& round) {
+    const std::string first = round.substr(0, round.find(' '));
+    if (first == "Finale") return RoundArticle::LA;
+    if (!first.empty() && (first.back() == 's' || first.back() == 'S')) return RoundArticle::LES;
+    return RoundArticle::LE;
+}
+
 // The cup news of a decided tie of a controlled team; false when the match
 // decided none.
 static bool writeCupNews(const PostInfo& p) {
@@ -198,22 +209,43 @@ static bool writeCupNews(const PostInfo& p) {
             news.push_back(U + " soulève le trophée après sa victoire en finale face à " + O +
                            ". Une soirée historique pour le club et ses supporters.");
         } else {
-            news.push_back(fmt("%s a validé son billet pour %s en éliminant %s (%s).", U.c_str(),
-                               next.empty() ? "le tour suivant" : next.c_str(), O.c_str(), shortLevel(o).c_str()));
+            // The article stands in each sentence's pattern, so that the
+            // catalogues translate every form.
+            const std::string level = shortLevel(o);
+            const RoundArticle article = roundArticle(next);
+            if (next.empty())
+                news.push_back(fmt("%s a validé son billet pour le tour suivant en éliminant %s (%s).", U.c_str(),
+                                   O.c_str(), level.c_str()));
+            else if (article == RoundArticle::LA)
+                news.push_back(fmt("%s a validé son billet pour la %s en éliminant %s (%s).", U.c_str(), next.c_str(),
+                                   O.c_str(), level.c_str()));
+            else if (article == RoundArticle::LES)
+                news.push_back(fmt("%s a validé son billet pour les %s en éliminant %s (%s).", U.c_str(), next.c_str(),
+                                   O.c_str(), level.c_str()));
+            else
+                news.push_back(fmt("%s a validé son billet pour le %s en éliminant %s (%s).", U.c_str(), next.c_str(),
+                                   O.c_str(), level.c_str()));
             if (giantKilling) {
                 g_articleTitle = comp + " : l'exploit de " + U + " qui sort " + O + " !";
                 news.push_back("Le petit poucet a fait tomber un club de l'échelon supérieur : la ville entière rêve "
                                "déjà du prochain tirage au sort.");
             } else {
-                g_articleTitle = fmt("%s : %s file %s !", comp.c_str(), U.c_str(),
-                                     next.empty() ? "au tour suivant" : ("en " + next).c_str());
+                // "file en 8es de finale", "file en Finale", "file au 2e tour".
+                if (next.empty()) g_articleTitle = fmt("%s : %s file au tour suivant !", comp.c_str(), U.c_str());
+                else if (roundArticle(next) == RoundArticle::LE)
+                    g_articleTitle = fmt("%s : %s file au %s !", comp.c_str(), U.c_str(), next.c_str());
+                else g_articleTitle = fmt("%s : %s file en %s !", comp.c_str(), U.c_str(), next.c_str());
                 const std::string& manager = g_career.managerName;
                 news.push_back("Le vestiaire savoure, mais " + (manager.empty() ? std::string("l'entraîneur") : manager) +
                                " prévient : « Rien n'est fait, il faudra confirmer au prochain tour. »");
             }
         }
     } else {
-        const std::string where = final ? std::string("en finale") : "au stade des " + stageName;
+        const RoundArticle article = roundArticle(stageName);
+        const std::string where = final                           ? std::string("en finale")
+                                  : article == RoundArticle::LES ? "au stade des " + stageName
+                                  : article == RoundArticle::LA  ? "au stade de la " + stageName
+                                                                 : "au stade du " + stageName;
         news.push_back(fmt("%s est éliminé %s par %s (%s).", U.c_str(), where.c_str(), O.c_str(),
                            shortLevel(o).c_str()));
         if (final) {

@@ -261,7 +261,7 @@ TEST_F(Article, CupNewsOfADecidedTieTakesOverThePage) {
          "supporters.",
          "", "LA GAZETTE DE HVILLE"},
         {"giant-killing", H, 5, 2, "32es de finale", 1, 0, "", "Coupe de France : l'exploit de H qui sort A !",
-         "H a validé son billet pour 16es de finale en éliminant A ().",
+         "H a validé son billet pour les 16es de finale en éliminant A ().",
          "Le petit poucet a fait tomber un club de l'échelon supérieur : la ville entière rêve déjà du prochain "
          "tirage au sort.",
          "LA GAZETTE DE HVILLE"},
@@ -269,7 +269,7 @@ TEST_F(Article, CupNewsOfADecidedTieTakesOverThePage) {
          "Coupe de France : l'exploit de H qui sort A !",
          "H a validé son billet pour le tour suivant en éliminant A ().", "", "LA GAZETTE DE HVILLE"},
         {"qualification", H, 2, 2, "16es de finale", 3, 1, "", "Coupe de France : H file en Finale !",
-         "H a validé son billet pour Finale en éliminant A ().",
+         "H a validé son billet pour la Finale en éliminant A ().",
          "Le vestiaire savoure, mais l'entraîneur prévient : « Rien n'est fait, il faudra confirmer au prochain "
          "tour. »",
          "LE JOURNAL DU FOOT"},
@@ -312,6 +312,30 @@ TEST_F(Article, CupNewsOfADecidedTieTakesOverThePage) {
         EXPECT_EQ(g_article[news].rfind("H ", 0), 0u) << c.what << ": then the score line";
         EXPECT_EQ(g_article[news].find("()"), std::string::npos) << c.what << ": no empty brackets";
     }
+    // The round takes its article: "le 2e tour", "les Quarts de finale".
+    const std::vector<std::string> early = {"1er tour", "2e tour", "Quarts de finale"};
+    world.setLevel(H, 2);
+    world.setLevel(A, 2);
+    g_career.managerName.clear();
+    const struct {
+        std::string stage;
+        int hg, ag;
+        std::string title, first;
+    } roundCases[] = {
+        {"1er tour", 2, 0, "Coupe de France : H file au 2e tour !",
+         "H a validé son billet pour le 2e tour en éliminant A ()."},
+        {"2e tour", 2, 0, "Coupe de France : H file en Quarts de finale !",
+         "H a validé son billet pour les Quarts de finale en éliminant A ()."},
+        {"1er tour", 0, 2, "Coupe de France : fin de l'aventure pour H", "H est éliminé au stade du 1er tour par A ()."},
+    };
+    for (const auto& c : roundCases) {
+        cupTie(H, c.stage, early, c.hg > c.ag ? H : A);
+        EXPECT_TRUE(makeArticle(cupMatch(c.hg, c.ag))) << c.stage;
+        EXPECT_EQ(g_articleTitle, c.title) << c.stage;
+        ASSERT_FALSE(g_article.empty());
+        EXPECT_EQ(g_article[0], c.first) << c.stage;
+    }
+
     g_world.teams[H].town = "Nîmes";
     world.setLevel(H, 3);
     cupTie(H, "Finale", rounds, H);
