@@ -108,14 +108,15 @@ std::string nameLvlIn(int team, int width, int size) {
 // Rule 4 of divisionOf: the pool of a user-made club's area in the
 // metropolitan French pyramid where a career will start it: its chosen
 // division when that is one of its area's own, else the deepest district
-// pool of its district; "" when there is none.
+// pool of its district; "" when there is none. The group within the pool is
+// drawn when the season starts, so none is named.
 static std::string futureDistrictPool(int index) {
     const Team& team = g_world.teams[index];
     for (const Pyramid& pyramid : g_basePyramids) {
         if (pyramid.key != "FRA" || pyramid.region >= 0) continue;
         if (startDivisionAllowed(pyramid, team, team.baseTier)) {
             const int q = pyramid.poolIndex(team.baseTier, pyramid.keyFor(team.baseTier, index));
-            if (q >= 0) return "Débutera en " + poolLabel(pyramid, pyramid.pools[q], 0);
+            if (q >= 0) return "Débutera en " + poolLabel(pyramid, pyramid.pools[q], -1);
         }
         const Pool* best = nullptr;
         for (const Pool& pool : pyramid.pools) {
@@ -123,7 +124,7 @@ static std::string futureDistrictPool(int index) {
             if (pool.key != team.district) continue;
             if (!best || pool.tier > best->tier) best = &pool;
         }
-        if (best) return "Débutera en " + poolLabel(pyramid, *best, 0);
+        if (best) return "Débutera en " + poolLabel(pyramid, *best, -1);
         return std::string();
     }
     return std::string();

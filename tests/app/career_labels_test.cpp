@@ -139,7 +139,13 @@ TEST_F(CareerLabels, DivisionTextRules) {
 
     EXPECT_EQ(divisionOf(nationFra), "Sélection nationale");
     EXPECT_EQ(divisionOf(base[0]), "Ligue 1");
-    EXPECT_EQ(divisionOf(founded), "Débutera en " + poolLabel(france, france.pools[2], 0));
+    EXPECT_EQ(divisionOf(founded), "Débutera en " + poolLabel(france, france.pools[2], -1));
+    // A division of several groups: the start draws the club's group, so the
+    // label names none rather than promising the first.
+    g_basePyramids.back().pools[2].groups.resize(4);
+    ASSERT_NE(poolLabel(g_basePyramids.back(), g_basePyramids.back().pools[2], 0).find("Poule A"), std::string::npos);
+    EXPECT_EQ(divisionOf(founded).find("Poule"), std::string::npos) << divisionOf(founded);
+    g_basePyramids.back().pools[2].groups.resize(1);
     EXPECT_EQ(divisionOf(elsewhere), "Championnat de France");
     EXPECT_EQ(divisionOf(stateless), "-");
     EXPECT_EQ(divisionOf(-1), "");

@@ -164,7 +164,7 @@ TEST(EditFilesStart, ACreatedClubStartsInTheDivisionChosenForIt) {
         const Pyramid& pyramid = g_basePyramids[france];
         const int q = pyramid.poolIndex(c.started, pyramid.keyFor(c.started, user));
         ASSERT_GE(q, 0);
-        EXPECT_EQ(divisionOf(user), "Débutera en " + poolLabel(pyramid, pyramid.pools[q], 0));
+        EXPECT_EQ(divisionOf(user), "Débutera en " + poolLabel(pyramid, pyramid.pools[q], -1));
         EXPECT_NE(customClubsText(g_world).find(fmt("|%d|%d|%d|", brest.region, brest.district, c.written)),
                   std::string::npos);
 
