@@ -94,7 +94,7 @@ void drawKnockout(const Competition& comp, const Stage& stage, const KnockoutRev
     const int balls = std::max(2, r.ties - (int)(t / TIE_SECONDS));
     drawBowl(190, "Équipe 1", balls, t, BALL_GOLD);
     drawBowl(450, "Équipe 2", balls, t + 1.3f, BLUE_BALL);
-    DrawRectangle(250, 81, 140, 6, Color{60, 44, 30, 255});
+    DrawRectangle(250, 84, 140, 6, Color{60, 44, 30, 255});
 
     if (t >= FIRST_BALL && t < r.endT) {
         const int f = std::min((int)((t - FIRST_BALL) / TIE_SECONDS), r.animated - 1);
@@ -105,7 +105,7 @@ void drawKnockout(const Competition& comp, const Stage& stage, const KnockoutRev
         drawTextPx(fmt("Match %d", f + 1), 46, 102, 10, C_DIM);
         if (u < 0.5f) {
             const float s = 2 * u;
-            drawOpening(190 + (int)(60 * s), 50 + (int)(40 * s * s), s, BALL_GOLD);
+            drawOpening(190 + (int)(60 * s), 53 + (int)(37 * s * s), s, BALL_GOLD);
         } else {
             drawKitIcon(kitOf(tie.teamA), 50, 114, 2);
             drawTeamLabel(tie.teamA, 72, 118, false);
@@ -116,7 +116,7 @@ void drawKnockout(const Competition& comp, const Stage& stage, const KnockoutRev
             drawTextCentered("contre", 320, 116, 10, C_TXT, false);
             if (u >= 0.6f && u < 1.1f) {
                 const float s = 2 * (u - 0.6f);
-                drawOpening(450 - (int)(60 * s), 50 + (int)(40 * s * s), s, BLUE_BALL);
+                drawOpening(450 - (int)(60 * s), 53 + (int)(37 * s * s), s, BLUE_BALL);
             }
             if (u >= 1.1f) {
                 drawKitIcon(kitOf(tie.teamB), 574, 114, 2);
@@ -379,22 +379,23 @@ int groupDrawSlots(const Stage& stage) {
     return M * (int)stage.groups.size();
 }
 
+// The bowl's rim stays clear of the title line above it (y 32 to 40).
 void drawBowl(int x, const std::string& label, int balls, float t, Color colour) {
-    DrawEllipse(x, 91, 26, 4, Color{0, 0, 0, 90});
-    DrawRectangle(x - 4, 80, 8, 9, Color{120, 100, 70, 255});
-    DrawRectangle(x - 12, 88, 24, 3, Color{90, 74, 52, 255});
-    DrawCircle(x, 60, 22, Color{190, 235, 255, 55});
+    DrawEllipse(x, 94, 26, 4, Color{0, 0, 0, 90});
+    DrawRectangle(x - 4, 83, 8, 9, Color{120, 100, 70, 255});
+    DrawRectangle(x - 12, 91, 24, 3, Color{90, 74, 52, 255});
+    DrawCircle(x, 63, 22, Color{190, 235, 255, 55});
     for (int i = 0; i < std::min(balls, 14); ++i) {
         const float a = (0.23f * i + 1.6f) * t + 1.7f * i;
         const int bx = x + (int)std::lround((5 + 5 * (i % 3)) * std::cos(a));
-        const int by = 65 + (int)std::lround(7 * std::sin(1.3f * a));
+        const int by = 68 + (int)std::lround(7 * std::sin(1.3f * a));
         DrawCircle(bx, by, 4, i % 2 ? Color{235, 235, 245, 255} : colour);
         DrawCircle(bx - 1, by - 1, 1, GLINT);
     }
-    DrawCircleLines(x, 60, 22, Color{210, 240, 255, 160});
-    DrawRectangle(x - 14, 38, 28, 2, Color{210, 240, 255, 160});
-    if (x >= 320) drawTextCentered(label, x + 62, 56, 10, C_DIM, false);
-    else drawTextCentered(label, x - 62, 56, 10, C_DIM, false);
+    DrawCircleLines(x, 63, 22, Color{210, 240, 255, 160});
+    DrawRectangle(x - 14, 41, 28, 2, Color{210, 240, 255, 160});
+    if (x >= 320) drawTextCentered(label, x + 62, 59, 10, C_DIM, false);
+    else drawTextCentered(label, x - 62, 59, 10, C_DIM, false);
 }
 
 void drawOpening(int x, int y, float s, Color colour) {
