@@ -26,6 +26,17 @@ std::vector<std::string> wordsOf(const std::string& name) {
     return words;
 }
 
+// The first n characters of s, each whole: a letter of two or three bytes
+// counts as one.
+std::string firstChars(const std::string& s, size_t n) {
+    size_t at = 0;
+    for (size_t k = 0; k < n && at < s.size(); ++k) {
+        ++at;
+        while (at < s.size() && ((unsigned char)s[at] & 0xC0) == 0x80) ++at;
+    }
+    return s.substr(0, at);
+}
+
 bool allDigits(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -42,11 +53,11 @@ std::string pairedCode(const std::string& code, const std::string& name, const s
             word = w;
             break;
         }
-    const std::string first = code.substr(0, 1);
+    const std::string first = firstChars(code, 1);
     std::string out;
     if (allDigits(word)) out = first + word.substr(0, 3);
-    else if (word.size() >= 2) out = first + word.substr(0, 2);
-    if (out.empty() || out == otherCode) out = code.substr(0, std::min<size_t>(code.size(), 2)) + "2";
+    else if (word.size() >= 2) out = first + word.substr(0, 2);   // the words are ASCII
+    if (out.empty() || out == otherCode) out = firstChars(code, 2) + "2";
     return out;
 }
 

@@ -17,6 +17,9 @@ TEST(PairCodes, TheSecondOfTwoSidesSharingACodeTakesItsDistinguishingWord) {
         {"LYO", "Lyon", "OL", "Olympique lyonnais", "LYO"},   // different codes stay
         {"PAR", "Paris", "PAR", "Paris", "PA2"},               // no word tells them apart
         {"", "Sans code", "", "Autre", ""},
+        // A code opening on a letter of two bytes keeps it whole.
+        {"ÉTO", "Étoile Bréal", "ÉTO", "Étoile Sud", "ÉBR"},
+        {"ÉTO", "Étoile", "ÉTO", "Étoile", "ÉT2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(pairedCode(c.code, c.name, c.otherCode, c.otherName), c.shown) << c.name << " / " << c.otherName;
