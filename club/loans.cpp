@@ -12,7 +12,9 @@
 #include "club/contracts.h"
 #include "club/market.h"
 #include "club/squad_moves.h"
+#include "platform/localization.h"
 #include "world/economy.h"
+#include "world/french_articles.h"
 #include "world/rng.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -220,7 +222,8 @@ bool Career::loanOut(int playerId, std::string& err, int club, int wageShare) {
     addToSquad(d, copy, userTeam);
     loans.push_back(Loan{copy.id, userTeam, d, (int16_t)year, (uint8_t)wageShare, 0});
     logLoan(*this, copy, userTeam, d);
-    season.news.push_back("Mercato : " + copy.name + " est prêté à " + g_world.teams[d].name +
+    const std::string toBorrower = teamNameInSentence(g_world.teams[d], NameRole::TO, i18n::language() == "fr");
+    season.news.push_back("Mercato : " + copy.name + " est prêté " + toBorrower +
                           " pour la saison (temps de jeu).");
     return true;
 }
@@ -277,7 +280,8 @@ void Career::returnLoans(std::vector<std::string>& notices) {
         // coming back names the club already.
         if (userTeam >= 0 && (userTeam == lender || userTeam == loan.borrowerClub))
             notices.push_back((userTeam == loan.borrowerClub ? NEWS_OWN_CLUB : "") + std::string("Fin de prêt : ") +
-                              copy.name + " retourne à " + g_world.teams[lender].name + ".");
+                              copy.name + " retourne " +
+                              teamNameInSentence(g_world.teams[lender], NameRole::TO, i18n::language() == "fr") + ".");
     }
     loans.clear();
 }

@@ -5,6 +5,8 @@
 #include "career/career.h"
 #include "club/squad_moves.h"
 #include "club/window.h"
+#include "platform/localization.h"
+#include "world/french_articles.h"
 #include "world/world.h"
 
 const char* const CLOSED_TEXT = "Le mercato est fermé.";
@@ -41,7 +43,10 @@ bool refuseBorrowed(const Career& career, int playerId, std::string& err) {
     for (const Loan& loan : career.loans) {
         if (loan.playerId != playerId) continue;
         const int lender = loan.lenderClub;
-        err = "Joueur prêté : il appartient à " + (g_world.validTeam(lender) ? g_world.teams[lender].name : std::string("un autre club")) + ".";
+        const std::string toLender = g_world.validTeam(lender)
+                                         ? teamNameInSentence(g_world.teams[lender], NameRole::TO, i18n::language() == "fr")
+                                         : std::string("à un autre club");
+        err = "Joueur prêté : il appartient " + toLender + ".";
         return true;
     }
     return false;

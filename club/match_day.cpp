@@ -11,7 +11,9 @@
 #include "club/money.h"
 #include "club/stadium.h"
 #include "club/window.h"
+#include "platform/localization.h"
 #include "world/economy.h"
+#include "world/french_articles.h"
 #include "world/rng.h"
 #include "world/world.h"
 
@@ -190,8 +192,9 @@ void Career::homeMatchDay(int competition, int match) {
         if (amateurVisitor && professional && manager.cupLeaveTakings) {
             share = 0;
             addReputation(club, 2);
-            season.news.push_back("Coupe de France : le club laisse toute la recette (" + money(net / 1000) + ") à " +
-                                  visitor.name + ". Beau geste salué par la presse.");
+            const std::string toVisitor = teamNameInSentence(visitor, NameRole::TO, i18n::language() == "fr");
+            season.news.push_back("Coupe de France : le club laisse toute la recette (" + money(net / 1000) + ") " +
+                                  toVisitor + ". Beau geste salué par la presse.");
         } else {
             share = net / 2;
             if (amateurVisitor && professional) addReputation(club, -1);

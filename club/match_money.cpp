@@ -12,6 +12,7 @@
 #include "club/stadium.h"
 #include "platform/localization.h"
 #include "world/economy.h"
+#include "world/french_articles.h"
 #include "world/rng.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -272,7 +273,8 @@ static void awayCupShare(Career& career, int c, int match) {
     int64_t part = 0;
     if (!hostPro && userPro && m.cupLeaveTakings) {
         addReputation(career.userTeam, 2);
-        news.push_back("Coupe de France : le club renonce à sa part de recette au profit de " + host.name + ".");
+        news.push_back("Coupe de France : le club renonce à sa part de recette au profit " +
+                       teamNameInSentence(host, NameRole::OF, i18n::language() == "fr") + ".");
         return;
     }
     if (hostPro && !userPro && g_rng.uniform() < 0.35f) {

@@ -9,6 +9,8 @@
 #include "club/market.h"
 #include "club/money.h"
 #include "club/squad_moves.h"
+#include "platform/localization.h"
+#include "world/french_articles.h"
 #include "world/rng.h"
 #include "world/world.h"
 #include "world/world_tables.h"
@@ -117,7 +119,10 @@ bool Career::answerOffer(int index, int action, std::string& err) {
             return false;
         }
         offers.erase(offers.begin() + index);
-        err = name + " est vendu à " + buyerName + " pour " + money(offer.fee) + ".";
+        const std::string toBuyer = g_world.validTeam(offer.buyerClub)
+                                        ? teamNameInSentence(g_world.teams[offer.buyerClub], NameRole::TO, i18n::language() == "fr")
+                                        : "à " + buyerName;
+        err = name + " est vendu " + toBuyer + " pour " + money(offer.fee) + ".";
         return true;
     }
     if (action == 1) {
@@ -177,7 +182,8 @@ bool Career::sellPlayer(int playerId, int buyerClub, int fee, std::string& err) 
     manager.cash += fee;
     manager.seasonTransferBalance += fee;
     logTransfer(*this, copy, userTeam, buyerClub, fee);
-    season.news.push_back("Mercato : " + copy.name + " part pour " + g_world.teams[buyerClub].name + " (" + money(fee) + ").");
+    const std::string buyer = teamNameInSentence(g_world.teams[buyerClub], NameRole::PLAIN, i18n::language() == "fr");
+    season.news.push_back("Mercato : " + copy.name + " part pour " + buyer + " (" + money(fee) + ").");
     return true;
 }
 

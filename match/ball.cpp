@@ -387,7 +387,8 @@ void Match::checkOut() {
         restartSpot = {ballPos.x < 34 ? 0.3f : PITCH_WIDTH - 0.3f, line == 0 ? 0.3f : PITCH_LENGTH - 0.3f};
         setBanner("CORNER", "", 1.0f);
         const int team = teamIndex(attacker);
-        if (g_world.validTeam(team)) say("Corner pour " + g_world.teams[team].name + ".", 2.2f, false);
+        if (g_world.validTeam(team))
+            say("Corner pour " + sideInSentence(*this, attacker, NameRole::PLAIN) + ".", 2.2f, false);
     } else {
         restartKind = GoalKick;
         restartTeam = 1 - attacker;

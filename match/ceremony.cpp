@@ -16,6 +16,7 @@
 
 #include "club/referees.h"
 #include "match/match_internal.h"
+#include "platform/localization.h"
 #include "world/world.h"
 
 namespace {
@@ -174,7 +175,8 @@ void anthemStage(Match& m, float dt) {
         if (shared)
             ceremonyLine(m, "Le stade se lève : les deux équipes et le public entonnent La Marseillaise.", 4.5f);
         else
-            ceremonyLine(m, "Les joueurs de " + teamName(m, side) + " entonnent leur hymne national.", 4.0f);
+            ceremonyLine(m, "Les joueurs " + sideInSentence(m, side, NameRole::OF) + " entonnent leur hymne national.",
+                         4.0f);
     }
     if (t > 1.0f && t < 1.0f + 1.5f * dt && !m.anthemTitle.empty()) {
         m.bannerSub = shared ? m.anthemTitle : teamName(m, side) + " - " + m.anthemTitle;
@@ -344,6 +346,12 @@ std::string sideShortName(const Match& m, int side) {
 }
 
 std::string sideName(const Match& m, int side) { return teamName(m, side); }
+
+std::string sideInSentence(const Match& m, int side, NameRole role, bool capital) {
+    const int team = m.teamIndex(side);
+    if (!g_world.validTeam(team)) return "?";
+    return teamNameInSentence(g_world.teams[team], role, i18n::language() == "fr", capital);
+}
 
 void Match::updateCeremony(float dt) {
     ceremonyTime += dt;

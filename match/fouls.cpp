@@ -209,9 +209,12 @@ void Match::giveCard(int slot, int kind) {
     pushCue(CUE_CARD_WHISTLE);
 
     std::string line;
-    const std::string& club = team.name;
+    // The club as the sentence places it: "pour l'Olympique de Marseille",
+    // "L'Olympique de Marseille va devoir...", "expulsé du FC Nantes".
+    const std::string club = sideInSentence(*this, side, NameRole::PLAIN);
     if (n == 1 && secondYellow)
-        line = name + " prend un deuxième jaune : il est expulsé ! " + club + " va devoir finir à dix.";
+        line = name + " prend un deuxième jaune : il est expulsé ! " +
+               sideInSentence(*this, side, NameRole::PLAIN, true) + " va devoir finir à dix.";
     else if (n == 1)
         line = "Carton rouge pour " + name + " ! Son équipe va devoir finir à dix.";
     else if (n == 2 && secondYellow)
@@ -222,8 +225,8 @@ void Match::giveCard(int slot, int kind) {
         line = "Incroyable, un troisième carton rouge pour " + club + " ! " + name +
                " quitte à son tour le terrain, ils finiront à huit.";
     else
-        line = fmt("C'est la débandade : %s est le %s joueur expulsé de %s, qui n'est plus qu'à %s !", name.c_str(),
-                   ordinal(n).c_str(), club.c_str(), w);
+        line = fmt("C'est la débandade : %s est le %s joueur expulsé %s, qui n'est plus qu'à %s !", name.c_str(),
+                   ordinal(n).c_str(), sideInSentence(*this, side, NameRole::OF).c_str(), w);
     say(line, 4.0f, true);
     sendOff(slot);
     checkAbandon();

@@ -16,10 +16,6 @@ constexpr float LAP_PACE = 3.4f;          // m/s along the track
 constexpr float INVASION_SECONDS = 14.0f;
 constexpr int INVADERS = 90;
 
-const std::string& teamName(const Match& m, int side) {
-    return g_world.teams[m.teamIndex(side)].name;
-}
-
 // Walks a player off toward `spot` at 3 m/s; true once he is within `near`.
 bool walkOff(MPlayer& p, V2 spot, float near, float dt) {
     p.action = 0;
@@ -109,7 +105,7 @@ void Match::startLap(int side) {
     lapTime = 0;
     // One behind the other, 2 m apart: the later ones wait at the start.
     for (int k = 0; k < 11; ++k) lapPos[side * 11 + k] = -2.0f * k;
-    const std::string& team = teamName(*this, side);
+    const std::string team = sideInSentence(*this, side, NameRole::PLAIN, true);
     setBanner("TOUR D'HONNEUR", team + " est qualifié !", 4);
     say(team + " fête sa qualification avec ses supporters !", 4, true);
     pushCue(CUE_GOAL_ROAR);
@@ -177,7 +173,7 @@ void Match::startInvasion(int side) {
     for (int k = 0; k < INVADERS; ++k) fans.push_back(makeFan(*this, side, r));
     for (int i = side * 11; i < side * 11 + 11; ++i)
         if (players[i].onPitch) players[i].action = 6;
-    say("Envahissement de terrain ! Les supporters de " + teamName(*this, side) +
+    say("Envahissement de terrain ! Les supporters " + sideInSentence(*this, side, NameRole::OF) +
             " déferlent sur la pelouse pour fêter la montée avec leurs joueurs !",
         6, true);
     setBanner("ENVAHISSEMENT DE TERRAIN !", "La fête de la montée", 4);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "match/match.h"
+#include "world/french_articles.h"
 #include "world/positions.h"
 
 struct Player;
@@ -102,6 +103,10 @@ bool ceremonyWalk(MPlayer& p, V2 spot, float eps, float k, float vmax, float dt)
 // A ceremony line replaces whatever the commentary shows.
 void ceremonyLine(Match& m, const std::string& text, float seconds);
 std::string sideName(const Match& m, int side);        // the side's team name, "?" when none
+// The side's team name with its article in that role, as the language of the
+// commentary writes it: "d'Aston Villa", "du FC Nantes", "l'Olympique de
+// Marseille" in French (world/french_articles.h); "?" when none.
+std::string sideInSentence(const Match& m, int side, NameRole role, bool capital = false);
 std::string sideShortName(const Match& m, int side);   // its short name
 void tossCallStage(Match& m, float dt);                // ceremony stage 3: the captains meet, the call
 void tossFlipStage(Match& m, float dt);                // ceremony stage 4: the flip and the choices

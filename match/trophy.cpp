@@ -34,10 +34,6 @@ constexpr int MEDAL_ORDER[10] = {1, 3, 0, 4, 5, 10, 6, 9, 7, 8};
 
 using Path = std::vector<Match::TrStep>;
 
-const std::string& teamName(const Match& m, int side) {
-    return g_world.teams[m.teamIndex(side)].name;
-}
-
 // Writes a line of the presentation straight into the commentary.
 void trSay(Match& m, const std::string& text, float seconds = LINE_SECONDS) {
     m.commentary = text;
@@ -162,17 +158,19 @@ void launchGuardWalk(Match& m, int W, float P) {
 }
 
 std::string phase0Line(const Match& m) {
-    const std::string& team = teamName(m, m.trWinner);
+    const int W = m.trWinner;
+    const std::string team = sideInSentence(m, W, NameRole::PLAIN);
+    const std::string opening = sideInSentence(m, W, NameRole::PLAIN, true);   // a sentence's subject
     const std::string trophy = trArticle(m.trName);
     const std::string atGround = groundInSentence(m.setup.stadium, NameRole::TO, i18n::language() == "fr");
     switch (m.trTier) {
         case 0:
-            return fmt("Champion et promu ! Le délégué du district remet la coupe à %s, au bord du terrain, "
+            return fmt("Champion et promu ! Le délégué du district remet la coupe %s, au bord du terrain, "
                        "entre amis et bénévoles.",
-                       team.c_str());
+                       sideInSentence(m, W, NameRole::TO).c_str());
         case 1:
             return fmt("%s est sacré au niveau régional ! La ligue a installé une petite estrade pour la remise de %s.",
-                       team.c_str(), trophy.c_str());
+                       opening.c_str(), trophy.c_str());
         case 4:
             return fmt("Nuit européenne %s ! Les projecteurs s'éteignent, place à la cérémonie : %s va soulever %s !",
                        atGround.c_str(), team.c_str(), trophy.c_str());
@@ -180,7 +178,7 @@ std::string phase0Line(const Match& m) {
             if (m.trLeague == 1)
                 return fmt("C'est officiel, %s est champion ! Place à la remise du trophée de %s.", team.c_str(),
                            m.trName.c_str());
-            return fmt("Place à la remise des trophées %s ! %s va recevoir %s.", atGround.c_str(), team.c_str(),
+            return fmt("Place à la remise des trophées %s ! %s va recevoir %s.", atGround.c_str(), opening.c_str(),
                        trophy.c_str());
     }
 }
@@ -190,20 +188,22 @@ void sayPhaseLine(Match& m, int phase) {
     switch (phase) {
         case 0: trSay(m, phase0Line(m)); break;
         case 1:
-            trSay(m, "Les joueurs de " + teamName(m, L) +
+            trSay(m, "Les joueurs " + sideInSentence(m, L, NameRole::OF) +
                          " montent chercher leur médaille de finaliste. La déception se lit sur les visages.");
             break;
         case 2:
-            trSay(m, "Au tour de " + teamName(m, W) + " ! Les joueurs reçoivent leur médaille sous les acclamations.");
+            trSay(m, "Au tour " + sideInSentence(m, W, NameRole::OF) +
+                         " ! Les joueurs reçoivent leur médaille sous les acclamations.");
             break;
         case 3:
             trSay(m, fmt("%s reçoit le trophée des mains des officiels...", m.playerName(m.trCaptain(W)).c_str()), 3);
             break;
         case 4:
-            trSay(m, "Beau geste de " + teamName(m, L) + " qui forme une haie d'honneur pour saluer le vainqueur.");
+            trSay(m, "Beau geste " + sideInSentence(m, L, NameRole::OF) +
+                         " qui forme une haie d'honneur pour saluer le vainqueur.");
             break;
         case 5:
-            trSay(m, "Tour d'honneur pour " + teamName(m, W) +
+            trSay(m, "Tour d'honneur pour " + sideInSentence(m, W, NameRole::PLAIN) +
                          " ! Le trophée passe de main en main devant des tribunes en fusion.");
             break;
         default: break;
@@ -219,7 +219,7 @@ void liftTrophy(Match& m) {
     }
     m.pushCue(CUE_GOAL_ROAR);
     const std::string lifter = m.playerName(m.trLifter);
-    const std::string& team = teamName(m, m.trWinner);
+    const std::string team = sideInSentence(m, m.trWinner, NameRole::PLAIN, true);
     if (m.trLeague == 1)
         trSay(m, fmt("%s soulève le trophée ! %s est sacré champion de %s !", lifter.c_str(), team.c_str(),
                      m.trName.c_str()));

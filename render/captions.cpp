@@ -4,6 +4,7 @@
 // referee. All in HUD units; none is drawn in a replay.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 
 #include "platform/localization.h"
@@ -362,14 +363,25 @@ HudRect cardCaptionRect(const MatchView& v) {
 // ---------------------------------------------------------------------------
 // Message banner
 // ---------------------------------------------------------------------------
-int bannerPlace(const MatchView& v, int width, int height) {
-    const bool twoLines = height > 18;
-    // The bands that leave the other overlays, the commentary box and the
-    // goal the ball is near (the banner spans y - 4 .. y - 4 + height,
-    // centred on 160, its shadow two units beyond, a card icon left of it).
+namespace {
+
+// What the banner keeps clear of: the other overlays, the commentary box and
+// the goal the ball is near.
+std::vector<OverlayRect> bannerTaken(const MatchView& v) {
     std::vector<OverlayRect> taken = captionTaken(v);
     const HudRect commentary = commentaryRect(v);
     if (!hudRectEmpty(commentary)) taken.push_back(OverlayRect{OverlayKind::Commentary, commentary});
+    return taken;
+}
+
+}  // namespace
+
+int bannerPlace(const MatchView& v, int width, int height) {
+    const bool twoLines = height > 18;
+    // The bands clear of what the banner keeps clear of (it spans y - 4 ..
+    // y - 4 + height, centred on 160, its shadow two units beyond, a card
+    // icon left of it).
+    const std::vector<OverlayRect> taken = bannerTaken(v);
     std::vector<int> bands;
     for (int y : {40, twoLines ? 128 : 140, twoLines ? 75 : 81})
         if (placeFree(taken, bannerBox(y, width, height))) bands.push_back(y);
@@ -417,9 +429,7 @@ BannerSpot bannerSpot(const MatchView& v, int width, int height) {
     if (y >= 0) return BannerSpot{BANNER_CENTRE, y};
     // No band is clear in the middle (a cut-away at the top left, the
     // commentary at the bottom): the first band clear a little to the right.
-    std::vector<OverlayRect> taken = captionTaken(v);
-    const HudRect commentary = commentaryRect(v);
-    if (!hudRectEmpty(commentary)) taken.push_back(OverlayRect{OverlayKind::Commentary, commentary});
+    const std::vector<OverlayRect> taken = bannerTaken(v);
     const bool twoLines = height > 18;
     // The referee and the player concerned are kept clear as before, over
     // the width the move adds on either side; failing that, the first band
@@ -437,33 +447,72 @@ BannerSpot bannerSpot(const MatchView& v, int width, int height) {
     return fallback;
 }
 
+namespace {
+
+// The spot the banner is drawn at this frame: the one it was drawn at last
+// frame while the same announcement runs down (its text the same, its timer
+// lower, the same match), that spot is still clear and it leaves the referee
+// and the player concerned uncovered; else where a banner opening now would
+// go.
+BannerSpot keptBannerSpot(const MatchView& v, int width, int height) {
+    const BannerOpening& o = g_bannerOpening;
+    const Match& m = v.m;
+    const bool runningDown = o.lastMsg == m.bannerTitle && o.serial == m.serial && m.bannerTime < o.bannerTime;
+    if (o.spot.y >= 0 && runningDown &&
+        placeFree(bannerTaken(v), bannerBoxAt(o.spot.x, o.spot.y, width, height)) &&
+        !captionBlocked(v, o.spot.y, width + 2 * std::abs(o.spot.x - BANNER_CENTRE), height))
+        return o.spot;
+    return bannerSpot(v, width, height);
+}
+
+// The banner's opening follows its text: a new text opens from a sliver and
+// takes a new spot.
+void followBannerText(BannerOpening& o, const std::string& title) {
+    if (title == o.lastMsg) return;
+    o.lastMsg = title;
+    o.openT = 0;
+    o.spot = BannerSpot{};
+}
+
+constexpr float BANNER_OPENING_SECONDS = 1.0f / 6;
+
+}  // namespace
+
 HudRect bannerRect(const MatchView& v) {
     if (!bannerShown(v)) return {};
     const BannerSize b = bannerSize(v.m);
-    const BannerSpot at = bannerSpot(v, b.w, b.h);
+    const BannerSpot at = keptBannerSpot(v, b.w, b.h);
     return at.y < 0 ? HudRect{} : bannerBoxAt(at.x, at.y, b.w, b.h);
 }
 
 void drawMessageBanner(const MatchView& v) {
     const Match& m = v.m;
-    if (!(m.bannerTime > 0) || m.bannerTitle.empty() || bannerHeld(m)) return;
+    if (!(m.bannerTime > 0) || m.bannerTitle.empty()) return;
+    BannerOpening& o = g_bannerOpening;
+    if (bannerHeld(m)) {
+        // Held back while something else has the stage (the goal caption
+        // after a goal, a ceremony, the toss): it opens behind it and comes
+        // out whole, its texts in its frame from its first frame.
+        followBannerText(o, m.bannerTitle);
+        o.openT = std::max(o.openT, BANNER_OPENING_SECONDS);
+        return;
+    }
     const std::string& title = m.bannerTitle;
     const std::string& sub = m.bannerSub;
     const BannerSize size = bannerSize(m);
     const std::string& shownTitle = size.title;
     const std::string& shownSub = size.sub;
     const int W = size.w, H = size.h;
-    const BannerSpot at = bannerSpot(v, W, H);
+    followBannerText(o, title);
+    const BannerSpot at = keptBannerSpot(v, W, H);
+    o.spot = at;
+    o.serial = m.serial;
+    o.bannerTime = m.bannerTime;
     if (at.y < 0) return;   // no room: it waits
     const int y = at.y, cx = at.x;
 
-    BannerOpening& o = g_bannerOpening;
-    if (title != o.lastMsg) {
-        o.lastMsg = title;
-        o.openT = 0;
-    }
     o.openT += v.dt;
-    const float p = std::min(6 * o.openT, 1.0f);
+    const float p = std::min(o.openT / BANNER_OPENING_SECONDS, 1.0f);
     int Wd = (int)(W * (1 - (1 - p) * (1 - p)));
     if (Wd < 5) Wd = 4;
 

@@ -65,11 +65,22 @@ bool crowdLabelShown(const MatchView& v);
 // ---------------------------------------------------------------------------
 // Captions (captions.cpp)
 // ---------------------------------------------------------------------------
-// The message banner's opening: the text of the last frame it was drawn and
-// the seconds since that text changed. Lives for the whole program.
+// Where the message banner goes: x the centre of its frame, y its text line
+// (HUD units); y -1 when it has no place (it waits).
+constexpr int BANNER_CENTRE = 160;
+struct BannerSpot {
+    int x = BANNER_CENTRE, y = -1;
+};
+// The message banner's opening: the text of the last frame it was drawn (or
+// held back), the seconds since that text changed, and the spot it was drawn
+// at (y -1 before its first frame) with the match and the banner's timer it
+// was drawn for. Lives for the whole program.
 struct BannerOpening {
     std::string lastMsg;
     float openT = 0;
+    BannerSpot spot;
+    uint32_t serial = 0;     // the match's serial
+    float bannerTime = 0;    // the banner's seconds left, as they were then
 };
 extern BannerOpening g_bannerOpening;
 
@@ -91,15 +102,17 @@ int commentaryTop(const MatchView& v, int width, int lines);
 // overlays, the commentary box and the goal the ball is near; -1 when no band
 // is clear (the banner waits).
 int bannerPlace(const MatchView& v, int width, int height);
-constexpr int BANNER_CENTRE = 160;
 HudRect bannerBox(int y, int width, int height);     // the banner's frame, shadow and icon for its text line
 HudRect bannerBoxAt(int cx, int y, int width, int height);   // the same centred on cx
-// Where the banner goes: centred at its band of bannerPlace; when no band is
-// clear there, the first band clear with the banner moved a little to the
-// right; y -1 when none is (the banner waits).
-struct BannerSpot {
-    int x = BANNER_CENTRE, y = -1;
-};
+// Where a banner opening now would go: centred at its band of bannerPlace;
+// when no band is clear there, the first band clear with the banner moved a
+// little to the right; y -1 when none is (the banner waits). Once drawn, a
+// banner keeps its spot while it runs down (the same text, its timer lower
+// than at the last frame it was drawn, in the same match), the spot stays clear
+// of the other overlays, the commentary box and the goal the ball is near,
+// and it leaves the referee and the player concerned uncovered (bannerRect,
+// drawMessageBanner): it does not hop up to a band that has come clear as
+// the camera moves.
 BannerSpot bannerSpot(const MatchView& v, int width, int height);
 // The card caption's top for its width: 116 at the left, else the first
 // clear row above, else below; -1 when none is clear.

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "world/team.h"
+#include "world/world_tables.h"
+
 namespace {
 
 // The nations' names by form, by federation code (public facts of French
@@ -180,4 +183,13 @@ std::string nameInSentence(const std::string& name, NameRole role, bool capital)
 std::string groundInSentence(const std::string& ground, NameRole role, bool french) {
     if (french) return nameInSentence(ground, role);
     return role == NameRole::OF ? "du " + ground : role == NameRole::TO ? "au " + ground : ground;
+}
+
+std::string teamNameInSentence(const Team& team, NameRole role, bool french, bool capital) {
+    const std::string& name = team.name;
+    if (!french) return role == NameRole::OF ? "de " + name : role == NameRole::TO ? "à " + name : name;
+    // A national side: its nation's name opens its own.
+    if (team.kind == 0 && team.nation >= 0 && team.nation < NUM_NATIONS && startsWith(name, NATIONS[team.nation].name))
+        return frenchName(name, nationNameForm(NATIONS[team.nation].code), role, capital);
+    return nameInSentence(name, role, capital);
 }

@@ -9,6 +9,8 @@
 
 #include <string>
 
+struct Team;
+
 // How a name enters a sentence.
 enum class NameForm : unsigned char {
     BARE,        // no article: "Malte", "de Malte", "à Malte"
@@ -49,3 +51,10 @@ std::string nameInSentence(const std::string& name, NameRole role, bool capital 
 // Anfield", "du Stade des Peupliers"); for another language, the name after
 // the bare "au " or "du " its catalogue keys were written with.
 std::string groundInSentence(const std::string& ground, NameRole role, bool french);
+
+// A team's name in that role: a national side (its senior, youth or women's
+// team) by its nation's form ("de la France", "des Pays-Bas U21"), a club by
+// nameInSentence ("d'Aston Villa", "du FC Nantes", "de l'Olympique de
+// Marseille"). For another language, the bare name after the bare "de " or
+// "à " its catalogue keys were written with.
+std::string teamNameInSentence(const Team& team, NameRole role, bool french, bool capital = false);

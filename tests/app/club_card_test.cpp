@@ -25,6 +25,7 @@ protected:
     void TearDown() override {
         g_fichePage = 0;
         g_ficheLW = ListW{};
+        g_lastFicheCal = -1;   // a calendar tab drawn here must not spend the next test's jump
         HubTest::TearDown();
     }
     // A side of clubs[0] of that category (reserves by rank).

@@ -45,7 +45,7 @@ TEST_F(MarketTabs, ReleaseAsksAboveSixteenPlayers) {
     } cases[] = {
         {16, false, false, "Effectif trop réduit (16 joueurs minimum)"},
         {17, false, true, "Joueur libéré"},
-        {17, true, true, "Joueur prêté : il appartient à Club 1."},
+        {17, true, true, "Joueur prêté : il appartient au Club 1."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);

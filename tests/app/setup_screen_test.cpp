@@ -32,6 +32,10 @@ protected:
         for (float& s : g_setupSlide) s = 1;
         g_settings.pitch = 0;
         g_settings.lockerRoom = false;   // kick-off goes straight to the match screen
+        // The television's introduction as a first visit finds it, whatever
+        // an earlier test left: its opening still to show.
+        g_tvIntroT = g_tvIntroPt = g_tvOpenT = 0;
+        g_tvIntroPhase = g_tvOpenPhase = 0;
     }
     // A weak club against another: an untelevised friendly.
     void quietFriendly() {

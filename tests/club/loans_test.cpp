@@ -307,7 +307,7 @@ TEST(Loans, LendingChecksInOrderAndItsDestination) {
     EXPECT_EQ(g_career.loans[0].wageShare, 30);
     EXPECT_EQ(g_career.manager.transfers.back().toClub, d.low);
     EXPECT_EQ(g_career.manager.transfers.back().fee, LOAN_FEE);
-    EXPECT_EQ(g_career.season.news.back(), "Mercato : " + name + " est prêté à Club Bas pour la saison (temps de jeu).");
+    EXPECT_EQ(g_career.season.news.back(), "Mercato : " + name + " est prêté au Club Bas pour la saison (temps de jeu).");
 
     // Automatic: the clubs of his level and the two below, where he stands out
     // most (Club Bas, 10 points weaker, beats Club Proche even two levels down).
@@ -419,8 +419,8 @@ TEST(Loans, EveryLoanEndsAtTheSeasonChange) {
     EXPECT_EQ(w.size(w.user), 17);   // 17 - the borrowed player + the lent one
     EXPECT_EQ(g_world.teams[w.user].savedEleven, (std::vector<int32_t>{keeper}));
     EXPECT_EQ(g_career.manager.transfers.size(), logged);
-    EXPECT_EQ(notices, (std::vector<std::string>{"[Votre club] Fin de prêt : " + borrowedName + " retourne à Club Vendeur.",
-                                                 "Fin de prêt : " + lentName + " retourne à Club Utilisateur."}));
+    EXPECT_EQ(notices, (std::vector<std::string>{"[Votre club] Fin de prêt : " + borrowedName + " retourne au Club Vendeur.",
+                                                 "Fin de prêt : " + lentName + " retourne au Club Utilisateur."}));
     // The borrower falling below 16 is not refilled by the return either.
     MarketWorld v;
     const int32_t back = v.newPlayer(v.seller, 2, 45);
@@ -437,7 +437,7 @@ TEST(Loans, ABorrowedPlayerIsNeverTheBorrowersToSellReleaseOrOffer) {
     std::string err;
     ASSERT_TRUE(g_career.loanIn(id, err, 50)) << err;
     g_career.manager.offers.push_back(TransferOffer{id, w.seller, 900, 1});
-    const std::string text = "Joueur prêté : il appartient à Club Vendeur.";
+    const std::string text = "Joueur prêté : il appartient au Club Vendeur.";
     const MarketState before = MarketState::now();
     EXPECT_FALSE(g_career.sellPlayer(id, w.seller, 900, err));
     EXPECT_EQ(err, text);

@@ -174,7 +174,7 @@ TEST_F(MatchMoney, AFrenchCupGatePlayedAwayIsShared) {
     const Case cases[] = {
         {0, 0, false, 1, "Coupe de France : part de la recette (1000 spectateurs chez "},
         {2, 0, false, 1, "Coupe de France : part de la recette (1000 spectateurs chez "},
-        {2, 0, true, 0, "Coupe de France : le club renonce à sa part de recette au profit de "},
+        {2, 0, true, 0, "Coupe de France : le club renonce à sa part de recette au profit du "},
     };
     const int c = comp(2, FMT_CUP, {"3e tour"});
     const int64_t gross = 12 * 1000;

@@ -233,11 +233,11 @@ TEST(Offers, AcceptingSellsAndAnOfferForAPlayerWhoLeftIsDropped) {
     EXPECT_EQ(offers.size(), 2u);
     g_career.season.date = 1.0;
     ASSERT_TRUE(g_career.answerOffer(0, 0, err));
-    EXPECT_EQ(err, name + " est vendu à Club Vendeur pour 300 k EUR.");
+    EXPECT_EQ(err, name + " est vendu au Club Vendeur pour 300 k EUR.");
     EXPECT_EQ(w.teamOf(id), w.seller);
     EXPECT_EQ(g_career.manager.cash, 100300);
     EXPECT_EQ(g_career.manager.seasonTransferBalance, 300);
-    EXPECT_EQ(g_career.season.news.back(), "Mercato : " + name + " part pour Club Vendeur (300 k EUR).");
+    EXPECT_EQ(g_career.season.news.back(), "Mercato : " + name + " part pour le Club Vendeur (300 k EUR).");
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_FALSE(g_career.answerOffer(0, 1, err));
     EXPECT_EQ(err, "Le joueur n'est plus au club.");

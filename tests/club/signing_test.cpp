@@ -147,7 +147,7 @@ TEST(Signing, EachCheckRefusesWithItsTextAndChangesNothing) {
          [&](MarketWorld& w, int&, int&, int&, std::string& text) {
              const int32_t id = sellersPlayer(w);
              g_career.loans.push_back(Loan{id, w.user, w.seller, 2026, 50, 0});
-             text = "Joueur prêté : il appartient à Club Utilisateur.";
+             text = "Joueur prêté : il appartient au Club Utilisateur.";
              return id;
          }},
     };

@@ -297,7 +297,7 @@ TEST_F(Fouls, ExpulsionsCountDown) {
             case 4:
                 EXPECT_EQ(m.bannerTitle, "4E ROUGE POUR Alpha !");
                 EXPECT_EQ(m.bannerSub, m.playerTag(c.slot) + " - à sept");
-                EXPECT_EQ(m.commentary, "C'est la débandade : " + name(c.slot) + " est le 4e joueur expulsé de " + alpha +
+                EXPECT_EQ(m.commentary, "C'est la débandade : " + name(c.slot) + " est le 4e joueur expulsé d'" + alpha +
                                             ", qui n'est plus qu'à sept !");
                 break;
             default:

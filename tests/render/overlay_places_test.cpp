@@ -271,6 +271,67 @@ TEST_F(OverlayPlaces, TheAddedTimeBoardAndTheCrowdLabelDrawInTheirPlaces) {
     }
 }
 
+// After a goal the banner naming the scorer waits while the big "BUT !" has
+// the stage, then comes out whole (its texts in a frame of full width) from
+// its first frame, and stays where it came out while the camera follows the
+// scorer, whichever way he runs to celebrate. Each frame draws the banner
+// alone, as the match view draws it once a frame; the first frame of one
+// celebration is also written whole to build/test-output for a reviewer.
+TEST_F(OverlayPlaces, TheGoalBannerComesOutWholeWhereItStays) {
+    constexpr int CELEBRATIONS = 14;   // the match's celebration kinds
+    const Color title{255, 240, 80, 255};
+    for (int kind = 0; kind < CELEBRATIONS; ++kind) {
+        SCOPED_TRACE("celebration " + std::to_string(kind));
+        g_bannerOpening = BannerOpening{};
+        inTeamShape(m);
+        m.phase = Match::Play;
+        m.score[0] = m.score[1] = 0;
+        m.attackDir[0] = -1;   // the home side attacks the goal at the top
+        m.attackDir[1] = 1;
+        m.ballPos = V2{34, 3};
+        m.camera = m.ballPos;
+        m.players[10].pos = V2{37, 8};
+        m.lastTouch = m.lastToucher = 10;
+        m.lastTouchTeam = 0;
+        m.goalScored(0);
+        m.setCelebration(kind);
+        HudRect first;
+        int frames = 0;
+        for (int step = 0; m.phase == Match::Celebration && m.bannerTime > 0; ++step) {
+            m.update(1.0f / 60);
+            const MatchView v = makeMatchView(m, step / 60.0, 1.0f / 60, false);
+            if (m.phaseTime < 1.7f) {   // the goal caption's time: the banner is held back
+                drawMessageBanner(v);
+                continue;
+            }
+            const HudRect place = bannerRect(v);
+            hud([&] { drawMessageBanner(v); });
+            const Box inked = hudBox(0, 0, HUD_COLUMNS, HUD_ROWS);
+            if (hudRectEmpty(place)) {
+                EXPECT_TRUE(inked.empty()) << "drawn without a place at " << m.phaseTime;
+                continue;
+            }
+            const std::string when = "at " + std::to_string(m.phaseTime) + " s";
+            if (frames++ == 0) {
+                first = place;
+                EXPECT_GE(m.phaseTime, 1.8f) << "out before the goal caption is done";
+                EXPECT_GT(hudCount(place.x, place.y, place.x + place.w, place.y + place.h, title), 20)
+                    << "the first frame shows the title";
+                EXPECT_GE(inked.w(), place.w - 12) << "the first frame is drawn at its full width";
+                if (kind == 8) {
+                    clear();
+                    renderMatch(m, false);
+                    save("overlay_goal_banner_first_frame");
+                }
+            }
+            EXPECT_EQ(place.x, first.x) << when;
+            EXPECT_EQ(place.y, first.y) << when;
+            expectInked(inked.x0, inked.y0, inked.x1, inked.y1, first, "the banner " + when);
+        }
+        EXPECT_GT(frames, 60) << "the banner shows";
+    }
+}
+
 // The fan camera, every look of its supporter, calm or celebrating, at
 // several moments of her gesture: inside the cut-away's box.
 TEST_F(OverlayPlaces, TheFanCameraDrawsInsideItsBox) {
