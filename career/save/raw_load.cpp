@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -111,9 +112,17 @@ struct LoadGuard {
             unsaved.careerRulesOff = k.career.careerRulesOff;
             unsaved.mgrBooked = std::move(k.career.mgrBooked);
             unsaved.namedFees = std::move(k.career.namedFees);
-            k.world = World();
-            k.career = std::move(unsaved);
-            returnFreeMemory();
+            // Freeing a long career's world and career and giving their
+            // pages back takes over a second: done on a thread of its own
+            // while this one goes on drawing the progress screen (it
+            // allocates nothing meanwhile).
+            std::future<void> freed = std::async(std::launch::async, [&k, unsaved = std::move(unsaved)]() mutable {
+                k.world = World();
+                k.career = std::move(unsaved);
+                returnFreeMemory();
+            });
+            while (freed.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) progressPoint();
+            freed.get();
         } else {
             copy = std::string();
         }
