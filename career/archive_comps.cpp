@@ -13,6 +13,7 @@
 
 #include "career/career.h"
 #include "career/save/fixed_text.h"
+#include "platform/progress.h"
 #include "world/world.h"
 
 namespace {
@@ -239,7 +240,9 @@ void archiveComp(Career& career, const Competition& comp, const std::vector<Play
 void Career::archiveComps() {
     if (mode != MODE_CLUB) return;
     const std::vector<PlayerPlace> places = indexPlayers();
+    progressPoint();
     AllTimeSplit allTime = splitAllTime(compAllTime);
+    progressPoint();
     auto archived = [](const Competition& comp) {
         if (comp.kind == 12 || comp.stages.empty()) return false;  // friendlies and empty shells
         return comp.winner >= 0 || !comp.finalOrder.empty();
@@ -247,7 +250,9 @@ void Career::archiveComps() {
     // Exactly the room of this season's lines: the archive lasts the whole career.
     compArchive.reserve(compArchive.size() +
                         (size_t)std::count_if(season.competitions.begin(), season.competitions.end(), archived));
-    for (const Competition& comp : season.competitions)
+    for (const Competition& comp : season.competitions) {
         if (archived(comp)) archiveComp(*this, comp, places, allTime);
+        progressPoint();
+    }
     mergeAllTime(allTime, compAllTime);
 }

@@ -10,6 +10,7 @@
 #include "career/archive_scorers.h"
 #include "career/career.h"
 #include "career/save/fixed_text.h"
+#include "platform/progress.h"
 #include "world/world.h"
 
 namespace {
@@ -221,8 +222,12 @@ void addSeasonFigures(std::vector<ArchScorer>& lines, const Player& player) {
 
 void Career::archiveSeason() {
     if (mode != MODE_CLUB) return;
+    // Points of the progress screen between the parts of a long career's archive.
     recordCupRuns(*this);
+    progressPoint();
     recordLeagues(*this);
+    progressPoint();
     recordScores(*this);
+    progressPoint();
     recordScorers(*this);
 }

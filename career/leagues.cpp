@@ -6,6 +6,7 @@
 
 #include "career/career.h"
 #include "career/modes/women.h"
+#include "platform/progress.h"
 #include "world/groups.h"
 #include "world/world.h"
 
@@ -127,6 +128,7 @@ void Career::startLeagues() {
                 const int index = validTier && !tooFew ? addComp(season, makeLeague(pyramid, p, q, g)) : -1;
                 pyramid.pools[q].leagueComps.push_back(index);
             }
+            progressPoint();
         }
     }
 }

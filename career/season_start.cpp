@@ -6,6 +6,7 @@
 #include "career/international/confed_cups.h"
 #include "career/modes/women.h"
 #include "competition/competition_list.h"
+#include "platform/progress.h"
 #include "world/team_list.h"
 #include "world/world.h"
 
@@ -63,32 +64,45 @@ void Career::startSeason() {
     finalVenues.clear();
     mgrBooked.clear();   // competition indices name this season's competitions from now on
     namedFees.clear();
+    // Points of the progress screen between the parts of a long start.
     rebuildLevelCache(*this);
+    progressPoint();
     resetSchedule(*this);
+    progressPoint();
     startLeagues();
     resetSeasonCompetitions(*this);
+    progressPoint();
 
     const int france = seniorPyramid("FRA");
     if (france >= 0 && !euroOnly) {
         startNationalCup(france);
+        progressPoint();
         startRegionalCups(france);
+        progressPoint();
         startDistrictCups(france);
+        progressPoint();
     }
     if (!euroOnly) startForeignCups();
+    progressPoint();
     startEditorCups();
     womenStartSeason(*this);
+    progressPoint();
     continentalStartSeason(*this);
+    progressPoint();
     startSuperCups();
     if (opts[OPT_LEAGUE_PHASE])
         addNewEuroCups();
     else
         startClassicEuroCups();
+    progressPoint();
     startLeagueCup();
     startYouthCups();
+    progressPoint();
     setupYouthUcl();
 
     announceFinalVenues();
     updateStatuses();
+    progressPoint();
     for (UefaCountry& country : uefaCountries) {
         country.current = 0;
         country.currentSpare = 0;
