@@ -57,8 +57,9 @@ int64_t rankingPrize(const ClubLeague& league, int64_t budget, int a, int f) {
 // Contracts count down; a player whose contract ends leaves for the free
 // agents unless the squad needs him. A borrowed player is his lender's.
 void runContracts(Career& c, std::vector<std::string>& news) {
-    Team& club = g_world.teams[c.userTeam];
+    // The free agents' team first: making it may move the team list.
     const int freeAgents = freeAgentsTeam();
+    Team& club = g_world.teams[c.userTeam];
     for (int i = (int)club.squad.size() - 1; i >= 0; --i) {
         Player& p = club.squad[i];
         if (c.isOnLoan(p.id)) continue;

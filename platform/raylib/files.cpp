@@ -70,7 +70,7 @@ bool fileWriteAll(const char* path, const void* data, size_t size) {
         TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file for writing", path ? path : "(null)");
         return false;
     }
-    bool ok = std::fwrite(data, 1, size, f) == size;
+    bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;   // an empty file: no bytes to hand over
     ok = (std::fclose(f) == 0) && ok;
     if (!ok) TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to write file", path);
     return ok;
