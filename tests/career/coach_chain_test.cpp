@@ -18,6 +18,7 @@
 #include "competition/competition.h"
 #include "tests/career/intl_world_fixture.h"
 #include "tests/career/play_all.h"
+#include "tests/support/sanitized.h"
 #include "world/text.h"
 
 namespace {
@@ -121,7 +122,8 @@ TEST_F(CoachChain, AFrenchSeniorCoachPlaysFiveCampaignsAndTheWorldAgesBetweenThe
         if (k < 4) g_career.startCoachCampaign();
     }
     const size_t heapAtEnd = mallinfo2().uordblks;
-    EXPECT_LT((double)heapAtEnd, 1.10 * (double)heapAtThird);
+    // The sanitizers' allocator does not count in mallinfo2.
+    if (!BUILT_WITH_SANITIZERS) { EXPECT_LT((double)heapAtEnd, 1.10 * (double)heapAtThird); }
 }
 
 TEST_F(CoachChain, TheUnitedStatesPlayTheGoldCupWithTheConcacafNationsLeague) {

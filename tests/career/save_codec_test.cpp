@@ -224,8 +224,9 @@ TEST(SaveCodec, RoundTripInBothEncodings) {
         EXPECT_EQ(vsb, (std::vector<int8_t>{-1, 2}));
         EXPECT_EQ(set, (std::vector<uint64_t>{1, 1000000, 1000001}));
         ASSERT_EQ(vodd.size(), 2u);
-        EXPECT_EQ(vodd[1].c, 3);
-        EXPECT_EQ(vodd[1].e, 5);
+        // Copied out first: a packed field is not aligned for a reference to bind to.
+        EXPECT_EQ(int32_t{vodd[1].c}, 3);
+        EXPECT_EQ(int{vodd[1].e}, 5);
         EXPECT_EQ(vvi, (std::vector<std::vector<int>>{{}, {1, 2}, {0}}));
     }
 }

@@ -18,6 +18,7 @@
 
 #include "career/save/container.h"
 #include "tests/support/child_process.h"
+#include "tests/support/sanitized.h"
 #include "tests/support/save_sample.h"
 #include "tests/support/scratch_dir.h"
 
@@ -303,6 +304,7 @@ TEST(SaveContainer, DamagedAndForgedContainersFail) {
 // A header can claim up to the writer's limit; with chunks that really expand
 // that far, the open must fail on refused memory, not crash.
 TEST(SaveContainer, ExpandingChunksFailUnderAMemoryLimit) {
+    if (BUILT_WITH_SANITIZERS) GTEST_SKIP() << "the sanitizers' shadow memory does not fit a limit of the address space";
     uint64_t rawSize = ZRV_MAX_RAW;
     uint32_t chunks = (uint32_t)((rawSize + ZRV_CHUNK - 1) / ZRV_CHUNK);
     std::string file = header(2, 1, rawSize, 0, chunks);

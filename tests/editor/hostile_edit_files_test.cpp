@@ -360,6 +360,7 @@ TEST_F(HostileEditFiles, ContentsAreBoundedReportedAndTheGoodLinesKept) {
 // The program builds its world on hostile club, competition and player files
 // (a pipe among them) without hanging, crashing or taking much memory.
 TEST_F(HostileEditFiles, TheProgramStartsOnHostileFilesWithinMemory) {
+    if (BUILT_WITH_SANITIZERS) GTEST_SKIP() << "its bounds of memory and time are the plain build's";
     ScratchStart start;
     ASSERT_EQ(mkfifo(start.dir.file("clubs_perso.txt").c_str(), 0644), 0);
     std::string players;
@@ -408,7 +409,7 @@ TEST_F(HostileEditFiles, TheProgramStartsOnHostileFilesWithinMemory) {
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_LT(WEXITSTATUS(status), 90);
     EXPECT_GT(peakKb, 0);
-    if (!BUILT_WITH_SANITIZERS) { EXPECT_LT(peakKb, 200L * 1024) << "kilobytes"; }
+    EXPECT_LT(peakKb, 200L * 1024) << "kilobytes";
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ TEST(CrashLog, LongMessagesAreCut) {
 #include <stdexcept>
 
 #include "../support/child_process.h"
+#include "../support/sanitized.h"
 #include "../support/scratch_dir.h"
 #include "platform/raylib/headless.h"
 #include "platform/raylib/raylib.h"
@@ -109,6 +110,7 @@ TEST(CrashLog, TimeStampIsTheWindowClock) {
 }
 
 TEST(CrashLog, FatalSignalWritesTheLastStepsOldestFirst) {
+    if (BUILT_WITH_SANITIZERS) GTEST_SKIP() << "the sanitizers take the fault before the crash log";
     ScratchDir dir;
     int status = crashInChild(dir, [] {
         for (int i = 0; i < 130; ++i) crashMark("étape %d", i);
@@ -131,6 +133,7 @@ TEST(CrashLog, FatalSignalWritesTheLastStepsOldestFirst) {
 }
 
 TEST(CrashLog, StackOverflowIsLogged) {
+    if (BUILT_WITH_SANITIZERS) GTEST_SKIP() << "the sanitizers take the fault before the crash log";
     ScratchDir dir;
     int status = crashInChild(dir, [] {
         crashMark("avant la récursion");

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/hugepages.h"
+#include "tests/support/sanitized.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ protected:
 // lies in an advised mapping. Without the set-up such a block is a mapping of
 // its own and plain pages.
 TEST_F(HugePages, TheWorldsHeapIsAdvisedBeforeItIsWritten) {
+    if (BUILT_WITH_SANITIZERS) GTEST_SKIP() << "the sanitizers' allocator keeps its own heap";
     prepareHugePages();
     EXPECT_TRUE(largeBlockAdvised());
     adviseHugePages();   // nothing grew: a second call changes nothing and does not fail
@@ -75,6 +77,7 @@ TEST_F(HugePages, TheWorldsHeapIsAdvisedBeforeItIsWritten) {
 // allocates next, also past the part of the heap open so far, lies in an
 // advised mapping; freed pages given back leave the main heap's room advised.
 TEST_F(HugePages, AThreadsOwnHeapIsAdvisedAndFreedPagesGoBack) {
+    if (BUILT_WITH_SANITIZERS) GTEST_SKIP() << "the sanitizers' allocator keeps its own heap";
     prepareHugePages();
     std::string small, large;
     std::thread([&] {
