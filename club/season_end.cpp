@@ -200,11 +200,15 @@ void Career::mgrEndSeason(std::vector<std::string>& news) {
         }
 
         runContracts(*this, news);
-        if (team.status == SEMI_PROFESSIONAL) semiProDepartures(*this, news);
+        // The team list may have moved (the free agents' team can be made
+        // for the contracts): the club is taken again.
+        const Team& after = g_world.teams[club];
+        if (after.status == SEMI_PROFESSIONAL) semiProDepartures(*this, news);
 
-        if (ground.seasonHomeMatches > 0)
+        const StadiumInfo& home = g_world.teams[club].stadiumInfo;
+        if (home.seasonHomeMatches > 0)
             news.push_back(fmt("Affluence moyenne : %d spectateurs (record : %d). Billetterie et buvette : ",
-                               ground.seasonAttendance / ground.seasonHomeMatches, ground.recordAttendance) +
+                               home.seasonAttendance / home.seasonHomeMatches, home.recordAttendance) +
                            money(m.gateIncome) + ", boutique : " + money(m.shopIncome) + ".");
         if (!supportersEnabled()) {
             const double r = f < 2 ? 0.5 : (double)(a - 1) / (f - 1);
