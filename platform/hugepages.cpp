@@ -13,28 +13,47 @@
 extern char end;  // the end of the program's data, where the main heap begins
 
 namespace {
-constexpr size_t TOP_PAD = size_t{256} << 20;       // how far the main heap grows at a time
+constexpr size_t TOP_PAD = size_t{256} << 20;       // the main heap's first room, advised before it is written
+// How far a heap grows past a request, and what it keeps free at its top
+// after a free: the threads' heaps give their free top back only by this
+// (malloc_trim leaves it), so it stays small. A five-season career's resident
+// memory fell by a fifth when it went from 256 MiB to this, and the seasons
+// took as long; a first load of a save, whose heaps now grow in small steps
+// of plain pages, takes about a fifth of a second more.
+constexpr size_t KEPT_TOP_PAD = size_t{8} << 20;
 constexpr uintptr_t THREAD_HEAP = uintptr_t{64} << 20;  // a thread's heap: a mapping of this size, aligned on it
 constexpr uintptr_t HUGE_PAGE = uintptr_t{2} << 20;
 constexpr uintptr_t MIN_ADVISED = 8 * HUGE_PAGE;   // smaller pieces are not worth a huge page
-void* g_advisedEnd = nullptr;                      // the heap's end at the last advice
+void* volatile g_roomFence = nullptr;              // kept for good past the main heap's room
 }
 
 void prepareHugePages() {
-    mallopt(M_TOP_PAD, (int)TOP_PAD);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);   // the largest value it takes
-    // Make the heap grow now: the padding moves its end far ahead and the
-    // advice below covers the new room before anything is written there.
-    // Freeing the block keeps the padding. Volatile: the compiler would
-    // otherwise drop the pair.
-    void* volatile probe = malloc(4 << 20);
+    // The room: the heap grows by it at the first block and is advised before
+    // anything is written there. Blocks fill it, the last is kept as a fence
+    // and the others are freed: the room is then free memory below the fence,
+    // which the heap uses first and can never give back as its top (a heap
+    // that shrinks and grows again gets a new mapping, not advised). Its
+    // pages still go back to the system when freed memory is returned; they
+    // come back as huge pages.
+    constexpr size_t BLOCK = size_t{16} << 20;
+    constexpr size_t BLOCKS = TOP_PAD / BLOCK;
+    malloc_trim(0);  // a free top left by an earlier call would be used instead of new room
+    mallopt(M_TOP_PAD, (int)TOP_PAD);
+    void* volatile blocks[BLOCKS] = {};  // volatile: the compiler would otherwise drop the pairs
+    blocks[0] = malloc(BLOCK);
     adviseHugePages();
-    free(probe);
+    mallopt(M_TOP_PAD, (int)KEPT_TOP_PAD);
+    for (size_t i = 1; i < BLOCKS; ++i) blocks[i] = malloc(BLOCK);
+    // The last block, shrunk in place, is the fence (a small block of its own
+    // could come from memory freed earlier, anywhere in the heap).
+    g_roomFence = realloc(blocks[BLOCKS - 1], 64);
+    for (size_t i = 0; i + 1 < BLOCKS; ++i) free(blocks[i]);
 }
 
 void adviseHugePages() {
-    void* end = sbrk(0);
-    if (end == g_advisedEnd) return;
+    // Every call reads the mappings again: a heap that gave its top back and
+    // grew again to the same end has a new mapping there, not yet advised.
     FILE* maps = std::fopen("/proc/self/maps", "r");
     if (!maps) return;
     char line[512];
@@ -56,7 +75,6 @@ void adviseHugePages() {
             madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
     }
     std::fclose(maps);
-    g_advisedEnd = end;
 }
 void adviseThreadHeap() {
     // A small block shows where this thread's allocations come from.

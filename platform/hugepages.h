@@ -7,14 +7,15 @@
 // (Linux with transparent huge pages on "madvise" or "always"); elsewhere, or
 // when the system refuses, they do nothing. Results never depend on them.
 
-// First thing in main, before the world is built: the heap then grows in large
-// steps that are advised before anything is written in them, and arrays up to
-// 32 MiB (the team table) come from the heap too.
+// First thing in main, before the world is built: the heap's first room is
+// made large and advised before anything is written in it, and arrays up to
+// 32 MiB (the team table) come from the heap too. Past that room the heaps
+// grow and give back their top in small steps.
 void prepareHugePages();
 
 // Advises the heap pieces and large private mappings made since the last call
-// (a long career outgrows the first step). Cheap when the heap did not grow.
-// Pages already written keep their size.
+// (a long career outgrows the first room). Well under a millisecond: it reads
+// the process's mappings. Pages already written keep their size.
 void adviseHugePages();
 
 // A thread that builds long-lived records (the world, at start-up) calls this
@@ -23,8 +24,8 @@ void adviseHugePages();
 void adviseThreadHeap();
 
 // Gives the pages of freed memory back to the system, in every heap, keeping
-// the main heap's room made by prepareHugePages; a few milliseconds. For the
-// end of a burst of temporary memory (the sound bank's synthesis).
+// what is left of the main heap's first room at its top; a few milliseconds.
+// For the end of a burst of temporary memory (the sound bank's synthesis).
 void releaseFreePages();
 
 // Gives back to the system the pages of freed memory in every heap, and the

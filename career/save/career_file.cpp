@@ -80,7 +80,11 @@ bool tryLoad(Career& career, const std::string& path, LoadFault& fault) {
         unpack = secondsSince(t0);
     } else if (saveContainerPeek(file.data, file.size, header, sizeof header)) {
         fault = rawHeaderFault(header, sizeof header);
+        // The file is read again once the running career is put aside: its
+        // pages are not held meanwhile.
+        file.unmapPages();
         loaded = rawLoadUnpacking(career, header, [&](std::string_view& bytes) {
+            file.mapPagesAgain();
             opened = saveContainerUnpack(file, raw);
             file.release();  // decoded: the load reads the raw save alone
             unpack = secondsSince(t0);

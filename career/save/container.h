@@ -149,6 +149,12 @@ struct SaveFileBytes {
     ~SaveFileBytes();  // unmaps the file
     // Unmaps the file, or frees its copy, once it is decoded: empty after.
     void release();
+    // Lets the mapped file's pages go from the process's memory while it
+    // waits (a load first puts the running career aside), then maps them
+    // again at once from the system's cache before they are read. A copy
+    // stays as it is.
+    void unmapPages();
+    void mapPagesAgain();
 };
 [[nodiscard]] bool saveContainerRead(const std::string& path, SaveFileBytes& file);
 // ...then decoded: 1, 0 or -1 with `raw` as saveContainerOpenBytes gives them.

@@ -440,6 +440,18 @@ void SaveFileBytes::release() {
     std::string().swap(copy);
 }
 
+void SaveFileBytes::unmapPages() {
+    if (map) madvise(map, mapSize, MADV_DONTNEED);
+}
+
+void SaveFileBytes::mapPagesAgain() {
+#ifdef MADV_POPULATE_READ
+    // One call rather than a fault every few pages as the threads decode;
+    // where the system does not know it, the pages come back as they are read.
+    if (map) madvise(map, mapSize, MADV_POPULATE_READ);
+#endif
+}
+
 bool saveContainerRead(const std::string& path, SaveFileBytes& file) {
     file.fileSize = 0;
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);

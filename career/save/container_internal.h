@@ -134,9 +134,9 @@ struct ChunkPipeline {
     size_t prefix = 0;                   // pieces made, from the first on without a gap
     uint64_t prefixBytes = 0;            // their bytes
     std::vector<PipelineChunk> chunks;   // room for the most a raw save can have
-    // Block buffers not in use, and each thread's buffer for a chunk that spans
-    // pieces: made by the caller's thread, so that the memory comes from its
-    // heap, which keeps it for the next write.
+    // Block buffers not in use, made by the caller's thread so that the
+    // memory comes from its heap; and each thread's buffer for a part that
+    // spans pieces, made when first needed. All are freed with the write.
     std::vector<std::unique_ptr<char[]>> spareBlocks;
     std::vector<std::unique_ptr<char[]>> gathers;
     size_t ready = 0;                    // chunks whose bytes are all made

@@ -38,7 +38,7 @@ constexpr size_t CHUNKS_AHEAD = 2;
 // made and its own, stay within this bound (each piece at its expected size),
 // or when nothing else can move the write on. The raw save is then never
 // held whole, at the cost of fewer pieces made side by side.
-constexpr uint64_t RAW_AHEAD_BYTES = (uint64_t)48 << 20;
+constexpr uint64_t RAW_AHEAD_BYTES = (uint64_t)24 << 20;
 
 // The room of a part's block, and of a chunk's: LZ4's bound for a full chunk,
 // also enough for a stored chunk and for the blocks of its parts side by side.
@@ -51,24 +51,6 @@ std::unique_ptr<char[]> newBlock(size_t n) {
     // written are ever mapped.
     adviseMapped(block.get(), n, false);
     return block;
-}
-
-// The threads' buffers for parts that span pieces, kept from one write to the
-// next: their pages, written by the first write, are then mapped already (a
-// fresh buffer costs a page fault every few kilobytes the threads copy).
-std::mutex g_gatherLock;
-std::vector<std::unique_ptr<char[]>> g_gathers;
-
-std::unique_ptr<char[]> takeGather() {
-    {
-        std::lock_guard<std::mutex> hold(g_gatherLock);
-        if (!g_gathers.empty()) {
-            std::unique_ptr<char[]> gather = std::move(g_gathers.back());
-            g_gathers.pop_back();
-            return gather;
-        }
-    }
-    return newBlock(PART_BYTES);
 }
 
 // The bytes of chunk c, which lies in the first `prefix` pieces: one piece's
@@ -383,13 +365,12 @@ void save_container::startPipeline(ChunkPipeline& p, const SavePieces* source, s
     }
     advance(p);
     const unsigned threads = writeThreads();
-    p.ahead = threads + CHUNKS_AHEAD;
+    // Enough chunks for every thread to have a part, and a few more.
+    p.ahead = (threads + CHUNK_PARTS - 1) / CHUNK_PARTS + CHUNKS_AHEAD;
     // The buffers the threads will want, made here (see ChunkPipeline).
     const size_t blocks = std::min<size_t>(p.ahead, source ? chunkCount(ZRV_MAX_RAW) : chunkCount(given.size()));
     for (size_t i = 0; i < blocks; ++i) p.spareBlocks.push_back(newBlock(BLOCK_BYTES));
-    p.gathers.resize(threads + 1);
-    if (source)
-        for (unsigned i = 0; i < threads; ++i) p.gathers[i] = takeGather();
+    p.gathers.resize(threads + 1);  // made by the threads whose parts span pieces
     for (unsigned i = 0; i < threads; ++i) {
         try {
             p.threads.emplace_back([&p, i] { work(p, p.gathers[i]); });
@@ -444,11 +425,7 @@ bool save_container::finishPipeline(ChunkPipeline& p, bool ok) {
     }
     for (std::thread& t : p.threads) t.join();
     p.threads.clear();
-    {
-        std::lock_guard<std::mutex> hold(g_gatherLock);
-        for (std::unique_ptr<char[]>& gather : p.gathers)
-            if (gather && g_gathers.size() < MAX_WRITE_THREADS) g_gathers.push_back(std::move(gather));
-    }
+    p.gathers.clear();
     return ok && !p.failed;
 }
 

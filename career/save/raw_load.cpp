@@ -93,7 +93,9 @@ struct LoadGuard {
     bool loaded = false;
 
     explicit LoadGuard(Career& running) : kept(new RunningState), rng(g_rng), target(&running) {
+        const auto t0 = std::chrono::steady_clock::now();
         const bool copied = rawSaveToMemory(running, copy) && copiedRawBytes() >= g_loadCopyMinRaw;
+        const auto t1 = std::chrono::steady_clock::now();
         RunningState& k = *kept;
         k.world = std::move(g_world);
         k.career = std::move(running);
@@ -123,6 +125,10 @@ struct LoadGuard {
             });
             while (freed.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) progressPoint();
             freed.get();
+            if (saveProfileEnabled())
+                std::fprintf(stderr, "LOAD copie de la partie en cours %.3f s (%zu octets)  liberation %.3f s\n",
+                             std::chrono::duration<double>(t1 - t0).count(), copy.size(),
+                             std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count());
         } else {
             copy = std::string();
         }

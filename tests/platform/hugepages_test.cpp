@@ -75,7 +75,8 @@ TEST_F(HugePages, TheWorldsHeapIsAdvisedBeforeItIsWritten) {
 
 // A thread that builds the world in its own heap advises that heap: what it
 // allocates next, also past the part of the heap open so far, lies in an
-// advised mapping; freed pages given back leave the main heap's room advised.
+// advised mapping. Once freed pages are given back, what the main heap grows
+// later (a long career) is advised at the next call.
 TEST_F(HugePages, AThreadsOwnHeapIsAdvisedAndFreedPagesGoBack) {
     if (BUILT_WITH_SANITIZERS) GTEST_SKIP() << "the sanitizers' allocator keeps its own heap";
     prepareHugePages();
@@ -95,5 +96,11 @@ TEST_F(HugePages, AThreadsOwnHeapIsAdvisedAndFreedPagesGoBack) {
     EXPECT_NE(large.find(" hg"), std::string::npos) << large;
 
     releaseFreePages();
-    EXPECT_TRUE(largeBlockAdvised());
+    const size_t size = size_t{24} << 20;
+    char* grown = static_cast<char*>(std::malloc(size));
+    ASSERT_NE(grown, nullptr);
+    adviseHugePages();
+    const std::string flags = mappingFlags(grown + size / 2);
+    std::free(grown);
+    EXPECT_NE(flags.find(" hg"), std::string::npos) << flags;
 }
