@@ -36,19 +36,22 @@ void unloadUiFont() {
 
 // The atlas for small sizes, built from the font's own: each texel the
 // channel-wise strongest of itself and its neighbours above and to the left.
+// Worked in place from the last texel back, so that the neighbours a texel
+// reads are still the font's own: one copy of the atlas besides the result.
 static Texture2D smallAtlasOf(const Font& font) {
-    Image source = LoadImageFromTexture(font.texture);
-    if (!source.data || source.width <= 0 || source.height <= 0) return Texture2D{};
-    Image out = ImageCopy(source);
-    const Color* in = (const Color*)source.data;
+    Image out = LoadImageFromTexture(font.texture);
+    if (!out.data || out.width <= 0 || out.height <= 0) {
+        UnloadImage(out);
+        return Texture2D{};
+    }
     Color* px = (Color*)out.data;
-    const int w = source.width, h = source.height;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            Color c = in[y * w + x];
+    const int w = out.width, h = out.height;
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = w - 1; x >= 0; --x) {
+            Color c = px[y * w + x];
             for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{-1, -1}}) {
                 if (x + dx < 0 || y + dy < 0) continue;
-                const Color n = in[(y + dy) * w + x + dx];
+                const Color n = px[(y + dy) * w + x + dx];
                 c = Color{std::max(c.r, n.r), std::max(c.g, n.g), std::max(c.b, n.b), std::max(c.a, n.a)};
             }
             px[y * w + x] = c;
@@ -56,8 +59,16 @@ static Texture2D smallAtlasOf(const Font& font) {
     Texture2D atlas = LoadTextureFromImage(out);
     if (atlas.id) SetTextureFilter(atlas, TEXTURE_FILTER_POINT);
     UnloadImage(out);
-    UnloadImage(source);
     return atlas;
+}
+
+// The glyphs' own pictures are in the atlas once it is made: text is drawn
+// and measured from the atlas and the glyphs' boxes alone, so the pictures go.
+static void dropGlyphImages(Font& font) {
+    for (int i = 0; i < font.glyphCount; ++i) {
+        UnloadImage(font.glyphs[i].image);
+        font.glyphs[i].image.data = nullptr;
+    }
 }
 
 // Printable ASCII and Latin-1 (32..255), the letters beyond it that the
@@ -91,6 +102,7 @@ Font uiFont() {
             if (fontLoaded(g_uiFont)) {
                 SetTextureFilter(g_uiFont.texture, TEXTURE_FILTER_POINT);
                 g_uiSmallAtlas = smallAtlasOf(g_uiFont);
+                dropGlyphImages(g_uiFont);
             }
         }
     }

@@ -17,6 +17,7 @@ struct BackState {
     int width = 0, height = 0;
     bool uniform = false;      // its memory holds `colour` everywhere
     Color colour{};
+    bool unwritten = false;    // its memory is not written yet: it reads as `colour` once it is
     bool shown = false;        // `canvas` lies over that memory, not yet drawn into it
     bool swapRB = false;       // the window uploads blue, green, red, alpha
     ShownCanvas canvas;
@@ -29,6 +30,15 @@ constexpr int BLIND_FRAMES = 6;
 BackState g_back;
 
 bool sameColour(Color a, Color b) { return std::memcmp(&a, &b, 4) == 0; }
+
+// Writes `colour` into a memory not written yet, before it is read or drawn
+// into. A frame that only clears and shows the canvas never needs it, so
+// neither do the back buffer's pages, headless above all.
+void writeUnwritten() {
+    if (!g_back.unwritten) return;
+    g_back.unwritten = false;
+    std::fill(g_back.pixels, g_back.pixels + (size_t)g_back.width * g_back.height, g_back.colour);
+}
 
 void updateWatch() {
     if (backIsTarget()) g_draw.watched = backWatch();
@@ -122,6 +132,7 @@ void backAttach(Color* pixels, int width, int height, Color fill) {
     g_back.height = height;
     g_back.uniform = true;
     g_back.colour = fill;
+    g_back.unwritten = true;
     g_back.shown = false;
     updateWatch();
 }
@@ -129,7 +140,7 @@ void backAttach(Color* pixels, int width, int height, Color fill) {
 void backDetach() {
     g_back.pixels = nullptr;
     g_back.width = g_back.height = 0;
-    g_back.uniform = g_back.shown = false;
+    g_back.uniform = g_back.shown = g_back.unwritten = false;
     ShownCanvas().pixels.swap(g_back.canvas.pixels);
     ShownCanvas().source.swap(g_back.canvas.source);
     g_back.sourceKept = false;
@@ -148,6 +159,7 @@ void backTouched() {
 }
 
 void backSettle() {
+    writeUnwritten();
     if (g_back.shown) {
         g_back.shown = false;
         g_back.uniform = false;
@@ -158,7 +170,10 @@ void backSettle() {
 
 void backClear(Color c) {
     g_back.shown = false;
-    if (!(g_back.uniform && sameColour(g_back.colour, c))) std::fill(g_back.pixels, g_back.pixels + (size_t)g_back.width * g_back.height, c);
+    if (!(g_back.uniform && sameColour(g_back.colour, c))) {
+        if (g_back.unwritten) g_back.colour = c;  // written with the new colour when needed
+        else std::fill(g_back.pixels, g_back.pixels + (size_t)g_back.width * g_back.height, c);
+    }
     g_back.uniform = true;
     g_back.colour = c;
     updateWatch();

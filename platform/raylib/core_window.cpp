@@ -12,8 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/raylib/headless.h"
 #include "platform/raylib/internal.h"
@@ -23,6 +25,20 @@ extern char** environ;
 using namespace rlx;
 
 namespace {
+
+// Makes a vector's new elements without writing them: the back buffer's
+// memory is written when first needed (see backAttach).
+template <typename T> struct UnwrittenAllocator : std::allocator<T> {
+    template <typename U> struct rebind {
+        using other = UnwrittenAllocator<U>;
+    };
+    UnwrittenAllocator() = default;
+    template <typename U> UnwrittenAllocator(const UnwrittenAllocator<U>&) {}
+    template <typename U> void construct(U* p) { ::new ((void*)p) U; }
+    template <typename U, typename... Args> void construct(U* p, Args&&... args) {
+        ::new ((void*)p) U(std::forward<Args>(args)...);
+    }
+};
 
 struct WindowState {
     // Mode
@@ -38,7 +54,7 @@ struct WindowState {
     bool presenting = false;          // a renderer shows the frames (present.cpp)
     // Back buffer: what the window shows, rows from the top
     int width = 0, height = 0;
-    std::vector<Color> back;
+    std::vector<Color, UnwrittenAllocator<Color>> back;
     int minW = 1, minH = 1;
     // Frame
     unsigned activeTexture = 0;       // render texture drawn into, 0 = the back buffer
@@ -80,7 +96,8 @@ void resizeBackBuffer(int width, int height) {
     if (width == g_win.width && height == g_win.height && !g_win.back.empty()) return;
     g_win.width = width;
     g_win.height = height;
-    g_win.back.assign((size_t)width * height, Color{0, 0, 0, 255});
+    g_win.back.clear();  // nothing of the old pixels is kept or copied
+    g_win.back.resize((size_t)width * height);
     backAttach(g_win.back.data(), width, height, Color{0, 0, 0, 255});
     if (g_win.activeTexture == 0) targetBackBuffer();
 }

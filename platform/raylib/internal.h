@@ -260,7 +260,9 @@ struct ShownCanvas {
     std::vector<unsigned char> rowChanged;  // per row: 1 when it may differ from canvas serial - 1
 };
 
-void backAttach(Color* pixels, int width, int height, Color fill); // a new back buffer, every pixel `fill`
+// A new back buffer, every pixel `fill`: its memory, which may hold anything,
+// is written only when it is first read or drawn into.
+void backAttach(Color* pixels, int width, int height, Color fill);
 void backDetach();                                   // the back buffer is gone
 bool backIsTarget();                                 // drawing goes to the back buffer
 bool backWatch();                                    // drawing into the back buffer must call backTouched first
@@ -269,7 +271,7 @@ void backClear(Color c);
 // Keeps a texture draw aside as the shown canvas when it qualifies (see the
 // goals above); false when it must be drawn.
 bool backDeferTexture(const TexStore& tex, Rectangle source, const Vector2 corners[4], Color tint);
-void backSettle();                                   // the shown canvas drawn into memory, before a read
+void backSettle();                                   // the memory brought up to date (the shown canvas drawn), before a read
 const ShownCanvas* backShown();                      // the shown canvas, null when the buffer is shown whole
 void backSetUploadOrder(bool swapRB);                // the order of channels the window uploads
 

@@ -289,6 +289,7 @@ void presentExposed() { g_present.framebufferKnown = false; }
 
 void presentFrame(const Color* back, int width, int height) {
     const ShownCanvas* c = backShown();
+    if (!c) backSettle();  // the whole buffer is read
     if (g_present.way == Way::Renderer) {
         if (c) rendererCanvas(*c, width, height);
         else rendererWhole(back, width, height);

@@ -230,6 +230,39 @@ TEST_F(BackBuffer, AClearOfOneColourWritesOnlyWhenTheColourChanges) {
     EXPECT_COLOR(at(5, 5), (Color{1, 2, 3, 255}));
 }
 
+// A new back buffer, after a resize too, reads black whatever its memory held
+// before (the old buffer's pixels, when it shrinks), and a clear to another
+// colour before anything is drawn reads as that colour, kept aside canvas
+// and scissored clear included.
+TEST_F(BackBuffer, ANewBufferReadsAsItsClearWhateverItsMemoryHeld) {
+    constexpr int HALF_W = BUFFER_W / 2, HALF_H = BUFFER_H / 2;
+    DrawRectangle(0, 0, BUFFER_W, BUFFER_H, GREEN);
+    ASSERT_TRUE(sameColor(at(7, 7), GREEN));
+    rlx::windowResized(HALF_W, HALF_H);
+    EXPECT_EQ(count(0, 0, HALF_W, HALF_H, BLACK), HALF_W * HALF_H) << "a smaller buffer";
+    rlx::windowResized(BUFFER_W, BUFFER_H);
+    ClearBackground(BLUE);
+    EXPECT_EQ(count(0, 0, BUFFER_W, BUFFER_H, BLUE), BUFFER_W * BUFFER_H) << "cleared, nothing drawn";
+
+    rlx::windowResized(HALF_W, HALF_H);
+    rlx::windowResized(BUFFER_W, BUFFER_H);
+    RenderTexture2D canvas = makeCanvas(80, 50, 7);
+    both([&] {
+        ClearBackground(Color{10, 20, 30, 255});
+        DrawTexturePro(canvas.texture, Rectangle{0, 0, 80, -50}, Rectangle{0, 0, 160, 100}, Vector2{0, 0}, 0, WHITE);
+    });
+    ASSERT_NE(rlx::backShown(), nullptr);
+    expectSame("a canvas kept aside on a new buffer");
+    UnloadRenderTexture(canvas);
+
+    rlx::windowResized(HALF_W, HALF_H);
+    BeginScissorMode(0, 0, 10, 10);
+    ClearBackground(RED);
+    EndScissorMode();
+    EXPECT_EQ(count(0, 0, 10, 10, RED), 100);
+    EXPECT_EQ(count(0, 0, HALF_W, HALF_H, BLACK), HALF_W * HALF_H - 100) << "around a scissored clear";
+}
+
 // A target's pixels read and written whole: alpha kept, rows from the top as
 // drawn (also in a render texture, stored bottom-up), and the window's shown
 // canvas read as drawn.
