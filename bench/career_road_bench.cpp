@@ -3,10 +3,11 @@
 // a load after each season's change, then a load of the five-season save over
 // the running five-season career. The peak of the resident memory (VmHWM,
 // reset before each phase) is read after each phase; the benchmark reports the
-// road's peak and where it was, the peak of the last save and of each of the
-// two last loads, their wall times, the heap after five seasons (and of it
-// the shared store of the players' names) and the raw size of the save, read
-// from the file's header.
+// road's peak and where it was, the resident memory after each season's change
+// and each save, the peak of the last save and of each of the two last loads,
+// their wall times, the heap after five seasons (and of it the shared store of
+// the players' names) and the raw size of the save, read from the file's
+// header.
 //
 // A fresh program loading the five-season save: run the road with
 // ZV_ROAD_SAVE=<file> (the five-season save is kept there), then, in a
@@ -114,6 +115,8 @@ static void BM_CareerRoad(benchmark::State& state) {
             });
             state.counters["rss_after_change_" + s + "_MiB"] = statusMiB("VmRSS");
             save = phase("save " + s, [&path] { return g_career.save(path); });
+            waitForReplacedState();  // the pages the save freed, given back on a thread of their own
+            state.counters["rss_after_save_" + s + "_MiB"] = statusMiB("VmRSS");
             load = phase("load " + s, [&path] {
                 const bool ok = g_career.load(path);
                 waitForReplacedState();

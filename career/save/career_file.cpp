@@ -110,6 +110,7 @@ bool tryLoad(Career& career, const std::string& path, LoadFault& fault) {
 
 bool Career::save(const std::string& path, WriteFailure* failure) const {
     const bool written = rawSaveToContainer(*this, path, failure);
+    returnFreeMemoryAside();
     if (written && saveProfileEnabled())
         std::fprintf(stderr,
                      "SAVE BENCHMARK  serialisation et compression %.3f s  ecriture %.3f s  "

@@ -4,6 +4,8 @@
 // competitions, the players' position knowledge, the supporters' profiles and
 // the personalities are made in parts side by side, and the state replaced is
 // freed on a thread of its own.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -53,19 +55,25 @@ struct RunningState {
 // thousands of allocations, which the load does not wait for. The next load,
 // and the program's end, wait for the last one.
 struct Reclaimer {
-    std::thread thread;
+    std::unique_ptr<std::thread> thread;
+    pid_t owner = 0;  // the process that made the thread
 
     void wait() {
-        if (thread.joinable()) thread.join();
+        // A process forked from this one (a test's child) has a copy of the
+        // handle but not the thread: the handle is let go.
+        if (thread && getpid() != owner) (void)thread.release();
+        if (thread && thread->joinable()) thread->join();
+        thread.reset();
     }
     void release(std::unique_ptr<RunningState> old) {
         wait();
         try {
-            thread = std::thread([old = std::move(old)]() mutable {
+            thread = std::make_unique<std::thread>([old = std::move(old)]() mutable {
                 old.reset();
                 returnFreeMemory();
             });
-        } catch (const std::system_error&) {
+            owner = getpid();
+        } catch (const std::exception&) {
             // Without a thread the state was freed here, with the lambda.
             returnFreeMemory();
         }
@@ -579,6 +587,8 @@ void LoadGuard::restoreFromCopy(Career& unsaved) {
 }  // namespace
 
 void waitForReplacedState() { g_reclaimer.wait(); }
+
+void returnFreeMemoryAside() { g_reclaimer.release(nullptr); }
 
 void buildDefaultWorld(World& world) {
     if (g_loadWorldSource) g_loadWorldSource(world);

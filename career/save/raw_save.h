@@ -75,6 +75,11 @@ extern uint64_t g_loadCopyMinRaw;
 // benchmarks that time loads one after the other.
 void waitForReplacedState();
 
+// Gives the pages a save freed back to the system, on that same thread of its
+// own: the game does not wait, and its memory after a save (an autosave after
+// every match) is what it holds.
+void returnFreeMemoryAside();
+
 // Where a load takes its default world from: World::build when empty. The
 // fuzz harness gives a prebuilt world here so that each input does not pay
 // for a build.
