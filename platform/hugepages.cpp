@@ -84,8 +84,14 @@ void adviseThreadHeap() {
     if (at >= reinterpret_cast<uintptr_t>(&end) && at < reinterpret_cast<uintptr_t>(sbrk(0)))
         return;  // the main heap, between the program's data and the break: advised already
     // The whole mapping, also the part not yet usable: the advice stays with
-    // the pages the heap later opens.
-    madvise(reinterpret_cast<void*>(at & ~(THREAD_HEAP - 1)), THREAD_HEAP, MADV_HUGEPAGE);
+    // the pages the heap later opens. That part is opened now too: the heap
+    // grows by what each request needs and gives its top back in small steps,
+    // so the edge of its open part would fall inside most 2 MiB ranges, and a
+    // range the mapping does not hold whole gets plain pages. Opened pages
+    // take no memory until they are written.
+    void* heap = reinterpret_cast<void*>(at & ~(THREAD_HEAP - 1));
+    madvise(heap, THREAD_HEAP, MADV_HUGEPAGE);
+    mprotect(heap, THREAD_HEAP, PROT_READ | PROT_WRITE);
 }
 
 void releaseFreePages() { malloc_trim(TOP_PAD); }

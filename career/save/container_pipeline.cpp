@@ -14,6 +14,7 @@
 
 #include "career/save/container.h"
 #include "career/save/container_internal.h"
+#include "platform/hugepages.h"
 #include "platform/progress.h"
 
 using namespace save_container;
@@ -38,7 +39,7 @@ constexpr size_t CHUNKS_AHEAD = 2;
 // made and its own, stay within this bound (each piece at its expected size),
 // or when nothing else can move the write on. The raw save is then never
 // held whole, at the cost of fewer pieces made side by side.
-constexpr uint64_t RAW_AHEAD_BYTES = (uint64_t)24 << 20;
+constexpr uint64_t RAW_AHEAD_BYTES = (uint64_t)48 << 20;
 
 // The room of a part's block, and of a chunk's: LZ4's bound for a full chunk,
 // also enough for a stored chunk and for the blocks of its parts side by side.
@@ -252,6 +253,7 @@ bool mayMakePiece(const ChunkPipeline& p, size_t i) {
 // compressed, else compress the next ready part, else make the next piece,
 // else wait; until every chunk is joined or the write fails.
 void work(ChunkPipeline& p, std::unique_ptr<char[]>& gather) {
+    adviseThreadHeap();  // the pieces this thread makes live in its heap
     std::unique_lock<std::mutex> hold(p.lock);
     // A step made with the lock free; false when it fails or memory is refused.
     auto run = [&](const std::function<bool()>& step) {

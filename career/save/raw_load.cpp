@@ -193,12 +193,9 @@ struct LoadParts {
     bool failed = false;
 
     static bool make(const std::function<bool()>& part) {
-        // The teams read on a kept thread live in that thread's heap, advised once.
-        thread_local bool advised = false;
-        if (!advised) {
-            advised = true;
-            adviseThreadHeap();
-        }
+        // The teams read on a kept thread live in that thread's heap, advised
+        // at every part: a heap that fills up is followed by another.
+        adviseThreadHeap();
         try {
             return part();
         } catch (...) {

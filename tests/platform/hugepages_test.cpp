@@ -75,12 +75,14 @@ TEST_F(HugePages, TheWorldsHeapIsAdvisedBeforeItIsWritten) {
 
 // A thread that builds the world in its own heap advises that heap: what it
 // allocates next, also past the part of the heap open so far, lies in an
-// advised mapping. Once freed pages are given back, what the main heap grows
-// later (a long career) is advised at the next call.
+// advised mapping, and the heap's last page already lies in a writable one
+// (a 2 MiB range the open part does not hold whole gets plain pages). Once
+// freed pages are given back, what the main heap grows later (a long career)
+// is advised at the next call.
 TEST_F(HugePages, AThreadsOwnHeapIsAdvisedAndFreedPagesGoBack) {
     if (BUILT_WITH_SANITIZERS) GTEST_SKIP() << "the sanitizers' allocator keeps its own heap";
     prepareHugePages();
-    std::string small, large;
+    std::string small, large, last;
     std::thread([&] {
         adviseThreadHeap();
         const size_t size = size_t{8} << 20;
@@ -89,11 +91,15 @@ TEST_F(HugePages, AThreadsOwnHeapIsAdvisedAndFreedPagesGoBack) {
         std::memset(b, 1, size);
         small = mappingFlags(a);
         large = mappingFlags(b + size - 1);
+        const uintptr_t heap = reinterpret_cast<uintptr_t>(a) & ~((uintptr_t{64} << 20) - 1);
+        last = mappingFlags(reinterpret_cast<const void*>(heap + (uintptr_t{64} << 20) - 4096));
         std::free(b);
         std::free(a);
     }).join();
     EXPECT_NE(small.find(" hg"), std::string::npos) << small;
     EXPECT_NE(large.find(" hg"), std::string::npos) << large;
+    EXPECT_NE(last.find(" wr"), std::string::npos) << last;
+    EXPECT_NE(last.find(" hg"), std::string::npos) << last;
 
     releaseFreePages();
     const size_t size = size_t{24} << 20;
