@@ -17,9 +17,8 @@ constexpr size_t TOP_PAD = size_t{256} << 20;       // the main heap's first roo
 // How far a heap grows past a request, and what it keeps free at its top
 // after a free: the threads' heaps give their free top back only by this
 // (malloc_trim leaves it), so it stays small. A five-season career's resident
-// memory fell by a fifth when it went from 256 MiB to this, and the seasons
-// took as long; a first load of a save, whose heaps now grow in small steps
-// of plain pages, takes about a fifth of a second more.
+// memory fell by about a fifth when it went from 256 MiB to this; the seasons
+// took as long.
 constexpr size_t KEPT_TOP_PAD = size_t{8} << 20;
 constexpr uintptr_t THREAD_HEAP = uintptr_t{64} << 20;  // a thread's heap: a mapping of this size, aligned on it
 constexpr uintptr_t HUGE_PAGE = uintptr_t{2} << 20;
