@@ -48,6 +48,7 @@ void prepareHugePages() {
     // could come from memory freed earlier, anywhere in the heap).
     g_roomFence = realloc(blocks[BLOCKS - 1], 64);
     for (size_t i = 0; i + 1 < BLOCKS; ++i) free(blocks[i]);
+    malloc_trim(0);  // each block's header took a page (a huge one) of the room: given back
 }
 
 void adviseHugePages() {
@@ -75,7 +76,7 @@ void adviseHugePages() {
     }
     std::fclose(maps);
 }
-void adviseThreadHeap() {
+void adviseThreadHeap(bool openWhole) {
     // A small block shows where this thread's allocations come from.
     void* volatile probe = malloc(64);
     const uintptr_t at = reinterpret_cast<uintptr_t>(probe);
@@ -83,14 +84,15 @@ void adviseThreadHeap() {
     if (at >= reinterpret_cast<uintptr_t>(&end) && at < reinterpret_cast<uintptr_t>(sbrk(0)))
         return;  // the main heap, between the program's data and the break: advised already
     // The whole mapping, also the part not yet usable: the advice stays with
-    // the pages the heap later opens. That part is opened now too: the heap
-    // grows by what each request needs and gives its top back in small steps,
-    // so the edge of its open part would fall inside most 2 MiB ranges, and a
-    // range the mapping does not hold whole gets plain pages. Opened pages
-    // take no memory until they are written.
+    // the pages the heap later opens.
     void* heap = reinterpret_cast<void*>(at & ~(THREAD_HEAP - 1));
     madvise(heap, THREAD_HEAP, MADV_HUGEPAGE);
-    mprotect(heap, THREAD_HEAP, PROT_READ | PROT_WRITE);
+    // The heap grows by what each request needs and gives its top back in
+    // small steps, so the edge of its open part falls inside most 2 MiB
+    // ranges, and a range the mapping does not hold whole gets plain pages.
+    // Opened whole, a thread that writes much at once gets huge pages; an
+    // opened page takes no memory until it is written.
+    if (openWhole) mprotect(heap, THREAD_HEAP, PROT_READ | PROT_WRITE);
 }
 
 void releaseFreePages() { malloc_trim(TOP_PAD); }
@@ -98,7 +100,7 @@ void returnFreeMemory() { malloc_trim(0); }
 #else
 void prepareHugePages() {}
 void adviseHugePages() {}
-void adviseThreadHeap() {}
+void adviseThreadHeap(bool openWhole) {}
 void releaseFreePages() {}
 void returnFreeMemory() {}
 #endif

@@ -20,8 +20,12 @@ void adviseHugePages();
 
 // A thread that builds long-lived records (the world, at start-up) calls this
 // first: its allocations come from a heap of its own, which is then advised
-// like the main one. Nothing happens on the main heap.
-void adviseThreadHeap();
+// like the main one. `openWhole`, for a thread that writes hundreds of
+// megabytes in a burst (a load's parts, a save's pieces): the heap's whole
+// mapping is opened at once, so that its pages come huge; the game's own
+// screens keep a few megabytes less without it. Nothing happens on the main
+// heap.
+void adviseThreadHeap(bool openWhole = false);
 
 // Gives the pages of freed memory back to the system, in every heap, keeping
 // what is left of the main heap's first room at its top; a few milliseconds.

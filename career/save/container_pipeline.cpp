@@ -253,7 +253,7 @@ bool mayMakePiece(const ChunkPipeline& p, size_t i) {
 // compressed, else compress the next ready part, else make the next piece,
 // else wait; until every chunk is joined or the write fails.
 void work(ChunkPipeline& p, std::unique_ptr<char[]>& gather) {
-    adviseThreadHeap();  // the pieces this thread makes live in its heap
+    adviseThreadHeap(true);  // the pieces this thread makes live in its heap
     std::unique_lock<std::mutex> hold(p.lock);
     // A step made with the lock free; false when it fails or memory is refused.
     auto run = [&](const std::function<bool()>& step) {

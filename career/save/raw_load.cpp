@@ -195,7 +195,7 @@ struct LoadParts {
     static bool make(const std::function<bool()>& part) {
         // The teams read on a kept thread live in that thread's heap, advised
         // at every part: a heap that fills up is followed by another.
-        adviseThreadHeap();
+        adviseThreadHeap(true);
         try {
             return part();
         } catch (...) {

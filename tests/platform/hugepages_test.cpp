@@ -75,8 +75,9 @@ TEST_F(HugePages, TheWorldsHeapIsAdvisedBeforeItIsWritten) {
 
 // A thread that builds the world in its own heap advises that heap: what it
 // allocates next, also past the part of the heap open so far, lies in an
-// advised mapping, and the heap's last page already lies in a writable one
-// (a 2 MiB range the open part does not hold whole gets plain pages). Once
+// advised mapping, and opened whole, the heap's last page already lies in a
+// writable one (a 2 MiB range the open part does not hold whole gets plain
+// pages). Once
 // freed pages are given back, what the main heap grows later (a long career)
 // is advised at the next call.
 TEST_F(HugePages, AThreadsOwnHeapIsAdvisedAndFreedPagesGoBack) {
@@ -84,7 +85,7 @@ TEST_F(HugePages, AThreadsOwnHeapIsAdvisedAndFreedPagesGoBack) {
     prepareHugePages();
     std::string small, large, last;
     std::thread([&] {
-        adviseThreadHeap();
+        adviseThreadHeap(true);
         const size_t size = size_t{8} << 20;
         char* a = static_cast<char*>(std::malloc(4096));
         char* b = static_cast<char*>(std::malloc(size));
