@@ -100,7 +100,7 @@ void returnFreeMemory() { malloc_trim(0); }
 #else
 void prepareHugePages() {}
 void adviseHugePages() {}
-void adviseThreadHeap(bool openWhole) {}
+void adviseThreadHeap(bool) {}
 void releaseFreePages() {}
 void returnFreeMemory() {}
 #endif

@@ -13,8 +13,8 @@
 // grow and give back their top in small steps.
 void prepareHugePages();
 
-// Advises the heap pieces and large private mappings made since the last call
-// (a long career outgrows the first room). Well under a millisecond: it reads
+// Advises the heap pieces and large private mappings the heaps opened since
+// the start (a long career outgrows the first room). Well under a millisecond: it reads
 // the process's mappings. Pages already written keep their size.
 void adviseHugePages();
 
@@ -28,7 +28,7 @@ void adviseHugePages();
 void adviseThreadHeap(bool openWhole = false);
 
 // Gives the pages of freed memory back to the system, in every heap, keeping
-// what is left of the main heap's first room at its top; a few milliseconds.
+// up to the first room's size free at the main heap's top; a few milliseconds.
 // For the end of a burst of temporary memory (the sound bank's synthesis).
 void releaseFreePages();
 
