@@ -103,11 +103,6 @@ struct SavePieces {
 [[nodiscard]] bool saveContainerWritePieces(const SavePieces& pieces, const std::string& path, bool compress,
                                             WriteFailure* failure = nullptr);
 
-// The container of the raw save the pieces make, compressed, into `out` in
-// memory rather than in a file: the same bytes a save file would hold. False,
-// with `out` empty, when a piece refuses or memory is refused.
-[[nodiscard]] bool saveContainerMakePieces(const SavePieces& pieces, std::string& out);
-
 // Opens the container at `path` into `raw`. 1: `raw` holds the verified raw
 // save. 0: the file does not begin with the magic, so it is not a container,
 // and `raw` holds its bytes as they are (a raw save of an older version).

@@ -28,6 +28,7 @@
 #include "career/save/profile.h"
 #include "career/save/raw_save.h"
 #include "career/save/raw_sections.h"
+#include "career/save/save_copy.h"
 #include "platform/hugepages.h"
 #include "platform/progress.h"
 #include "world/french_clubs.h"
@@ -83,8 +84,9 @@ struct Reclaimer {
 Reclaimer g_reclaimer;
 
 // The state a load may overwrite, kept until the load has succeeded. The
-// running world and career are kept as a compressed copy, the container a
-// save would write, made in memory, and freed before the file is read: the
+// running world and career are kept as a compressed copy, the raw save's
+// pieces each compressed as it is made (career/save/save_copy.h), and freed
+// before the file is read: the
 // running career and the one read are never both whole. The rest (the level
 // cache, the international state, the base pyramids, the register of club
 // names, the generator and what the career does not save) is kept as it is.
@@ -95,14 +97,14 @@ Reclaimer g_reclaimer;
 // career the save refuses, memory refused).
 struct LoadGuard {
     std::unique_ptr<RunningState> kept;
-    std::string copy;  // the running world and career as a container; empty: kept whole in `kept`
+    SaveCopy copy;  // the running world and career; empty: kept whole in `kept`
     Rng rng;
     Career* target;
     bool loaded = false;
 
     explicit LoadGuard(Career& running) : kept(new RunningState), rng(g_rng), target(&running) {
         const auto t0 = std::chrono::steady_clock::now();
-        const bool copied = rawSaveToMemory(running, copy) && copiedRawBytes() >= g_loadCopyMinRaw;
+        const bool copied = rawSaveToCopy(running, copy) && copy.rawBytes >= g_loadCopyMinRaw;
         const auto t1 = std::chrono::steady_clock::now();
         RunningState& k = *kept;
         k.world = std::move(g_world);
@@ -135,20 +137,16 @@ struct LoadGuard {
             freed.get();
             if (saveProfileEnabled())
                 std::fprintf(stderr, "LOAD copie de la partie en cours %.3f s (%zu octets)  liberation %.3f s\n",
-                             std::chrono::duration<double>(t1 - t0).count(), copy.size(),
+                             std::chrono::duration<double>(t1 - t0).count(), (size_t)copy.storedBytes,
                              std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count());
         } else {
-            copy = std::string();
+            copy = SaveCopy();
         }
-    }
-    // The raw size the copy holds, from its header.
-    uint64_t copiedRawBytes() const {
-        return copy.size() >= ZRV_HEADER_BYTES ? save_container::get64(reinterpret_cast<const unsigned char*>(copy.data()) + 12) : 0;
     }
     // The load succeeded: the new state stays, the old one is freed aside.
     void keep() {
         loaded = true;
-        copy = std::string();
+        copy = SaveCopy();
         g_reclaimer.release(std::move(kept));
     }
     ~LoadGuard() {
@@ -554,15 +552,15 @@ bool loadSections(Career& career, uint32_t version, const std::function<bool(std
     return true;
 }
 
-// The copy is this program's own verified bytes: only refused memory can
+// The copy is this program's own bytes, never on disk: only refused memory can
 // fail it, and a game that lost its running career cannot go on.
 void LoadGuard::restoreFromCopy(Career& unsaved) {
     g_world = World();
     *target = Career();
     returnFreeMemory();  // what the refused load had read
     RawSaveBytes raw;
-    bool back = saveContainerDecodeInto(copy.data(), copy.size(), raw) == 1;
-    copy = std::string();
+    bool back = saveCopyDecode(copy, raw);
+    copy = SaveCopy();
     uint32_t version = 0;
     std::vector<Team> built;
     if (back && readHeader(raw.view(), version)) {

@@ -14,6 +14,7 @@
 #include "career/save/extension_sections.h"
 #include "career/save/profile.h"
 #include "career/save/raw_sections.h"
+#include "career/save/save_copy.h"
 #include "platform/paths.h"
 #include "world/world.h"
 
@@ -228,10 +229,10 @@ bool rawSaveToContainer(const Career& c, const std::string& path, WriteFailure* 
     return true;
 }
 
-bool rawSaveToMemory(const Career& c, std::string& container) {
+bool rawSaveToCopy(const Career& c, SaveCopy& copy) {
     const std::vector<SavePiece> plan = savePlan(c, SAVE_VERSION);
     std::vector<size_t> sizes(plan.size()), playerBytes(plan.size());
-    return saveContainerMakePieces(piecesOf(plan, sizes, playerBytes), container);
+    return saveCopyMakePieces(piecesOf(plan, sizes, playerBytes), copy);
 }
 
 bool Career::saveRaw(const std::string& path) const {

@@ -26,6 +26,7 @@
 struct Career;
 struct Player;
 struct Reader;
+struct SaveCopy;
 struct World;
 struct Writer;
 struct WriteFailure;
@@ -46,10 +47,10 @@ std::string rawSaveBytes(const Career& career, uint32_t version = SAVE_VERSION);
 // fails.
 [[nodiscard]] bool rawSaveToContainer(const Career& career, const std::string& path,
                                       WriteFailure* failure = nullptr);
-// The same container made in memory into `container` (the compressed copy a
-// load keeps of the running career); false, `container` empty, when anything
-// fails.
-[[nodiscard]] bool rawSaveToMemory(const Career& career, std::string& container);
+// The same raw save made in memory as compressed pieces (the copy a load
+// keeps of the running career, career/save/save_copy.h); false, `copy`
+// empty, when anything fails.
+[[nodiscard]] bool rawSaveToCopy(const Career& career, SaveCopy& copy);
 // Loads a raw save held in memory into `career` (normally g_career) and
 // g_world; false, with nothing changed, when it is refused.
 bool rawLoadBytes(Career& career, std::string_view bytes);

@@ -16,6 +16,7 @@
 
 #include "career/save/container.h"
 #include "career/save/load_report.h"
+#include "career/save/save_copy.h"
 #include "platform/progress.h"
 #include "tests/career/save_career_fixture.h"
 #include "tests/support/child_process.h"
@@ -176,8 +177,8 @@ TEST_F(SaveFile, ALoadRefusedForItsContentLeavesTheRunningCareerAsItWas) {
         const std::string running = saveable ? SmallCareer::save() : std::string();
         const uint64_t rngState = g_rng.state;
         const int builds = small.worldBuilds;
-        std::string copy;
-        EXPECT_EQ(rawSaveToMemory(g_career, copy), saveable);  // a squad the reader refuses is not saved
+        SaveCopy copy;
+        EXPECT_EQ(rawSaveToCopy(g_career, copy), saveable);  // a squad the reader refuses is not saved
         EXPECT_FALSE(g_career.load(path));
         EXPECT_EQ(small.worldBuilds, builds + (saveable ? 2 : 1));
         EXPECT_EQ(seasonHash(), season);
@@ -189,6 +190,25 @@ TEST_F(SaveFile, ALoadRefusedForItsContentLeavesTheRunningCareerAsItWas) {
         EXPECT_EQ(g_career.namedFees.size(), 2u);
         if (!saveable) { EXPECT_EQ(g_world.teams[small.clubs[1]].squad.size(), 201u); }
     }
+}
+
+// The copy a load keeps of the running career decodes to the career's raw
+// save, byte for byte; a piece cut short does not decode.
+TEST_F(SaveFile, TheCopyOfTheRunningCareerDecodesToItsRawSave) {
+    SaveCopy copy;
+    ASSERT_TRUE(rawSaveToCopy(g_career, copy));
+    EXPECT_GT(copy.pieces.size(), 1u);
+    RawSaveBytes raw;
+    ASSERT_TRUE(saveCopyDecode(copy, raw));
+    EXPECT_EQ(raw.view(), SmallCareer::save());
+    EXPECT_EQ(copy.rawBytes, raw.size);
+
+    SaveCopy::Piece* longest = &copy.pieces[0];
+    for (SaveCopy::Piece& piece : copy.pieces)
+        if (piece.stored > longest->stored) longest = &piece;
+    longest->stored /= 2;
+    EXPECT_FALSE(saveCopyDecode(copy, raw));
+    EXPECT_EQ(raw.size, 0u);
 }
 
 TEST_F(SaveFile, AnOldRawSaveAtASlotPathLoadsAsIs) {
