@@ -4,10 +4,10 @@
 // the running five-season career. The peak of the resident memory (VmHWM,
 // reset before each phase) is read after each phase; the benchmark reports the
 // road's peak and where it was, the resident memory after each season's change
-// and each save, the peak of the last save and of each of the two last loads,
-// their wall times, the heap after five seasons (and of it the shared store of
-// the players' names) and the raw size of the save, read from the file's
-// header.
+// and each save, the peaks of the fifth season, of its change, of the last
+// save and of each of the two last loads, their wall times, the heap after
+// five seasons (and of it the shared store of the players' names) and the raw
+// size of the save, read from the file's header.
 //
 // A fresh program loading the five-season save: run the road with
 // ZV_ROAD_SAVE=<file> (the five-season save is kept there), then, in a
@@ -101,10 +101,10 @@ static void BM_CareerRoad(benchmark::State& state) {
         g_career = Career();
         g_rng = Rng(0xC0FFEE);
         startWorldCareer();
-        std::pair<double, double> save, load, change;
+        std::pair<double, double> played, save, load, change;
         for (int season = 1; season <= 5; ++season) {
             const std::string s = std::to_string(season);
-            phase("season " + s, [] {
+            played = phase("season " + s, [] {
                 while (g_career.season.advance(true) == ADVANCE_AWARD) {
                 }
                 return true;
@@ -136,6 +136,8 @@ static void BM_CareerRoad(benchmark::State& state) {
         state.counters["save5_s"] = save.second;
         state.counters["load5_peak_MiB"] = load.first;
         state.counters["load5_s"] = load.second;
+        state.counters["season5_peak_MiB"] = played.first;
+        state.counters["change5_peak_MiB"] = change.first;
         state.counters["change5_s"] = change.second;
         state.counters["load_over_peak_MiB"] = again.first;
         state.counters["load_over_s"] = again.second;

@@ -22,8 +22,11 @@ using namespace save_container;
 namespace {
 
 // The threads of a write: every core but one, as the writer mostly waits for
-// the next chunk. A load's own threads stay at MAX_PIPELINE_THREADS.
-constexpr unsigned MAX_WRITE_THREADS = 7;
+// the next chunk, and four at most. Each thread holds a piece, a part's
+// bytes and its own heap's free room; past four, a five-season save took
+// 50 MiB more for a tenth of its time less. A load's own threads stay at
+// MAX_PIPELINE_THREADS.
+constexpr unsigned MAX_WRITE_THREADS = 4;
 
 unsigned writeThreads() {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
