@@ -124,13 +124,15 @@ struct PersonalityClubHot {
     uint16_t room = 0;         // the places it may use from `at`
 };
 
-// The records in the order they were made, in blocks of 4096 that never move
-// (a record's reference stands while others are added): a record is found by
+// The records in the order they were made, in blocks that never move (a
+// record's reference stands while others are added): a record is found by
 // its block and its place in it, with no map of small blocks between them.
+// A block holds as many records as fit in 256 KiB: the allocator hands out
+// blocks of that size as they are, where a block of 4096 records took a
+// fifth more room than its records.
 class PersonalityRecords {
 public:
-    static constexpr int BLOCK_BITS = 12;
-    static constexpr size_t BLOCK = size_t(1) << BLOCK_BITS;
+    static constexpr size_t BLOCK = (size_t{256} << 10) / sizeof(PersonalityPlayer);
 
     template <bool Const>
     class Iter {
@@ -175,8 +177,8 @@ public:
         if (this == &other) return *this;
         clear();
         resize(other.size_);
-        for (size_t b = 0; b << BLOCK_BITS < other.size_; ++b)
-            std::copy_n(other.blocks_[b].begin(), std::min(BLOCK, other.size_ - (b << BLOCK_BITS)), blocks_[b].begin());
+        for (size_t b = 0; b * BLOCK < other.size_; ++b)
+            std::copy_n(other.blocks_[b].begin(), std::min(BLOCK, other.size_ - b * BLOCK), blocks_[b].begin());
         return *this;
     }
     PersonalityRecords& operator=(PersonalityRecords&& other) noexcept {
@@ -188,8 +190,8 @@ public:
 
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    PersonalityPlayer& operator[](size_t at) { return blocks_[at >> BLOCK_BITS].data()[at & (BLOCK - 1)]; }
-    const PersonalityPlayer& operator[](size_t at) const { return blocks_[at >> BLOCK_BITS].data()[at & (BLOCK - 1)]; }
+    PersonalityPlayer& operator[](size_t at) { return blocks_[at / BLOCK].data()[at % BLOCK]; }
+    const PersonalityPlayer& operator[](size_t at) const { return blocks_[at / BLOCK].data()[at % BLOCK]; }
     PersonalityPlayer& back() { return (*this)[size_ - 1]; }
     const PersonalityPlayer& back() const { return (*this)[size_ - 1]; }
     iterator begin() { return iterator(this, 0); }
@@ -199,7 +201,7 @@ public:
 
     // A new record at the end, as a default record.
     PersonalityPlayer& emplace_back() {
-        if (size_ == blocks_.size() << BLOCK_BITS) blocks_.emplace_back(BLOCK);
+        if (size_ == blocks_.size() * BLOCK) blocks_.emplace_back(BLOCK);
         PersonalityPlayer& r = (*this)[size_++];
         r = PersonalityPlayer{};
         return r;
@@ -208,8 +210,8 @@ public:
     // A new block's records are made default: only the places of blocks
     // already there, used before a shrink, are made default again.
     void resize(size_t n) {
-        const size_t fresh = blocks_.size() << BLOCK_BITS;
-        while (blocks_.size() << BLOCK_BITS < n) blocks_.emplace_back(BLOCK);
+        const size_t fresh = blocks_.size() * BLOCK;
+        while (blocks_.size() * BLOCK < n) blocks_.emplace_back(BLOCK);
         for (size_t at = size_; at < std::min(n, fresh); ++at) (*this)[at] = PersonalityPlayer{};
         size_ = n;
     }
