@@ -13,7 +13,6 @@
 // ZV_ROAD_SAVE=<file> (the five-season save is kept there), then, in a
 // process of its own, only BM_CareerFreshLoad with the same variable.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -27,6 +26,7 @@
 #include "career/career.h"
 #include "career/save/raw_save.h"
 #include "competition/season.h"
+#include "platform/hugepages.h"
 #include "tests/support/world_season.h"
 #include "world/rng.h"
 #include "world/shared_text.h"
@@ -123,8 +123,7 @@ static void BM_CareerRoad(benchmark::State& state) {
                 return ok;
             });
         }
-        const struct mallinfo2 heap = mallinfo2();
-        state.counters["heap_after_five_MiB"] = (double)(heap.uordblks + heap.hblkhd) / 1048576.0;
+        state.counters["heap_after_five_MiB"] = (double)heapBytesInUse() / 1048576.0;
         state.counters["shared_text_MiB"] = (double)sharedTextBytes() / 1048576.0;
         const auto again = phase("load over the running career", [&path] {
             const bool ok = g_career.load(path);

@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <cstdio>
 #include <ctime>
@@ -15,6 +14,7 @@
 #include "career/save/raw_save.h"
 #include "club/extensions/museum.h"
 #include "club/extensions/personality.h"
+#include "platform/hugepages.h"
 #include "competition/season.h"
 #include "tests/support/world_season.h"
 #include "world/rng.h"
@@ -84,8 +84,7 @@ struct PlayedCareer {
         }
         // After the last season's change: the heap as a career carries it on.
         if (seasons > 1) g_career.endSeason();
-        const struct mallinfo2 heap = mallinfo2();
-        heapBytes = heap.uordblks + heap.hblkhd;
+        heapBytes = heapBytesInUse();
         personalityBytes = personalityHeapBytes(g_career.personality);
         personalityRecords = g_career.personality.players.size();
         supporterBytes = supportersHeap(g_career.supporters);

@@ -5,15 +5,85 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__linux__) && defined(__GLIBC__)   // after a C library header: that defines __GLIBC__
-#include <malloc.h>
+#if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
-
+#endif
+#if defined(ZV_JEMALLOC)
+#include <jemalloc/jemalloc.h>
+#elif defined(__linux__) && defined(__GLIBC__)   // after a C library header: that defines __GLIBC__
+#include <malloc.h>
 extern char end;  // the end of the program's data, where the main heap begins
+#endif
 
 namespace {
-constexpr size_t TOP_PAD = size_t{256} << 20;       // the main heap's first room, advised before it is written
+[[maybe_unused]] constexpr size_t TOP_PAD = size_t{256} << 20;  // the first room, advised before it is written
+[[maybe_unused]] constexpr uintptr_t HUGE_PAGE = uintptr_t{2} << 20;
+[[maybe_unused]] constexpr uintptr_t MIN_ADVISED = 8 * HUGE_PAGE;  // smaller pieces are not worth a huge page
+}
+
+#if defined(__linux__)
+void adviseHugePages() {
+    // Every call reads the mappings again: a heap that gave its top back and
+    // grew again to the same end has a new mapping there, not yet advised.
+    FILE* maps = std::fopen("/proc/self/maps", "r");
+    if (!maps) return;
+    char line[512];
+    while (std::fgets(line, sizeof line, maps)) {
+        unsigned long lo = 0, hi = 0, offset = 0, inode = 0;
+        char perms[8] = {};
+        char device[16] = {};
+        int pathAt = 0;
+        if (std::sscanf(line, "%lx-%lx %7s %lx %15s %lu %n", &lo, &hi, perms, &offset, device, &inode, &pathAt) < 6)
+            continue;
+        if (std::strncmp(perms, "rw-p", 4) != 0 || inode != 0) continue;
+        // The heap, or an anonymous mapping (big arrays, other threads' heaps);
+        // stacks and named mappings stay as they are.
+        const char* path = line + pathAt;
+        if (std::strncmp(path, "[heap]", 6) != 0 && path[0] != '\n' && path[0] != '\0') continue;
+        const uintptr_t from = (lo + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+        const uintptr_t to = hi & ~(HUGE_PAGE - 1);
+        if (to > from && to - from >= MIN_ADVISED)
+            madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    }
+    std::fclose(maps);
+}
+#else
+void adviseHugePages() {}
+#endif
+
+#if defined(ZV_JEMALLOC)
+// jemalloc keeps the address ranges it has used and hands them out again.
+// The first room is taken in blocks, advised, then freed: the world is built
+// in it and its pages come huge. The allocator's heaps are its own; a
+// thread's needs nothing.
+void prepareHugePages() {
+    constexpr size_t BLOCK = size_t{16} << 20;
+    constexpr size_t BLOCKS = TOP_PAD / BLOCK;
+    void* volatile blocks[BLOCKS] = {};  // volatile: the compiler would otherwise drop the pairs
+    for (size_t i = 0; i < BLOCKS; ++i) blocks[i] = malloc(BLOCK);
+    adviseHugePages();
+    for (size_t i = 0; i < BLOCKS; ++i) free(blocks[i]);
+}
+void adviseThreadHeap(bool) {}
+// Freed pages stay with the allocator for a while, to be used again; this
+// gives those of every arena back now.
+void releaseFreePages() { mallctl("arena.4096.purge", nullptr, nullptr, nullptr, 0); }
+void returnFreeMemory() { releaseFreePages(); }
+size_t heapBytesInUse() {
+    // Pieces this thread freed and keeps at hand count as allocated until
+    // they go back to their arena.
+    mallctl("thread.tcache.flush", nullptr, nullptr, nullptr, 0);
+    uint64_t epoch = 1;
+    size_t size = sizeof epoch;
+    mallctl("epoch", &epoch, &size, &epoch, size);  // the statistics are read as of now
+    size_t allocated = 0;
+    size = sizeof allocated;
+    if (mallctl("stats.allocated", &allocated, &size, nullptr, 0) != 0) return 0;
+    return allocated;
+}
+#elif defined(__linux__) && defined(__GLIBC__)
+namespace {
 // How far a heap grows past a request, and what it keeps free at its top
 // after a free: the threads' heaps give their free top back only by this
 // (malloc_trim leaves it), so it stays small. A five-season career's resident
@@ -21,8 +91,6 @@ constexpr size_t TOP_PAD = size_t{256} << 20;       // the main heap's first roo
 // took as long.
 constexpr size_t KEPT_TOP_PAD = size_t{8} << 20;
 constexpr uintptr_t THREAD_HEAP = uintptr_t{64} << 20;  // a thread's heap: a mapping of this size, aligned on it
-constexpr uintptr_t HUGE_PAGE = uintptr_t{2} << 20;
-constexpr uintptr_t MIN_ADVISED = 8 * HUGE_PAGE;   // smaller pieces are not worth a huge page
 void* volatile g_roomFence = nullptr;              // kept for good past the main heap's room
 }
 
@@ -51,31 +119,6 @@ void prepareHugePages() {
     malloc_trim(0);  // each block's header took a page (a huge one) of the room: given back
 }
 
-void adviseHugePages() {
-    // Every call reads the mappings again: a heap that gave its top back and
-    // grew again to the same end has a new mapping there, not yet advised.
-    FILE* maps = std::fopen("/proc/self/maps", "r");
-    if (!maps) return;
-    char line[512];
-    while (std::fgets(line, sizeof line, maps)) {
-        unsigned long lo = 0, hi = 0, offset = 0, inode = 0;
-        char perms[8] = {};
-        char device[16] = {};
-        int pathAt = 0;
-        if (std::sscanf(line, "%lx-%lx %7s %lx %15s %lu %n", &lo, &hi, perms, &offset, device, &inode, &pathAt) < 6)
-            continue;
-        if (std::strncmp(perms, "rw-p", 4) != 0 || inode != 0) continue;
-        // The heap, or an anonymous mapping (big arrays, other threads' heaps);
-        // stacks and named mappings stay as they are.
-        const char* path = line + pathAt;
-        if (std::strncmp(path, "[heap]", 6) != 0 && path[0] != '\n' && path[0] != '\0') continue;
-        const uintptr_t from = (lo + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
-        const uintptr_t to = hi & ~(HUGE_PAGE - 1);
-        if (to > from && to - from >= MIN_ADVISED)
-            madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-    }
-    std::fclose(maps);
-}
 void adviseThreadHeap(bool openWhole) {
     // A small block shows where this thread's allocations come from.
     void* volatile probe = malloc(64);
@@ -97,10 +140,14 @@ void adviseThreadHeap(bool openWhole) {
 
 void releaseFreePages() { malloc_trim(TOP_PAD); }
 void returnFreeMemory() { malloc_trim(0); }
+size_t heapBytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
 #else
 void prepareHugePages() {}
-void adviseHugePages() {}
 void adviseThreadHeap(bool) {}
 void releaseFreePages() {}
 void returnFreeMemory() {}
+size_t heapBytesInUse() { return 0; }
 #endif

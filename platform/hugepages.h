@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // The world is a few hundred megabytes of records that every simulated match
 // reads at scattered places; with 4 KiB pages most of those reads also miss
 // the processor's address translation cache, and a season runs about a fifth
@@ -8,9 +10,10 @@
 // when the system refuses, they do nothing. Results never depend on them.
 
 // First thing in main, before the world is built: the heap's first room is
-// made large and advised before anything is written in it, and arrays up to
-// 32 MiB (the team table) come from the heap too. Past that room the heaps
-// grow and give back their top in small steps.
+// made large and advised before anything is written in it. With the C
+// library's allocator, arrays up to 32 MiB (the team table) come from the
+// heap too, and past that room the heaps grow and give back their top in
+// small steps.
 void prepareHugePages();
 
 // Advises the heap pieces and large private mappings the heaps opened since
@@ -19,7 +22,8 @@ void prepareHugePages();
 void adviseHugePages();
 
 // A thread that builds long-lived records (the world, at start-up) calls this
-// first: its allocations come from a heap of its own, which is then advised
+// first. With the C library's allocator, its allocations come from a heap of
+// its own, which is then advised
 // like the main one. `openWhole`, for a thread that writes hundreds of
 // megabytes in a burst (a load's parts, a save's pieces): the heap's whole
 // mapping is opened at once, so that its pages come huge; the game's own
@@ -27,8 +31,9 @@ void adviseHugePages();
 // heap.
 void adviseThreadHeap(bool openWhole = false);
 
-// Gives the pages of freed memory back to the system, in every heap, keeping
-// up to the first room's size free at the main heap's top; a few milliseconds.
+// Gives the pages of freed memory back to the system, in every heap (with the
+// C library's allocator, keeping up to the first room's size free at the main
+// heap's top); a few milliseconds.
 // For the end of a burst of temporary memory (the sound bank's synthesis).
 void releaseFreePages();
 
@@ -38,3 +43,7 @@ void releaseFreePages();
 // process's resident memory follows what it holds. Tens of milliseconds on a
 // career's heap; a page given back costs a page fault when it is used again.
 void returnFreeMemory();
+
+// The bytes the program's allocations hold now (allocated and not freed),
+// as the allocator counts them; 0 where it cannot tell.
+size_t heapBytesInUse();

@@ -23,6 +23,7 @@ PACKAGES=(
   libjpeg62-turbo-dev
   libfreetype-dev
   liblz4-dev
+  libjemalloc-dev
   zlib1g-dev
   fonts-dejavu-core
 )

@@ -5,7 +5,6 @@
 // to the Olympic tournament it sends Europe's three best to.
 #include <gtest/gtest.h>
 
-#include <malloc.h>
 
 #include <algorithm>
 #include <map>
@@ -16,6 +15,7 @@
 #include "career/international/youth_intl.h"
 #include "career/modes/coach.h"
 #include "competition/competition.h"
+#include "platform/hugepages.h"
 #include "tests/career/intl_world_fixture.h"
 #include "tests/career/play_all.h"
 #include "tests/support/sanitized.h"
@@ -78,7 +78,7 @@ TEST_F(CoachChain, AFrenchSeniorCoachPlaysFiveCampaignsAndTheWorldAgesBetweenThe
     size_t heapAtThird = 0;
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE("campaign " + std::to_string(k + 1));
-        if (k == 2) heapAtThird = mallinfo2().uordblks;
+        if (k == 2) heapAtThird = heapBytesInUse();
         EXPECT_EQ(g_career.intlType, plan[k].type);
         EXPECT_EQ(g_career.year, plan[k].year);
         EXPECT_FALSE(ofKinds(101, 119).empty()) << "qualifiers";
@@ -121,8 +121,8 @@ TEST_F(CoachChain, AFrenchSeniorCoachPlaysFiveCampaignsAndTheWorldAgesBetweenThe
         EXPECT_EQ(g_career.coachCampaignCount, k + 1);
         if (k < 4) g_career.startCoachCampaign();
     }
-    const size_t heapAtEnd = mallinfo2().uordblks;
-    // The sanitizers' allocator does not count in mallinfo2.
+    const size_t heapAtEnd = heapBytesInUse();
+    // The sanitizers' allocator does not count in the heap's figures.
     if (!BUILT_WITH_SANITIZERS) { EXPECT_LT((double)heapAtEnd, 1.10 * (double)heapAtThird); }
 }
 

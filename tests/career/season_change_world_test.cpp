@@ -5,7 +5,6 @@
 // up from one season to the next; what each change leaves behind is pinned by
 // a digest, so that a change meant only for speed cannot alter it.
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +36,7 @@ struct Usage {
 
 Usage usage() {
     Usage u;
-    u.heap = mallinfo2().uordblks;
+    u.heap = heapBytesInUse();
     u.teams = g_world.teams.size();
     for (const Team& t : g_world.teams) {
         u.players += t.squad.size();

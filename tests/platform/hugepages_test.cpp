@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/hugepages.h"
 #include "tests/support/sanitized.h"
@@ -48,6 +51,14 @@ bool largeBlockAdvised() {
     return advised;
 }
 
+// The process's resident memory, in bytes.
+size_t residentBytes() {
+    long pages = 0, resident = 0;
+    std::ifstream in("/proc/self/statm");
+    in >> pages >> resident;
+    return (size_t)resident * (size_t)sysconf(_SC_PAGESIZE);
+}
+
 // Linux with glibc and transparent huge pages the program may ask for.
 class HugePages : public ::testing::Test {
 protected:
@@ -82,6 +93,9 @@ TEST_F(HugePages, TheWorldsHeapIsAdvisedBeforeItIsWritten) {
 // is advised at the next call.
 TEST_F(HugePages, AThreadsOwnHeapIsAdvisedAndFreedPagesGoBack) {
     if (BUILT_WITH_SANITIZERS) GTEST_SKIP() << "the sanitizers' allocator keeps its own heap";
+#if defined(ZV_JEMALLOC)
+    GTEST_SKIP() << "the C library's thread heaps: jemalloc keeps heaps of its own";
+#endif
     prepareHugePages();
     std::string small, large, last;
     std::thread([&] {
@@ -110,4 +124,28 @@ TEST_F(HugePages, AThreadsOwnHeapIsAdvisedAndFreedPagesGoBack) {
     const std::string flags = mappingFlags(grown + size / 2);
     std::free(grown);
     EXPECT_NE(flags.find(" hg"), std::string::npos) << flags;
+}
+
+// The heap counts what the program holds, and memory freed goes back to the
+// system when asked: 64 blocks of 1 MiB, written then freed.
+TEST(HeapMemory, TheHeapCountsWhatItHoldsAndFreedPagesGoBack) {
+#if !defined(__linux__)
+    GTEST_SKIP() << "Linux only";
+#endif
+    if (BUILT_WITH_SANITIZERS) GTEST_SKIP() << "the sanitizers' allocator keeps its own heap";
+    constexpr size_t BLOCK = size_t{1} << 20, BLOCKS = 64;
+    const size_t before = heapBytesInUse();
+    std::vector<char*> blocks;
+    for (size_t i = 0; i < BLOCKS; ++i) {
+        blocks.push_back(static_cast<char*>(std::malloc(BLOCK)));
+        ASSERT_NE(blocks.back(), nullptr);
+        std::memset(blocks.back(), 1, BLOCK);
+    }
+    const size_t held = heapBytesInUse();
+    EXPECT_GE(held + BLOCK, before + BLOCKS * BLOCK);  // within a block: caches of small pieces come and go
+    const size_t resident = residentBytes();
+    for (char* block : blocks) std::free(block);
+    returnFreeMemory();
+    EXPECT_LE(heapBytesInUse() + BLOCKS * BLOCK, held + BLOCK);
+    EXPECT_LT(residentBytes() + BLOCKS * BLOCK * 3 / 4, resident);
 }
