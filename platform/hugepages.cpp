@@ -20,6 +20,9 @@ namespace {
 [[maybe_unused]] constexpr size_t TOP_PAD = size_t{256} << 20;  // the first room, advised before it is written
 [[maybe_unused]] constexpr uintptr_t HUGE_PAGE = uintptr_t{2} << 20;
 [[maybe_unused]] constexpr uintptr_t MIN_ADVISED = 8 * HUGE_PAGE;  // smaller pieces are not worth a huge page
+#if defined(ZV_JEMALLOC)
+unsigned g_roomArena = 0;  // the arena whose first room was advised
+#endif
 }
 
 #if defined(__linux__)
@@ -53,21 +56,35 @@ void adviseHugePages() {}
 #endif
 
 #if defined(ZV_JEMALLOC)
-// jemalloc keeps the address ranges it has used and hands them out again.
-// The first room is taken in blocks, advised, then freed: the world is built
-// in it and its pages come huge. The allocator's heaps are its own; a
-// thread's needs nothing.
+// jemalloc keeps the address ranges it has used and hands them out again,
+// each arena its own. The first room is taken in blocks small enough to come
+// from the calling thread's arena (larger ones have an arena of their own),
+// advised, then freed and its pages given back: the arena then builds in it
+// all it needs once the little room it had before is full, and those pages
+// come huge. The world's own thread allocates from that same arena.
 void prepareHugePages() {
-    constexpr size_t BLOCK = size_t{16} << 20;
+    constexpr size_t BLOCK = size_t{4} << 20;
     constexpr size_t BLOCKS = TOP_PAD / BLOCK;
     void* volatile blocks[BLOCKS] = {};  // volatile: the compiler would otherwise drop the pairs
     for (size_t i = 0; i < BLOCKS; ++i) blocks[i] = malloc(BLOCK);
     adviseHugePages();
     for (size_t i = 0; i < BLOCKS; ++i) free(blocks[i]);
+    releaseFreePages();
+    unsigned arena = 0;
+    size_t size = sizeof arena;
+    if (mallctl("thread.arena", &arena, &size, nullptr, 0) == 0) g_roomArena = arena;
 }
-void adviseThreadHeap(bool) {}
+// The world's thread allocates from the room's arena. The threads that write
+// a load's parts or a save's pieces keep arenas of their own: in the room's
+// arena too they made a five-season load a fifth slower, waiting for it.
+void adviseThreadHeap(bool openWhole) {
+    if (openWhole) return;
+    unsigned arena = g_roomArena;
+    mallctl("thread.arena", nullptr, nullptr, &arena, sizeof arena);
+}
 // Freed pages stay with the allocator for a while, to be used again; this
-// gives those of every arena back now.
+// gives those of every arena back now (4096 is MALLCTL_ARENAS_ALL).
+static_assert(MALLCTL_ARENAS_ALL == 4096);
 void releaseFreePages() { mallctl("arena.4096.purge", nullptr, nullptr, nullptr, 0); }
 void returnFreeMemory() { releaseFreePages(); }
 size_t heapBytesInUse() {

@@ -39,15 +39,18 @@ std::string mappingFlags(const void* p) {
     return "";
 }
 
-// A block of the team table's size, freshly allocated and written, lies in an
-// advised mapping.
-bool largeBlockAdvised() {
-    const size_t size = size_t{24} << 20;
-    char* block = static_cast<char*>(std::malloc(size));
-    if (!block) return false;
-    std::memset(block, 1, size);
-    const bool advised = mappingFlags(block + size / 2).find(" hg") != std::string::npos;
-    std::free(block);
+// Blocks of `size` bytes, `total` bytes of them freshly allocated and
+// written: whether the last lies in an advised mapping (the first may fill
+// room the heap had before).
+bool blocksAdvised(size_t size, size_t total) {
+    std::vector<char*> blocks;
+    for (size_t n = 0; n < total; n += size) {
+        blocks.push_back(static_cast<char*>(std::malloc(size)));
+        if (!blocks.back()) return false;
+        std::memset(blocks.back(), 1, size);
+    }
+    const bool advised = mappingFlags(blocks.back()).find(" hg") != std::string::npos;
+    for (char* block : blocks) std::free(block);
     return advised;
 }
 
@@ -59,12 +62,13 @@ size_t residentBytes() {
     return (size_t)resident * (size_t)sysconf(_SC_PAGESIZE);
 }
 
-// Linux with glibc and transparent huge pages the program may ask for.
+// Linux with glibc or jemalloc and transparent huge pages the program may ask
+// for.
 class HugePages : public ::testing::Test {
 protected:
     void SetUp() override {
-#if !defined(__linux__) || !defined(__GLIBC__)
-        GTEST_SKIP() << "Linux with glibc only";
+#if !defined(__linux__) || (!defined(__GLIBC__) && !defined(ZV_JEMALLOC))
+        GTEST_SKIP() << "Linux with glibc or jemalloc only";
 #endif
         const std::string mode = hugePageMode();
         if (mode != "madvise" && mode != "always") GTEST_SKIP() << "no transparent huge pages here";
@@ -74,13 +78,24 @@ protected:
 }  // namespace
 
 // The heap the world is built in is advised for huge pages before anything is
-// written there: a block of the team table's size allocated after the set-up
-// lies in an advised mapping. Without the set-up such a block is a mapping of
-// its own and plain pages.
+// written there: of 32 MiB of a squad's records allocated after the set-up,
+// the last lies in an advised mapping, and so do those a thread that builds
+// the world allocates. With the C library's allocator, so does a block of the
+// team table's size (without the set-up a mapping of its own and plain pages).
 TEST_F(HugePages, TheWorldsHeapIsAdvisedBeforeItIsWritten) {
     if (BUILT_WITH_SANITIZERS) GTEST_SKIP() << "the sanitizers' allocator keeps its own heap";
     prepareHugePages();
-    EXPECT_TRUE(largeBlockAdvised());
+    const size_t squad = 3000, total = size_t{32} << 20;
+    EXPECT_TRUE(blocksAdvised(squad, total));
+#if !defined(ZV_JEMALLOC)
+    EXPECT_TRUE(blocksAdvised(size_t{24} << 20, size_t{24} << 20));
+#endif
+    bool worlds = false;
+    std::thread([&] {
+        adviseThreadHeap();
+        worlds = blocksAdvised(squad, total);
+    }).join();
+    EXPECT_TRUE(worlds);
     adviseHugePages();   // nothing grew: a second call changes nothing and does not fail
 }
 
