@@ -17,24 +17,26 @@
 void prepareHugePages();
 
 // Advises the heap pieces and large private mappings the heaps opened since
-// the start (a long career outgrows the first room). Well under a millisecond: it reads
-// the process's mappings. Pages already written keep their size.
+// the start (a long career outgrows the first room). Well under a
+// millisecond: it reads the process's mappings. Pages already written keep
+// their size.
 void adviseHugePages();
 
 // A thread that builds long-lived records (the world, at start-up) calls this
-// first. With the C library's allocator, its allocations come from a heap of
-// its own, which is then advised
-// like the main one. `openWhole`, for a thread that writes hundreds of
-// megabytes in a burst (a load's parts, a save's pieces): the heap's whole
-// mapping is opened at once, so that its pages come huge; the game's own
-// screens keep a few megabytes less without it. Nothing happens on the main
+// first. With jemalloc, the thread then allocates from the arena whose first
+// room was advised; a thread that writes hundreds of megabytes in a burst (a
+// load's parts, a save's pieces: `openWhole`) keeps its own arena. With the C
+// library's allocator, the thread's allocations come from a heap of its own,
+// which is then advised like the main one; with `openWhole` the heap's whole
+// mapping is opened at once, so that its pages come huge (the game's own
+// screens keep a few megabytes less without it). Nothing happens on the main
 // heap.
 void adviseThreadHeap(bool openWhole = false);
 
 // Gives the pages of freed memory back to the system, in every heap (with the
 // C library's allocator, keeping up to the first room's size free at the main
-// heap's top); a few milliseconds.
-// For the end of a burst of temporary memory (the sound bank's synthesis).
+// heap's top); a few milliseconds. For the end of a burst of temporary memory
+// (the sound bank's synthesis).
 void releaseFreePages();
 
 // Gives back to the system the pages of freed memory in every heap, and the

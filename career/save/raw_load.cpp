@@ -86,10 +86,10 @@ Reclaimer g_reclaimer;
 // The state a load may overwrite, kept until the load has succeeded. The
 // running world and career are kept as a compressed copy, the raw save's
 // pieces each compressed as it is made (career/save/save_copy.h), and freed
-// before the file is read: the
-// running career and the one read are never both whole. The rest (the level
-// cache, the international state, the base pyramids, the register of club
-// names, the generator and what the career does not save) is kept as it is.
+// before the file is read: the running career and the one read are never
+// both whole. The rest (the level cache, the international state, the base
+// pyramids, the register of club names, the generator and what the career
+// does not save) is kept as it is.
 // A refused file brings the world and the career back from the copy, as a
 // load of that copy would, then puts the rest back: the running game is as
 // it was. A small career (a raw save under g_loadCopyMinRaw) is kept whole:

@@ -4,13 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 #include <new>
 #include <string>
-#include <system_error>
 #include <thread>
 
 #include "career/save/container.h"
@@ -23,23 +19,24 @@ namespace {
 struct CopyWork {
     const SavePieces& source;
     SaveCopy& copy;
+    std::thread::id caller;  // draws the progress screen between its pieces
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
-    std::mutex lock;
-    std::condition_variable finished;
-    unsigned running = 0;  // threads still working
 
-    CopyWork(const SavePieces& s, SaveCopy& c) : source(s), copy(c) {}
+    CopyWork(const SavePieces& s, SaveCopy& c) : source(s), copy(c), caller(std::this_thread::get_id()) {}
 };
 
 // Makes and compresses pieces until none is left or one fails. The scratch
 // block, as large as LZ4 may need for the largest piece so far, is the
 // thread's own; each piece keeps only its compressed bytes.
 void makePieces(CopyWork& work) {
+    const bool caller = std::this_thread::get_id() == work.caller;
+    if (!caller) adviseThreadHeap(true);  // the pieces this thread makes live in its heap
     std::unique_ptr<char[]> scratch;
     size_t room = 0;
     try {
         for (size_t i; !work.failed && (i = work.next++) < work.source.count;) {
+            if (caller) progressPoint();
             std::string raw;
             if (!work.source.make(i, raw) || raw.size() > (size_t)LZ4_MAX_INPUT_SIZE) {
                 work.failed = true;
@@ -78,44 +75,8 @@ bool saveCopyMakePieces(const SavePieces& source, SaveCopy& copy) {
         return false;
     }
     CopyWork work(source, copy);
-    std::vector<std::thread> threads;
-    const unsigned wanted = save_container::pipelineThreads();
-    try {
-        threads.reserve(wanted);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    for (unsigned t = 0; t < wanted; ++t) {
-        try {
-            {
-                std::lock_guard<std::mutex> hold(work.lock);
-                ++work.running;
-            }
-            threads.emplace_back([&work] {
-                adviseThreadHeap(true);  // the pieces this thread makes live in its heap
-                makePieces(work);
-                std::lock_guard<std::mutex> hold(work.lock);
-                --work.running;
-                work.finished.notify_all();
-            });
-        } catch (const std::system_error&) {
-            std::lock_guard<std::mutex> hold(work.lock);
-            --work.running;
-            break;  // fewer threads
-        }
-    }
-    if (threads.empty()) {
-        makePieces(work);
-    } else {
-        // The progress screen is drawn while the threads work.
-        std::unique_lock<std::mutex> hold(work.lock);
-        while (!work.finished.wait_for(hold, std::chrono::milliseconds(20), [&] { return work.running == 0; })) {
-            hold.unlock();
-            progressPoint();
-            hold.lock();
-        }
-    }
-    for (std::thread& t : threads) t.join();
+    // The load's threads and the caller, which also draws the progress screen.
+    save_container::runWorkers(save_container::pipelineThreads() + 1, [&work] { makePieces(work); });
     if (work.failed) {
         copy = SaveCopy();
         return false;
