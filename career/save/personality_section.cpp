@@ -547,7 +547,6 @@ struct PersonalityRuns {
     std::once_flag placed;
     std::shared_ptr<LoadSquadIndex> index;
     std::vector<PersonalityState> lists;  // one per run, its records unused
-    std::vector<std::vector<PersonalityPlayer>> read;  // one per run: its records
 
     const std::vector<PersonalitySquadEntry>& squads() { return index->get(); }
     PersonalityRecords& places() {
@@ -659,14 +658,16 @@ void passRecord(Reader& r, int32_t& previousId) {
 }
 
 // Reads the `count` records of a run that begins at `from` (the id before
-// it `previousId`) aside, for placeRun; false when one is refused or
-// the run does not end at `end`. They go into their places with the run's
-// lists, so that no run waits for the room of every record to be made.
+// it `previousId`) into their places from `first` on, their names, bonds
+// and histories into the run's lists, for placeRun; false when one is
+// refused or the run does not end at `end`. Read straight into their places,
+// the records are held once: read aside, then copied, a five-season career's
+// forty megabytes of records were held twice as the load peaked.
 bool readRun(PersonalityRuns& runs, size_t run, Reader from, const unsigned char* end, int32_t previousId,
-             int32_t count) {
+             int32_t first, int32_t count) {
     const std::vector<PersonalitySquadEntry>& index = runs.squads();
     PersonalityState& lists = runs.lists[run];
-    std::vector<PersonalityPlayer> read((size_t)count);
+    PersonalityRecords& places = runs.places();
     Reader r = from;
     LoadedRecord rec;  // its bonds and events keep their room from one record to the next
     size_t searched = 0;
@@ -677,11 +678,9 @@ bool readRun(PersonalityRuns& runs, size_t run, Reader from, const unsigned char
         rec.events.clear();
         bool held = true;
         readRecord(r, index, runs.baseYear, previousId, searched, rec, held);
-        keepRecord(r, lists, rec, held, runs.debug, &read[(size_t)k]);
+        keepRecord(r, lists, rec, held, runs.debug, &places[(size_t)(first + k)]);
     }
-    if (!r.ok || r.at != end) return false;
-    runs.read[run] = std::move(read);
-    return true;
+    return r.ok && r.at == end;
 }
 
 // Where a run's names, texts, bonds and history go in the state's lists.
@@ -689,17 +688,15 @@ struct RunPlace {
     size_t names = 0, texts = 0, bonds = 0, history = 0;
 };
 
-// Puts the records of a run in their places from `first` on, indexes them
-// and copies its lists into the state's at `place`, each link moved by the
+// Indexes the records of a run, read into their places from `first` on, and
+// copies its lists into the state's at `place`, each link moved by the
 // lengths of the lists before it; false when one of its ids has a record
 // already. Runs are placed side by side: each writes its own records and its
 // own part of the lists, and takes the slots of its small ids one at a time
 // (the other ids were taken before).
-bool placeRun(PersonalityState& state, std::vector<PersonalityPlayer>& read, PersonalityState& lists, int32_t first,
-              int32_t count, const RunPlace& place, bool debug) {
+bool placeRun(PersonalityState& state, PersonalityState& lists, int32_t first, int32_t count, const RunPlace& place,
+              bool debug) {
     const auto moved = [](int32_t link, size_t by) { return link < 0 ? link : link + (int32_t)by; };
-    std::copy(read.begin(), read.end(), state.players.begin() + first);
-    std::vector<PersonalityPlayer>().swap(read);
     for (int32_t at = first; at < first + count; ++at) {
         PersonalityPlayer& rec = state.players[(size_t)at];
         const int32_t id = rec.playerId;
@@ -759,7 +756,6 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
     runs->records = records;
     runs->runSize = runSize;
     runs->lists.resize((size_t)((records + runSize - 1) / runSize));
-    runs->read.resize(runs->lists.size());
     // The room for the records and the squad index are made first, side by side.
     if (records > 0) {
         add([runs] {
@@ -786,7 +782,7 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
         if (!r.ok) return nullptr;
         const size_t run = (size_t)(first / runSize);
         add([runs, run, from, end = r.at, before, first, count] {
-            return readRun(*runs, run, from, end, before, count);
+            return readRun(*runs, run, from, end, before, first, count);
         });
     }
     // Once every run is read: the lists' room is made and the runs placed
@@ -795,7 +791,7 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
         PersonalityState& state = *runs->state;
         state.slotOfId.assign((size_t)(largest + 1), -1);
         for (const int32_t at : far) {
-            const int32_t id = runs->read[(size_t)(at / runs->runSize)][(size_t)(at % runs->runSize)].playerId;
+            const int32_t id = state.players[(size_t)at].playerId;
             if (!state.farIds.try_emplace(id, at).second) {
                 if (runs->debug) std::fprintf(stderr, "Rejected pid=%d (twice)\n", id);
                 return false;
@@ -822,8 +818,7 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
             const int32_t first = (int32_t)run * runs->runSize;
             const int32_t count = std::min(runs->runSize, runs->records - first);
             add([runs, run, first, count, place = places[run]] {
-                runs->places();
-                return placeRun(*runs->state, runs->read[run], runs->lists[run], first, count, place, runs->debug);
+                return placeRun(*runs->state, runs->lists[run], first, count, place, runs->debug);
             });
         }
         return true;
