@@ -216,6 +216,12 @@ public:
         size_ = n;
     }
     void clear() { size_ = 0; }
+    // Gives back the whole blocks before record `at`, for a pass that reads
+    // the records once, in order, into other records: those before `at` are
+    // never read again, and only assigning other records makes this whole.
+    void releaseBefore(size_t at) {
+        for (size_t b = 0; b < at / BLOCK && b < blocks_.size(); ++b) std::vector<PersonalityPlayer>().swap(blocks_[b]);
+    }
     // The heap bytes its blocks hold.
     size_t heapBytes() const {
         return blocks_.size() * BLOCK * sizeof(PersonalityPlayer) + blocks_.capacity() * sizeof(blocks_[0]);

@@ -515,7 +515,9 @@ void personalityPrune(Career& career) {
         return std::binary_search(ids.begin(), ids.end(), id);
     };
     // The kept records are copied into new lists, which leaves out what the
-    // dropped ones and the trimmed histories held.
+    // dropped ones and the trimmed histories held. The blocks of records read
+    // are given back as the copy goes on, and the new blocks take their
+    // place: the records are not held twice at the season's change.
     PersonalityState kept;
     kept.seenMatches = std::move(state.seenMatches);
     kept.seenYear = state.seenYear;
@@ -523,6 +525,7 @@ void personalityPrune(Career& career) {
     kept.slotOfId.assign(state.slotOfId.size(), -1);
     for (size_t i = 0; i < state.players.size(); ++i) {
         if (i % 1024 == 0) progressAt(i, state.players.size());
+        if (i % PersonalityRecords::BLOCK == 0) state.players.releaseBefore(i);
         const PersonalityPlayer& r = state.players[i];
         const std::vector<const PlayerClubRelation*> bonds = personalityBonds(state, r);
         bool trackedBond = false;
