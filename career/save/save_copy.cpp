@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
+#include <cstdlib>
 #include <new>
 #include <string>
 #include <thread>
@@ -26,14 +26,14 @@ struct CopyWork {
     CopyWork(const SavePieces& s, SaveCopy& c) : source(s), copy(c), caller(std::this_thread::get_id()) {}
 };
 
-// Makes and compresses pieces until none is left or one fails. The scratch
-// block, as large as LZ4 may need for the largest piece so far, is the
-// thread's own; each piece keeps only its compressed bytes.
+// Makes and compresses pieces until none is left or one fails. Each piece is
+// compressed into a block as large as LZ4 may need, then the block is cut to
+// the compressed bytes, in place: no thread keeps a scratch block as large as
+// its largest piece beside the piece it makes, and the block's tail is never
+// written.
 void makePieces(CopyWork& work) {
     const bool caller = std::this_thread::get_id() == work.caller;
     if (!caller) adviseThreadHeap(true);  // the pieces this thread makes live in its heap
-    std::unique_ptr<char[]> scratch;
-    size_t room = 0;
     try {
         for (size_t i; !work.failed && (i = work.next++) < work.source.count;) {
             if (caller) progressPoint();
@@ -43,21 +43,22 @@ void makePieces(CopyWork& work) {
                 break;
             }
             const int bound = LZ4_compressBound((int)raw.size());
-            if (room < (size_t)bound) {
-                scratch.reset();
-                scratch.reset(new char[(size_t)bound]);
-                room = (size_t)bound;
-            }
-            const int stored = raw.empty() ? 0 : LZ4_compress_default(raw.data(), scratch.get(), (int)raw.size(), bound);
+            SaveCopy::Piece& piece = work.copy.pieces[i];
+            piece.bytes.reset(static_cast<char*>(std::malloc((size_t)std::max(bound, 1))));
+            if (!piece.bytes) throw std::bad_alloc();
+            const int stored =
+                raw.empty() ? 0 : LZ4_compress_default(raw.data(), piece.bytes.get(), (int)raw.size(), bound);
             if (!raw.empty() && stored <= 0) {
                 work.failed = true;
                 break;
             }
-            SaveCopy::Piece& piece = work.copy.pieces[i];
             piece.rawLen = (uint32_t)raw.size();
-            std::string().swap(raw);  // freed before the piece's own bytes are taken
-            piece.bytes.reset(new char[(size_t)std::max(stored, 1)]);
-            std::memcpy(piece.bytes.get(), scratch.get(), (size_t)stored);
+            std::string().swap(raw);
+            // Cut in place: the allocator keeps the block where it is.
+            if (char* fitted = static_cast<char*>(std::realloc(piece.bytes.get(), (size_t)std::max(stored, 1)))) {
+                (void)piece.bytes.release();
+                piece.bytes.reset(fitted);
+            }
             piece.stored = (uint32_t)stored;
         }
     } catch (...) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -13,8 +14,11 @@ struct RawSaveBytes;
 struct SavePieces;
 
 struct SaveCopy {
+    struct FreeBytes {
+        void operator()(char* p) const { std::free(p); }
+    };
     struct Piece {
-        std::unique_ptr<char[]> bytes;  // an LZ4 block
+        std::unique_ptr<char, FreeBytes> bytes;  // an LZ4 block (malloc's)
         uint32_t stored = 0;
         uint32_t rawLen = 0;
     };
