@@ -56,6 +56,16 @@ void adviseHugePages() {}
 #endif
 
 #if defined(ZV_JEMALLOC)
+// jemalloc's settings, read as it starts (MALLOC_CONF, read after, may change
+// them). Pages freed and not used again go back to the system after about a
+// second instead of ten, given back by a thread of the allocator's own rather
+// than by the threads that allocate: what a season frees as its lists grow,
+// and what a load frees as it reads, no longer stays resident beside what
+// replaced it, and the season and its change peak lower for it.
+extern "C" {
+const char* malloc_conf = "background_thread:true,dirty_decay_ms:1000";
+}
+
 // jemalloc keeps the address ranges it has used and hands them out again,
 // each arena its own. The first room is taken in blocks small enough to come
 // from the calling thread's arena (larger ones have an arena of their own),
