@@ -8,6 +8,7 @@
 #include <string>
 
 #include "career/save/fixed_text.h"
+#include "club/extensions/list_room.h"
 #include "club/extensions/museum.h"
 #include "club/extensions/museum_internal.h"
 #include "world/text.h"
@@ -98,13 +99,8 @@ void museumAddEvent(ClubHistory& history, int season, double date, int category,
     e.category = category;
     e.date = date;
     setText(e.text, text);
-    // A timeline is trimmed to what it holds at each season's change, then
-    // takes a few entries a season: it grows by a quarter, not twice its
-    // size, which thousands of museums' timelines held at once at the
-    // season's end.
-    std::vector<MuseumEvent>& timeline = history.timeline;
-    if (timeline.size() == timeline.capacity()) timeline.reserve(timeline.size() + std::max<size_t>(timeline.size() / 4, 8));
-    timeline.push_back(e);
+    roomFor(history.timeline, history.timeline.size() + 8);  // a few entries a season
+    history.timeline.push_back(e);
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "club/extensions/list_room.h"
+
 struct Career;
 struct MatchRes;
 struct SupporterGate;
@@ -30,16 +32,7 @@ inline std::string_view cutView(std::string_view text, size_t limit) {
     return text.substr(0, n);
 }
 
-// Before a list that is full takes one more element: its room for the
-// `expected` elements it mostly ends with, or a quarter more than it holds,
-// so that a season's list grows in one or two steps instead of one per
-// element. A quarter, not twice its size: the lists are trimmed to what they
-// hold at each season's change, and tens of thousands of them grow at once.
-template <class T>
-inline void roomFor(std::vector<T>& list, size_t expected) {
-    if (list.size() == list.capacity())
-        list.reserve(std::max(expected, list.size() + std::max<size_t>(list.size() / 4, 4)));
-}
+using ::roomFor;  // club/extensions/list_room.h
 
 // Frees what match days keep while a season advances (league points, round
 // listings and kick-offs), made again when next asked for: once the season
