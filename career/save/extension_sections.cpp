@@ -5,10 +5,13 @@
 // in personality_section.cpp, the supporters' in supporters_section.cpp.
 #include "career/save/extension_sections.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "career/career.h"
 #include "career/save/codec.h"
@@ -125,26 +128,54 @@ void museumProfileLines(const Career& career, FILE* out) {
 
 void museumProfile(const Career& career, FILE* out) { museumProfileLines(career, out); }
 
-void museumSave(Writer& w, const Career& career) {
+std::vector<std::function<void(Writer& w)>> museumSaveParts(const Career& career, size_t parts) {
+    // The bytes of each vector, added up over the parts for the profile's
+    // line, which the last part to end prints.
+    struct Written {
+        std::array<std::atomic<size_t>, MUSEUM_VECTORS> bytes{};
+        std::atomic<size_t> partsLeft{0};
+    };
     const bool profile = saveProfileEnabled();
-    if (profile) museumProfile(career, stderr);
-    std::array<size_t, MUSEUM_VECTORS> written{};
-    w.u32((uint32_t)career.museums.size());
-    for (const auto& [team, h] : career.museums) {
-        for (int32_t v : {h.club, h.firstSeason, h.seenSeason, h.unbeatenRun, h.winRun, h.cleanSheetRun})
-            w.i32(v);
-        w.u32(h.milestones);
-        forMuseumVectors(h, [&](int i, const auto& v) {
-            const size_t before = w.bytes.size();
-            w.vpod(v);
-            written[i] += w.bytes.size() - before;
+    const size_t n = career.museums.size();
+    parts = std::max<size_t>(1, std::min(parts, n));
+    auto written = std::make_shared<Written>();
+    written->partsLeft = parts;
+    std::vector<std::function<void(Writer& w)>> out;
+    auto at = career.museums.begin();
+    for (size_t k = 0; k < parts; ++k) {
+        const auto from = at;
+        std::advance(at, (long)(n * (k + 1) / parts - n * k / parts));
+        out.push_back([&career, from, to = at, k, profile, written](Writer& w) {
+            if (k == 0) {
+                if (profile) museumProfile(career, stderr);
+                w.u32((uint32_t)career.museums.size());
+            }
+            std::array<size_t, MUSEUM_VECTORS> bytes{};
+            for (auto entry = from; entry != to; ++entry) {
+                const ClubHistory& h = entry->second;
+                for (int32_t v : {h.club, h.firstSeason, h.seenSeason, h.unbeatenRun, h.winRun, h.cleanSheetRun})
+                    w.i32(v);
+                w.u32(h.milestones);
+                forMuseumVectors(h, [&](int i, const auto& v) {
+                    const size_t before = w.bytes.size();
+                    w.vpod(v);
+                    bytes[i] += w.bytes.size() - before;
+                });
+            }
+            if (!profile) return;
+            for (int i = 0; i < MUSEUM_VECTORS; ++i) written->bytes[i] += bytes[i];
+            if (--written->partsLeft > 0) return;
+            std::fprintf(stderr, "MUSEUM packed :");
+            for (int i = 0; i < MUSEUM_VECTORS; ++i)
+                std::fprintf(stderr, " %s %.1f", MUSEUM_LABELS[i], (double)written->bytes[i] / 1048576.0);
+            std::fprintf(stderr, "\n");
         });
     }
-    if (!profile) return;
-    std::fprintf(stderr, "MUSEUM packed :");
-    for (int i = 0; i < MUSEUM_VECTORS; ++i)
-        std::fprintf(stderr, " %s %.1f", MUSEUM_LABELS[i], (double)written[i] / 1048576.0);
-    std::fprintf(stderr, "\n");
+    return out;
+}
+
+void museumSave(Writer& w, const Career& career) {
+    for (const std::function<void(Writer&)>& part : museumSaveParts(career, 1)) part(w);
 }
 
 void museumLoad(Reader& r, Career& career, int version) {

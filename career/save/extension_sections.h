@@ -17,6 +17,10 @@ struct Reader;
 struct Writer;
 
 void museumSave(Writer& w, const Career& career);
+// The museum's section in `parts` pieces (fewer for fewer clubs), each
+// written once, on any thread, into a writer of its own: joined in order,
+// the pieces' bytes are the section's. museumSave is these in one piece.
+std::vector<std::function<void(Writer& w)>> museumSaveParts(const Career& career, size_t parts);
 void museumLoad(Reader& r, Career& career, int version);
 // After loading a file older than version 35: drops the museums the tracking
 // rule no longer keeps.

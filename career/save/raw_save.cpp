@@ -33,14 +33,18 @@ struct SavePiece {
 const char* const HEADER_LABEL = "HEADER";
 const char* const CLUBS_LABEL = "CLUBS (hors effectifs)";
 
-// The parts a long loop is written in, side by side.
-constexpr size_t CLUB_PARTS = 8;
+// The parts a long loop is written in, side by side. Each thread making a
+// save's pieces, or a load's copy of the running career, holds the raw bytes
+// of the piece it makes: in these parts no piece of a five-season career
+// passes about 2.5 MB, where 8 MB pieces held some 40 MB more at once.
+constexpr size_t CLUB_PARTS = 24;
 constexpr size_t COMPETITION_PARTS = 8;
-constexpr size_t TACTICS_PARTS = 4;
-constexpr size_t V11_PARTS = 8;  // the teams' births and histories
-constexpr size_t ARCHIVE_PARTS = 4;  // each of the clubs' archive maps
-constexpr size_t EXTENSION_PARTS = 8;  // supporters
-constexpr size_t PERSONALITY_PARTS = 16;  // the last and slowest: smaller pieces end together
+constexpr size_t TACTICS_PARTS = 12;
+constexpr size_t V11_PARTS = 24;  // the teams' births and histories
+constexpr size_t ARCHIVE_PARTS = 12;  // each of the clubs' archive maps
+constexpr size_t MUSEUM_PARTS = 8;
+constexpr size_t EXTENSION_PARTS = 24;  // supporters
+constexpr size_t PERSONALITY_PARTS = 40;  // the last and slowest: smaller pieces end together
 
 const char* const V11_LABEL = "V10-V11";
 const char* const V14_LABEL = "V14";
@@ -111,9 +115,11 @@ std::vector<SavePiece> savePlan(const Career& c, uint32_t version) {
     add("V23-V27 (coupes, ballon, awards)", 0, [&c, version](Writer& w) { writeCupsAndAwards(w, c, version); });
     addRanges("TACTICAL + POSITIONS", version >= 28 ? (int)players : 0, teams, TACTICS_PARTS,
               [version](Writer& w, size_t first, size_t last, size_t&) { writeTactics(w, version, first, last); });
-    add("MUSEUM", (int)c.museums.size(), [&c, version](Writer& w) {
-        if (version >= 29) museumSave(w, c);
-    });
+    if (version >= 29) {
+        for (auto& part : museumSaveParts(c, MUSEUM_PARTS)) add("MUSEUM", (int)c.museums.size(), part);
+    } else {
+        add("MUSEUM", (int)c.museums.size(), [](Writer&) {});
+    }
     add("DIRECTOR", 0, [&c, version](Writer& w) {
         if (version >= 30) directorSave(w, c);
     });

@@ -1,14 +1,18 @@
 // The museum's section of the career save: round trips in both layouts, the
-// empty museum's bytes, the refusals of damaged files and the pruning of
-// older files.
+// empty museum's bytes, its pieces written apart, the refusals of damaged
+// files and the pruning of older files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "career/save/codec.h"
 #include "career/save/extension_sections.h"
 #include "tests/career/save_career_fixture.h"
+#include "tests/support/save_pieces.h"
 
 namespace {
 
@@ -47,6 +51,25 @@ TEST(SaveMuseum, EveryLayoutRoundTripsAndAnEmptyMuseumIsOneZeroRun) {
     EXPECT_EQ(bytes.substr(from, to - from), std::string("\0\0", 2));
     ASSERT_TRUE(SmallCareer::load(bytes));
     EXPECT_TRUE(g_career.museums.empty());
+}
+
+TEST(SaveMuseum, PiecesWrittenInAnyOrderJoinIntoTheSection) {
+    SmallCareer small;
+    ASSERT_EQ(g_career.museums.size(), 2u);
+    for (bool empty : {false, true}) {
+        if (empty) g_career.museums.clear();
+        for (bool packed : {true, false}) {
+            Writer w;
+            w.packed = packed;
+            museumSave(w, g_career);
+            for (size_t parts : {1u, 2u, 100u}) {
+                SCOPED_TRACE(std::to_string(parts) + (packed ? " packed" : " plain") + (empty ? " empty" : ""));
+                const std::vector<std::function<void(Writer&)>> pieces = museumSaveParts(g_career, parts);
+                EXPECT_EQ(pieces.size(), empty ? 1u : std::min<size_t>(parts, 2));
+                EXPECT_EQ(joinSavePieces(pieces, packed, true), w.bytes);
+            }
+        }
+    }
 }
 
 TEST(SaveMuseum, DamagedValuesFailTheLoad) {
