@@ -31,7 +31,7 @@
 namespace {
 
 // The heap bytes of the supporters' profiles: each map node, its vectors'
-// and its longer texts' blocks.
+// and its longer texts' blocks, its events' texts.
 size_t supportersHeap(const SupporterState& state) {
     size_t bytes = 0;
     for (const auto& [club, p] : state.profiles) {
@@ -44,6 +44,7 @@ size_t supportersHeap(const SupporterState& state) {
         for (const std::string* text : {&p.recordCompetitionName, &p.recordOpponentName, &p.recordKickoff,
                                         &p.stadiumName, &p.town, &p.managerName})
             if (text->capacity() > 15) bytes += text->capacity() + 1;
+        for (const SupporterEvent& e : p.events) bytes += e.text.heapBytes();
     }
     return bytes;
 }

@@ -47,10 +47,8 @@ struct FullMemory {
             x.eventKind = e % 12;
             x.year = 1990 + e / 3;
             x.shown = 1;
-            std::snprintf(x.text, sizeof x.text,
-                          "Fête de la montée : %d supporters. Tour du stade, présentation de l'équipe et réception "
-                          "officielle.",
-                          1000 + e);
+            x.text = "Fête de la montée : " + std::to_string(1000 + e) +
+                     " supporters. Tour du stade, présentation de l'équipe et réception officielle.";
             p.events.push_back(x);
         }
         p.attendanceHistory.clear();

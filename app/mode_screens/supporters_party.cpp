@@ -47,7 +47,7 @@ int supPartyLooks(int squadSize, int i) {
 }
 
 std::vector<std::string> supPartyLines(const SupporterEvent& e) {
-    const std::string text(e.text, strnlen(e.text, sizeof e.text));
+    const std::string text = e.text.str();
     std::vector<std::string> lines = wrapTextSz(linesTranslated(text), 580, 10);
     if (lines.size() > 3) lines.resize(3);
     return lines;

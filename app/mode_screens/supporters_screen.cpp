@@ -217,7 +217,7 @@ std::vector<int> supEventOrder(const SupporterProfile& p) {
 }
 
 std::string supEventRow(const SupporterEvent& e) {
-    const std::string text(e.text, strnlen(e.text, sizeof e.text));
+    const std::string text = e.text.str();
     return fmt("%d | %s | ", e.year, supporterEventName(e.eventKind)) + text;
 }
 

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 #include "career/career.h"
 #include "career/save/codec.h"
@@ -44,6 +45,22 @@ struct PopularityRec {
     int32_t seasonsSeen = 0;
 };
 static_assert(sizeof(PopularityRec) == 24);
+
+// An event as the file holds it (224 bytes): its text in a zero-ended buffer.
+struct EventRec {
+    int32_t eventKind = 0;
+    int32_t year = 0;
+    int32_t magnitude = 0;
+    int32_t value = 0;
+    int32_t key1 = -1;
+    int32_t key2 = -1;
+    int32_t key3 = 0;
+    uint8_t reserved0[4] = {};
+    double date = 0;
+    int32_t shown = 0;
+    char text[180] = {};
+};
+static_assert(sizeof(EventRec) == 224);
 
 // The profile's words before the record date, then after it, in file order.
 template <class P, class F>
@@ -99,7 +116,23 @@ void writeProfile(Put& out, const SupporterProfile& p) {
     out.i64(p.seasonTicketReceipts);
     out.vpod(p.rivalries);
     out.vpod(p.attendanceHistory);
-    out.vpod(p.events);
+    std::vector<EventRec> events(p.events.size());
+    for (size_t i = 0; i < events.size(); ++i) {
+        const SupporterEvent& e = p.events[i];
+        EventRec& rec = events[i];
+        rec.eventKind = e.eventKind;
+        rec.year = e.year;
+        rec.magnitude = e.magnitude;
+        rec.value = e.value;
+        rec.key1 = e.key1;
+        rec.key2 = e.key2;
+        rec.key3 = e.key3;
+        rec.date = e.date;
+        rec.shown = e.shown;
+        const std::string_view text = e.text.view();
+        std::memcpy(rec.text, text.data(), std::min(text.size(), sizeof rec.text - 1));
+    }
+    out.vpod(events);
     out.vpod(p.gates);
     std::vector<PopularityRec> rows;
     rows.reserve(p.popularity.size());
@@ -236,6 +269,7 @@ constexpr uint32_t PROFILE_RUNS = 16;
 struct ReadProfile {
     SupporterProfile p;
     std::vector<PopularityRec> rows;
+    std::vector<EventRec> events;
     std::vector<uint64_t> prepared;
 };
 
@@ -250,7 +284,7 @@ void readProfile(Reader& r, bool packed, ReadProfile& in) {
     r.i64(p.seasonTicketReceipts);
     readVector(r, packed, p.rivalries);
     readVector(r, packed, p.attendanceHistory);
-    readVector(r, packed, p.events);
+    readVector(r, packed, in.events);
     readVector(r, packed, p.gates);
     readVector(r, packed, in.rows);
     for (std::vector<uint64_t>* keys : {&p.seenFixtures, &p.countedGates, &in.prepared, &p.bookedGates})
@@ -269,7 +303,7 @@ void passProfile(Reader& r) {
     save_skip::records(r, sizeof(SupporterProfile::seasonTicketReceipts), 1);
     save_skip::records(r, sizeof(SupporterRivalry), save_skip::count(r, MAX_ELEMENTS));
     save_skip::records(r, sizeof(SupporterAttendance), save_skip::count(r, MAX_ELEMENTS));
-    save_skip::records(r, sizeof(SupporterEvent), save_skip::count(r, MAX_ELEMENTS));
+    save_skip::records(r, sizeof(EventRec), save_skip::count(r, MAX_ELEMENTS));
     save_skip::records(r, sizeof(SupporterGate), save_skip::count(r, MAX_ELEMENTS));
     save_skip::records(r, sizeof(PopularityRec), save_skip::count(r, MAX_ELEMENTS));
     for (int set = 0; set < 4; ++set) save_skip::varints(r, save_skip::count(r, MAX_ELEMENTS));
@@ -293,14 +327,28 @@ bool takeProfile(ReadProfile& in, bool profile) {
     const bool valid = p.club >= 0 && p.club < (int)g_world.teams.size() && supporterEligible(p.club);
     if (!valid || p.fanBase > 20000000 || p.seasonTicketHolders < 0 || p.seasonTicketHolders > p.reservedCapacity ||
         p.waitingList < 0 || p.boycottMatches > 3 || p.protest > 5 || p.recordOpponent >= (int)g_world.teams.size() ||
-        p.rivalries.size() > 16 || p.attendanceHistory.size() > 80 || p.events.size() > 120) {
+        p.rivalries.size() > 16 || p.attendanceHistory.size() > 80 || in.events.size() > 120) {
         if (profile) sayRejected(p, valid, false);
         return false;
     }
     std::erase_if(p.rivalries, [&p](const SupporterRivalry& x) {
         return !supporterEligible(x.otherClub) || x.otherClub == p.club;
     });
-    for (SupporterEvent& e : p.events) e.text[sizeof(e.text) - 1] = 0;
+    p.events.resize(in.events.size());
+    for (size_t i = 0; i < p.events.size(); ++i) {
+        const EventRec& rec = in.events[i];
+        SupporterEvent& e = p.events[i];
+        e.eventKind = rec.eventKind;
+        e.year = rec.year;
+        e.magnitude = rec.magnitude;
+        e.value = rec.value;
+        e.key1 = rec.key1;
+        e.key2 = rec.key2;
+        e.key3 = rec.key3;
+        e.date = rec.date;
+        e.shown = rec.shown;
+        e.text.assign(std::string_view(rec.text, strnlen(rec.text, sizeof rec.text - 1)));
+    }
     bool ok = valuesOk(p, in.rows);
     for (const std::vector<uint64_t>* keys : {&p.seenFixtures, &p.countedGates, &in.prepared, &p.bookedGates})
         ok = ok && ascending(*keys);

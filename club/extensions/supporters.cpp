@@ -499,7 +499,7 @@ void Career::supportersEvent(int club, int kind, const std::string& text, int ma
     e.key2 = key2;
     e.key3 = key3;
     e.date = season.date;
-    std::memcpy(e.text, stored.data(), stored.size());
+    e.text = stored;
     if (p.events.size() >= 120) p.events.erase(p.events.begin());
     supporter::roomFor(p.events, 4);   // a club mostly has a few events a season
     p.events.push_back(e);

@@ -9,8 +9,9 @@
 // career/career.h; the save section is career/save/supporters_section.cpp.
 //
 // In memory a profile is compact: its texts are strings, its vectors are kept
-// at their exact size, the prepared fixtures are the keys of its gates and a
-// popularity row takes 16 bytes. The save writes the full fixed layout.
+// at their exact size, the prepared fixtures are the keys of its gates, a
+// popularity row takes 16 bytes and an event's text is as long as it. The
+// save writes the full fixed layout.
 // The supporters screen and their celebration are app/mode_screens/supporters_*.
 #pragma once
 
@@ -18,6 +19,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "club/extensions/exact_text.h"
 
 struct Career;
 struct MatchSetup;
@@ -44,7 +47,8 @@ struct SupporterAttendance {
 };
 static_assert(sizeof(SupporterAttendance) == 28);
 
-// An event of the supporters (224 bytes).
+// An event of the supporters (48 bytes in memory; the save writes the file's
+// record of 224 bytes, its text in a buffer of 180).
 struct SupporterEvent {
     int32_t eventKind = 0;         // 0..11 (supporterEventName)
     int32_t year = 0;
@@ -53,12 +57,13 @@ struct SupporterEvent {
     int32_t key1 = -1;
     int32_t key2 = -1;
     int32_t key3 = 0;
-    uint8_t reserved0[4] = {};
-    double date = 0;               // weeks
     int32_t shown = 0;             // 1 once the celebration screen was seen
-    char text[180] = {};
+    double date = 0;               // weeks
+    ExactText text;                // at most 179 bytes
+
+    bool operator==(const SupporterEvent&) const = default;
 };
-static_assert(sizeof(SupporterEvent) == 224);
+static_assert(sizeof(SupporterEvent) == 48);
 
 // A home gate of the season (32 bytes).
 struct SupporterGate {

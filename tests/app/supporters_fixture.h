@@ -39,7 +39,7 @@ protected:
         e.eventKind = kind;
         e.year = year;
         e.shown = shown;
-        std::strncpy(e.text, text.c_str(), sizeof e.text - 1);
+        e.text = text.substr(0, 179);
         p.events.push_back(e);
         return p.events.back();
     }

@@ -176,7 +176,7 @@ TEST_F(SupportersParty, ClosingMarksThePartyAndSilencesTheCrowd) {
         for (size_t i = 0; i < after.events.size(); ++i) {
             SupporterEvent expected = before.events[i];
             if (i == 1) expected.shown = 1;
-            EXPECT_EQ(std::memcmp(&after.events[i], &expected, sizeof expected), 0) << i;
+            EXPECT_TRUE(after.events[i] == expected) << i;
         }
         EXPECT_EQ(after.satisfaction, before.satisfaction);
         EXPECT_EQ(after.fanBase, before.fanBase);

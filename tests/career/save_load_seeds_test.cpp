@@ -119,7 +119,7 @@ void startFans(const SmallCareer& small) {
         e.year = 2026;
         e.magnitude = 50 + i;
         e.date = 12.5 + i;
-        std::snprintf(e.text, sizeof e.text, "Événement %d des supporters.", i);
+        e.text = "Événement " + std::to_string(i) + " des supporters.";
         p.events = {e, e};
         p.events[1].shown = 1;
         p.seenFixtures = {(uint64_t)i, 7};

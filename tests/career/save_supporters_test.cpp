@@ -48,7 +48,7 @@ SupporterProfile filledProfile(int club, int other, int seed) {
     p.attendanceHistory = {{2024, 19, 200000, 15000, 6000, 20000, 3000}, {2025, 18, 190000, 14000, 7000, 20000, 2900}};
     SupporterEvent e;
     e.eventKind = 3, e.year = 2026, e.magnitude = 75, e.value = 1, e.key1 = 0, e.date = 30.5;
-    std::strcpy(e.text, "Fête du titre.");
+    e.text = "Fête du titre.";
     p.events = {e, e};
     p.events[1].eventKind = 10, p.events[1].shown = 1;
     p.gates = {{2026, 0, 3, 15000, 800, 66, 4, 1}, {2026, 0, 9, 12000, 0, 50, 0, -1}};
@@ -257,6 +257,21 @@ TEST(SaveSupporters, ALongTextLoadsCutAndARunAcrossRecordsFails) {
     EXPECT_FALSE(SmallCareer::load(SmallCareer::spliced(bytes, "SUPPORTERS", across)));
     ASSERT_TRUE(SmallCareer::load(bytes));
     EXPECT_EQ(g_career.supporters.profiles.at(small.clubs[0]).gates.size(), 2u);
+
+    // An event's text of 179 bytes comes back whole; one that fills its
+    // buffer of 180 without an ending zero (an older plain file) loads as its
+    // first 179 bytes.
+    g_career.supporters.profiles.at(small.clubs[0]).events[0].text = std::string(179, 'Y');
+    ASSERT_TRUE(SmallCareer::load(SmallCareer::save()));
+    EXPECT_EQ(g_career.supporters.profiles.at(small.clubs[0]).events[0].text.str(), std::string(179, 'Y'));
+    const std::string plain = SmallCareer::save(34);
+    const auto [plainFrom, plainTo] = SmallCareer::sectionSpan("SUPPORTERS");
+    std::string full = plain.substr(plainFrom, plainTo - plainFrom);
+    const size_t eventText = full.find(std::string(179, 'Y'));
+    ASSERT_NE(eventText, std::string::npos);
+    full.replace(eventText, 180, std::string(180, 'Z'));
+    ASSERT_TRUE(SmallCareer::load(SmallCareer::spliced(plain, "SUPPORTERS", full)));
+    EXPECT_EQ(g_career.supporters.profiles.at(small.clubs[0]).events[0].text.str(), std::string(179, 'Z'));
 }
 
 TEST(SaveSupporters, TheTrimKeepsTheUsersMemoryAndBoundsEveryOtherClub) {

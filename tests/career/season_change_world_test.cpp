@@ -227,6 +227,7 @@ size_t checkSupporters(int closedYear) {
         for (const std::string* text : {&p.recordCompetitionName, &p.recordOpponentName, &p.recordKickoff,
                                         &p.stadiumName, &p.town, &p.managerName})
             if (text->capacity() > 15) bytes += text->capacity() + 1;
+        for (const SupporterEvent& e : p.events) bytes += e.text.heapBytes();
     }
     const SupporterProfile& user = g_career.supporters.profiles.at(g_career.userTeam);
     const ClubHistory& museum = g_career.museums.at(g_career.userTeam);

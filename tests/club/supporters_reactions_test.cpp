@@ -143,7 +143,7 @@ TEST_F(SupportersCareer, ABoycottCountsDownAtHomeAndItsEndClearsTheGrievance) {
     EXPECT_EQ(p.boycottMatches, 0);
     EXPECT_EQ(p.grievance, 0);
     EXPECT_LE(p.protest, 3);
-    EXPECT_EQ(std::string(p.events.back().text), "Fin du boycott : retour progressif du public.");
+    EXPECT_EQ(p.events.back().text.str(), "Fin du boycott : retour progressif du public.");
     r.play(user, clubs[3], 0, 1);   // no grievance: no new boycott
     EXPECT_EQ(p.boycottMatches, 0);
 }
@@ -179,7 +179,7 @@ TEST_F(SupportersCareer, SalesOfFavouritesCostTrustByAgeSuccessorPriceAndMorale)
         EXPECT_EQ(p.boardTrust, 60 - c.board);
         EXPECT_EQ(p.grievance, c.grievance ? 1 : 0);
         if (c.grievance) {
-            EXPECT_EQ(std::string(p.events.back().text),
+            EXPECT_EQ(p.events.back().text.str(),
                       "La vente de " + star.name + " inquiète le public ; prix et succession examinés.");
         }
     }
@@ -212,7 +212,7 @@ TEST_F(SupportersCareer, AReturningHallOfFamerIsCelebrated) {
     EXPECT_EQ(p.satisfaction, 70);
     EXPECT_EQ(p.fanBase, fans + std::max(fans / 50, 1));
     EXPECT_EQ(p.celebration, 3);
-    EXPECT_EQ(std::string(p.events.back().text), "Retour de Jean Retour, une figure appréciée du club.");
+    EXPECT_EQ(p.events.back().text.str(), "Retour de Jean Retour, une figure appréciée du club.");
 }
 
 TEST_F(SupportersCareer, APlayersPopularityCountsGoalsMatchesArmbandAndNation) {

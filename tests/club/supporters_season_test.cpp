@@ -32,7 +32,7 @@ TEST_F(SupportersCareer, TheCampaignSellsTheReservedPlacesOnceAndCreditsTheUsers
     EXPECT_EQ(g_career.manager.cash, cash + 3750);
     EXPECT_EQ(g_career.manager.gateIncome, 3750);
     EXPECT_EQ(g_career.manager.seasonIncome, 3750);
-    EXPECT_EQ(std::string(p.events.back().text), "Campagne : 14000 abonnés, 2136 demandes en attente (capacité 14000).");
+    EXPECT_EQ(p.events.back().text.str(), "Campagne : 14000 abonnés, 2136 demandes en attente (capacité 14000).");
     g_career.supportersCampaign(user, true);   // once a season
     EXPECT_EQ(g_career.manager.cash, cash + 3750);
     // Without credit (the supporters screen before initialisation) nothing is paid.

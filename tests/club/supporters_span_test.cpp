@@ -293,7 +293,7 @@ TEST_F(SupportersLongLeague, RecordTextsReadAsWhenEachRecordWasBeatenWhetherOrNo
         ASSERT_EQ(b.events.size(), a.events.size());
         for (size_t i = 0; i < a.events.size(); ++i) {
             EXPECT_EQ(b.events[i].eventKind, a.events[i].eventKind);
-            EXPECT_STREQ(b.events[i].text, a.events[i].text);
+            EXPECT_EQ(b.events[i].text.str(), a.events[i].text.str());
             leagueRecords += a.events[i].eventKind == SUP_RECORD && a.events[i].key1 == longLeague;
         }
         if (t != host) {

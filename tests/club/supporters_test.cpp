@@ -252,7 +252,7 @@ TEST_F(SupportersCareer, AnEventIsStoredOnceWithItsNewsAndMuseumEntry) {
     ASSERT_EQ(p.events.size(), 2u);
     EXPECT_EQ(p.events[0].magnitude, 100);
     EXPECT_EQ(p.events[0].date, 0.5);
-    EXPECT_EQ(std::string(p.events[0].text), "Fête : 500 supporters.");
+    EXPECT_EQ(p.events[0].text.str(), "Fête : 500 supporters.");
     int news = 0;
     for (const std::string& line : g_career.season.news) news += line.rfind("[Supporters] ", 0) == 0;
     EXPECT_EQ(news, 2);
@@ -271,7 +271,7 @@ TEST_F(SupportersCareer, AnEventIsStoredOnceWithItsNewsAndMuseumEntry) {
     // A 121st event drops the oldest.
     for (int i = 0; i < 121; ++i) g_career.supportersEvent(other, SUP_TIFO, "Tifo " + std::to_string(i), 50, 1, 0, 0, 0);
     ASSERT_EQ(profile(other).events.size(), 120u);
-    EXPECT_EQ(std::string(profile(other).events[0].text), "Tifo 1");
+    EXPECT_EQ(profile(other).events[0].text.str(), "Tifo 1");
 }
 
 TEST_F(SupportersCareer, AProfileMadeGivesTheStadiumItsFanBase) {
