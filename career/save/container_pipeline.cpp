@@ -42,7 +42,7 @@ constexpr size_t CHUNKS_AHEAD = 2;
 // made and its own, stay within this bound (each piece at its expected size),
 // or when nothing else can move the write on. The raw save is then never
 // held whole, at the cost of fewer pieces made side by side.
-constexpr uint64_t RAW_AHEAD_BYTES = (uint64_t)48 << 20;
+constexpr uint64_t RAW_AHEAD_BYTES = (uint64_t)32 << 20;
 
 // The room of a part's block, and of a chunk's: LZ4's bound for a full chunk,
 // also enough for a stored chunk and for the blocks of its parts side by side.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <thread>
@@ -27,13 +29,15 @@ struct CopyWork {
 };
 
 // Makes and compresses pieces until none is left or one fails. Each piece is
-// compressed into a block as large as LZ4 may need, then the block is cut to
-// the compressed bytes, in place: no thread keeps a scratch block as large as
-// its largest piece beside the piece it makes, and the block's tail is never
-// written.
+// compressed into the thread's scratch block, as large as LZ4 may need for
+// the largest piece so far (the pieces are small, a few MB at most), and
+// keeps only its compressed bytes, in a block of their exact size: the copy
+// leaves no freed tails of larger blocks behind it while it is made.
 void makePieces(CopyWork& work) {
     const bool caller = std::this_thread::get_id() == work.caller;
     if (!caller) adviseThreadHeap(true);  // the pieces this thread makes live in its heap
+    std::unique_ptr<char[]> scratch;
+    size_t room = 0;
     try {
         for (size_t i; !work.failed && (i = work.next++) < work.source.count;) {
             if (caller) progressPoint();
@@ -43,22 +47,22 @@ void makePieces(CopyWork& work) {
                 break;
             }
             const int bound = LZ4_compressBound((int)raw.size());
-            SaveCopy::Piece& piece = work.copy.pieces[i];
-            piece.bytes.reset(static_cast<char*>(std::malloc((size_t)std::max(bound, 1))));
-            if (!piece.bytes) throw std::bad_alloc();
-            const int stored =
-                raw.empty() ? 0 : LZ4_compress_default(raw.data(), piece.bytes.get(), (int)raw.size(), bound);
+            if (room < (size_t)bound) {
+                scratch.reset();
+                scratch.reset(new char[(size_t)bound]);
+                room = (size_t)bound;
+            }
+            const int stored = raw.empty() ? 0 : LZ4_compress_default(raw.data(), scratch.get(), (int)raw.size(), bound);
             if (!raw.empty() && stored <= 0) {
                 work.failed = true;
                 break;
             }
+            SaveCopy::Piece& piece = work.copy.pieces[i];
             piece.rawLen = (uint32_t)raw.size();
-            std::string().swap(raw);
-            // Cut in place: the allocator keeps the block where it is.
-            if (char* fitted = static_cast<char*>(std::realloc(piece.bytes.get(), (size_t)std::max(stored, 1)))) {
-                (void)piece.bytes.release();
-                piece.bytes.reset(fitted);
-            }
+            std::string().swap(raw);  // freed before the piece's own bytes are taken
+            piece.bytes.reset(static_cast<char*>(std::malloc((size_t)std::max(stored, 1))));
+            if (!piece.bytes) throw std::bad_alloc();
+            std::memcpy(piece.bytes.get(), scratch.get(), (size_t)stored);
             piece.stored = (uint32_t)stored;
         }
     } catch (...) {

@@ -523,6 +523,11 @@ void personalityPrune(Career& career) {
     kept.seenYear = state.seenYear;
     kept.generation = state.generation + 1;
     kept.slotOfId.assign(state.slotOfId.size(), -1);
+    // The kept names and sentences are at most the old ones: their room is
+    // made once, where growing by doubling held both lists and a doubled one
+    // at once; they keep only what they hold once the old lists are freed.
+    kept.names.reserve(state.names.size());
+    kept.texts.reserve(state.texts.size());
     for (size_t i = 0; i < state.players.size(); ++i) {
         if (i % 1024 == 0) progressAt(i, state.players.size());
         if (i % PersonalityRecords::BLOCK == 0) state.players.releaseBefore(i);
@@ -557,4 +562,6 @@ void personalityPrune(Career& career) {
     }
     // The players' slots are refreshed as they are next looked up.
     state = std::move(kept);
+    state.names.shrink_to_fit();
+    state.texts.shrink_to_fit();
 }
