@@ -503,6 +503,9 @@ void personalityPrune(Career& career) {
     PersonalityState& state = career.personality;
     if (state.players.empty()) return;
     std::vector<int32_t> inSquad, museumPlayers, tracked;
+    size_t players = 0;
+    for (const Team& t : g_world.teams) players += t.squad.size();
+    inSquad.reserve(players);
     for (const Team& t : g_world.teams)
         for (const Player& p : t.squad) inSquad.push_back(p.id);
     if (career.userTeam >= 0) tracked.push_back(career.userTeam);
@@ -522,7 +525,11 @@ void personalityPrune(Career& career) {
     kept.seenMatches = std::move(state.seenMatches);
     kept.seenYear = state.seenYear;
     kept.generation = state.generation + 1;
-    kept.slotOfId.assign(state.slotOfId.size(), -1);
+    // The index by id is set again as the kept records are added: the old
+    // one, which the pass below does not read, is taken and cleared rather
+    // than a second one made beside it.
+    kept.slotOfId = std::move(state.slotOfId);
+    std::fill(kept.slotOfId.begin(), kept.slotOfId.end(), -1);
     // The kept names and sentences are at most the old ones: their room is
     // made once, where growing by doubling held both lists and a doubled one
     // at once; they keep only what they hold once the old lists are freed.
