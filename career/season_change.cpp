@@ -64,7 +64,6 @@ void Career::keepPlayOnlyState(const std::vector<int32_t>& controlled) {
 void Career::endSeason() {
     if (!season.finished) return;
     progressStep("Récompenses de la saison");
-    adviseHugePages();   // what the season just played added to the heap
     prepareSeasonAwards();
     museumSeasonEnd(false);
 

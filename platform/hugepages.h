@@ -17,9 +17,11 @@
 void prepareHugePages();
 
 // Advises the heap pieces and large private mappings the heaps opened since
-// the start (a long career outgrows the first room). Well under a
-// millisecond: it reads the process's mappings. Pages already written keep
-// their size.
+// the start. Well under a millisecond: it reads the process's mappings. Pages
+// already written keep their size. A season's change does not call it: what
+// a long career adds past the first room stays on small pages, where huge
+// ones, half used, held 15 to 30 MiB more of a five-season career resident,
+// and its seasons ran no faster.
 void adviseHugePages();
 
 // A thread that builds long-lived records (the world, at start-up) calls this
