@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -28,11 +27,10 @@ struct CopyWork {
     CopyWork(const SavePieces& s, SaveCopy& c) : source(s), copy(c), caller(std::this_thread::get_id()) {}
 };
 
-// Makes and compresses pieces until none is left or one fails. Each piece is
-// compressed into the thread's scratch block, as large as LZ4 may need for
-// the largest piece so far (the pieces are small, a few MB at most), and
-// keeps only its compressed bytes, in a block of their exact size: the copy
-// leaves no freed tails of larger blocks behind it while it is made.
+// Makes and compresses pieces until none is left or one fails. The scratch
+// block, as large as LZ4 may need for the largest piece so far (a few MB at
+// most: the pieces are small), is the thread's own; each piece keeps only its
+// compressed bytes.
 void makePieces(CopyWork& work) {
     const bool caller = std::this_thread::get_id() == work.caller;
     if (!caller) adviseThreadHeap(true);  // the pieces this thread makes live in its heap
@@ -60,8 +58,7 @@ void makePieces(CopyWork& work) {
             SaveCopy::Piece& piece = work.copy.pieces[i];
             piece.rawLen = (uint32_t)raw.size();
             std::string().swap(raw);  // freed before the piece's own bytes are taken
-            piece.bytes.reset(static_cast<char*>(std::malloc((size_t)std::max(stored, 1))));
-            if (!piece.bytes) throw std::bad_alloc();
+            piece.bytes.reset(new char[(size_t)std::max(stored, 1)]);
             std::memcpy(piece.bytes.get(), scratch.get(), (size_t)stored);
             piece.stored = (uint32_t)stored;
         }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -14,11 +13,8 @@ struct RawSaveBytes;
 struct SavePieces;
 
 struct SaveCopy {
-    struct FreeBytes {
-        void operator()(char* p) const { std::free(p); }
-    };
     struct Piece {
-        std::unique_ptr<char, FreeBytes> bytes;  // an LZ4 block (malloc's)
+        std::unique_ptr<char[]> bytes;  // an LZ4 block
         uint32_t stored = 0;
         uint32_t rawLen = 0;
     };
