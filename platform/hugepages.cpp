@@ -1,9 +1,14 @@
 #include "platform/hugepages.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -92,11 +97,50 @@ void adviseThreadHeap(bool openWhole) {
     unsigned arena = g_roomArena;
     mallctl("thread.arena", nullptr, nullptr, &arena, sizeof arena);
 }
+void allocateFromRoom(bool on) {
+    thread_local unsigned own = 0;  // the arena the thread had
+    thread_local bool inRoom = false;
+    if (on == inRoom) return;
+    unsigned arena = on ? g_roomArena : own, was = 0;
+    size_t size = sizeof was;
+    if (mallctl("thread.arena", &was, &size, &arena, sizeof arena) != 0) return;
+    if (on) own = was;
+    inRoom = on;
+}
 // Freed pages stay with the allocator for a while, to be used again; this
 // gives those of every arena back now (4096 is MALLCTL_ARENAS_ALL).
 static_assert(MALLCTL_ARENAS_ALL == 4096);
 void releaseFreePages() { mallctl("arena.4096.purge", nullptr, nullptr, nullptr, 0); }
-void returnFreeMemory() { releaseFreePages(); }
+// Each arena's pages given back on its own, several arenas at a time: a
+// long career leaves freed memory in the arenas of every thread that built
+// it, and the system takes back each range with a call of its own.
+void returnFreeMemory() {
+    unsigned arenas = 0;
+    size_t size = sizeof arenas;
+    if (mallctl("arenas.narenas", &arenas, &size, nullptr, 0) != 0 || arenas < 2) {
+        releaseFreePages();
+        return;
+    }
+    std::atomic<unsigned> next{0};
+    const auto purge = [&next, arenas] {
+        for (unsigned arena; (arena = next.fetch_add(1)) < arenas;) {
+            char name[32];
+            std::snprintf(name, sizeof name, "arena.%u.purge", arena);
+            mallctl(name, nullptr, nullptr, nullptr, 0);  // an arena never made refuses: nothing to give
+        }
+    };
+    const unsigned helpers = std::min({std::thread::hardware_concurrency(), arenas, 8u});
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < helpers; ++i) {
+        try {
+            threads.emplace_back(purge);
+        } catch (const std::system_error&) {
+            break;  // the rest on this thread
+        }
+    }
+    purge();
+    for (std::thread& thread : threads) thread.join();
+}
 size_t heapBytesInUse() {
     // Pieces this thread freed and keeps at hand count as allocated until
     // they go back to their arena.
@@ -165,6 +209,7 @@ void adviseThreadHeap(bool openWhole) {
     if (openWhole) mprotect(heap, THREAD_HEAP, PROT_READ | PROT_WRITE);
 }
 
+void allocateFromRoom(bool) {}
 void releaseFreePages() { malloc_trim(TOP_PAD); }
 void returnFreeMemory() { malloc_trim(0); }
 size_t heapBytesInUse() {
@@ -174,6 +219,7 @@ size_t heapBytesInUse() {
 #else
 void prepareHugePages() {}
 void adviseThreadHeap(bool) {}
+void allocateFromRoom(bool) {}
 void releaseFreePages() {}
 void returnFreeMemory() {}
 size_t heapBytesInUse() { return 0; }

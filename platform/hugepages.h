@@ -35,6 +35,21 @@ void adviseHugePages();
 // heap.
 void adviseThreadHeap(bool openWhole = false);
 
+// With jemalloc, the calling thread allocates from the room's arena, the
+// main thread's, while `on` (until called again with false, which gives the
+// thread back the arena it had). For records a worker reads that the main
+// thread later replaces: what it then frees is used again in its own arena,
+// where in the worker's it stayed resident beside the replacements. Nothing
+// elsewhere.
+void allocateFromRoom(bool on);
+// allocateFromRoom for a scope.
+struct RoomAllocation {
+    RoomAllocation() { allocateFromRoom(true); }
+    ~RoomAllocation() { allocateFromRoom(false); }
+    RoomAllocation(const RoomAllocation&) = delete;
+    RoomAllocation& operator=(const RoomAllocation&) = delete;
+};
+
 // Gives the pages of freed memory back to the system, in every heap (with the
 // C library's allocator, keeping up to the first room's size free at the main
 // heap's top); a few milliseconds. For the end of a burst of temporary memory

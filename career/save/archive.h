@@ -12,10 +12,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "career/save/load_parts.h"
 #include "world/shared_text.h"
 
 struct Career;
@@ -132,3 +134,10 @@ void archiveSave(Writer& w, const Career& career);
 // `ok`. Entries of a team the world does not hold are read and dropped; team
 // indices inside the records that name no team become -1.
 void archiveLoad(Reader& r, Career& career);
+// The same with the entries read in runs side by side: the reader goes
+// through the piece at once, checking its layout, and gives `add` the parts
+// that read runs of entries; once they are all made, the step returned puts
+// the entries in both maps in file order. Null, with the reader's flag
+// cleared, when the pass refuses the piece. archiveLoad is this with each
+// part made as it is given.
+std::function<bool()> archiveLoadParts(Reader& r, Career& career, const LoadPartAdder& add);

@@ -12,11 +12,16 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <type_traits>
 
 #include "career/career.h"
 #include "career/save/codec.h"
+#include "career/save/packed_skip.h"
 #include "career/save/profile.h"
 #include "club/extensions/museum_internal.h"
+#include "platform/hugepages.h"
 #include "world/world.h"
 
 // --- Museum ----------------------------------------------------------------------------
@@ -178,38 +183,121 @@ void museumSave(Writer& w, const Career& career) {
     for (const std::function<void(Writer&)>& part : museumSaveParts(career, 1)) part(w);
 }
 
-void museumLoad(Reader& r, Career& career, int version) {
+namespace {
+
+// Runs of clubs of a packed museum section, read side by side.
+constexpr uint32_t MUSEUM_RUNS = 16;
+
+// One club's museum as the section holds it, its texts zero-ended and its
+// manager periods mended; false when the club or a value is refused.
+bool readMuseumClub(Reader& r, bool packed, ClubHistory& h) {
+    for (int32_t* v : {&h.club, &h.firstSeason, &h.seenSeason, &h.unbeatenRun, &h.winRun, &h.cleanSheetRun})
+        r.i32(*v);
+    r.u32(h.milestones);
+    forMuseumVectors(h, [&](int, auto& v) {
+        if (packed) PackR{&r}.vpod(v, MUSEUM_MAX_ELEMENTS);
+        else readPlainVector(r, v);
+        for (auto& e : v) endTexts(e);
+    });
+    if (!r.ok) return false;
+    museum::mendManagerPeriods(h);
+    return g_world.validTeam(h.club) && museumValuesOk(h);
+}
+
+// A vector of a packed club passed through as PackR::vpod reads it, nothing kept.
+template <class T>
+void passMuseumVector(Reader& r) {
+    if (!r.ok) return;
+    const uint64_t n = packGetVF(r, r.ok);
+    const uint64_t minBytes = SaveSetValue<T> ? 1 : sizeof(T) < 4 ? sizeof(T) : save_detail::packedMinBytes(sizeof(T));
+    if (!r.ok || n > MUSEUM_MAX_ELEMENTS || n > r.left() / minBytes) {
+        r.fail();
+        return;
+    }
+    if constexpr (SaveSetValue<T>) save_skip::varints(r, n);
+    else if constexpr (sizeof(T) < 4) save_skip::bytes(r, n * sizeof(T));
+    else save_skip::records(r, sizeof(T), (size_t)n);
+}
+
+// One packed club passed through, its layout checked.
+void passMuseumClub(Reader& r) {
+    save_skip::fixed<int32_t>(r, 6);
+    save_skip::fixed<uint32_t>(r);
+    static const ClubHistory shape;  // only its vectors' types are read
+    forMuseumVectors(shape, [&r](int, const auto& v) {
+        passMuseumVector<typename std::decay_t<decltype(v)>::value_type>(r);
+    });
+}
+
+}  // namespace
+
+std::function<bool()> museumLoadParts(Reader& r, Career& career, int version, const LoadPartAdder& add) {
     career.museums.clear();
     museumKeysChanged();
     const bool packed = version >= 35;
     uint32_t clubs = 0;
     r.u32(clubs);
-    if (!r.ok) return;
+    if (!r.ok) return nullptr;
     if (clubs > g_world.teams.size() || (packed && (uint64_t)clubs * MUSEUM_MIN_CLUB_BYTES > r.left())) {
         r.fail();
-        return;
+        return nullptr;
     }
-    for (uint32_t k = 0; k < clubs && r.ok; ++k) {
-        ClubHistory h;
-        for (int32_t* v : {&h.club, &h.firstSeason, &h.seenSeason, &h.unbeatenRun, &h.winRun, &h.cleanSheetRun})
-            r.i32(*v);
-        r.u32(h.milestones);
-        forMuseumVectors(h, [&](int, auto& v) {
-            if (packed) PackR{&r}.vpod(v, MUSEUM_MAX_ELEMENTS);
-            else readPlainVector(r, v);
-            for (auto& e : v) endTexts(e);
-        });
-        if (!r.ok) return;
-        museum::mendManagerPeriods(h);
-        if (!g_world.validTeam(h.club) || career.museums.count(h.club)) {
-            r.fail();
-            return;
+    // A plain section is read at once, club after club.
+    if (!packed) {
+        for (uint32_t k = 0; k < clubs; ++k) {
+            ClubHistory h;
+            const bool valid = readMuseumClub(r, false, h);
+            if (!r.ok || !g_world.validTeam(h.club) || career.museums.count(h.club)) {
+                r.fail();
+                return nullptr;
+            }
+            const int club = h.club;
+            career.museums.emplace(club, std::move(h));
+            if (!valid) {
+                r.fail();
+                return nullptr;
+            }
         }
-        const bool valuesOk = museumValuesOk(h);
-        const int club = h.club;
-        career.museums.emplace(club, std::move(h));
-        if (!valuesOk) r.fail();
+        return [] { return true; };
     }
+    // A pass reads the clubs through and gives each run as soon as it has
+    // passed it; the runs read their clubs again, check them and keep them in
+    // lists of their own, which then move into the career in file order.
+    const uint32_t runSize = std::max(1u, (clubs + MUSEUM_RUNS - 1) / MUSEUM_RUNS);
+    auto runs = std::make_shared<std::vector<std::vector<ClubHistory>>>((clubs + runSize - 1) / runSize);
+    for (uint32_t first = 0; first < clubs; first += runSize) {
+        const uint32_t count = std::min(runSize, clubs - first);
+        const Reader from = r;
+        for (uint32_t k = 0; k < count && r.ok; ++k) passMuseumClub(r);
+        if (!r.ok) return nullptr;
+        add([runs, out = &(*runs)[first / runSize], from, end = r.at, count] {
+            const RoomAllocation room;  // the main thread grows them season after season
+            Reader in = from;
+            out->resize(count);
+            for (ClubHistory& h : *out)
+                if (!readMuseumClub(in, true, h)) return false;
+            return in.ok && in.at == end;
+        });
+    }
+    return [runs, &museums = career.museums] {
+        for (std::vector<ClubHistory>& run : *runs) {
+            for (ClubHistory& h : run) {
+                const size_t before = museums.size();
+                const int club = h.club;
+                museums.emplace_hint(museums.end(), club, std::move(h));
+                if (museums.size() == before) return false;  // a club with two museums
+            }
+        }
+        runs->clear();
+        return true;
+    };
+}
+
+void museumLoad(Reader& r, Career& career, int version) {
+    bool made = true;
+    const std::function<bool()> place =
+        museumLoadParts(r, career, version, [&made](const std::function<bool()>& part) { made = part() && made; });
+    if (!place || !made || !place()) r.fail();
 }
 
 void museumPruneUntracked(Career& career) {

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <vector>
 
+#include "career/save/load_parts.h"
+
 struct Career;
 struct Player;
 struct Reader;
@@ -49,7 +51,8 @@ std::vector<std::function<void(Writer& w)>> supportersSaveParts(const Career& ca
                                                                 std::vector<std::function<void()>>* prepare = nullptr);
 std::vector<std::function<void(Writer& w)>> personalitySaveParts(const Career& career, size_t parts,
                                                                  std::vector<std::function<void()>>* prepare = nullptr);
-// The same sections read with their records made side by side. The reader
+// The same sections, and the museum's, read with their records made side by
+// side (a museum section older than the packed encoding is read at once). The reader
 // goes through the section at once, checking its layout, and gives `add`
 // parts that read runs of its records, to be made once each, on any thread
 // and in any order (false from one refuses the file); after every part is
@@ -58,8 +61,8 @@ std::vector<std::function<void(Writer& w)>> personalitySaveParts(const Career& c
 // gives `add`, to be made as the others before the career is used. Null, with
 // the reader's flag cleared, when the pass refuses the file. The loaders above
 // are these with each part made as it is given.
-using LoadPartAdder = std::function<void(const std::function<bool()>& part)>;
 struct LoadSquadIndex;
+std::function<bool()> museumLoadParts(Reader& r, Career& career, int version, const LoadPartAdder& add);
 std::function<bool()> supportersLoadParts(Reader& r, Career& career, int version, const LoadPartAdder& add);
 // `squads`, when given, is the squad index the load made (or is making) once
 // the squads were read; without it the parts make their own.

@@ -536,21 +536,26 @@ constexpr int32_t RECORD_RUNS = 32;
 // The packed records read in runs side by side, each run's records aside
 // with its names, bonds and history in lists of its own, which the finishing
 // step's parts put in the state's in file order. The squad index (the load's
-// own, when it gave one) and the room for the records are made once each, by
-// the first part that needs them.
+// own, when it gave one) is made once, by the first part that needs it, and
+// each block of the records' room by the first run that writes in it.
 struct PersonalityRuns {
     PersonalityState* state = nullptr;
     int32_t records = 0;
     int32_t runSize = 1;  // records in every run but the last
     int32_t baseYear = 0;
     bool debug = false;
-    std::once_flag placed;
+    std::unique_ptr<std::once_flag[]> blockMade;  // per block of the records' room
     std::shared_ptr<LoadSquadIndex> index;
     std::vector<PersonalityState> lists;  // one per run, its records unused
 
     const std::vector<PersonalitySquadEntry>& squads() { return index->get(); }
-    PersonalityRecords& places() {
-        std::call_once(placed, [this] { state->players.resize((size_t)records); });
+    // The records' room, its blocks to be made as the runs reach them.
+    void openPlaces() { blockMade = std::make_unique<std::once_flag[]>(state->players.openBlocks((size_t)records)); }
+    // The records [first, first + count), their blocks made.
+    PersonalityRecords& places(int32_t first, int32_t count) {
+        constexpr size_t BLOCK = PersonalityRecords::BLOCK;
+        for (size_t block = (size_t)first / BLOCK; block * BLOCK < (size_t)(first + count); ++block)
+            std::call_once(blockMade[block], [this, block] { state->players.makeBlock(block); });
         return state->players;
     }
 };
@@ -667,7 +672,7 @@ bool readRun(PersonalityRuns& runs, size_t run, Reader from, const unsigned char
              int32_t first, int32_t count) {
     const std::vector<PersonalitySquadEntry>& index = runs.squads();
     PersonalityState& lists = runs.lists[run];
-    PersonalityRecords& places = runs.places();
+    PersonalityRecords& places = runs.places(first, count);
     Reader r = from;
     LoadedRecord rec;  // its bonds and events keep their room from one record to the next
     size_t searched = 0;
@@ -756,12 +761,9 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
     runs->records = records;
     runs->runSize = runSize;
     runs->lists.resize((size_t)((records + runSize - 1) / runSize));
-    // The room for the records and the squad index are made first, side by side.
+    // The squad index is made first, beside the pass.
+    runs->openPlaces();
     if (records > 0) {
-        add([runs] {
-            runs->places();
-            return true;
-        });
         add([runs] {
             runs->squads();
             return true;

@@ -129,8 +129,15 @@ struct LoadGuard {
             // while this one goes on drawing the progress screen (it
             // allocates nothing meanwhile).
             std::future<void> freed = std::async(std::launch::async, [&k, unsaved = std::move(unsaved)]() mutable {
-                k.world = World();
+                // The world and the career are freed side by side.
+                std::thread world;
+                try {
+                    world = std::thread([&k] { k.world = World(); });
+                } catch (const std::system_error&) {
+                    k.world = World();
+                }
                 k.career = std::move(unsaved);
+                if (world.joinable()) world.join();
                 returnFreeMemory();
             });
             while (freed.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) progressPoint();
@@ -306,6 +313,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     // sections between and after them are read on, up to the first section
     // that reads the teams.
     LoadParts& parts = scratch.parts;
+    const LoadPartAdder add = [&parts](const std::function<bool()>& part) { parts.add(part); };
     std::vector<Team>& teams = g_world.teams;
     auto clubs = [&](const RecordRun& run) { parts.add([&teams, run] { return readClubRun(run, teams); }); };
     auto competitions = [&](const RecordRun& run) {
@@ -352,7 +360,10 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     progressPoint();
     c.loadV13(r);
     progressPoint();
-    const std::function<void()> applyV14 = readV14(r, c);
+    // The archives' entries are read in runs side by side, and put in the
+    // career once the parts up to the tactics are done.
+    std::function<bool()> placeArchives;
+    const std::function<void()> applyV14 = readV14(r, c, add, placeArchives);
     if (!applyV14) return false;
     // The players' flags and contracts, while the sections after them are
     // read; for an older file, before the world is adopted around the teams.
@@ -362,6 +373,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
             return true;
         });
     } else {
+        if (!parts.wait() || !placeArchives()) return false;
         applyV14();
     }
     c.loadV15(r);
@@ -374,20 +386,25 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
             scratch.parts.add([&scratch, first, last] { return applyTactics(scratch.tactics, first, last); });
         };
         if (!readTacticsRecords(r, scratch.tactics, TACTICS_PART, knowledge)) return false;
-        // The histories, the players' flags and contracts and the tactics
-        // are placed once their parts are done: nothing reads the bytes up to
-        // here again, and they go back to the system before the last sections
-        // grow the career.
-        if (!parts.wait()) return false;
+        // The histories, the players' flags and contracts, the archives and
+        // the tactics are placed once their parts are done: nothing reads
+        // the bytes up to here again, and they go back to the system before
+        // the last sections grow the career.
+        if (!parts.wait() || !placeArchives()) return false;
         drop(r.at);
     } else {
         readTactics(r, version);
     }
     loadLine(r, bytes, "base");
 
+    // The museums are read in runs side by side while the two sections
+    // after them are, and put in place before the supporters are read.
     c.museums.clear();
-    if (version >= 29) museumLoad(r, c, (int)version);
+    std::function<bool()> museums = [] { return true; };
+    if (version >= 29) museums = museumLoadParts(r, c, (int)version, add);
+    if (!museums) return false;
     if (version < 35) {
+        if (!parts.wait() || !museums()) return false;
         awaitWorld();
         rebuildLevelCache(c);
         museumPruneUntracked(c);
@@ -401,11 +418,11 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     loadLine(r, bytes, "sporting");
     // The supporters' and the personalities' records are read in runs side
     // by side, then put in place in file order.
+    if (version >= 35 && (!parts.wait() || !museums())) return false;
     progressStep("Supporters");
     drop(r.at);  // the sections before the supporters are read
     c.supporters = SupporterState{};
     c.personality = PersonalityState{};
-    const LoadPartAdder add = [&scratch](const std::function<bool()>& part) { scratch.parts.add(part); };
     std::function<bool()> supporters = [] { return true; }, personalities = [] { return true; };
     if (version >= 32) supporters = supportersLoadParts(r, c, (int)version, add);
     loadLine(r, bytes, "supporters");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "career/save/codec.h"
+#include "career/save/load_parts.h"
 
 struct Career;
 struct Kit;
@@ -143,8 +144,10 @@ bool readV11Run(const TeamRecords& records, size_t firstTeam, size_t lastTeam);
 // reputations, academies and contracts) read, and the step that gives the
 // players and teams theirs returned, to be made once, on any thread, while
 // the sections after it are read (it touches nothing they read); null when
-// the file is refused. Career::loadV14 makes the step at once.
-std::function<void()> readV14(Reader& r, Career& c);
+// the file is refused. The archives' entries are read in parts given to
+// `add` (archiveLoadParts), and put in the career by `placeArchives` once
+// those are made. Career::loadV14 makes each at once.
+std::function<void()> readV14(Reader& r, Career& c, const LoadPartAdder& add, std::function<bool()>& placeArchives);
 // "V14" written in three steps side by side (Career::saveV14 writes all):
 // the coach block with the regions' cups and champions, the archives
 // (archiveSave), then the players' and teams' lists.

@@ -251,12 +251,13 @@ void applyV14(const V14Lists& lists) {
 
 namespace rawsave {
 
-std::function<void()> readV14(Reader& r, Career& c) {
+std::function<void()> readV14(Reader& r, Career& c, const LoadPartAdder& add, std::function<bool()>& placeArchives) {
     coachLoad(r, c);
     r.vpod(c.regionSuperCups);
     readIntPairs(r, c.regionChampions);
     std::erase_if(c.regionSuperCups, [&](int32_t comp) { return comp < 0 || comp >= competitionCount(c); });
-    archiveLoad(r, c);
+    placeArchives = archiveLoadParts(r, c, add);
+    if (!placeArchives) return nullptr;
 
     auto lists = std::make_shared<V14Lists>();
     r.vpod(lists->women);
@@ -276,8 +277,15 @@ std::function<void()> readV14(Reader& r, Career& c) {
 }  // namespace rawsave
 
 void Career::loadV14(Reader& r) {
-    const std::function<void()> apply = rawsave::readV14(r, *this);
-    if (apply) apply();
+    bool made = true;
+    std::function<bool()> placeArchives;
+    const std::function<void()> apply = rawsave::readV14(
+        r, *this, [&made](const std::function<bool()>& part) { made = part() && made; }, placeArchives);
+    if (!apply || !made || !placeArchives()) {
+        r.fail();
+        return;
+    }
+    apply();
 }
 
 void Career::saveV15(Writer& w) const {

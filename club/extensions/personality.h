@@ -216,6 +216,18 @@ public:
         size_ = n;
     }
     void clear() { size_ = 0; }
+    // `n` records in blocks not yet made, in place of the records held: the
+    // blocks are then made by makeBlock, each once, on any thread, before
+    // their records are used. Returns the count of blocks. For a load that
+    // writes its records side by side: each block's pages are first written
+    // by the thread that fills it.
+    size_t openBlocks(size_t n) {
+        blocks_.clear();
+        blocks_.resize((n + BLOCK - 1) / BLOCK);
+        size_ = n;
+        return blocks_.size();
+    }
+    void makeBlock(size_t block) { blocks_[block] = std::vector<PersonalityPlayer>(BLOCK); }
     // Gives back the whole blocks before record `at`, for a pass that reads
     // the records once, in order, into other records: those before `at` are
     // never read again, and only assigning other records makes this whole.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,9 @@
 #include <vector>
 
 #include "platform/hugepages.h"
+#if defined(ZV_JEMALLOC)
+#include <jemalloc/jemalloc.h>
+#endif
 #include "tests/support/sanitized.h"
 
 namespace {
@@ -142,25 +146,59 @@ TEST_F(HugePages, AThreadsOwnHeapIsAdvisedAndFreedPagesGoBack) {
 }
 
 // The heap counts what the program holds, and memory freed goes back to the
-// system when asked: 64 blocks of 1 MiB, written then freed.
+// system when asked: 64 blocks of 1 MiB, written then freed, allocated on this
+// thread or on another (whose arena, with jemalloc, is its own).
 TEST(HeapMemory, TheHeapCountsWhatItHoldsAndFreedPagesGoBack) {
 #if !defined(__linux__)
     GTEST_SKIP() << "Linux only";
 #endif
     if (BUILT_WITH_SANITIZERS) GTEST_SKIP() << "the sanitizers' allocator keeps its own heap";
     constexpr size_t BLOCK = size_t{1} << 20, BLOCKS = 64;
-    const size_t before = heapBytesInUse();
-    std::vector<char*> blocks;
-    for (size_t i = 0; i < BLOCKS; ++i) {
-        blocks.push_back(static_cast<char*>(std::malloc(BLOCK)));
-        ASSERT_NE(blocks.back(), nullptr);
-        std::memset(blocks.back(), 1, BLOCK);
+    for (bool aside : {false, true}) {
+        SCOPED_TRACE(aside ? "allocated on another thread" : "allocated here");
+        const size_t before = heapBytesInUse();
+        std::vector<char*> blocks;
+        const auto allocate = [&blocks] {
+            for (size_t i = 0; i < BLOCKS; ++i) {
+                blocks.push_back(static_cast<char*>(std::malloc(BLOCK)));
+                if (blocks.back()) std::memset(blocks.back(), 1, BLOCK);
+            }
+        };
+        if (aside) std::thread(allocate).join();
+        else allocate();
+        ASSERT_EQ(std::count(blocks.begin(), blocks.end(), nullptr), 0);
+        const size_t held = heapBytesInUse();
+        EXPECT_GE(held + BLOCK, before + BLOCKS * BLOCK);  // within a block: caches of small pieces come and go
+        const size_t resident = residentBytes();
+        for (char* block : blocks) std::free(block);
+        returnFreeMemory();
+        EXPECT_LE(heapBytesInUse() + BLOCKS * BLOCK, held + BLOCK);
+        EXPECT_LT(residentBytes() + BLOCKS * BLOCK * 3 / 4, resident);
     }
-    const size_t held = heapBytesInUse();
-    EXPECT_GE(held + BLOCK, before + BLOCKS * BLOCK);  // within a block: caches of small pieces come and go
-    const size_t resident = residentBytes();
-    for (char* block : blocks) std::free(block);
-    returnFreeMemory();
-    EXPECT_LE(heapBytesInUse() + BLOCKS * BLOCK, held + BLOCK);
-    EXPECT_LT(residentBytes() + BLOCKS * BLOCK * 3 / 4, resident);
+}
+
+// A worker asked to allocate from the room's arena (the main thread's) does
+// so until asked to stop, then allocates from the arena it had again.
+TEST(HeapMemory, AWorkerAllocatesFromTheRoomWhileAskedThenFromItsOwnArena) {
+#if !defined(ZV_JEMALLOC)
+    GTEST_SKIP() << "jemalloc's arenas";
+#else
+    prepareHugePages();
+    unsigned room = 0, own = 0, inRoom = 0, after = 0;
+    size_t size = sizeof room;
+    ASSERT_EQ(mallctl("thread.arena", &room, &size, nullptr, 0), 0);
+    std::thread([&] {
+        size_t n = sizeof own;
+        if (mallctl("arenas.create", &own, &n, nullptr, 0) != 0) return;
+        mallctl("thread.arena", nullptr, nullptr, &own, sizeof own);
+        {
+            const RoomAllocation scope;
+            mallctl("thread.arena", &inRoom, &n, nullptr, 0);
+        }
+        mallctl("thread.arena", &after, &n, nullptr, 0);
+    }).join();
+    ASSERT_NE(own, room);
+    EXPECT_EQ(inRoom, room);
+    EXPECT_EQ(after, own);
+#endif
 }
