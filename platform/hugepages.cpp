@@ -1,14 +1,9 @@
 #include "platform/hugepages.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -111,36 +106,7 @@ void allocateFromRoom(bool on) {
 // gives those of every arena back now (4096 is MALLCTL_ARENAS_ALL).
 static_assert(MALLCTL_ARENAS_ALL == 4096);
 void releaseFreePages() { mallctl("arena.4096.purge", nullptr, nullptr, nullptr, 0); }
-// Each arena's pages given back on its own, several arenas at a time: a
-// long career leaves freed memory in the arenas of every thread that built
-// it, and the system takes back each range with a call of its own.
-void returnFreeMemory() {
-    unsigned arenas = 0;
-    size_t size = sizeof arenas;
-    if (mallctl("arenas.narenas", &arenas, &size, nullptr, 0) != 0 || arenas < 2) {
-        releaseFreePages();
-        return;
-    }
-    std::atomic<unsigned> next{0};
-    const auto purge = [&next, arenas] {
-        for (unsigned arena; (arena = next.fetch_add(1)) < arenas;) {
-            char name[32];
-            std::snprintf(name, sizeof name, "arena.%u.purge", arena);
-            mallctl(name, nullptr, nullptr, nullptr, 0);  // an arena never made refuses: nothing to give
-        }
-    };
-    const unsigned helpers = std::min({std::thread::hardware_concurrency(), arenas, 8u});
-    std::vector<std::thread> threads;
-    for (unsigned i = 1; i < helpers; ++i) {
-        try {
-            threads.emplace_back(purge);
-        } catch (const std::system_error&) {
-            break;  // the rest on this thread
-        }
-    }
-    purge();
-    for (std::thread& thread : threads) thread.join();
-}
+void returnFreeMemory() { releaseFreePages(); }
 size_t heapBytesInUse() {
     // Pieces this thread freed and keeps at hand count as allocated until
     // they go back to their arena.
