@@ -50,7 +50,8 @@ public:
         bytes_ = bytes;
     }
     const char* c_str() const { return bytes_ ? bytes_ : ""; }
-    std::string_view view() const { return bytes_ ? std::string_view(bytes_) : std::string_view(); }
+    // Never a null pointer, also when empty: the view may be handed to memcpy.
+    std::string_view view() const { return std::string_view(c_str()); }
     std::string str() const { return std::string(view()); }
     size_t size() const { return view().size(); }
     bool empty() const { return bytes_ == nullptr; }
