@@ -162,8 +162,5 @@ std::function<bool()> archiveLoadParts(Reader& r, Career& career, const LoadPart
 }
 
 void archiveLoad(Reader& r, Career& career) {
-    bool made = true;
-    const std::function<bool()> place =
-        archiveLoadParts(r, career, [&made](const std::function<bool()>& part) { made = part() && made; });
-    if (!place || !made || !place()) r.fail();
+    if (!makePartsAtOnce([&](const LoadPartAdder& add) { return archiveLoadParts(r, career, add); })) r.fail();
 }

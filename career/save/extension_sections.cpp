@@ -294,10 +294,8 @@ std::function<bool()> museumLoadParts(Reader& r, Career& career, int version, co
 }
 
 void museumLoad(Reader& r, Career& career, int version) {
-    bool made = true;
-    const std::function<bool()> place =
-        museumLoadParts(r, career, version, [&made](const std::function<bool()>& part) { made = part() && made; });
-    if (!place || !made || !place()) r.fail();
+    if (!makePartsAtOnce([&](const LoadPartAdder& add) { return museumLoadParts(r, career, version, add); }))
+        r.fail();
 }
 
 void museumPruneUntracked(Career& career) {

@@ -828,9 +828,8 @@ std::function<bool()> personalityLoadParts(Reader& r, Career& career, int versio
 }
 
 void personalityLoad(Reader& r, Career& career, int version, const unsigned char* fileStart) {
-    bool made = true;
-    const std::function<bool()> finish = personalityLoadParts(
-        r, career, version, [&made](const std::function<bool()>& part) { made = part() && made; }, fileStart);
     // The finishing step gives the parts that put the records in place.
-    if (!finish || !made || !finish() || !made) r.fail();
+    if (!makePartsAtOnce(
+            [&](const LoadPartAdder& add) { return personalityLoadParts(r, career, version, add, fileStart); }))
+        r.fail();
 }

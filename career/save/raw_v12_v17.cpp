@@ -277,11 +277,13 @@ std::function<void()> readV14(Reader& r, Career& c, const LoadPartAdder& add, st
 }  // namespace rawsave
 
 void Career::loadV14(Reader& r) {
-    bool made = true;
-    std::function<bool()> placeArchives;
-    const std::function<void()> apply = rawsave::readV14(
-        r, *this, [&made](const std::function<bool()>& part) { made = part() && made; }, placeArchives);
-    if (!apply || !made || !placeArchives()) {
+    std::function<void()> apply;
+    const bool read = makePartsAtOnce([&](const LoadPartAdder& add) {
+        std::function<bool()> placeArchives;
+        apply = rawsave::readV14(r, *this, add, placeArchives);
+        return apply ? placeArchives : std::function<bool()>();
+    });
+    if (!read) {
         r.fail();
         return;
     }

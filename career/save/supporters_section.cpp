@@ -448,8 +448,6 @@ std::function<bool()> supportersLoadParts(Reader& r, Career& career, int version
 }
 
 void supportersLoad(Reader& r, Career& career, int version) {
-    bool made = true;
-    const std::function<bool()> finish = supportersLoadParts(
-        r, career, version, [&made](const std::function<bool()>& part) { made = part() && made; });
-    if (!finish || !made || !finish()) r.fail();
+    if (!makePartsAtOnce([&](const LoadPartAdder& add) { return supportersLoadParts(r, career, version, add); }))
+        r.fail();
 }
