@@ -62,8 +62,12 @@ void adviseHugePages() {}
 // than by the threads that allocate: what a season frees as its lists grow,
 // and what a load frees as it reads, no longer stays resident beside what
 // replaced it, and the season and its change peak lower for it.
+// Four arenas at most, where jemalloc makes four for each core: every arena
+// keeps its own partly used pages, and a five-season career spread over
+// thirty-two held 20 to 30 MiB more resident at each of its peaks. The
+// threads of a load or a save share them, no slower for it.
 extern "C" {
-const char* malloc_conf = "background_thread:true,dirty_decay_ms:1000";
+const char* malloc_conf = "background_thread:true,dirty_decay_ms:1000,narenas:4";
 }
 
 // jemalloc keeps the address ranges it has used and hands them out again,
