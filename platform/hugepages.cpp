@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -108,8 +109,27 @@ void allocateFromRoom(bool on) {
 }
 // Freed pages stay with the allocator for a while, to be used again; this
 // gives those of every arena back now (4096 is MALLCTL_ARENAS_ALL).
+// The allocator's own thread gives back, a little at a time, what an arena
+// has kept unused for a while; a call for all of an arena's free pages made
+// while that thread is at it gives back none of them. After about one
+// season's change in five, 60 to 85 MiB then stayed resident into the save.
+// The thread is stopped first, which waits for the pass it is making, and
+// started again after. One caller at a time: another would start it too soon.
 static_assert(MALLCTL_ARENAS_ALL == 4096);
-void releaseFreePages() { mallctl("arena.4096.purge", nullptr, nullptr, nullptr, 0); }
+namespace {
+std::mutex g_releasing;
+}
+void releaseFreePages() {
+    std::lock_guard<std::mutex> hold(g_releasing);
+    bool running = false, off = false;
+    size_t size = sizeof running;
+    const bool stopped = mallctl("background_thread", &running, &size, &off, sizeof off) == 0 && running;
+    mallctl("arena.4096.purge", nullptr, nullptr, nullptr, 0);
+    if (stopped) {
+        bool on = true;
+        mallctl("background_thread", nullptr, nullptr, &on, sizeof on);
+    }
+}
 void returnFreeMemory() { releaseFreePages(); }
 size_t heapBytesInUse() {
     // Pieces this thread freed and keeps at hand count as allocated until

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -200,5 +201,58 @@ TEST(HeapMemory, AWorkerAllocatesFromTheRoomWhileAskedThenFromItsOwnArena) {
     ASSERT_NE(own, room);
     EXPECT_EQ(inRoom, room);
     EXPECT_EQ(after, own);
+#endif
+}
+
+#if defined(ZV_JEMALLOC)
+namespace {
+// Pages freed and not yet given back, in every arena.
+size_t dirtyBytes() {
+    uint64_t epoch = 1;
+    size_t size = sizeof epoch;
+    mallctl("epoch", &epoch, &size, &epoch, size);
+    unsigned arenas = 0;
+    size = sizeof arenas;
+    mallctl("arenas.narenas", &arenas, &size, nullptr, 0);
+    size_t pages = 0;
+    for (unsigned a = 0; a < arenas; ++a) {
+        size_t n = 0;
+        size = sizeof n;
+        const std::string key = "stats.arenas." + std::to_string(a) + ".pdirty";
+        if (mallctl(key.c_str(), &n, &size, nullptr, 0) == 0) pages += n;
+    }
+    return pages * (size_t)sysconf(_SC_PAGESIZE);
+}
+}  // namespace
+#endif
+
+// The allocator's own thread gives back a little at a time what has stayed
+// unused for a while; a call for all of it, made while that thread is at it,
+// still gives back every free page. Many freed blocks apart from one another
+// keep that thread busy for a while after they are freed; the rounds wait for
+// it longer and longer, so that some call comes during one of its passes.
+TEST(HeapMemory, FreedPagesGoBackEvenWhileTheAllocatorsThreadGivesSomeBack) {
+#if !defined(ZV_JEMALLOC)
+    GTEST_SKIP() << "jemalloc's own thread";
+#else
+    if (BUILT_WITH_SANITIZERS) GTEST_SKIP() << "the sanitizers' allocator keeps its own heap";
+    constexpr size_t BLOCK = size_t{64} << 10, BLOCKS = 2048;
+    constexpr size_t LEFT_AT_MOST = size_t{8} << 20;  // what another thread may free meanwhile
+    int left = 0;  // rounds whose freed blocks mostly stayed
+    for (int round = 0; round < 12; ++round) {
+        std::vector<char*> blocks;
+        for (size_t i = 0; i < BLOCKS; ++i) {
+            blocks.push_back(static_cast<char*>(std::malloc(BLOCK)));
+            ASSERT_NE(blocks.back(), nullptr);
+            std::memset(blocks.back(), 1, BLOCK);
+        }
+        for (size_t i = 0; i < BLOCKS; i += 2) std::free(blocks[i]);  // apart: the freed blocks cannot join
+        std::this_thread::sleep_for(std::chrono::milliseconds(100 + 40 * round));
+        releaseFreePages();
+        if (dirtyBytes() > LEFT_AT_MOST) ++left;
+        for (size_t i = 1; i < BLOCKS; i += 2) std::free(blocks[i]);
+        releaseFreePages();
+    }
+    EXPECT_EQ(left, 0);
 #endif
 }
