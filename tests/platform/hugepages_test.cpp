@@ -44,15 +44,25 @@ std::string mappingFlags(const void* p) {
     return "";
 }
 
+// `count` blocks of `size` bytes, each written whole (a null where memory
+// was refused).
+std::vector<char*> writtenBlocks(size_t count, size_t size) {
+    std::vector<char*> blocks;
+    for (size_t i = 0; i < count; ++i) {
+        blocks.push_back(static_cast<char*>(std::malloc(size)));
+        if (blocks.back()) std::memset(blocks.back(), 1, size);
+    }
+    return blocks;
+}
+
 // Blocks of `size` bytes, `total` bytes of them freshly allocated and
 // written: whether the last lies in an advised mapping (the first may fill
 // room the heap had before).
 bool blocksAdvised(size_t size, size_t total) {
-    std::vector<char*> blocks;
-    for (size_t n = 0; n < total; n += size) {
-        blocks.push_back(static_cast<char*>(std::malloc(size)));
-        if (!blocks.back()) return false;
-        std::memset(blocks.back(), 1, size);
+    const std::vector<char*> blocks = writtenBlocks((total + size - 1) / size, size);
+    if (std::count(blocks.begin(), blocks.end(), nullptr) != 0) {
+        for (char* block : blocks) std::free(block);
+        return false;
     }
     const bool advised = mappingFlags(blocks.back()).find(" hg") != std::string::npos;
     for (char* block : blocks) std::free(block);
@@ -159,12 +169,7 @@ TEST(HeapMemory, TheHeapCountsWhatItHoldsAndFreedPagesGoBack) {
         SCOPED_TRACE(aside ? "allocated on another thread" : "allocated here");
         const size_t before = heapBytesInUse();
         std::vector<char*> blocks;
-        const auto allocate = [&blocks] {
-            for (size_t i = 0; i < BLOCKS; ++i) {
-                blocks.push_back(static_cast<char*>(std::malloc(BLOCK)));
-                if (blocks.back()) std::memset(blocks.back(), 1, BLOCK);
-            }
-        };
+        const auto allocate = [&blocks] { blocks = writtenBlocks(BLOCKS, BLOCK); };
         if (aside) std::thread(allocate).join();
         else allocate();
         ASSERT_EQ(std::count(blocks.begin(), blocks.end(), nullptr), 0);
@@ -240,12 +245,8 @@ TEST(HeapMemory, FreedPagesGoBackEvenWhileTheAllocatorsThreadGivesSomeBack) {
     constexpr size_t LEFT_AT_MOST = size_t{8} << 20;  // what another thread may free meanwhile
     int left = 0;  // rounds whose freed blocks mostly stayed
     for (int round = 0; round < 12; ++round) {
-        std::vector<char*> blocks;
-        for (size_t i = 0; i < BLOCKS; ++i) {
-            blocks.push_back(static_cast<char*>(std::malloc(BLOCK)));
-            ASSERT_NE(blocks.back(), nullptr);
-            std::memset(blocks.back(), 1, BLOCK);
-        }
+        const std::vector<char*> blocks = writtenBlocks(BLOCKS, BLOCK);
+        ASSERT_EQ(std::count(blocks.begin(), blocks.end(), nullptr), 0);
         for (size_t i = 0; i < BLOCKS; i += 2) std::free(blocks[i]);  // apart: the freed blocks cannot join
         std::this_thread::sleep_for(std::chrono::milliseconds(100 + 40 * round));
         releaseFreePages();
