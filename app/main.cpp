@@ -4,10 +4,10 @@
 
 #include "app/cli.h"
 #include "app/window.h"
-#include "platform/hugepages.h"
+#include "platform/heap.h"
 
 int main(int argc, char** argv) {
-    prepareHugePages();
+    prepareHeap();
     CommandLine cl = parseCommandLine(argc, argv);
     for (int i = 0; i < cl.saveProfile; ++i) applySaveProfile();
     if (cl.validateFrance) return runValidateFrance();

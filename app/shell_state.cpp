@@ -13,7 +13,7 @@
 #include "app/start_screens.h"
 #include "audio/audio.h"
 #include "editor/edit_files.h"
-#include "platform/hugepages.h"
+#include "platform/heap.h"
 #include "platform/localization.h"
 #include "platform/paths.h"
 #include "platform/rumble.h"
@@ -41,7 +41,7 @@ void startWorldBuild() {
     if (s_worldBuild.joinable()) return;
     try {
         s_worldBuild = std::thread([] {
-            adviseThreadHeap();  // the world lives in this thread's heap
+            allocateFromMainArena(true);  // the world lives in the main thread's arena
             g_world.build();
             customStaff();       // read at the start, so that its lines are counted with the others
         });

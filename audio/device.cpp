@@ -14,7 +14,7 @@
 
 #include "audio/audio.h"
 #include "audio/audio_local.h"
-#include "platform/hugepages.h"
+#include "platform/heap.h"
 
 bool g_ok = false;
 bool g_enabled = true;
@@ -134,7 +134,7 @@ void renderLate() {
     renderBankTracks(keepSound, nullptr);
     renderBankJingles(keepSound, nullptr);
     releaseScratch();
-    releaseFreePages();
+    returnFreeMemory();
 }
 
 // The applause loop streams from its WAV bytes, opened once they exist.

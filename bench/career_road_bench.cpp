@@ -3,7 +3,8 @@
 // a load after each season's change, then a load of the five-season save over
 // the running five-season career. The peak of the resident memory (VmHWM,
 // reset before each phase) is read after each phase; the benchmark reports the
-// road's peak and where it was, the resident memory after each season's change
+// road's peak and where it was, the CPU time of each season and each season's
+// change (every thread), the resident memory after each season's change
 // and each save, the peaks of the fifth season, of its change, of the last
 // save and of each of the two last loads, their wall times, the heap after
 // five seasons (and of it the shared store of the players' names) and the raw
@@ -23,10 +24,11 @@
 #include <fstream>
 #include <string>
 
+#include "bench/support/cpu_time.h"
 #include "career/career.h"
 #include "career/save/raw_save.h"
 #include "competition/season.h"
-#include "platform/hugepages.h"
+#include "platform/heap.h"
 #include "tests/support/world_season.h"
 #include "world/rng.h"
 #include "world/shared_text.h"
@@ -104,15 +106,19 @@ static void BM_CareerRoad(benchmark::State& state) {
         std::pair<double, double> played, save, load, change;
         for (int season = 1; season <= 5; ++season) {
             const std::string s = std::to_string(season);
+            double cpu = processCpuSeconds();
             played = phase("season " + s, [] {
                 while (g_career.season.advance(true) == ADVANCE_AWARD) {
                 }
                 return true;
             });
+            state.counters["season_" + s + "_cpu_s"] = processCpuSeconds() - cpu;
+            cpu = processCpuSeconds();
             change = phase("change " + s, [] {
                 g_career.endSeason();
                 return true;
             });
+            state.counters["change_" + s + "_cpu_s"] = processCpuSeconds() - cpu;
             state.counters["rss_after_change_" + s + "_MiB"] = statusMiB("VmRSS");
             save = phase("save " + s, [&path] { return g_career.save(path); });
             waitForReplacedState();  // the pages the save freed, given back on a thread of their own

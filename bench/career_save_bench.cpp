@@ -14,7 +14,7 @@
 #include "career/save/raw_save.h"
 #include "club/extensions/museum.h"
 #include "club/extensions/personality.h"
-#include "platform/hugepages.h"
+#include "platform/heap.h"
 #include "competition/season.h"
 #include "tests/support/world_season.h"
 #include "world/rng.h"

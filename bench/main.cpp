@@ -2,10 +2,10 @@
 // the figures are those of the game.
 #include <benchmark/benchmark.h>
 
-#include "platform/hugepages.h"
+#include "platform/heap.h"
 
 int main(int argc, char** argv) {
-    prepareHugePages();
+    prepareHeap();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

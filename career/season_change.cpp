@@ -16,7 +16,7 @@
 #include "career/international/coefficients.h"
 #include "career/international/euro_places.h"
 #include "career/promotion.h"
-#include "platform/hugepages.h"
+#include "platform/heap.h"
 #include "platform/progress.h"
 #include "world/world.h"
 

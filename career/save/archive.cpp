@@ -9,7 +9,7 @@
 #include "career/career.h"
 #include "career/save/codec.h"
 #include "career/save/packed_skip.h"
-#include "platform/hugepages.h"
+#include "platform/heap.h"
 #include "world/world.h"
 
 std::string compFamily(std::string_view name) {
@@ -128,7 +128,7 @@ bool passMap(Reader& r, std::vector<Entries>& runs, const std::shared_ptr<Archiv
         if (!r.ok) return false;
         Entries* out = &runs[(size_t)(first / runSize)];
         add([keep, from, end = r.at, count, out] {
-            const RoomAllocation room;  // the season's change replaces them on the main thread
+            const MainArenaAllocation arena;  // the season's change replaces them on the main thread
             Reader in = from;
             out->reserve((size_t)count);
             for (int32_t i = 0; i < count && in.ok; ++i) readEntry(in, *out);

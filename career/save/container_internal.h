@@ -135,7 +135,7 @@ struct ChunkPipeline {
     uint64_t prefixBytes = 0;            // their bytes
     std::vector<PipelineChunk> chunks;   // room for the most a raw save can have
     // Block buffers not in use, made by the caller's thread so that the
-    // memory comes from its heap; and each thread's buffer for a part that
+    // memory comes from its arena; and each thread's buffer for a part that
     // spans pieces, made when first needed. All are freed with the write.
     std::vector<std::unique_ptr<char[]>> spareBlocks;
     std::vector<std::unique_ptr<char[]>> gathers;

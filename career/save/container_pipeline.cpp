@@ -14,7 +14,6 @@
 
 #include "career/save/container.h"
 #include "career/save/container_internal.h"
-#include "platform/hugepages.h"
 #include "platform/progress.h"
 
 using namespace save_container;
@@ -23,8 +22,9 @@ namespace {
 
 // The threads of a write: every core but one, as the writer mostly waits for
 // the next chunk, and four at most. Each thread holds a piece, a part's
-// bytes and its own heap's free room; past four, a five-season save took
-// 50 MiB more for a tenth of its time less. A load's own threads stay at
+// bytes and the free room of its own arena (of its own heap, with the C
+// library's allocator); past four, a five-season save took 50 MiB more for a
+// tenth of its time less. A load's own threads stay at
 // MAX_PIPELINE_THREADS.
 constexpr unsigned MAX_WRITE_THREADS = 4;
 
@@ -256,7 +256,6 @@ bool mayMakePiece(const ChunkPipeline& p, size_t i) {
 // compressed, else compress the next ready part, else make the next piece,
 // else wait; until every chunk is joined or the write fails.
 void work(ChunkPipeline& p, std::unique_ptr<char[]>& gather) {
-    adviseThreadHeap(true);  // the pieces this thread makes live in its heap
     std::unique_lock<std::mutex> hold(p.lock);
     // A step made with the lock free; false when it fails or memory is refused.
     auto run = [&](const std::function<bool()>& step) {

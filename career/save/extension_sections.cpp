@@ -21,7 +21,7 @@
 #include "career/save/packed_skip.h"
 #include "career/save/profile.h"
 #include "club/extensions/museum_internal.h"
-#include "platform/hugepages.h"
+#include "platform/heap.h"
 #include "world/world.h"
 
 // --- Museum ----------------------------------------------------------------------------
@@ -271,7 +271,7 @@ std::function<bool()> museumLoadParts(Reader& r, Career& career, int version, co
         for (uint32_t k = 0; k < count && r.ok; ++k) passMuseumClub(r);
         if (!r.ok) return nullptr;
         add([runs, out = &(*runs)[first / runSize], from, end = r.at, count] {
-            const RoomAllocation room;  // the main thread grows them season after season
+            const MainArenaAllocation arena;  // the main thread grows them season after season
             Reader in = from;
             out->resize(count);
             for (ClubHistory& h : *out)

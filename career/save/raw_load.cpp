@@ -29,7 +29,7 @@
 #include "career/save/raw_save.h"
 #include "career/save/raw_sections.h"
 #include "career/save/save_copy.h"
-#include "platform/hugepages.h"
+#include "platform/heap.h"
 #include "platform/progress.h"
 #include "world/french_clubs.h"
 #include "world/pyramid.h"
@@ -198,9 +198,6 @@ struct LoadParts {
     bool failed = false;
 
     static bool make(const std::function<bool()>& part) {
-        // The teams read on a kept thread live in that thread's heap, advised
-        // at every part: a heap that fills up is followed by another.
-        adviseThreadHeap(true);
         try {
             return part();
         } catch (...) {
@@ -461,7 +458,7 @@ struct AsideBuild {
 
     void run() {
         try {
-            adviseThreadHeap();  // the world built here lives in this thread's heap
+            allocateFromMainArena(true);  // the world built here lives in the main thread's arena
             buildDefaultWorld(world);
         } catch (...) {
             failure = std::current_exception();

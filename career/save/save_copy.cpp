@@ -12,7 +12,6 @@
 
 #include "career/save/container.h"
 #include "career/save/container_internal.h"
-#include "platform/hugepages.h"
 #include "platform/progress.h"
 
 namespace {
@@ -33,7 +32,6 @@ struct CopyWork {
 // compressed bytes.
 void makePieces(CopyWork& work) {
     const bool caller = std::this_thread::get_id() == work.caller;
-    if (!caller) adviseThreadHeap(true);  // the pieces this thread makes live in its heap
     std::unique_ptr<char[]> scratch;
     size_t room = 0;
     try {

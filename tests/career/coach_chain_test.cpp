@@ -15,7 +15,7 @@
 #include "career/international/youth_intl.h"
 #include "career/modes/coach.h"
 #include "competition/competition.h"
-#include "platform/hugepages.h"
+#include "platform/heap.h"
 #include "tests/career/intl_world_fixture.h"
 #include "tests/career/play_all.h"
 #include "tests/support/sanitized.h"

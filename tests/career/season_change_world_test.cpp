@@ -19,7 +19,7 @@
 #include "career/modes/departmental_cups.h"
 #include "career/modes/women.h"
 #include "club/extensions/personality.h"
-#include "platform/hugepages.h"
+#include "platform/heap.h"
 #include "tests/support/golden.h"
 #include "tests/support/world_fixture.h"
 #include "tests/support/world_season.h"
@@ -265,7 +265,7 @@ size_t checkPersonalities() {
 TEST(SeasonChangeWorld, FiveSeasonsOfAClubCareer) {
     // The heap as the game has it: its settings come first, before the world
     // is built (the figures below would otherwise leave out the large arrays).
-    prepareHugePages();
+    prepareHeap();
     BuiltWorldFixture fixture;
     const Rng savedRng = g_rng;
     g_rng = Rng(0xC0FFEE);
