@@ -117,6 +117,16 @@ void loadFrom(const std::string& path) {
         // A failed load leaves the running career (the loader's rule) and the shell's flags as they were.
         loaded = loadOnCleanSlate([&path, &report] { return g_slotLoadFn(path, report); });
     }
+    if (!loaded && report.runningLost) {
+        // The refused file took the running career with it: the game starts
+        // again from its main menu, every save on disk as it was.
+        cleanSlate();
+        g_screen = SCR_MAIN;
+        toast("Chargement refusé et partie en cours perdue (mémoire insuffisante) : retour au menu principal, "
+              "les sauvegardes sont intactes",
+              MESSAGE_SECONDS);
+        return;
+    }
     if (!loaded) {
         toast(loadFailureText(report.fault), MESSAGE_SECONDS);
         return;

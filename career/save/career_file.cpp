@@ -63,46 +63,65 @@ LoadFault fileHeaderFault(const SaveFileBytes& file) {
     return rawHeaderFault(file.data, file.size);
 }
 
-// Loads one file: a verified container, or a raw save of an older kind. A
-// container whose raw save begins with a readable header is decoded while the
-// load's default world is built. `fault` gets why the file did not load.
-bool tryLoad(Career& career, const std::string& path, LoadFault& fault) {
-    const auto t0 = std::chrono::steady_clock::now();
+// A file opened and checked whole before anything of the running career is
+// let go: a container's every chunk decoded and its CRC compared, its raw
+// save's header read; a raw save of an older kind has only its header to
+// show. `fault` gets why the file will not load; false then.
+bool openChecked(const std::string& path, SaveFileBytes& file, LoadFault& fault) {
     fault = pathFault(path);
     if (fault != LoadFault::None) return false;
+    if (!saveContainerRead(path, file)) {
+        fault = LoadFault::Damaged;
+        return false;
+    }
+    unsigned char header[8];
+    if (saveContainerPeek(file.data, file.size, header, sizeof header)) {
+        fault = rawHeaderFault(header, sizeof header);
+        if (fault == LoadFault::None && saveContainerCheckFile(file) != 1) fault = LoadFault::Damaged;
+    } else {
+        fault = fileHeaderFault(file);
+        if (fault == LoadFault::None && saveContainerCheckFile(file) != 0) fault = LoadFault::Damaged;
+        if (fault == LoadFault::None && file.fileSize > ZRV_MAX_OLD_RAW) fault = LoadFault::Damaged;
+    }
+    return fault == LoadFault::None;
+}
+
+// Loads a file openChecked accepted: a container whose raw save is decoded
+// while the load's default world is built, or a raw save of an older kind.
+// What the load itself checks while it builds the career (every count, index
+// and value of the sections) can still refuse it: the running career is then
+// brought back, or, where it cannot be, `runningLost` is set.
+bool loadChecked(Career& career, SaveFileBytes& file, bool& runningLost) {
+    const auto t0 = std::chrono::steady_clock::now();
     RawSaveBytes raw;
-    SaveFileBytes file;
     int opened = -1;
     double unpack = 0;
     bool loaded = false;
     unsigned char header[8];
-    if (!saveContainerRead(path, file)) {
-        unpack = secondsSince(t0);
-    } else if (saveContainerPeek(file.data, file.size, header, sizeof header)) {
-        fault = rawHeaderFault(header, sizeof header);
+    if (saveContainerPeek(file.data, file.size, header, sizeof header)) {
         // The file is read again once the running career is put aside: its
         // pages are not held meanwhile.
         file.unmapPages();
-        loaded = rawLoadUnpacking(career, header, [&](std::string_view& bytes) {
-            file.mapPagesAgain();
-            opened = saveContainerUnpack(file, raw);
-            file.release();  // decoded: the load reads the raw save alone
-            unpack = secondsSince(t0);
-            bytes = raw.view();
-            return opened == 1;
-        });
+        loaded = rawLoadUnpacking(
+            career, header,
+            [&](std::string_view& bytes) {
+                file.mapPagesAgain();
+                opened = saveContainerUnpack(file, raw);
+                file.release();  // decoded: the load reads the raw save alone
+                unpack = secondsSince(t0);
+                bytes = raw.view();
+                return opened == 1;
+            },
+            &runningLost);
     } else {
-        fault = fileHeaderFault(file);
         opened = saveContainerUnpack(file, raw);
         file.release();
         unpack = secondsSince(t0);
-        loaded = opened >= 0 && rawLoadBytes(career, raw.view());
+        loaded = opened >= 0 && rawLoadBytes(career, raw.view(), &runningLost);
     }
     if (saveProfileEnabled())
         std::fprintf(stderr, "LOAD BENCHMARK  lecture+decompression %.2f s  total %.2f s  (%s)\n", unpack,
                      secondsSince(t0), opened < 0 ? "corrompu" : opened == 1 ? "compresse" : "ancien format");
-    if (loaded) fault = LoadFault::None;
-    else if (fault == LoadFault::None) fault = LoadFault::Damaged;
     return loaded;
 }
 
@@ -121,17 +140,26 @@ bool Career::save(const std::string& path, WriteFailure* failure) const {
 
 bool Career::load(const std::string& path, LoadReport* report) {
     progressStep("Lecture de la sauvegarde");
+    // The file, or its backup when the file does not pass its checks, is
+    // chosen before the running career is touched: a damaged file is refused
+    // with the running career as it was, and the backup needs no second try.
     LoadFault fault = LoadFault::None;
-    bool loaded = tryLoad(*this, path, fault);
-    bool fromBackup = false;
+    SaveFileBytes file, backup;
+    bool chosen = openChecked(path, file, fault), fromBackup = false;
     const std::string bak = path + ".bak";
-    if (!loaded && fileExists(bak)) {
+    if (!chosen && fileExists(bak)) {
         std::fprintf(stderr, "Sauvegarde illisible : chargement de la copie de secours %s\n", bak.c_str());
         progressStep("Lecture de la sauvegarde précédente");
+        file.release();
         LoadFault backupFault = LoadFault::None;
-        loaded = fromBackup = tryLoad(*this, bak, backupFault);
+        chosen = fromBackup = openChecked(bak, backup, backupFault);
+    }
+    bool loaded = false, runningLost = false;
+    if (chosen) {
+        loaded = loadChecked(*this, fromBackup ? backup : file, runningLost);
+        if (!loaded && !fromBackup) fault = LoadFault::Damaged;
     }
     if (loaded) g_lastGate = LastGate{};  // the gate of the career left behind
-    if (report) *report = LoadReport{fault, fromBackup};
+    if (report) *report = LoadReport{fault, loaded && fromBackup, runningLost};
     return loaded;
 }

@@ -255,8 +255,11 @@ namespace {
 // saveContainerDecode with the output made by `output` (given the raw size,
 // once the file is shown to expand to it; null when memory is refused): null
 // `output` only checks the chunks. `drop` frees the output of a failed open.
+// At most `maxWorkers` threads (0: as many as chunkWorkers gives); `read`,
+// when given, is called with each chunk's stored bytes once they are decoded.
 int decodeContainer(const void* data, size_t size, const std::function<char*(size_t)>& output,
-                    const std::function<void()>& drop) {
+                    const std::function<void()>& drop, unsigned maxWorkers = 0,
+                    const std::function<void(const void*, size_t)>& read = nullptr) {
     const unsigned char* p = (const unsigned char*)data;
     if (size < 4) return -1;
     if (get32(p) != ZRV_MAGIC) return 0;
@@ -299,6 +302,7 @@ int decodeContainer(const void* data, size_t size, const std::function<char*(siz
     // every LZ4 sequence is walked, so that the bytes present are shown to
     // expand to exactly the raw size before any output is allocated.
     unsigned workers = chunkWorkers(chunks);
+    if (maxWorkers > 0) workers = std::min(workers, maxWorkers);
     std::atomic<uint32_t> next{0};
     std::atomic<bool> bad{false};
     if (lz4) {
@@ -353,6 +357,7 @@ int decodeContainer(const void* data, size_t size, const std::function<char*(siz
                 memcpy(out, c.payload, c.rawLen);
             }
             list[i].crc = saveCrc32(out, c.rawLen, 0);
+            if (read) read(c.payload, c.stored);
             progressPoint();
         }
     });
@@ -376,6 +381,10 @@ int saveContainerDecode(const void* data, size_t size, std::string* raw) {
             return raw->data();
         },
         [raw] { std::string().swap(*raw); });
+}
+
+int saveContainerCheck(const void* data, size_t size, const std::function<void(const void*, size_t)>& read) {
+    return decodeContainer(data, size, nullptr, [] {}, CHECK_WORKERS, read);
 }
 
 int saveContainerDecodeInto(const void* data, size_t size, RawSaveBytes& raw) {

@@ -117,6 +117,15 @@ struct SavePieces {
 // `raw` the chunks are only checked (one chunk of memory at a time).
 [[nodiscard]] int saveContainerDecode(const void* data, size_t size, std::string* raw);
 
+// Checks a whole container held in memory as saveContainerDecode with a null
+// output does, on CHECK_WORKERS threads at most (each holds one chunk's raw
+// bytes while it checks it): for a load that checks the file before it lets
+// the running career go. `read` is called with each chunk's stored bytes once
+// they are checked (from the checking threads). 1, 0 or -1 as above.
+inline constexpr unsigned CHECK_WORKERS = 2;
+[[nodiscard]] int saveContainerCheck(const void* data, size_t size,
+                                     const std::function<void(const void* stored, size_t bytes)>& read);
+
 // A raw save decoded for a load: memory written once, by the threads that
 // decode its chunks (a string would be filled with zeros first).
 struct RawSaveBytes {
@@ -152,6 +161,10 @@ struct SaveFileBytes {
     void mapPagesAgain();
 };
 [[nodiscard]] bool saveContainerRead(const std::string& path, SaveFileBytes& file);
+// saveContainerCheck of the file read: a mapped file's pages go from the
+// process's memory as each chunk is checked (they stay in the system's
+// cache), so that the check holds little beside the running career.
+[[nodiscard]] int saveContainerCheckFile(SaveFileBytes& file);
 // ...then decoded: 1, 0 or -1 with `raw` as saveContainerOpenBytes gives them.
 [[nodiscard]] int saveContainerUnpack(SaveFileBytes& file, std::string& raw);
 [[nodiscard]] int saveContainerUnpack(SaveFileBytes& file, RawSaveBytes& raw);

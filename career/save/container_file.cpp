@@ -485,6 +485,21 @@ bool saveContainerRead(const std::string& path, SaveFileBytes& file) {
     return true;
 }
 
+int saveContainerCheckFile(SaveFileBytes& file) {
+    if (!file.map) return saveContainerCheck(file.data, file.size, nullptr);
+    const uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
+    const uintptr_t start = (uintptr_t)file.map, stop = start + file.mapSize;
+    return saveContainerCheck(file.data, file.size, [page, start, stop](const void* stored, size_t bytes) {
+        // The file is mapped read-only and never written: a page let go here
+        // comes back from the file when it is read again, also one another
+        // thread still reads.
+        uintptr_t from = (uintptr_t)stored & ~(page - 1), to = ((uintptr_t)stored + bytes + page - 1) & ~(page - 1);
+        from = std::max(from, start);
+        to = std::min(to, stop);
+        if (to > from) madvise((void*)from, to - from, MADV_DONTNEED);
+    });
+}
+
 int saveContainerUnpack(SaveFileBytes& file, std::string& raw) {
     raw.clear();
     int result = saveContainerDecode(file.data, file.size, &raw);

@@ -17,4 +17,8 @@ enum class LoadFault : uint8_t {
 struct LoadReport {
     LoadFault fault = LoadFault::None;  // why the save itself did not load; None when it did
     bool fromBackup = false;            // its backup ("<path>.bak") was loaded in its place
+    // The file passed its checks but the load refused what it holds, and the
+    // running career could not be brought back either (memory refused): the
+    // game must start again from its main menu. The files are untouched.
+    bool runningLost = false;
 };

@@ -100,9 +100,11 @@ struct LoadGuard {
     SaveCopy copy;  // the running world and career; empty: kept whole in `kept`
     Rng rng;
     Career* target;
+    bool* lost;     // set when the running career cannot be brought back (may be null)
     bool loaded = false;
 
-    explicit LoadGuard(Career& running) : kept(new RunningState), rng(g_rng), target(&running) {
+    LoadGuard(Career& running, bool* runningLost)
+        : kept(new RunningState), rng(g_rng), target(&running), lost(runningLost) {
         const auto t0 = std::chrono::steady_clock::now();
         const bool copied = rawSaveToCopy(running, copy) && copy.rawBytes >= g_loadCopyMinRaw;
         const auto t1 = std::chrono::steady_clock::now();
@@ -128,7 +130,7 @@ struct LoadGuard {
             // pages back takes over a second: done on a thread of its own
             // while this one goes on drawing the progress screen (it
             // allocates nothing meanwhile).
-            std::future<void> freed = std::async(std::launch::async, [&k, unsaved = std::move(unsaved)]() mutable {
+            auto freeRunning = [&k, unsaved = std::move(unsaved)]() mutable {
                 // The world and the career are freed side by side.
                 std::thread world;
                 try {
@@ -139,9 +141,17 @@ struct LoadGuard {
                 k.career = std::move(unsaved);
                 if (world.joinable()) world.join();
                 returnFreeMemory();
-            });
-            while (freed.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) progressPoint();
-            freed.get();
+            };
+            std::future<void> freed;
+            try {
+                freed = std::async(std::launch::async, std::ref(freeRunning));
+            } catch (const std::system_error&) {
+                freeRunning();  // no thread to spare: freed here, without the progress screen meanwhile
+            }
+            if (freed.valid()) {
+                while (freed.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) progressPoint();
+                freed.get();
+            }
             if (saveProfileEnabled())
                 std::fprintf(stderr, "LOAD copie de la partie en cours %.3f s (%zu octets)  liberation %.3f s\n",
                              std::chrono::duration<double>(t1 - t0).count(), (size_t)copy.storedBytes,
@@ -293,9 +303,10 @@ struct LoadScratch {
 // competitions' end are read, and the players' position knowledge while the
 // last ones are.
 // `awaitWorld` gives the rest of the world, for the repairs of files older
-// than the packed encoding. False as soon as the file is refused.
+// than the packed encoding (false: the world could not be built). False as
+// soon as the file is refused.
 bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes, int32_t& nextPlayerId,
-                  const std::function<void()>& awaitWorld, LoadScratch& scratch, bool dropRead) {
+                  const std::function<bool()>& awaitWorld, LoadScratch& scratch, bool dropRead) {
     // The bytes up to `at`, read through and read by no part still to come,
     // given back to the system when the caller allows it.
     const unsigned char* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -402,7 +413,7 @@ bool readSections(Reader& r, Career& c, uint32_t version, std::string_view bytes
     if (!museums) return false;
     if (version < 35) {
         if (!parts.wait() || !museums()) return false;
-        awaitWorld();
+        if (!awaitWorld()) return false;
         rebuildLevelCache(c);
         museumPruneUntracked(c);
     }
@@ -474,10 +485,10 @@ struct AsideBuild {
             run();  // without a thread, before the file is read
         }
     }
-    // Waits for the build; its failure is the load's. The progress screen
-    // is drawn meanwhile.
-    void join() {
-        if (joined) return;
+    // Waits for the build; false when it failed (memory refused), which
+    // refuses the load. The progress screen is drawn meanwhile.
+    bool join() {
+        if (joined) return !failure;
         joined = true;
         if (thread.joinable()) {
             if (progressRunning()) {
@@ -491,20 +502,21 @@ struct AsideBuild {
             }
             thread.join();
         }
-        if (failure) std::rethrow_exception(failure);
+        return !failure;
     }
     // The built world around the teams and player-id counter read. The teams
     // the build made give way to the loaded ones (every member of a team is
     // read from the file or set by a section) and go to `discard`.
-    void adopt(int32_t nextPlayerId, std::vector<Team>& discard) {
-        join();
-        if (adopted) return;
+    bool adopt(int32_t nextPlayerId, std::vector<Team>& discard) {
+        if (!join()) return false;
+        if (adopted) return true;
         adopted = true;
         std::vector<Team> teams = std::move(g_world.teams);
         discard = std::move(world.teams);
         g_world = std::move(world);
         g_world.teams = std::move(teams);
         g_world.nextPlayerId = nextPlayerId;
+        return true;
     }
     ~AsideBuild() {
         if (thread.joinable()) thread.join();
@@ -544,9 +556,9 @@ bool loadSections(Career& career, uint32_t version, const std::function<bool(std
         Reader r = sectionReader(bytes, version);
         const auto adopt = [&] {
             progressStep("Construction du monde");
-            build.adopt(nextPlayerId, builtTeams);
+            return build.adopt(nextPlayerId, builtTeams);
         };
-        read = readSections(r, career, version, bytes, nextPlayerId, adopt, scratch, dropRead) && (adopt(), true);
+        read = readSections(r, career, version, bytes, nextPlayerId, adopt, scratch, dropRead) && adopt();
         if (read) {
             progressStep("Vérifications");
             rawsave::closeLoad(r, career);
@@ -556,8 +568,7 @@ bool loadSections(Career& career, uint32_t version, const std::function<bool(std
                    });
         }
     }
-    build.join();
-    if (!read) return false;
+    if (!build.join() || !read) return false;
     // Derived from the loaded pyramids, whatever the version.
     rebuildLevelCache(career);
     career.nationalSuperCups.clear();
@@ -567,7 +578,8 @@ bool loadSections(Career& career, uint32_t version, const std::function<bool(std
 }
 
 // The copy is this program's own bytes, never on disk: only refused memory can
-// fail it, and a game that lost its running career cannot go on.
+// fail it. The running career is then lost: the world and the career are left
+// empty, and `lost` tells the caller, which starts again from a clean slate.
 void LoadGuard::restoreFromCopy(Career& unsaved) {
     g_world = World();
     *target = Career();
@@ -579,14 +591,21 @@ void LoadGuard::restoreFromCopy(Career& unsaved) {
     std::vector<Team> built;
     if (back && readHeader(raw.view(), version)) {
         const std::string_view bytes = raw.view();
-        back = loadSections(*target, version, [bytes](std::string_view& out) { return out = bytes, true; },
-                            reinterpret_cast<const unsigned char*>(bytes.data()), built, false);
+        try {
+            back = loadSections(*target, version, [bytes](std::string_view& out) { return out = bytes, true; },
+                                reinterpret_cast<const unsigned char*>(bytes.data()), built, false);
+        } catch (const std::exception&) {
+            back = false;  // memory refused: nothing may leave a destructor
+        }
     } else {
         back = false;
     }
     if (!back) {
         std::fprintf(stderr, "SAVE: the running career could not be brought back after a refused load\n");
-        std::abort();
+        g_world = World();
+        *target = Career();
+        if (lost) *lost = true;
+        return;
     }
     target->careerRulesOff = unsaved.careerRulesOff;
     target->mgrBooked = std::move(unsaved.mgrBooked);
@@ -604,10 +623,10 @@ void buildDefaultWorld(World& world) {
     else world.build();
 }
 
-bool rawLoadBytes(Career& career, std::string_view bytes) {
+bool rawLoadBytes(Career& career, std::string_view bytes, bool* runningLost) {
     uint32_t version = 0;
     if (!readHeader(bytes, version)) return false;
-    LoadGuard guard(career);
+    LoadGuard guard(career, runningLost);
     auto given = [bytes](std::string_view& out) {
         out = bytes;
         return true;
@@ -619,14 +638,14 @@ bool rawLoadBytes(Career& career, std::string_view bytes) {
 }
 
 bool rawLoadUnpacking(Career& career, const unsigned char (&header)[8],
-                      const std::function<bool(std::string_view& bytes)>& unpack) {
+                      const std::function<bool(std::string_view& bytes)>& unpack, bool* runningLost) {
     uint32_t version = 0;
     if (!readHeader(std::string_view((const char*)header, 8), version)) {
         std::string_view ignored;
         unpack(ignored);
         return false;
     }
-    LoadGuard guard(career);
+    LoadGuard guard(career, runningLost);
     // The unpacked bytes begin with the header looked at, being the same chunk decoded whole.
     if (!loadSections(career, version, unpack, header, guard.kept->builtTeams, true)) return false;
     guard.keep();

@@ -52,8 +52,11 @@ std::string rawSaveBytes(const Career& career, uint32_t version = SAVE_VERSION);
 // empty, when anything fails.
 [[nodiscard]] bool rawSaveToCopy(const Career& career, SaveCopy& copy);
 // Loads a raw save held in memory into `career` (normally g_career) and
-// g_world; false, with nothing changed, when it is refused.
-bool rawLoadBytes(Career& career, std::string_view bytes);
+// g_world; false, with nothing changed, when it is refused. Where a refused
+// load cannot bring the running career back (its copy refused memory),
+// `runningLost` (when given) is set and the world and the career are left
+// empty: the caller starts again from a clean slate.
+bool rawLoadBytes(Career& career, std::string_view bytes, bool* runningLost = nullptr);
 // The same for a raw save still to be unpacked, whose first 8 bytes (magic
 // and version) are `header`: `unpack` gives its bytes (which must outlive the
 // load) while the default world is built on another thread, and returns false
@@ -63,7 +66,7 @@ bool rawLoadBytes(Career& career, std::string_view bytes);
 // caller's own, read by nothing else: the pages of those the load has read
 // through are given back to the system as it goes, and read as zeros after.
 bool rawLoadUnpacking(Career& career, const unsigned char (&header)[8],
-                      const std::function<bool(std::string_view& bytes)>& unpack);
+                      const std::function<bool(std::string_view& bytes)>& unpack, bool* runningLost = nullptr);
 
 // A load over a running career whose raw save holds at least this many bytes
 // (a 16 MiB chunk of the container; any career of the real world) keeps it

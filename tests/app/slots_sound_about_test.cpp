@@ -190,6 +190,21 @@ TEST_F(SlotScreen, AFailedLoadSaysWhyAndLeavesTheCareerAsItWas) {
     }
 }
 
+// A refused load that took the running career with it (its copy could not
+// be loaded back): the game starts again from its main menu and says why.
+TEST_F(SlotScreen, ALoadThatLostTheRunningCareerGoesBackToTheMainMenu) {
+    g_careerActive = true;
+    g_fake.report = LoadReport{LoadFault::Damaged, false, true};
+    slots(false, 2, with(&MenuInput::ok));
+    EXPECT_EQ(g_screen, SCR_MAIN);
+    EXPECT_FALSE(g_careerActive);
+    EXPECT_FALSE(g_needAdvance);
+    EXPECT_FALSE(g_world.teams.empty()) << "a new world to start from";
+    EXPECT_EQ(g_toast,
+              "Chargement refusé et partie en cours perdue (mémoire insuffisante) : retour au menu principal, "
+              "les sauvegardes sont intactes");
+}
+
 // A save that did not read and whose backup did: the hub and a toast say so,
 // with the date in the game of the backup, in French and in English.
 TEST_F(SlotScreen, ABackupLoadedInstead) {

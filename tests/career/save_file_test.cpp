@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <set>
 #include <string>
 
@@ -120,11 +121,17 @@ TEST_F(SaveFile, ACorruptedSaveLoadsItsBackupAfterTheFallbackLine) {
     EXPECT_TRUE(sideFiles().empty());
 }
 
-// A load looks at the raw save's header in the container's first chunk before
-// decoding the rest beside the world build: a version it cannot read is
-// refused without a build, and a container damaged past that header is refused
-// after one, each leaving the running career as it was.
-TEST_F(SaveFile, AContainerIsRefusedByItsHeaderBeforeTheWorldIsBuilt) {
+// A load checks the whole file before it lets the running career go: a
+// version it cannot read, and a container damaged past that header (a flipped
+// byte, a cut file), are refused without a world built or a copy of the
+// running career made, its very records left where they were; a damaged
+// backup is refused the same way, with no second try of the load.
+TEST_F(SaveFile, AContainerIsRefusedByItsChecksBeforeTheRunningCareerIsLetGo) {
+    struct CopyAlways {
+        uint64_t was = g_loadCopyMinRaw;
+        CopyAlways() { g_loadCopyMinRaw = 0; }
+        ~CopyAlways() { g_loadCopyMinRaw = was; }
+    } copyAlways;
     const std::string running = SmallCareer::save();
     for (uint32_t version : {SAVE_MIN_VERSION - 1, SAVE_VERSION + 1}) {
         std::string raw = running;
@@ -137,12 +144,27 @@ TEST_F(SaveFile, AContainerIsRefusedByItsHeaderBeforeTheWorldIsBuilt) {
 
     ASSERT_TRUE(saveContainerWriteBytes(running, path, true));
     std::filesystem::remove(path + ".bak");
-    std::string bytes = dir.read("partie1.sav");
-    bytes[bytes.size() - 10] ^= 0x5A;  // the last chunk: its CRC no longer matches
-    dir.write("partie1.sav", bytes);
-    EXPECT_FALSE(g_career.load(path));
-    EXPECT_EQ(small.worldBuilds, 1);
-    EXPECT_EQ(SmallCareer::save(), running);
+    const std::string whole = dir.read("partie1.sav");
+    std::string flipped = whole;
+    flipped[flipped.size() - 10] ^= 0x5A;  // the last chunk: its CRC no longer matches
+    const Team* records = g_world.teams.data();
+    for (const std::string& damaged : {flipped, whole.substr(0, whole.size() - 100)}) {
+        for (bool backup : {false, true}) {
+            SCOPED_TRACE(backup ? "and its backup" : "alone");
+            dir.write("partie1.sav", damaged);
+            if (backup) dir.write("partie1.sav.bak", damaged);
+            LoadReport report;
+            ::testing::internal::CaptureStderr();
+            EXPECT_FALSE(g_career.load(path, &report));
+            ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(report.fault, LoadFault::Damaged);
+            EXPECT_FALSE(report.runningLost);
+            EXPECT_EQ(small.worldBuilds, 0);
+            EXPECT_EQ(g_world.teams.data(), records);
+            EXPECT_EQ(SmallCareer::save(), running);
+        }
+        std::filesystem::remove(path + ".bak");
+    }
     ASSERT_TRUE(saveContainerWriteBytes(running, path, true));
     ASSERT_TRUE(g_career.load(path));
     EXPECT_EQ(SmallCareer::save(), running);
@@ -190,6 +212,34 @@ TEST_F(SaveFile, ALoadRefusedForItsContentLeavesTheRunningCareerAsItWas) {
         EXPECT_EQ(g_career.namedFees.size(), 2u);
         if (!saveable) { EXPECT_EQ(g_world.teams[small.clubs[1]].squad.size(), 201u); }
     }
+}
+
+// A load refused for its content after the running career was let go, whose
+// copy of the running career cannot be loaded back (memory refused while the
+// world is built again), says so and leaves an empty world and career for
+// the caller's clean slate: the program goes on.
+TEST_F(SaveFile, ARunningCareerThatCannotBeBroughtBackIsReportedAndTheProgramGoesOn) {
+    struct CopyAlways {
+        uint64_t was = g_loadCopyMinRaw;
+        CopyAlways() { g_loadCopyMinRaw = 0; }
+        ~CopyAlways() { g_loadCopyMinRaw = was; }
+    } copyAlways;
+    ASSERT_TRUE(saveContainerWriteBytes(SmallCareer::save() + std::string(1, '\0'), path, true));
+    std::filesystem::remove(path + ".bak");
+    const int builds = small.worldBuilds;
+    g_loadWorldSource = [this, builds](World& w) {
+        if (++small.worldBuilds > builds + 1) throw std::bad_alloc();  // the copy's load, after the file's
+        w = small.base;
+    };
+    LoadReport report;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(g_career.load(path, &report));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(report.runningLost);
+    EXPECT_EQ(report.fault, LoadFault::Damaged);
+    EXPECT_EQ(small.worldBuilds, builds + 2);
+    EXPECT_TRUE(g_world.teams.empty());
+    EXPECT_NE(log.find("could not be brought back"), std::string::npos) << log;
 }
 
 // The copy a load keeps of the running career decodes to the career's raw
