@@ -18,7 +18,6 @@
 // Aims on a desktop without a graphics card: a match at most 15 % of one
 // core, the main menu at most 10 %, no frame over 33 ms.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -35,6 +34,7 @@
 #include "app/test_harness.h"
 #include "app/window.h"
 #include "audio/audio.h"
+#include "bench/support/cpu_time.h"
 #include "match/match.h"
 #include "platform/localization.h"
 #include "platform/paths.h"
@@ -78,12 +78,6 @@ double threadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return (double)t.tv_sec + t.tv_nsec * 1e-9;
-}
-
-double processCpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return (double)u.ru_utime.tv_sec + u.ru_utime.tv_usec * 1e-6 + (double)u.ru_stime.tv_sec + u.ru_stime.tv_usec * 1e-6;
 }
 
 // The game's window and shell with a scene on screen, as start-up makes them
