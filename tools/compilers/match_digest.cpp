@@ -2,9 +2,10 @@
 // clubs and prints one digest line per match: the score, the number of steps
 // and a hash of where the ball and every player stood at each step.
 //
-// scripts/compilers.sh builds this program with two compilers and compares
-// their output: the same seed must play the same match whatever compiler built
-// the game, which holds only while every random draw is taken in an order the
+// The game's build makes this program with g++ and tools/compilers/ makes it
+// with its match engine compiled by clang; scripts/compilers.sh compares their
+// output: the same seed must play the same match whatever compiler built the
+// game, which holds only while every random draw is taken in an order the
 // language fixes (never two draws as arguments of one call or operands of one
 // operator).
 #include <cinttypes>
