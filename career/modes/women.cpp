@@ -329,7 +329,7 @@ void buildWomen(World& world) {
                 world.teams[t].baseTier = pool.tier;
                 world.womenSets[0].insert(t);
             }
-        formGroups(p);
+        formGroups(p, world);
         g_basePyramids.push_back(p);
     }
     for (const auto& entry : world.clubWomen) world.womenSets[1].insert(entry.first);

@@ -64,7 +64,8 @@ TEST(SaveWorld, ACareerSavedAfterSeasonsOneAndThreePlaysOnAsIfNeverSaved) {
 
 // A load builds its default world on a thread of its own into a world aside,
 // while the sections are read into g_world: the build must not read g_world.
-// Built aside while g_world holds other teams, it is the world built in place.
+// Built aside while g_world holds other teams, it is the world built in place,
+// down to the groups its pools are split into.
 TEST(SaveWorld, TheDefaultWorldBuiltAsideIsTheWorldBuiltInPlace) {
     BuiltWorldFixture fixture;
     const World inPlace = g_world;
@@ -91,8 +92,11 @@ TEST(SaveWorld, TheDefaultWorldBuiltAsideIsTheWorldBuiltInPlace) {
     ASSERT_EQ(g_basePyramids.size(), pyramids.size());
     for (size_t p = 0; p < pyramids.size(); ++p) {
         ASSERT_EQ(g_basePyramids[p].pools.size(), pyramids[p].pools.size()) << pyramids[p].name;
-        for (size_t q = 0; q < pyramids[p].pools.size(); ++q)
-            EXPECT_TRUE(g_basePyramids[p].pools[q].teams == pyramids[p].pools[q].teams) << pyramids[p].name;
+        for (size_t q = 0; q < pyramids[p].pools.size(); ++q) {
+            const Pool &a = g_basePyramids[p].pools[q], &b = pyramids[p].pools[q];
+            EXPECT_TRUE(a.teams == b.teams) << pyramids[p].name << " pool " << q;
+            EXPECT_TRUE(a.groups == b.groups && a.fixedGroups == b.fixedGroups) << pyramids[p].name << " pool " << q;
+        }
     }
     EXPECT_EQ(g_world.teams.size(), 3u);  // g_world untouched
 }
