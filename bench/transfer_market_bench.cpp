@@ -17,7 +17,7 @@ size_t logged() {
 // The computer market's calls on the real world after the first season of a
 // club career, every match simulated (outside the timed part), timed a call
 // pair at a time; each pair sees the world the pairs before it left.
-void runOnPlayedWorld(benchmark::State& state, int attempts, int refresh) {
+void runOnPlayedWorld(benchmark::State& state, int attempts, FreeAgentRefill refresh) {
     KeptGlobals kept;
     freshWorldCareer();
     g_career.season.advance(true);

@@ -38,6 +38,7 @@
 #include "club/manager.h"
 #include "competition/season.h"
 #include "world/pyramid.h"
+#include "world/team.h"
 
 struct Player;
 struct Team;
@@ -47,6 +48,17 @@ struct LoadReport;
 struct WriteFailure;
 
 enum CareerMode : int32_t { MODE_CLUB = 0, MODE_NATIONAL = 1, MODE_CUSTOM = 2 };
+
+// The free agents' pool is cut to its FREE_AGENTS_KEPT latest players, then
+// refilled: the pool holds at most that many plus the refill. Every refill is
+// a count known when compiling, checked there against the squad a save holds.
+inline constexpr int FREE_AGENTS_KEPT = 150;
+struct FreeAgentRefill {
+    int count;
+    consteval FreeAgentRefill(int n) : count(n) {
+        if (n < 0 || FREE_AGENTS_KEPT + n > MAX_TEAM_SQUAD) throw "a refill past the squad a save holds";
+    }
+};
 
 // The bytes of Career::Opts.
 enum CareerOption : int {
@@ -402,7 +414,7 @@ struct Career {
     int staffLevel(int role) const;             // best level 1..5 of the staff holding the role, 0 vacant
     void mgrInit();                             // the club-manager season of the user's club
     void mgrAfterMatch(int competition, int match);  // prize money, gate sharing, the user club's home match day
-    void refreshFreeAgents(int count);          // trims the free agents, then moves `count` players in
+    void refreshFreeAgents(FreeAgentRefill refill);  // trims the free agents, then moves the refill's players in
     void initStaff();                           // (re)creates the user club's staff
     void updateStatuses();                      // club statuses, contracts and stadium defaults for the season
     void mgrTick();                             // the club's monthly cycle for every month passed

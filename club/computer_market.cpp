@@ -28,7 +28,6 @@ constexpr int PLACEMENTS_EVERY = 6;       // one free-agent placement per six at
 constexpr int MAX_PLACEMENT_SQUAD = 22;
 constexpr int PLACEMENT_BELOW = 15;       // a free agent rated strictly within the club's strength - 15...
 constexpr int PLACEMENT_ABOVE = 5;        // ...and its strength + 5
-constexpr size_t MAX_POOL = 150;
 constexpr int MIN_SOURCE_SQUAD = 21;      // clubs giving players to the pool keep 20 at least
 constexpr int RUSH_LINES = 3;
 
@@ -171,13 +170,15 @@ void Career::aiTransfers(int attempts) {
         placeFreeAgent(trading, pool);
 }
 
-void Career::refreshFreeAgents(int count) {
+void Career::refreshFreeAgents(FreeAgentRefill refill) {
+    const int count = refill.count;
     const int pool = freeAgentsTeam();
     {
         std::vector<Player>& agents = g_world.teams[pool].squad;
         for (Player& p : agents)
             if (p.contractYears == 0) p.contractYears = 1;
-        if (agents.size() > MAX_POOL) agents.erase(agents.begin(), agents.end() - MAX_POOL);   // the oldest entries
+        if ((int)agents.size() > FREE_AGENTS_KEPT)
+            agents.erase(agents.begin(), agents.end() - FREE_AGENTS_KEPT);   // the oldest entries
     }
     std::vector<int> sources;
     for (int t = 0; t < (int)g_world.teams.size(); ++t) {

@@ -32,6 +32,10 @@ struct SlotTactic {
     uint32_t markTargetId = 0;   // opponent to mark man-to-man
 };
 
+// The most players a squad may hold: a save refuses a bigger one, so
+// whatever fills a squad (the free agents' pool above all) stays within it.
+constexpr int MAX_TEAM_SQUAD = 200;
+
 enum TeamCategory : int32_t {
     CAT_SENIOR = 0, CAT_U19 = 1, CAT_U17 = 2, CAT_U15 = 3, CAT_U21 = 4, CAT_OLYMPIC = 5, CAT_WOMEN = 6,
     CAT_LEGENDS = 7,        // a historic world cup's team

@@ -15,7 +15,7 @@ namespace {
 
 constexpr uint32_t MAX_TEAMS = 200000;
 static_assert(MAX_TEAMS <= MAX_SEASON_TEAM + 1, "a season line names every team a file holds");
-constexpr uint32_t MAX_SQUAD = 200;
+constexpr uint32_t MAX_SQUAD = MAX_TEAM_SQUAD;
 // The fewest bytes a stored team or player can take in either encoding: what
 // a count read from the file is checked against before anything is made.
 constexpr uint32_t MIN_TEAM_BYTES = 40;
