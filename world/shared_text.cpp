@@ -10,6 +10,7 @@
 // names without waiting for one another. Only taking a new block is shared.
 #include "world/shared_text.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -173,4 +174,62 @@ size_t sharedTextCount() {
         count += shard.count;
     }
     return count;
+}
+
+// --- Marks ---------------------------------------------------------------------------
+//
+// A text stored after a mark lies either in the block its shard was filling
+// then, past the bytes used then, or in a block taken since (every block
+// taken since holds only such texts). Dropping them puts each shard back as
+// it was (its block, the bytes used, its count and its index's length, the
+// index made again of the texts kept) and frees the blocks taken since.
+
+struct SharedTextMark::Saved {
+    struct ShardState {
+        size_t block, used, count, indexSize;
+    };
+    ShardState shards[SHARDS];
+    size_t nextBlock, blockBytes;
+};
+
+SharedTextMark::SharedTextMark() : saved_(new Saved) {
+    Store& s = store();
+    for (size_t i = 0; i < SHARDS; ++i) {
+        Shard& shard = s.shards[i];
+        std::lock_guard<std::mutex> held(shard.lock);
+        saved_->shards[i] = {shard.block, shard.used, shard.count, shard.index.size()};
+    }
+    saved_->nextBlock = s.nextBlock.load();
+    saved_->blockBytes = s.blockBytes.load();
+}
+
+SharedTextMark::~SharedTextMark() {
+    if (kept_) return;
+    Store& s = store();
+    const Saved& was = *saved_;
+    for (size_t i = 0; i < SHARDS; ++i) {
+        Shard& shard = s.shards[i];
+        const Saved::ShardState& old = was.shards[i];
+        std::lock_guard<std::mutex> held(shard.lock);
+        if (shard.count == old.count && shard.index.size() == old.indexSize) continue;
+        const auto keptText = [&](uint32_t handle) {
+            const size_t block = handle >> OFFSET_BITS, offset = handle & (BLOCK_BYTES - 1);
+            return block < was.nextBlock && !(block == old.block && offset >= old.used);
+        };
+        std::vector<uint32_t> index = std::move(shard.index);
+        shard.index = std::vector<uint32_t>(old.indexSize, 0);
+        for (uint32_t handle : index) {
+            if (!handle || !keptText(handle)) continue;
+            const std::string_view text = sharedTextView(handle);
+            shard.index[slotOf(shard, text, hashOf(text))] = handle;
+        }
+        shard.block = old.block;
+        shard.used = old.used;
+        shard.count = old.count;
+    }
+    const size_t taken = std::min(s.nextBlock.load(), MAX_BLOCKS);
+    for (size_t number = was.nextBlock; number < taken; ++number)
+        std::free(s.blocks[number].exchange(nullptr));
+    s.nextBlock = was.nextBlock;
+    s.blockBytes = was.blockBytes;
 }

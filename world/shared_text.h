@@ -8,19 +8,23 @@
 // - a SharedText is a plain value of 4 bytes, copied, compared and hashed
 //   like the text it names; two handles are equal exactly when their texts
 //   are, and they order as their texts do (byte by byte);
-// - the store only grows: a text, once stored, stays for the life of the
-//   process, and storing a text already there gives back its handle, so a
-//   world built again or loaded over the running one adds only the texts it
-//   has that the store lacks;
+// - the store grows, and goes back only to a mark: storing a text already
+//   there gives back its handle, so a world built again or loaded over the
+//   running one adds only the texts it has that the store lacks; a text
+//   stays for the life of the process, unless it was stored after a mark
+//   that is then dropped with every text stored since (a load drops the
+//   texts of a file it refused). Texts are dropped only where nothing holds
+//   them any more, and while no other thread stores;
 // - storing takes a lock and may be done from any thread; reading takes
 //   none, as the store's blocks never move; a text read stays valid (and
-//   zero-ended) for the life of the process.
+//   zero-ended) until it is dropped, for the life of the process otherwise.
 #pragma once
 
 #include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,6 +36,24 @@ std::string_view sharedTextView(uint32_t handle);
 // The store's size: its blocks and its index, in bytes, and its texts.
 size_t sharedTextBytes();
 size_t sharedTextCount();
+
+// The texts stored from its making on, dropped again when it ends unless
+// kept. The one who makes it answers for the rule above: when it ends
+// without being kept, no handle to a text stored meanwhile is held or read
+// any more, and no other thread stores. Marks do not nest.
+class SharedTextMark {
+public:
+    SharedTextMark();
+    ~SharedTextMark();
+    void keep() { kept_ = true; }
+    SharedTextMark(const SharedTextMark&) = delete;
+    SharedTextMark& operator=(const SharedTextMark&) = delete;
+
+private:
+    struct Saved;  // the store's state when the mark was made
+    std::unique_ptr<Saved> saved_;
+    bool kept_ = false;
+};
 
 class SharedText {
 public:

@@ -121,7 +121,7 @@ void Reader::str(std::string& s) {
 }
 
 void Reader::str(SharedText& s) {
-    uint64_t n = count(SAVE_MAX_STR, 1);
+    uint64_t n = count(SAVE_MAX_NAME, 1);
     if (!ok) return;
     s = std::string_view((const char*)at, (size_t)n);
     at += n;

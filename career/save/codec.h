@@ -53,6 +53,12 @@ static_assert(std::endian::native == std::endian::little, "the save stores littl
 
 // Limits of the readers: a count or length above its limit fails the read.
 inline constexpr uint64_t SAVE_MAX_STR = 100000000;       // bytes of one string
+// Bytes of a name kept in the shared text store (a player's name, a birth
+// place). The sources of names make 40 bytes at most: a name typed in the
+// editors or read from an edit file (their limit, checked against this one
+// where they are made); the world's tables and generated names and birth
+// places stay under 35. The rest is room for the names of older saves.
+inline constexpr uint64_t SAVE_MAX_NAME = 64;
 inline constexpr uint64_t SAVE_MAX_VSTR = 10000000;       // strings of a vector of strings
 inline constexpr uint64_t SAVE_MAX_VVI = 10000000;        // inner vectors of a vector of int vectors
 inline constexpr uint64_t SAVE_MAX_VPOD = 100000000;      // elements of a vector of records, numbers or bytes
@@ -218,6 +224,12 @@ struct Writer {
     template <SaveRecord T> void pod(const T& v) { image(v); }
     template <size_t N> void pod(const char (&text)[N]);  // fixed text field: its length then its bytes
     void str(std::string_view s);                          // length, then the bytes
+    template <class T>
+        requires std::is_same_v<T, SharedText>
+    void str(const T& s) {  // the same, at most SAVE_MAX_NAME bytes
+        count(s.size(), SAVE_MAX_NAME);
+        bytes.append(s.view());
+    }
     void vstr(const std::vector<std::string>& v);          // count, then each string
     template <SavePod T> void vpod(const std::vector<T>& v);  // count, then the elements (64-bit: a set)
     void vvi(const std::vector<std::vector<int>>& v);      // count, then each vector as vpod<int>
@@ -304,6 +316,12 @@ struct Put {
         count(s.size(), SAVE_MAX_STR);
         raw(s.data(), s.size());
     }
+    template <class T>
+        requires std::is_same_v<T, SharedText>
+    void str(const T& s) {
+        count(s.size(), SAVE_MAX_NAME);
+        raw(s.data(), s.size());
+    }
     void vstr(const std::vector<std::string>& v) {
         count(v.size(), SAVE_MAX_VSTR);
         for (const std::string& s : v) str(s);
@@ -364,7 +382,7 @@ struct Reader {
     template <SaveRecord T> void pod(T& v) { image(v); }
     template <size_t N> void pod(char (&text)[N]);  // fails when stored with N or more bytes
     void str(std::string& s);
-    void str(SharedText& s);                        // stored in the shared text store
+    void str(SharedText& s);                        // at most SAVE_MAX_NAME bytes, stored in the shared text store
     void vstr(std::vector<std::string>& v);
     template <SavePod T> void vpod(std::vector<T>& v);
     void vvi(std::vector<std::vector<int>>& v);

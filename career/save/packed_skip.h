@@ -123,6 +123,12 @@ inline void str(Reader& r) {
     if (r.ok) r.at += n;
 }
 
+// A name as Reader::str reads it into a shared text.
+inline void name(Reader& r) {
+    const uint64_t n = r.count(SAVE_MAX_NAME, 1);  // checked against the bytes left
+    if (r.ok) r.at += n;
+}
+
 // Strings as Reader::vstr reads them.
 inline void vstr(Reader& r) {
     const uint64_t n = r.count(SAVE_MAX_VSTR, r.packed ? 1 : 4);

@@ -224,7 +224,7 @@ bool passTeam(Reader& r) {
     // the assists (16 bits) and six bytes; all but the id stored as they are
     // in both encodings.
     for (uint32_t i = 0; i < players && r.ok; ++i) {
-        save_skip::str(r);
+        save_skip::name(r);
         fixed<uint8_t>(r, 13);
         fixed<int16_t>(r, 3);
         fixed<int32_t>(r);

@@ -34,6 +34,7 @@
 #include "world/french_clubs.h"
 #include "world/pyramid.h"
 #include "world/rng.h"
+#include "world/shared_text.h"
 #include "world/world.h"
 
 std::function<void(World&)> g_loadWorldSource;
@@ -546,6 +547,9 @@ Reader sectionReader(std::string_view bytes, uint32_t version) {
 // state replaced); false when the file is refused.
 bool loadSections(Career& career, uint32_t version, const std::function<bool(std::string_view&)>& unpack,
                   const unsigned char* header, std::vector<Team>& builtTeams, bool dropRead) {
+    // The texts a refused file stored leave the shared store, once the build
+    // and the parts below, which store them, are done.
+    SharedTextMark texts;
     AsideBuild build;
     build.start();
     LoadScratch scratch;
@@ -569,6 +573,7 @@ bool loadSections(Career& career, uint32_t version, const std::function<bool(std
         }
     }
     if (!build.join() || !read) return false;
+    texts.keep();
     // Derived from the loaded pyramids, whatever the version.
     rebuildLevelCache(career);
     career.nationalSuperCups.clear();

@@ -253,7 +253,7 @@ bool passTeamDetails(Reader& r, const Team& t) {
     // the bytes are stored as they are in both encodings.
     for (size_t i = 0; i < t.squad.size(); ++i) {
         save_skip::bytes(r, 2);
-        save_skip::str(r);
+        save_skip::name(r);
         save_skip::bytes(r, 4);
         save_skip::vpod(r, SEASON_LINES);
         if (!r.ok) return false;
