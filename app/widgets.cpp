@@ -200,9 +200,3 @@ void textEdit(std::string& text, size_t maxBytes, const char* refused) {
         }
     }
 }
-
-void textEdit(SharedText& text, size_t maxBytes, const char* refused) {
-    std::string typed = text.str();
-    textEdit(typed, maxBytes, refused);
-    if (typed != text) text = typed;
-}

@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "world/shared_text.h"
-
 // The state of one scrolling list, owned by the screen that shows it.
 struct ListW {
     int sel = 0;         // selected item
@@ -58,7 +56,6 @@ int menuRun(ListW& st, const std::vector<std::string>& items, int y, int w);
 // characters, no '|', none of `refused`) as long as it stays within maxBytes
 // bytes of UTF-8; Backspace removes one whole character.
 void textEdit(std::string& text, size_t maxBytes, const char* refused = nullptr);
-void textEdit(SharedText& text, size_t maxBytes, const char* refused = nullptr);  // the same for a player's name
 // What a name that the competition edits file lists may not hold: the file
 // joins club names with it.
 constexpr const char* LIST_NAME_REFUSED = ";";

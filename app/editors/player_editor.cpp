@@ -11,6 +11,7 @@
 #include "app/screens.h"
 #include "app/shell.h"
 #include "career/career.h"
+#include "career/save/codec.h"
 #include "club/money.h"
 #include "editor/edit_files.h"
 #include "editor/edit_lines.h"
@@ -69,6 +70,8 @@ constexpr RowDef ROWS[PE_ROWS] = {
 const char* const POSITIONS[4] = {"Gardien", "Défenseur", "Milieu", "Attaquant"};
 
 constexpr int TEXT_MAX = 40;
+// A name typed here or read from the players' edit file is one a save holds.
+static_assert((uint64_t)TEXT_MAX <= SAVE_MAX_NAME && EDIT_NAME_MAX <= SAVE_MAX_NAME);
 constexpr int ROW_X = 12, ROW_Y = 44, ROW_H = 12, ROW_W = 400;
 
 int g_peBuild = -1;   // the world build the edited player belongs to
@@ -104,9 +107,27 @@ bool editedPlayerValid() {
            g_plIdx < (int)g_world.teams[g_plTeam].squad.size();
 }
 
+// The name or birth place being typed: stored in the shared text store
+// only when the field is left, not at every keystroke.
+std::string g_peText;
+
+SharedText& typedField(int row) { return row == PE_NAME ? g_pe.name : g_pe.birthPlace; }
+
+void startTyping(int row) {
+    g_peTyping = row;
+    g_peText = typedField(row).str();
+    formStartTyping();
+}
+
 void stopTyping() {
     g_peTyping = -1;
     g_textMode = false;
+}
+
+// The field left: what was typed becomes its text.
+void endTyping() {
+    if (g_peTyping >= 0) typedField(g_peTyping) = g_peText;
+    stopTyping();
 }
 
 void abandon() {
@@ -140,8 +161,7 @@ void save() {
 
 void act(int row) {
     if (ROWS[row].kind == TEXT) {
-        g_peTyping = row;
-        formStartTyping();
+        startTyping(row);
     } else if (row == PE_SAVE) {
         save();
     } else if (row == PE_CANCEL) {
@@ -234,15 +254,15 @@ void newPlayerFor(int team, int female) {
     g_plBack = SCR_EDIT_DB;
     openPlayerEditorFwd();
     g_peNew = true;
-    g_peTyping = PE_NAME;
-    formStartTyping();
+    startTyping(PE_NAME);
 }
 
 std::string playerEditValue(int row) {
     const std::string cursor = g_peTyping == row ? formCursor() : "";
     switch (row) {
-        case PE_NAME: return fitTextVerbatim(g_pe.name, 240, 10) + cursor;
-        case PE_PLACE: return fitTextVerbatim(g_pe.birthPlace, 240, 10) + cursor;
+        case PE_NAME: return fitTextVerbatim(g_peTyping == row ? g_peText : g_pe.name.str(), 240, 10) + cursor;
+        case PE_PLACE:
+            return fitTextVerbatim(g_peTyping == row ? g_peText : g_pe.birthPlace.str(), 240, 10) + cursor;
         case PE_SAVE:
         case PE_CANCEL: return "";
         default: break;
@@ -290,8 +310,8 @@ void screenPlayerEdit() {
     drawTextInWidth(team.name, 12, 30, 400, 10, C_HI);
 
     if (g_peTyping >= 0) {
-        textEdit(g_peTyping == PE_NAME ? g_pe.name : g_pe.birthPlace, TEXT_MAX);
-        if (formTypingEnds()) stopTyping();
+        textEdit(g_peText, TEXT_MAX);
+        if (formTypingEnds()) endTyping();
         drawRows();
         drawPanel(team);
         drawFooter("Saisissez le texte   Entrée : valider");

@@ -35,6 +35,10 @@ ListW g_lifeLW;
 
 namespace {
 
+// The name being typed: stored in the shared text store only when the
+// typing ends, not at every keystroke.
+std::string g_lifeTyped;
+
 constexpr const char* POSITIONS[4] = {"Gardien", "Défenseur", "Milieu", "Attaquant"};
 constexpr int PICK_CAREER_CLUB = 2;
 constexpr int LIFE_START_YEAR = 2026;
@@ -89,7 +93,8 @@ std::string lifeRowText(int row) {
     const Player& p = g_lifeNew;
     switch (row) {
         case LIFE_ROW_NAME:
-            return "Nom : " + p.name + (g_lifeTyping && (int)(GetTime() * 2) % 2 == 1 ? "_" : "");
+            return "Nom : " + (g_lifeTyping ? g_lifeTyped : p.name.str()) +
+                   (g_lifeTyping && (int)(GetTime() * 2) % 2 == 1 ? "_" : "");
         case LIFE_ROW_SEX: return std::string("Genre : ") + (p.female ? "Femme" : "Homme");
         case LIFE_ROW_POS: return std::string("Poste : ") + POSITIONS[p.pos % 4];
         case LIFE_ROW_AGE: return fmt("Âge : %d ans", (int)p.age);
@@ -183,9 +188,11 @@ void screenLifeNew() {
     drawBackground("Carrière de joueur / joueuse");
     const bool typing = g_lifeTyping;   // nothing but the typing reacts in a frame that types
     if (typing) {
-        textEdit(g_lifeNew.name, LIFE_NAME_MAX);
-        if (IN.enter || IN.back || IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER) || IsKeyPressed(KEY_ESCAPE))
+        textEdit(g_lifeTyped, LIFE_NAME_MAX);
+        if (IN.enter || IN.back || IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER) || IsKeyPressed(KEY_ESCAPE)) {
+            g_lifeNew.name = g_lifeTyped;
             g_lifeTyping = g_textMode = false;
+        }
     }
     const int chosen = listRun(
         g_lifeLW, LIFE_ROWS, 170, 50, 300, LIFE_ROWS, 20,
@@ -218,6 +225,7 @@ void screenLifeNew() {
     if (chosen >= LIFE_ROW_SEX && chosen <= LIFE_ROW_NATION) {
         lifeChange(chosen, 1);
     } else if (chosen == LIFE_ROW_NAME) {
+        g_lifeTyped = g_lifeNew.name.str();
         g_lifeTyping = g_textMode = true;
         while (GetCharPressed() != 0) {
         }

@@ -15,6 +15,7 @@
 #include "editor/edit_lines.h"
 #include "tests/app/editors_fixture.h"
 #include "tests/app/english_check.h"
+#include "world/shared_text.h"
 #include "world/text.h"
 #include "world/team.h"
 #include "world/world_tables.h"
@@ -221,6 +222,19 @@ TEST_F(PlayerEditor, ANewPlayerSavedIsAnnouncedAndKept) {
     const std::vector<PlayerEditRec> file = onFile();
     ASSERT_EQ(file.size(), 1u);
     EXPECT_EQ(file[0].slot, (int)size);
+}
+
+// A name typed is kept in the shared text store once, when its field is
+// left: not the text of every keystroke, which would stay there for good.
+TEST_F(PlayerEditor, ANameTypedIsStoredOnceWhenItsFieldIsLeft) {
+    newPlayerFor(club, 0);
+    const size_t texts = sharedTextCount();
+    for (int i = 0; i < 14; ++i) tap(KEY_BACKSPACE);
+    type("Wqzkv Jxpbrm");
+    EXPECT_EQ(sharedTextCount(), texts);
+    tap(KEY_ENTER);
+    EXPECT_EQ(g_pe.name, "Wqzkv Jxpbrm");
+    EXPECT_EQ(sharedTextCount(), texts + 1);
 }
 
 TEST_F(PlayerEditor, InACareerOnlyTheSquadChangesAndAFileThatCannotBeWrittenSaysSo) {
