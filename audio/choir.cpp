@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "audio/synth.h"
+#include "platform/simd_clones.h"
 
 namespace {
 
@@ -183,8 +184,7 @@ struct TakeSinger {
 // Sings one take into the sums (which have W samples of room past their end).
 // Built for AVX2 as well as the baseline: both do the same operations lane by
 // lane, so every machine renders the same samples.
-__attribute__((target_clones("avx2", "default"))) void singTake(Singer& sg, int index, const Syll& syl,
-                                                                 const Take& t, float* saw, float* env) {
+ZV_WIDE_SIMD void singTake(Singer& sg, int index, const Syll& syl, const Take& t, float* saw, float* env) {
     float attack = (syl.consonant == 'h' || syl.consonant == 'l') ? 14.0f : 30.0f;
     TakeSinger ts{blockConstants(),
                   t.freq / 22050.0f,

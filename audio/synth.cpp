@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "audio/synth.h"
+#include "platform/simd_clones.h"
 
 NoiseStream g_noise;
 float SINE_TABLE[4097];
@@ -73,8 +74,7 @@ struct BrassBlock {
     float tone[BRASS_BLOCK], weights[BRASS_BLOCK];
 };
 
-__attribute__((target_clones("avx2", "default"))) void brassTones(BrassBlock& blk, int harmonics,
-                                                                   const float* inv) {
+ZV_WIDE_SIMD void brassTones(BrassBlock& blk, int harmonics, const float* inv) {
     BrassLanes s, c2, bright, sPrev = {}, rk, tone = {}, weights = {};
     std::memcpy(&s, blk.s1, sizeof s);
     std::memcpy(&c2, blk.c2, sizeof c2);

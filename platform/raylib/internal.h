@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/raylib/raylib.h"
+#include "platform/simd_clones.h"
 
 struct SDL_Window;
 
@@ -66,12 +67,8 @@ typedef uint32_t PixelWords8 __attribute__((vector_size(32)));
 typedef uint16_t ChannelLanes16 __attribute__((vector_size(32)));
 
 // Functions marked so are compiled twice, for any x86-64 and for AVX2; the
-// processor's own is chosen when the program starts.
-#if defined(__x86_64__) && defined(__ELF__)
-#define RLX_WIDE_SIMD __attribute__((target_clones("avx2", "default")))
-#else
-#define RLX_WIDE_SIMD
-#endif
+// processor's own is chosen when the program starts (platform/simd_clones.h).
+#define RLX_WIDE_SIMD ZV_WIDE_SIMD
 
 // DefaultBlend of one colour over n pixels.
 void blendSpanDefault(const DefaultBlend& b, Color* p, int n);

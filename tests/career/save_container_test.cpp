@@ -344,6 +344,7 @@ TEST(SaveContainer, SecondSaveKeepsTheFirstAsBackup) {
 // refuses the save when it is a folder; none of it holds the write up (a pipe
 // with no writer among them), and what a link points to is left alone.
 TEST(SaveContainer, WhatStandsAtTheBackupPathIsReplaced) {
+    if (BUILT_WITH_THREAD_SANITIZER) GTEST_SKIP() << "a child forked from a threaded process starts threads";
     enum Kind { OldBackup, EmptyFile, Pipe, Link, Folder };
     const struct { Kind kind; const char* name; bool saves; } CASES[] = {
         {OldBackup, "older save", true}, {EmptyFile, "empty file", true}, {Pipe, "pipe", true},
@@ -541,6 +542,7 @@ struct OldSaves {
 };
 
 TEST(SaveContainer, FailedWritesKeepTheOldFiles) {
+    if (BUILT_WITH_THREAD_SANITIZER) GTEST_SKIP() << "a child forked from a threaded process starts threads";
     {
         OldSaves s;
         ASSERT_EQ(mkdir((s.path + ".tmp").c_str(), 0700), 0);  // the temporary file cannot be created
@@ -593,6 +595,7 @@ int writeKilledAt(const OldSaves& s, SaveStep step) {
 }
 
 TEST(SaveContainer, WriteKilledAfterEachStepLeavesALoadableSave) {
+    if (BUILT_WITH_THREAD_SANITIZER) GTEST_SKIP() << "a child forked from a threaded process starts threads";
     const struct { SaveStep step; const char* name; bool newSave; } CASES[] = {
         {SaveStep::Written, "written", false},   {SaveStep::Synced, "synced", false},
         {SaveStep::Verified, "verified", false}, {SaveStep::Rotated, "rotated", false},

@@ -21,6 +21,7 @@
 #include "platform/progress.h"
 #include "tests/career/save_career_fixture.h"
 #include "tests/support/child_process.h"
+#include "tests/support/sanitized.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/world_season.h"
 
@@ -287,6 +288,7 @@ TEST_F(SaveFile, AnOldRawSaveAtASlotPathLoadsAsIs) {
 // A save killed at any step of its write leaves the previous or the new career
 // loadable, never neither.
 TEST_F(SaveFile, ASaveKilledAtAnyStepLeavesACareerToLoad) {
+    if (BUILT_WITH_THREAD_SANITIZER) GTEST_SKIP() << "a child forked from a threaded process starts threads";
     for (SaveStep step : {SaveStep::Written, SaveStep::Synced, SaveStep::Verified, SaveStep::Rotated,
                           SaveStep::Renamed}) {
         SCOPED_TRACE((int)step);
@@ -306,6 +308,7 @@ TEST_F(SaveFile, ASaveKilledAtAnyStepLeavesACareerToLoad) {
 }
 
 TEST_F(SaveFile, ASaveUnderAFileSizeLimitFailsAndThePreviousOneLoads) {
+    if (BUILT_WITH_THREAD_SANITIZER) GTEST_SKIP() << "a child forked from a threaded process starts threads";
     ASSERT_TRUE(saveAs("ancien"));
     const int status = runInChild([this] {
         signal(SIGXFSZ, SIG_IGN);
@@ -401,6 +404,7 @@ TEST_F(SaveFile, ALoadSaysWhyTheSaveDidNotLoad) {
 // Why a save failed: a full disk (here a file size limit), a folder that may
 // not be written in, a folder at the save's name; the previous save loads.
 TEST_F(SaveFile, AFailedSaveNamesItsCause) {
+    if (BUILT_WITH_THREAD_SANITIZER) GTEST_SKIP() << "a child forked from a threaded process starts threads";
     ASSERT_TRUE(saveAs("ancien"));
     const int status = runInChild([this] {
         signal(SIGXFSZ, SIG_IGN);

@@ -27,7 +27,11 @@ struct ScratchDir {
     void write(const std::string& name, const std::string& text) const {
         std::ofstream(file(name), std::ios::binary) << text;
     }
+    // The content of a file (through a link), "" for anything else: a pipe
+    // is never opened, which would wait for a writer.
     std::string read(const std::string& name) const {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file(name), ec)) return "";
         std::ifstream in(file(name), std::ios::binary);
         std::ostringstream s;
         s << in.rdbuf();
