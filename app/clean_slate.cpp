@@ -17,6 +17,7 @@
 #include "club/extensions/supporters_index.h"
 #include "club/gate.h"
 #include "platform/localization.h"
+#include "platform/progress.h"
 #include "world/world.h"
 
 namespace {
@@ -77,6 +78,7 @@ void afterNewWorld(const std::vector<TeamKey>& custom) {
 
 void cleanSlate() {
     const std::vector<TeamKey> custom = teamKeys(g_customSel);
+    progressStep("Construction du monde");
     rebuildWorld();
     cleanCareer();
     afterNewWorld(custom);

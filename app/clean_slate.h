@@ -18,8 +18,11 @@
 // Puts the world (built again, as a load builds it) and every part of the
 // career state as a fresh program has them, then the screens' state
 // (cleanScreens). The shared generator g_rng is left as it is: a new career
-// draws on from it, as two careers of one club must differ.
+// draws on from it, as two careers of one club must differ. A start runs
+// under a progress task of this title (platform/progress.h), made before the
+// clean slate and kept up to the career's first save.
 void cleanSlate();
+inline constexpr char NEW_CAREER_TITLE[] = "Nouvelle carrière";
 // A load on the clean slate. `load` reads a save into a fresh world and
 // career of its own (the world built aside while it reads) and leaves the
 // running game untouched when it refuses the file: so the rest of the slate

@@ -1,4 +1,6 @@
 // The shell's state, its start-up and the small services around the settings.
+#include <atomic>
+#include <chrono>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -16,6 +18,7 @@
 #include "platform/heap.h"
 #include "platform/localization.h"
 #include "platform/paths.h"
+#include "platform/progress.h"
 #include "platform/rumble.h"
 #include "render/render.h"
 #include "world/world.h"
@@ -33,17 +36,20 @@ bool g_btnPress = false;
 bool g_noBackBtn = false;
 
 namespace {
-std::thread s_worldBuild;       // the world's build, joined by waitWorld
+std::thread s_worldBuild;             // the world's build, joined by waitWorld
+std::atomic<bool> s_worldBuilt{false};  // the build's thread is done
 bool s_namesProtected = false;  // the world's names are protected in the catalogues loaded by appInit
 }  // namespace
 
 void startWorldBuild() {
     if (s_worldBuild.joinable()) return;
+    s_worldBuilt = false;
     try {
         s_worldBuild = std::thread([] {
             allocateFromMainArena(true);  // the world lives in the main thread's arena
             g_world.build();
             customStaff();       // read at the start, so that its lines are counted with the others
+            s_worldBuilt = true;
         });
     } catch (const std::system_error&) {
         g_world.build();  // no thread to be had: built now
@@ -51,8 +57,15 @@ void startWorldBuild() {
     }
 }
 
+// A task that waits for the build (a new game begun at once) draws the
+// progress screen meanwhile.
 void waitWorld() {
-    if (s_worldBuild.joinable()) s_worldBuild.join();
+    if (!s_worldBuild.joinable()) return;
+    while (progressRunning() && !s_worldBuilt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        progressPoint();
+    }
+    s_worldBuild.join();
 }
 
 bool worldBuilding() { return s_worldBuild.joinable(); }
@@ -67,10 +80,13 @@ void useWorld() {
 }
 
 void protectWorldNames(const World& world) {
-    for (const Team& t : world.teams) {
+    constexpr size_t POINT_TEAMS = 1024;  // teams between two points of a progress task
+    for (size_t i = 0; i < world.teams.size(); ++i) {
+        const Team& t = world.teams[i];
         if (t.kind == 1) i18n::protect(t.name);
         i18n::protect(t.stadium);
         for (const Player& p : t.squad) i18n::protect(p.name);
+        if (i % POINT_TEAMS == POINT_TEAMS - 1) progressPoint();
     }
 }
 

@@ -16,14 +16,16 @@
 #include "world/world.h"
 
 // How long the progress screen can go without a frame: the longest time
-// between two points of a task (where a frame can be drawn), in each of the
-// season changes of a club career's first five seasons on the real world,
-// then in the save and the load after them. A frame is drawn at a point a
-// quarter of a second after the last one, so the screen stands still for at
-// most about that plus the longest gap. The drawer here draws nothing: it
+// between two points of a task (where a frame can be drawn), in the start of
+// a club career on the real world (its world built, its first season made),
+// each of the season changes of its first five seasons, then in the save and
+// the load after them. A frame is drawn at a point a tenth of a second after
+// the last one, so the screen stands still for at most about that plus the
+// longest gap. The drawer here draws nothing: it
 // only notes the time of each point. Each task's longest gap is printed with
 // the steps it ran from and to (where a point is wanted).
-// Aim: no gap over 0.25 s on a quiet machine.
+// Aim: no gap over 0.15 s on a quiet machine (with the frame a tenth of a
+// second after the last, the screen then never stands still for 0.25 s).
 namespace {
 
 constexpr int PLAYED_SEASONS = 5;
@@ -98,10 +100,12 @@ void playSeason() {
 
 static void BM_ProgressLongestGap(benchmark::State& state) {
     g_world = World();
-    g_world.build();
-    g_career = Career();
-    g_rng = Rng(0xC0FFEE);
-    startWorldCareer();
+    const Gap start = longestGap("Nouvelle carrière", [] {
+        g_world.build();
+        g_career = Career();
+        g_rng = Rng(0xC0FFEE);
+        startWorldCareer();
+    });
     const std::filesystem::path dir = benchScratchDir("zorvane-progress-bench");
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "partie1.sav").string();
@@ -121,6 +125,8 @@ static void BM_ProgressLongestGap(benchmark::State& state) {
         state.counters["season_change_" + std::to_string(season) + "_gap_ms"] = changes[season - 1].ms;
         longestChange = std::max(longestChange, changes[season - 1].ms);
     }
+    state.counters["start_gap_ms"] = start.ms;
+    state.counters["start_points"] = start.points;
     state.counters["season_change_gap_ms"] = longestChange;
     state.counters["season_change_points"] = changes[PLAYED_SEASONS - 1].points;
     state.counters["save_gap_ms"] = save.ms;

@@ -99,6 +99,7 @@ void Career::startSeason() {
     startYouthCups();
     progressPoint();
     setupYouthUcl();
+    progressPoint();
 
     announceFinalVenues();
     updateStatuses();
@@ -108,6 +109,7 @@ void Career::startSeason() {
         country.currentSpare = 0;
     }
     startPoleCup();
+    progressPoint();
     // The team list takes only the room a career may need: the first season
     // of a career leaves the build's team reservation (see LATER_TEAMS). The
     // competition list keeps its whole room for the season.

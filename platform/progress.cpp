@@ -1,11 +1,13 @@
 #include "platform/progress.h"
 
+#include <atomic>
 #include <chrono>
+#include <system_error>
 #include <thread>
 
 namespace {
 
-constexpr double DEFAULT_INTERVAL = 0.25;  // seconds between two frames, about
+constexpr double DEFAULT_INTERVAL = 0.1;  // seconds between two frames, at least
 
 struct ProgressState {
     ProgressDrawer drawer = nullptr;
@@ -58,13 +60,38 @@ ProgressTask::ProgressTask(const char* title) {
     owner = true;
     s.depth = 1;
     s.thread = std::this_thread::get_id();
-    s.began = s.lastFrame = clockNow();
+    s.began = clockNow();
+    s.lastFrame = s.began - s.interval;  // the screen shows at once, before the task's first step
     s.view = ProgressView{};
     s.view.title = title;
+    reached();
 }
 
 ProgressTask::~ProgressTask() {
     if (owner && s_progress.depth > 0) --s_progress.depth;
+}
+
+void progressWhile(const std::function<void()>& call) {
+    if (!onTaskThread() || !s_progress.drawer) {
+        call();
+        return;
+    }
+    std::atomic<bool> done{false};
+    std::thread worker;
+    try {
+        worker = std::thread([&call, &done] {
+            call();
+            done = true;
+        });
+    } catch (const std::system_error&) {
+        call();
+        return;
+    }
+    while (!done) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        reached();
+    }
+    worker.join();
 }
 
 bool progressRunning() { return onTaskThread(); }

@@ -3,10 +3,12 @@
 // where the step knows how far it is, a bar.
 //
 // Goals: no screen is left frozen while a task runs, and nothing moves to
-// another thread for it. The task names its steps and counts its loops at
-// points of its own choosing; at a point reached a quarter of a second or
-// more after the last frame was drawn, the drawer the shell gave draws a
-// whole frame of the screen and shows it, from inside the step.
+// another thread for it. The screen shows as the task begins; then the task
+// names its steps and counts its loops at points of its own choosing, and at
+// a point reached a tenth of a second or more after the last frame was
+// drawn, the drawer the shell gave draws a whole frame of the screen and
+// shows it, from inside the step. A task's points are close enough that the
+// screen never stands still for more than a quarter of a second.
 //
 // The drawer reads only the view it is given and draws only into the canvas
 // and the window: never the career, the world or g_rng, which a step may hold
@@ -23,6 +25,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // What a frame of the progress screen shows.
@@ -38,13 +41,14 @@ struct ProgressView {
 using ProgressDrawer = void (*)(const ProgressView& view);
 void progressSetDrawer(ProgressDrawer drawer);   // null, the default: nothing is drawn
 ProgressDrawer progressDrawer();
-// The least time between two frames, 0.25 s by default; 0 draws at every
+// The least time between two frames, 0.1 s by default; 0 draws at every
 // point (the tests' way of seeing each point reached).
 void progressSetInterval(double seconds);
 double progressInterval();
 
-// A task from its construction to its destruction. A task begun inside
-// another one is a step of it: its title names the step and the screen goes on.
+// A task from its construction to its destruction; its first frame, the
+// title alone, is drawn as it is made. A task begun inside another one is a
+// step of it: its title names the step and the screen goes on.
 struct ProgressTask {
     explicit ProgressTask(const char* title);
     ~ProgressTask();
@@ -52,6 +56,12 @@ struct ProgressTask {
     ProgressTask& operator=(const ProgressTask&) = delete;
     bool owner = false;  // made on the task's thread and counted in it
 };
+
+// Runs `call`, one blocking call that can reach no point (a flush to disk,
+// the end of another thread), on a thread of its own while the task's thread
+// draws the screen; here, at once, on any other thread, without a drawer or
+// without a thread to be had.
+void progressWhile(const std::function<void()>& call);
 
 bool progressRunning();                          // a task runs on this thread
 void progressStep(const char* name);             // a new step begins (a point)

@@ -1,3 +1,4 @@
+#include "platform/progress.h"
 #include "world/france_pyramid.h"
 
 #include <cstdio>
@@ -409,11 +410,15 @@ void buildFrance(World& world) {
     addNamedClubs(world, france, names);
     layOfficialGroups(france);
     addOfficialTeams(world, france, names);
+    progressPoint();
 
     FrenchFill fill(world, rng);
     fill.prepare(france);
+    progressPoint();
     fill.fillRegional(france);
+    progressPoint();
     fill.fillDepartmental(france);
+    progressPoint();
     setBaseTiers(world, france);
 
     // The national groups of the named tables stand whatever the geography says.

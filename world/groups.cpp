@@ -1,3 +1,4 @@
+#include "platform/progress.h"
 #include "world/groups.h"
 
 #include <algorithm>
@@ -170,5 +171,8 @@ void formPool(const World& world, const Pyramid& pyramid, Pool& pool) {
 void formGroups(Pyramid& pyramid) { formGroups(pyramid, g_world); }
 
 void formGroups(Pyramid& pyramid, const World& world) {
-    for (Pool& pool : pyramid.pools) formPool(world, pyramid, pool);
+    for (Pool& pool : pyramid.pools) {
+        formPool(world, pyramid, pool);
+        progressPoint();
+    }
 }

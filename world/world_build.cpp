@@ -9,6 +9,7 @@
 
 #include "editor/compedit.h"
 #include "editor/edit_files.h"
+#include "platform/progress.h"
 #include "world/geography.h"
 #include "world/pyramid.h"
 #include "world/pyramid_build.h"
@@ -262,8 +263,10 @@ void World::build() {
     womenParent.clear();
     clubWomen.clear();
 
+    // A build on a task's thread draws the progress screen between its stages.
     buildNationalTeams(*this);
     firstClub = (int)teams.size();
+    progressPoint();
 
     for (int r = 0; r < NUM_LEAGUES; ++r) {
         const LeagueDef& lg = LEAGUES[r];
@@ -271,20 +274,28 @@ void World::build() {
         for (int c = 0; c < lg.count; ++c)
             leagueClubs[r].push_back(makeClubFromDef(*this, lg.clubs[c], nation, lg.culture));
     }
+    progressPoint();
     buildPoolClubs(*this, EURO_POOL, NUM_EURO_POOL, 1, euroPool);
     buildPoolClubs(*this, WORLD_POOL, NUM_WORLD_POOL, 18, worldPool);
+    progressPoint();
     buildForeignLeagues(*this, EXT_LEAGUES, NUM_EXT_LEAGUES);
+    progressPoint();
     buildOverseas(*this);
+    progressPoint();
     buildBasePyramids(*this);
+    progressPoint();
     buildSmallLeagues(*this);
     builtinCount = (int)teams.size();
     builtinNames.clear();
     builtinNames.reserve(teams.size());
     for (const Team& t : teams) builtinNames.push_back(t.name);
+    progressPoint();
 
     loadCustomClubs(*this);
     loadCompEdits(*this);
+    progressPoint();
     assignDistricts(*this);
+    progressPoint();
     applyPresidents(*this);
 }
 

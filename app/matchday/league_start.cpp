@@ -15,6 +15,7 @@
 #include "career/career.h"
 #include "career/save/fixed_text.h"
 #include "platform/localization.h"
+#include "platform/progress.h"
 #include "world/text.h"
 
 namespace {
@@ -41,6 +42,7 @@ void startLeagueMode() {
     g_leagueModePick = false;
     if (g_intlSel.empty()) return;
     const std::vector<TeamKey> keys = teamKeys(g_intlSel);
+    ProgressTask task(NEW_CAREER_TITLE);
     cleanSlate();
     const std::vector<int> chosen = findTeams(keys);
     if (chosen.empty()) {
@@ -65,6 +67,7 @@ void startLeagueMode() {
 
 void sdBegin(int club) {
     const TeamKey key = teamKeys({club}).front();
+    ProgressTask task(NEW_CAREER_TITLE);
     cleanSlate();
     if (club >= 0 && (club = findTeam(key)) < 0) {
         toast("Club introuvable");

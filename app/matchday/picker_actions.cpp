@@ -25,6 +25,7 @@
 #include "career/modes/continents.h"
 #include "career/modes/legends.h"
 #include "career/modes/women.h"
+#include "platform/progress.h"
 #include "world/pyramid.h"
 #include "world/text.h"
 #include "world/world.h"
@@ -186,6 +187,7 @@ void startLegends(const std::vector<int>& picked) {
     const int edition = g_legendEd;
     g_legendEd = -1;
     const std::vector<TeamKey> keys = teamKeys(picked);
+    ProgressTask task(NEW_CAREER_TITLE);
     cleanSlate();
     legendTeams(edition);  // the edition's historic sides, made again in the new world
     std::vector<int> chosen;
@@ -199,6 +201,7 @@ void startLegends(const std::vector<int>& picked) {
 void startContinents(const std::vector<int>& picked) {
     g_contPick = false;
     const std::vector<TeamKey> keys = teamKeys(picked);
+    ProgressTask task(NEW_CAREER_TITLE);
     cleanSlate();
     continentTeams();  // the continents' selections, made again in the new world
     std::vector<int> chosen;
@@ -219,6 +222,7 @@ void startCoach(int nation) {
     if (!requireManager(SCR_PICK, validate)) return;   // "Terminé" there validates the same choice again
     g_coachModePick = false;
     const std::vector<TeamKey> keys = teamKeys({nation});
+    ProgressTask task(NEW_CAREER_TITLE);
     cleanSlate();
     std::vector<int> found;
     if (!foundAgain(keys, found)) return;
@@ -238,6 +242,7 @@ void startTournament() {
     std::vector<int> nations;
     for (int t : g_intlSel) nations.push_back(g_world.validTeam(t) && g_world.teams[t].kind == 0 ? g_world.teams[t].nation : t);
     const std::vector<TeamKey> keys = teamKeys(nations), hostKeys = teamKeys(g_intlHosts);
+    ProgressTask task(NEW_CAREER_TITLE);
     cleanSlate();
     std::vector<int> chosen;
     if (!foundAgain(keys, chosen)) return;
@@ -315,6 +320,7 @@ void startEuroFormat(bool newFormat, const std::vector<int>& picked) {
     g_euroModePick = false;
     g_leagueModePick = false;
     const std::vector<TeamKey> keys = teamKeys(picked);
+    ProgressTask task(NEW_CAREER_TITLE);
     cleanSlate();
     std::vector<int> clubs;
     if (!foundAgain(keys, clubs)) return;

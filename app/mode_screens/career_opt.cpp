@@ -17,6 +17,7 @@
 #include "career/club_start.h"
 #include "career/modes/women.h"
 #include "platform/input.h"
+#include "platform/progress.h"
 #include "render/render.h"
 #include "render/text.h"
 #include "world/world.h"
@@ -156,6 +157,7 @@ void coptChange(int row, int d) {
 void coptStart() {
     if (!requireManager(SCR_CAREER_OPT, coptStart)) return;
     const TeamKey club = teamKeys({g_newTeam}).front();
+    ProgressTask task(NEW_CAREER_TITLE);
     cleanSlate();
     g_newTeam = findTeam(club);
     if (g_newTeam < 0) {

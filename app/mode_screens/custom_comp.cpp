@@ -18,6 +18,7 @@
 #include "career/career.h"
 #include "career/international/intl.h"
 #include "platform/localization.h"
+#include "platform/progress.h"
 #include "platform/raylib/raylib.h"
 #include "world/rng.h"
 #include "world/text.h"
@@ -426,6 +427,7 @@ void customLaunch() {
     if (!launchable(controlled)) return;
     // The selection is found again in the clean slate's world: a team of the
     // world left behind may be gone.
+    ProgressTask task(NEW_CAREER_TITLE);
     cleanSlate();
     if (!launchable(controlled)) return;
     const int n = selected();

@@ -20,6 +20,7 @@
 #include "career/career.h"
 #include "club/manager.h"
 #include "platform/input.h"
+#include "platform/progress.h"
 #include "render/render.h"
 #include "render/text.h"
 #include "world/rng.h"
@@ -240,6 +241,7 @@ void lifeStartCareer(int team) {
     g_lifePick = false;
     if (!g_world.validTeam(team)) return;
     const TeamKey club = teamKeys({team}).front();
+    ProgressTask task(NEW_CAREER_TITLE);
     cleanSlate();
     team = findTeam(club);
     if (team < 0) {

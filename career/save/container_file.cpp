@@ -247,11 +247,19 @@ bool finishCheck(FileCheck& check, bool written, int& error) {
     bool matched = true;
     if (!left.empty()) {
         std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[READ_BACK_BYTES]);
-        for (const Written::Chunk& c : left) matched = matched && buffer && chunkReadsBack(check.fd, c, buffer.get());
+        for (const Written::Chunk& c : left) {
+            matched = matched && buffer && chunkReadsBack(check.fd, c, buffer.get());
+            progressPoint();
+        }
     }
-    const bool synced = written && fsync(check.fd) == 0;
-    error = written && !synced ? errno : 0;
-    if (check.thread.joinable()) check.thread.join();
+    // The flush and the checking thread's last flush can take a while on a
+    // busy disk: the progress screen goes on meanwhile.
+    bool synced = false;
+    progressWhile([&] {
+        synced = written && fsync(check.fd) == 0;
+        error = written && !synced ? errno : 0;
+        if (check.thread.joinable()) check.thread.join();
+    });
     if (!check.flushed) error = check.flushError;
     return synced && matched && check.flushed && check.matched;
 }
@@ -416,8 +424,10 @@ bool writeContainer(const SavePieces* source, std::string_view raw, const std::s
         return false;
     }
     step(SaveStep::Renamed, path);
-    syncDirectoryOf(path);
-    releaseReplaced(replaced);
+    progressWhile([&] {
+        syncDirectoryOf(path);
+        releaseReplaced(replaced);
+    });
 
     double end = now();
     g_saveTimes[0] = compressed - start;

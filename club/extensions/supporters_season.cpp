@@ -8,6 +8,7 @@
 #include "career/career.h"
 #include "club/extensions/supporters.h"
 #include "competition/competition.h"
+#include "platform/progress.h"
 #include "world/economy.h"
 #include "world/pyramid.h"
 #include "world/world.h"
@@ -59,7 +60,11 @@ void Career::supportersCampaign(int club, bool credit) {
 void Career::supportersStartSeason() {
     if (!supportersEnabled()) return;
     supportersInit();
+    progressPoint();
+    constexpr size_t POINT_CLUBS = 512;  // clubs between two points of the progress screen
+    size_t done = 0;
     for (auto& [club, p] : supporters.profiles) {
+        if (++done % POINT_CLUBS == 0) progressPoint();
         if (p.fixtureYear != year) {
             p.fixtureYear = year;
             p.homeMatches = p.homeAttendance = p.bestAttendance = p.lowestAttendance = 0;

@@ -440,9 +440,9 @@ TEST_F(SaveFile, AFailedSaveNamesItsCause) {
     EXPECT_TRUE(sideFiles().empty());
 }
 
-// A load under the progress screen draws a frame at each of its steps, in
-// order; drawn at every point or not at all, it loads the same career. A
-// save names its steps too.
+// A load under the progress screen draws a frame as it begins (the title
+// alone), then at each of its steps, in order; drawn at every point or not at
+// all, it loads the same career. A save names its steps too.
 TEST_F(SaveFile, TheProgressScreenNamesEveryStepOfALoad) {
     ASSERT_TRUE(saveAs("chargé"));
     const std::string saved = SmallCareer::save();
@@ -463,7 +463,7 @@ TEST_F(SaveFile, TheProgressScreenNamesEveryStepOfALoad) {
         EXPECT_EQ(SmallCareer::save(), saved);
         if (drawn) {
             EXPECT_EQ(g_loadFrameSteps,
-                      (std::vector<std::string>{"Lecture de la sauvegarde", "Clubs et joueurs", "Compétitions",
+                      (std::vector<std::string>{"", "Lecture de la sauvegarde", "Clubs et joueurs", "Compétitions",
                                                 "Historiques et archives", "Supporters", "Personnalités des joueurs",
                                                 "Construction du monde", "Vérifications"}));
         }
@@ -476,5 +476,6 @@ TEST_F(SaveFile, TheProgressScreenNamesEveryStepOfALoad) {
     }
     progressSetDrawer(nullptr);
     progressSetInterval(interval);
-    EXPECT_EQ(g_loadFrameSteps, (std::vector<std::string>{"Écriture de la sauvegarde", "Vérification de la sauvegarde"}));
+    EXPECT_EQ(g_loadFrameSteps,
+              (std::vector<std::string>{"", "Écriture de la sauvegarde", "Vérification de la sauvegarde"}));
 }

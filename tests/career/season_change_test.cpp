@@ -233,6 +233,7 @@ TEST_F(SeasonChange, SportingDirectorControlsTheClubWhenAttached) {
 // at all, it gives the same season and leaves g_rng where it would be.
 TEST_F(SeasonChange, TheProgressScreenNamesEveryStepAndChangesNothing) {
     const std::vector<std::string> STEPS = {
+        "",  // the title alone, as the task begins
         "Récompenses de la saison", "Bilans de la saison", "Fin de saison du club",
         "Coefficients et places européennes", "Promotions et relégations", "Personnalités des joueurs",
         "Supporters", "Musées", "Archives", "Vieillissement des effectifs", "Calendrier de la nouvelle saison",
