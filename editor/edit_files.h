@@ -103,7 +103,9 @@ std::string customStaffText(const std::vector<CustomStaff>& staff);   // the fil
 // files that named it `oldName` (squad places and president, those of the
 // youth sides of a created club, which take its new name, its staff members
 // and the club lists of an edited pyramid) follow it, and the files that
-// changed are rewritten.
+// changed are rewritten. The records of a name another team still bears stay
+// that team's: the club takes copies of its squad places and president, and
+// leaves the staff members.
 // Null when all were written, else the name of the first file that was not.
 const char* carryClubRename(World& world, int club, const std::string& oldName);
 
@@ -112,6 +114,7 @@ const char* carryClubRename(World& world, int club, const std::string& oldName);
 // and presidents of it and of its youth sides go, its staff members stay
 // without a club, and it leaves the club lists of the edited pyramids, so
 // that no line names it and a club made later under its name inherits
-// nothing. The files that changed are rewritten.
+// nothing. A name that another team still bears keeps its records, which are
+// that team's too. The files that changed are rewritten.
 // Null when all were written, else the name of the first file that was not.
 const char* dropClubRecords(World& world, int club);

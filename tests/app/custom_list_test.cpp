@@ -5,8 +5,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/career_screens/career_labels.h"
@@ -166,6 +168,178 @@ TEST_F(CustomList, ADeletedClubLeavesNoLineNamingIt) {
     alpha = createdClub("Club Alpha");
     applyPresidents(g_world);
     EXPECT_NE(g_world.teams[alpha].presName, "Claire Présidente");
+}
+
+// One club of a name another team bears, or of a name close to another's,
+// deleted or renamed ------------------------------------------------------------------
+
+// A club of the table below: created (its CLUB line) or built in.
+struct SharedClub {
+    const char* name;
+    bool created;
+    bool youth;        // with its U19 and U17 sides
+    float strength;
+};
+
+// The lines of an edit file that name a team by its exact name: its squad
+// places and president, or its staff members.
+std::vector<std::string> linesNaming(const std::string& text, const std::string& name) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? text.size() : end + 1;
+        const bool place = line.rfind("P|" + name + "|", 0) == 0 || line.rfind("PRES|" + name + "|", 0) == 0;
+        const bool staff = line.rfind("S|", 0) == 0 && line.size() > name.size() &&
+                           line.compare(line.size() - name.size() - 1, std::string::npos, "|" + name) == 0;
+        if (place || staff) lines.push_back(line);
+    }
+    return lines;
+}
+
+// What a team shows of its edits in the running game and in the files.
+struct TeamEdits {
+    std::string squad;
+    std::string president;
+    std::vector<std::string> lines;
+};
+
+// Two clubs of one name, close names, a created club beside the built-in
+// one of its name: every club and youth side has a squad place, every club a
+// president and a staff member, each under its exact name. Deleting or
+// renaming any one club leaves every other team's lines byte for byte, and
+// its squad and president in the running game.
+TEST_F(CustomList, DeletingOrRenamingOneClubLeavesEveryOtherClubsEdits) {
+    struct Case {
+        const char* what;
+        std::vector<SharedClub> clubs;
+    } cases[] = {
+        {"two created clubs of one name",
+         {{"Union Vallée Sud", true, false, 40.0f}, {"Union Vallée Sud", true, false, 55.0f}}},
+        {"close names",
+         {{"Union Vallée Sud", true, true, 40.0f},
+          {"Union Vallée Sud U19", true, false, 35.0f},
+          {"Union Vallee Sud", true, false, 45.0f}}},
+        {"a created club beside the built-in one of its name",
+         {{"Stade Brestois 29", false, false, 0.0f}, {"Stade Brestois 29", true, false, 30.0f}}},
+    };
+    const auto forgetFiles = [] {
+        for (const char* file : {CLUBS_EDIT_FILE, PLAYERS_EDIT_FILE, STAFF_EDIT_FILE, COMP_EDITS_FILE})
+            std::remove(file);
+        g_pedits.clear();
+        g_pres.clear();
+        g_cstaff.clear();
+    };
+    for (const Case& c : cases)
+        for (int acted = 0; acted < (int)c.clubs.size(); ++acted)
+            for (const bool rename : {false, true}) {
+                if (!rename && !c.clubs[acted].created) continue;
+                SCOPED_TRACE(fmt("%s: club %d %s", c.what, acted, rename ? "renamed" : "deleted"));
+                forgetFiles();
+                g_world.build();
+                for (const SharedClub& club : c.clubs) {
+                    if (!club.created) continue;
+                    const int t = createdClub(club.name);
+                    g_world.teams[t].strength = club.strength;
+                    if (club.youth) {
+                        makeU19Team(g_world, t);
+                        makeU17Team(g_world, t);
+                    }
+                }
+                ASSERT_TRUE(saveCustomClubs());
+                g_world.build();
+                // The table's clubs in the world, and every team of the names involved.
+                std::vector<int> clubs;
+                for (const SharedClub& club : c.clubs) {
+                    int found = -1;
+                    for (int t = g_world.firstClub; t < (int)g_world.teams.size() && found < 0; ++t) {
+                        const Team& team = g_world.teams[t];
+                        const bool taken = std::find(clubs.begin(), clubs.end(), t) != clubs.end();
+                        if (team.name == club.name && team.customClub == club.created && team.parent < 0 && !taken)
+                            found = t;
+                    }
+                    ASSERT_GE(found, 0) << club.name;
+                    clubs.push_back(found);
+                }
+                std::vector<int> teams;
+                for (int t = g_world.firstClub; t < (int)g_world.teams.size(); ++t) {
+                    const int owner = g_world.teams[t].parent >= 0 ? g_world.teams[t].parent : t;
+                    if (std::find(clubs.begin(), clubs.end(), owner) != clubs.end()) teams.push_back(t);
+                }
+                // The edits, one set per name, the clubs' before the sides'.
+                std::vector<std::string> named;
+                std::vector<int> clubsFirst = teams;
+                std::stable_partition(clubsFirst.begin(), clubsFirst.end(),
+                                      [](int t) { return g_world.teams[t].parent < 0; });
+                for (int t : clubsFirst) {
+                    Team& team = g_world.teams[t];
+                    if (std::find(named.begin(), named.end(), team.name) != named.end()) continue;
+                    named.push_back(team.name);
+                    g_world.ensureSquad(t);
+                    team.squad[0].name = fmt("Joueur Édité %d", (int)named.size());
+                    team.squad[0].pace = 90;
+                    ASSERT_TRUE(savePlayerEdit(team, 0));
+                    if (team.parent >= 0) continue;
+                    team.presName = fmt("Président Édité %d", (int)named.size());
+                    ASSERT_TRUE(savePresident(team));
+                    CustomStaff member;
+                    member.name = fmt("Adjoint Édité %d", (int)named.size());
+                    member.club = team.name;
+                    customStaff().push_back(member);
+                }
+                ASSERT_TRUE(saveCustomStaff());
+                g_world.build();
+
+                // What every team but the acted club and its sides shows.
+                const int actedTeam = clubs[acted];
+                std::vector<std::pair<uint32_t, TeamEdits>> others;
+                for (int t : teams) {
+                    if (t == actedTeam || g_world.teams[t].parent == actedTeam) continue;
+                    g_world.ensureSquad(t);
+                    const Team& team = g_world.teams[t];
+                    TeamEdits edits;
+                    for (const Player& p : team.squad) edits.squad += fmt("%s %d %d\n", p.name.c_str(), p.age, p.pace);
+                    edits.president = team.presName;
+                    for (const char* file : {PLAYERS_EDIT_FILE, STAFF_EDIT_FILE})
+                        for (const std::string& line : linesNaming(fileText(file), team.name)) edits.lines.push_back(line);
+                    others.emplace_back(team.id, std::move(edits));
+                }
+                ASSERT_FALSE(others.empty());
+
+                const std::string newName = std::string(c.clubs[acted].name) + " Renommé";
+                if (rename) {
+                    ASSERT_NO_FATAL_FAILURE(edit(actedTeam));
+                    g_ed.name = newName;
+                    finishClubEditor();
+                    ASSERT_EQ(g_world.teams[actedTeam].name, newName) << g_toast;
+                } else {
+                    ASSERT_TRUE(deleteCreatedClub(actedTeam));
+                }
+
+                for (const auto& [id, want] : others) {
+                    int t = -1;
+                    for (int i = 0; i < (int)g_world.teams.size() && t < 0; ++i)
+                        if (g_world.teams[i].id == id) t = i;
+                    ASSERT_GE(t, 0) << id;
+                    g_world.ensureSquad(t);
+                    const Team& team = g_world.teams[t];
+                    SCOPED_TRACE(team.name);
+                    std::string squad;
+                    for (const Player& p : team.squad) squad += fmt("%s %d %d\n", p.name.c_str(), p.age, p.pace);
+                    EXPECT_EQ(squad, want.squad);
+                    EXPECT_EQ(team.presName, want.president);
+                    for (const std::string& line : want.lines) {
+                        const std::string text = fileText(line[0] == 'S' ? STAFF_EDIT_FILE : PLAYERS_EDIT_FILE);
+                        EXPECT_NE(text.find(line + "\n"), std::string::npos) << line << "\n" << text;
+                    }
+                }
+                if (rename) {
+                    EXPECT_NE(fileText(PLAYERS_EDIT_FILE).find("P|" + newName + "|0|"), std::string::npos)
+                        << "the renamed club keeps its squad place under its new name";
+                }
+            }
+    forgetFiles();
 }
 
 TEST_F(CustomList, TheTournamentTakesEveryClubAndControlsTheHighlightedOne) {
