@@ -9,6 +9,7 @@
 #include "editor/geo_names.h"
 #include "platform/paths.h"
 #include "world/geography.h"
+#include "world/pyramid.h"
 #include "world/text.h"
 #include "world/world.h"
 #include "world/youth_pyramids.h"
@@ -150,6 +151,9 @@ std::string readClubLine(const EditLine& line, int france, Team& t, bool& youth)
     youth = n >= 19 && f[18] == "1";
     if (full) {
         const int nation = World::nationIndex(f[25].c_str());
+        if (nation < 0)
+            logEditLine(line.file, line.number,
+                        fmt("nation \"%s\" is no nation's code: a French club", editText(f[25]).c_str()));
         t.nation = nation >= 0 ? nation : france;
         t.region = in.within(26, "region", -1, MAX_GEO_ID);
         t.district = in.within(27, "district", -1, MAX_GEO_ID);
@@ -202,6 +206,19 @@ std::string readClubLine(const EditLine& line, int france, Team& t, bool& youth)
 
 std::string nationCode(int nation) {
     return nation >= 0 && nation < NUM_NATIONS ? NATIONS[nation].code : "FRA";
+}
+
+// Whether a region (or district) id is one of the nation's: those of its
+// geography, or the single key 0 of a nation that has none, in which its
+// regional (or district) divisions have one pool.
+bool areaOfNation(const std::string& code, int scope, int id) {
+    std::vector<int> ids;
+    if (scope == SCOPE_REGIONAL)
+        for (const GeoRegionDef& r : geoRegions(code)) ids.push_back(r.id);
+    else
+        for (const GeoDistrictDef& d : geoDistricts(code, -1)) ids.push_back(d.id);
+    if (ids.empty()) return id == 0;
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 std::string clubLine(const World& world, int index) {
@@ -273,7 +290,8 @@ uint32_t takeClubId(std::unordered_set<uint32_t>& taken, uint32_t wanted) {
     return wanted;
 }
 
-void readCustomClubs(World& world, std::FILE* in) {
+std::vector<ClubLineRef> readCustomClubs(World& world, std::FILE* in) {
+    std::vector<ClubLineRef> fullLines;
     const int france = World::nationIndex("FRA");
     int created = 0;
     std::unordered_set<uint32_t> ids;
@@ -298,6 +316,7 @@ void readCustomClubs(World& world, std::FILE* in) {
                 logEditLine(line.file, line.number, "a second CLUB line of that name: a second club");
             const int index = world.addCustomClub(club);
             ++created;
+            if (n >= CLUB_FIELDS) fullLines.push_back({line.number, index});
             if (youth) {
                 ids.insert(world.teams[makeU19Team(world, index)].id);
                 ids.insert(world.teams[makeU17Team(world, index)].id);
@@ -313,13 +332,28 @@ void readCustomClubs(World& world, std::FILE* in) {
         }
         return fmt("no CLUB line of %d fields or EDIT line of %d", CLUB_MIN_FIELDS, EDIT_MIN_FIELDS);
     });
+    return fullLines;
 }
 
-void loadCustomClubs(World& world) {
+std::vector<ClubLineRef> loadCustomClubs(World& world) {
     std::FILE* in = openEditFile(CLUBS_EDIT_FILE);
-    if (!in) return;
-    readCustomClubs(world, in);
+    if (!in) return {};
+    std::vector<ClubLineRef> fullLines = readCustomClubs(world, in);
     std::fclose(in);
+    return fullLines;
+}
+
+void reportClubAreas(const World& world, const std::vector<ClubLineRef>& lines) {
+    EditReport report(CLUBS_EDIT_FILE);
+    for (const ClubLineRef& ref : lines) {
+        if (!world.validTeam(ref.team) || !world.teams[ref.team].customClub) continue;
+        const Team& t = world.teams[ref.team];
+        const std::string code = nationCode(t.nation);
+        if (t.region >= 0 && !areaOfNation(code, SCOPE_REGIONAL, t.region))
+            logEditLine(CLUBS_EDIT_FILE, ref.line, fmt("region %d is no region of %s", t.region, code.c_str()));
+        if (t.district >= 0 && !areaOfNation(code, SCOPE_DISTRICT, t.district))
+            logEditLine(CLUBS_EDIT_FILE, ref.line, fmt("district %d is no district of %s", t.district, code.c_str()));
+    }
 }
 
 std::string customClubsText(const World& world) {

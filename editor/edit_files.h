@@ -21,8 +21,19 @@ constexpr int MAX_CUSTOM_CLUBS = 500;       // CLUB lines read
 constexpr int MAX_EDIT_SQUAD = 64;          // players a squad reaches through edits
 
 // Club file -----------------------------------------------------------------------
-void loadCustomClubs(World& world);                 // reads "clubs_perso.txt" into the world being built
-void readCustomClubs(World& world, std::FILE* in);  // the same from an open file
+// A full CLUB line taken (29 fields or more): its line and the club it made.
+struct ClubLineRef {
+    int32_t line = 0;
+    int32_t team = -1;
+};
+// Reads "clubs_perso.txt" into the world being built; answers its full CLUB
+// lines, whose region and district are checked once the player's geography
+// is read (reportClubAreas).
+std::vector<ClubLineRef> loadCustomClubs(World& world);
+std::vector<ClubLineRef> readCustomClubs(World& world, std::FILE* in);   // the same from an open file
+// Logs each of those lines whose club's region or district is none of its
+// nation's; the club is kept as read.
+void reportClubAreas(const World& world, const std::vector<ClubLineRef>& lines);
 std::string customClubsText(const World& world);    // the file's bytes for the world
 [[nodiscard]] bool saveCustomClubs();               // rewrites the file from g_world
 // A created club keeps the id it was made with for its whole life (its squad

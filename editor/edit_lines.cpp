@@ -183,6 +183,7 @@ void forEachEditLine(std::FILE* in, const char* file, size_t limit,
             continue;
         }
         line.fields = splitOn(text.c_str(), '|');
+        line.lineFeed = lineFeed;
         const std::string refused = apply(line);
         if (!refused.empty()) logEditLine(file, line.number, refusalOfLine(refused, lineFeed));
     }

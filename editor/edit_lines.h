@@ -31,6 +31,7 @@ struct EditLine {
     const char* file = "";          // the file's name, for the log
     int number = 0;                 // 1 for the first line
     std::vector<std::string> fields;
+    bool lineFeed = true;           // a line feed ended it; false: the file's last line, maybe cut
 };
 
 constexpr int64_t EDIT_FILE_MAX_BYTES = 16 * 1024 * 1024;   // no real edit file comes near

@@ -2,8 +2,10 @@
 // club, PRES lines its president. Read once per run, on first need.
 #include <algorithm>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "editor/edit_files.h"
@@ -161,10 +163,27 @@ PlayerEditRec recordOf(const Team& team, int slot) {
 
 void readPlayerEdits(std::FILE* in) {
     listChanged();
-    forEachEditLine(in, PLAYERS_EDIT_FILE, PLAYERS_LINE_MAX, [](const EditLine& line) -> std::string {
+    // Of two records of one squad place, or of one club's president, the
+    // later one wins: its line is named.
+    std::set<std::pair<std::string, int32_t>> places;
+    std::unordered_set<std::string> presidents;
+    forEachEditLine(in, PLAYERS_EDIT_FILE, PLAYERS_LINE_MAX, [&](const EditLine& line) -> std::string {
         const std::vector<std::string>& f = line.fields;
-        if ((int)f.size() >= P_MIN_FIELDS && f[0] == "P") return readPLine(line);
-        if ((int)f.size() >= PRES_FIELDS && f[0] == "PRES") return readPresLine(line);
+        if ((int)f.size() >= P_MIN_FIELDS && f[0] == "P") {
+            std::string refused = readPLine(line);
+            if (!refused.empty()) return refused;
+            const PlayerEditRec& rec = g_pedits.back();
+            if ((int)rec.values.size() >= RECORD_VALUES && !places.insert({rec.club, rec.slot}).second)
+                logEditLine(line.file, line.number,
+                            fmt("squad place %d of that club given again: this line wins", rec.slot));
+            return {};
+        }
+        if ((int)f.size() >= PRES_FIELDS && f[0] == "PRES") {
+            std::string refused = readPresLine(line);
+            if (refused.empty() && !presidents.insert(g_pres.back().club).second)
+                logEditLine(line.file, line.number, "president of that club given again: this line wins");
+            return refused;
+        }
         return fmt("no P line of %d fields or PRES line of %d", P_MIN_FIELDS, PRES_FIELDS);
     });
 }
@@ -267,12 +286,12 @@ bool writePlayerEdits() {
 
 bool savePresident(const Team& team) {
     loadPlayerEdits();
-    PresRec* rec = nullptr;
-    for (PresRec& r : g_pres)
-        if (r.club == team.name) {
-            rec = &r;
-            break;
-        }
+    // The first record of the club is replaced; later ones would win over it
+    // at the next start, so they go.
+    auto same = [&team](const PresRec& r) { return r.club == team.name; };
+    auto first = std::find_if(g_pres.begin(), g_pres.end(), same);
+    if (first != g_pres.end()) g_pres.erase(std::remove_if(first + 1, g_pres.end(), same), g_pres.end());
+    PresRec* rec = first != g_pres.end() ? &*first : nullptr;
     if (!rec) {
         g_pres.emplace_back();
         rec = &g_pres.back();

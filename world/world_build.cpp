@@ -244,6 +244,8 @@ int dbClubIndex(const char* key) {
 //                       the built-in ones, which keep their table names)
 //   loadCompEdits       the competitions edit file (the player's geography,
 //                       pyramids, cup rules and extra cups)
+//   reportClubAreas     the clubs edit file's regions and districts that the
+//                       geography does not hold
 //   assignDistricts     districts of the French clubs
 //   applyPresidents     president lines of the player edit file
 int g_worldBuilds = 0;
@@ -291,9 +293,10 @@ void World::build() {
     for (const Team& t : teams) builtinNames.push_back(t.name);
     progressPoint();
 
-    loadCustomClubs(*this);
+    const std::vector<ClubLineRef> clubLines = loadCustomClubs(*this);
     loadCompEdits(*this);
     progressPoint();
+    reportClubAreas(*this, clubLines);
     assignDistricts(*this);
     progressPoint();
     applyPresidents(*this);

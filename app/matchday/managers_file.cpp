@@ -76,7 +76,9 @@ bool parseManagerLine(const std::string& line, ManagerDef& out) {
 void readManagers(std::FILE* in, std::vector<ManagerDef>& out) {
     forEachEditLine(in, MANAGERS_FILE, MANAGER_LINE_MAX, [&out](const EditLine& line) -> std::string {
         const std::vector<std::string>& f = line.fields;
-        if (!f[0].empty() && f[0][0] == '#') return {};
+        // The file is written with its header first: a comment that no line
+        // feed ends is a file cut within it, whose profiles are lost.
+        if (!f[0].empty() && f[0][0] == '#') return line.lineFeed ? std::string() : std::string("a comment line");
         if ((int)out.size() >= MAX_MANAGERS) return fmt("more than %d profiles", MAX_MANAGERS);
         ManagerDef m;
         std::string changed;

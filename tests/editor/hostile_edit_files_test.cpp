@@ -28,6 +28,7 @@
 #include "tests/editor/edit_world.h"
 #include "tests/support/sanitized.h"
 #include "tests/support/tree_paths.h"
+#include "world/geography.h"
 #include "world/text.h"
 
 namespace {
@@ -73,8 +74,19 @@ size_t longestMediaKey() {
     return n;
 }
 
-const std::string CLUB_GOOD = "CLUB|AS Hostile|ASH|Stade|Ville|7|0055A4|FFFFFF|0055A4|1|45.0|1990|3000|1|2|2|2||0||0|"
-                              "000000|000000|000000|0|FRA|18|92|-1";
+// A full CLUB line of department 7 with a nation, a region and a district of
+// its own, the region and district of the department's first district.
+std::string hostileClubLine(const std::string& nation, int region, int district) {
+    return "CLUB|AS Hostile|ASH|Stade|Ville|7|0055A4|FFFFFF|0055A4|1|45.0|1990|3000|1|2|2|2||0||0|000000|000000|000000|0|" +
+           nation + fmt("|%d|%d|-1", region, district);
+}
+int departmentDistrict() {
+    for (int d = 0; d < numDistricts(); ++d)
+        for (int dept : districtDepts(d))
+            if (dept == 7) return d;
+    return -1;
+}
+const std::string CLUB_GOOD = hostileClubLine("FRA", districtRegion(departmentDistrict()), departmentDistrict());
 
 std::vector<HostileFile> hostileFiles() {
     const std::string big(3000, 'N');
@@ -260,6 +272,7 @@ TEST_F(HostileEditFiles, SpecialAndOversizedFilesAreSkippedWithOneLine) {
 TEST_F(HostileEditFiles, EveryLineTakenOrDroppedIsNamed) {
     const int edited = tableWorld().firstClub + 7;
     const std::string editLine = fmt("EDIT|%d|Club Rebaptisé|CR|Stade|AA0000|FFFFFF|AA0000|0|0\n", edited);
+    const std::string P_LINE = "P|Stade Brestois 29|3|Joueur|3|10|22|88|87|70|40|10|80|0|0|0|0|3|4|Nevers|-1|90";
     struct Case {
         const char* file;
         std::string bytes;
@@ -276,6 +289,13 @@ TEST_F(HostileEditFiles, EveryLineTakenOrDroppedIsNamed) {
         {"competitions_perso.txt", "XCUP|1|FRA|Coupe Basse|0|-1|50|99|16|0|1|1|1\n", 1, "divisions 51..100 past the"},
         {"joueurs_perso.txt", "PRES|Stade Brestois 29|Claire Présidente|50|Nevers|1\nPRES|Stade Brest", 2,
          "no P line"},
+        {"joueurs_perso.txt", P_LINE + "\n" + P_LINE + "\n", 2, "squad place 3 of that club given again: this line wins"},
+        {"joueurs_perso.txt", "PRES|Stade Brestois 29|A|50|B|0\nPRES|Stade Brestois 29|C|60|D|0\n", 2,
+         "president of that club given again: this line wins"},
+        {"clubs_perso.txt", hostileClubLine("ZZZ", 0, -1) + "\n", 1, "nation \"ZZZ\" is no nation's code: a French club"},
+        {"clubs_perso.txt", hostileClubLine("FRA", 500, -1) + "\n", 1, "region 500 is no region of FRA"},
+        {"clubs_perso.txt", hostileClubLine("FRA", 0, 5000) + "\n", 1, "district 5000 is no district of FRA"},
+        {"managers.txt", "# managers : nom|pays (co", 1, "a comment line (the last line, without a line feed"},
         {"sponsors.txt", "|logo.png", 1, "no sponsor name (the last line, without a line feed"},
         {"sponsors.txt", "Sponsor Seul\n", 0, ""},
         {"managers.txt", "Entraîneur Seul\n", 0, ""},

@@ -136,6 +136,28 @@ TEST_F(PlayerFileTest, SavingAPlaceReplacesItsRecordsAndWritesPlayersFirst) {
     EXPECT_EQ(playerEditsText(), text);
 }
 
+// A club given two presidents in the file shows the later one; the president
+// the editor then saves is the one the next start shows.
+TEST_F(PlayerFileTest, SavingAPresidentReplacesEveryRecordOfItsClub) {
+    ScratchDir dir;
+    const std::string name = club().name;
+    readPlayers("PRES|" + name + "|Premier|70|Nice|0\nPRES|" + name + "|Second|60|Pau|0\n");
+    applyPresidents(g_world);
+    EXPECT_EQ(club().presName, "Second");
+    club().presName = "Nouvelle Présidente";
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path);
+    EXPECT_TRUE(savePresident(club()));
+    std::filesystem::current_path(was);
+
+    PlayerEditsGuard::clear();
+    readPlayers(dir.read("joueurs_perso.txt"));
+    club().presName.clear();
+    applyPresidents(g_world);
+    EXPECT_EQ(club().presName, "Nouvelle Présidente");
+    EXPECT_EQ(g_pres.size(), 1u);
+}
+
 TEST_F(PlayerFileTest, PresidentsGoToParentlessTeamsOfTheName) {
     int reserve = -1;
     for (int i = g_world.firstClub; i < (int)g_world.teams.size() && reserve < 0; ++i)
