@@ -22,6 +22,7 @@ constexpr const char* COMP_EDITS_FILE = "competitions_perso.txt";
 constexpr size_t COMP_EDITS_LINE_MAX = 65535;   // bytes of a line, line feed aside
 constexpr int MAX_EDITOR_CUPS = 256;
 constexpr int MAX_EDITOR_CUP_ID = 999999;
+constexpr int MAX_CUP_TIER = 99;                // the lowest division a cup can name: the file's bound
 
 // How a nation's national cup is played.
 struct CupRule {
@@ -65,6 +66,18 @@ EditorCupDef* editorCupById(int id);
 // -1 when MAX_EDITOR_CUPS exist or the ids are spent.
 int addEditorCup(const std::string& nation, const std::string& name);
 bool deleteEditorCup(int id);                               // false when no cup has the id
+// A cup's range of divisions past the last of its pyramid of `divisions`
+// admits none: it has no club and is not played.
+bool cupAdmitsNoDivision(const EditorCupDef& cup, int divisions);
+// The cups of pyramid `key`, which had `divisions` divisions, after one was
+// inserted at index `tier` (those from `tier` on moved down one): each admits
+// the divisions it did, and an inserted division among them too. A range
+// reaching past the last division ("to the bottom") still does.
+void cupsFollowInsertedTier(const std::string& key, int tier, int divisions);
+// The same after division `tier` was deleted: each admits the divisions it
+// did that remain. A cup whose every division was deleted admits none
+// (cupAdmitsNoDivision) and is logged.
+void cupsFollowDeletedTier(const std::string& key, int tier, int divisions);
 
 // The edits file ------------------------------------------------------------------------
 // Resets the geography, edited pyramids, rules and cups, keeps a copy of every

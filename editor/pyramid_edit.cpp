@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/modes/women.h"
+#include "editor/compedit.h"
 #include "editor/geo_names.h"
 #include "world/geography.h"
 #include "world/groups.h"
@@ -270,6 +271,7 @@ void pyrAddTier(Pyramid& p, int above, const std::string& name, World& world) {
     p.tiers.insert(p.tiers.begin() + i, conf);
     for (Pool& pool : p.pools)
         if (pool.tier >= i) ++pool.tier;
+    cupsFollowInsertedTier(p.key, i, n);
     p.pools.push_back(newPool(i, 0, NEW_TIER_GROUP_SIZE));
     sortPools(p);
 
@@ -297,6 +299,7 @@ bool pyrDeleteTier(Pyramid& p, int tier, World& world) {
     p.tiers.erase(p.tiers.begin() + tier);
     for (Pool& pool : p.pools)
         if (pool.tier > tier) --pool.tier;
+    cupsFollowDeletedTier(p.key, tier, n);
 
     const int target = tier < (int)p.tiers.size() ? tier : tier - 1;
     for (int32_t club : clubs) placeByArea(p, target, club, world);

@@ -69,11 +69,13 @@ void pyrMoveClub(Pyramid& p, int team, int tier, World& world = g_world);
 // refreshes once; false, and nothing changed, when the division has no pool.
 bool pyrPlaceClub(Pyramid& p, int team, int tier, const World& world);
 // Inserts an empty national division of 16 under division `above` (at the top
-// for a negative one), linking the promotion counts of its neighbours.
+// for a negative one), linking the promotion counts of its neighbours. The
+// extra cups of the pyramid's key keep admitting the divisions they did.
 void pyrAddTier(Pyramid& p, int above, const std::string& name, World& world = g_world);
 // Deletes a division; its clubs go to the division below, or to the new
-// bottom one. False, and nothing changed, for an invalid index or the last
-// division.
+// bottom one, and the extra cups of the pyramid's key keep admitting the
+// divisions they did that remain. False, and nothing changed, for an invalid
+// index or the last division.
 bool pyrDeleteTier(Pyramid& p, int tier, World& world = g_world);
 // Replaces the pyramid by its copy as built and forgets its edits; false, and
 // nothing changed, when no editable pyramid of its key was built.

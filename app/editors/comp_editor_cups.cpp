@@ -112,7 +112,11 @@ void ceExtraCupsView(Pyramid& p) {
             }
             const EditorCupDef* cup = editorCupById(cups[i]);
             drawTextPx(cup ? fitText(cup->name, 300, 10) : "?", x + 8, y + 4, 10, sel ? BLACK : C_TXT);
-            if (cup)
+            // A cup whose divisions were all deleted is not played: marked as
+            // a division without clubs is.
+            if (cup && cupAdmitsNoDivision(*cup, (int)p.tiers.size()))
+                drawTextPx("aucune division – non jouée", x + 320, y + 4, 10, sel ? BLACK : C_BAD);
+            else if (cup)
                 drawTextPx(CUP_SCOPE_NAMES[std::clamp(cup->scope, 0, 2)], x + 320, y + 4, 10, sel ? BLACK : C_DIM);
         },
         true);

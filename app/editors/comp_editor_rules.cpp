@@ -6,6 +6,7 @@
 #include "app/editors/editor_forms.h"
 #include "app/screen_frame.h"
 #include "app/shell.h"
+#include "editor/compedit.h"
 #include "editor/pyramid_edit.h"
 #include "render/text.h"
 #include "world/pyramid.h"
@@ -50,12 +51,23 @@ int clubsOf(const Pyramid& p, int tier) {
     return clubs;
 }
 
-// Deletes the division shown, once the player confirmed.
+// The extra cups of the pyramid that admit none of its divisions.
+int cupsWithoutDivision(const Pyramid& p) {
+    int n = 0;
+    for (const EditorCupDef& cup : editorCups()) n += cup.nation == p.key && cupAdmitsNoDivision(cup, (int)p.tiers.size());
+    return n;
+}
+
+// Deletes the division shown, once the player confirmed; says so when an
+// extra cup is left without any division.
 void deleteDivision() {
     std::vector<Pyramid>& pyramids = ceEditedPyramids();
     if (g_cePyr >= 0 && g_cePyr < (int)pyramids.size()) {
         Pyramid& p = pyramids[g_cePyr];
-        if (pyrDeleteTier(p, g_ceTier) && ceChanged(p)) editorToast("Division supprimée");
+        const int cupsBefore = cupsWithoutDivision(p);
+        if (pyrDeleteTier(p, g_ceTier) && ceChanged(p))
+            editorToast(cupsWithoutDivision(p) > cupsBefore ? "Division supprimée : une coupe n'admet plus aucune division"
+                                                             : "Division supprimée");
     }
     g_ceMode = CE_PYRAMID;
     g_ceTier = -1;

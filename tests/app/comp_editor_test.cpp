@@ -102,6 +102,17 @@ TEST_F(CompEditor, EachEventLeadsToTheViewTheTransitionTableGives) {
     EXPECT_EQ(g_ceTier, -1);
     EXPECT_EQ(g_toast, "Division supprimée");
     EXPECT_EQ(g_basePyramids[ger].tiers.size(), 2u);
+
+    // Deleting the one division an extra cup admits says so.
+    const int cup = addEditorCup(g.key, "Coupe du Bas");
+    editorCupById(cup)->topTier = editorCupById(cup)->bottomTier = 1;
+    openCompEditor();
+    at(CE_RULES, ger, 1, g_ceLW, 15);
+    tap(KEY_ENTER);
+    confirmFirst();
+    EXPECT_EQ(g_toast, "Division supprimée : une coupe n'admet plus aucune division");
+    EXPECT_TRUE(cupAdmitsNoDivision(*editorCupById(cup), (int)g_basePyramids[ger].tiers.size()));
+    deleteEditorCup(cup);
 }
 
 // Leaving a pool's club list with fewer than two clubs warns; the list,

@@ -181,6 +181,79 @@ TEST_F(PyramidEdits, DeletingADivisionKeepsItsClubs) {
     EXPECT_EQ(poolsOf(0)[0]->teams.size(), 10u);
 }
 
+// The extra cups of the pyramid's nation admit after an inserted or a
+// deleted division the divisions they admitted before: an inserted division
+// among them joins them, a range reaching the bottom ("99") still does. A cup
+// whose every division is deleted admits none (its range lies past the
+// pyramid's last division) and is logged. A cup of another nation is left as
+// it was.
+TEST_F(PyramidEdits, ExtraCupsAdmitTheDivisionsTheyDidAroundAnInsertedOrDeletedOne) {
+    struct Case {
+        const char* what;
+        bool insert;
+        int at;              // the division above the inserted one, or the division deleted
+        int top, bottom;     // the cup's range before
+        int wantTop, wantBottom;
+        bool none;           // the cup admits no division any more
+    } cases[] = {
+        {"inserted under Liga 1, cup of Liga 1 and 2", true, 0, 0, 1, 0, 2, false},
+        {"inserted at the top, cup of Liga 1 and 2", true, -1, 0, 1, 1, 2, false},
+        {"inserted under the bottom, cup of Liga 2 and 3", true, 2, 1, 2, 1, 2, false},
+        {"inserted under Liga 2, cup of Liga 3", true, 1, 2, 2, 3, 3, false},
+        {"inserted under Liga 2, cup of Liga 1", true, 1, 0, 0, 0, 0, false},
+        {"inserted under Liga 1, cup down to the bottom", true, 0, 0, 99, 0, 99, false},
+        {"Liga 2 deleted, cup of Liga 1 and 2", false, 1, 0, 1, 0, 0, false},
+        {"Liga 2 deleted, cup of Liga 2 and 3", false, 1, 1, 2, 1, 1, false},
+        {"Liga 2 deleted, cup of Liga 3", false, 1, 2, 2, 1, 1, false},
+        {"Liga 2 deleted, cup down to the bottom", false, 1, 0, 99, 0, 99, false},
+        {"Liga 1 deleted, cup of Liga 1 and 2", false, 0, 0, 1, 0, 0, false},
+        {"Liga 2 deleted, cup of Liga 2 alone", false, 1, 1, 1, 2, 2, true},
+        {"the bottom deleted, cup of it alone", false, 2, 2, 2, 2, 2, true},
+    };
+    const Pyramid built = p;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p = built;
+        refreshPools(p);
+        g_editorCups.clear();
+        const int cupId = addEditorCup("GER", "Landespokal");
+        const int otherId = addEditorCup("AUT", "Landescup");
+        editorCupById(cupId)->topTier = c.top;
+        editorCupById(cupId)->bottomTier = c.bottom;
+        editorCupById(otherId)->topTier = 1;
+        editorCupById(otherId)->bottomTier = 2;
+        // The clubs the cup admits.
+        const auto admitted = [this, cupId] {
+            const EditorCupDef& cup = *editorCupById(cupId);
+            std::set<int> out;
+            for (const Pool& pool : p.pools)
+                if (pool.tier >= cup.topTier && pool.tier <= cup.bottomTier) out.insert(pool.teams.begin(), pool.teams.end());
+            return out;
+        };
+        const std::set<int> before = admitted();
+
+        testing::internal::CaptureStderr();
+        if (c.insert) {
+            pyrAddTier(p, c.at, "Neue Liga");
+        } else {
+            ASSERT_TRUE(pyrDeleteTier(p, c.at));
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+        expectSound();
+
+        const EditorCupDef& cup = *editorCupById(cupId);
+        EXPECT_EQ(cup.topTier, c.wantTop);
+        EXPECT_EQ(cup.bottomTier, c.wantBottom);
+        EXPECT_EQ(cup.topTier >= (int)p.tiers.size(), c.none);
+        if (c.insert) {
+            EXPECT_EQ(admitted(), before) << "the same clubs";
+        }
+        EXPECT_EQ(log.find("\"Landespokal\"") != std::string::npos, c.none) << log;
+        EXPECT_EQ(editorCupById(otherId)->topTier, 1);
+        EXPECT_EQ(editorCupById(otherId)->bottomTier, 2);
+    }
+}
+
 TEST_F(PyramidEdits, RelinkingKeepsThePlayOffClubBetweenNeighbours) {
     p.tiers[2].promoted = 3;
     p.tiers[2].playoffPlaces = 2;
