@@ -22,6 +22,9 @@
 
 namespace {
 
+// A career has been started or loaded on the world since it was last laid anew.
+bool g_careerWorld = false;
+
 bool hasKey(int team, const TeamKey& key) {
     const Team& t = g_world.teams[team];
     return t.id == key.id && t.kind == key.kind && t.category == key.category && t.nation == key.nation &&
@@ -74,9 +77,7 @@ void afterNewWorld(const std::vector<TeamKey>& custom) {
     cleanScreens();
 }
 
-}  // namespace
-
-void cleanSlate() {
+void laySlate() {
     const std::vector<TeamKey> custom = teamKeys(g_customSel);
     progressStep("Construction du monde");
     rebuildWorld();
@@ -84,10 +85,25 @@ void cleanSlate() {
     afterNewWorld(custom);
 }
 
+}  // namespace
+
+void cleanSlate() {
+    laySlate();
+    g_careerWorld = true;
+}
+
+void freshWorldForNewGame() {
+    g_careerActive = false;
+    if (!g_careerWorld) return;
+    laySlate();
+    g_careerWorld = false;
+}
+
 bool loadOnCleanSlate(const std::function<bool()>& load) {
     const std::vector<TeamKey> custom = teamKeys(g_customSel);
     if (!load()) return false;
     afterNewWorld(custom);
+    g_careerWorld = true;
     return true;
 }
 

@@ -20,9 +20,16 @@
 // (cleanScreens). The shared generator g_rng is left as it is: a new career
 // draws on from it, as two careers of one club must differ. A start runs
 // under a progress task of this title (platform/progress.h), made before the
-// clean slate and kept up to the career's first save.
+// clean slate and kept up to the career's first save; it makes its career on
+// this world.
 void cleanSlate();
 inline constexpr char NEW_CAREER_TITLE[] = "Nouvelle carrière";
+// Before a new game is chosen: the running career, if any, is left, and when
+// a career has been started or loaded since the world was last laid anew,
+// the clean slate is laid now, so that what the choices show (the pickers'
+// clubs, their levels and star players) is the world the new game gets, not
+// that career's.
+void freshWorldForNewGame();
 // A load on the clean slate. `load` reads a save into a fresh world and
 // career of its own (the world built aside while it reads) and leaves the
 // running game untouched when it refuses the file: so the rest of the slate

@@ -3,10 +3,12 @@
 // switch that starts every mode of the game.
 #include "app/matchday/main_menu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
 
+#include "app/clean_slate.h"
 #include "app/confirm.h"
 #include "app/editors/edit_menu.h"
 #include "app/matchday/friendly_vs.h"
@@ -389,29 +391,32 @@ void pickIntl(std::vector<int> candidates) {
     openPick(3);
 }
 
+// The entries that begin a new game: a friendly, a mode, a career, a
+// tournament, a custom competition or training.
+constexpr int NEW_GAME_ACTIONS[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 20, 21, 35};
+
 void runAction(int action) {
+    // A new game is chosen on the world it will be played in, no career's.
+    if (std::find(std::begin(NEW_GAME_ACTIONS), std::end(NEW_GAME_ACTIONS), action) != std::end(NEW_GAME_ACTIONS))
+        freshWorldForNewGame();
     switch (action) {
         case 1:
-            g_careerActive = false;
             askConfirm("Type de match amical :", startFullFriendly, "Match complet", "Séance de tirs au but directe",
                        startShootout);
             g_confirm.backOnlyCloses = true;
             g_confirm.choice = 0;
             break;
         case 2:
-            g_careerActive = false;
             g_lmLW = ListW{};
             g_screen = SCR_LEAGUE_MODE;
             break;
         case 3:
-            g_careerActive = false;
             g_euroModePick = true;
             g_leagueModePick = true;
             pickIntl(euroCandidates());
             break;
         case 4: g_screen = SCR_INTL; break;
         case 5: {
-            g_careerActive = false;
             std::vector<int> nations;
             for (int n = 0; n < NUM_NATIONS; ++n)
                 if (nationEligible(n)) nations.push_back(n);
@@ -426,12 +431,10 @@ void runAction(int action) {
         case 8:
             g_sdPicking = false;
             g_optMode = action == 6 ? 2 : action == 7 ? 1 : 0;
-            g_careerActive = false;
             openPick(2);
             break;
         case 9:
             g_sdPicking = false;
-            g_careerActive = false;
             openLifeNew();
             break;
         case 10:
@@ -441,7 +444,6 @@ void runAction(int action) {
         case 11: openPick(7); break;
         case 12: g_screen = SCR_LEGENDS; break;
         case 13:
-            g_careerActive = false;
             g_contPick = true;
             g_coachModePick = false;
             g_euroModePick = false;
@@ -453,7 +455,6 @@ void runAction(int action) {
             g_screen = SCR_CUSTOM;
             break;
         case 21:
-            g_careerActive = false;
             openPick(9);
             break;
         case 30:
@@ -478,7 +479,6 @@ void runAction(int action) {
             break;
         case 34: g_quit = true; break;
         case 35:
-            g_careerActive = false;
             openSportingNew();
             break;
         default: break;

@@ -6,11 +6,14 @@
 //
 // The pairs cover every start as A and as B, the roads the players took
 // first (a coach career then the legends, a sporting director then the
-// league mode, the same club twice, a loaded career then a new one). Each A
-// is its own test, so that CTest spreads them; each B's reference is made
-// once per test program, by B itself, which begins with the clean slate: one
-// test shows, against this test program run again as a fresh process, that
-// the clean slate is the state of a fresh program.
+// league mode, the same club twice, a loaded career then a new one). Some
+// pairs go to B's picker the way the player does, from the main menu once A
+// is left: the clubs it shows, their levels and their star players, must be
+// a fresh program's, the world B gets, not A's. Each A is its own test, so
+// that CTest spreads them; each B's reference is made once per test program,
+// by B itself, which begins with the clean slate: one test shows, against
+// this test program run again as a fresh process, that the clean slate is
+// the state of a fresh program.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -24,13 +27,16 @@
 #include <vector>
 
 #include "app/autosave.h"
+#include "app/clean_slate.h"
 #include "app/career_screens/hub.h"
 #include "app/career_screens/user_matches.h"
 #include "app/matchday/league_start.h"
+#include "app/matchday/main_menu.h"
 #include "app/matchday/managers.h"
 #include "app/matchday/menu_links.h"
 #include "app/matchday/picker.h"
 #include "app/matchday/picker_actions.h"
+#include "app/matchday/picker_levels.h"
 #include "app/mode_screens/career_opt.h"
 #include "app/mode_screens/custom_comp.h"
 #include "app/mode_screens/intl_setup.h"
@@ -179,6 +185,45 @@ std::string differingSections(const SlateSave& want, const SlateSave& got) {
     return out.empty() ? "the saves' lengths" : out;
 }
 
+// What the picker shows of the clubs of the French first two divisions: each
+// club's level and its star players with their ratings.
+std::string pickerView() {
+    const std::vector<Pyramid>& pyramids = pickPyramids();
+    const int france = frenchPyramid(pyramids);
+    std::string out;
+    if (france < 0) return out;
+    for (const Pool& pool : pyramids[france].pools) {
+        if (pool.tier > 1) continue;
+        for (int t : pool.teams) {
+            g_world.ensureSquad(t);
+            const Team& team = g_world.teams[t];
+            out += fmt("%s: Niveau %d", team.name.c_str(), (int)team.strength);
+            for (int p : pickTopPlayers(team)) out += fmt(", %s %d", team.squad[p].name.c_str(), team.squad[p].overall());
+            out += "\n";
+        }
+    }
+    return out;
+}
+
+// The first line of `got` that is not the same line of `want`, with that
+// line ("" when the texts are equal).
+std::string firstDifference(const std::string& want, const std::string& got) {
+    if (want == got) return "";
+    std::istringstream a(want), b(got);
+    std::string x, y;
+    while (std::getline(a, x) && std::getline(b, y))
+        if (x != y) return "shown: " + y + "\nfresh: " + x;
+    return "the lengths";
+}
+
+// The main menu's row that leads to a start's picker: the submenu, its row
+// and the screen it opens (the player-life form, which opens the picker, or
+// the club career's picker).
+struct MenuWay {
+    int sub, row, screen;
+};
+MenuWay menuWayTo(int start) { return start == SLATE_LIFE ? MenuWay{3, 4, SCR_LIFE_NEW} : MenuWay{3, 0, SCR_PICK}; }
+
 // The fixture ------------------------------------------------------------------------
 
 class CleanSlateTest : public RealWorldShellTest {
@@ -224,6 +269,14 @@ protected:
             for (int i = 0; i < 100 && g_screen != SCR_HUB && g_screen != SCR_SPORTING; ++i) tap(KEY_ENTER);
         }
     }
+    // Every match of the season played, then the season change: the world
+    // has aged a year.
+    static void playSeason() {
+        const int year = g_career.year;
+        ASSERT_EQ(g_career.season.advance(true), ADVANCE_FINISHED);
+        g_career.endSeason();
+        ASSERT_EQ(g_career.year, year + 1);
+    }
     // The career left for the main menu with its automatic save, then that
     // save loaded from the save slots.
     void leaveAndLoad() {
@@ -239,6 +292,29 @@ protected:
         ASSERT_TRUE(g_careerActive);
         ASSERT_EQ(g_hubNotice, "Partie chargée");
     }
+    // The way to B's picker taken from the main menu, as the player takes it
+    // once the career A is left.
+    void toThePickerFrom(int start) {
+        const MenuWay way = menuWayTo(start);
+        g_confirm = Confirm{};
+        g_screen = SCR_MAIN;
+        g_mainSub = way.sub;
+        g_mainLW = ListW{way.row, 0, -1.0f};
+        frame();
+        tap(KEY_ENTER);
+        ASSERT_EQ(g_screen, way.screen);
+        g_mainSub = 0;
+        g_mainLW = ListW{};
+    }
+    // What the picker of a fresh program shows: made once per test program,
+    // on the clean slate.
+    static const std::string& freshPickerView() {
+        static const std::string made = [] {
+            cleanSlate();
+            return pickerView();
+        }();
+        return made;
+    }
     // B's save as a fresh program makes it: made once per test program (B
     // begins with the clean slate, which the fresh-process test checks).
     static const SlateSave& reference(int start) {
@@ -252,26 +328,37 @@ protected:
 
 // The table: A, how it is left, and the B started after it -------------------------------
 
+// How A is left before B starts.
+enum ALeft {
+    A_ROUNDS,          // two rounds played
+    A_LOADED,          // saved and loaded
+    A_SEASON,          // its season played to the end, then the season change
+    A_SEASON_LOADED,   // the same, then saved and loaded
+};
+
 struct SlatePair {
     const char* name;
     int a;
-    bool loaded;                // A saved and loaded rather than played
+    ALeft left;
     std::vector<int> bs;
+    bool picker = false;        // B's picker reached from the main menu shows a fresh program's world
 };
 const SlatePair SLATE_PAIRS[] = {
-    {"ClubCareer", SLATE_CLUB, false, {SLATE_CLUB, SLATE_LEAGUE}},
-    {"LeagueMode", SLATE_LEAGUE, false, {SLATE_EURO_CUPS}},
-    {"EuropeanCupsOnly", SLATE_EURO_CUPS, false, {SLATE_CUSTOM}},
-    {"CustomCompetition", SLATE_CUSTOM, false, {SLATE_COACH}},
-    {"CoachCareer", SLATE_COACH, false, {SLATE_LEGENDS, SLATE_TOURNAMENT}},
-    {"Legends", SLATE_LEGENDS, false, {SLATE_CONTINENTS}},
-    {"InternationalTournament", SLATE_TOURNAMENT, false, {SLATE_LIFE}},
-    {"ContinentsCup", SLATE_CONTINENTS, false, {SLATE_DIRECTOR}},
-    {"PlayerLife", SLATE_LIFE, false, {SLATE_NO_POST}},
-    {"SportingDirector", SLATE_DIRECTOR, false, {SLATE_LEAGUE}},
-    {"SportingDirectorWithoutPost", SLATE_NO_POST, false, {SLATE_CLUB}},
-    {"LoadedCoachCareer", SLATE_COACH, true, {SLATE_LEGENDS}},
-    {"LoadedClubCareer", SLATE_CLUB, true, {SLATE_CLUB}},
+    {"ClubCareer", SLATE_CLUB, A_ROUNDS, {SLATE_CLUB, SLATE_LEAGUE}},
+    {"LeagueMode", SLATE_LEAGUE, A_ROUNDS, {SLATE_EURO_CUPS}},
+    {"EuropeanCupsOnly", SLATE_EURO_CUPS, A_ROUNDS, {SLATE_CUSTOM}},
+    {"CustomCompetition", SLATE_CUSTOM, A_ROUNDS, {SLATE_COACH}},
+    {"CoachCareer", SLATE_COACH, A_ROUNDS, {SLATE_LEGENDS, SLATE_TOURNAMENT}},
+    {"Legends", SLATE_LEGENDS, A_ROUNDS, {SLATE_CONTINENTS}},
+    {"InternationalTournament", SLATE_TOURNAMENT, A_ROUNDS, {SLATE_LIFE}},
+    {"ContinentsCup", SLATE_CONTINENTS, A_ROUNDS, {SLATE_DIRECTOR}},
+    {"PlayerLife", SLATE_LIFE, A_ROUNDS, {SLATE_NO_POST}},
+    {"SportingDirector", SLATE_DIRECTOR, A_ROUNDS, {SLATE_LEAGUE}},
+    {"SportingDirectorWithoutPost", SLATE_NO_POST, A_ROUNDS, {SLATE_CLUB}},
+    {"LoadedCoachCareer", SLATE_COACH, A_LOADED, {SLATE_LEGENDS}},
+    {"LoadedClubCareer", SLATE_CLUB, A_LOADED, {SLATE_CLUB}},
+    {"SportingDirectorSeasonThenPicker", SLATE_DIRECTOR, A_SEASON, {SLATE_LIFE}, true},
+    {"LoadedSportingDirectorSeasonThenPicker", SLATE_DIRECTOR, A_SEASON_LOADED, {SLATE_CLUB}, true},
 };
 
 class CleanSlatePairs : public CleanSlateTest, public ::testing::WithParamInterface<SlatePair> {};
@@ -280,11 +367,19 @@ TEST_P(CleanSlatePairs, BAfterASavesAsBStartedAfresh) {
     const SlatePair& pair = GetParam();
     for (int b : pair.bs) {
         const SlateSave& want = reference(b);
+        const std::string& fresh = pair.picker ? freshPickerView() : std::string();
         ASSERT_NO_FATAL_FAILURE(begin(pair.a, SEED_A));
-        if (pair.loaded)
+        if (pair.left == A_SEASON || pair.left == A_SEASON_LOADED) {
+            ASSERT_NO_FATAL_FAILURE(playSeason());
+        }
+        if (pair.left == A_LOADED || pair.left == A_SEASON_LOADED) {
             ASSERT_NO_FATAL_FAILURE(leaveAndLoad());
-        else
-            playRounds(ROUNDS);
+        }
+        if (pair.left == A_ROUNDS) playRounds(ROUNDS);
+        if (pair.picker) {
+            ASSERT_NO_FATAL_FAILURE(toThePickerFrom(b));
+            EXPECT_EQ(firstDifference(fresh, pickerView()), "") << pair.name << " then the picker of " << SLATE_STARTS[b].name;
+        }
         ASSERT_NO_FATAL_FAILURE(begin(b, SEED_B));
         EXPECT_EQ(differingSections(want, slateSave()), "") << pair.name << " then " << SLATE_STARTS[b].name;
     }
