@@ -91,6 +91,10 @@ std::string backupLoadedText(LoadFault fault, std::string date);
 // folder (saveContainerRecover, and the descriptions' temporary files).
 void recoverSaveFolder();
 void appSetSlotSave(bool save);
+// Opens the screen to load, on the row of the slot last saved to or loaded
+// from on it in the run (the automatic save's row when none), so that OK
+// takes the save just made or taken.
+void openLoadSlots();
 // The description of slot i + 1: the first line of "saves/partie<i+1>.txt",
 // "" when it cannot be read, "(vide)" when there is no such file.
 std::string slotInfo(int i);

@@ -33,6 +33,10 @@ ListW g_slotLW;
 
 namespace {
 
+// The slot last saved to or loaded from on this screen in the run, as the
+// load list counts its rows: 0 the automatic save, 1..5 the slots; -1 none.
+int g_slotLast = -1;
+
 bool careerSave(const std::string& path, WriteFailure& failure) { return g_career.save(path, &failure); }
 bool careerLoad(const std::string& path, LoadReport& report) { return g_career.load(path, &report); }
 
@@ -104,12 +108,15 @@ void saveSlot(int n) {
     if (!writeFileReplacing(txt, saveDescription(g_career) + "\n"))
         std::fprintf(stderr, "SAVE: could not write [%s]\n", txt.c_str());
     toast("Partie sauvegardée");
+    g_slotLast = n;
     ++g_lvlStampCounter;
     g_screen = SCR_HUB;
     if (coachingNation()) g_career.coachApplySquad();
 }
 
-void loadFrom(const std::string& path) {
+// Loads the load list's row: 0 the automatic save, 1..5 a slot.
+void loadRow(int row) {
+    const std::string path = row == 0 ? std::string(AUTO_SAVE) : slotPath(row, "sav");
     LoadReport report;
     bool loaded;
     {
@@ -131,6 +138,7 @@ void loadFrom(const std::string& path) {
         toast(loadFailureText(report.fault), MESSAGE_SECONDS);
         return;
     }
+    g_slotLast = row;
     g_careerActive = true;
     g_needAdvance = true;
     g_hubNotice = "Partie chargée";
@@ -214,6 +222,12 @@ void recoverSaveFolder() {
 
 void appSetSlotSave(bool save) { g_slotSave = save; }
 
+void openLoadSlots() {
+    g_slotSave = false;
+    g_slotLW = ListW{g_slotLast < 0 ? 0 : g_slotLast, 0, -1.0f};
+    g_screen = SCR_SLOTS;
+}
+
 std::string slotInfo(int i) {
     std::string d;
     return readDescription(slotPath(i + 1, "txt"), d) ? d : EMPTY_SLOT;
@@ -256,5 +270,5 @@ void screenSlots() {
                    nullptr);
         return;
     }
-    loadFrom(r == 0 ? std::string(AUTO_SAVE) : slotPath(r, "sav"));
+    loadRow(r);
 }

@@ -461,10 +461,7 @@ void runAction(int action) {
             g_optBack = false;
             g_screen = SCR_OPTIONS;
             break;
-        case 31:
-            g_slotSave = false;
-            g_screen = SCR_SLOTS;
-            break;
+        case 31: openLoadSlots(); break;
         case 32: g_screen = SCR_ABOUT; break;
         case 33:
             // Thanks only when a browser was started; otherwise the address to type.

@@ -13,6 +13,7 @@
 
 #include "app/autosave.h"
 #include "app/career_screens/hub.h"
+#include "app/matchday/main_menu.h"
 #include "app/mode_screens/custom_comp.h"
 #include "app/shell_screens.h"
 #include "career/career.h"
@@ -163,6 +164,49 @@ TEST_F(SlotScreen, TheAutomaticRowLoadsTheAutomaticSave) {
     EXPECT_EQ(g_fake.loaded[0], "saves/auto.sav");
     slots(false, 1, with(&MenuInput::ok));
     EXPECT_EQ(g_fake.loaded[1], "saves/partie1.sav");
+}
+
+// The main menu's load list opens on the slot last saved or loaded on this
+// screen, counted in the load list's own rows (the automatic save first), so
+// that OK loads the save just made or taken.
+TEST_F(SlotScreen, TheMainMenusLoadListOpensOnTheSlotLastSavedOrLoaded) {
+    g_fake.loadOk = true;
+    g_career.mode = MODE_CLUB;
+    struct Step {
+        bool saving;
+        int row;   // of the list of that screen
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        int row;              // the load list's row it opens on
+        const char* loads;    // what OK then loads
+    } cases[] = {
+        {"saved to slot 5", {{true, 4}}, 5, "saves/partie5.sav"},
+        {"loaded slot 2", {{false, 2}}, 2, "saves/partie2.sav"},
+        {"saved to slot 3, then the automatic save loaded", {{true, 2}, {false, 0}}, 0, "saves/auto.sav"},
+        {"slot 4 loaded, then saved to slot 1", {{false, 4}, {true, 0}}, 1, "saves/partie1.sav"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Step& step : c.steps) slots(step.saving, step.row, with(&MenuInput::ok));
+        g_careerActive = false;
+        g_confirm = Confirm{};
+        g_screen = SCR_MAIN;
+        g_mainSub = 0;
+        g_mainLW = ListW{8, 0, -1.0f};   // "Charger une partie"
+        frame();
+        tap(KEY_ENTER);
+        ASSERT_EQ(g_screen, SCR_SLOTS);
+        ASSERT_FALSE(g_slotSave);
+        EXPECT_EQ(g_slotLW.sel, c.row);
+        frame();
+        g_fake.loaded.clear();
+        tap(KEY_ENTER);
+        ASSERT_EQ(g_fake.loaded.size(), 1u);
+        EXPECT_EQ(g_fake.loaded[0], c.loads);
+    }
+    g_mainLW = ListW{};
 }
 
 TEST_F(SlotScreen, AFailedLoadSaysWhyAndLeavesTheCareerAsItWas) {
