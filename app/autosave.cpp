@@ -70,7 +70,9 @@ std::string careerDateText(const Career& career) {
 std::string saveDescription(const Career& career) {
     const std::string date = careerDateText(career);
     if (career.mode == MODE_CLUB) {
-        std::string club = g_world.validTeam(career.userTeam) ? g_world.teams[career.userTeam].name : "";
+        // A sporting director without a post holds no club, as his hub's header says.
+        const bool held = g_world.validTeam(career.userTeam) && (!career.sporting.active || career.sporting.attached);
+        std::string club = held ? g_world.teams[career.userTeam].name : "Sans club";
         return fmt("%s - saison %d-%02d - %s", club.c_str(), career.year, (career.year + 1) % 100, date.c_str());
     }
     std::string competition;

@@ -308,6 +308,33 @@ TEST(SaveDescription, NamesTheSideTheCompetitionAndTheMonth) {
     }
 }
 
+// A sporting director without a post has no club, as his hub's header says,
+// though the career still names the club he last held or was refused by.
+TEST(SaveDescription, ADirectorWithoutAPostHasNoClub) {
+    WorldFixture world;
+    const int club = world.addTeam("FRA");
+    g_world.teams[club].name = "FC Nantes";
+    const SportingCareer sporting = g_career.sporting;
+    g_career.mode = MODE_CLUB;
+    g_career.userTeam = club;
+    g_career.year = 2026;
+    g_career.season.year = 2026;
+    g_career.season.date = 0.5;
+    g_career.sporting.active = 1;
+    struct Case {
+        uint8_t attached;
+        const char* want;
+    } cases[] = {
+        {0, "Sans club - saison 2026-27 - Août 2026"},
+        {1, "FC Nantes - saison 2026-27 - Août 2026"},
+    };
+    for (const Case& c : cases) {
+        g_career.sporting.attached = c.attached;
+        EXPECT_EQ(saveDescription(g_career), c.want);
+    }
+    g_career.sporting = sporting;
+}
+
 TEST(SaveDescription, MonthsRunFromAugustToJuly) {
     EXPECT_STREQ(SEASON_MONTHS[0], "Août");
     EXPECT_STREQ(SEASON_MONTHS[5], "Janvier");
