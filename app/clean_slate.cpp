@@ -95,6 +95,7 @@ void cleanSlate() {
 void freshWorldForNewGame() {
     g_careerActive = false;
     if (!g_careerWorld) return;
+    ProgressTask task("Nouvelle partie");  // the world is built again: a second or so
     laySlate();
     g_careerWorld = false;
 }
