@@ -300,12 +300,14 @@ int decodeContainer(const void* data, size_t size, const std::function<char*(siz
 
     // The chunks are independent: each is worked on by its own thread. First
     // every LZ4 sequence is walked, so that the bytes present are shown to
-    // expand to exactly the raw size before any output is allocated.
+    // expand to exactly the raw size before any output is allocated; a check
+    // that keeps no output decodes each chunk into a chunk's room, which the
+    // decoder never writes past, and needs no walk.
     unsigned workers = chunkWorkers(chunks);
     if (maxWorkers > 0) workers = std::min(workers, maxWorkers);
     std::atomic<uint32_t> next{0};
     std::atomic<bool> bad{false};
-    if (lz4) {
+    if (lz4 && output) {
         runKeptWorkers(workers, [&] {
             for (uint32_t i; !bad && (i = next++) < chunks;) {
                 if (!lz4BlockValid(list[i].payload, list[i].stored, list[i].rawLen)) bad = true;
